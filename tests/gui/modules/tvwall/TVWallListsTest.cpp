@@ -375,6 +375,17 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
         return flags;
     };
     EXPECT_EQ(std::vector<bool>(4, false), movable());
+    // The windows placed again with their screen keep the window picked and its steps.
+    SelectWnd(kJoined, 0);
+    const QRect before = pJoined->GetChildWndPixelRect(3);
+    m_page->resize(m_page->width() - 120, m_page->height() - 60);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pJoined->GetChildWndPixelRect(3) != before; }))
+        << "the joined screen's windows were placed again";
+    int nScreen = -1, nWnd = -1;
+    ASSERT_EQ(0, Model()->GetCurScreenAndWnd(nScreen, nWnd));
+    EXPECT_EQ(kJoined, nScreen);
+    EXPECT_EQ(0, nWnd) << "a resize is no pick";
+    m_page->resize(m_page->width() + 120, m_page->height() + 60);
     Click("m_btnLock");
     EXPECT_TRUE(Editor()->IsWallLocked());
     EXPECT_EQ(std::vector<bool>(4, true), movable());
