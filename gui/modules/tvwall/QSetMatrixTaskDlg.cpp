@@ -918,11 +918,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         return;
     // A task another client deleted leaves this editor without it.
     if (nKind == 2 && nTaskId == m_nCurTaskId) {
-        m_nCurTaskId = -1;
-        m_bModified = false;
-        ResetModes();
-        ClearWallTask();
-        m_pStepModel->setRowCount(0);
+        ResetTaskEditing();
         OpenNewTaskWindows();
     }
     const QString strText = nKind == 0   ? tr("add TvWall task!")
@@ -1061,11 +1057,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
 {
     if (!AskDiscardChanges())
         return;
-    m_nCurTaskId = -1;
-    m_bModified = false;
-    ResetModes();
-    ClearWallTask();
-    m_pStepModel->setRowCount(0);
+    ResetTaskEditing();
     OpenNewTaskWindows();
     RefreshTaskList();
     UpdateButtons();
@@ -1128,11 +1120,7 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
         return;
     }
     if (bCurrent) {
-        m_nCurTaskId = -1;
-        m_bModified = false;
-        ResetModes();
-        ClearWallTask();
-        m_pStepModel->setRowCount(0);
+        ResetTaskEditing();
         OpenNewTaskWindows();
     }
     RefreshTaskList();
