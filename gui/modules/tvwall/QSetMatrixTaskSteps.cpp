@@ -711,6 +711,8 @@ void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
             pCell->setData(bOn, Qt::UserRole);
         m_pWndGraphicConfig->SetSourceOsdEnable(r, bOn ? 1 : 0);
     }
+    if (m_pStepModel->rowCount() > 0)
+        m_bModified = true;
     SendCurScreenIfOnline();
 }
 

@@ -348,6 +348,12 @@ TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce
     EXPECT_TRUE(Editor()->IsModified()) << "a step's OSD switched on is a change";
     Click("m_btnSaveTask");
     ASSERT_FALSE(Editor()->IsModified());
+    Editor()->OsdPanel()->Combo()->setCurrentIndex(1);
+    Editor()->OsdPanel()->OnBtnClickOk();
+    EXPECT_FALSE(Model()->GetSourceOsdEnable(1));
+    EXPECT_TRUE(Editor()->IsModified()) << "every step's OSD switched off is a change";
+    Click("m_btnSaveTask");
+    ASSERT_FALSE(Editor()->IsModified());
     auto typeOsd = [&](int nRow, const char* pszText) {
         pView->clicked(pModel->index(nRow, 6));
         auto* pEdit = qobject_cast<QLineEdit*>(Editor()->CellEditor());
