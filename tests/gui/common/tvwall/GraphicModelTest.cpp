@@ -120,6 +120,15 @@ TEST(GraphicModel, ClearingAScreensWindowsTakesEveryWindowOfThatScreenOnly)
     EXPECT_EQ(1, reloads.count()) << "a window that is not the current one reloads nothing";
 }
 
+TEST(GraphicModel, AWindowsSoundSwitchedIsAChangeOfTheWindows)
+{
+    QGraphicConfigWnd model;
+    QSignalSpy changes(&model, &QGraphicConfigWnd::sgnOpenWndChange);
+    model.OnChildWndSound(1, 2, true);
+    model.OnChildWndSound(1, 2, false);
+    EXPECT_EQ(2, changes.count()) << "the task keeps each window's sound";
+}
+
 TEST(GraphicModel, WithoutComponentsNothingLoadsOrIsSent)
 {
     QGraphicConfigWnd model;
