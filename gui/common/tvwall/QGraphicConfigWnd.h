@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QMimeData;
+
 #include <list>
 #include <string>
 #include <vector>
@@ -95,6 +97,9 @@ public:
     void SelectFirstBoundScreen();
     int SelectScreenAtPoint(const QPoint& point);
     void SetScreensOperateState(int nState);
+    // A device-tree item dropped on the picture outside any cell (a gap, a title,
+    // a border): reported like a cell's drop; false for other data or out of edit mode.
+    bool HandleTreeDrop(const QMimeData* pMime);
     void SetAllCheckState(bool bChecked);
     void SetAllStartState(bool bChecked);
 
@@ -174,6 +179,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
     bool ChannelStillViewable(const std::string& strChannelId) const;

@@ -35,6 +35,7 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/smartwnd/SmartWndTypes.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
@@ -187,6 +188,30 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ("Please select one screen with decoder", boxes.Texts().last().toStdString());
     EXPECT_EQ(1u, Model()->WndSources().size());
+
+    // Between the screens the wall itself takes the drop and says where to drop.
+    boxes.Clear();
+    const QPoint gap(Model()->width() / 10, Model()->height() * 4 / 5);
+    ASSERT_EQ(nullptr, Model()->childAt(gap)) << "the point lies between the screens";
+    QCursor::setPos(Model()->mapToGlobal(gap));
+    QMimeData mime;
+    mime.setData(QLatin1String(TreeWndDragFormat()),
+                 TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)));
+    ASSERT_TRUE(Model()->HandleTreeDrop(&mime));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
+    EXPECT_EQ("Please drag to a available screen", boxes.Texts().last().toStdString());
+    EXPECT_EQ(1u, Model()->WndSources().size());
+    // On a screen's title bar the drop binds to that screen's current cell.
+    SelectWnd(2, 3);
+    const QPoint title = right.topLeft() + QPoint(right.width() / 3, 8);
+    QCursor::setPos(Model()->mapToGlobal(title));
+    ASSERT_TRUE(Model()->HandleTreeDrop(&mime));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1u, Model()->WndSources().count("2-3"));
+    EXPECT_EQ(2u, Model()->WndSources().at("2-3").size()) << "the cell picked last takes the step";
+    QMimeData other;
+    other.setText(QStringLiteral("1,2"));
+    EXPECT_FALSE(Model()->HandleTreeDrop(&other)) << "only the tree's drags";
     skin_test::Save(m_page->grab().toImage(), "tvwall-dropped");
 }
 
@@ -239,8 +264,8 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
             const QPoint at = pointer - before.topLeft();
             // The same fraction of the picture lies under the pointer after the step.
             const double fx = double(at.x()) / before.width(), fy = double(at.y()) / before.height();
-            QWheelEvent wheel(QPointF(at), QPointF(Model()->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(at), QPointF(Model()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(Model(), &wheel);
             const QRect after = Model()->geometry();
             EXPECT_EQ(before.size() + QSize(20, 20), after.size());
