@@ -88,7 +88,7 @@ QStandardItem* CentredItem(const QString& strText, bool bTip)
     auto* pItem = new QStandardItem(strText);
     pItem->setTextAlignment(Qt::AlignCenter);
     if (bTip)
-        pItem->setToolTip(strText);
+        pItem->setToolTip(TVWallToolTip(strText));
     return pItem;
 }
 }  // namespace

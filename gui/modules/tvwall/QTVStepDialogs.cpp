@@ -464,16 +464,18 @@ QTVPushButton::QTVPushButton(QWidget* pParent) : QPushButton(pParent) {}
 void QTVPushButton::SetElidedText(const QString& strText)
 {
     setToolTip(QString());
+    m_strFull = strText;
     QString strShown;
     ElideText(fontMetrics(), width() - 30, strText, strShown);
     if (strShown != strText)
-        setToolTip(strText);
+        setToolTip(TVWallToolTip(strText));
     setText(strShown);
 }
 
 QString QTVPushButton::GetFullText() const
 {
-    return toolTip().isEmpty() ? text() : toolTip();
+    // The tool tip may be the escaped form: the full text is kept as given.
+    return toolTip().isEmpty() ? text() : m_strFull;
 }
 
 // --- one-key change -------------------------------------------------------
