@@ -386,7 +386,10 @@ void QCommonScreenDlg::resizeEvent(QResizeEvent* pEvent)
         const int nTop = kAreaTop + int(t * ch / 100);
         const int nRight = int(nLeft + w * cw / 100);
         const int nBottom = int(nTop + h * ch / 100);
+        // Placed again with the screen, not picked: no selection and no raise go out.
+        const bool bBlocked = pWnd->blockSignals(true);
         pWnd->SetPixelRect(nLeft, nTop, nRight - nLeft + 1, nBottom - nTop + 1);
+        pWnd->blockSignals(bBlocked);
     }
 }
 

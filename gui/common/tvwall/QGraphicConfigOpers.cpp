@@ -282,6 +282,8 @@ void QGraphicConfigWnd::OnWndZOrderChanged(int nScreenId, int nWndIndex)
 void QGraphicConfigWnd::OnChildWndSound(int nScreenId, int nWndIndex, bool bOn)
 {
     SendOper(18, nScreenId, nWndIndex, bOn ? 1 : 0);
+    // The window's sound is kept with the task's layout: a change of it.
+    emit sgnOpenWndChange();
 }
 
 int QGraphicConfigWnd::AddFrame(bool bFrame)

@@ -16,7 +16,6 @@ namespace GXM {
 
 namespace {
 const char kLogMod[] = "TVWall";
-const int kMaxWnds = 36;
 }  // namespace
 
 bool IsLocalSignalAllowed(int nDevType, int nCameraType)
@@ -134,16 +133,24 @@ void QGraphicConfigWnd::ClearTaskData()
 void QGraphicConfigWnd::ClearWndSources(int nScreenId, int nWndIndex)
 {
     bool bChanged = false;
-    const int nFirst = nWndIndex < 0 ? 0 : nWndIndex;
-    const int nLast = nWndIndex < 0 ? kMaxWnds - 1 : nWndIndex;
-    for (int i = nFirst; i <= nLast; ++i) {
-        const std::string strKey = Key(nScreenId, i);
+    if (nWndIndex < 0) {
+        // Every window of the screen, those beyond the first 36 of a large screen too.
+        const std::string strPrefix = std::to_string(nScreenId) + "-";
+        for (auto it = m_wndSources.begin(); it != m_wndSources.end();) {
+            if (it->first.compare(0, strPrefix.size(), strPrefix) != 0) {
+                ++it;
+                continue;
+            }
+            bChanged = bChanged || !it->second.empty();
+            it = m_wndSources.erase(it);
+        }
+    } else {
+        const std::string strKey = Key(nScreenId, nWndIndex);
         auto it = m_wndSources.find(strKey);
-        if (it == m_wndSources.end())
-            continue;
-        if (!it->second.empty() && (nWndIndex < 0 || m_strCurWndKey.toStdString() == strKey))
-            bChanged = true;
-        m_wndSources.erase(it);
+        if (it != m_wndSources.end()) {
+            bChanged = !it->second.empty() && m_strCurWndKey.toStdString() == strKey;
+            m_wndSources.erase(it);
+        }
     }
     if (bChanged)
         emit SgnReloadCurWndConfig();
@@ -404,13 +411,8 @@ int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* pszDevId)
                 continue;
             }
             list.erase(list.begin() + long(i));
-            int nScreen = 0, nWnd = 0;
-            if (!SplitKey(entry.first, nScreen, nWnd)) {
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
+            if (RemoveSingleChnlFromTaskWnd(m_wndSources, entry.first) != 0)
                 break;
-            }
-            UpdateWndSourceCount(nScreen, nWnd);
-            emit SgnReloadCurWndConfig();
         }
     }
     return 0;
@@ -445,15 +447,21 @@ int QGraphicConfigWnd::ChannelModify(const char* pszDevId)
                     list.erase(it);
                     break;
                 }
-            int nScreen = 0, nWnd = 0;
-            if (!SplitKey(entry.first, nScreen, nWnd)) {
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
-                continue;
-            }
-            UpdateWndSourceCount(nScreen, nWnd);
-            emit SgnReloadCurWndConfig();
+            RemoveSingleChnlFromTaskWnd(m_wndSources, entry.first);
         }
     }
+    return 0;
+}
+
+int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources, const std::string& strKey)
+{
+    int nScreen = 0, nWnd = 0;
+    if (sources.find(strKey) == sources.end() || !SplitKey(strKey, nScreen, nWnd)) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
+        return -1;
+    }
+    UpdateWndSourceCount(nScreen, nWnd);
+    emit SgnReloadCurWndConfig();
     return 0;
 }
 

@@ -6,10 +6,14 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/smartwnd/SmartWndTypes.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -32,6 +36,7 @@ QGraphicConfigWnd::QGraphicConfigWnd(QWidget* pParent, int nMode) : QWidget(pPar
     setObjectName("QGraphicConfigWnd");
     resize(400, 300);
     setWindowTitle(tr("QGraphicConfigWnd"));
+    setAcceptDrops(true);
 }
 
 QGraphicConfigWnd::~QGraphicConfigWnd()
@@ -408,6 +413,50 @@ void QGraphicConfigWnd::OnCheckDialogLockClick(bool bLocked)
 {
     m_bLocked = bLocked;
     emit sgnLockBtnChange(bLocked);
+}
+
+bool QGraphicConfigWnd::HandleTreeDrop(const QMimeData* pMime)
+{
+    if (m_nMode != 0 || pMime == nullptr || !pMime->hasFormat(QLatin1String(TreeWndDragFormat())))
+        return false;
+    // "window,item": the tree checks both before it reports the item.
+    const QList<QByteArray> parts = pMime->data(QLatin1String(TreeWndDragFormat())).split(',');
+    if (parts.size() != 2)
+        return false;
+    bool bWnd = false, bItem = false;
+    const quintptr nWnd = quintptr(parts.at(0).trimmed().toULongLong(&bWnd));
+    const quintptr nItem = quintptr(parts.at(1).trimmed().toULongLong(&bItem));
+    if (!bWnd || !bItem)
+        return false;
+    emit SgnAcceptDropEvent(reinterpret_cast<void*>(nWnd), reinterpret_cast<void*>(nItem));
+    return true;
+}
+
+void QGraphicConfigWnd::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    // Only drags started in this process.
+    if (m_nMode == 0 && pEvent->source() != nullptr &&
+        pEvent->mimeData()->hasFormat(QLatin1String(TreeWndDragFormat())))
+        pEvent->acceptProposedAction();
+    else
+        pEvent->ignore();
+}
+
+void QGraphicConfigWnd::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (m_nMode == 0 && pEvent->source() != nullptr &&
+        pEvent->mimeData()->hasFormat(QLatin1String(TreeWndDragFormat())))
+        pEvent->acceptProposedAction();
+    else
+        pEvent->ignore();
+}
+
+void QGraphicConfigWnd::dropEvent(QDropEvent* pEvent)
+{
+    if (pEvent->source() != nullptr && HandleTreeDrop(pEvent->mimeData()))
+        pEvent->acceptProposedAction();
+    else
+        pEvent->ignore();
 }
 
 void QGraphicConfigWnd::paintEvent(QPaintEvent*)

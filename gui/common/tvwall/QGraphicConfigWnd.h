@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QMimeData;
+
 #include <list>
 #include <string>
 #include <vector>
@@ -95,6 +97,9 @@ public:
     void SelectFirstBoundScreen();
     int SelectScreenAtPoint(const QPoint& point);
     void SetScreensOperateState(int nState);
+    // A device-tree item dropped on the picture outside any cell (a gap, a title,
+    // a border): reported like a cell's drop; false for other data or out of edit mode.
+    bool HandleTreeDrop(const QMimeData* pMime);
     void SetAllCheckState(bool bChecked);
     void SetAllStartState(bool bChecked);
 
@@ -125,6 +130,8 @@ public:
     int SetStreamTypeBatch(int nStreamType, bool& bTouched, bool bAll);
     int RemoveChnlFromTaskWnd(const char* pszDevId);
     int ChannelModify(const char* pszDevId);
+    // A source left the window of that key: its count shown again, the steps reloaded.
+    int RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources, const std::string& strKey);
     void SortDevice(MatrixWndSourceMap& sources);
     const MatrixWndSourceMap& WndSources() const { return m_wndSources; }
 
@@ -172,6 +179,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
     bool ChannelStillViewable(const std::string& strChannelId) const;

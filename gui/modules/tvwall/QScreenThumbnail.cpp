@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,6 +39,13 @@ void LoadTVWallSheet(QWidget* pWidget)
     }
     if (!it.value().isEmpty())
         pWidget->setStyleSheet(it.value());
+}
+
+QString TVWallToolTip(const QString& strText)
+{
+    if (!Qt::mightBeRichText(strText))
+        return strText;
+    return QStringLiteral("<p style='white-space:pre'>") + strText.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 // --- QThumbnailButton -----------------------------------------------------

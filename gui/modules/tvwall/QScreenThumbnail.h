@@ -122,6 +122,9 @@ private:
 
 // Applies "skin/theme/QTVMatrixTaskCtrl/<object name>.qss" when it can be read.
 void LoadTVWallSheet(QWidget* pWidget);
+// A name from the platform as a tool tip that shows as written: a name that
+// reads as markup is escaped, so it draws no pictures, links or layout.
+QString TVWallToolTip(const QString& strText);
 
 }  // namespace GXM
 

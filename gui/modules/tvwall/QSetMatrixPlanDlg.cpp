@@ -59,8 +59,9 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* pParent, int nKind) : QWidget(pParen
     m_pLabAdd->setFixedSize(68, 67);
     m_pLabAdd->setAlignment(Qt::AlignCenter);
     // The add tile reads as one: a large cross in the accent colour and what it does.
-    m_pLabAdd->setStyleSheet(QSkinPalette::Fill(
-        QStringLiteral("QLabel#labAdd { color: @accent; font-size: 48px; border: 1px solid @accent; border-radius: 4px; }")));
+    m_pLabAdd->setStyleSheet(
+        QSkinPalette::Fill(QStringLiteral("QLabel#labAdd { color: @accent; font-size: 48px; border: 1px "
+                                          "solid @accent; border-radius: 4px; }")));
     m_pLabAdd->setToolTip(tr("Add plan"));
     pDefaultLayout->addStretch(1);
     pDefaultLayout->addWidget(m_pLabAdd, 0, Qt::AlignCenter);
@@ -175,12 +176,13 @@ void QTVPlanThumbnail::SetPlanName(const QString& strName)
     QString strShown;
     ElideText(m_pLabTitle->fontMetrics(), m_pLabTitle->width(), strName, strShown);
     m_pLabTitle->setText(strShown);
-    m_pLabTitle->setToolTip(strShown != strName ? strName : QString());
+    m_pLabTitle->setToolTip(strShown != strName ? TVWallToolTip(strName) : QString());
+    m_strPlanName = strName;
 }
 
 QString QTVPlanThumbnail::GetPlanName() const
 {
-    return m_pLabTitle->toolTip().isEmpty() ? m_pLabTitle->text() : m_pLabTitle->toolTip();
+    return m_pLabTitle->toolTip().isEmpty() ? m_pLabTitle->text() : m_strPlanName;
 }
 
 void QTVPlanThumbnail::OnBtnFixedTimeClick()

@@ -54,6 +54,7 @@ private:
     QWidget* m_pWgtRelative = nullptr;
     QLabel* m_pLabTitle = nullptr;
     QPushButton* m_pBtnSwitch = nullptr;
+    QString m_strPlanName;
 };
 
 // The plans of the wall the task editor has selected: listed as tiles,

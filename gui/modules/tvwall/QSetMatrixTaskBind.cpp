@@ -37,6 +37,21 @@ const char kLogMod[] = "TVWall";
 
 // --- screens and windows ------------------------------------------------------
 
+void QSetMatrixTaskDlg::OnBtnOpenWndClick()
+{
+    // The sender's name carries its count; the free rows-by-columns count is 65.
+    const QString strName = sender() != nullptr ? sender()->objectName() : QString();
+    const QString strPrefix = QStringLiteral("m_btnOpenWnd_");
+    const int nCount = strName == QLatin1String("m_btnCustomNum") ? 65
+                       : strName.startsWith(strPrefix)            ? strName.mid(strPrefix.size()).toInt()
+                                                                  : 0;
+    if (nCount == 65)
+        OnBtnOpenNumClick();
+    else if (nCount > 0)
+        OnWndCountClicked(nCount);
+    OnOpenWndChange();
+}
+
 void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
 {
     QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
@@ -165,7 +180,7 @@ void QSetMatrixTaskDlg::LeaveBatchAndLock()
     }
 }
 
-void QSetMatrixTaskDlg::OnClearAllScreens()
+void QSetMatrixTaskDlg::OnBnClickedClear()
 {
     if (m_nCurWallId < 0)
         return;
@@ -180,7 +195,7 @@ void QSetMatrixTaskDlg::OnClearAllScreens()
         OnBnClickSendToWall();
     // A task not stored yet has nothing to lose.
     m_bModified = m_nCurTaskId != -1;
-    UpdateEye();
+    OnOpenWndChange();
 }
 
 void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
@@ -194,8 +209,8 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
         SendClearScreenToWall(nScreen);
     m_bModified = m_nCurTaskId != -1;
     m_bClearTold = true;
-    ReloadStepTable();
-    UpdateEye();
+    OnReloadCurWndConfig();
+    OnOpenWndChange();
     if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
         pLock->setChecked(false);
         emit sgnLockBtnChange(false);
@@ -384,7 +399,7 @@ void QSetMatrixTaskDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget*)
         return;
     }
     if (strOldKey != m_pWndGraphicConfig->GetCurWndKey())
-        ReloadStepTable();
+        OnReloadCurWndConfig();
     OnItemDbClicked(pItem, m_pTree);
 }
 
@@ -556,28 +571,43 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
 
 int QSetMatrixTaskDlg::RemoveChanlFromWnd(const QString& strId)
 {
-    if (strId.isEmpty())
+    if (strId.isEmpty()) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "***** QSetMatrixTaskDlg::RemoveChanlFromWnd szChnlId = NULL ");
         return -1;
+    }
+    if (m_pWndGraphicConfig == nullptr) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "***** QSetMatrixTaskDlg::RemoveChanlFromWnd m_pWndGraphicConfig = NULL");
+        return -1;
+    }
     const std::string strDevice = strId.toStdString();
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(strDevice.c_str());
-    ReloadStepTable();
-    return -1;
+    OnReloadCurWndConfig();
+    return 0;
 }
 
 int QSetMatrixTaskDlg::ModifyChanl(const QString& strId)
 {
-    if (strId.isEmpty())
+    if (strId.isEmpty()) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, " ***** QSetMatrixTaskDlg::ModifyChanl szDevId = NULL");
         return -1;
+    }
+    if (m_pWndGraphicConfig == nullptr) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "***** QSetMatrixTaskDlg::ModifyChanl m_pWndGraphicConfig = NULL");
+        return -1;
+    }
     const std::string strDevice = strId.toStdString();
     m_pWndGraphicConfig->ChannelModify(strDevice.c_str());
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     return 0;
 }
 
 int QSetMatrixTaskDlg::RecheckChannels()
 {
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     return 0;
 }
 

@@ -205,7 +205,7 @@ void QSetMatrixTaskDlg::BuildForm()
         // Compact: the bar holds eight counts and the tools beside them.
         pCount->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
         pCount->setFixedWidth(28);
-        connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
+        connect(pCount, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
         pCounts->addWidget(pCount);
     }
     QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
@@ -213,12 +213,12 @@ void QSetMatrixTaskDlg::BuildForm()
     pCustom->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
     pCustom->ensurePolished();
     pCustom->setMinimumWidth(pCustom->sizeHint().width());
-    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
+    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
     pCounts->addWidget(pCustom);
     pOpenRow->addWidget(m_pCountBar);
     QPushButton* pClear = MakeButton(pOpenWind, "m_btnClean", tr("Clear All"));
     pClear->setToolTip(tr("cleanScreen"));
-    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
+    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedClear);
     QPushButton* pSwitch = MakeButton(pOpenWind, "m_btnSwitch", tr("screen on/off"));
     pSwitch->setToolTip(tr("screen on/off"));
     connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
@@ -325,7 +325,7 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pOrgLayout = new QVBoxLayout(pOrgPage);
     pOrgLayout->setContentsMargins(0, 0, 0, 0);
     m_pOrgTree = new QDeviceTreeWndOrg(pOrgPage);
-    m_pOrgTree->setObjectName(QStringLiteral("m_TreeWnd"));
+    m_pOrgTree->setObjectName(QStringLiteral("m_pTreeWnd"));
     pOrgLayout->addWidget(m_pOrgTree);
     auto* pTempPage = new QWidget(m_pTreeStack);
     pTempPage->setObjectName(QStringLiteral("page_2"));
@@ -367,7 +367,9 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pListArea = new QListShowArea(this);
     m_pListArea->hide();
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
-            &QSetMatrixTaskDlg::ReloadStepTable);
+            &QSetMatrixTaskDlg::OnReloadCurWndConfig);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnUpdateDivision, this,
+            &QSetMatrixTaskDlg::OnUpdateDivision);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
             &QSetMatrixTaskDlg::OnAcceptDropEvent);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this,
@@ -380,7 +382,7 @@ void QSetMatrixTaskDlg::BuildForm()
             m_bClearTold = false;
         else
             m_bModified = true;
-        UpdateEye();
+        OnOpenWndChange();
     });
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,
             &QSetMatrixTaskDlg::OnTaskStartOrStop);
@@ -583,16 +585,13 @@ void QSetMatrixTaskDlg::ResetTVWall()
 {
     m_pSwitchDlg->hide();
     m_pSwitchDlg->ResetScreens();
-    ClearWallTask();
+    ResetTaskEditing();
     m_pWndGraphicConfig->ResetWall();
     m_wallIds.clear();
     m_wallNames.clear();
     ClearWallTiles();
     ClearTaskTiles();
-    m_pStepModel->setRowCount(0);
-    m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
-    m_bModified = false;
-    ResetModes();
+    m_nCurWallId = m_nSentTaskId = -1;
     ShowListButtonTexts();
     if (m_pTask != nullptr)
         m_pTask->QueryTVWallList();
@@ -653,12 +652,8 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
         return;
     StopTaskWaiting();
     m_nCurWallId = nWall;
-    m_nCurTaskId = -1;
-    m_bModified = false;
-    ResetModes();
+    ResetTaskEditing();
     ClearTaskTiles();
-    m_pStepModel->setRowCount(0);
-    ClearWallTask();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
     m_pSwitchDlg->ResetScreens();
@@ -678,14 +673,14 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     UpdateButtons();
 }
 
-void QSetMatrixTaskDlg::SelectWallById(int nWallId, bool bLoad)
+void QSetMatrixTaskDlg::SelectTVWall(int nWallId, bool bLoad)
 {
     for (size_t i = 0; i < m_wallIds.size(); ++i)
         if (m_wallIds[i] == nWallId)
             SelectWallAt(int(i), bLoad);
 }
 
-void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
+void QSetMatrixTaskDlg::OnTVWallConfigReady(int nWallId)
 {
     if (m_pTask == nullptr || nWallId != m_nCurWallId)
         return;
@@ -848,13 +843,13 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
     switch (nOperation) {
         case 0:
             if (nMode == 0) {
-                SelectWallById(nId, true);
+                SelectTVWall(nId, true);
                 m_pBtnWallList->setChecked(false);
             } else {
                 if (nId < 0)
                     OnBnClickNewTask();
                 else
-                    SelectTaskById(nId, true);
+                    SelectTaskAndThumb(nId, true);
                 m_pBtnTaskList->setChecked(false);
             }
             // The picked wall or task is seen whole.
@@ -878,7 +873,7 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
     }
 }
 
-void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
+void QSetMatrixTaskDlg::SelectTaskAndThumb(int nTaskId, bool bLoad)
 {
     if (m_pTask == nullptr || nTaskId == m_nCurTaskId)
         return;
@@ -904,7 +899,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     UpdateButtons();
 }
 
-void QSetMatrixTaskDlg::OnTaskInfo()
+void QSetMatrixTaskDlg::OnTaskInfoReady()
 {
     StopTaskWaiting();
     UpdateTaskTilePictures();
@@ -913,7 +908,7 @@ void QSetMatrixTaskDlg::OnTaskInfo()
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
     m_bModified = false;
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     UpdateTaskTilePictures();
 }
 
@@ -923,11 +918,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         return;
     // A task another client deleted leaves this editor without it.
     if (nKind == 2 && nTaskId == m_nCurTaskId) {
-        m_nCurTaskId = -1;
-        m_bModified = false;
-        ResetModes();
-        ClearWallTask();
-        m_pStepModel->setRowCount(0);
+        ResetTaskEditing();
         OpenNewTaskWindows();
     }
     const QString strText = nKind == 0   ? tr("add TvWall task!")
@@ -943,6 +934,17 @@ void QSetMatrixTaskDlg::UpdateStartButton(bool bEnabled)
 {
     SetStartBox(bEnabled);
     RefreshTaskList();
+}
+
+void QSetMatrixTaskDlg::ResetTaskEditing()
+{
+    RemoveCellEditor();
+    m_pStepModel->setRowCount(0);
+    ResetModes();
+    ClearWallTask();
+    m_bModified = false;
+    m_nCurTaskId = -1;
+    UpdateButtons();
 }
 
 void QSetMatrixTaskDlg::ResetModes()
@@ -985,8 +987,15 @@ void QSetMatrixTaskDlg::OnBtnTaskStartClick()
 {
     QCheckBox* pStart = StartBox();
     const bool bStart = pStart->isChecked();
-    m_pWndGraphicConfig->SetTaskStartState(bStart, true);
+    // In batch mode only the checked screens and windows start or stop.
+    QPushButton* pBatch = Button("m_btnOperator");
+    m_pWndGraphicConfig->SetTaskStartState(bStart, pBatch == nullptr || !pBatch->isChecked());
     pStart->setToolTip(bStart ? tr("task start") : tr("task stop"));
+}
+
+void QSetMatrixTaskDlg::OnMultiStartOrStop(bool bStart)
+{
+    m_pWndGraphicConfig->SetAllStartState(bStart);
 }
 
 void QSetMatrixTaskDlg::OnTaskStartOrStop(bool bStart, int nWallId, int nScreenId, int nWndIndex)
@@ -1048,11 +1057,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
 {
     if (!AskDiscardChanges())
         return;
-    m_nCurTaskId = -1;
-    m_bModified = false;
-    ResetModes();
-    ClearWallTask();
-    m_pStepModel->setRowCount(0);
+    ResetTaskEditing();
     OpenNewTaskWindows();
     RefreshTaskList();
     UpdateButtons();
@@ -1115,11 +1120,7 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
         return;
     }
     if (bCurrent) {
-        m_nCurTaskId = -1;
-        m_bModified = false;
-        ResetModes();
-        ClearWallTask();
-        m_pStepModel->setRowCount(0);
+        ResetTaskEditing();
         OpenNewTaskWindows();
     }
     RefreshTaskList();
@@ -1133,7 +1134,7 @@ void QSetMatrixTaskDlg::OpenNewTaskWindows()
     m_pWndGraphicConfig->OpenDefaultWindows();
     m_pWndGraphicConfig->SelectFirstBoundScreen();
     m_bModified = bModified;
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     UpdateEye();
 }
 
@@ -1183,8 +1184,8 @@ void QSetMatrixTaskDlg::OnBnClickSendToWall()
     request.tvWallId = m_nCurWallId;
     request.arg.value = m_nCurTaskId;
     const int nResult = m_pTask->SendTaskToMatrix(&request);
-    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "Send to wall %d: task %d, result %d", m_nCurWallId, m_nCurTaskId,
-            nResult);
+    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "Send to wall %d: task %d, result %d", m_nCurWallId,
+            m_nCurTaskId, nResult);
     // A refused send is no sent task.
     if (nResult < 0) {
         emit sgnShowNotify(nResult == -2 ? tr("No decoder binded") : tr("Fail to send tvwall to matrix"));
@@ -1350,6 +1351,13 @@ void QSetMatrixTaskDlg::OnBnClickHide()
     UpdateEye();
 }
 
+void QSetMatrixTaskDlg::OnOpenWndChange()
+{
+    QPushButton* pEye = Button("m_btnEye");
+    if (pEye != nullptr && pEye->isChecked())
+        UpdateEye();
+}
+
 void QSetMatrixTaskDlg::OnBtnEyeClick()
 {
     m_pEye->setVisible(Button("m_btnEye")->isChecked());
@@ -1373,7 +1381,8 @@ void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect but
         return;
     // From the overview to the wall picture, by whole factors.
     const QSize model = m_pWndGraphicConfig->size();
-    ZoomAt(nDelta, QPoint(model.width() / button.width() * pos.x(), model.height() / button.height() * pos.y()));
+    ZoomAt(nDelta,
+           QPoint(model.width() / button.width() * pos.x(), model.height() / button.height() * pos.y()));
 }
 
 void QSetMatrixTaskDlg::ZoomAt(int nDelta, QPoint at)

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -83,15 +83,15 @@ public:
 
     // Answers and notices the module hands on.
     void RefreshWallList();
-    void OnWallConfig(int nWallId);
+    void OnTVWallConfigReady(int nWallId);
     void RefreshTaskList();
-    void OnTaskInfo();
+    void OnTaskInfoReady();
     void UpdateStartButton(bool bEnabled);
     // Whether an answered request was the last whole task sent outside online mode.
     bool IsWholeTaskSend(int nSequence) const { return nSequence > 0 && nSequence == m_nWholeSendSeq; }
     void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
-    void SelectWallById(int nWallId, bool bLoad);
-    void SelectTaskById(int nTaskId, bool bLoad);
+    void SelectTVWall(int nWallId, bool bLoad);
+    void SelectTaskAndThumb(int nTaskId, bool bLoad);
 
     // Binding and channel notices.
     int BoundChnlToWnd(const QString& strChannelId);
@@ -238,14 +238,19 @@ public slots:
     void OnBnClickHide();
     void OnEyePosChange(QRect button, QRect eye);
     void OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button);
+    void OnBtnOpenWndClick();
     void OnWndCountClicked(int nCount);
-    void OnClearAllScreens();
+    void OnOpenWndChange();
+    void OnUpdateDivision(int) {}
+    void OnBnClickTaskManage() {}
+    void OnMultiStartOrStop(bool bStart);
+    void OnBnClickedClear();
     void OnClearSingleScreen(int nScreen);
     void SendClearScreenToWall(int nScreen);
     void OnAcceptDropEvent(void* pWnd, void* pItem);
     void OnItemDbClicked(TreeItem* pItem, QWidget* pWnd);
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
-    void ReloadStepTable();
+    void OnReloadCurWndConfig();
     void OnScreenClick(int nDevType, bool bCombined);
     void OnTableViewVideoClicked(const QModelIndex& index);
     void OnEditingFinishedTableView();
@@ -266,7 +271,8 @@ public slots:
     void OnBnClickedOpenVideo();
     void OnRealStreamResult(QString strChannel, int nValue1, int nValue2);
     void OnStatusChange(QString strDevId, int nKind, int nStatus);
-    void OnDeviceChange(int nOperation, QString strDepCode, QString strDevId, QString strName, QString strChannels);
+    void OnDeviceChange(int nOperation, QString strDepCode, QString strDevId, QString strName,
+                        QString strChannels);
     void UpdatePreviewPtz();
     void RefreshPreviewOnRightsChange();
     void RecheckPreviewChannel();
@@ -293,6 +299,8 @@ private:
     void FillListArea(bool bWalls);
     QCheckBox* StartBox() const;
     // Online mode, the start box and the lock go back to off.
+    // Before a wall or task is shown: no steps, no task, no modes, nothing changed.
+    void ResetTaskEditing();
     void ResetModes();
     void SetStartBox(bool bAllowed);
     bool MaySendStartOrStop() const;
@@ -413,8 +421,9 @@ private:
     int m_nCurTaskId = -1;
     int m_nSentTaskId = -1;
     bool m_bNewTaskSent = false;
-    bool m_bClearTold = false;  // a screen was just cleared: its change notice that follows is that  // the task on show, not stored yet, went to the wall
-    int m_nWholeSendSeq = 0;      // the request of the last whole task sent outside online mode
+    bool m_bClearTold = false;  // a screen was just cleared: its change notice that follows is that  // the
+                                // task on show, not stored yet, went to the wall
+    int m_nWholeSendSeq = 0;    // the request of the last whole task sent outside online mode
     int m_nStartedWallId = -1;
     bool m_bModified = false;
     bool m_bOnline = false;

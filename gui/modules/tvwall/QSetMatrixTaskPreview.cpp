@@ -16,8 +16,8 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
-#include "gui/modules/tvwall/QTaskMonitorBtnMgr.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
+#include "gui/modules/tvwall/QTaskMonitorBtnMgr.h"
 
 #include <QAction>
 #include <QCursor>
@@ -282,7 +282,8 @@ void QSetMatrixTaskDlg::OnReCreateTreeCallback(bool bFirst, QWidget*)
     if (bFirst && !m_bFirstTreeBuild)
         return;
     m_bFirstTreeBuild = false;
-    if (m_nMode != 1 || m_pendingTreeChannels.isEmpty() || m_pTree == nullptr || m_pTree->GetRootItem() == nullptr)
+    if (m_nMode != 1 || m_pendingTreeChannels.isEmpty() || m_pTree == nullptr ||
+        m_pTree->GetRootItem() == nullptr)
         return;
     const QStringList pending = m_pendingTreeChannels;
     m_pendingTreeChannels.clear();
@@ -319,7 +320,8 @@ void QSetMatrixTaskDlg::AddTreeChannels(const QStringList& channels)
             strName = channel.m_strName;
             nChnlType = channel.m_nChannelType;
         }
-        const TreeItemType kind = TreeItem::ChannelToSet(nUnitType, device.m_nDevType, nCameraType, nChnlType);
+        const TreeItemType kind =
+            TreeItem::ChannelToSet(nUnitType, device.m_nDevType, nCameraType, nChnlType);
         if (TreeItem::IsTypeNone(kind))
             continue;
         int nStatus = 0;
@@ -334,7 +336,7 @@ void QSetMatrixTaskDlg::RecheckPreviewChannel()
     if (m_pDeviceInfo == nullptr || m_pTree == nullptr || !m_bTreeLoaded || !OrgLoaded())
         return;
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     const QString strChannel = PreviewChannel();
     EncChannelInfo channel;
     if (!strChannel.isEmpty() && m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) != 0)
@@ -356,7 +358,7 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
             m_pDeviceInfo->IsRight(strChannel.toUtf8().constData(), 1, kVideoUnit))
             OpenInPreview(strChannel, nStream);
         m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
-        ReloadStepTable();
+        OnReloadCurWndConfig();
     } else if (!strChannel.isEmpty()) {
         // Nothing to check against yet: what played plays again.
         OpenInPreview(strChannel, nStream);

@@ -88,7 +88,7 @@ QStandardItem* CentredItem(const QString& strText, bool bTip)
     auto* pItem = new QStandardItem(strText);
     pItem->setTextAlignment(Qt::AlignCenter);
     if (bTip)
-        pItem->setToolTip(strText);
+        pItem->setToolTip(TVWallToolTip(strText));
     return pItem;
 }
 }  // namespace
@@ -174,7 +174,7 @@ void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
     m_pStepModel->setItem(nRow, kColOperation, new QStandardItem);
 }
 
-void QSetMatrixTaskDlg::ReloadStepTable()
+void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 {
     RemoveCellEditor();
     std::vector<MatrixWndSource> list;
@@ -335,6 +335,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
         const bool bOn = !m_pWndGraphicConfig->GetSourceOsdEnable(nRow);
         m_pStepModel->item(nRow, nColumn)->setData(bOn, Qt::UserRole);
         m_pWndGraphicConfig->SetSourceOsdEnable(nRow, bOn ? 1 : 0);
+        m_bModified = true;
         SendCurScreenIfOnline();
     } else if (nColumn == kColOsdText) {
         auto* pEdit = new QLineEdit(strCell);
@@ -474,9 +475,9 @@ void QSetMatrixTaskDlg::OnEidtOsdText()
     pCell->setText(strText);
     pCell->setToolTip(strText);
     m_pWndGraphicConfig->SetSourceOsdText(nRow, strText);
-    // Sent with the next change unless this is the last row.
-    if (nRow == m_pStepModel->rowCount() - 1)
-        SendCurScreenIfOnline();
+    // A change of the task like any other: kept for saving, and sent at once while online.
+    m_bModified = true;
+    SendCurScreenIfOnline();
 }
 
 // --- row actions -----------------------------------------------------------------
@@ -710,6 +711,8 @@ void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
             pCell->setData(bOn, Qt::UserRole);
         m_pWndGraphicConfig->SetSourceOsdEnable(r, bOn ? 1 : 0);
     }
+    if (m_pStepModel->rowCount() > 0)
+        m_bModified = true;
     SendCurScreenIfOnline();
 }
 

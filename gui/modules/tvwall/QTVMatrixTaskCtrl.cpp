@@ -79,7 +79,8 @@ int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
              static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));
     // The host's live components play the editor's preview; a second call finds it made.
     if (nResult == 0 && m_pEditor->Preview() == nullptr)
-        SetVideoComponents(static_cast<IRealStreamComponent*>(pCores[4]), static_cast<IRenderComponent*>(pCores[5]));
+        SetVideoComponents(static_cast<IRealStreamComponent*>(pCores[4]),
+                           static_cast<IRenderComponent*>(pCores[5]));
     return nResult;
 }
 
@@ -119,7 +120,7 @@ void QTVMatrixTaskCtrl::SetTreeLoaded(bool bLoaded)
 void QTVMatrixTaskCtrl::OnUpdateTVWallInfo(int nWallId)
 {
     if (m_pEditor != nullptr && nWallId != m_pEditor->CurWallId())
-        m_pEditor->SelectWallById(nWallId, false);
+        m_pEditor->SelectTVWall(nWallId, false);
 }
 
 void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int nWallId, int nTaskId)
@@ -127,7 +128,7 @@ void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int nWallId, int nTaskId)
     if (m_pEditor == nullptr)
         return;
     if (nWallId == m_pEditor->CurWallId())
-        m_pEditor->SelectTaskById(nTaskId, false);
+        m_pEditor->SelectTaskAndThumb(nTaskId, false);
     else
         WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "TVWall Id is different");
 }
@@ -292,7 +293,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
             break;
         case 603:
             if (nResult == 0)
-                m_pEditor->OnWallConfig(nWallId);
+                m_pEditor->OnTVWallConfigReady(nWallId);
             else if (nResult < 0)
                 strText = QString("%1%2").arg(tr("Fail to parse tvwall xml,errcode="),
                                               QCommon::CovertErrorNameByType(nResult));
@@ -302,7 +303,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
         case 604:
             if (nResult == 0) {
                 m_pEditor->UpdateStartButton(true);
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "The wall %d took the send %d", nWallId, nSequence);
+                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "The wall %d took the send %d", nWallId,
+                        nSequence);
                 // A whole task taken by the wall is worth a word; the changes of online mode are not.
                 if (m_pEditor->IsWholeTaskSend(nSequence))
                     emit sgnShowNotify(tr("The task is shown on the wall."));
@@ -325,7 +327,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
             break;
         case 613:
             if (nResult == 0) {
-                m_pEditor->OnTaskInfo();
+                m_pEditor->OnTaskInfoReady();
                 break;
             }
             m_pEditor->StopTaskWaiting();  // a failed load must not leave it turning

@@ -6,6 +6,7 @@
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QComboBox>
@@ -463,16 +464,18 @@ QTVPushButton::QTVPushButton(QWidget* pParent) : QPushButton(pParent) {}
 void QTVPushButton::SetElidedText(const QString& strText)
 {
     setToolTip(QString());
+    m_strFull = strText;
     QString strShown;
     ElideText(fontMetrics(), width() - 30, strText, strShown);
     if (strShown != strText)
-        setToolTip(strText);
+        setToolTip(TVWallToolTip(strText));
     setText(strShown);
 }
 
 QString QTVPushButton::GetFullText() const
 {
-    return toolTip().isEmpty() ? text() : toolTip();
+    // The tool tip may be the escaped form: the full text is kept as given.
+    return toolTip().isEmpty() ? text() : m_strFull;
 }
 
 // --- one-key change -------------------------------------------------------
@@ -573,6 +576,9 @@ QEyeControlDlg::QEyeControlDlg(QWidget* pParent) : QWidget(pParent)
     pMain->setContentsMargins(0, 0, 0, 0);
     auto* pBk = new QWidget(this);
     pBk->setObjectName(QStringLiteral("wgtBk"));
+    // The form's frame, in the skin's border colour.
+    pBk->setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QSkinPalette::Fill(QStringLiteral("QWidget#wgtBk\n{\n\tborder: 5px solid @border;\n}")));
     pMain->addWidget(pBk);
     auto* pBkLayout = new QVBoxLayout(pBk);
     pBkLayout->setContentsMargins(4, 4, 4, 4);

@@ -159,6 +159,9 @@ public:
     explicit QTVPushButton(QWidget* pParent = nullptr);
     void SetElidedText(const QString& strText);
     QString GetFullText() const;
+
+private:
+    QString m_strFull;
 };
 
 // Sets one stream type and one stay time for the steps at once and keeps them

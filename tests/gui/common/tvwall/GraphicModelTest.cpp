@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <string>
 #include <vector>
 
@@ -64,9 +66,9 @@ TEST(GraphicModel, StepBlocksMoveUpAndDownTogether)
         std::string expected;
     };
     const Case cases[] = {
-        {{2, 3}, true, "ACDBE"}, {{2, 3}, false, "ABECD"}, {{1, 3}, true, "BDACE"}, {{1, 3}, false, "ACEBD"},
-        {{0, 1}, true, "ABCDE"}, {{3, 4}, false, "ABCDE"}, {{4}, true, "ABCED"}, {{}, true, "ABCDE"},
-        {{2, 9}, true, "ABCDE"},
+        {{2, 3}, true, "ACDBE"},  {{2, 3}, false, "ABECD"}, {{1, 3}, true, "BDACE"},
+        {{1, 3}, false, "ACEBD"}, {{0, 1}, true, "ABCDE"},  {{3, 4}, false, "ABCDE"},
+        {{4}, true, "ABCED"},     {{}, true, "ABCDE"},      {{2, 9}, true, "ABCDE"},
     };
     for (const Case& c : cases) {
         std::vector<char> list{'A', 'B', 'C', 'D', 'E'};
@@ -74,7 +76,8 @@ TEST(GraphicModel, StepBlocksMoveUpAndDownTogether)
             MoveRowsUp(list, c.rows);
         else
             MoveRowsDown(list, c.rows);
-        EXPECT_EQ(c.expected, std::string(list.begin(), list.end())) << (c.up ? "up " : "down ") << c.rows.size();
+        EXPECT_EQ(c.expected, std::string(list.begin(), list.end()))
+            << (c.up ? "up " : "down ") << c.rows.size();
     }
 }
 
@@ -85,15 +88,45 @@ TEST(GraphicModel, StreamRulesByDecoderAndCameraType)
         bool local, encode, kind;
     };
     const Case cases[] = {
-        {301, 1, true, true, true},   {301, 3, true, false, false}, {301, 4, true, true, false},
-        {301, 2, false, true, true},  {101, 1, true, false, true},  {101, 4, true, false, true},
-        {101, 2, false, true, true},  {202, 1, false, true, true},  {65537, 3, false, true, true},
+        {301, 1, true, true, true},  {301, 3, true, false, false}, {301, 4, true, true, false},
+        {301, 2, false, true, true}, {101, 1, true, false, true},  {101, 4, true, false, true},
+        {101, 2, false, true, true}, {202, 1, false, true, true},  {65537, 3, false, true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.local, IsLocalSignalAllowed(c.dev, c.camera)) << c.dev << "/" << c.camera;
         EXPECT_EQ(c.encode, HasEncodeStream(c.dev, c.camera)) << c.dev << "/" << c.camera;
         EXPECT_EQ(c.kind, IsStreamAllowedForKind(c.dev, c.camera)) << c.dev << "/" << c.camera;
     }
+}
+
+TEST(GraphicModel, ClearingAScreensWindowsTakesEveryWindowOfThatScreenOnly)
+{
+    QGraphicConfigWnd model;
+    MatrixWndSource source;
+    source.channelId = "DEV$1$0$0";
+    for (int nScreen : {1, 11})
+        for (int nWnd : {0, 35, 36, 63})
+            model.AppendWndSources(nScreen, nWnd, {source});
+    QSignalSpy reloads(&model, &QGraphicConfigWnd::SgnReloadCurWndConfig);
+    model.ClearWndSources(1, -1);
+    std::vector<std::string> keys;
+    for (const auto& entry : model.WndSources())
+        keys.push_back(entry.first);
+    EXPECT_EQ((std::vector<std::string>{"11-0", "11-35", "11-36", "11-63"}), keys)
+        << "a large screen's windows beyond the 36th go too, the other screen's stay";
+    EXPECT_EQ(1, reloads.count());
+    model.ClearWndSources(11, 36);
+    EXPECT_EQ(3u, model.WndSources().size());
+    EXPECT_EQ(1, reloads.count()) << "a window that is not the current one reloads nothing";
+}
+
+TEST(GraphicModel, AWindowsSoundSwitchedIsAChangeOfTheWindows)
+{
+    QGraphicConfigWnd model;
+    QSignalSpy changes(&model, &QGraphicConfigWnd::sgnOpenWndChange);
+    model.OnChildWndSound(1, 2, true);
+    model.OnChildWndSound(1, 2, false);
+    EXPECT_EQ(2, changes.count()) << "the task keeps each window's sound";
 }
 
 TEST(GraphicModel, WithoutComponentsNothingLoadsOrIsSent)

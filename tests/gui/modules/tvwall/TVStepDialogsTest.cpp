@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <functional>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -264,6 +265,14 @@ TEST(TVStepDialogs, AShortenedButtonKeepsItsWholeTextAndTheOneKeyPanelShowsItsVa
     button.SetElidedText(strLong);
     EXPECT_NE(strLong, button.text());
     EXPECT_EQ(strLong, button.GetFullText());
+    EXPECT_EQ(strLong, button.toolTip()) << "a plain name is its own tool tip";
+    // A wall named like markup shows its name as written, and keeps it whole.
+    const QString strMarkup = QStringLiteral("<img src=\"file:///etc/hosts\"><b>Lobby</b> ") + strLong;
+    button.SetElidedText(strMarkup);
+    EXPECT_EQ(strMarkup, button.GetFullText());
+    QTextDocument shown;
+    shown.setHtml(button.toolTip());
+    EXPECT_EQ(strMarkup, shown.toPlainText()) << button.toolTip().toStdString();
     QWidget parent;
     QOneKeyChangeDlg panel(&parent);
     panel.SetValues(5, 30);
@@ -369,6 +378,14 @@ TEST_F(TVWallSim, TheOverviewMovesTheZoomedWallPictureToThePartClicked)
     Editor()->Button("m_btnShow")->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return corner(pArea).y() == nBottom; }));
     EXPECT_EQ(corner(pArea), corner(pButton)) << "and back";
+
+    // A screen split from the tool row shows split in the overview at once.
+    pEye->Button()->CalcWndRects();
+    const size_t nBefore = pEye->Button()->Rects().size();
+    SelectWnd(1, 0);
+    Click("m_btnOpenWnd_4");
+    pEye->Button()->CalcWndRects();
+    EXPECT_EQ(nBefore + 3, pEye->Button()->Rects().size()) << "one cell became four";
 }
 
 }  // namespace

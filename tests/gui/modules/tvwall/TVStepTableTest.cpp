@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cfl/client/CFLCUMatrixControl.h"
 #include "client/components/IPtzComponent.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
@@ -322,6 +323,66 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     ASSERT_EQ(1u, sources.size());
     EXPECT_EQ(kLane1, sources[0].channelId);
     EXPECT_TRUE(Editor()->IsModified());
+}
+
+// An OSD text typed into any step is a change of the task, and an online wall
+// takes it at once.
+TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce)
+{
+    BoxAnswers boxes(*m_services);
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kLane2})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Captions";
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; }));
+    ASSERT_FALSE(Editor()->IsModified());
+    QStandardItemModel* pModel = Editor()->StepModel();
+    QTVMatrixTableView* pView = Editor()->StepTable();
+    pView->clicked(pModel->index(1, 5));
+    EXPECT_TRUE(Model()->GetSourceOsdEnable(1));
+    EXPECT_TRUE(Editor()->IsModified()) << "a step's OSD switched on is a change";
+    Click("m_btnSaveTask");
+    ASSERT_FALSE(Editor()->IsModified());
+    Editor()->OsdPanel()->Combo()->setCurrentIndex(1);
+    Editor()->OsdPanel()->OnBtnClickOk();
+    EXPECT_FALSE(Model()->GetSourceOsdEnable(1));
+    EXPECT_TRUE(Editor()->IsModified()) << "every step's OSD switched off is a change";
+    Click("m_btnSaveTask");
+    ASSERT_FALSE(Editor()->IsModified());
+    auto typeOsd = [&](int nRow, const char* pszText) {
+        pView->clicked(pModel->index(nRow, 6));
+        auto* pEdit = qobject_cast<QLineEdit*>(Editor()->CellEditor());
+        if (pEdit == nullptr)
+            return false;
+        pEdit->setText(QString::fromLatin1(pszText));
+        emit pEdit->editingFinished();
+        return true;
+    };
+    ASSERT_TRUE(typeOsd(0, "Gate"));
+    MatrixWndSource source;
+    ASSERT_EQ(0, Model()->GetSource(0, source));
+    EXPECT_EQ("Gate", source.osdText);
+    EXPECT_TRUE(Editor()->IsModified()) << "a text not saved is not lost unasked";
+
+    Click("m_btnModelLine");
+    ASSERT_TRUE(Editor()->IsOnline());
+    auto windowSends = [&](const char* pszText) {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUMatrixControlRequest::kOperation && r.fields.count("type") &&
+                r.fields.at("type") == "1" && r.fields.at("task").find(pszText) != std::string::npos)
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(typeOsd(0, "North"));
+    EXPECT_TRUE(live_test::WaitFor([&] { return windowSends("North") >= 1; }))
+        << "the first of two steps goes to the wall too";
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 }
 
 }  // namespace

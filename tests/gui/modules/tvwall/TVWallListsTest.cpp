@@ -14,6 +14,7 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QCommonTitleDlg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 #include "gui/support/SkinLook.h"
@@ -330,6 +331,31 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
     QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
     EXPECT_FALSE(pStart->isChecked());
     ASSERT_TRUE(live_test::WaitFor([&] { return Asked("16") >= 1; }));
+    // In batch mode the checked screen alone starts and stops.
+    auto AskedOn = [&](const char* pszType, int nScreen) {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUMatrixControlRequest::kOperation && r.fields.count("type") &&
+                r.fields.at("type") == pszType && r.fields.at("screenId") == std::to_string(nScreen))
+                ++n;
+        return n;
+    };
+    const int nRightStarts = AskedOn("15", 2);
+    EXPECT_GE(nRightStarts, 1) << "out of batch mode every screen starts";
+    const int nLeftStarts = AskedOn("15", 1);
+    const int nLeftStops = AskedOn("16", 1);
+    Click("m_btnOperator");
+    QCheckBox* pLeft = Model()->FindScreenDlg(1)->TitleBar()->findChild<QCheckBox*>("m_chSel");
+    ASSERT_NE(nullptr, pLeft);
+    ASSERT_TRUE(pLeft->isVisible()) << "batch mode shows the screens' boxes";
+    QTest::mouseClick(pLeft, Qt::LeftButton, Qt::NoModifier, QPoint(pLeft->width() / 2, pLeft->height() / 2));
+    ASSERT_TRUE(pLeft->isChecked());
+    QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return AskedOn("15", 1) > nLeftStarts; }));
+    QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return AskedOn("16", 1) > nLeftStops; }));
+    EXPECT_EQ(nRightStarts, AskedOn("15", 2)) << "the unchecked screen is left alone";
+    Click("m_btnOperator");
     // A new task was never sent: the box closes.
     Click("m_btnNewTask");
     EXPECT_FALSE(pStart->isEnabled());
@@ -349,6 +375,17 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
         return flags;
     };
     EXPECT_EQ(std::vector<bool>(4, false), movable());
+    // The windows placed again with their screen keep the window picked and its steps.
+    SelectWnd(kJoined, 0);
+    const QRect before = pJoined->GetChildWndPixelRect(3);
+    m_page->resize(m_page->width() - 120, m_page->height() - 60);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pJoined->GetChildWndPixelRect(3) != before; }))
+        << "the joined screen's windows were placed again";
+    int nScreen = -1, nWnd = -1;
+    ASSERT_EQ(0, Model()->GetCurScreenAndWnd(nScreen, nWnd));
+    EXPECT_EQ(kJoined, nScreen);
+    EXPECT_EQ(0, nWnd) << "a resize is no pick";
+    m_page->resize(m_page->width() + 120, m_page->height() + 60);
     Click("m_btnLock");
     EXPECT_TRUE(Editor()->IsWallLocked());
     EXPECT_EQ(std::vector<bool>(4, true), movable());
@@ -519,11 +556,13 @@ TEST_F(TVWallLists, ANewTaskSentIsToldOnScreenAndMayBeStartedUntilAnotherIsShown
     ASSERT_EQ(-1, Editor()->CurTaskId());
     Click("m_btnMatrix");
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().size() == 1; })) << "the decoder took the task";
-    ASSERT_TRUE(live_test::WaitFor([&] { return pProgram->NoticeWindow() != nullptr && pProgram->NoticeWindow()->isVisible(); }))
-        << "the notice window shows";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pProgram->NoticeWindow() != nullptr && pProgram->NoticeWindow()->isVisible();
+    })) << "the notice window shows";
     EXPECT_EQ("The task is shown on the wall.", pProgram->NoticeWindow()->CurrentText().toStdString());
     skin_test::Save(m_page->window()->grab().toImage(), "tvwall-sent-notice");
-    ASSERT_TRUE(live_test::WaitFor([&] { return pStart->isEnabled(); })) << "the start box opens for the sent task";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStart->isEnabled(); }))
+        << "the start box opens for the sent task";
     // Another new task is not the one sent.
     Click("m_btnNewTask");
     EXPECT_FALSE(pStart->isEnabled());

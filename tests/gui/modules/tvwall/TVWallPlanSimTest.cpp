@@ -438,6 +438,65 @@ TEST_F(StoredPlanSim, APlanStoredOnThePlatformIsListedLoadedForAChangeAndRun)
         << pPlans->Title().toStdString();
 }
 
+// While a plan runs on the wall, a task takes the wall over only when the operator
+// says so, once; a task the plan shows is not deleted.
+TEST_F(StoredPlanSim, WhileAPlanRunsATaskTakesTheWallOnlyWhenTheOperatorSaysSoAndThePlansTasksStay)
+{
+    BoxAnswers boxes(*m_services);
+    QSetMatrixPlanDlg* pPlans = OpenPlans();
+    ASSERT_NE(nullptr, pPlans);
+    m_now = 100;
+    QTest::mouseClick(pPlans->PlanThumbnails().front()->Button("m_btnSwitchEx"), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return FirstWindow() == kSentry; })) << "the plan shows Evening";
+    pPlans->hide();
+    QScreenThumbnail* pMorning = nullptr;
+    for (QScreenThumbnail* pTile : Editor()->TaskTiles())
+        if (pTile->Id() == 1)
+            pMorning = pTile;
+    ASSERT_NE(nullptr, pMorning);
+    QTest::mouseClick(pMorning->Button(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Editor()->CurTaskId() == 1 && Editor()->StepModel()->rowCount() == 1;
+    })) << "Morning's windows loaded";
+    const auto planOnWall = [&] {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().wallPlans.count(platformsim::kDemoTvWallId) == 1;
+    };
+
+    boxes.Clear();
+    QPushButton* pRemove = pMorning->findChild<QPushButton*>("m_btnRemove");
+    ASSERT_NE(nullptr, pRemove);
+    pMorning->show();
+    QTest::mouseClick(pRemove, Qt::LeftButton);
+    EXPECT_EQ((QStringList{"Are you sure to delete?",
+                           "The selected task is showing int the grafic,Are sure to delete!",
+                           "TVWall project is using current task, can not delete!"}),
+              boxes.Texts());
+    EXPECT_EQ(2u, TaskCount());
+    EXPECT_EQ(1, Editor()->CurTaskId());
+
+    boxes.AnswerWith(Answer::Cancel);
+    for (const char* pszButton : {"m_btnModelLine", "m_btnMatrix"}) {
+        boxes.Clear();
+        Click(pszButton);
+        EXPECT_EQ(QStringList{"Current TVWall has plan running,is cancel the plan?"}, boxes.Texts())
+            << pszButton;
+    }
+    EXPECT_FALSE(Editor()->IsOnline());
+    EXPECT_FALSE(Editor()->Button("m_btnModelLine")->isChecked());
+    EXPECT_TRUE(planOnWall()) << "nothing was sent";
+    EXPECT_EQ(kSentry, FirstWindow());
+
+    boxes.AnswerWith(Answer::Ok);
+    boxes.Clear();
+    Click("m_btnModelLine");
+    EXPECT_TRUE(Editor()->IsOnline());
+    EXPECT_EQ(QStringList{"Current TVWall has plan running,is cancel the plan?"}, boxes.Texts())
+        << "asked once";
+    EXPECT_TRUE(live_test::WaitFor([&] { return !planOnWall() && FirstWindow() == kLane1; }))
+        << "the whole task took the wall: " << FirstWindow();
+}
+
 // Three stored plans: listed newest name first, one running at a time.
 class ThreePlansSim : public StoredPlanSim {
 protected:

@@ -27,12 +27,15 @@
 #include <QWheelEvent>
 #include "client/components/CTVMatrixTaskInstance.h"
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/smartwnd/SmartWndTypes.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
@@ -185,6 +188,30 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ("Please select one screen with decoder", boxes.Texts().last().toStdString());
     EXPECT_EQ(1u, Model()->WndSources().size());
+
+    // Between the screens the wall itself takes the drop and says where to drop.
+    boxes.Clear();
+    const QPoint gap(Model()->width() / 10, Model()->height() * 4 / 5);
+    ASSERT_EQ(nullptr, Model()->childAt(gap)) << "the point lies between the screens";
+    QCursor::setPos(Model()->mapToGlobal(gap));
+    QMimeData mime;
+    mime.setData(QLatin1String(TreeWndDragFormat()),
+                 TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)));
+    ASSERT_TRUE(Model()->HandleTreeDrop(&mime));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
+    EXPECT_EQ("Please drag to a available screen", boxes.Texts().last().toStdString());
+    EXPECT_EQ(1u, Model()->WndSources().size());
+    // On a screen's title bar the drop binds to that screen's current cell.
+    SelectWnd(2, 3);
+    const QPoint title = right.topLeft() + QPoint(right.width() / 3, 8);
+    QCursor::setPos(Model()->mapToGlobal(title));
+    ASSERT_TRUE(Model()->HandleTreeDrop(&mime));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1u, Model()->WndSources().count("2-3"));
+    EXPECT_EQ(2u, Model()->WndSources().at("2-3").size()) << "the cell picked last takes the step";
+    QMimeData other;
+    other.setText(QStringLiteral("1,2"));
+    EXPECT_FALSE(Model()->HandleTreeDrop(&other)) << "only the tree's drags";
     skin_test::Save(m_page->grab().toImage(), "tvwall-dropped");
 }
 
@@ -237,8 +264,8 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
             const QPoint at = pointer - before.topLeft();
             // The same fraction of the picture lies under the pointer after the step.
             const double fx = double(at.x()) / before.width(), fy = double(at.y()) / before.height();
-            QWheelEvent wheel(QPointF(at), QPointF(Model()->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(at), QPointF(Model()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(Model(), &wheel);
             const QRect after = Model()->geometry();
             EXPECT_EQ(before.size() + QSize(20, 20), after.size());
@@ -310,6 +337,45 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
 }
 
 // A wall whose layout has a screen over another and one off the wall.
+// A device changed on the platform: every step takes its channel's new name, and a
+// channel gone leaves each window it was bound to, once, the other steps staying.
+TEST_F(TVWallSim, AChangedDeviceRenamesItsStepsAndAChannelGoneLeavesEachWindowOnce)
+{
+    const char* const kGate = "DEMO-IPC-02$1$0$0";
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes(*m_services);
+    SelectWnd(2, 0);
+    for (const char* channel : {kGate, kLane1})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kGate, kLane2})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    ASSERT_EQ(3, Editor()->StepModel()->rowCount());
+
+    ASSERT_GE(m_sim.PushChannelRenamed(kLane1, "North lane"), 1);
+    ASSERT_GE(m_sim.PushDeviceRemoved("DEMO-IPC-02"), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        ChannelInfo record;
+        return !DeviceInfo()->IsExist(kGate, 0) && DeviceInfo()->GetChannelBaseInfo(kLane1, record) == 0 &&
+               record.m_strName == "North lane";
+    })) << "the client reads both changes";
+    EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-ENC-01", 2));
+
+    const auto ids = [&](const char* pszKey) {
+        std::vector<std::string> list;
+        for (const MatrixWndSource& s : Model()->WndSources().at(pszKey))
+            list.push_back(s.channelId);
+        return list;
+    };
+    EXPECT_EQ((std::vector<std::string>{kLane1, kLane2}), ids("1-0"));
+    EXPECT_EQ(std::vector<std::string>{kLane1}, ids("2-0"));
+    EXPECT_EQ("North lane", Model()->WndSources().at("2-0").front().name);
+    ASSERT_EQ(2, Editor()->StepModel()->rowCount()) << "the table follows the current window";
+    EXPECT_EQ("North lane", Editor()->StepModel()->item(0, 2)->text().toStdString());
+    EXPECT_EQ("2 video binded", Model()->FindScreenDlg(1)->Grid()->GetWndTitle(0).toStdString());
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
+}
+
 class BadWallSim : public TVWallSim {
 protected:
     void ConfigureWall() override
