@@ -191,6 +191,24 @@ TEST(TreeButtonBars, EachButtonReportsItsNumberAndASkinReplacesTheLook)
     EXPECT_EQ(QStringLiteral("QLineEdit { color: blue; }"), QTreeSearch().styleSheet());
 }
 
+TEST(TreeWindow, DeviceLevelIsRefusedOnATreeOfTheSecondDocument)
+{
+    for (bool bSecond : {true, false}) {
+        SCOPED_TRACE(bSecond);
+        QDeviceTreeWndOrg wnd;
+        QDeviceTreeCtrl* pCtrl = wnd.TreeCtrl();
+        // No worker: the call keeps its settings and asks nothing.
+        EXPECT_EQ(-1, pCtrl->InitDeviceTreeCtrl(TREE_TYPE_CAMERA, false, false, kOrgTree, 0, 0, true, "", 0));
+        pCtrl->OnSecondGroupFlag(bSecond);
+        pCtrl->OnDevTreeCtrlMsg();
+        ASSERT_EQ(bSecond, wnd.IsSecondDoc());
+        wnd.RefreshTree(false);
+        EXPECT_FALSE(wnd.IsDeviceLevel());
+        wnd.RefreshTree(true);
+        EXPECT_EQ(!bSecond, wnd.IsDeviceLevel());
+    }
+}
+
 namespace {
 
 // Device types are group * 65536 + offset: 2 is 65538, 1 is 65537.
@@ -474,6 +492,12 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
     ASSERT_EQ(1, drags.count());
     EXPECT_EQ(pItem, drags.at(0).at(0).value<TreeItem*>());
     EXPECT_EQ(&m_org, drags.at(0).at(3).value<QWidget*>());
+    // The pointers as a grid's drop signal carries them.
+    m_org.OnAcceptDropEvent(nullptr, static_cast<void*>(pItem));
+    EXPECT_EQ(1, drags.count());
+    m_org.OnAcceptDropEvent(static_cast<void*>(&m_org), static_cast<void*>(pItem));
+    ASSERT_EQ(2, drags.count());
+    EXPECT_EQ(pItem, drags.at(1).at(0).value<TreeItem*>());
 
     // The worker answers for the window.
     EXPECT_TRUE(m_org.HasEncoderUnit("100"));
