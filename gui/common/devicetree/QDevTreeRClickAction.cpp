@@ -167,6 +167,17 @@ void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, IDevTreeActionWnd* p
         Dispatch(pChosen);
 }
 
+void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, QWidget* pWnd)
+{
+    if (pWnd == nullptr)
+        return;
+    for (IDevTreeActionWnd* pActions : {m_pOrgTreeWnd, m_pFavTreeWnd, m_pHisTreeWnd})
+        if (pActions != nullptr && pActions->GetWnd() == pWnd) {
+            OnDevTreeItemRc(pItem, pActions);
+            return;
+        }
+}
+
 QAction* QDevTreeRClickAction::RunMenu()
 {
     if (m_pMenu->isEmpty())
