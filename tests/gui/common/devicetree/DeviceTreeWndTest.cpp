@@ -93,6 +93,17 @@ TEST(TreeSearchBox, ReportsSearchesOnceAndClears)
     QTest::keyClicks(pEdit, QString(33, QLatin1Char('a')));
     EXPECT_EQ(32, pEdit->text().size());
     EXPECT_TRUE(box.ClearButton()->isVisibleTo(&box));
+    {
+        // The clear button's own sheet keeps its picture over the line edit's end.
+        const QImage shot = guitest::Grab(&box, QStringLiteral("devicetree_search_clear_button"));
+        const QRect button = box.ClearButton()->geometry().translated(box.ClearButton()->parentWidget()->pos());
+        const QColor field = shot.pixelColor(button.left() - 30, button.center().y());
+        int nDrawn = 0;
+        for (int x = button.left(); x <= button.right(); ++x)
+            for (int y = button.top(); y <= button.bottom(); ++y)
+                nDrawn += guitest::Near(shot.pixelColor(x, y), field, 40) ? 0 : 1;
+        EXPECT_GT(nDrawn, 6) << "the clear button shows nothing";
+    }
     EXPECT_EQ(0, searches.count());
 
     // Enter reaches the box through the line edit; the same text twice is one
