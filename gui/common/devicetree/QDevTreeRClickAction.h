@@ -177,4 +177,8 @@ private:
 };
 
 }  // namespace DeviceTree
+
+using DeviceTree::QDevTreeRClickAction;
+using DeviceTree::QTreeWndRClickAction;
+
 }  // namespace GXM

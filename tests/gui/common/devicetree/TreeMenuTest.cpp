@@ -153,7 +153,7 @@ TEST_F(TreeMenuFixture, AWindowsRightClickReachesTheActionStraight)
     m_org.m_pWidget = &wnd;
     for (QDeviceTreeWnd* pWnd : {static_cast<QDeviceTreeWnd*>(&wnd), static_cast<QDeviceTreeWnd*>(&stranger)})
         QObject::connect(pWnd, &QDeviceTreeWnd::sgnItemRClicked, &m_action,
-                         QOverload<TreeItem*, QWidget*>::of(&QDevTreeRClickAction::OnDevTreeItemRc));
+                         QOverload<TreeItem*, QWidget*>::of(&GXM::QDevTreeRClickAction::OnDevTreeItemRc));
     m_action.m_nPick = MenuId::kShowIp;
     stranger.OnItemRClicked(Item(m_ctrl, TREE_TYPE_ROOT, "r", 0));
     EXPECT_EQ(0, m_action.m_nRuns) << "a window the page did not give the action";
