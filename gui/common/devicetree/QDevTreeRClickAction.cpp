@@ -167,6 +167,14 @@ void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, IDevTreeActionWnd* p
         Dispatch(pChosen);
 }
 
+void QDevTreeRClickAction::SetSelectedItems(const QList<TreeItem*>& items)
+{
+    m_lstSelIds.clear();
+    for (const TreeItem* pItem : items)
+        if (pItem != nullptr)
+            m_lstSelIds.append(pItem->GetId());
+}
+
 void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, QWidget* pWnd)
 {
     if (pWnd == nullptr)

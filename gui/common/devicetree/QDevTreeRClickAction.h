@@ -71,6 +71,8 @@ public:
     // Kept only while none is bound.
     int SetRealMonitorWnd(const IDevTreeGridState* pGrid);
     void SetSelectedItems(const QList<std::string>& ids) { m_lstSelIds = ids; }
+    // The same from the items; they are kept by id, as the menu's loop may free them.
+    void SetSelectedItems(const QList<TreeItem*>& items);
     void SetShowDisplayMenu(bool bShow) { m_bShowDisplayMenu = bShow; }
     void SetAlarmOutMode(bool bOn) { m_bAlarmOutMode = bOn; }
     // A page that handles the information and maintenance signals offers them:

@@ -162,6 +162,19 @@ TEST_F(TreeMenuFixture, AWindowsRightClickReachesTheActionStraight)
     EXPECT_EQ((QStringList{"ip 1"}), m_org.m_calls);
 }
 
+TEST_F(TreeMenuFixture, TheAddEntryHandsTheFavouritesWindowTheChosenChannels)
+{
+    m_action.SetRealMonitorWnd(&m_grid);
+    TreeItem* pChannel = Item(m_ctrl, TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO, "ch-5", 1);
+    m_action.SetSelectedItems(QList<TreeItem*>{pChannel, nullptr});
+    m_action.m_nPick = MenuId::kAddFavourite;
+    m_action.OnDevTreeItemRc(pChannel, &m_org);
+    EXPECT_EQ((QStringList{"dialog 1"}), m_fav.m_calls);
+    m_action.SetSelectedItems(QList<TreeItem*>());
+    m_action.OnDevTreeItemRc(pChannel, &m_org);
+    EXPECT_EQ((QStringList{"dialog 1", "dialog 0"}), m_fav.m_calls);
+}
+
 TEST_F(TreeMenuFixture, MenuPerTreeAndNodeKind)
 {
     struct Case {
