@@ -28,6 +28,11 @@ public:
     virtual int QueryCarInfo(const char* carId) = 0;
     // operation: rwsdk_ftp_op_e.
     virtual int SavePicUrl(int operation, const char* remoteName, const char* localPath) = 0;
+
+    // The names the device tree's worker asks by: the zones of an alarm host
+    // (message 556) and the doors of a door controller (message 557).
+    int QueryAHostDefenceInfo(const char* hostId, int callerValue) { return QueryDefInfo(hostId, callerValue); }
+    int QueryDoorStatus(const char* deviceId) { return QueryDoorInfo(deviceId); }
 };
 
 }  // namespace RWSdk

@@ -248,7 +248,7 @@ std::string CTreeMsgTransfer::ChannelStatusDoc(const std::string& strChannel, DG
 void CTreeMsgTransfer::QueryDoor(const std::string& strId)
 {
     RWSdk::IRWSDKPec* pPec = Pec();
-    const int nRet = pPec ? pPec->QueryDoorInfo(strId.c_str()) : -1;
+    const int nRet = pPec ? pPec->QueryDoorStatus(strId.c_str()) : -1;
     if (nRet == -1)
         WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "Fail to QueryDoorStatus, Id = %s,nRet = %d",
                 strId.c_str(), nRet);
@@ -257,7 +257,7 @@ void CTreeMsgTransfer::QueryDoor(const std::string& strId)
 void CTreeMsgTransfer::QueryAlarmHost(const std::string& strId)
 {
     RWSdk::IRWSDKPec* pPec = Pec();
-    const int nRet = pPec ? pPec->QueryDefInfo(strId.c_str(), 0) : -1;
+    const int nRet = pPec ? pPec->QueryAHostDefenceInfo(strId.c_str(), 0) : -1;
     if (nRet == -1)
         WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR,
                 "Fail to QueryAHostDefenceInfo, Id = %s,nRet = %d", strId.c_str(), nRet);

@@ -8,8 +8,8 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 
-// The tree menus live in their own namespace: the live view still carries
-// older classes of these names until it embeds the device trees.
+// The tree menus live in their own namespace: the live view carries an alarm
+// output action of its own under the same class name.
 namespace DeviceTree {
 
 // Entry ids; the dispatcher reads them back from the chosen entry's data.
@@ -108,4 +108,7 @@ private:
 };
 
 }  // namespace DeviceTree
+
+using DeviceTree::QDevTreeMenu;
+
 }  // namespace GXM

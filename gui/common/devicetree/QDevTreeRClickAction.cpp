@@ -167,6 +167,25 @@ void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, IDevTreeActionWnd* p
         Dispatch(pChosen);
 }
 
+void QDevTreeRClickAction::SetSelectedItems(const QList<TreeItem*>& items)
+{
+    m_lstSelIds.clear();
+    for (const TreeItem* pItem : items)
+        if (pItem != nullptr)
+            m_lstSelIds.append(pItem->GetId());
+}
+
+void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, QWidget* pWnd)
+{
+    if (pWnd == nullptr)
+        return;
+    for (IDevTreeActionWnd* pActions : {m_pOrgTreeWnd, m_pFavTreeWnd, m_pHisTreeWnd})
+        if (pActions != nullptr && pActions->GetWnd() == pWnd) {
+            OnDevTreeItemRc(pItem, pActions);
+            return;
+        }
+}
+
 QAction* QDevTreeRClickAction::RunMenu()
 {
     if (m_pMenu->isEmpty())

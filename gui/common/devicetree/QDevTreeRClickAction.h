@@ -40,6 +40,8 @@ public:
     virtual void AddItemsToFavourite(const QList<std::string>& ids) = 0;
     // The favourites to or from a file: MenuId::kExport, kImport or kExportExcel.
     virtual void FavouriteFile(int /*nEntry*/) {}
+    // The tree window these operations run on, for a right click that names it.
+    virtual const QWidget* GetWnd() const { return nullptr; }
 };
 
 // The two flags of the live-view grid the action is bound to.
@@ -69,6 +71,8 @@ public:
     // Kept only while none is bound.
     int SetRealMonitorWnd(const IDevTreeGridState* pGrid);
     void SetSelectedItems(const QList<std::string>& ids) { m_lstSelIds = ids; }
+    // The same from the items; they are kept by id, as the menu's loop may free them.
+    void SetSelectedItems(const QList<TreeItem*>& items);
     void SetShowDisplayMenu(bool bShow) { m_bShowDisplayMenu = bShow; }
     void SetAlarmOutMode(bool bOn) { m_bAlarmOutMode = bOn; }
     // A page that handles the information and maintenance signals offers them:
@@ -120,6 +124,9 @@ public slots:
     int DoAction(int, int, int) override { return 0; }
     // The item's menu at the cursor; windows connect their item right clicks here.
     void OnDevTreeItemRc(TreeItem* pItem, IDevTreeActionWnd* pWnd);
+    // The same from a window's item right click: the window is one of the three
+    // of SetActionContext, or nothing is shown.
+    void OnDevTreeItemRc(TreeItem* pItem, QWidget* pWnd);
 
 protected:
     // Runs the menu; a test picks the entry here.
@@ -172,4 +179,8 @@ private:
 };
 
 }  // namespace DeviceTree
+
+using DeviceTree::QDevTreeRClickAction;
+using DeviceTree::QTreeWndRClickAction;
+
 }  // namespace GXM

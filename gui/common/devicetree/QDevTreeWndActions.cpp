@@ -117,7 +117,7 @@ int QDevTreeWndActions::OpenAddDialog(const QList<TreeItem*>& items)
         return -1;
     if (!m_pAddWnd) {
         m_pAddWnd = new QFavouriteAddWnd(m_pWnd);
-        m_pAddWnd->SetTreeWnd(m_pWnd->TreeCtrl());
+        m_pAddWnd->SetTreeWnd(m_pWnd.data());
     }
     // The items are copied by value here: the dialog outlives them.
     if (m_pAddWnd->SetAddItems(items) != 0)

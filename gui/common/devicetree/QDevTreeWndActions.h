@@ -37,6 +37,7 @@ public:
     // Asks for the file in the user's documents, then exports or imports; a
     // failure is told. The import's own refusals come from the worker.
     void FavouriteFile(int nEntry) override;
+    const QWidget* GetWnd() const override { return m_pWnd.data(); }
 
     // Opens the add dialog over this favourites window with the items; -1
     // without the window or while the dialog is open (it keeps its list).

@@ -506,6 +506,12 @@ int QDeviceTreeCtrl::SetShowIp(int nMode)
                 pItem->setData(0, Utf8(nMode ? pItem->GetChnlDevIp() : pItem->GetName()));
         }
     }
+    // A sorted tree is sorted again: names and addresses follow different rules.
+    if (m_nSortOrder != 0) {
+        const int nOrder = m_nSortOrder;
+        m_nSortOrder = 0;
+        SetSortOrder(nOrder);
+    }
     ResetModel();
     return 0;
 }

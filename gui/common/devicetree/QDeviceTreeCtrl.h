@@ -165,6 +165,8 @@ public:
 
     // Icons: one table for the process, built by the first initialised tree.
     static void BuildIconTable();
+    // The next BuildIconTable reads the pictures again (the working folder changed).
+    static void ForgetIconTableForTest();
     const QIcon* GetIcon(const TreeItemType& set, int nStatus) const;
     // The key and state index GetIcon looks up.
     static void IconKey(const TreeItemType& set, int nStatus, int nInitOption, TreeItemType& key,

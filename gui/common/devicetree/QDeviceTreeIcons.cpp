@@ -1,6 +1,8 @@
 // The icons of every device tree: one line picture per kind, tinted per
 // state from the palette, built once for the process and shared by pointer.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <initializer_list>
@@ -48,43 +50,68 @@ struct IconRow {
     std::initializer_list<int> bits;
     const char* pszPicture;
     std::initializer_list<Look> looks;  // by state index
+    // The skin's picture of each state, read from the working folder when there.
+    std::initializer_list<const char*> files;
 };
 
 const IconRow kIconRows[] = {
-    {{52}, "root", {kPlain}},
-    {{0}, "department", {kPlain}},
-    {{3}, "favourite", {kPlain}},
-    {{53}, "folder", {kPlain}},
+    {{52}, "root", {kPlain}, {"root.ico"}},
+    {{0}, "department", {kPlain}, {"org.ico"}},
+    {{3}, "favourite", {kPlain}, {"fav.ico"}},
+    {{53}, "folder", {kPlain}, {"dir.ico"}},
     {{14, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 38, 45, 46, 49, 50, 51},
      "recorder",
-     {kOff, kOn, kActive}},
-    {{15}, "ipc", {kOff, kOn, kActive}},
-    {{10, 20, 21, 22, 48}, "server", {kOff, kOn}},
-    {{39, 44}, "analyser", {kOff, kOn}},
-    {{6, 64}, "camera", {kOff, kOn, kActive, kHeld}},
-    {{7, 65}, "spherical", {kOff, kOn, kActive, kHeld}},
-    {{8, 66}, "sphere", {kOff, kOn, kActive, kHeld}},
-    {{67}, "camera", {kOff, kOn, kActive}},
-    {{68}, "spherical", {kOff, kOn, kActive}},
-    {{69}, "sphere", {kOff, kOn, kActive}},
-    {{4}, "alarm-in", {kOff, kOn}},
-    {{5}, "alarm-out", {kOff, kOn}},
-    {{11, 12}, "video-wall", {kOff, kOn}},
-    {{35}, "alarm-host", {kOff, kOn, kActive, kHeld}},
-    {{40}, "door-controller", {kOff, kOn}},
-    {{13}, "door", {kOff, kOn, kActive, kHeld}},
-    {{56}, "zone", {kOff, kOn, kActive, kHeld, kBypass}},
-    {{42}, "intercom", {kOn, kOn, kOn}},
-    {{43}, "intercom-net", {kOn, kOn}},
-    {{36}, "microphone", {kOn, kOn, kOn}},
-    {{41}, "sensor-unit", {kOff, kOn}},
-    {{57}, "temperature", {kOff, kOn}},
-    {{58}, "humidity", {kOff, kOn}},
-    {{59}, "wind", {kOff, kOn}},
-    {{60}, "door-switch", {kOff, kOn}},
-    {{61}, "light-switch", {kOff, kOn}},
-    {{62}, "sensor", {kOff, kOn}},
-    {{63}, "sensor", {kOn}},
+     {kOff, kOn, kActive},
+     {"DVROffline.ico", "DVRNormal.ico", "DVRTalk.ico"}},
+    {{15}, "ipc", {kOff, kOn, kActive}, {"IPCOffline.ico", "IPCNormal.ico", "IPCTalk.ico"}},
+    {{10, 20, 21, 22, 48}, "server", {kOff, kOn}, {"VMSOffline.ico", "VMSNormal.ico"}},
+    {{39, 44}, "analyser", {kOff, kOn}, {"IntelliOffline.ico", "IntelliNormal.ico"}},
+    {{6, 64},
+     "camera",
+     {kOff, kOn, kActive, kHeld},
+     {"CameraOffline.ico", "CameraNormal.ico", "CameraReal.ico", "CameraPlayback.ico"}},
+    {{7, 65},
+     "spherical",
+     {kOff, kOn, kActive, kHeld},
+     {"SphericalOffline.ico", "SphericalNormal.ico", "SphericalReal.ico", "SphericalPlayback.ico"}},
+    {{8, 66},
+     "sphere",
+     {kOff, kOn, kActive, kHeld},
+     {"SphereOffline.ico", "SphereNormal.ico", "SphereReal.ico", "SpherePlayback.ico"}},
+    {{67}, "camera", {kOff, kOn, kActive}, {"CameraOffline.ico", "CameraNormal.ico", "CameraReal.ico"}},
+    {{68},
+     "spherical",
+     {kOff, kOn, kActive},
+     {"SphericalOffline.ico", "SphericalNormal.ico", "SphericalReal.ico"}},
+    {{69}, "sphere", {kOff, kOn, kActive}, {"SphereOffline.ico", "SphereNormal.ico", "SphereReal.ico"}},
+    {{4}, "alarm-in", {kOff, kOn}, {"AlarminOffline.ico", "AlarminNormal.ico"}},
+    {{5}, "alarm-out", {kOff, kOn}, {"AlarmoutOffline.ico", "AlarmoutNormal.ico"}},
+    {{11, 12}, "video-wall", {kOff, kOn}, {"TVWallOffline.ico", "TVWallNormal.ico"}},
+    {{35},
+     "alarm-host",
+     {kOff, kOn, kActive, kHeld},
+     {"AlarmHostOffline.ico", "AlarmHostNormal.ico", "AlarmHostArm.ico", "AlarmHostDisArm.ico"}},
+    {{40}, "door-controller", {kOff, kOn}, {"DoorDevOffline.ico", "DoorDevNormal.ico"}},
+    {{13},
+     "door",
+     {kOff, kOn, kActive, kHeld},
+     {"DoorOffline.ico", "DoorNormal.ico", "DoorOpen.ico", "DoorClose.ico"}},
+    {{56},
+     "zone",
+     {kOff, kOn, kActive, kHeld, kBypass},
+     {"AHostAlarminOffline.ico", "AHostAlarminNormal.ico", "AHostAlarminArm.ico", "AHostAlarminDisArm.ico",
+      "AHostAlarminByPass.ico"}},
+    {{42}, "intercom", {kOn, kOn, kOn}, {"VoiceNormal.ico", "VoiceNormal.ico", "VoiceNormal.ico"}},
+    {{43}, "intercom-net", {kOn, kOn}, {"VoiceNetNormal.ico", "VoiceNetNormal.ico"}},
+    {{36}, "microphone", {kOn, kOn, kOn}, {"VoiceChnNormal.ico", "VoiceChnNormal.ico", "VoiceChnNormal.ico"}},
+    {{41}, "sensor-unit", {kOff, kOn}, {"dev_DynOffline.ico", "dev_DynNormal.ico"}},
+    {{57}, "temperature", {kOff, kOn}, {"ch_dyn_temperature_Offline.ico", "ch_dyn_temperature_Normal.ico"}},
+    {{58}, "humidity", {kOff, kOn}, {"ch_dyn_humidity_Offline.ico", "ch_dyn_humidity_Normal.ico"}},
+    {{59}, "wind", {kOff, kOn}, {"ch_dyn_windspeed_Offline.ico", "ch_dyn_windspeed_Normal.ico"}},
+    {{60}, "door-switch", {kOff, kOn}, {"ch_dyn_doorctrl_Offline.ico", "ch_dyn_doorctrl_Normal.ico"}},
+    {{61}, "light-switch", {kOff, kOn}, {"ch_dyn_lightctrl_Offline.ico", "ch_dyn_lightctrl_Normal.ico"}},
+    {{62}, "sensor", {kOff, kOn}, {"ch_dyn_others_Offline.ico", "ch_dyn_others_Normal.ico"}},
+    {{63}, "sensor", {kOn}, {"ch_dyn_others_Normal.ico"}},
 };
 
 using IconTable = std::map<TreeItemType, std::map<int, const QIcon*>>;
@@ -116,12 +143,33 @@ const QIcon* MakeIcon(const char* pszPicture, Look look)
     return icon.get();
 }
 
+// The skin's own picture "skin/dev/<name>" of the working folder, or null
+// when the folder has none: the drawn picture stands in for it.
+const QIcon* SkinIcon(const char* pszFile)
+{
+    static auto* pPool = new std::map<QString, std::unique_ptr<QIcon>>;
+    const QString strPath = QDir::currentPath() + QStringLiteral("/skin/dev/") + QLatin1String(pszFile);
+    if (!QFileInfo(strPath).isFile())
+        return nullptr;
+    std::unique_ptr<QIcon>& icon = (*pPool)[strPath];
+    if (!icon)
+        icon.reset(new QIcon(strPath));
+    return icon.get();
+}
+
 bool HasAll(int nStatus, int nBits)
 {
     return (nStatus & nBits) == nBits;
 }
 
 }  // namespace
+
+void QDeviceTreeCtrl::ForgetIconTableForTest()
+{
+    // The icons stay alive: items built before still point at them.
+    Table().clear();
+    s_bTableBuilt = false;
+}
 
 void QDeviceTreeCtrl::BuildIconTable()
 {
@@ -132,8 +180,11 @@ void QDeviceTreeCtrl::BuildIconTable()
     for (const IconRow& row : kIconRows)
         for (int nBit : row.bits) {
             int nIndex = 0;
-            for (Look look : row.looks)
-                table[TreeItemType::Bit(nBit)][nIndex++] = MakeIcon(row.pszPicture, look);
+            const char* const* ppFile = row.files.begin();
+            for (Look look : row.looks) {
+                const QIcon* pSkin = ppFile != row.files.end() ? SkinIcon(*ppFile++) : nullptr;
+                table[TreeItemType::Bit(nBit)][nIndex++] = pSkin ? pSkin : MakeIcon(row.pszPicture, look);
+            }
         }
     s_pFallback = table[TREE_TYPE_DYN_OTHERS2][0];
     CPinyinSearch::LoadPinyinList();

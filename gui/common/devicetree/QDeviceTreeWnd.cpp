@@ -246,7 +246,8 @@ void QDeviceTreeWnd::ClearSearchText()
 
 void QDeviceTreeWnd::RefreshTree(bool bDeviceLevel)
 {
-    if (m_pTreeCtrl->GetTreeType() != kOrgTree)
+    // A tree built from the second document has no device level to show.
+    if (m_pTreeCtrl->GetTreeType() != kOrgTree || (bDeviceLevel && m_pTreeCtrl->IsSecondDoc()))
         return;
     m_pTreeCtrl->SetDeviceLevel(bDeviceLevel);
     if (m_pTreeCtrl->GetTreeMsgTransfer() != nullptr)

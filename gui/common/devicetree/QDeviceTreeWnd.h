@@ -117,6 +117,11 @@ public slots:
     // numbers are only compared: nothing is touched unless the window is this
     // one and its control still holds the item.
     void OnAcceptDropEvent(quintptr nWnd, quintptr nItem);
+    // The same as a grid's drop signal carries them, so it can be connected straight.
+    void OnAcceptDropEvent(void* pWnd, void* pItem)
+    {
+        OnAcceptDropEvent(reinterpret_cast<quintptr>(pWnd), reinterpret_cast<quintptr>(pItem));
+    }
     // The same from the payload's bytes; anything that does not parse is dropped.
     void OnAcceptDropPayload(const QByteArray& payload);
     void OnBtnClicked(int nButton);

@@ -12,6 +12,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 
 namespace GXM {
@@ -131,6 +132,11 @@ QFavouriteAddDirWnd::QFavouriteAddDirWnd(QWidget* pParent) : QBmpDialog(pParent)
 
 QFavouriteAddDirWnd::~QFavouriteAddDirWnd() = default;
 
+int QFavouriteAddDirWnd::SetTreeWnd(QDeviceTreeWnd* pWnd)
+{
+    return SetTreeWnd(pWnd ? pWnd->TreeCtrl() : static_cast<QDeviceTreeCtrl*>(nullptr));
+}
+
 int QFavouriteAddDirWnd::SetTreeWnd(QDeviceTreeCtrl* pTree)
 {
     if (!pTree)
@@ -204,6 +210,11 @@ QFavouriteAddWnd::QFavouriteAddWnd(QWidget* pParent) : QBmpDialog(pParent)
 }
 
 QFavouriteAddWnd::~QFavouriteAddWnd() = default;
+
+int QFavouriteAddWnd::SetTreeWnd(QDeviceTreeWnd* pWnd)
+{
+    return SetTreeWnd(pWnd ? pWnd->TreeCtrl() : static_cast<QDeviceTreeCtrl*>(nullptr));
+}
 
 int QFavouriteAddWnd::SetTreeWnd(QDeviceTreeCtrl* pTree)
 {

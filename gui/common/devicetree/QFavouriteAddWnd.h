@@ -17,6 +17,7 @@ class QPushButton;
 namespace GXM {
 
 class QDeviceTreeCtrl;
+class QDeviceTreeWnd;
 class QSkinCombox;
 class TreeItem;
 
@@ -47,6 +48,8 @@ public:
 
     // -1 for a null tree; otherwise empties the name and lists the folders.
     int SetTreeWnd(QDeviceTreeCtrl* pTree);
+    // The favourites window's own tree; -1 without a window.
+    int SetTreeWnd(QDeviceTreeWnd* pWnd);
 
     QLineEdit* lineEdit = nullptr;
     QSkinCombox* comboBox = nullptr;
@@ -75,6 +78,8 @@ public:
     ~QFavouriteAddWnd() override;
 
     int SetTreeWnd(QDeviceTreeCtrl* pTree);
+    // The favourites window's own tree; -1 without a window.
+    int SetTreeWnd(QDeviceTreeWnd* pWnd);
     // -1 while the dialog is open (its list stays), else 0.
     int SetAddItems(const QList<TreeItem*>& items);
     int RefreshFolders();

@@ -55,7 +55,7 @@ QFavouriteBtnWnd::QFavouriteBtnWnd(QWidget* pParent) : QWidget(pParent)
     // The bar is 30 high in a tree window: room for the 20 px buttons only.
     pLayout->setContentsMargins(11, 5, 11, 5);
     QGroupBox* pGroup1 = NewGroup(this, "m_groupBox_1", 101, "horizontalLayout");
-    m_btnAddDir = NewBarButton(pGroup1, "m_btnAddDir", "New Directory", "add-folder");
+    m_btnAddDir = NewBarButton(pGroup1, "m_btnAddDir", "New Direcrtory", "add-folder");
     m_btnAddChnl = NewBarButton(pGroup1, "m_btnAddChnl", "Add to Favourite", "add-to-favourites");
     m_btnDel = NewBarButton(pGroup1, "m_btnDel", "Delete", "delete");
     for (QPushButton* pButton : {m_btnAddDir, m_btnAddChnl, m_btnDel})

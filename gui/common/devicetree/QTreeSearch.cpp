@@ -46,6 +46,7 @@ QTreeSearch::QTreeSearch(QWidget* pParent) : QWidget(pParent)
     m_btnClearFilter->setGeometry(110, 0, 20, 22);
     m_btnClearFilter->setMinimumSize(0, 22);
     m_btnClearFilter->setMaximumSize(20, 22);
+    m_btnClearFilter->setStyleSheet(QStringLiteral("width:1px;\nheight:1px;"));
     m_btnClearFilter->setFocusPolicy(Qt::NoFocus);
     m_btnClearFilter->setCursor(Qt::PointingHandCursor);
     m_btnSearch = new QPushButton(this);

@@ -434,6 +434,11 @@
         </message>
         <message>
             <location filename="../devicetree/QTreeBtnWnd.cpp" />
+            <source>New Direcrtory</source>
+            <translation>New folder</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QTreeBtnWnd.cpp" />
             <source>Delete</source>
             <translation>Delete</translation>
         </message>

@@ -434,6 +434,11 @@
         </message>
         <message>
             <location filename="../devicetree/QTreeBtnWnd.cpp" />
+            <source>New Direcrtory</source>
+            <translation>新建文件夹</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QTreeBtnWnd.cpp" />
             <source>Delete</source>
             <translation>删除</translation>
         </message>

@@ -3,6 +3,7 @@
 // device and channel the site holds gets its own picture, tinted by state.
 #include <QApplication>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <fstream>
 #include <iterator>
@@ -14,9 +15,11 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "TreeMouse.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 
 using namespace GXM;
@@ -171,6 +174,59 @@ TEST_F(DemoTreeIcons, EveryKindAndStateDrawnInItsTint)
                 EXPECT_LT(nPixels, 3) << colour.name().toStdString();
         }
     }
+}
+
+// The demo site as the tour editor's tree shows it: double clicks open Head
+// Office and its recorder (and are told as such, with those items, to the page
+// that adds what is double-clicked); the reception camera dragged next carries
+// itself alone, and the drop names it back.
+TEST_F(DemoTreeIcons, ADragAfterDoubleClicksCarriesThePressedCameraAlone)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string strOrg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
+    ASSERT_NO_FATAL_FAILURE(LogIn(strOrg));
+    ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
+    m_org.resize(320, 700);
+    m_org.show();
+    m_org.SetTreeMsgTransfer(&m_worker);
+    m_org.SetFilterMode(12);
+    ASSERT_EQ(0, m_org.InitDeviceTreeCtrl(EveryKind(), false, true, 1, 0, false, "", 0));
+    RWSdk::GetGroupMsg loaded;
+    loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
+    Deliver(loaded);
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("DEMO-NVR-01$1$0$0") != nullptr; }, 60000));
+    for (int i = 0; i < 3; ++i) {
+        m_worker.WaitIdle();
+        qApp->processEvents();
+    }
+    QDeviceTreeCtrl* pTree = m_org.TreeCtrl();
+    TreeItem* pOffice = m_org.FindItemById("001001");
+    TreeItem* pRecorder = m_org.FindItemById("DEMO-NVR-01");
+    TreeItem* pReception = m_org.FindItemById("DEMO-NVR-01$1$0$0");
+    ASSERT_TRUE(pOffice && pRecorder && pReception);
+    ASSERT_EQ(pRecorder, pReception->parent());
+    pTree->collapseAll();
+    pTree->ExpandToItem(pOffice->parent());
+    qApp->processEvents();
+
+    QSignalSpy doubleClicks(&m_org, &QDeviceTreeWnd::sgnItemDbClicked);
+    for (TreeItem* pParent : {pOffice, pRecorder}) {
+        DoubleClick(*pTree, pParent);
+        ASSERT_TRUE(pTree->isExpanded(pTree->IndexFromItem(pParent))) << pParent->GetId();
+    }
+    ASSERT_EQ(2, doubleClicks.count());
+    EXPECT_EQ(pOffice, doubleClicks.at(0).at(0).value<TreeItem*>());
+    EXPECT_EQ(pRecorder, doubleClicks.at(1).at(0).value<TreeItem*>());
+
+    const QByteArray payload = DragFromItem(*pTree, pReception);
+    EXPECT_EQ(TreeDragPayload::Build(quintptr(&m_org), quintptr(pReception)), payload);
+    EXPECT_EQ(2, doubleClicks.count());
+    QSignalSpy drops(&m_org, &QDeviceTreeWnd::sgnItemDrag);
+    m_org.OnAcceptDropPayload(payload);
+    ASSERT_EQ(1, drops.count());
+    EXPECT_EQ(pReception, drops.at(0).at(0).value<TreeItem*>());
+    EXPECT_EQ(0, drops.at(0).at(0).value<TreeItem*>()->childCount());
 }
 
 }  // namespace devicetree_test

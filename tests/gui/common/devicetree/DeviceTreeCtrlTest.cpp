@@ -3,7 +3,9 @@
 // decide what it shows.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 #include <functional>
 #include <iostream>
@@ -702,6 +704,32 @@ TEST(DeviceTreeIcons, KindAndStateChooseTheIcon)
               tree.GetIcon(TreeItem::DeviceTypeToSet(901), 1));
     EXPECT_NE(tree.GetIcon(camera, 0), tree.GetIcon(camera, 1));
     EXPECT_NE(tree.GetIcon(camera, 1), tree.GetIcon(camera, 5));
+}
+
+TEST(DeviceTreeIcons, PicturesOfTheSkinFolderStandForTheDrawnOnes)
+{
+    guitest::ProgramDir dir(false);
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool bIco = QImageWriter::supportedImageFormats().contains("ico");
+    ASSERT_TRUE(red.save(&buffer, bIco ? "ICO" : "PNG"));
+    dir.WriteFile(QStringLiteral("skin/dev/DVRNormal.ico"), bytes);
+    dir.WriteFile(QStringLiteral("skin/dev/dir.ico"), bytes);
+    QDeviceTreeCtrl::ForgetIconTableForTest();
+    QDeviceTreeCtrl::BuildIconTable();
+    QDeviceTreeCtrl tree;
+    const auto centre = [](const QIcon* pIcon) { return pIcon->pixmap(16, 16).toImage().pixelColor(8, 8); };
+    EXPECT_EQ(QColor(Qt::red), centre(tree.GetIcon(TreeItem::DeviceTypeToSet(1), 1)));
+    EXPECT_EQ(QColor(Qt::red), centre(tree.GetIcon(TREE_TYPE_DIRECTORY, 0)));
+    // A state the folder has no picture for keeps the drawn one.
+    const QIcon* pOffline = tree.GetIcon(TreeItem::DeviceTypeToSet(1), 0);
+    EXPECT_GT(BrightPixels(pOffline), 10);
+    EXPECT_NE(QColor(Qt::red), centre(pOffline));
+    // The next tables are drawn again, for the cases that follow.
+    QDeviceTreeCtrl::ForgetIconTableForTest();
 }
 
 }  // namespace devicetree_test

@@ -125,6 +125,12 @@ TEST_F(DeviceTreeSort, NamesInLocalByteOrderAndAddressesByField)
     EXPECT_EQ(QStringLiteral("HQ (2/3)"), m_tree->GetRootItem()->text(0));
     EXPECT_EQ(0, m_tree->FindItemById("9")->GetStatus());
     EXPECT_EQ(1, m_tree->GetSortOrder());
+    // Switching between names and addresses sorts again in the same order by the other rule.
+    m_tree->SetShowIp(0);
+    EXPECT_EQ("d3,d5,10,11$1$0$0,d1,9,d2,d4", Ids(m_tree->GetRootItem()));
+    m_tree->SetShowIp(1);
+    EXPECT_EQ("d3,d5,d1,d2,d4,11$1$0$0,10,9", Ids(m_tree->GetRootItem()));
+    EXPECT_EQ(1, m_tree->GetSortOrder());
 
     // On screen, addresses descending: the departments come first.
     m_tree->resize(300, 280);

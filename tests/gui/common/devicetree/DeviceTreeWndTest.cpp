@@ -93,6 +93,17 @@ TEST(TreeSearchBox, ReportsSearchesOnceAndClears)
     QTest::keyClicks(pEdit, QString(33, QLatin1Char('a')));
     EXPECT_EQ(32, pEdit->text().size());
     EXPECT_TRUE(box.ClearButton()->isVisibleTo(&box));
+    {
+        // The clear button's own sheet keeps its picture over the line edit's end.
+        const QImage shot = guitest::Grab(&box, QStringLiteral("devicetree_search_clear_button"));
+        const QRect button = box.ClearButton()->geometry().translated(box.ClearButton()->parentWidget()->pos());
+        const QColor field = shot.pixelColor(button.left() - 30, button.center().y());
+        int nDrawn = 0;
+        for (int x = button.left(); x <= button.right(); ++x)
+            for (int y = button.top(); y <= button.bottom(); ++y)
+                nDrawn += guitest::Near(shot.pixelColor(x, y), field, 40) ? 0 : 1;
+        EXPECT_GT(nDrawn, 6) << "the clear button shows nothing";
+    }
     EXPECT_EQ(0, searches.count());
 
     // Enter reaches the box through the line edit; the same text twice is one
@@ -189,6 +200,24 @@ TEST(TreeButtonBars, EachButtonReportsItsNumberAndASkinReplacesTheLook)
     dir.WriteFile(QStringLiteral("skin/theme/QTreeWnd/QTreeSearch.qss"), "QLineEdit { color: blue; }");
     EXPECT_EQ(QStringLiteral("QPushButton { color: red; }"), QFavouriteBtnWnd().styleSheet());
     EXPECT_EQ(QStringLiteral("QLineEdit { color: blue; }"), QTreeSearch().styleSheet());
+}
+
+TEST(TreeWindow, DeviceLevelIsRefusedOnATreeOfTheSecondDocument)
+{
+    for (bool bSecond : {true, false}) {
+        SCOPED_TRACE(bSecond);
+        QDeviceTreeWndOrg wnd;
+        QDeviceTreeCtrl* pCtrl = wnd.TreeCtrl();
+        // No worker: the call keeps its settings and asks nothing.
+        EXPECT_EQ(-1, pCtrl->InitDeviceTreeCtrl(TREE_TYPE_CAMERA, false, false, kOrgTree, 0, 0, true, "", 0));
+        pCtrl->OnSecondGroupFlag(bSecond);
+        pCtrl->OnDevTreeCtrlMsg();
+        ASSERT_EQ(bSecond, wnd.IsSecondDoc());
+        wnd.RefreshTree(false);
+        EXPECT_FALSE(wnd.IsDeviceLevel());
+        wnd.RefreshTree(true);
+        EXPECT_EQ(!bSecond, wnd.IsDeviceLevel());
+    }
 }
 
 namespace {
@@ -474,6 +503,12 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
     ASSERT_EQ(1, drags.count());
     EXPECT_EQ(pItem, drags.at(0).at(0).value<TreeItem*>());
     EXPECT_EQ(&m_org, drags.at(0).at(3).value<QWidget*>());
+    // The pointers as a grid's drop signal carries them.
+    m_org.OnAcceptDropEvent(nullptr, static_cast<void*>(pItem));
+    EXPECT_EQ(1, drags.count());
+    m_org.OnAcceptDropEvent(static_cast<void*>(&m_org), static_cast<void*>(pItem));
+    ASSERT_EQ(2, drags.count());
+    EXPECT_EQ(pItem, drags.at(1).at(0).value<TreeItem*>());
 
     // The worker answers for the window.
     EXPECT_TRUE(m_org.HasEncoderUnit("100"));

@@ -13,6 +13,7 @@
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 
 using namespace GXM;
@@ -81,8 +82,10 @@ public:
         m_calls << QStringLiteral("dialog %1").arg(ids.size());
     }
     void FavouriteFile(int nEntry) override { m_calls << QStringLiteral("file %1").arg(nEntry); }
+    const QWidget* GetWnd() const override { return m_pWidget; }
 
     QDeviceTreeCtrl* m_pCtrl = nullptr;
+    const QWidget* m_pWidget = nullptr;
     QStringList m_calls;
 };
 
@@ -142,6 +145,35 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(TreeMenuFixture, AWindowsRightClickReachesTheActionStraight)
+{
+    QDeviceTreeWndOrg wnd;
+    QDeviceTreeWndOrg stranger;
+    m_org.m_pWidget = &wnd;
+    for (QDeviceTreeWnd* pWnd : {static_cast<QDeviceTreeWnd*>(&wnd), static_cast<QDeviceTreeWnd*>(&stranger)})
+        QObject::connect(pWnd, &QDeviceTreeWnd::sgnItemRClicked, &m_action,
+                         QOverload<TreeItem*, QWidget*>::of(&GXM::QDevTreeRClickAction::OnDevTreeItemRc));
+    m_action.m_nPick = MenuId::kShowIp;
+    stranger.OnItemRClicked(Item(m_ctrl, TREE_TYPE_ROOT, "r", 0));
+    EXPECT_EQ(0, m_action.m_nRuns) << "a window the page did not give the action";
+    wnd.OnItemRClicked(Item(m_ctrl, TREE_TYPE_ROOT, "r", 0));
+    EXPECT_EQ(1, m_action.m_nRuns);
+    EXPECT_EQ((QStringList{"ip 1"}), m_org.m_calls);
+}
+
+TEST_F(TreeMenuFixture, TheAddEntryHandsTheFavouritesWindowTheChosenChannels)
+{
+    m_action.SetRealMonitorWnd(&m_grid);
+    TreeItem* pChannel = Item(m_ctrl, TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO, "ch-5", 1);
+    m_action.SetSelectedItems(QList<TreeItem*>{pChannel, nullptr});
+    m_action.m_nPick = MenuId::kAddFavourite;
+    m_action.OnDevTreeItemRc(pChannel, &m_org);
+    EXPECT_EQ((QStringList{"dialog 1"}), m_fav.m_calls);
+    m_action.SetSelectedItems(QList<TreeItem*>());
+    m_action.OnDevTreeItemRc(pChannel, &m_org);
+    EXPECT_EQ((QStringList{"dialog 1", "dialog 0"}), m_fav.m_calls);
+}
 
 TEST_F(TreeMenuFixture, MenuPerTreeAndNodeKind)
 {

@@ -1,6 +1,7 @@
 // The tree model and the control base over it, checked by Qt's model tester
 // on every change.
 #include <QApplication>
+#include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,10 +13,13 @@
 #include <new>
 
 #include "TreeCtrlFixture.h"
+#include "TreeMouse.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 
 using namespace GXM;
 using devicetree_test::AddChild;
+using devicetree_test::DoubleClick;
+using devicetree_test::DragFromItem;
 using devicetree_test::TreeCtrlFixture;
 
 namespace {
@@ -178,65 +182,34 @@ TEST_F(TreeCtrlFixture, PayloadNamesOnlyLiveItemsOfThisWindow)
 
 }  // namespace
 
-namespace {
-
-// Presses on the item's row, moves far enough to start a drag and reads the
-// drag's item from inside the drag's own loop, then ends it with Escape.
-GXM::TreeItem* DragFromItem(GXM::QTreeCtrlEx& ctrl, GXM::TreeItem* pItem)
-{
-    const QPoint at = ctrl.visualRect(ctrl.IndexFromItem(pItem)).center();
-    GXM::TreeItem* pDragged = nullptr;
-    bool bStarted = false;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!QGuiApplication::mouseButtons() && !ctrl.GetDragItem())
-            return;
-        bStarted = true;
-        pDragged = ctrl.GetDragItem();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&ctrl, &esc);
-    });
-    timer.start();
-    QTest::mousePress(ctrl.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    for (int i = 1; i <= 4 && !bStarted; ++i) {
-        QMouseEvent move(QEvent::MouseMove, at + QPoint(i * 10, i * 10), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(ctrl.viewport(), &move);
-    }
-    timer.stop();
-    if (!bStarted)
-        pDragged = ctrl.GetDragItem();
-    QTest::mouseRelease(ctrl.viewport(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 40));
-    return pDragged;
-}
-
-}  // namespace
-
 TEST_F(TreeCtrlFixture, DragAfterDoubleClickExpandCarriesThePressedChild)
 {
     BuildTree();
     QWidget window;
     m_ctrl->SetOwnerWnd(&window);
     m_ctrl->SetItemExpanded(m_root, 0, true);
-    m_ctrl->SetItemExpanded(m_dep, 0, true);
     m_ctrl->resize(300, 300);
     m_ctrl->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_ctrl.get()));
     m_ctrl->header()->resizeSections(QHeaderView::ResizeToContents);
-    // A double click on the device opens it (animated); a drag of a channel pressed right
-    // after carries that channel, not the device.
-    EXPECT_EQ(m_dev, DragFromItem(*m_ctrl, m_dev));
-    const QPoint devAt = m_ctrl->visualRect(m_ctrl->IndexFromItem(m_dev)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, devAt, Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(m_ctrl->viewport(), &event);
+    const auto payload = [&](TreeItem* pItem) {
+        return TreeDragPayload::Build(quintptr(&window), quintptr(pItem));
+    };
+    QSignalSpy doubleClicks(m_ctrl.get(), &QTreeCtrlEx::itemDoubleClicked);
+    // The department, then the device, opened by double clicks (animated); a
+    // channel pressed right after drags alone. The double clicks are reported
+    // as such, with the parent, for the pages that act on them.
+    EXPECT_EQ(payload(m_dep), DragFromItem(*m_ctrl, m_dep));
+    for (TreeItem* pParent : {m_dep, m_dev}) {
+        DoubleClick(*m_ctrl, pParent);
+        ASSERT_TRUE(m_ctrl->isExpanded(m_ctrl->IndexFromItem(pParent)));
     }
-    ASSERT_TRUE(m_ctrl->isExpanded(m_ctrl->IndexFromItem(m_dev)));
-    EXPECT_EQ(m_ch1, DragFromItem(*m_ctrl, m_ch1));
-    EXPECT_EQ(m_ch0, DragFromItem(*m_ctrl, m_ch0));
+    ASSERT_EQ(2, doubleClicks.count());
+    EXPECT_EQ(m_dev, doubleClicks.at(1).at(0).value<TreeItem*>());
+    EXPECT_EQ(payload(m_ch1), DragFromItem(*m_ctrl, m_ch1));
+    EXPECT_EQ(payload(m_ch0), DragFromItem(*m_ctrl, m_ch0));
+    EXPECT_EQ(m_ch0, m_ctrl->GetDragItem());
+    EXPECT_EQ(2, doubleClicks.count()) << "a press and a drag are no double click";
 }
 
 TEST_F(TreeCtrlFixture, HandleOfAFreedItemStaysDeadWhenItsAddressIsReused)
