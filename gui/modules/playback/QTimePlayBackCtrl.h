@@ -22,6 +22,7 @@
 #include <array>
 #include <map>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -147,6 +148,7 @@ public:
     void SetClientInit(IClientInitComponent* pClientInit);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
+    IDownloadComponent* DownloadComponent() { return &m_download; }
     // The local-file playback page in a window of its own, its file chooser
     // open on the download folder; null when its player does not start.
     QLocalPlayBackCtrl* OpenLocalPlayback();
@@ -383,6 +385,9 @@ private:
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
+    // Stops the download component's unfinished downloads of a channel that
+    // matches, whoever started them; how many stopped.
+    int StopComponentDownloads(const std::function<bool(const QString&)>& match);
     // A centre series no download reads goes with its window; one a download reads goes after it.
     void ReleaseSeries(int nQueryId);
     // The download manager, download and record-type filter windows (and the tag manager) go.

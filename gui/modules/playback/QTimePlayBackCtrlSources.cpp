@@ -143,9 +143,35 @@ int QTimePlayBackCtrl::StopSourceDownload(const QString& strId)
                    [&](const QDownloadTask& task) { return MatchesSource(task.strChannelId, strId); },
                    strText) > 0 ||
                bStopped;
+    // And those of the component that neither window holds.
+    bStopped = StopComponentDownloads(
+                   [&](const QString& strChannel) { return MatchesSource(strChannel, strId); }) > 0 ||
+               bStopped;
     if (bStopped)
         PageServicesOf(this).Tell(this, strText);
     return 0;
+}
+
+int QTimePlayBackCtrl::StopComponentDownloads(const std::function<bool(const QString&)>& match)
+{
+    if (!m_bDownloading)
+        return 0;
+    // Collected from the component's copy, taken under its lock; stopped after.
+    std::vector<int> ids;
+    for (const auto& item : m_download.GetDownloadInfos()) {
+        if (!item.second)
+            continue;
+        for (const std::string& strCamera : item.second->cameras)
+            if (match(QString::fromStdString(strCamera))) {
+                ids.push_back(item.first);
+                break;
+            }
+    }
+    int nStopped = 0;
+    for (int nId : ids)
+        if (m_download.StopDownload(nId, false) != -2)
+            ++nStopped;
+    return nStopped;
 }
 
 void QTimePlayBackCtrl::OnPlaybackMatrix(int nWnd)
