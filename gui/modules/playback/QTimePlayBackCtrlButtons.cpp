@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <mutex>
+
 namespace GXM {
 
 namespace {
@@ -101,7 +103,16 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
 
 bool QTimePlayBackCtrl::IsDownloading()
 {
-    return m_bDownloading && !m_download.GetDownloadInfos().empty();
+    if (!m_bDownloading)
+        return false;
+    // A finished download stays with the component until its view lets it go:
+    // only one still to come is worth a question at exit.
+    DownloadInfoManager* pManager = m_download.GetDownloadInfoManager();
+    std::lock_guard<std::mutex> lock(pManager->m_mutex);
+    for (const auto& item : pManager->m_jobs)
+        if (item.second && !item.second->bFinished)
+            return true;
+    return false;
 }
 
 void QTimePlayBackCtrl::OnBarShowDownloadByDlg()

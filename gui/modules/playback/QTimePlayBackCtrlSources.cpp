@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace GXM {
 
@@ -156,16 +157,20 @@ int QTimePlayBackCtrl::StopComponentDownloads(const std::function<bool(const QSt
 {
     if (!m_bDownloading)
         return 0;
-    // Collected from the component's copy, taken under its lock; stopped after.
+    // Collected under the component's lock, stopped after it is released.
     std::vector<int> ids;
-    for (const auto& item : m_download.GetDownloadInfos()) {
-        if (!item.second)
-            continue;
-        for (const std::string& strCamera : item.second->cameras)
-            if (match(QString::fromStdString(strCamera))) {
-                ids.push_back(item.first);
-                break;
-            }
+    {
+        DownloadInfoManager* pManager = m_download.GetDownloadInfoManager();
+        std::lock_guard<std::mutex> lock(pManager->m_mutex);
+        for (const auto& item : pManager->m_jobs) {
+            if (!item.second || item.second->bFinished)
+                continue;
+            for (const std::string& strCamera : item.second->cameras)
+                if (match(QString::fromStdString(strCamera))) {
+                    ids.push_back(item.first);
+                    break;
+                }
+        }
     }
     int nStopped = 0;
     for (int nId : ids)

@@ -166,6 +166,7 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
                                 &out))
         << out;
     EXPECT_NE(std::string::npos, out.find("h264,320,240")) << out;
+    EXPECT_FALSE(m_pPage->IsDownloading()) << "a finished download is nothing to ask about at exit";
     Save("demo-records-downloaded");
 
     // The same range saved as AVI from the same page: an AVI file of the stream.
