@@ -833,6 +833,7 @@ int QTimePlayBackCtrl::OnGrantChange()
     }
     m_pQueryEntry->Reset();
     HideSubWindows(false);
+    RemoveUnknownSources();
     UpdateCtrlBar();
     return 0;
 }

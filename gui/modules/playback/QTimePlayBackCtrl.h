@@ -187,6 +187,9 @@ public:
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnStatusChange(const char* pszId, int nKind, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
+    // An organisation notice (kinds 1 and 2; the root's "001..." aside):
+    // windows whose channel the organisation no longer holds leave.
+    int OnGroupChange(int nKind, const QString& strText) override;
 
 public slots:
     int SetSplitNum(int nSplit);
@@ -388,6 +391,8 @@ private:
     // Stops the download component's unfinished downloads of a channel that
     // matches, whoever started them; how many stopped.
     int StopComponentDownloads(const std::function<bool(const QString&)>& match);
+    // With the organisation loaded, every window whose channel it no longer knows is removed.
+    void RemoveUnknownSources();
     // A centre series no download reads goes with its window; one a download reads goes after it.
     void ReleaseSeries(int nQueryId);
     // The download manager, download and record-type filter windows (and the tag manager) go.

@@ -153,6 +153,33 @@ int QTimePlayBackCtrl::StopSourceDownload(const QString& strId)
     return 0;
 }
 
+int QTimePlayBackCtrl::OnGroupChange(int nKind, const QString& strText)
+{
+    if ((nKind != 1 && nKind != 2) || strText.startsWith(QLatin1String("001")))
+        return 0;
+    RemoveUnknownSources();
+    return 0;
+}
+
+void QTimePlayBackCtrl::RemoveUnknownSources()
+{
+    if (!m_bPlaying || m_pDeviceInfo == nullptr || m_pQueryEntry->SelectedWnd() < 0)
+        return;
+    // Nothing is known while the organisation is not loaded: that is no removal.
+    if (m_pDeviceInfo->LockOrg() != 0)
+        return;
+    m_pDeviceInfo->UnlockOrg();
+    QStringList gone;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && !pInfo->strCameraId.isEmpty() && !gone.contains(pInfo->strCameraId) &&
+            !m_pDeviceInfo->IsExist(pInfo->strCameraId.toUtf8().constData(), 0))
+            gone << pInfo->strCameraId;
+    }
+    for (const QString& strChannel : gone)
+        RemoveSource(strChannel);
+}
+
 int QTimePlayBackCtrl::StopComponentDownloads(const std::function<bool(const QString&)>& match)
 {
     if (!m_bDownloading)

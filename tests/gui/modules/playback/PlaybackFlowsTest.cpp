@@ -220,6 +220,41 @@ TEST_F(PlaybackFlows, ResultsFillWindowsInTurnAndRemovedSourcesLeaveThem)
     EXPECT_FALSE(Grid()->IsAnyWndPlaying());
 }
 
+// The organisation read anew without cam2: a notice of it (not the root's
+// "001...") removes the window of cam2 alone; so does a change of rights.
+TEST_F(PlaybackFlows, AnOrganisationNoticeRemovesTheWindowsOfChannelsItNoLongerHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(3, 0));
+    std::string org = SixteenCameras();
+    const std::string cam2 = R"(<Channel id="DEV1$1$0$2" name="cam2" channelType="1" rights="11"/>)";
+    ASSERT_NE(std::string::npos, org.find(cam2));
+    org.erase(org.find(cam2), cam2.size());
+    m_entity->GetGroupParser(2)->Clear();
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), org));
+    ASSERT_FALSE(m_info.IsExist(Camera(2).c_str(), 0));
+
+    // The root's notices and other kinds change nothing.
+    EXPECT_EQ(0, m_pPage->OnGroupChange(1, "001"));
+    EXPECT_EQ(0, m_pPage->OnGroupChange(3, "site"));
+    EXPECT_EQ(QString::fromStdString(Camera(2)), Grid()->Record(1)->strCameraId);
+
+    EXPECT_EQ(0, m_pPage->OnGroupChange(2, "0020"));
+    EXPECT_TRUE(Grid()->Record(1)->strCameraId.isEmpty());
+    EXPECT_EQ(QString("Chnl has been removed"), Grid()->SmartWnd()->GetWndTitle(1));
+    EXPECT_TRUE(m_pPage->RowRecords(1).empty());
+    for (int n : {0, 2})
+        EXPECT_EQ(QString::fromStdString(Camera(n + 1)), Grid()->Record(n)->strCameraId) << n;
+
+    // A rights change re-checks the windows the same way.
+    const std::string cam3 = R"(<Channel id="DEV1$1$0$3" name="cam3" channelType="1" rights="11"/>)";
+    org.erase(org.find(cam3), cam3.size());
+    m_entity->GetGroupParser(2)->Clear();
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), org));
+    EXPECT_EQ(0, m_pPage->OnGrantChange());
+    EXPECT_TRUE(Grid()->Record(2)->strCameraId.isEmpty());
+    EXPECT_EQ(QString::fromStdString(Camera(1)), Grid()->Record(0)->strCameraId);
+}
+
 TEST_F(PlaybackFlows, ARecordingThatEndsEarlyAndARefusedPlaySayWhyAndThePageGoesOn)
 {
     // The platform lists a minute; the recording holds thirty seconds.
