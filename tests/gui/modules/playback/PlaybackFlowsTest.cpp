@@ -255,6 +255,43 @@ TEST_F(PlaybackFlows, AnOrganisationNoticeRemovesTheWindowsOfChannelsItNoLongerH
     EXPECT_EQ(QString::fromStdString(Camera(1)), Grid()->Record(0)->strCameraId);
 }
 
+// The end of a window's matrix playback: told unless the window asked for
+// quiet, which lasts one end; a decoder channel another window plays on is refused.
+TEST_F(PlaybackFlows, AMatrixEndIsToldUnlessQuietAndABusyDecoderChannelIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(2, 0));
+    GXM::Grid::PlayCtrlInfo* pInfo = Grid()->Record(1);
+    const GXM::Grid::PlayCtrlInfo saved = *pInfo;
+    pInfo->nSessionId = 4242;
+    pInfo->nPlayStatus = 1;
+    pInfo->bMatrixPlay = true;
+    pInfo->strMatrixChnlId = "DEC1$6$0$1";
+    pInfo->bIgnoreMatrixStop = true;
+    const QString strBefore = m_pPage->LastNotice();
+
+    m_pPage->OnPlaybackMatrixResult(4242, -1);
+    EXPECT_TRUE(pInfo->bMatrixPlay) << "quiet: the flag stays";
+    EXPECT_FALSE(pInfo->bIgnoreMatrixStop) << "quiet lasts one end";
+    EXPECT_EQ(strBefore, m_pPage->LastNotice());
+
+    QStringList shown;
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
+        if (box.isVisible())
+            shown << box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    });
+    m_pPage->OnMatrixChnlSelected("DEC1$6$0$1", 0);
+    EXPECT_EQ(QStringList{"the channel is Matrix,please select another channel!"}, shown);
+    EXPECT_FALSE(Grid()->Record(0)->bMatrixPlay) << "nothing was sent";
+
+    m_pPage->OnPlaybackMatrixResult(4242, 0);
+    EXPECT_TRUE(pInfo->bMatrixPlay) << "other results change nothing";
+    m_pPage->OnPlaybackMatrixResult(4242, -1);
+    EXPECT_FALSE(pInfo->bMatrixPlay);
+    EXPECT_EQ(QString("Matrix playback stop"), m_pPage->LastNotice());
+    *pInfo = saved;
+}
+
 TEST_F(PlaybackFlows, ARecordingThatEndsEarlyAndARefusedPlaySayWhyAndThePageGoesOn)
 {
     // The platform lists a minute; the recording holds thirty seconds.
