@@ -265,6 +265,33 @@ TEST_F(DemoRecordPage, FourTimesTheSpeedRunsTheRecordsSecondsAheadOfTheClock)
     EXPECT_LT(nNormal, 9) << "6 s at 1x; server saw " << m_server.Log();
 }
 
+// Backwards (a centre record): the record server sends the record's seconds
+// from where the window stands back towards its start, so the picture's seconds fall.
+TEST_F(DemoRecordPage, PlayingBackwardsShowsTheRecordsSecondsFalling)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600, 3).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    ASSERT_EQ(0, m_pPage->SeekWindow(0, nRecord + 300));
+    int nSecond = -1;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+        return nSecond >= 300 && nSecond < 330;
+    })) << "last picture shows " << nSecond << "; server saw " << m_server.Log();
+
+    const size_t nSeen = m_server.Requests().size();
+    m_pPage->CtrlBarWidget()->BackButton()->click();
+    ASSERT_TRUE(Grid()->Record(0)->bBackPlay);
+    ASSERT_TRUE(m_server.WaitRequest("Scale=-", nSeen)) << m_server.Log();
+    const int nFrom = nSecond;
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+        return nSecond >= 0 && nSecond < nFrom - 4;
+    })) << "from " << nFrom << " the picture shows " << nSecond << "; server saw " << m_server.Log();
+    Save("demo-records-backwards");
+}
+
 // The centre's records play by file: a seek or a download inside a file
 // names its place in the stream's clock range, and the picture and the
 // downloaded file start there, not at the file's start.
