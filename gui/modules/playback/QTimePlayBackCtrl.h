@@ -149,6 +149,8 @@ public:
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
     IDownloadComponent* DownloadComponent() { return &m_download; }
+    // The default name of the last tag template: channel_number_year_month_day_hms.
+    QString DefaultTagName() const { return m_strTagName; }
     // The local-file playback page in a window of its own, its file chooser
     // open on the download folder; null when its player does not start.
     QLocalPlayBackCtrl* OpenLocalPlayback();
@@ -414,6 +416,8 @@ private:
     bool m_bDownloading = false;
     bool m_bRendering = false;
     bool m_bPlaying = false;
+    // The default name of the last tag template made.
+    QString m_strTagName;
     bool m_bQuerying = false;
     bool m_bDisabled = false;
     bool m_bSyncPlay = false;
