@@ -292,6 +292,33 @@ TEST_F(PlaybackFlows, AMatrixEndIsToldUnlessQuietAndABusyDecoderChannelIsRefused
     *pInfo = saved;
 }
 
+// DEV1 goes off line: its windows that play records kept on the device stop
+// and say so; a window of the centre's records of the same device plays on.
+TEST_F(PlaybackFlows, ADeviceOffLineStopsOnlyTheWindowsOfItsOwnRecords)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(2, 0, 2));
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(1, 2, 3));
+    EXPECT_EQ(2, Grid()->Record(0)->nRecordSource);
+    EXPECT_EQ(3, Grid()->Record(2)->nRecordSource);
+    for (int n : {0, 1, 2})
+        ASSERT_EQ(0, m_pPage->PlayRecords(n)) << n;
+    ASSERT_TRUE(AllShowPictures(3)) << m_server.Log();
+    EXPECT_EQ(-1, m_pPage->OnDeviceOffline("DEV1", 1)) << "the organisation still has it on line";
+
+    std::string org = SixteenCameras();
+    const std::string online = R"(<Device id="DEV1" name="dev1" status="1")";
+    org.replace(org.find(online), online.size(), R"(<Device id="DEV1" name="dev1" status="2")");
+    m_entity->GetGroupParser(2)->Clear();
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), org));
+    EXPECT_EQ(-1, m_pPage->OnDeviceOffline("DEV1", 2)) << "only kind 1";
+    ASSERT_EQ(0, m_pPage->OnDeviceOffline("DEV1", 1));
+    for (int n : {0, 1}) {
+        EXPECT_EQ(0, Grid()->Record(n)->nPlayStatus) << n;
+        EXPECT_EQ(QString("Device is offline"), Grid()->SmartWnd()->GetWndTitle(n)) << n;
+    }
+    EXPECT_EQ(1, Grid()->Record(2)->nPlayStatus) << "the centre's records play on";
+}
+
 TEST_F(PlaybackFlows, ARecordingThatEndsEarlyAndARefusedPlaySayWhyAndThePageGoesOn)
 {
     // The platform lists a minute; the recording holds thirty seconds.
