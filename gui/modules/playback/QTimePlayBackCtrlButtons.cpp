@@ -221,13 +221,14 @@ int QTimePlayBackCtrl::FillTagTemplate(int nWnd, RecordTagItem* pTag)
     ChannelInfo channel;
     m_pDeviceInfo->GetChannelBaseInfo(camera.constData(), channel);
     const QDateTime now = QDateTime::currentDateTime();
-    m_strTagName = QStringLiteral("%1_%2_%3_%4_%5_")
-                       .arg(QString::fromStdString(channel.m_strName))
-                       .arg(channel.m_nChannelIndex)
-                       .arg(now.date().year())
-                       .arg(now.date().month())
-                       .arg(now.date().day()) +
-                   QStringLiteral("%1%2%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second());
+    m_strTagName =
+        QStringLiteral("%1_%2_%3_%4_%5_")
+            .arg(QString::fromStdString(channel.m_strName))
+            .arg(channel.m_nChannelIndex)
+            .arg(now.date().year())
+            .arg(now.date().month())
+            .arg(now.date().day()) +
+        QStringLiteral("%1%2%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second());
     CopyTagText(pTag->szSubject, sizeof pTag->szSubject, m_strTagName);
     WBL_LOG(kButtonsLog, wbl::DPrintLog::LEVEL_INFO, "tag template: window %d at %lld (player %lld)", nWnd,
             static_cast<long long>(pTag->nTagTime), static_cast<long long>(nPlayTime));

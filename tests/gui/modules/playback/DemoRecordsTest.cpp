@@ -278,7 +278,8 @@ TEST_F(DemoRecordPage, PlayingBackwardsShowsTheRecordsSecondsFalling)
     ASSERT_TRUE(live_test::WaitFor([&] {
         nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
         return nSecond >= 300 && nSecond < 330;
-    })) << "last picture shows " << nSecond << "; server saw " << m_server.Log();
+    })) << "last picture shows "
+        << nSecond << "; server saw " << m_server.Log();
 
     const size_t nSeen = m_server.Requests().size();
     m_pPage->CtrlBarWidget()->BackButton()->click();
@@ -288,7 +289,8 @@ TEST_F(DemoRecordPage, PlayingBackwardsShowsTheRecordsSecondsFalling)
     EXPECT_TRUE(live_test::WaitFor([&] {
         nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
         return nSecond >= 0 && nSecond < nFrom - 4;
-    })) << "from " << nFrom << " the picture shows " << nSecond << "; server saw " << m_server.Log();
+    })) << "from "
+        << nFrom << " the picture shows " << nSecond << "; server saw " << m_server.Log();
     Save("demo-records-backwards");
 }
 
