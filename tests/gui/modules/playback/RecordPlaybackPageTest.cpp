@@ -285,8 +285,10 @@ TEST_F(RecordPage, ItsWindowsGoWhenThePageIsHiddenOrTheConnectionIsLost)
     EXPECT_FALSE(m_pPage->TagList()->isVisible());
     ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
     ASSERT_TRUE(open());
-    // The platform connection goes: the tag manager may stay, the others go.
+    // The platform connection goes: the tag manager may stay, the others go; the period is today again.
+    m_pPage->QueryEntry()->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
     EXPECT_EQ(0, m_pPage->Disable());
+    EXPECT_EQ(QDate::currentDate(), m_pPage->QueryEntry()->BeginEdit()->date());
     EXPECT_FALSE(m_pPage->DownloadMgrDlg()->isVisible());
     EXPECT_FALSE(m_pPage->RecFilterWnd()->isVisible());
     EXPECT_FALSE(m_pPage->QueryEntry()->isEnabled());
