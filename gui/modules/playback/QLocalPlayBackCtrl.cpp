@@ -402,7 +402,9 @@ bool QLocalPlayBackCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (nX < 0 || nX > m_pSlider->width())
         return true;
     // A click on the track seeks there at once, not by page steps.
-    const int nValue = int(std::lround(double(nX) * m_pSlider->maximum() / std::max(1, m_pSlider->width())));
+    // Up only past the half: a click on the half of a step stays on the lower one.
+    const double fValue = double(nX) * m_pSlider->maximum() / std::max(1, m_pSlider->width());
+    const int nValue = int(std::floor(fValue)) + (fValue - std::floor(fValue) > 0.5 ? 1 : 0);
     if (nValue != m_pSlider->value())
         m_pSlider->setValue(nValue);
     return false;

@@ -399,12 +399,25 @@ void QPlaybackProgressModule::SliderValueChanged(int nValue)
     UpdateTimeScrollBar();
 }
 
+// A level spans 900 s times (97 - level): one level is 15 minutes of a whole
+// day, too small to see. A zoom button or a wheel notch goes to the level
+// whose span is half (in) or twice (out) the current one.
+int QPlaybackProgressModule::ZoomStepLevel(int nLevel, int nSteps)
+{
+    for (; nSteps > 0 && nLevel < kMaxZoom; --nSteps)
+        nLevel = qBound(nLevel + 1, 97 - (97 - nLevel) / 2, kMaxZoom);
+    for (; nSteps < 0 && nLevel > kMinZoom; ++nSteps)
+        nLevel = qBound(kMinZoom, 97 - 2 * (97 - nLevel), nLevel - 1);
+    return nLevel;
+}
+
 void QPlaybackProgressModule::OnSliderLeftClicked()
 {
     if (m_nZoomLevel <= kMinZoom || m_nBarCount == 0)
         return;
-    --m_nZoomLevel;
-    ZoomAll(-1, ZoomCentre());
+    const int nLevel = ZoomStepLevel(m_nZoomLevel, -1);
+    ZoomAll(nLevel - m_nZoomLevel, ZoomCentre());
+    m_nZoomLevel = nLevel;
     m_pSlider->setValue(m_nZoomLevel);
     UpdateDateLabel();
     UpdateTimeScrollBar();
@@ -414,8 +427,9 @@ void QPlaybackProgressModule::OnSliderRightClicked()
 {
     if (m_nZoomLevel >= kMaxZoom || m_nBarCount == 0)
         return;
-    ++m_nZoomLevel;
-    ZoomAll(1, ZoomCentre());
+    const int nLevel = ZoomStepLevel(m_nZoomLevel, 1);
+    ZoomAll(nLevel - m_nZoomLevel, ZoomCentre());
+    m_nZoomLevel = nLevel;
     m_pSlider->setValue(m_nZoomLevel);
     UpdateDateLabel();
     UpdateTimeScrollBar();
@@ -425,8 +439,11 @@ void QPlaybackProgressModule::wheelSlot(QPlaybackProgressBar* /*pBar*/, int nSte
 {
     if (m_nBarCount == 0)
         return;
-    ZoomAll(nSteps, float(x));
-    m_nZoomLevel = qBound(kMinZoom, m_nZoomLevel + nSteps, kMaxZoom);
+    const int nLevel = ZoomStepLevel(m_nZoomLevel, nSteps);
+    if (nLevel == m_nZoomLevel)
+        return;
+    ZoomAll(nLevel - m_nZoomLevel, float(x));
+    m_nZoomLevel = nLevel;
     m_pSlider->setValue(m_nZoomLevel);
     UpdateDateLabel();
     UpdateTimeScrollBar();

@@ -113,6 +113,7 @@ private:
     void UpdateTimeScrollBar();
     void UpdateScrollRange();
     float ZoomCentre() const;
+    static int ZoomStepLevel(int nLevel, int nSteps);
 
     std::array<QPlaybackProgressBar*, kMaxBars> m_bars{};
     int m_nBarCount = 0;

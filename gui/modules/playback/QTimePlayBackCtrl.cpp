@@ -785,7 +785,9 @@ int QTimePlayBackCtrl::Disable()
             m_pDownloadDlg->StopDownload();
         m_pDownloadMgr->StopRunningTasks([](const QDownloadTask&) { return true; },
                                          tr("The connection to the platform was lost"));
+        StopComponentDownloads([](const QString&) { return true; });
     }
+    m_pQueryEntry->Reset();
     HideSubWindows(false);
     m_pQueryEntry->setEnabled(false);
     m_pTimeLine->SetCtrlEnabled(false);
@@ -827,8 +829,11 @@ int QTimePlayBackCtrl::OnGrantChange()
         m_pDownloadMgr->StopRunningTasks(
             [&](const QDownloadTask& task) { return lacksRight(task.strChannelId); },
             tr("The right to download this channel was withdrawn"));
+        StopComponentDownloads(lacksRight);
     }
+    m_pQueryEntry->Reset();
     HideSubWindows(false);
+    RemoveUnknownSources();
     UpdateCtrlBar();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include <array>
 #include <map>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -147,6 +148,9 @@ public:
     void SetClientInit(IClientInitComponent* pClientInit);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
+    IDownloadComponent* DownloadComponent() { return &m_download; }
+    // The default name of the last tag template: channel_number_year_month_day_hms.
+    QString DefaultTagName() const { return m_strTagName; }
     // The local-file playback page in a window of its own, its file chooser
     // open on the download folder; null when its player does not start.
     QLocalPlayBackCtrl* OpenLocalPlayback();
@@ -185,6 +189,9 @@ public:
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnStatusChange(const char* pszId, int nKind, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
+    // An organisation notice (kinds 1 and 2; the root's "001..." aside):
+    // windows whose channel the organisation no longer holds leave.
+    int OnGroupChange(int nKind, const QString& strText) override;
 
 public slots:
     int SetSplitNum(int nSplit);
@@ -383,6 +390,11 @@ private:
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
+    // Stops the download component's unfinished downloads of a channel that
+    // matches, whoever started them; how many stopped.
+    int StopComponentDownloads(const std::function<bool(const QString&)>& match);
+    // With the organisation loaded, every window whose channel it no longer knows is removed.
+    void RemoveUnknownSources();
     // A centre series no download reads goes with its window; one a download reads goes after it.
     void ReleaseSeries(int nQueryId);
     // The download manager, download and record-type filter windows (and the tag manager) go.
@@ -404,6 +416,8 @@ private:
     bool m_bDownloading = false;
     bool m_bRendering = false;
     bool m_bPlaying = false;
+    // The default name of the last tag template made.
+    QString m_strTagName;
     bool m_bQuerying = false;
     bool m_bDisabled = false;
     bool m_bSyncPlay = false;

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <mutex>
+
 namespace GXM {
 
 namespace {
@@ -101,7 +103,16 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
 
 bool QTimePlayBackCtrl::IsDownloading()
 {
-    return m_bDownloading && !m_download.GetDownloadInfos().empty();
+    if (!m_bDownloading)
+        return false;
+    // A finished download stays with the component until its view lets it go:
+    // only one still to come is worth a question at exit.
+    DownloadInfoManager* pManager = m_download.GetDownloadInfoManager();
+    std::lock_guard<std::mutex> lock(pManager->m_mutex);
+    for (const auto& item : pManager->m_jobs)
+        if (item.second && !item.second->bFinished)
+            return true;
+    return false;
 }
 
 void QTimePlayBackCtrl::OnBarShowDownloadByDlg()
@@ -189,18 +200,36 @@ void QTimePlayBackCtrl::SetClientInit(IClientInitComponent* pClientInit)
 
 int QTimePlayBackCtrl::FillTagTemplate(int nWnd, RecordTagItem* pTag)
 {
+    if (!m_bPlaying || m_pDeviceInfo == nullptr || pTag == nullptr)
+        return -1;
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     const QByteArray camera = pInfo != nullptr ? pInfo->strCameraId.toUtf8() : QByteArray();
-    if (!m_bPlaying || pTag == nullptr || pInfo == nullptr || camera.isEmpty() || pInfo->nPlayStatus == 0 ||
+    if (pInfo == nullptr || camera.isEmpty() || pInfo->nPlayStatus == 0 ||
         camera.size() >= int(sizeof pTag->szCameraId))
-        return -1;
-    pTag->nSource = pInfo->nRecordSource;
-    std::memcpy(pTag->szCameraId, camera.constData(), size_t(camera.size()));
+        return -2;
     // Where the picture stands; a time outside the window's range (the player
     // has none yet) marks where the window began.
     const int64_t nPlayTime = GetPlayTime(nWnd);
-    pTag->nTagTime =
+    const int64_t nTagTime =
         nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nStartTime;
+    if (nTagTime <= 0)
+        return -3;
+    pTag->nSource = pInfo->nRecordSource;
+    std::memcpy(pTag->szCameraId, camera.constData(), size_t(camera.size()));
+    pTag->nTagTime = nTagTime;
+    // The default name: channel name and number, then today and now, without leading zeros.
+    ChannelInfo channel;
+    m_pDeviceInfo->GetChannelBaseInfo(camera.constData(), channel);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_strTagName =
+        QStringLiteral("%1_%2_%3_%4_%5_")
+            .arg(QString::fromStdString(channel.m_strName))
+            .arg(channel.m_nChannelIndex)
+            .arg(now.date().year())
+            .arg(now.date().month())
+            .arg(now.date().day()) +
+        QStringLiteral("%1%2%3").arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second());
+    CopyTagText(pTag->szSubject, sizeof pTag->szSubject, m_strTagName);
     WBL_LOG(kButtonsLog, wbl::DPrintLog::LEVEL_INFO, "tag template: window %d at %lld (player %lld)", nWnd,
             static_cast<long long>(pTag->nTagTime), static_cast<long long>(nPlayTime));
     return 0;
@@ -212,7 +241,7 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
     RWSdk::TagInfo tag;
     if (subject.isEmpty() || subject.size() >= int(sizeof tag.szSubject) || FillTagTemplate(nWnd, &tag) != 0)
         return -1;
-    std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
+    CopyTagText(tag.szSubject, sizeof tag.szSubject, strSubject.trimmed());
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
     const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
     if (nSequence < 0) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace GXM {
 
@@ -143,9 +144,66 @@ int QTimePlayBackCtrl::StopSourceDownload(const QString& strId)
                    [&](const QDownloadTask& task) { return MatchesSource(task.strChannelId, strId); },
                    strText) > 0 ||
                bStopped;
+    // And those of the component that neither window holds.
+    bStopped = StopComponentDownloads(
+                   [&](const QString& strChannel) { return MatchesSource(strChannel, strId); }) > 0 ||
+               bStopped;
     if (bStopped)
         PageServicesOf(this).Tell(this, strText);
     return 0;
+}
+
+int QTimePlayBackCtrl::OnGroupChange(int nKind, const QString& strText)
+{
+    if ((nKind != 1 && nKind != 2) || strText.startsWith(QLatin1String("001")))
+        return 0;
+    RemoveUnknownSources();
+    return 0;
+}
+
+void QTimePlayBackCtrl::RemoveUnknownSources()
+{
+    if (!m_bPlaying || m_pDeviceInfo == nullptr || m_pQueryEntry->SelectedWnd() < 0)
+        return;
+    // Nothing is known while the organisation is not loaded: that is no removal.
+    if (m_pDeviceInfo->LockOrg() != 0)
+        return;
+    m_pDeviceInfo->UnlockOrg();
+    QStringList gone;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && !pInfo->strCameraId.isEmpty() && !gone.contains(pInfo->strCameraId) &&
+            !m_pDeviceInfo->IsExist(pInfo->strCameraId.toUtf8().constData(), 0))
+            gone << pInfo->strCameraId;
+    }
+    for (const QString& strChannel : gone)
+        RemoveSource(strChannel);
+}
+
+int QTimePlayBackCtrl::StopComponentDownloads(const std::function<bool(const QString&)>& match)
+{
+    if (!m_bDownloading)
+        return 0;
+    // Collected under the component's lock, stopped after it is released.
+    std::vector<int> ids;
+    {
+        DownloadInfoManager* pManager = m_download.GetDownloadInfoManager();
+        std::lock_guard<std::mutex> lock(pManager->m_mutex);
+        for (const auto& item : pManager->m_jobs) {
+            if (!item.second || item.second->bFinished)
+                continue;
+            for (const std::string& strCamera : item.second->cameras)
+                if (match(QString::fromStdString(strCamera))) {
+                    ids.push_back(item.first);
+                    break;
+                }
+        }
+    }
+    int nStopped = 0;
+    for (int nId : ids)
+        if (m_download.StopDownload(nId, false) != -2)
+            ++nStopped;
+    return nStopped;
 }
 
 void QTimePlayBackCtrl::OnPlaybackMatrix(int nWnd)

@@ -19,7 +19,9 @@
 
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSlider>
 #include <QTest>
 
 #include <array>
@@ -164,6 +166,7 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
                                 &out))
         << out;
     EXPECT_NE(std::string::npos, out.find("h264,320,240")) << out;
+    EXPECT_FALSE(m_pPage->IsDownloading()) << "a finished download is nothing to ask about at exit";
     Save("demo-records-downloaded");
 
     // The same range saved as AVI from the same page: an AVI file of the stream.
@@ -227,6 +230,68 @@ TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
     }
     EXPECT_TRUE(m_pPage->CtrlBarWidget()->SilenceButton()->isChecked());
     Save("demo-records-seek-landing");
+}
+
+// 4x on the control bar: the record server delivers four times as fast and
+// the picture's seconds run ahead of the clock; back at 1x they keep its pace.
+TEST_F(DemoRecordPage, FourTimesTheSpeedRunsTheRecordsSecondsAheadOfTheClock)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    const auto second = [&] { return gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame()); };
+    // Seconds of the record that pass while nWall seconds of the clock do.
+    const auto advance = [&](int nWall) {
+        const int nFrom = second();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(live_test::WaitFor([&] { return clock.elapsed() >= nWall * 1000; }, 60000));
+        return second() - nFrom;
+    };
+
+    QSlider* pSpeed = m_pPage->CtrlBarWidget()->SpeedSlider();
+    pSpeed->setValue(pSpeed->value() + 2);
+    EXPECT_EQ(QString("4x"), m_pPage->CtrlBarWidget()->SpeedLabel()->text());
+    ASSERT_TRUE(FramesFlow());
+    const int nFast = advance(6);
+    EXPECT_GT(nFast, 9) << "6 s at 4x; server saw " << m_server.Log();
+    Save("demo-records-4x");
+
+    pSpeed->setValue(pSpeed->value() - 2);
+    EXPECT_EQ(QString("1x"), m_pPage->CtrlBarWidget()->SpeedLabel()->text());
+    ASSERT_TRUE(FramesFlow());
+    const int nNormal = advance(6);
+    EXPECT_LT(nNormal, 9) << "6 s at 1x; server saw " << m_server.Log();
+}
+
+// Backwards (a centre record): the record server sends the record's seconds
+// from where the window stands back towards its start, so the picture's seconds fall.
+TEST_F(DemoRecordPage, PlayingBackwardsShowsTheRecordsSecondsFalling)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600, 3).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    ASSERT_EQ(0, m_pPage->SeekWindow(0, nRecord + 300));
+    int nSecond = -1;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+        return nSecond >= 300 && nSecond < 330;
+    })) << "last picture shows "
+        << nSecond << "; server saw " << m_server.Log();
+
+    const size_t nSeen = m_server.Requests().size();
+    m_pPage->CtrlBarWidget()->BackButton()->click();
+    ASSERT_TRUE(Grid()->Record(0)->bBackPlay);
+    ASSERT_TRUE(m_server.WaitRequest("Scale=-", nSeen)) << m_server.Log();
+    const int nFrom = nSecond;
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+        return nSecond >= 0 && nSecond < nFrom - 4;
+    })) << "from "
+        << nFrom << " the picture shows " << nSecond << "; server saw " << m_server.Log();
+    Save("demo-records-backwards");
 }
 
 // The centre's records play by file: a seek or a download inside a file

@@ -220,6 +220,105 @@ TEST_F(PlaybackFlows, ResultsFillWindowsInTurnAndRemovedSourcesLeaveThem)
     EXPECT_FALSE(Grid()->IsAnyWndPlaying());
 }
 
+// The organisation read anew without cam2: a notice of it (not the root's
+// "001...") removes the window of cam2 alone; so does a change of rights.
+TEST_F(PlaybackFlows, AnOrganisationNoticeRemovesTheWindowsOfChannelsItNoLongerHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(3, 0));
+    std::string org = SixteenCameras();
+    const std::string cam2 = R"(<Channel id="DEV1$1$0$2" name="cam2" channelType="1" rights="11"/>)";
+    ASSERT_NE(std::string::npos, org.find(cam2));
+    org.erase(org.find(cam2), cam2.size());
+    m_entity->GetGroupParser(2)->Clear();
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), org));
+    ASSERT_FALSE(m_info.IsExist(Camera(2).c_str(), 0));
+
+    // The root's notices and other kinds change nothing.
+    EXPECT_EQ(0, m_pPage->OnGroupChange(1, "001"));
+    EXPECT_EQ(0, m_pPage->OnGroupChange(3, "site"));
+    EXPECT_EQ(QString::fromStdString(Camera(2)), Grid()->Record(1)->strCameraId);
+
+    EXPECT_EQ(0, m_pPage->OnGroupChange(2, "0020"));
+    EXPECT_TRUE(Grid()->Record(1)->strCameraId.isEmpty());
+    EXPECT_EQ(QString("Chnl has been removed"), Grid()->SmartWnd()->GetWndTitle(1));
+    EXPECT_TRUE(m_pPage->RowRecords(1).empty());
+    for (int n : {0, 2})
+        EXPECT_EQ(QString::fromStdString(Camera(n + 1)), Grid()->Record(n)->strCameraId) << n;
+
+    // A rights change re-checks the windows the same way.
+    const std::string cam3 = R"(<Channel id="DEV1$1$0$3" name="cam3" channelType="1" rights="11"/>)";
+    org.erase(org.find(cam3), cam3.size());
+    m_entity->GetGroupParser(2)->Clear();
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), org));
+    EXPECT_EQ(0, m_pPage->OnGrantChange());
+    EXPECT_TRUE(Grid()->Record(2)->strCameraId.isEmpty());
+    EXPECT_EQ(QString::fromStdString(Camera(1)), Grid()->Record(0)->strCameraId);
+}
+
+// The end of a window's matrix playback: told unless the window asked for
+// quiet, which lasts one end; a decoder channel another window plays on is refused.
+TEST_F(PlaybackFlows, AMatrixEndIsToldUnlessQuietAndABusyDecoderChannelIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(2, 0));
+    GXM::Grid::PlayCtrlInfo* pInfo = Grid()->Record(1);
+    const GXM::Grid::PlayCtrlInfo saved = *pInfo;
+    pInfo->nSessionId = 4242;
+    pInfo->nPlayStatus = 1;
+    pInfo->bMatrixPlay = true;
+    pInfo->strMatrixChnlId = "DEC1$6$0$1";
+    pInfo->bIgnoreMatrixStop = true;
+    const QString strBefore = m_pPage->LastNotice();
+
+    m_pPage->OnPlaybackMatrixResult(4242, -1);
+    EXPECT_TRUE(pInfo->bMatrixPlay) << "quiet: the flag stays";
+    EXPECT_FALSE(pInfo->bIgnoreMatrixStop) << "quiet lasts one end";
+    EXPECT_EQ(strBefore, m_pPage->LastNotice());
+
+    QStringList shown;
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
+        if (box.isVisible())
+            shown << box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    });
+    m_pPage->OnMatrixChnlSelected("DEC1$6$0$1", 0);
+    EXPECT_EQ(QStringList{"the channel is Matrix,please select another channel!"}, shown);
+    EXPECT_FALSE(Grid()->Record(0)->bMatrixPlay) << "nothing was sent";
+
+    m_pPage->OnPlaybackMatrixResult(4242, 0);
+    EXPECT_TRUE(pInfo->bMatrixPlay) << "other results change nothing";
+    m_pPage->OnPlaybackMatrixResult(4242, -1);
+    EXPECT_FALSE(pInfo->bMatrixPlay);
+    EXPECT_EQ(QString("Matrix playback stop"), m_pPage->LastNotice());
+    *pInfo = saved;
+}
+
+// DEV1 goes off line: its windows that play records kept on the device stop
+// and say so; a window of the centre's records of the same device plays on.
+TEST_F(PlaybackFlows, ADeviceOffLineStopsOnlyTheWindowsOfItsOwnRecords)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(2, 0, 2));
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(1, 2, 3));
+    EXPECT_EQ(2, Grid()->Record(0)->nRecordSource);
+    EXPECT_EQ(3, Grid()->Record(2)->nRecordSource);
+    for (int n : {0, 1, 2})
+        ASSERT_EQ(0, m_pPage->PlayRecords(n)) << n;
+    ASSERT_TRUE(AllShowPictures(3)) << m_server.Log();
+    EXPECT_EQ(-1, m_pPage->OnDeviceOffline("DEV1", 1)) << "the organisation still has it on line";
+
+    std::string org = SixteenCameras();
+    const std::string online = R"(<Device id="DEV1" name="dev1" status="1")";
+    org.replace(org.find(online), online.size(), R"(<Device id="DEV1" name="dev1" status="2")");
+    m_entity->GetGroupParser(2)->Clear();
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), org));
+    EXPECT_EQ(-1, m_pPage->OnDeviceOffline("DEV1", 2)) << "only kind 1";
+    ASSERT_EQ(0, m_pPage->OnDeviceOffline("DEV1", 1));
+    for (int n : {0, 1}) {
+        EXPECT_EQ(0, Grid()->Record(n)->nPlayStatus) << n;
+        EXPECT_EQ(QString("Device is offline"), Grid()->SmartWnd()->GetWndTitle(n)) << n;
+    }
+    EXPECT_EQ(1, Grid()->Record(2)->nPlayStatus) << "the centre's records play on";
+}
+
 TEST_F(PlaybackFlows, ARecordingThatEndsEarlyAndARefusedPlaySayWhyAndThePageGoesOn)
 {
     // The platform lists a minute; the recording holds thirty seconds.

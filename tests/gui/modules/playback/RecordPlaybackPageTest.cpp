@@ -173,6 +173,11 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_LE(std::stoll(times[0]), int64_t(kRecordStart + 30));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Succeed to tag"; }));
     EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "the new tag is marked on the row";
+    // The page's own name for the template: the channel and today, numbers without leading zeros.
+    EXPECT_TRUE(QRegularExpression("^yard_\\d+_20\\d\\d_[1-9]\\d?_[1-9]\\d?_[1-9]?\\d+$")
+                    .match(m_pPage->DefaultTagName())
+                    .hasMatch())
+        << m_pPage->DefaultTagName().toStdString();
 
     // The row's filter without "Tag Record" hides its tag marks, and shows them again once ticked.
     const auto filterTags = [&](bool bShown) {
@@ -280,8 +285,10 @@ TEST_F(RecordPage, ItsWindowsGoWhenThePageIsHiddenOrTheConnectionIsLost)
     EXPECT_FALSE(m_pPage->TagList()->isVisible());
     ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
     ASSERT_TRUE(open());
-    // The platform connection goes: the tag manager may stay, the others go.
+    // The platform connection goes: the tag manager may stay, the others go; the period is today again.
+    m_pPage->QueryEntry()->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
     EXPECT_EQ(0, m_pPage->Disable());
+    EXPECT_EQ(QDate::currentDate(), m_pPage->QueryEntry()->BeginEdit()->date());
     EXPECT_FALSE(m_pPage->DownloadMgrDlg()->isVisible());
     EXPECT_FALSE(m_pPage->RecFilterWnd()->isVisible());
     EXPECT_FALSE(m_pPage->QueryEntry()->isEnabled());
