@@ -8,6 +8,7 @@
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "client/media/CDownload.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/IDownloadListener.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
@@ -1308,7 +1309,7 @@ TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
     ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
     GXM::QQueryRecordCtrl panel;
     EXPECT_FALSE(panel.CanAskDays("DEV1$1$0$2", 2)) << "without device data no device is asked";
-    GXM::CQueryImp query;
+    GXM::CQueryComponent query;
     ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
     ASSERT_EQ(0, panel.InitQuery(&info, &query, &m_oprLog));
     const struct {
