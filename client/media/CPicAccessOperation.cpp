@@ -331,7 +331,8 @@ int CPicAccessOperation::SavePic(const PicBufferInfo& picture, const Series* ser
                                                        m_folder.c_str(), name.c_str())
                               : -1;
     row.nLenth = picture.nLength;
-    row.nFinishTime = nowMs / 1000;
+    // Summer hours are taken out unless the daylight-saving switch keeps them.
+    row.nFinishTime = nowMs / 1000 + (!m_bDstKept && t.tm_isdst > 0 ? 3600 : 0);
     row.szFileName = name + (picture.nFormat != 0 ? ".jpg" : ".bmp");
     row.szFilePath = m_folder;
     if (m_lastInfo.files.empty()) {
