@@ -7,6 +7,8 @@
 #include "client/media/DownloadInfoManager.h"
 #include "client/media/DownloadTypes.h"
 #include "client/media/IDownloadComponent.h"
+#include "client/media/IRecordAccessComponent.h"
+#include "client/media/LocalResRecords.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "gui/common/IPageServices.h"
@@ -205,12 +207,13 @@ void QDownLoadMgrDlg::BuildForm()
         const QDownloadTask* pTask = TaskOfRow(1, index.row());
         if (pTask == nullptr)
             return;
-        if (!QFileInfo::exists(pTask->strFile)) {
+        const QString strPath = DownloadedPathOf(*pTask);
+        if (!QFileInfo::exists(strPath)) {
             PageServicesOf(this).Tell(this, tr("The file is not existed!"));
             return;
         }
         // The desktop's own file manager shows the folder.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pTask->strFile).absolutePath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(strPath).absolutePath()));
     });
     m_pLabelTip->hide();
 
@@ -647,6 +650,7 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
             pTask->strFile = strNew;
         }
     }
+    AddLocalRecord(*pTask);
     const QString strFile = pTask->strFile;
     const int nQueryId = pTask->nQueryId;
     TellState(*pTask, nDownloadId, -1);
@@ -802,6 +806,8 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
     RecordEnded(nId, false, 0);
     if (nId >= 0 && m_pDownload != nullptr)
         m_pDownload->StopDownload(nId, true);
+    // Its file goes: so does its entry among the local recordings.
+    DeleteLocalRecord(SerialIdOf(*pTask));
     // A download cut short leaves the part of the file that came; it goes too.
     QFile::remove(strFile);
     QFile::remove(strFile + ".part");
@@ -815,6 +821,68 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
     emit sgnDownloadRemoved(nId, strFile);
     emit sgnTaskChanged(strFile, 0);
     CheckClearCenterFile(nQueryId);
+}
+
+QString QDownLoadMgrDlg::DownloadedPathOf(const QDownloadTask& task) const
+{
+    // A file moved on the local resources page is found through its local recording.
+    const std::string strSerial = SerialIdOf(task);
+    if (QFileInfo::exists(task.strFile) || m_pRecordAccess == nullptr ||
+        m_pRecordAccess->CountLocalRecordBySerial(strSerial.c_str()) <= 0)
+        return task.strFile;
+    RecordInfo row;
+    if (m_pRecordAccess->GetLocalRecordsBySerial(strSerial.c_str(), 1, &row) != 0 || row.szFileName.empty())
+        return task.strFile;
+    return QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str()));
+}
+
+std::string QDownLoadMgrDlg::SerialIdOf(const QDownloadTask& task)
+{
+    return MakeDownloadRecord(task.bByFile, std::string(), task.strChannelId.toStdString(), task.nSource,
+                              task.nBegin, task.nEnd, task.strRemoteName.toStdString(), task.nHandle,
+                              task.strDiskId.toStdString())
+        ->GetFileSNid();
+}
+
+int QDownLoadMgrDlg::AddLocalRecord(const QDownloadTask& task)
+{
+    const QFileInfo file(task.strFile);
+    if (m_pRecordAccess == nullptr || !file.isFile())
+        return -1;
+    // The table's fields, cut at a character boundary.
+    const auto cut = [](const std::string& strText, size_t nBytes) {
+        size_t n = std::min(strText.size(), nBytes);
+        while (n > 0 && n < strText.size() && (static_cast<unsigned char>(strText[n]) & 0xC0) == 0x80)
+            --n;
+        return strText.substr(0, n);
+    };
+    RecordInfo row;
+    const std::string strChannel = task.strChannelId.toStdString();
+    DeviceInfo device;
+    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) == 0) {
+        row.nProvider = device.m_strManufacturer == "1" ? 1 : 2;
+        row.szDevID = cut(device.m_strId, 255);
+    }
+    row.szDevTitle = cut(task.strDeviceName.toStdString(), 255);
+    row.szChnlID = cut(strChannel, 255);
+    row.szChnlTitle = cut(task.strChannelName.toStdString(), 255);
+    row.nLenth = int32_t(file.size());
+    row.nStartTime = task.nBegin;
+    row.nEndTime = task.nEnd;
+    row.szFileSNid = cut(SerialIdOf(task), 255);
+    row.szFilePath = cut(QFile::encodeName(file.absolutePath() + "/").toStdString(), 511);
+    row.szFileName = cut(QFile::encodeName(file.fileName()).toStdString(), 1023);
+    // A file entered before keeps its one row.
+    RecordInfo known;
+    if (m_pRecordAccess->GetLocalRecordByFile(row.szFilePath.c_str(), row.szFileName.c_str(), known) == 0 &&
+        known.szFileName == row.szFileName)
+        return 0;
+    return m_pRecordAccess->InsertLocalRecord(row);
+}
+
+int QDownLoadMgrDlg::DeleteLocalRecord(const std::string& strFileSNid)
+{
+    return m_pRecordAccess != nullptr ? m_pRecordAccess->DeleteLocalRecordsBySerial(strFileSNid.c_str()) : -1;
 }
 
 QString QDownLoadMgrDlg::RecordTypeName(int nType)

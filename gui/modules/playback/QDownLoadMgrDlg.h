@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +25,7 @@ namespace GXM {
 class IDownloadComponent;
 class IOprLogHandleComponent;
 class IDeviceInfoComponent;
+class IRecordAccessComponent;
 class QCheckBoxHeader;
 class QDownloadListener;
 
@@ -74,6 +76,18 @@ public:
     void SetOprLog(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // Where a channel's device is looked up for the file format; null names every file ".zav".
     void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    // Where every downloaded file is entered among the local recordings; null enters none.
+    void SetRecordAccess(IRecordAccessComponent* pRecordAccess) { m_pRecordAccess = pRecordAccess; }
+    // The serial id that names a task's recording among the local recordings.
+    static std::string SerialIdOf(const QDownloadTask& task);
+    // Enters a finished file among the local recordings, once per folder and
+    // name; -1 without the component or for a file that is not there.
+    int AddLocalRecord(const QDownloadTask& task);
+    // -1 without the component.
+    int DeleteLocalRecord(const std::string& strFileSNid);
+    // Where a finished task's file is: its own path, or, when that is gone,
+    // the one its local recording names.
+    QString DownloadedPathOf(const QDownloadTask& task) const;
     // "hav" for a channel of a maker-2 device, else "zav".
     QString FileExtensionOf(const QString& strChannelId) const;
     // Where the list is kept across runs (empty: the user's data folder);
@@ -207,6 +221,7 @@ private:
     IDownloadComponent* m_pDownload = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
     QDownloadListener* m_pRelay = nullptr;
     QDownloadTaskStore m_store;
     bool m_bHasStore = false;

@@ -6,10 +6,12 @@
 #include "RecordPageFixture.h"
 
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "client/media/CDBHandler.h"
 #include "client/media/CDownload.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
+#include "client/media/CRecordAccess.h"
 #include "client/media/IDownloadListener.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
@@ -697,6 +699,12 @@ protected:
 
 TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
 {
+    // The local recordings the local resources page lists.
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(QFile::encodeName(m_dir.filePath("res")).constData(), "demo"));
+    GXM::CRecordAccess records;
+    ASSERT_EQ(0, records.SetDBHandler(&db));
+    m_pMgr->SetRecordAccess(&records);
     ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
     const QString strFile = Only().strFile;
     // Device, channel, range and an empty suffix field.
@@ -745,6 +753,31 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     EXPECT_EQ(int(QDownloadTask::kFinished), kept[0].nState);
     EXPECT_EQ(strFile, kept[0].strFile);
 
+    // The finished file is a local recording, under the serial id of its channel and range, once.
+    const std::string strSerial = QDownLoadMgrDlg::SerialIdOf(Only());
+    ASSERT_EQ(1, records.CountLocalRecordBySerial(strSerial.c_str()));
+    GXM::RecordInfo row;
+    ASSERT_EQ(0, records.GetLocalRecordsBySerial(strSerial.c_str(), 1, &row));
+    EXPECT_EQ(QFileInfo(strFile).absoluteFilePath(),
+              QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str())));
+    EXPECT_EQ(kRecordStart, row.nStartTime);
+    EXPECT_EQ(kRecordStart + 30, row.nEndTime);
+    EXPECT_EQ(std::string(kCamera), row.szChnlID);
+    EXPECT_EQ("yard", row.szChnlTitle);
+    EXPECT_EQ(QFileInfo(strFile).size(), row.nLenth);
+    EXPECT_EQ(0, m_pMgr->AddLocalRecord(Only()));
+    EXPECT_EQ(1, records.CountLocalRecordBySerial(strSerial.c_str())) << "a file is entered once";
+    // Moved by the local resources page: the manager finds it where its row says.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("moved"));
+    const QString strMoved = QDir(m_dir.filePath("moved")).filePath(QFileInfo(strFile).fileName());
+    ASSERT_TRUE(QFile::rename(strFile, strMoved));
+    row.szFilePath = QFile::encodeName(m_dir.filePath("moved") + "/").toStdString();
+    ASSERT_EQ(0, records.UpdateLocalRecordPath(row));
+    EXPECT_EQ(QFileInfo(strMoved).absoluteFilePath(), QFileInfo(m_pMgr->DownloadedPathOf(Only())).absoluteFilePath());
+    ASSERT_TRUE(QFile::rename(strMoved, strFile));
+    row.szFilePath = QFile::encodeName(QFileInfo(strFile).absolutePath() + "/").toStdString();
+    ASSERT_EQ(0, records.UpdateLocalRecordPath(row));
+
     // The same range again only when the operator says so.
     QStringList asked;
     m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
@@ -765,8 +798,10 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     m_pMgr->DeleteButton()->click();
     EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
     EXPECT_FALSE(QFile::exists(strFile));
+    EXPECT_EQ(0, records.CountLocalRecordBySerial(strSerial.c_str())) << "its local recording goes with it";
     ASSERT_TRUE(m_pMgr->Store().Load(kept));
     EXPECT_TRUE(kept.isEmpty());
+    m_pMgr->SetRecordAccess(nullptr);
 }
 
 TEST_F(DownloadMgr, ThePagesDownloadsButtonOpensItsManagerOnItsScreen)
