@@ -93,6 +93,13 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
                 OnCancelled(nId);
         },
         Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnReDownLoadResult, this,
+        [this, pOwn](int nOldId, int nNewId, IDownloadListener* pListen) {
+            if (pListen == nullptr || pListen == pOwn)
+                OnReDownload(nOldId, nNewId);
+        },
+        Qt::QueuedConnection);
     setObjectName("QDownLoadMgrDlg");
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("download manage"));
@@ -660,9 +667,48 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
     CheckClearCenterFile(nQueryId);
 }
 
+int QDownLoadMgrDlg::RestartedIdOf(const QString& strFile, int nOldId) const
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return -1;
+    const std::string strLocal = QFile::encodeName(strFile).toStdString();
+    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
+    for (const auto& entry : pInfos->m_infos)
+        if (entry.first != nOldId && entry.second && entry.second->strLocalName == strLocal &&
+            entry.second->nState != PlayBackCtrl_DownLoad_Info::kFinished)
+            return entry.first;
+    return -1;
+}
+
+IDownloadListener* QDownLoadMgrDlg::DownloadListener() const
+{
+    return m_pRelay;
+}
+
+void QDownLoadMgrDlg::OnReDownload(int nOldId, int nNewId)
+{
+    QDownloadTask* pTask = TaskOfId(nOldId);
+    if (pTask == nullptr || nNewId < 0 || pTask->nState == QDownloadTask::kFinished)
+        return;
+    // The component fetches it again from its start under the new id.
+    pTask->nDownloadId = nNewId;
+    pTask->nState = QDownloadTask::kWaiting;
+    pTask->nProgress = 0;
+    pTask->nDoneKB = 0;
+    pTask->strReason.clear();
+    m_rates.remove(pTask->strFile);
+    TellState(*pTask, nNewId, 0);
+    Rebuild();
+    Save();
+}
+
 void QDownLoadMgrDlg::OnCancelled(int nDownloadId)
 {
     QDownloadTask* pTask = TaskOfId(nDownloadId);
+    // A download the component started again ends its old id first: its new id follows.
+    if (pTask != nullptr && RestartedIdOf(pTask->strFile, nDownloadId) >= 0)
+        return;
     // Our own stops forget the id first, so this is the component's own end.
     if (pTask != nullptr)
         Fail(*pTask, tr("The download stopped before its end: the server or the disk failed"), true);

@@ -23,6 +23,7 @@ class QTimer;
 namespace GXM {
 
 class IDownloadComponent;
+class IDownloadListener;
 class IOprLogHandleComponent;
 class IDeviceInfoComponent;
 class IRecordAccessComponent;
@@ -156,6 +157,8 @@ public:
     QPushButton* PauseButton() const { return m_pBtnPause; }
     QPushButton* DeleteButton() const { return m_pBtnDel; }
     QLabel* DownloadedSizeLabel() const { return m_pLabelDownloadedSz; }
+    // The listener every download of this manager is started with.
+    IDownloadListener* DownloadListener() const;
     // Reports the component made on its own threads so far.
     int ReportsFromWorkers() const;
     // Checks or clears column 0 of a row of a list (0 downloading, 1 downloaded).
@@ -189,6 +192,10 @@ private:
     void OnDownloadResult(int nResult, int nDownloadId);
     void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
+    // The component started a download again under a new id.
+    void OnReDownload(int nOldId, int nNewId);
+    // The id under which the component runs the file's download again, or -1.
+    int RestartedIdOf(const QString& strFile, int nOldId) const;
     // A download of this query's series stopped: its series goes when it was
     // noted and no other download reads it.
     void CheckClearCenterFile(int nQueryId);

@@ -804,6 +804,24 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     m_pMgr->SetRecordAccess(nullptr);
 }
 
+TEST_F(DownloadMgr, ADownloadStartedAgainUnderANewIdRunsToItsEnd)
+{
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    const QString strFile = Only().strFile;
+    const int nOld = Only().nDownloadId;
+    ASSERT_GE(nOld, 0);
+    const int nNew = m_download.ReDownload(nOld, m_pMgr->DownloadListener(), 0);
+    ASSERT_GT(nNew, 0);
+    ASSERT_NE(nOld, nNew);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const QDownloadTask* p = m_pMgr->FindTask(strFile);
+        return p != nullptr && p->nDownloadId == nNew && p->IsRunning();
+    }));
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_TRUE(QFile::exists(strFile));
+    EXPECT_LE(28 * 25, Frames(strFile)) << "the whole range, fetched again";
+}
+
 TEST_F(DownloadMgr, ThePagesDownloadsButtonOpensItsManagerOnItsScreen)
 {
     QDownLoadMgrDlg* pPageMgr = m_pPage->DownloadMgrDlg();
