@@ -403,7 +403,7 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
             !QFileInfo::exists(old.strFile))
             continue;
         // Asked with nothing held: the component's workers go on meanwhile.
-        if (!PageServicesOf(this).Confirm(this, tr("This record has been downloaded, download it again?")))
+        if (!PageServicesOf(this).Confirm(this, tr("File has been downloaded,redownload or not!")))
             return DownloadMgrResult::kDeclined;
         break;
     }

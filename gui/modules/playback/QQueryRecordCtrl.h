@@ -2,7 +2,7 @@
 
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/query/QQueryBaseCtrl.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include "wbl/sync/DMutex.h"
 

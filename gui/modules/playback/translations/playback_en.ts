@@ -1859,7 +1859,7 @@
             <translation>The program ended during the download</translation>
         </message>
         <message>
-            <source>This record has been downloaded, download it again?</source>
+            <source>File has been downloaded,redownload or not!</source>
             <translation>This record has been downloaded, download it again?</translation>
         </message>
         <message>

@@ -1859,7 +1859,7 @@
             <translation>下载过程中程序已退出</translation>
         </message>
         <message>
-            <source>This record has been downloaded, download it again?</source>
+            <source>File has been downloaded,redownload or not!</source>
             <translation>该录像已下载，是否重新下载？</translation>
         </message>
         <message>

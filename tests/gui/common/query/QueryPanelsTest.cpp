@@ -5,6 +5,7 @@
 // database, narrowed by reason or remark; bad searches are told.
 #include "gui/common/query/QQueryAlarmImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
+#include "gui/common/query/QQueryLocalResImp.h"
 #include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
@@ -489,7 +490,7 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
             out.insert(row.second.szFileName);
         return out;
     };
-    QSignalSpy found(m_local.get(), &GXM::QQueryLocalResCtrl::sgnLocalResFound);
+    QSignalSpy found(m_local.get(), &GXM::QQueryLocalResCtrl::SgnLocalResQuery);
     const struct {
         const char* what;
         bool bAdvanced;
@@ -516,6 +517,7 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         const auto recs = found[0][1].value<GXM::RecordInfoSet>();
         ASSERT_EQ(1u, recs.size());
         EXPECT_EQ("c1.zav", recs.begin()->second.szFileName);
+        EXPECT_EQ(int(GXM::LocalResQueryCondition::kBoth), found[0][2].toInt()) << "the kind asked for";
     }
     EXPECT_TRUE(m_local->RemarkEdit()->isVisible());
     EXPECT_FALSE(m_local->ReasonBox()->isEnabled()) << "the remark is the condition";

@@ -22,7 +22,7 @@
 #include "gui/modules/playback/QDownloadListener.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 #include "gui/support/TestPageServices.h"
 
 #include <QApplication>
@@ -786,7 +786,7 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     });
     const size_t nStreams = Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size();
     EXPECT_EQ(GXM::DownloadMgrResult::kDeclined, m_pMgr->StartByTime(Yard(), m_strFolder));
-    EXPECT_EQ(QStringList{"This record has been downloaded, download it again?"}, asked);
+    EXPECT_EQ(QStringList{"File has been downloaded,redownload or not!"}, asked);
     EXPECT_EQ(nStreams, Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size());
     EXPECT_EQ(1, m_pMgr->Tasks().size());
 
