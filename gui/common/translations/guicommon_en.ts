@@ -4550,7 +4550,7 @@
     <context>
         <name>GXM::QQueryTagCondWnd</name>
         <message>
-            <source>Tag name</source>
+            <source>TagName</source>
             <translation>Tag name</translation>
         </message>
     </context>
