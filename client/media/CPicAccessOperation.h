@@ -35,9 +35,6 @@ public:
     void SetPicCapture(IPicCapture* capture) override;
     int AddListener(IPicAccessListener* listener) override { return listener ? 0 : -1; }
     int SetContinueParam(int intervalMs, int count) override;
-    // Capture times are stored as local standard time all year, as the pages
-    // read them back; with the daylight-saving switch on they keep the clock's hour.
-    void SetDstKept(bool kept) { m_bDstKept = kept; }
     int CaptureSingle(IPicAccessListener* listener, int port, int format) override;
     int CaptureMulti(IPicAccessListener* listener, int port, int format, const char* deptId,
                      const char* devId, const char* chnlId, const char* devName,
@@ -97,7 +94,6 @@ private:
     std::map<int, Request> m_requests;
     std::map<int, Series> m_series;
     MultiPicInfo m_lastInfo;
-    bool m_bDstKept = false;
     wbl::DTimerMgr m_timers;
     int m_nTimer = -1;
 };

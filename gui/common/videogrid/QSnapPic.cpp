@@ -90,7 +90,6 @@ int QSnapPic::SetRender(IRenderComponent* pRender, const QString& strDatabase)
     auto pDb = std::make_unique<CDBHandler>();
     auto pPictures = std::make_unique<CPicAccessOperation>();
     pPictures->SetDBHandler(pDb.get());
-    pPictures->SetDstKept(IsDstEnabled());
     const std::string name = strDatabase.toUtf8().toStdString();
     if (pPictures->InitPicAccess(pRender, name.empty() ? nullptr : name.c_str()) != 0) {
         // Without its database the pictures are still written.

@@ -698,6 +698,7 @@ void QDownLoadMgrDlg::OnReDownload(int nOldId, int nNewId)
     pTask->nDoneKB = 0;
     pTask->strReason.clear();
     m_rates.remove(pTask->strFile);
+    emit sgnDownloadIdReplaced(nOldId, nNewId);
     TellState(*pTask, nNewId, 0);
     Rebuild();
     Save();

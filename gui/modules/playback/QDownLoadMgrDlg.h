@@ -178,6 +178,8 @@ signals:
     void sgnDownloadRemoved(int nDownloadId, QString strFile);
     // Free bytes of the download folder, once a second while downloads run.
     void sgnDiskSpaceChanged(quint64 nBytes);
+    // The component runs a download again under a new id.
+    void sgnDownloadIdReplaced(int nOldId, int nNewId);
     // No download reads the noted centre series of this query any more.
     void sgnClearCenterFile(int nQueryId);
 

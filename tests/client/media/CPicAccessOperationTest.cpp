@@ -8,6 +8,7 @@
 
 #include "client/media/CPicAccessOperation.h"
 #include "client/media/CPicCapture.h"
+#include "client/media/LocalStandardTime.h"
 #include "client/media/Render.h"
 #include "platform/player/PlayerTestUtil.h"
 
@@ -175,7 +176,7 @@ TEST_F(Snapshot, SeriesTimesAreLocalStandardTimeAllYear)
     ASSERT_EQ(m_access.SetContinueParam(100, 1), 0);
     std::vector<int64_t> shifts;
     for (bool bKept : {false, true}) {
-        m_access.SetDstKept(bKept);
+        GXM::SetLocalTimeDstKept(bKept);
         const size_t nBefore = m_listener.series.size();
         now = std::time(nullptr);
         ASSERT_GE(m_access.CaptureMulti(&m_listener, m_port, 1, "d", "v", "c", "n", "m"), 1);
@@ -186,6 +187,7 @@ TEST_F(Snapshot, SeriesTimesAreLocalStandardTimeAllYear)
                              &out);
         shifts.push_back(std::atoll(out.c_str()) - int64_t(now));
     }
+    GXM::SetLocalTimeDstKept(false);
     if (bHadZone)
         setenv("TZ", strOldZone.c_str(), 1);
     else

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -810,6 +811,7 @@ TEST_F(DownloadMgr, ADownloadStartedAgainUnderANewIdRunsToItsEnd)
     const QString strFile = Only().strFile;
     const int nOld = Only().nDownloadId;
     ASSERT_GE(nOld, 0);
+    QSignalSpy replaced(m_pMgr.get(), &QDownLoadMgrDlg::sgnDownloadIdReplaced);
     const int nNew = m_download.ReDownload(nOld, m_pMgr->DownloadListener(), 0);
     ASSERT_GT(nNew, 0);
     ASSERT_NE(nOld, nNew);
@@ -817,6 +819,9 @@ TEST_F(DownloadMgr, ADownloadStartedAgainUnderANewIdRunsToItsEnd)
         const QDownloadTask* p = m_pMgr->FindTask(strFile);
         return p != nullptr && p->nDownloadId == nNew && p->IsRunning();
     }));
+    ASSERT_EQ(1, replaced.count()) << "the pages follow the new id";
+    EXPECT_EQ(nOld, replaced[0][0].toInt());
+    EXPECT_EQ(nNew, replaced[0][1].toInt());
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
     EXPECT_TRUE(QFile::exists(strFile));
     EXPECT_LE(28 * 25, Frames(strFile)) << "the whole range, fetched again";
