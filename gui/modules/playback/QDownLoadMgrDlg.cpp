@@ -609,6 +609,7 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
     QDownloadTask* pTask = TaskOfId(nDownloadId);
     if (pTask == nullptr || nResult == 0)
         return;
+    QString strNotice;
     // The component drops the job itself, and the partial file when nothing came.
     if (nResult == kDownloadDiskFull) {
         pTask->bDiskFull = true;
@@ -616,13 +617,25 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
              tr("The disk is full: the download stopped and the file keeps what came. Free some space "
                 "and download the rest again."),
              true);
-    } else if (nResult == kMgrNoRight)
+    } else if (nResult == kMgrNoRight) {
+        strNotice = QCoreApplication::translate("QObject", "No right to download");
         Fail(*pTask, tr("No right to download this channel"), false);
-    else if (pTask->nDoneKB > 0)
+    } else if (pTask->nDoneKB > 0)
         Fail(*pTask, tr("The connection to the server was lost (%1): the file keeps what came").arg(nResult),
              true);
     else
         Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
+    // The by-time page tells its own ranges' ends.
+    if (pTask->bByFile)
+        PageServicesOf(this).Notify(FileNoticeHead(*pTask) + "\n" + tr("Fail to Download ") + " " +
+                                    (strNotice.isEmpty() ? pTask->strReason : strNotice));
+}
+
+QString QDownLoadMgrDlg::FileNoticeHead(const QDownloadTask& task)
+{
+    const QString strFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    return task.strChannelName + " " + QNoDstDateTime::fromTime_t(uint32_t(task.nBegin)).toString(strFormat) +
+           "," + QNoDstDateTime::fromTime_t(uint32_t(task.nEnd)).toString(strFormat) + " ";
 }
 
 void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
@@ -658,6 +671,8 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
         }
     }
     AddLocalRecord(*pTask);
+    if (pTask->bByFile)
+        PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
     const QString strFile = pTask->strFile;
     const int nQueryId = pTask->nQueryId;
     TellState(*pTask, nDownloadId, -1);

@@ -192,6 +192,8 @@ private:
 
     void BuildForm();
     void OnDownloadResult(int nResult, int nDownloadId);
+    // "channel begin,end " of a notice about a task.
+    static QString FileNoticeHead(const QDownloadTask& task);
     void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
     // The component started a download again under a new id.

@@ -15,6 +15,8 @@
 #include "client/media/IDownloadListener.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
@@ -863,6 +865,13 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
     EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    // The operator is told in the program's notice window, on screen.
+    GXM::QNotifyDlg* pNotice = nullptr;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        pNotice = m_pBoxes->Services().NoticeWindow();
+        return pNotice != nullptr && pNotice->CurrentText() == "Finish Downloading";
+    }));
+    EXPECT_TRUE(pNotice->isVisible());
     EXPECT_EQ(QString("Not Downloaded"),
               wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
