@@ -156,7 +156,7 @@ int QQueryLocalResCtrl::Search()
     if (m_pPictureAccess == nullptr || m_pRecordAccess == nullptr)
         return -1;
     if (!PictureBox()->isChecked() && !RecordBox()->isChecked()) {
-        SetStatus(tr("Please choose pictures, records or both"));
+        SetStatus(m_pCondWnd->TellNothingChosen());
         return -1;
     }
     std::vector<std::string> channels;

@@ -4753,6 +4753,10 @@
             <source>KeyName</source>
             <translation>Key word</translation>
         </message>
+        <message>
+            <source>please select picture or record!</source>
+            <translation>Please choose pictures, recordings or both!</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResImp</name>

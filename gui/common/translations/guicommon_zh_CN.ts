@@ -4753,6 +4753,10 @@
             <source>KeyName</source>
             <translation>关键字</translation>
         </message>
+        <message>
+            <source>please select picture or record!</source>
+            <translation>请选择图片或录像！</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResImp</name>

@@ -473,8 +473,15 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     ASSERT_TRUE(m_local->Tree()->SetItemCheckById(kCorridor, true));
     m_local->PictureBox()->setChecked(false);
     m_local->RecordBox()->setChecked(false);
+    // Told in a box the operator closes.
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_local.get(), pServices);
     EXPECT_EQ(-1, m_local->Search());
-    EXPECT_EQ(QString("Please choose pictures, records or both"), m_local->StatusText());
+    ASSERT_EQ(1, pServices->Questions().size());
+    EXPECT_EQ(QString("please select picture or record!"), pServices->Questions()[0].strText);
+    EXPECT_EQ(GXM::Buttons::Ok, pServices->Questions()[0].buttons);
+    EXPECT_EQ(QString("please select picture or record!"), m_local->StatusText());
+    GXM::AttachPageServices(m_local.get(), nullptr);
     m_local->PictureBox()->setChecked(true);
     m_local->RecordBox()->setChecked(true);
     const QDate today = QDate::currentDate();
