@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gui/modules/playback/QDownloadByFileWnd.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include <QApplication>
 

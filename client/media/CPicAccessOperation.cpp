@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Src/RWSDKTime.h"
+#include "client/media/LocalStandardTime.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -331,7 +332,7 @@ int CPicAccessOperation::SavePic(const PicBufferInfo& picture, const Series* ser
                                                        m_folder.c_str(), name.c_str())
                               : -1;
     row.nLenth = picture.nLength;
-    row.nFinishTime = nowMs / 1000;
+    row.nFinishTime = LocalStandardSeconds(nowMs / 1000);
     row.szFileName = name + (picture.nFormat != 0 ? ".jpg" : ".bmp");
     row.szFilePath = m_folder;
     if (m_lastInfo.files.empty()) {

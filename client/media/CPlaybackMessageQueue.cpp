@@ -121,7 +121,7 @@ void CPlaybackMessageQueue::Handle(wbl::DMessage* msg)
         case kPbDownloadDataOver:
             if (connect)
                 for (const auto& l : m_listeners)
-                    l.first->OnDownloadDataOver(connect->nSession, connect->nPlaybackId, l.first);
+                    l.first->OnPlaybackSessionOver(connect->nSession, connect->nPlaybackId, l.first);
             return;
         case kPbDataOver:
             if (callback) {

@@ -13,6 +13,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/media/CDBHandler.h"
+#include "client/media/LocalStandardTime.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "client/media/RecordNoticeMsg.h"
@@ -217,7 +218,7 @@ void CRecordAccess::CompleteUnfinishedRecords()
                 row.szFileName = renamed;
         }
         // The file's last change is as near as the end of the recording can be known.
-        row.nEndTime = std::max<int64_t>(row.nStartTime, int64_t(modified));
+        row.nEndTime = std::max<int64_t>(row.nStartTime, LocalStandardSeconds(int64_t(modified)));
         row.nLenth = check.bPlayable ? size : LocalRecordLength::kDamaged;
         WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO, "CompleteUnfinishedRecords:: %s %s",
                 path.c_str(), check.bPlayable ? "completed" : "damaged");
@@ -352,7 +353,7 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
     DeviceInfo device;
     if (m_pDevInfo->GetDeviceInfoByChnlId(channelId, device) == 0)
         row.szDevTitle = device.m_strName;
-    row.nStartTime = RWSdk::RWSDKTime::GetCurrentTime() / 1000;
+    row.nStartTime = LocalStandardSeconds(RWSdk::RWSDKTime::GetCurrentTime() / 1000);
     {
         std::lock_guard<std::mutex> lock(m_dbMutex);
         if (m_pDB) {
@@ -398,7 +399,7 @@ int CRecordAccess::StopRecordSession(int sessionId)
         row = it->second;
         m_pending.erase(it);
     }
-    row.nEndTime = RWSdk::RWSDKTime::GetCurrentTime() / 1000;
+    row.nEndTime = LocalStandardSeconds(RWSdk::RWSDKTime::GetCurrentTime() / 1000);
     int type = 0;
     m_sessions->GetSessionFileType(sessionId, &type);
     // The writer drains and closes the file first; then the file is renamed,

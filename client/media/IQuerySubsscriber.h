@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/LocalResRecords.h"
 #include "client/media/QueryTypes.h"
 
 namespace GXM {
@@ -15,6 +16,9 @@ public:
     virtual void OnQueryHasRecordDate(const char*, const char*, int, int, int) {}
     virtual void OnQueryRecordTagNotify(const QueryRecTagSet_t*) {}
     virtual void OnQueryRecordLockNotify(const QueryRecLockSet_t*) {}
+    // What a search of the local database found (called on the searching
+    // thread): its pictures, its recordings and the kind asked for.
+    virtual int OnLocalResQueryResult(PicCaptureInfoSet, RecordInfoSet, int) { return 0; }
 };
 
 }  // namespace GXM

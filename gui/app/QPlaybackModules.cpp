@@ -15,6 +15,7 @@
 #include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 #include "gui/modules/playback/QReocrdLockCtrl.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -45,6 +46,8 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetIvsDrawComponent(pShared->IvsDraw());
     pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
     pPage->SetClientInit(pLogin);
+    // Downloaded files are listed among the local resources' recordings.
+    pPage->DownloadMgrDlg()->SetRecordAccess(pShared->RecordAccess());
     // Snapshots as in the live view: the capture dialog unless silent, listed in the local resources.
     const QSettingsCache& settings = pApp->SettingsCache();
     pPage->SetSnapDatabase(pApp->LoginComponent()->Info().strServer);

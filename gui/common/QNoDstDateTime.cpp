@@ -1,5 +1,7 @@
 #include "gui/common/QNoDstDateTime.h"
 
+#include "client/media/LocalStandardTime.h"
+
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 
@@ -18,6 +20,8 @@ bool IsDstEnabled()
         QIniSettings settings(QAppPaths::SettingsFile());
         s_bDstEnabled = settings.ReadBool(QStringLiteral("DST"), QStringLiteral("enable"), false);
         s_bDstRead = true;
+        // The media services store their local times on the same scale.
+        SetLocalTimeDstKept(s_bDstEnabled);
     }
     return s_bDstEnabled;
 }

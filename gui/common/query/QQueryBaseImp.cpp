@@ -1,15 +1,19 @@
 #include "gui/common/query/QQueryBaseImp.h"
 
+#include "client/media/CQueryComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 
 namespace GXM {
 
-int QQueryBaseImp::SetQueryComponent(CQueryImp* pQuery)
+int QQueryBaseImp::SetQueryComponent(CQueryComponent* pComponent)
 {
-    if (pQuery == nullptr)
-        return -1;
-    m_pQuery = pQuery;
-    return 0;
+    m_pComponent = pComponent;
+    return pComponent == nullptr ? -1 : 0;
+}
+
+CQueryImp* QQueryBaseImp::Core() const
+{
+    return m_pComponent == nullptr ? nullptr : m_pComponent->GetQueryImp();
 }
 
 std::string QQueryBaseImp::TimeText(int64_t nSeconds)

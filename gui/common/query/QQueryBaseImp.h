@@ -8,6 +8,7 @@
 
 namespace GXM {
 
+class CQueryComponent;
 class CQueryImp;
 class IQuerySubsscriber;
 
@@ -63,9 +64,9 @@ public:
 
     virtual int Query(const QueryCondition* pCondition) = 0;
     virtual int QueryTimeSlice(const QueryCondition* /*pCondition*/, int /*nSlices*/) { return 0; }
-    // -1 for a null core.
-    int SetQueryComponent(CQueryImp* pQuery);
-    CQueryImp* QueryComponent() const { return m_pQuery; }
+    // -1 for a null component, which unbinds the implementation.
+    int SetQueryComponent(CQueryComponent* pComponent);
+    CQueryComponent* QueryComponent() const { return m_pComponent; }
     // The value cut to fewer than nBytes bytes, at a character boundary.
     static std::string CutUtf8(const std::string& strValue, size_t nBytes);
 
@@ -80,7 +81,10 @@ protected:
     // "yyyy-MM-dd hh:mm:ss" of the low 32 bits, as the core's text times are written.
     static std::string TimeText(int64_t nSeconds);
 
-    CQueryImp* m_pQuery = nullptr;
+    // The component's core, or null: then nothing is sent.
+    CQueryImp* Core() const;
+
+    CQueryComponent* m_pComponent = nullptr;
 };
 
 }  // namespace GXM

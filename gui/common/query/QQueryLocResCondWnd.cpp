@@ -169,6 +169,13 @@ void QQueryLocResCondWnd::resizeEvent(QResizeEvent* pEvent)
     emit SgnResizeParentWnd();
 }
 
+QString QQueryLocResCondWnd::TellNothingChosen()
+{
+    const QString strText = tr("please select picture or record!");
+    PageServicesOf(this).Tell(this, strText);
+    return strText;
+}
+
 int QQueryLocResCondWnd::GetCondition(QueryCondition* pCondition)
 {
     if (pCondition == nullptr || pCondition->nKind != QueryCondition::kLocalRes)

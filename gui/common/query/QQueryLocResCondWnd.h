@@ -23,6 +23,8 @@ public:
     // 0 with the condition filled; -1 for another kind, nothing chosen
     // (sub-kind kInvalid) or a key word the database must not be asked for
     // (told to the operator).
+    // Tells the operator that neither pictures nor recordings are ticked; its text.
+    QString TellNothingChosen();
     int GetCondition(QueryCondition* pCondition) override;
 
     QCheckBox* PictureBox() const { return m_checkPic; }

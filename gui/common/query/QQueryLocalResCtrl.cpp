@@ -35,6 +35,11 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     qRegisterMetaType<PicCaptureInfoSet>("GXM::PicCaptureInfoSet");
     qRegisterMetaType<RecordInfoSet>("GXM::RecordInfoSet");
     setObjectName(QStringLiteral("QQueryLocalResCtrl"));
+    // The database answers on this thread: the subscriber's signal comes at once.
+    m_pSubscriber = new QQuerySubsscriber(this);
+    SetSubsscriber(m_pSubscriber);
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryLocalResNotify, this,
+            &QQueryLocalResCtrl::OnQueryLocalResNotify);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(2, 4, 2, 4);
     m_pTree = new QDeviceTreeWndOrg(this);
@@ -151,7 +156,7 @@ int QQueryLocalResCtrl::Search()
     if (m_pPictureAccess == nullptr || m_pRecordAccess == nullptr)
         return -1;
     if (!PictureBox()->isChecked() && !RecordBox()->isChecked()) {
-        SetStatus(tr("Please choose pictures, records or both"));
+        SetStatus(m_pCondWnd->TellNothingChosen());
         return -1;
     }
     std::vector<std::string> channels;
@@ -175,6 +180,7 @@ int QQueryLocalResCtrl::Search()
     pCond->channelIds = channels;
     pCond->nBegin = nBegin;
     pCond->nEnd = nEnd;
+    pCond->pSubscriber = m_pSubscriber;
     m_pImp->Query(pCond.get());
     const PicCaptureInfoSet pictures = m_pImp->Pictures();
     const RecordInfoSet records = m_pImp->Records();
@@ -183,8 +189,13 @@ int QQueryLocalResCtrl::Search()
         SetStatus(tr("The local database could not be read"));
     else
         SetStatus(tr("%1 pictures, %2 records").arg(pictures.size()).arg(records.size()));
-    emit sgnLocalResFound(pictures, records);
     return nFailed > 0 ? -1 : 0;
+}
+
+int QQueryLocalResCtrl::OnQueryLocalResNotify(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind)
+{
+    emit SgnLocalResQuery(pictures, records, nKind);
+    return 0;
 }
 
 void QQueryLocalResCtrl::SetStatus(const QString& strText)

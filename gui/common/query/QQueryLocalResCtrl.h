@@ -2,6 +2,7 @@
 
 #include "client/media/LocalResRecords.h"
 #include "gui/common/query/QQueryBaseCtrl.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include <QWidget>
 
@@ -71,7 +72,13 @@ public:
     QString StatusText() const;
 
 signals:
-    void sgnLocalResFound(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records);
+    // What a search found: pictures, recordings and the kind asked for
+    // (0 pictures, 1 recordings, 2 both).
+    void SgnLocalResQuery(GXM::PicCaptureInfoSet pQueryPicSet, GXM::RecordInfoSet recordSet, int nSearchType);
+
+public slots:
+    // The subscriber's answer: handed on as SgnLocalResQuery; 0.
+    int OnQueryLocalResNotify(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records, int nKind);
 
 private:
     void SetStatus(const QString& strText);
@@ -79,6 +86,7 @@ private:
     IPicAccessComponent* m_pPictureAccess = nullptr;
     IRecordAccessComponent* m_pRecordAccess = nullptr;
     QQueryLocalResImp* m_pImp = nullptr;
+    QQuerySubsscriber* m_pSubscriber = nullptr;
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QQueryCalendarWndHide* m_pCalendar = nullptr;
@@ -89,5 +97,3 @@ private:
 
 }  // namespace GXM
 
-Q_DECLARE_METATYPE(GXM::PicCaptureInfoSet)
-Q_DECLARE_METATYPE(GXM::RecordInfoSet)

@@ -1,6 +1,7 @@
 #include "gui/common/query/QQueryLocalResImp.h"
 
 #include "client/media/IPicAccessComponent.h"
+#include "client/media/IQuerySubsscriber.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "gui/common/IPageServices.h"
 
@@ -53,6 +54,8 @@ int QQueryLocalResImp::Query(const QueryCondition* pCondition)
             PageServicesOf(pPanel).Ask(pPanel, tr("query local record failed!"), Buttons::OkCancel);
         }
     }
+    if (pCond->pSubscriber != nullptr)
+        pCond->pSubscriber->OnLocalResQueryResult(m_pictures, m_records, pCond->nSubKind);
     return 0;
 }
 

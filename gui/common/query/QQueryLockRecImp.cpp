@@ -1,5 +1,6 @@
 #include "gui/common/query/QQueryLockRecImp.h"
 
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/IPageServices.h"
 
@@ -23,7 +24,7 @@ QQueryLockRecImp::~QQueryLockRecImp()
 int QQueryLockRecImp::Query(const QueryCondition* pCondition)
 {
     const auto* pLock = As<LockQueryCondition>(pCondition, QueryCondition::kLock);
-    if (pLock == nullptr || m_pQuery == nullptr) {
+    if (pLock == nullptr || Core() == nullptr) {
         StopTimeoutTimer();
         return -1;
     }
@@ -35,7 +36,7 @@ int QQueryLockRecImp::Query(const QueryCondition* pCondition)
     request.nRecordSource = pLock->nRecordSource;
     request.strReason = CutUtf8(pLock->strReason, LockQueryCondition::kReasonBytes);
     request.pSubscriber = pLock->pSubscriber;
-    const int nResult = m_pQuery->QueryRecordLock(&request);
+    const int nResult = m_pComponent->QueryRecordLock(&request);
     if (nResult == 0)
         StartTimeoutTimer();
     else
@@ -58,8 +59,8 @@ void QQueryLockRecImp::StopTimeoutTimer()
 void QQueryLockRecImp::CancelQuery()
 {
     StopTimeoutTimer();
-    if (m_pQuery != nullptr)
-        m_pQuery->CanncelQueryRequest();
+    if (Core() != nullptr)
+        Core()->CanncelQueryRequest();
 }
 
 bool QQueryLockRecImp::IsWaiting() const

@@ -1,5 +1,6 @@
 #include "gui/common/query/QQueryRecordImp.h"
 
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "wbl/str/DStr.h"
 
@@ -36,12 +37,12 @@ QueryRecordParam RecordParam(const RecordQueryCondition& condition, const std::s
 int QQueryRecordImp::Query(const QueryCondition* pCondition)
 {
     const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
-    if (pRecord == nullptr || m_pQuery == nullptr || pRecord->channelIds.empty())
+    if (pRecord == nullptr || Core() == nullptr || pRecord->channelIds.empty())
         return -1;
     std::vector<QueryRecordParam> params;
     for (const std::string& strChannel : pRecord->channelIds)
         params.push_back(RecordParam(*pRecord, strChannel));
-    const int nResult = m_pQuery->QueryRecord(params.data(), int(params.size()));
+    const int nResult = Core()->QueryRecord(params.data(), int(params.size()));
     if (nResult == 0) {
         // Their answers only add markers: a refusal changes nothing here.
         SendTags(*pRecord, pRecord->nSource);
@@ -53,11 +54,11 @@ int QQueryRecordImp::Query(const QueryCondition* pCondition)
 int QQueryRecordImp::QueryTimeSlice(const QueryCondition* pCondition, int nSlices)
 {
     const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
-    if (pRecord == nullptr || m_pQuery == nullptr || pRecord->channelIds.empty() || nSlices <= 0)
+    if (pRecord == nullptr || Core() == nullptr || pRecord->channelIds.empty() || nSlices <= 0)
         return -1;
     const std::vector<QueryRecordParam> params(size_t(nSlices),
                                                RecordParam(*pRecord, pRecord->channelIds.front()));
-    const int nResult = m_pQuery->QueryRecord(params.data(), nSlices);
+    const int nResult = Core()->QueryRecord(params.data(), nSlices);
     if (nResult == 0) {
         RecordQueryCondition first = *pRecord;
         first.channelIds.assign(1, pRecord->channelIds.front());
@@ -68,8 +69,8 @@ int QQueryRecordImp::QueryTimeSlice(const QueryCondition* pCondition, int nSlice
 
 void QQueryRecordImp::CancelQuery()
 {
-    if (m_pQuery != nullptr)
-        m_pQuery->CanncelQueryRequest();
+    if (Core() != nullptr)
+        Core()->CanncelQueryRequest();
 }
 
 int QQueryRecordImp::SendTags(const QueryCondition& condition, int nSource)
@@ -80,7 +81,7 @@ int QQueryRecordImp::SendTags(const QueryCondition& condition, int nSource)
     request.nEnd = condition.nEnd;
     request.pSubscriber = condition.pSubscriber;
     request.nSource = nSource;
-    return m_pQuery->QueryRecordTag(&request);
+    return m_pComponent->QueryRecordTag(&request);
 }
 
 int QQueryRecordImp::SendLocks(const QueryCondition& condition, int nSource)
@@ -91,7 +92,14 @@ int QQueryRecordImp::SendLocks(const QueryCondition& condition, int nSource)
     request.strBeginTime = TimeText(condition.nBegin);
     request.strEndTime = TimeText(condition.nEnd);
     request.pSubscriber = condition.pSubscriber;
-    return m_pQuery->QueryRecordLock(&request);
+    return m_pComponent->QueryRecordLock(&request);
+}
+
+int QQueryRecordDateImp::SetQueryComponent(CQueryComponent* pComponent)
+{
+    if (pComponent != nullptr)
+        QQueryBaseImp::SetQueryComponent(pComponent);
+    return 0;
 }
 
 int QQueryRecordDateImp::Query(const QueryCondition* pCondition)
@@ -99,10 +107,10 @@ int QQueryRecordDateImp::Query(const QueryCondition* pCondition)
     const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
     if (pRecord == nullptr)
         return -1;
-    if (m_pQuery == nullptr)
+    if (Core() == nullptr)
         return 0;
     for (const std::string& strChannel : pRecord->channelIds)
-        m_pQuery->QueryRecordDate(ChannelField(strChannel).c_str(), pRecord->nSource, pRecord->nRecordType,
+        m_pComponent->QueryRecordDate(ChannelField(strChannel).c_str(), pRecord->nSource, pRecord->nRecordType,
                                   pRecord->nBegin, pRecord->nEnd, pRecord->pSubscriber);
     return 0;
 }

@@ -30,6 +30,8 @@ class QQueryRecordDateImp : public QQueryBaseImp {
     Q_OBJECT
 public:
     using QQueryBaseImp::QQueryBaseImp;
+    // A null component is ignored: the last one stays bound. Always 0.
+    int SetQueryComponent(CQueryComponent* pComponent);
     // -1 for a bad condition, else 0 whatever the core answered.
     int Query(const QueryCondition* pCondition) override;
 };

@@ -10,7 +10,7 @@ namespace GXM {
 
 QQueryTagCondWnd::QQueryTagCondWnd(QWidget* pParent) : QQueryCondBaseWnd(pParent)
 {
-    m_pTitle = new QLabel(tr("Tag name"), this);
+    m_pTitle = new QLabel(tr("TagName"), this);
     m_pTitle->resize(45, 15);
     m_pTitle->adjustSize();
     m_pName = new QLineEdit(this);

@@ -1,13 +1,14 @@
 #include "gui/common/query/QQueryTagImp.h"
 
-#include "client/media/CQueryImp.h"
+#include "client/media/CQueryComponent.h"
+#include "client/media/QueryTypes.h"
 
 namespace GXM {
 
 int QQueryTagImp::Query(const QueryCondition* pCondition)
 {
     const auto* pTag = As<TagQueryCondition>(pCondition, QueryCondition::kTag);
-    if (pTag == nullptr || m_pQuery == nullptr)
+    if (pTag == nullptr || Core() == nullptr)
         return -1;
     RecordTagRequest request;
     request.nUserId = pTag->nOwnerId;
@@ -18,7 +19,7 @@ int QQueryTagImp::Query(const QueryCondition* pCondition)
     request.nEnd = pTag->nEnd;
     request.pSubscriber = pTag->pSubscriber;
     request.strText = CutUtf8(pTag->strText, TagQueryCondition::kTextBytes);
-    return m_pQuery->QueryRecordTag(&request);
+    return m_pComponent->QueryRecordTag(&request);
 }
 
 }  // namespace GXM

@@ -4555,7 +4555,7 @@
     <context>
         <name>GXM::QQueryTagCondWnd</name>
         <message>
-            <source>Tag name</source>
+            <source>TagName</source>
             <translation>Tag name</translation>
         </message>
     </context>
@@ -4757,6 +4757,10 @@
         <message>
             <source>KeyName</source>
             <translation>Key word</translation>
+        </message>
+        <message>
+            <source>please select picture or record!</source>
+            <translation>Please choose pictures, recordings or both!</translation>
         </message>
     </context>
     <context>

@@ -4555,7 +4555,7 @@
     <context>
         <name>GXM::QQueryTagCondWnd</name>
         <message>
-            <source>Tag name</source>
+            <source>TagName</source>
             <translation>标签名称</translation>
         </message>
     </context>
@@ -4757,6 +4757,10 @@
         <message>
             <source>KeyName</source>
             <translation>关键字</translation>
+        </message>
+        <message>
+            <source>please select picture or record!</source>
+            <translation>请选择图片或录像！</translation>
         </message>
     </context>
     <context>

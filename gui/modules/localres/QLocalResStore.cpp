@@ -2,6 +2,7 @@
 
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "gui/common/QNoDstDateTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +32,8 @@ QLocalResItem ItemOf(QLocalResItem::Kind kind, const Row& row, int64_t nTime)
     item.strFolder = QFile::decodeName(row.szFilePath.c_str());
     item.strName = QFile::decodeName(row.szFileName.c_str());
     item.strTitle = Text(row.szDevTitle.empty() ? row.szChnlTitle : row.szDevTitle + " " + row.szChnlTitle);
-    item.time = QDateTime::fromSecsSinceEpoch(nTime);
+    // Stored as local standard time all year.
+    item.time = QNoDstDateTime::fromTime_t(uint32_t(nTime)).toQDateTime();
     item.nSize = row.nLenth;
     return item;
 }
@@ -95,7 +97,7 @@ void QLocalResStore::IndexNewPictures()
         row.szFilePath = QFile::encodeName(file.absolutePath() + "/").toStdString();
         row.szFileName = QFile::encodeName(file.fileName()).toStdString();
         row.nLenth = file.size();
-        row.nFinishTime = file.lastModified().toSecsSinceEpoch();
+        row.nFinishTime = QNoDstDateTime(file.lastModified()).toTime_t();
         // The live view names its pictures device_channel_time.
         row.szChnlTitle = file.completeBaseName().section('_', 0, -7).toStdString();
         fresh.push_back(row);

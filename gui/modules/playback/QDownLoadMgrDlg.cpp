@@ -7,6 +7,8 @@
 #include "client/media/DownloadInfoManager.h"
 #include "client/media/DownloadTypes.h"
 #include "client/media/IDownloadComponent.h"
+#include "client/media/IRecordAccessComponent.h"
+#include "client/media/LocalResRecords.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "gui/common/IPageServices.h"
@@ -89,6 +91,13 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
         [this, pOwn](int, qint64, int nId, IDownloadListener* pListen) {
             if (pListen == nullptr || pListen == pOwn)
                 OnCancelled(nId);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnReDownLoadResult, this,
+        [this, pOwn](int nOldId, int nNewId, IDownloadListener* pListen) {
+            if (pListen == nullptr || pListen == pOwn)
+                OnReDownload(nOldId, nNewId);
         },
         Qt::QueuedConnection);
     setObjectName("QDownLoadMgrDlg");
@@ -205,12 +214,13 @@ void QDownLoadMgrDlg::BuildForm()
         const QDownloadTask* pTask = TaskOfRow(1, index.row());
         if (pTask == nullptr)
             return;
-        if (!QFileInfo::exists(pTask->strFile)) {
+        const QString strPath = DownloadedPathOf(*pTask);
+        if (!QFileInfo::exists(strPath)) {
             PageServicesOf(this).Tell(this, tr("The file is not existed!"));
             return;
         }
         // The desktop's own file manager shows the folder.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pTask->strFile).absolutePath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(strPath).absolutePath()));
     });
     m_pLabelTip->hide();
 
@@ -393,7 +403,7 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
             !QFileInfo::exists(old.strFile))
             continue;
         // Asked with nothing held: the component's workers go on meanwhile.
-        if (!PageServicesOf(this).Confirm(this, tr("This record has been downloaded, download it again?")))
+        if (!PageServicesOf(this).Confirm(this, tr("File has been downloaded,redownload or not!")))
             return DownloadMgrResult::kDeclined;
         break;
     }
@@ -599,6 +609,7 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
     QDownloadTask* pTask = TaskOfId(nDownloadId);
     if (pTask == nullptr || nResult == 0)
         return;
+    QString strNotice;
     // The component drops the job itself, and the partial file when nothing came.
     if (nResult == kDownloadDiskFull) {
         pTask->bDiskFull = true;
@@ -606,13 +617,25 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
              tr("The disk is full: the download stopped and the file keeps what came. Free some space "
                 "and download the rest again."),
              true);
-    } else if (nResult == kMgrNoRight)
+    } else if (nResult == kMgrNoRight) {
+        strNotice = QCoreApplication::translate("QObject", "No right to download");
         Fail(*pTask, tr("No right to download this channel"), false);
-    else if (pTask->nDoneKB > 0)
+    } else if (pTask->nDoneKB > 0)
         Fail(*pTask, tr("The connection to the server was lost (%1): the file keeps what came").arg(nResult),
              true);
     else
         Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
+    // The by-time page tells its own ranges' ends.
+    if (pTask->bByFile)
+        PageServicesOf(this).Notify(FileNoticeHead(*pTask) + "\n" + tr("Fail to Download ") + " " +
+                                    (strNotice.isEmpty() ? pTask->strReason : strNotice));
+}
+
+QString QDownLoadMgrDlg::FileNoticeHead(const QDownloadTask& task)
+{
+    const QString strFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    return task.strChannelName + " " + QNoDstDateTime::fromTime_t(uint32_t(task.nBegin)).toString(strFormat) +
+           "," + QNoDstDateTime::fromTime_t(uint32_t(task.nEnd)).toString(strFormat) + " ";
 }
 
 void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
@@ -647,6 +670,9 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
             pTask->strFile = strNew;
         }
     }
+    AddLocalRecord(*pTask);
+    if (pTask->bByFile)
+        PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
     const QString strFile = pTask->strFile;
     const int nQueryId = pTask->nQueryId;
     TellState(*pTask, nDownloadId, -1);
@@ -656,9 +682,49 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
     CheckClearCenterFile(nQueryId);
 }
 
+int QDownLoadMgrDlg::RestartedIdOf(const QString& strFile, int nOldId) const
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return -1;
+    const std::string strLocal = QFile::encodeName(strFile).toStdString();
+    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
+    for (const auto& entry : pInfos->m_infos)
+        if (entry.first != nOldId && entry.second && entry.second->strLocalName == strLocal &&
+            entry.second->nState != PlayBackCtrl_DownLoad_Info::kFinished)
+            return entry.first;
+    return -1;
+}
+
+IDownloadListener* QDownLoadMgrDlg::DownloadListener() const
+{
+    return m_pRelay;
+}
+
+void QDownLoadMgrDlg::OnReDownload(int nOldId, int nNewId)
+{
+    QDownloadTask* pTask = TaskOfId(nOldId);
+    if (pTask == nullptr || nNewId < 0 || pTask->nState == QDownloadTask::kFinished)
+        return;
+    // The component fetches it again from its start under the new id.
+    pTask->nDownloadId = nNewId;
+    pTask->nState = QDownloadTask::kWaiting;
+    pTask->nProgress = 0;
+    pTask->nDoneKB = 0;
+    pTask->strReason.clear();
+    m_rates.remove(pTask->strFile);
+    emit sgnDownloadIdReplaced(nOldId, nNewId);
+    TellState(*pTask, nNewId, 0);
+    Rebuild();
+    Save();
+}
+
 void QDownLoadMgrDlg::OnCancelled(int nDownloadId)
 {
     QDownloadTask* pTask = TaskOfId(nDownloadId);
+    // A download the component started again ends its old id first: its new id follows.
+    if (pTask != nullptr && RestartedIdOf(pTask->strFile, nDownloadId) >= 0)
+        return;
     // Our own stops forget the id first, so this is the component's own end.
     if (pTask != nullptr)
         Fail(*pTask, tr("The download stopped before its end: the server or the disk failed"), true);
@@ -802,6 +868,8 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
     RecordEnded(nId, false, 0);
     if (nId >= 0 && m_pDownload != nullptr)
         m_pDownload->StopDownload(nId, true);
+    // Its file goes: so does its entry among the local recordings.
+    DeleteLocalRecord(SerialIdOf(*pTask));
     // A download cut short leaves the part of the file that came; it goes too.
     QFile::remove(strFile);
     QFile::remove(strFile + ".part");
@@ -815,6 +883,68 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
     emit sgnDownloadRemoved(nId, strFile);
     emit sgnTaskChanged(strFile, 0);
     CheckClearCenterFile(nQueryId);
+}
+
+QString QDownLoadMgrDlg::DownloadedPathOf(const QDownloadTask& task) const
+{
+    // A file moved on the local resources page is found through its local recording.
+    const std::string strSerial = SerialIdOf(task);
+    if (QFileInfo::exists(task.strFile) || m_pRecordAccess == nullptr ||
+        m_pRecordAccess->CountLocalRecordBySerial(strSerial.c_str()) <= 0)
+        return task.strFile;
+    RecordInfo row;
+    if (m_pRecordAccess->GetLocalRecordsBySerial(strSerial.c_str(), 1, &row) != 0 || row.szFileName.empty())
+        return task.strFile;
+    return QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str()));
+}
+
+std::string QDownLoadMgrDlg::SerialIdOf(const QDownloadTask& task)
+{
+    return MakeDownloadRecord(task.bByFile, std::string(), task.strChannelId.toStdString(), task.nSource,
+                              task.nBegin, task.nEnd, task.strRemoteName.toStdString(), task.nHandle,
+                              task.strDiskId.toStdString())
+        ->GetFileSNid();
+}
+
+int QDownLoadMgrDlg::AddLocalRecord(const QDownloadTask& task)
+{
+    const QFileInfo file(task.strFile);
+    if (m_pRecordAccess == nullptr || !file.isFile())
+        return -1;
+    // The table's fields, cut at a character boundary.
+    const auto cut = [](const std::string& strText, size_t nBytes) {
+        size_t n = std::min(strText.size(), nBytes);
+        while (n > 0 && n < strText.size() && (static_cast<unsigned char>(strText[n]) & 0xC0) == 0x80)
+            --n;
+        return strText.substr(0, n);
+    };
+    RecordInfo row;
+    const std::string strChannel = task.strChannelId.toStdString();
+    DeviceInfo device;
+    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) == 0) {
+        row.nProvider = device.m_strManufacturer == "1" ? 1 : 2;
+        row.szDevID = cut(device.m_strId, 255);
+    }
+    row.szDevTitle = cut(task.strDeviceName.toStdString(), 255);
+    row.szChnlID = cut(strChannel, 255);
+    row.szChnlTitle = cut(task.strChannelName.toStdString(), 255);
+    row.nLenth = int32_t(file.size());
+    row.nStartTime = task.nBegin;
+    row.nEndTime = task.nEnd;
+    row.szFileSNid = cut(SerialIdOf(task), 255);
+    row.szFilePath = cut(QFile::encodeName(file.absolutePath() + "/").toStdString(), 511);
+    row.szFileName = cut(QFile::encodeName(file.fileName()).toStdString(), 1023);
+    // A file entered before keeps its one row.
+    RecordInfo known;
+    if (m_pRecordAccess->GetLocalRecordByFile(row.szFilePath.c_str(), row.szFileName.c_str(), known) == 0 &&
+        known.szFileName == row.szFileName)
+        return 0;
+    return m_pRecordAccess->InsertLocalRecord(row);
+}
+
+int QDownLoadMgrDlg::DeleteLocalRecord(const std::string& strFileSNid)
+{
+    return m_pRecordAccess != nullptr ? m_pRecordAccess->DeleteLocalRecordsBySerial(strFileSNid.c_str()) : -1;
 }
 
 QString QDownLoadMgrDlg::RecordTypeName(int nType)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -22,8 +23,10 @@ class QTimer;
 namespace GXM {
 
 class IDownloadComponent;
+class IDownloadListener;
 class IOprLogHandleComponent;
 class IDeviceInfoComponent;
+class IRecordAccessComponent;
 class QCheckBoxHeader;
 class QDownloadListener;
 
@@ -74,6 +77,18 @@ public:
     void SetOprLog(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // Where a channel's device is looked up for the file format; null names every file ".zav".
     void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    // Where every downloaded file is entered among the local recordings; null enters none.
+    void SetRecordAccess(IRecordAccessComponent* pRecordAccess) { m_pRecordAccess = pRecordAccess; }
+    // The serial id that names a task's recording among the local recordings.
+    static std::string SerialIdOf(const QDownloadTask& task);
+    // Enters a finished file among the local recordings, once per folder and
+    // name; -1 without the component or for a file that is not there.
+    int AddLocalRecord(const QDownloadTask& task);
+    // -1 without the component.
+    int DeleteLocalRecord(const std::string& strFileSNid);
+    // Where a finished task's file is: its own path, or, when that is gone,
+    // the one its local recording names.
+    QString DownloadedPathOf(const QDownloadTask& task) const;
     // "hav" for a channel of a maker-2 device, else "zav".
     QString FileExtensionOf(const QString& strChannelId) const;
     // Where the list is kept across runs (empty: the user's data folder);
@@ -142,6 +157,8 @@ public:
     QPushButton* PauseButton() const { return m_pBtnPause; }
     QPushButton* DeleteButton() const { return m_pBtnDel; }
     QLabel* DownloadedSizeLabel() const { return m_pLabelDownloadedSz; }
+    // The listener every download of this manager is started with.
+    IDownloadListener* DownloadListener() const;
     // Reports the component made on its own threads so far.
     int ReportsFromWorkers() const;
     // Checks or clears column 0 of a row of a list (0 downloading, 1 downloaded).
@@ -161,6 +178,8 @@ signals:
     void sgnDownloadRemoved(int nDownloadId, QString strFile);
     // Free bytes of the download folder, once a second while downloads run.
     void sgnDiskSpaceChanged(quint64 nBytes);
+    // The component runs a download again under a new id.
+    void sgnDownloadIdReplaced(int nOldId, int nNewId);
     // No download reads the noted centre series of this query any more.
     void sgnClearCenterFile(int nQueryId);
 
@@ -173,8 +192,14 @@ private:
 
     void BuildForm();
     void OnDownloadResult(int nResult, int nDownloadId);
+    // "channel begin,end " of a notice about a task.
+    static QString FileNoticeHead(const QDownloadTask& task);
     void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
+    // The component started a download again under a new id.
+    void OnReDownload(int nOldId, int nNewId);
+    // The id under which the component runs the file's download again, or -1.
+    int RestartedIdOf(const QString& strFile, int nOldId) const;
     // A download of this query's series stopped: its series goes when it was
     // noted and no other download reads it.
     void CheckClearCenterFile(int nQueryId);
@@ -207,6 +232,7 @@ private:
     IDownloadComponent* m_pDownload = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
     QDownloadListener* m_pRelay = nullptr;
     QDownloadTaskStore m_store;
     bool m_bHasStore = false;

@@ -97,6 +97,7 @@ void QDownloadByDlg::SetManager(QDownLoadMgrDlg* pManager)
             });
     connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this,
             [this](int nId, const QString& strFile) { m_pTimePage->DownloadedFileDeleted(nId, strFile); });
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadIdReplaced, m_pTimePage, &QDownloadByTimeWnd::ReplaceDownloadId);
     connect(pManager, &QDownLoadMgrDlg::sgnDiskSpaceChanged, m_pTimePage,
             &QDownloadByTimeWnd::OnDiskSpaceChangedNotify);
 }

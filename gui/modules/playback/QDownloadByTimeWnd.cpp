@@ -569,6 +569,12 @@ int QDownloadByTimeWnd::StopDownload()
     return 0;
 }
 
+void QDownloadByTimeWnd::ReplaceDownloadId(int nOldId, int nNewId)
+{
+    if (nOldId >= 0 && nOldId == m_nDownloadId)
+        m_nDownloadId = nNewId;
+}
+
 void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress,
                                              int nState, qint64 nKB, const QString& strReason)
 {

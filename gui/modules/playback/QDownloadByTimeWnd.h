@@ -71,6 +71,8 @@ public:
     void UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress, int nState, qint64 nKB,
                              const QString& strReason);
     void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
+    // The component runs the running range's download again under a new id.
+    void ReplaceDownloadId(int nOldId, int nNewId);
     void OnDiskSpaceChangedNotify(quint64 nBytes);
     QString DiskSpaceText() const;
 

@@ -167,7 +167,7 @@ QQueryTagCtrl::QQueryTagCtrl(QWidget* pParent) : QQueryMarkCtrl(pParent, QString
     LoadModuleStyleSheet(this, QStringLiteral("QQueryCtrl"), objectName());
 }
 
-int QQueryTagCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery,
+int QQueryTagCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery,
                              IOprLogHandleComponent* pOprLog)
 {
     if (pDeviceInfo == nullptr || pQuery == nullptr || pOprLog == nullptr)
@@ -224,7 +224,7 @@ QQueryRecordLockCtrl::QQueryRecordLockCtrl(QWidget* pParent)
     LoadModuleStyleSheet(this, QStringLiteral("QQueryCtrl"), objectName());
 }
 
-int QQueryRecordLockCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery,
+int QQueryRecordLockCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery,
                                     IOprLogHandleComponent* pOprLog)
 {
     if (pDeviceInfo == nullptr || pQuery == nullptr || pOprLog == nullptr)

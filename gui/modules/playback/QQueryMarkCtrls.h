@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/common/query/QQueryBaseCtrl.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace GXM {
 
-class CQueryImp;
+class CQueryComponent;
 class QDeviceTreeWndOrg;
 class QQueryLockRecCondWnd;
 class QQueryLockRecImp;
@@ -73,7 +73,7 @@ public:
     explicit QQueryTagCtrl(QWidget* pParent = nullptr);
 
     // -1 when one is null (nothing wired then).
-    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog);
     // The user name written into tag conditions.
     void SetUserName(const QString& strName) { m_strUserName = strName; }
     QQueryTagCondWnd* TagCondWnd() const { return m_pTagCondWnd; }
@@ -104,7 +104,7 @@ public:
     explicit QQueryRecordLockCtrl(QWidget* pParent = nullptr);
 
     // -1 when one is null (nothing wired then).
-    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog);
     QQueryLockRecCondWnd* LockCondWnd() const { return m_pLockCondWnd; }
     QQueryLockRecImp* LockImp() const { return m_pLockImp; }
     DeviceTree::QTreeWndRClickAction* TreeWndRClickAction() const { return m_pTreeWndRClickAction; }

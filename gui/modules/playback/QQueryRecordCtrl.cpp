@@ -202,7 +202,7 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     LoadModuleStyleSheet(this, QStringLiteral("QQueryCtrl"), objectName());
 }
 
-int QQueryRecordCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery,
+int QQueryRecordCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery,
                                 IOprLogHandleComponent* pOprLog)
 {
     if (pDeviceInfo == nullptr || pQuery == nullptr || pOprLog == nullptr)

@@ -2,7 +2,7 @@
 
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/query/QQueryBaseCtrl.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include "wbl/sync/DMutex.h"
 
@@ -25,7 +25,7 @@ class QTimeEdit;
 
 namespace GXM {
 
-class CQueryImp;
+class CQueryComponent;
 class IDeviceInfoComponent;
 class QCalendarCtrl;
 class QDeviceTreeWndOrg;
@@ -55,7 +55,7 @@ public:
     ~QQueryRecordCtrl() override;
 
     // -1 when one is null (nothing wired then).
-    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog);
     // A search of these channels over this period from a source, outside the
     // panel's own checks (a channel opened from a tree): 0 when the core took
     // it, then the answers come as the search's do; the core's busy code; -1
@@ -188,7 +188,7 @@ private:
     void RemoveDateEntries(const std::function<bool(const std::string&)>& which);
     void ApplyVideoType(int nRow);
 
-    CQueryImp* m_pQuery = nullptr;
+    CQueryComponent* m_pQuery = nullptr;
     QQuerySubsscriber* m_pSubscriber = nullptr;
     QQueryRecordDateImp* m_pRecordDateImp = nullptr;
     QCalendarCtrl* m_pCalendar = nullptr;

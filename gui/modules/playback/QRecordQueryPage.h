@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/common/IModuleComponent.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 
 #include <string>

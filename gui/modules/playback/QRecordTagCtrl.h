@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/media/CPlayback.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/modules/playback/IRecordTagListListener.h"
@@ -93,7 +94,7 @@ protected:
     IClientInitComponent* m_pClientInit = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     CPlayback m_playback;
-    CQueryImp m_query;
+    CQueryComponent m_query;
     bool m_bStarted = false;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QQueryMarkCtrl* m_pPanel = nullptr;

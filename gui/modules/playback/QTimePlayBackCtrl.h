@@ -2,6 +2,7 @@
 
 #include "client/media/CDownload.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
@@ -411,7 +412,7 @@ private:
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     Render m_render;
     CPlayback m_playback;
-    CQueryImp m_query;
+    CQueryComponent m_query;
     CDownload m_download;
     bool m_bDownloading = false;
     bool m_bRendering = false;

@@ -3,8 +3,12 @@
 
 #include <dirent.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "client/media/CPicAccessOperation.h"
 #include "client/media/CPicCapture.h"
+#include "client/media/LocalStandardTime.h"
 #include "client/media/Render.h"
 #include "platform/player/PlayerTestUtil.h"
 
@@ -150,6 +154,50 @@ TEST_F(Snapshot, SeriesIndexesWrapAfterAHundred)
     EXPECT_EQ(m_access.CaptureMulti(&m_listener, 444, 1, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(m_access.StopMultiCapture(), 0);
     EXPECT_EQ(m_access.CaptureMulti(nullptr, m_port, 1, "", "", "", "", ""), -1);
+}
+
+// Under a zone in its summer time now: a picture's time is local standard time
+// (one hour on), the clock's own with the daylight-saving switch on.
+TEST_F(Snapshot, SeriesTimesAreLocalStandardTimeAllYear)
+{
+    const char* pszZone = std::getenv("TZ");
+    const std::string strOldZone = pszZone != nullptr ? pszZone : "";
+    const bool bHadZone = pszZone != nullptr;
+    // Its summer runs from October to April, a northern zone's from March to October.
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    setenv("TZ", "Australia/Sydney", 1);
+    tzset();
+    localtime_r(&now, &local);
+    if (local.tm_isdst <= 0) {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    ASSERT_EQ(m_access.SetContinueParam(100, 1), 0);
+    std::vector<int64_t> shifts;
+    for (bool bKept : {false, true}) {
+        GXM::SetLocalTimeDstKept(bKept);
+        const size_t nBefore = m_listener.series.size();
+        now = std::time(nullptr);
+        ASSERT_GE(m_access.CaptureMulti(&m_listener, m_port, 1, "d", "v", "c", "n", "m"), 1);
+        ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return m_listener.series.size() > nBefore; }, 60000));
+        std::string out;
+        kva_test::RunProgram({"sqlite3", m_dir.Path() + "/res/10.0.0.1.db",
+                              "SELECT nFinishTime FROM PicCapture ORDER BY nID DESC LIMIT 1;"},
+                             &out);
+        shifts.push_back(std::atoll(out.c_str()) - int64_t(now));
+    }
+    GXM::SetLocalTimeDstKept(false);
+    if (bHadZone)
+        setenv("TZ", strOldZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    ASSERT_EQ(2u, shifts.size());
+    EXPECT_GE(shifts[0], 3600);
+    EXPECT_LE(shifts[0], 3600 + 60);
+    EXPECT_GE(shifts[1], 0);
+    EXPECT_LE(shifts[1], 60);
 }
 
 // A capture adapter that reports its own picture size and takes nothing.

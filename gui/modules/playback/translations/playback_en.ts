@@ -1327,6 +1327,14 @@
             <source>Download center record by time,record information:</source>
             <translation>Download center record by time, record information:</translation>
         </message>
+        <message>
+            <source>Finish Downloading</source>
+            <translation>Download finished</translation>
+        </message>
+        <message>
+            <source>No right to download</source>
+            <translation>No right to download</translation>
+        </message>
     </context>
     <context>
         <name>QRecordTagCtrl</name>
@@ -1859,7 +1867,7 @@
             <translation>The program ended during the download</translation>
         </message>
         <message>
-            <source>This record has been downloaded, download it again?</source>
+            <source>File has been downloaded,redownload or not!</source>
             <translation>This record has been downloaded, download it again?</translation>
         </message>
         <message>
@@ -1986,6 +1994,10 @@
             <location line="+0" />
             <source>The record stream could not be saved as AVI: download it without AVI</source>
             <translation>The record stream could not be saved as AVI: download it without AVI</translation>
+        </message>
+        <message>
+            <source>Fail to Download </source>
+            <translation>Download failed:</translation>
         </message>
     </context>
     <context>

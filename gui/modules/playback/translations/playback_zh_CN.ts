@@ -1327,6 +1327,14 @@
             <source>Download center record by time,record information:</source>
             <translation>按时间下载中心录像，录像信息：</translation>
         </message>
+        <message>
+            <source>Finish Downloading</source>
+            <translation>下载完成</translation>
+        </message>
+        <message>
+            <source>No right to download</source>
+            <translation>没有下载权限</translation>
+        </message>
     </context>
     <context>
         <name>QRecordTagCtrl</name>
@@ -1859,7 +1867,7 @@
             <translation>下载过程中程序已退出</translation>
         </message>
         <message>
-            <source>This record has been downloaded, download it again?</source>
+            <source>File has been downloaded,redownload or not!</source>
             <translation>该录像已下载，是否重新下载？</translation>
         </message>
         <message>
@@ -1986,6 +1994,10 @@
             <location line="+0" />
             <source>The record stream could not be saved as AVI: download it without AVI</source>
             <translation>此录像流无法保存为AVI：请不选AVI重新下载</translation>
+        </message>
+        <message>
+            <source>Fail to Download </source>
+            <translation>下载失败：</translation>
         </message>
     </context>
     <context>

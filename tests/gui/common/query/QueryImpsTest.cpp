@@ -14,6 +14,7 @@
 #include "cfl/client/CFLCUQueryRecord.h"
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/IPageServices.h"
@@ -96,7 +97,7 @@ protected:
     }
     static constexpr uint32_t kJson = CFLGeneralJsonTransportRequest::kOperation;
 
-    CQueryImp m_query;
+    CQueryComponent m_query;
     Counting m_subscriber;
     QQueryRecordImp m_record;
     QQueryRecordDateImp m_days;
@@ -141,9 +142,21 @@ TEST_F(QueryImps, BadConditionsAskNothing)
     QQueryRecordImp unbound;
     QQueryTagImp unboundTags;
     QQueryRecordDateImp unboundDays;
+    // A component that holds no core: every kind is bound and sends nothing.
+    CQueryComponent coreless{nullptr};
+    QQueryRecordImp corelessRecords;
+    QQueryTagImp corelessTags;
+    QQueryRecordDateImp corelessDays;
+    QWidget lockPanel;
+    QQueryLockRecImp corelessLocks{&lockPanel};
+    for (QQueryBaseImp* pImp : std::initializer_list<QQueryBaseImp*>{&corelessRecords, &corelessTags, &corelessLocks})
+        ASSERT_EQ(0, pImp->SetQueryComponent(&coreless));
+    ASSERT_EQ(0, corelessDays.SetQueryComponent(&coreless));
     const RecordQueryCondition records = Records(kThree);
     TagQueryCondition tags;
     tags.channelIds = kThree;
+    LockQueryCondition locks;
+    locks.channelIds = kThree;
     const struct {
         const char* what;
         QQueryBaseImp* pImp;
@@ -158,6 +171,10 @@ TEST_F(QueryImps, BadConditionsAskNothing)
         {"a lock search without a condition", &m_locks, nullptr, -1},
         {"days without a condition", &m_days, nullptr, -1},
         {"days without a core are no error", &unboundDays, &records, 0},
+        {"records, component without core", &corelessRecords, &records, -1},
+        {"tags, component without core", &corelessTags, &tags, -1},
+        {"locks, component without core", &corelessLocks, &locks, -1},
+        {"days, component without core", &corelessDays, &records, 0},
     };
     const auto asked = [this] {
         return Count(CFLCUQueryRecordRequest::kOperation) + Count(CFLCUQueryRecordTagRequest::kOperation) +
@@ -168,6 +185,13 @@ TEST_F(QueryImps, BadConditionsAskNothing)
         EXPECT_EQ(row.nResult, row.pImp->Query(row.pCondition)) << row.what;
     EXPECT_EQ(-1, unbound.SetQueryComponent(nullptr));
     EXPECT_FALSE(m_locks.IsWaiting());
+    EXPECT_FALSE(corelessLocks.IsWaiting());
+    corelessRecords.CancelQuery();
+    EXPECT_EQ(-1, coreless.QueryRecordDate(kThree[0].c_str(), 3, 0, records.nBegin, records.nEnd, &m_subscriber));
+    EXPECT_EQ(-1, coreless.QueryRecordTag(nullptr));
+    EXPECT_EQ(-1, coreless.QueryRecordLock(nullptr));
+    EXPECT_EQ(-1, coreless.CanncelQueryRequest());
+    EXPECT_EQ(nullptr, coreless.GetQueryImp());
     QTest::qWait(200);
     EXPECT_EQ(nBefore, asked());
 }
@@ -176,6 +200,9 @@ TEST_F(QueryImps, RecordDaysAreAskedPerChannel)
 {
     RecordQueryCondition c = Records({kThree[0], kThree[1]});
     const size_t nBefore = Count(CFLCUGetRecordStatusRequest::kOperation);
+    // A null component leaves the bound one in place.
+    EXPECT_EQ(0, m_days.SetQueryComponent(nullptr));
+    EXPECT_EQ(&m_query, m_days.QueryComponent());
     ASSERT_EQ(0, m_days.Query(&c));
     EXPECT_TRUE(m_sim.WaitForCount(CFLCUGetRecordStatusRequest::kOperation, nBefore + 2));
 }

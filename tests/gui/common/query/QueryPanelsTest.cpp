@@ -5,6 +5,7 @@
 // database, narrowed by reason or remark; bad searches are told.
 #include "gui/common/query/QQueryAlarmImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
+#include "gui/common/query/QQueryLocalResImp.h"
 #include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
@@ -472,8 +473,15 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     ASSERT_TRUE(m_local->Tree()->SetItemCheckById(kCorridor, true));
     m_local->PictureBox()->setChecked(false);
     m_local->RecordBox()->setChecked(false);
+    // Told in a box the operator closes.
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_local.get(), pServices);
     EXPECT_EQ(-1, m_local->Search());
-    EXPECT_EQ(QString("Please choose pictures, records or both"), m_local->StatusText());
+    ASSERT_EQ(1, pServices->Questions().size());
+    EXPECT_EQ(QString("please select picture or record!"), pServices->Questions()[0].strText);
+    EXPECT_EQ(GXM::Buttons::Ok, pServices->Questions()[0].buttons);
+    EXPECT_EQ(QString("please select picture or record!"), m_local->StatusText());
+    GXM::AttachPageServices(m_local.get(), nullptr);
     m_local->PictureBox()->setChecked(true);
     m_local->RecordBox()->setChecked(true);
     const QDate today = QDate::currentDate();
@@ -489,7 +497,7 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
             out.insert(row.second.szFileName);
         return out;
     };
-    QSignalSpy found(m_local.get(), &GXM::QQueryLocalResCtrl::sgnLocalResFound);
+    QSignalSpy found(m_local.get(), &GXM::QQueryLocalResCtrl::SgnLocalResQuery);
     const struct {
         const char* what;
         bool bAdvanced;
@@ -516,6 +524,7 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         const auto recs = found[0][1].value<GXM::RecordInfoSet>();
         ASSERT_EQ(1u, recs.size());
         EXPECT_EQ("c1.zav", recs.begin()->second.szFileName);
+        EXPECT_EQ(int(GXM::LocalResQueryCondition::kBoth), found[0][2].toInt()) << "the kind asked for";
     }
     EXPECT_TRUE(m_local->RemarkEdit()->isVisible());
     EXPECT_FALSE(m_local->ReasonBox()->isEnabled()) << "the remark is the condition";

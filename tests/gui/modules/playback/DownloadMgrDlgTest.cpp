@@ -6,12 +6,17 @@
 #include "RecordPageFixture.h"
 
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "client/media/CDBHandler.h"
 #include "client/media/CDownload.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
+#include "client/media/CRecordAccess.h"
 #include "client/media/IDownloadListener.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
@@ -19,7 +24,7 @@
 #include "gui/modules/playback/QDownloadListener.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 #include "gui/support/TestPageServices.h"
 
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -696,6 +702,12 @@ protected:
 
 TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
 {
+    // The local recordings the local resources page lists.
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(QFile::encodeName(m_dir.filePath("res")).constData(), "demo"));
+    GXM::CRecordAccess records;
+    ASSERT_EQ(0, records.SetDBHandler(&db));
+    m_pMgr->SetRecordAccess(&records);
     ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
     const QString strFile = Only().strFile;
     // Device, channel, range and an empty suffix field.
@@ -744,6 +756,31 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     EXPECT_EQ(int(QDownloadTask::kFinished), kept[0].nState);
     EXPECT_EQ(strFile, kept[0].strFile);
 
+    // The finished file is a local recording, under the serial id of its channel and range, once.
+    const std::string strSerial = QDownLoadMgrDlg::SerialIdOf(Only());
+    ASSERT_EQ(1, records.CountLocalRecordBySerial(strSerial.c_str()));
+    GXM::RecordInfo row;
+    ASSERT_EQ(0, records.GetLocalRecordsBySerial(strSerial.c_str(), 1, &row));
+    EXPECT_EQ(QFileInfo(strFile).absoluteFilePath(),
+              QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str())));
+    EXPECT_EQ(kRecordStart, row.nStartTime);
+    EXPECT_EQ(kRecordStart + 30, row.nEndTime);
+    EXPECT_EQ(std::string(kCamera), row.szChnlID);
+    EXPECT_EQ("yard", row.szChnlTitle);
+    EXPECT_EQ(QFileInfo(strFile).size(), row.nLenth);
+    EXPECT_EQ(0, m_pMgr->AddLocalRecord(Only()));
+    EXPECT_EQ(1, records.CountLocalRecordBySerial(strSerial.c_str())) << "a file is entered once";
+    // Moved by the local resources page: the manager finds it where its row says.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("moved"));
+    const QString strMoved = QDir(m_dir.filePath("moved")).filePath(QFileInfo(strFile).fileName());
+    ASSERT_TRUE(QFile::rename(strFile, strMoved));
+    row.szFilePath = QFile::encodeName(m_dir.filePath("moved") + "/").toStdString();
+    ASSERT_EQ(0, records.UpdateLocalRecordPath(row));
+    EXPECT_EQ(QFileInfo(strMoved).absoluteFilePath(), QFileInfo(m_pMgr->DownloadedPathOf(Only())).absoluteFilePath());
+    ASSERT_TRUE(QFile::rename(strMoved, strFile));
+    row.szFilePath = QFile::encodeName(QFileInfo(strFile).absolutePath() + "/").toStdString();
+    ASSERT_EQ(0, records.UpdateLocalRecordPath(row));
+
     // The same range again only when the operator says so.
     QStringList asked;
     m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
@@ -752,7 +789,7 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     });
     const size_t nStreams = Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size();
     EXPECT_EQ(GXM::DownloadMgrResult::kDeclined, m_pMgr->StartByTime(Yard(), m_strFolder));
-    EXPECT_EQ(QStringList{"This record has been downloaded, download it again?"}, asked);
+    EXPECT_EQ(QStringList{"File has been downloaded,redownload or not!"}, asked);
     EXPECT_EQ(nStreams, Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size());
     EXPECT_EQ(1, m_pMgr->Tasks().size());
 
@@ -764,8 +801,32 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     m_pMgr->DeleteButton()->click();
     EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
     EXPECT_FALSE(QFile::exists(strFile));
+    EXPECT_EQ(0, records.CountLocalRecordBySerial(strSerial.c_str())) << "its local recording goes with it";
     ASSERT_TRUE(m_pMgr->Store().Load(kept));
     EXPECT_TRUE(kept.isEmpty());
+    m_pMgr->SetRecordAccess(nullptr);
+}
+
+TEST_F(DownloadMgr, ADownloadStartedAgainUnderANewIdRunsToItsEnd)
+{
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    const QString strFile = Only().strFile;
+    const int nOld = Only().nDownloadId;
+    ASSERT_GE(nOld, 0);
+    QSignalSpy replaced(m_pMgr.get(), &QDownLoadMgrDlg::sgnDownloadIdReplaced);
+    const int nNew = m_download.ReDownload(nOld, m_pMgr->DownloadListener(), 0);
+    ASSERT_GT(nNew, 0);
+    ASSERT_NE(nOld, nNew);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const QDownloadTask* p = m_pMgr->FindTask(strFile);
+        return p != nullptr && p->nDownloadId == nNew && p->IsRunning();
+    }));
+    ASSERT_EQ(1, replaced.count()) << "the pages follow the new id";
+    EXPECT_EQ(nOld, replaced[0][0].toInt());
+    EXPECT_EQ(nNew, replaced[0][1].toInt());
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_TRUE(QFile::exists(strFile));
+    EXPECT_LE(28 * 25, Frames(strFile)) << "the whole range, fetched again";
 }
 
 TEST_F(DownloadMgr, ThePagesDownloadsButtonOpensItsManagerOnItsScreen)
@@ -804,6 +865,13 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
     EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    // The operator is told in the program's notice window, on screen.
+    GXM::QNotifyDlg* pNotice = nullptr;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        pNotice = m_pBoxes->Services().NoticeWindow();
+        return pNotice != nullptr && pNotice->CurrentText() == "Finish Downloading";
+    }));
+    EXPECT_TRUE(pNotice->isVisible());
     EXPECT_EQ(QString("Not Downloaded"),
               wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
@@ -1308,7 +1376,7 @@ TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
     ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
     GXM::QQueryRecordCtrl panel;
     EXPECT_FALSE(panel.CanAskDays("DEV1$1$0$2", 2)) << "without device data no device is asked";
-    GXM::CQueryImp query;
+    GXM::CQueryComponent query;
     ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
     ASSERT_EQ(0, panel.InitQuery(&info, &query, &m_oprLog));
     const struct {

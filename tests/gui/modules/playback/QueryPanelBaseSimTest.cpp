@@ -7,6 +7,7 @@
 
 #include "cfl/further/CFLCUOptNotify.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -121,7 +122,7 @@ protected:
     }
 
     GXM::CTreeMsgTransfer m_worker;
-    GXM::CQueryImp m_query;
+    GXM::CQueryComponent m_query;
     std::unique_ptr<GXM::QQueryRecordLockCtrl> m_lock = std::make_unique<GXM::QQueryRecordLockCtrl>();
     std::unique_ptr<RecordSearchPanel> m_record = std::make_unique<RecordSearchPanel>();
     std::unique_ptr<GXM::QQueryTagCtrl> m_tag = std::make_unique<GXM::QQueryTagCtrl>();

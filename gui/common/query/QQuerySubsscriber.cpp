@@ -1,4 +1,4 @@
-#include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include <QMetaType>
 
@@ -72,6 +72,12 @@ void QQuerySubsscriber::OnQueryHasRecordDate(const char* pszChannelId, const cha
     // A month has at most 31 flags and commas.
     emit SgnQueryHasRecordDate(BoundedText(pszChannelId, 64), BoundedText(pszDays, 256), nYear, nMonth,
                                nSource);
+}
+
+int QQuerySubsscriber::OnLocalResQueryResult(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind)
+{
+    emit SgnQueryLocalResNotify(pictures, records, nKind);
+    return 0;
 }
 
 void QQuerySubsscriber::OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet)

@@ -32,6 +32,8 @@ public:
                               int nSource) override;
     void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override;
     void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override;
+    // Emits SgnQueryLocalResNotify with copies, at once; 0.
+    int OnLocalResQueryResult(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind) override;
 
 signals:
     void SgnQueryInfoNotify(GXM::RecordFileSetPtr pSet);
@@ -39,6 +41,7 @@ signals:
     void SgnQueryHasRecordDate(QString strChannelId, QString strDays, int nYear, int nMonth, int nSource);
     void SgnQueryRecordTagNotify(GXM::RecordTagSetPtr pSet);
     void SgnQueryRecordLockNotify(GXM::RecordLockSetPtr pSet);
+    void SgnQueryLocalResNotify(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records, int nKind);
 };
 
 }  // namespace GXM
@@ -46,3 +49,5 @@ signals:
 Q_DECLARE_METATYPE(GXM::RecordFileSetPtr)
 Q_DECLARE_METATYPE(GXM::RecordTagSetPtr)
 Q_DECLARE_METATYPE(GXM::RecordLockSetPtr)
+Q_DECLARE_METATYPE(GXM::PicCaptureInfoSet)
+Q_DECLARE_METATYPE(GXM::RecordInfoSet)
