@@ -16,6 +16,7 @@
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -60,8 +61,12 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pOwn = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                                         : nullptr;
     if (!pOwn || !pVideo->Start(pApp->Entity()) || !pRecords->Start(pApp->Entity()) ||
+        !pApp->Components() ||
         pCtrl->SetDetailComponents(&pVideo->m_stream, &pVideo->m_render, pOwn->OwnDeviceInfo(),
-                                   &pRecords->m_playback, &pRecords->m_query) != 0)
+                                   &pRecords->m_playback, pApp->Components()->Talk(),
+                                   pApp->Components()->RecordAccess(), pApp->Components()->Ptz(),
+                                   MakeSnapPic(pApp, pVideo, pCtrl->Detail()), &pRecords->m_query,
+                                   pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
     pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)

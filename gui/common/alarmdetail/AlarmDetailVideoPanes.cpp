@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 
 #include <cstring>
 
+#include "client/components/IOprLogHandleComponent.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
@@ -28,6 +31,7 @@
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -515,7 +519,108 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
                 &QFAlarmManageRealVideoDlg::OnShowRecordResult);
     }
     UpdateSoundBox();
+    m_pCellMenu = new QMenu(this);
+    m_pCellMenu->setObjectName(QStringLiteral("m_cellMenu"));
+    m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* pMenu = CellMenu(at);
+        if (!pMenu->isEmpty())
+            pMenu->popup(m_pCell->mapToGlobal(at));
+    });
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+                                         IPtzComponent* pPtz, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
+{
+    m_pTalk = pTalk;
+    m_pRecord = pRecord;
+    m_pPtz = pPtz;
+    m_pOprLog = pOprLog;
+    if (m_pSnap)
+        disconnect(m_pSnap, nullptr, this, nullptr);
+    m_pSnap = pSnap;
+    m_nSnapsPending = 0;
+    if (!m_pSnap)
+        return;
+    // Only the pictures this pane asked for are told here.
+    connect(m_pSnap, &QSnapPic::sgnPictureSaved, this, [this](const QString& strFile) {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            PageServicesOf(this).Notify(QSnapPic::SavedText(strFile));
+        }
+    });
+    connect(m_pSnap, &QSnapPic::sgnPictureFailed, this, [this](const QString&, const QString& strReason) {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            PageServicesOf(this).Notify(strReason);
+        }
+    });
+}
+
+int QFAlarmManageRealVideoDlg::Snapshot()
+{
+    if (!m_pSnap || !m_bBound || m_nPort == 0)
+        return -1;
+    SnapChannelInfo info;
+    info.strChannelId = m_strChannel;
+    if (m_pDeviceInfo) {
+        const QByteArray id = m_strChannel.toUtf8();
+        ChannelInfo channel;
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
+            info.strChannelName = QString::fromStdString(channel.m_strName);
+        if (m_pDeviceInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
+            info.strDeviceId = QString::fromStdString(device.m_strId);
+            info.strDeviceName = QString::fromStdString(device.m_strName);
+            info.nDeviceType = device.m_nDevType;
+        }
+    }
+    ++m_nSnapsPending;
+    if (m_pSnap->SavePicInfo(info, m_nPort) < 0) {
+        --m_nSnapsPending;
+        return -1;
+    }
+    return 0;
+}
+
+int QFAlarmManageRealVideoDlg::CentreAt(const QPoint& at)
+{
+    if (!m_pPtz || !m_bBound || m_strChannel.isEmpty())
+        return -1;
+    const QByteArray id = m_strChannel.toUtf8();
+    if (m_pPtz->HasPtzRight(id.constData()) != 1) {
+        PageServicesOf(this).Notify(tr("You have no right to steer this camera."));
+        return -1;
+    }
+    // The place as a share of the picture from its centre, in 16384ths of each side.
+    const QSize size = m_pCell->Video()->size();
+    if (size.width() <= 0 || size.height() <= 0)
+        return -1;
+    const QPoint p = m_pCell->Video()->mapFrom(m_pCell, at);
+    const int x = int((int64_t(p.x() - (size.width() - 1) / 2) * 16384) / size.width());
+    const int y = int((int64_t(p.y() - (size.height() - 1) / 2) * 16384) / size.height());
+    if (m_pPtz->PtzSite(id.constData(), x, y, 0, 1) != 0)
+        return -1;
+    if (m_pOprLog)
+        m_pOprLog->UploadOprLog(4, QDateTime::currentSecsSinceEpoch(), id.constData(),
+                                tr("Centre the camera here").toUtf8().constData(), 0);
+    return 0;
+}
+
+QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
+{
+    m_pCellMenu->clear();
+    if (!m_bBound)
+        return m_pCellMenu;
+    if (m_pSnap)
+        m_pCellMenu->addAction(tr("Snapshot"), this, [this] { Snapshot(); })
+            ->setObjectName(QStringLiteral("actSnapshot"));
+    if (m_pPtz) {
+        m_pCellMenu->addAction(tr("Centre the camera here"), this, [this, at] { CentreAt(at); })
+            ->setObjectName(QStringLiteral("actCentre"));
+    }
+    return m_pCellMenu;
 }
 
 QFAlarmManageRealVideoDlg::~QFAlarmManageRealVideoDlg()
@@ -694,6 +799,9 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
         m_bBound = true;
         m_pCell->SetText(QString());
         UpdateSoundBox();
+        if (m_pOprLog)
+            m_pOprLog->UploadOprLog(3, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
+                                    QObject::tr("Open Video").toUtf8().constData(), 0);
         return;
     }
     WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,

@@ -20,9 +20,14 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
 class QPlayBackListener;
@@ -181,6 +186,22 @@ public:
     ~QFAlarmManageRealVideoDlg() override;
 
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
+    // The live cell's tools: the snapshot service pictures the cell, the PTZ
+    // component points the dome at a place of the picture, the operation log
+    // records the opens and the steering. Talk and local recording are kept
+    // for the host; a missing one leaves its tool off.
+    void SetTools(ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord, IPtzComponent* pPtz,
+                  QSnapPic* pSnap, IOprLogHandleComponent* pOprLog);
+    // A picture of the playing cell through the snapshot service: 0, or -1
+    // without a picture or a service. The result is told when it is written.
+    int Snapshot();
+    // Points the playing dome at (x, y) of the cell: 0, or -1 without PTZ,
+    // a picture or the operator's PTZ right.
+    int CentreAt(const QPoint& at);
+    // The cell's menu as a right click at that point of the cell fills it.
+    QMenu* CellMenu(const QPoint& at);
+    ITalkStreamComponent* TalkComponent() const { return m_pTalk; }
+    IRecordAccessComponent* RecordComponent() const { return m_pRecord; }
     void Release();
     // The stream's session, or -1. Without the right to view, the camera stays
     // asked for and opens once the right is given.
@@ -280,6 +301,13 @@ private:
     bool m_bShowTexts = true;
     int m_nCtrlParam = 0;
     void* m_pExtra = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    IRecordAccessComponent* m_pRecord = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QSnapPic* m_pSnap = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    int m_nSnapsPending = 0;
+    QMenu* m_pCellMenu = nullptr;
 };
 
 // The alarm picture page: the downloaded picture of the alarm, saved on request.

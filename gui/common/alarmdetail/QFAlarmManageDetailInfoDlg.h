@@ -20,9 +20,14 @@ namespace GXM {
 
 class CQueryImp;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QFAlarmManageDetailDealWithDlg;
 class QFAlarmManageDetailListDlg;
 class QFAlarmManageDetailPlayDlg;
@@ -36,10 +41,12 @@ public:
     explicit QFAlarmManageDetailInfoDlg(QWidget* pParent = nullptr, bool bCentre = false);
     ~QFAlarmManageDetailInfoDlg() override;
 
-    // Nothing unless all five are given. The query component is the window's
-    // own: Release detaches it.
+    // -1, keeping nothing, unless the first seven and the query component are
+    // given; the snapshot service and the operation log may be missing. The
+    // query component is the window's own: Release detaches it.
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
-             IPlaybackComponent* pPlayback, CQueryImp* pQuery);
+             IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+             IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
     void Release();
     bool IsInitialised() const { return m_pQueryComponent != nullptr; }
     void ResetPanes();

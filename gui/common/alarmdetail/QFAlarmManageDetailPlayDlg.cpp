@@ -69,9 +69,12 @@ QRadioButton* QFAlarmManageDetailPlayDlg::Radio(int nShowType) const
 }
 
 void QFAlarmManageDetailPlayDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                                      IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback)
+                                      IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                                      ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+                                      IPtzComponent* pPtz, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
 {
     m_pAlarmManageRealVideoDlg->Init(pStream, pRender, pDeviceInfo);
+    m_pAlarmManageRealVideoDlg->SetTools(pTalk, pRecord, pPtz, pSnap, pOprLog);
     m_pAlarmManagePlaybackDlg->Init(pPlayback, pRender, pDeviceInfo);
     m_pDeviceInfo = pDeviceInfo;
 }

@@ -10,9 +10,14 @@ class QRadioButton;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QFAlarmManagePicShowDlg;
 class QFAlarmManagePlaybackDlg;
 class QFAlarmManageRealVideoDlg;
@@ -27,8 +32,11 @@ public:
 
     explicit QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pParent = nullptr);
 
+    // The live page takes all but the playback component, the record page the playback.
     void Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
-              IPlaybackComponent* pPlayback);
+              IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk = nullptr,
+              IRecordAccessComponent* pRecord = nullptr, IPtzComponent* pPtz = nullptr, QSnapPic* pSnap = nullptr,
+              IOprLogHandleComponent* pOprLog = nullptr);
     void Release();
     void StopAll();
     void SetShowType(int nShowType);

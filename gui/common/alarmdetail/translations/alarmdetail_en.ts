@@ -337,6 +337,18 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Centre the camera here</source>
+        <translation>Centre the camera here</translation>
+    </message>
+    <message>
+        <source>You have no right to steer this camera.</source>
+        <translation>You have no right to steer this camera.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -386,6 +398,10 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Open Video</source>
+        <translation>Open video</translation>
+    </message>
     <message>
         <source>No AssisStream Right</source>
         <translation>This camera has no assist stream.</translation>

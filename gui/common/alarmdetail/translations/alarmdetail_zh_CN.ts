@@ -337,6 +337,18 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Centre the camera here</source>
+        <translation>将摄像机对准此处</translation>
+    </message>
+    <message>
+        <source>You have no right to steer this camera.</source>
+        <translation>您没有控制该摄像机云台的权限。</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -386,6 +398,10 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Open Video</source>
+        <translation>打开视频</translation>
+    </message>
     <message>
         <source>No AssisStream Right</source>
         <translation>无辅码流权限</translation>

@@ -22,7 +22,11 @@
 #include "AlarmCentreSimFixture.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/components/CPtzInstance.h"
+#include "client/components/IPtzComponent.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/CTalkStreamOperation.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
@@ -35,6 +39,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
@@ -65,8 +70,20 @@ protected:
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
         ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_talk.Init(m_entity.get()));
+        m_pPtz = m_ptzHolder.CreatePtzInstance();
+        ASSERT_NE(nullptr, m_pPtz);
+        m_pPtz->Init(m_entity.get());
+        m_pPtz->SetDeviceInfoComponent(m_init->OwnDeviceInfo());
+        ASSERT_TRUE(m_snapDir.isValid());
+        m_snap.SetRender(&m_render);
+        m_snap.SetUploadPath(m_snapDir.path());
+        // Without a talk component the window keeps nothing.
+        EXPECT_EQ(-1, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
+                                                    nullptr, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
+        EXPECT_FALSE(m_centre->Detail()->IsInitialised());
         ASSERT_EQ(0, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
-                                                   &m_query));
+                                                   &m_talk, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
         m_pProgram =
             std::make_unique<guitest::ProgramServices>(guitest::AsOperator([this](QMessageBoxEx& box) {
                 m_boxes << box.m_txtMsg->text();
@@ -78,6 +95,10 @@ protected:
         m_pProgram.reset();
         // The window goes before the components it plays through, and they before the SDK.
         m_centre.reset();
+        m_snap.Release();
+        if (m_pPtz)
+            m_pPtz->UnInit();
+        m_talk.DetachComponent();
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_playback.DetachComponent();
@@ -107,6 +128,12 @@ protected:
     GXM::Render m_render;
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
+    GXM::CTalkStreamOperation m_talk;
+    GXM::CRecordAccess m_access;
+    GXM::CPtzInstance m_ptzHolder;
+    GXM::IPtzComponent* m_pPtz = nullptr;
+    QTemporaryDir m_snapDir;
+    GXM::QSnapPic m_snap;
     // The handling pane asks through the page's services, or, as a window of no
     // page, through the program's, whose boxes are drawn.
     QStringList m_boxes;
@@ -203,6 +230,21 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-live");
+
+    // The playing cell's menu pictures the camera through the snapshot service, and says where it went.
+    QMenu* pCellMenu = pLive->CellMenu(pLive->Cell()->rect().center());
+    QStringList entries;
+    for (QAction* pAction : pCellMenu->actions())
+        entries << pAction->objectName();
+    ASSERT_EQ((QStringList{"actSnapshot", "actCentre"}), entries);
+    const auto pLiveNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pLive, pLiveNotices);
+    pCellMenu->actions().at(0)->trigger();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_snap.LastFile().isEmpty(); }, 60000));
+    EXPECT_TRUE(m_snap.LastFile().startsWith(m_snapDir.path())) << m_snap.LastFile().toStdString();
+    EXPECT_FALSE(QImage(m_snap.LastFile()).isNull()) << "a picture of the bars";
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return pLiveNotices->Notices().contains(GXM::QSnapPic::SavedText(m_snap.LastFile())); }));
 
     // The recorder goes off line and back, as the shell tells the centre: the camera follows.
     GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
@@ -371,7 +413,9 @@ TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeave
     GXM::CQueryImp query;
     ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
     GXM::QFAlarmManageDetailInfoDlg wnd;
-    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &query));
+    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &m_talk, &m_access, m_pPtz,
+                          nullptr, &query, nullptr))
+        << "the snapshot service and the operation log may be missing";
     ASSERT_TRUE(live_test::Show(wnd, 800, 700));
     QTest::mouseClick(wnd.PlayPane()->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
     GXM::QFAlarmManageRealVideoDlg* pLive = wnd.PlayPane()->RealVideoPane();
