@@ -16,6 +16,7 @@
 
 #include <set>
 
+#include "AlarmSchemeTypes.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/PtzRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -256,7 +257,7 @@ void QAlarmLinkTableDlg::Redraw()
         number->setData(entry, kEntryRole);
         const QString channel = ChannelText(EntryId(entry));
         auto* name = new QStandardItem(channel);
-        name->setToolTip(channel.toHtmlEscaped());
+        name->setToolTip(PlainTip(channel));
         m_pModel->appendRow(
             {number, name, new QStandardItem(Column2Text(entry)), new QStandardItem(QString::number(EntryStay(entry)))});
     }

@@ -338,7 +338,7 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
         // The source's place in the scheme, not its address.
         number->setData(at, Qt::UserRole);
         auto* device = new QStandardItem(name);
-        device->setToolTip(name.toHtmlEscaped());
+        device->setToolTip(PlainTip(name));
         m_pModel->appendRow({number, device, new QStandardItem(AlarmTypeName(source.alarmType))});
         ++row;
     }

@@ -68,6 +68,9 @@ public:
     QLineEdit* SearchEdit() const { return m_editDeviceName; }
     QPushButton* AddButton() const { return m_btnAdd; }
     QPushButton* RemoveButton() const { return m_btnRemove; }
+    // The spoken text of the selected source, shown while the scheme uses its own sounds.
+    QWidget* SoundRow() const { return m_widgetAlarmSound; }
+    QLineEdit* SoundEdit() const { return m_editAlarmSound; }
     int FilterAlarmType() const { return m_nFilterAlarmType; }
 
 public slots:
