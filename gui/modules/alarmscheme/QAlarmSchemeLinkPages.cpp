@@ -606,8 +606,10 @@ void QAlarmSchemeLinkVideoDlg::AddLinkChannels(std::vector<std::string> ids)
         AlarmConfigVideo entry;
         entry.deviceId = id;
         EncChannelInfo info;
-        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(id.c_str(), info) == 0)
-            entry.deviceName = info.m_strName;
+        // A linked camera the platform no longer has is not linked: the scheme would keep it unseen.
+        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(id.c_str(), info) != 0)
+            continue;
+        entry.deviceName = info.m_strName;
         entry.stayTime = stay;
         if (AddLinkVideo(entry) == -1)
             break;
