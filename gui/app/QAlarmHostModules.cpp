@@ -52,6 +52,8 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
                                              MakeSnapPic(pApp, pVideo, pPage->AlarmWnd()->DetailWnd()),
                                              &pRecords->m_query, pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
+    // Its live page records into the operator's record folder.
+    pPage->AlarmWnd()->DetailWnd()->SetRecordPath(pApp->SettingsCache().strRecordPath);
     EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }

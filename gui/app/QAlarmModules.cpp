@@ -68,6 +68,8 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
                                    MakeSnapPic(pApp, pVideo, pCtrl->Detail()), &pRecords->m_query,
                                    pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
+    // Its live page records into the operator's record folder.
+    pCtrl->Detail()->SetRecordPath(pApp->SettingsCache().strRecordPath);
     pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,

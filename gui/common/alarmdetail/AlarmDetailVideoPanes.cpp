@@ -28,6 +28,7 @@
 #include "client/media/IRenderComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -536,6 +537,26 @@ void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAcc
     m_pTalk = pTalk;
     m_pRecord = pRecord;
     m_pPtz = pPtz;
+    if (m_pRecord && m_pStream && !m_pRecorder) {
+        // The recording has a main stream of its own: the cell's may close or switch meanwhile.
+        m_pRecorder = new QLocalRecord(this);
+        m_pRecorder->SetRealStreamComponent(m_pStream);
+        m_pRecorder->SetRecordAccessComponent(m_pRecord);
+        connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, [this](int, int nResult) {
+            static const char* const kTexts[] = {QT_TR_NOOP("Start Record Succeed"),
+                                                 QT_TR_NOOP("Start Record Failed"),
+                                                 QT_TR_NOOP("Stop Record Succeed"), QT_TR_NOOP("Stop Record Failed")};
+            if (nResult >= 0 && nResult < 4)
+                PageServicesOf(this).Notify(tr(kTexts[nResult]));
+        });
+        connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info) {
+            if (nSession != 0 && uint(m_nRecord) == nSession) {
+                m_pRecorder->StopRecord(m_nRecord);
+                m_nRecord = 0;
+                PageServicesOf(this).Notify(tr("Record is Finished"));
+            }
+        });
+    }
     m_pOprLog = pOprLog;
     if (m_pSnap)
         disconnect(m_pSnap, nullptr, this, nullptr);
@@ -608,6 +629,31 @@ int QFAlarmManageRealVideoDlg::CentreAt(const QPoint& at)
     return 0;
 }
 
+int QFAlarmManageRealVideoDlg::ToggleRecord()
+{
+    if (!m_pRecorder)
+        return -1;
+    if (m_nRecord != 0) {
+        m_pRecorder->StopRecord(m_nRecord);
+        m_nRecord = 0;
+        if (m_pOprLog)
+            m_pOprLog->UploadOprLog(7, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
+                                    tr("Record stop!").toUtf8().constData(), 0);
+        return 0;
+    }
+    if (!m_bBound || m_strChannel.isEmpty() || m_strRecordPath.isEmpty())
+        return -1;
+    m_nRecord = m_pRecorder->StartRecord(m_strChannel, 1, 1, m_strRecordPath, 0);
+    if (m_nRecord == 0) {
+        PageServicesOf(this).Notify(tr("Start Record Failed"));
+        return -1;
+    }
+    if (m_pOprLog)
+        m_pOprLog->UploadOprLog(7, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
+                                tr("Record start!").toUtf8().constData(), 0);
+    return 0;
+}
+
 QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
 {
     m_pCellMenu->clear();
@@ -616,6 +662,10 @@ QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
     if (m_pSnap)
         m_pCellMenu->addAction(tr("Snapshot"), this, [this] { Snapshot(); })
             ->setObjectName(QStringLiteral("actSnapshot"));
+    if (m_pRecorder && !m_strRecordPath.isEmpty())
+        m_pCellMenu
+            ->addAction(m_nRecord != 0 ? tr("Stop Record") : tr("Start Record"), this, [this] { ToggleRecord(); })
+            ->setObjectName(QStringLiteral("actRecord"));
     if (m_pPtz) {
         m_pCellMenu->addAction(tr("Centre the camera here"), this, [this, at] { CentreAt(at); })
             ->setObjectName(QStringLiteral("actCentre"));
@@ -647,6 +697,11 @@ int QFAlarmManageRealVideoDlg::Init(IRealStreamComponent* pStream, IRenderCompon
 void QFAlarmManageRealVideoDlg::Release()
 {
     CloseVideo();
+    if (m_pRecorder) {
+        m_pRecorder->DetachComponents();
+        delete m_pRecorder;
+        m_pRecorder = nullptr;
+    }
     if (m_pStream && m_pListener)
         m_pStream->DeleteListen(m_pListener, m_nKey);
     delete m_pListener;
@@ -842,6 +897,10 @@ void QFAlarmManageRealVideoDlg::UpdateSoundBox()
 
 void QFAlarmManageRealVideoDlg::CloseStreams()
 {
+    if (m_nRecord != 0 && m_pRecorder) {
+        m_pRecorder->StopRecord(m_nRecord);
+        m_nRecord = 0;
+    }
     if (m_nPort != 0 && m_pRender && m_bSound)
         m_pRender->CloseSound(m_nPort, false);
     m_bSound = false;

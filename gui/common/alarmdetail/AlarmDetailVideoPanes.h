@@ -30,6 +30,7 @@ class ITalkStreamComponent;
 class QSnapPic;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
+class QLocalRecord;
 class QPlayBackListener;
 class QRealStreamListener;
 
@@ -198,6 +199,12 @@ public:
     // Points the playing dome at (x, y) of the cell: 0, or -1 without PTZ,
     // a picture or the operator's PTZ right.
     int CentreAt(const QPoint& at);
+    // The folder local recordings of the cell go to; an empty one keeps recording off.
+    void SetRecordPath(const QString& strPath) { m_strRecordPath = strPath; }
+    // Starts or stops a local recording of the playing camera: 0, or -1 without a
+    // picture, a recording component or a folder.
+    int ToggleRecord();
+    bool IsRecording() const { return m_nRecord != 0; }
     // The cell's menu as a right click at that point of the cell fills it.
     QMenu* CellMenu(const QPoint& at);
     ITalkStreamComponent* TalkComponent() const { return m_pTalk; }
@@ -307,6 +314,9 @@ private:
     QSnapPic* m_pSnap = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     int m_nSnapsPending = 0;
+    QLocalRecord* m_pRecorder = nullptr;
+    QString m_strRecordPath;
+    int m_nRecord = 0;
     QMenu* m_pCellMenu = nullptr;
 };
 

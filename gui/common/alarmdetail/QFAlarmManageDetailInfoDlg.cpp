@@ -237,4 +237,10 @@ void QFAlarmManageDetailInfoDlg::OnClose()
     hide();
 }
 
+void QFAlarmManageDetailInfoDlg::SetRecordPath(const QString& strPath)
+{
+    if (m_pAlarmManageDetailPlayDlg)
+        m_pAlarmManageDetailPlayDlg->SetRecordPath(strPath);
+}
+
 }  // namespace GXM

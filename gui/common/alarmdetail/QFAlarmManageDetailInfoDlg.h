@@ -68,6 +68,8 @@ public:
     void SetAutoStreamType(bool bAuto);
     void SetWndExtra(void* pValue);
     int SetStreamParam(int nValue);
+    // The folder the live page's local recordings go to.
+    void SetRecordPath(const QString& strPath);
 
     // IQuerySubsscriber, on the query component's thread.
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override;

@@ -79,6 +79,11 @@ void QFAlarmManageDetailPlayDlg::Init(IRealStreamComponent* pStream, IRenderComp
     m_pDeviceInfo = pDeviceInfo;
 }
 
+void QFAlarmManageDetailPlayDlg::SetRecordPath(const QString& strPath)
+{
+    m_pAlarmManageRealVideoDlg->SetRecordPath(strPath);
+}
+
 void QFAlarmManageDetailPlayDlg::Release()
 {
     m_pAlarmManageRealVideoDlg->Release();

@@ -51,6 +51,8 @@ public:
     void SetWndFlagB(bool bFlag);
     void SetWndCtrlParam(int nValue);
     void SetWndExtra(void* pValue);
+    // The folder the live page records into.
+    void SetRecordPath(const QString& strPath);
     // The multicast setting of the alarm centre's live page.
     int SetLiveWndFlag(bool bFlag);
 

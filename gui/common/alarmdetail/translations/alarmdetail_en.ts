@@ -337,6 +337,42 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Start Record Succeed</source>
+        <translation>Recording started</translation>
+    </message>
+    <message>
+        <source>Start Record Failed</source>
+        <translation>Recording could not start</translation>
+    </message>
+    <message>
+        <source>Stop Record Succeed</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Stop Record Failed</source>
+        <translation>Recording could not stop</translation>
+    </message>
+    <message>
+        <source>Record is Finished</source>
+        <translation>The recording has ended</translation>
+    </message>
+    <message>
+        <source>Record stop!</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Record start!</source>
+        <translation>Recording started</translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
         <source>Snapshot</source>
         <translation>Snapshot</translation>
     </message>

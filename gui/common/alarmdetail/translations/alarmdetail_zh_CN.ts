@@ -337,6 +337,42 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Start Record Succeed</source>
+        <translation>开始录像成功</translation>
+    </message>
+    <message>
+        <source>Start Record Failed</source>
+        <translation>开始录像失败</translation>
+    </message>
+    <message>
+        <source>Stop Record Succeed</source>
+        <translation>停止录像成功</translation>
+    </message>
+    <message>
+        <source>Stop Record Failed</source>
+        <translation>停止录像失败</translation>
+    </message>
+    <message>
+        <source>Record is Finished</source>
+        <translation>录像已结束</translation>
+    </message>
+    <message>
+        <source>Record stop!</source>
+        <translation>停止录像！</translation>
+    </message>
+    <message>
+        <source>Record start!</source>
+        <translation>开始录像！</translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>开始录像</translation>
+    </message>
+    <message>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/IPtzComponent.h"
+#include "client/media/CDBHandler.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CRecordAccess.h"
 #include "client/media/CTalkStreamOperation.h"
@@ -76,6 +79,9 @@ protected:
         m_pPtz->Init(m_entity.get());
         m_pPtz->SetDeviceInfoComponent(m_init->OwnDeviceInfo());
         ASSERT_TRUE(m_snapDir.isValid());
+        ASSERT_EQ(0, m_db.Open(m_snapDir.path().toUtf8().constData(), "server1"));
+        ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
+        ASSERT_EQ(0, m_access.SetDevInfoComponent(m_init->OwnDeviceInfo()));
         m_snap.SetRender(&m_render);
         m_snap.SetUploadPath(m_snapDir.path());
         // Without a talk component the window keeps nothing.
@@ -99,6 +105,7 @@ protected:
         if (m_pPtz)
             m_pPtz->UnInit();
         m_talk.DetachComponent();
+        m_access.DetachComponent();
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_playback.DetachComponent();
@@ -129,6 +136,7 @@ protected:
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
     GXM::CTalkStreamOperation m_talk;
+    GXM::CDBHandler m_db;
     GXM::CRecordAccess m_access;
     GXM::CPtzInstance m_ptzHolder;
     GXM::IPtzComponent* m_pPtz = nullptr;
@@ -245,6 +253,38 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_FALSE(QImage(m_snap.LastFile()).isNull()) << "a picture of the bars";
     EXPECT_TRUE(live_test::WaitFor(
         [&] { return pLiveNotices->Notices().contains(GXM::QSnapPic::SavedText(m_snap.LastFile())); }));
+
+    // With a record folder the menu records the camera locally until told to stop.
+    const QString strVideos = m_snapDir.path() + "/Videos";
+    ASSERT_TRUE(QDir().mkpath(strVideos));
+    const auto written = [&] {
+        qint64 n = 0;
+        for (QDirIterator it(strVideos, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            n += QFileInfo(it.next()).size();
+        return n;
+    };
+    const auto entry = [&](const char* pszName) -> QAction* {
+        for (QAction* pAction : pLive->CellMenu(QPoint(5, 5))->actions())
+            if (pAction->objectName() == pszName)
+                return pAction;
+        return nullptr;
+    };
+    EXPECT_EQ(nullptr, entry("actRecord")) << "no folder, no recording";
+    pDetail->SetRecordPath(strVideos);
+    QAction* pRecord = entry("actRecord");
+    ASSERT_NE(nullptr, pRecord);
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Start Record"), pRecord->text());
+    pRecord->trigger();
+    ASSERT_TRUE(pLive->IsRecording());
+    ASSERT_TRUE(live_test::WaitFor([&] { return written() > 20000; }, 60000)) << "the recording grows";
+    pRecord = entry("actRecord");
+    ASSERT_NE(nullptr, pRecord);
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record"), pRecord->text());
+    pRecord->trigger();
+    EXPECT_FALSE(pLive->IsRecording());
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record Succeed"));
+    }));
 
     // The recorder goes off line and back, as the shell tells the centre: the camera follows.
     GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
