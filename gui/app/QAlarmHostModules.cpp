@@ -52,8 +52,9 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
                                              MakeSnapPic(pApp, pVideo, pPage->AlarmWnd()->DetailWnd()),
                                              &pRecords->m_query, pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
-    // Its live page records into the operator's record folder.
+    // Its live page records into the operator's record folder and talks through the SDK.
     pPage->AlarmWnd()->DetailWnd()->SetRecordPath(pApp->SettingsCache().strRecordPath);
+    pPage->AlarmWnd()->DetailWnd()->SetTalkEntity(pApp->Entity());
     EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }

@@ -68,8 +68,9 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
                                    MakeSnapPic(pApp, pVideo, pCtrl->Detail()), &pRecords->m_query,
                                    pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
-    // Its live page records into the operator's record folder.
+    // Its live page records into the operator's record folder and talks through the SDK.
     pCtrl->Detail()->SetRecordPath(pApp->SettingsCache().strRecordPath);
+    pCtrl->Detail()->SetTalkEntity(pApp->Entity());
     pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,

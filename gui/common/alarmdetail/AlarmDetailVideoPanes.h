@@ -16,6 +16,10 @@ class QMenu;
 class QLabel;
 class QPushButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class IDeviceInfoComponent;
@@ -31,6 +35,7 @@ class QSnapPic;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
 class QLocalRecord;
+class QTalkStreamListener;
 class QPlayBackListener;
 class QRealStreamListener;
 
@@ -205,6 +210,13 @@ public:
     // picture, a recording component or a folder.
     int ToggleRecord();
     bool IsRecording() const { return m_nRecord != 0; }
+    // The SDK whose sender carries the operator's voice to the camera's device; without
+    // it the talk stays off.
+    int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
+    // Starts or stops a talk with the playing camera's device: 0, or -1 when it cannot
+    // start (the reason is told).
+    int ToggleTalk();
+    bool IsTalking() const { return m_nTalkPort != 0; }
     // The cell's menu as a right click at that point of the cell fills it.
     QMenu* CellMenu(const QPoint& at);
     ITalkStreamComponent* TalkComponent() const { return m_pTalk; }
@@ -317,6 +329,13 @@ private:
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;
     int m_nRecord = 0;
+    void StopTalk();
+    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
+    QTalkStreamListener* m_pTalkListener = nullptr;
+    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
+    void* m_pSendAudioCell = nullptr;
+    int m_nTalkPort = 0;
+    std::string m_strTalkDevice;
     QMenu* m_pCellMenu = nullptr;
 };
 

@@ -237,6 +237,11 @@ void QFAlarmManageDetailInfoDlg::OnClose()
     hide();
 }
 
+int QFAlarmManageDetailInfoDlg::SetTalkEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pAlarmManageDetailPlayDlg ? m_pAlarmManageDetailPlayDlg->SetTalkEntity(pEntity) : -1;
+}
+
 void QFAlarmManageDetailInfoDlg::SetRecordPath(const QString& strPath)
 {
     if (m_pAlarmManageDetailPlayDlg)

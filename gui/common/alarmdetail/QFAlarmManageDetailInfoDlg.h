@@ -16,6 +16,10 @@
 class QLabel;
 class QPushButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class CQueryImp;
@@ -68,6 +72,8 @@ public:
     void SetAutoStreamType(bool bAuto);
     void SetWndExtra(void* pValue);
     int SetStreamParam(int nValue);
+    // The SDK that carries the live page's talk to a camera's device: 0, or -1 without its talk sender.
+    int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
     // The folder the live page's local recordings go to.
     void SetRecordPath(const QString& strPath);
 

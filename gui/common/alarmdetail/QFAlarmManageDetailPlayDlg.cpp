@@ -79,6 +79,11 @@ void QFAlarmManageDetailPlayDlg::Init(IRealStreamComponent* pStream, IRenderComp
     m_pDeviceInfo = pDeviceInfo;
 }
 
+int QFAlarmManageDetailPlayDlg::SetTalkEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pAlarmManageRealVideoDlg->SetTalkEntity(pEntity);
+}
+
 void QFAlarmManageDetailPlayDlg::SetRecordPath(const QString& strPath)
 {
     m_pAlarmManageRealVideoDlg->SetRecordPath(strPath);

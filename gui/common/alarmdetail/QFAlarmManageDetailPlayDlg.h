@@ -7,6 +7,10 @@
 
 class QRadioButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class IDeviceInfoComponent;
@@ -51,6 +55,8 @@ public:
     void SetWndFlagB(bool bFlag);
     void SetWndCtrlParam(int nValue);
     void SetWndExtra(void* pValue);
+    // The SDK that carries the live page's talk.
+    int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
     // The folder the live page records into.
     void SetRecordPath(const QString& strPath);
     // The multicast setting of the alarm centre's live page.

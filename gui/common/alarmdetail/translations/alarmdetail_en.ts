@@ -337,6 +337,34 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Start talk</source>
+        <translation>Start talk</translation>
+    </message>
+    <message>
+        <source>Stop talk</source>
+        <translation>Stop talk</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>Another device is in a talk.</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>This client is broadcasting.</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>The sound is on; a talk cannot start.</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>You have no right to talk to this device.</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>The talk could not start.</translation>
+    </message>
+    <message>
         <source>Start Record Succeed</source>
         <translation>Recording started</translation>
     </message>

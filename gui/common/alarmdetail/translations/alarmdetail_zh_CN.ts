@@ -337,6 +337,34 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Start talk</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Stop talk</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>其他设备正在对讲！</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>客户端正在广播！</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>音频已打开，无法开启对讲！</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>没有该设备的对讲权限！</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>打开对讲失败！</translation>
+    </message>
+    <message>
         <source>Start Record Succeed</source>
         <translation>开始录像成功</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <ctime>
 
 #include "AlarmCentreSimFixture.h"
+#include "cfl/client/CFLCUStartTalk.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/components/CPtzInstance.h"
@@ -285,6 +286,27 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_TRUE(live_test::WaitFor([&] {
         return pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record Succeed"));
     }));
+
+    // Talk through the SDK: refused for a camera without the talk right; the lobby's entrance is asked for.
+    EXPECT_EQ(nullptr, entry("actTalk")) << "no talk without the SDK's sender";
+    ASSERT_EQ(0, pDetail->SetTalkEntity(m_entity.get()));
+    QAction* pTalk = entry("actTalk");
+    ASSERT_NE(nullptr, pTalk);
+    pTalk->trigger();
+    EXPECT_FALSE(pLive->IsTalking());
+    EXPECT_TRUE(
+        pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Device have not talk right!")));
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-IPC-01$1$0$0", 0), 0);
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
+    ASSERT_EQ(0, pLive->ToggleTalk());
+    EXPECT_TRUE(pLive->IsTalking());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }))
+        << "the platform is asked to talk to the entrance's device";
+    EXPECT_EQ(0, pLive->ToggleTalk());
+    EXPECT_FALSE(pLive->IsTalking());
+    emit pLinkTable->doubleClicked(pLinks->index(1, 1));
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
 
     // The recorder goes off line and back, as the shell tells the centre: the camera follows.
     GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
