@@ -305,6 +305,19 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         << "the platform is asked to talk to the entrance's device";
     EXPECT_EQ(0, pLive->ToggleTalk());
     EXPECT_FALSE(pLive->IsTalking());
+    // Centring a camera the operator may not steer is refused with the reason.
+    ASSERT_TRUE(m_sim.SetChannelRights("DEMO-PTZ-01$1$0$0", 1));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPtz->HasPtzRight("DEMO-PTZ-01$1$0$0") != 1; }));
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-PTZ-01$1$0$0", 0), 0);
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    EXPECT_EQ(-1, pLive->CentreAt(pLive->Cell()->rect().center()));
+    EXPECT_TRUE(pLiveNotices->Notices().contains(
+        GXM::QFAlarmManageRealVideoDlg::tr("You have no right to steer this camera.")));
+    EXPECT_TRUE(pLiveNotices->Notices().contains(
+        GXM::QFAlarmManageRealVideoDlg::tr("You have no right to steer this camera.")))
+        << pLive->IsBound() << " " << m_pPtz->HasPtzRight("DEMO-PTZ-01$1$0$0") << " "
+        << pLiveNotices->Notices().join("|").toStdString();
     emit pLinkTable->doubleClicked(pLinks->index(1, 1));
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
 
