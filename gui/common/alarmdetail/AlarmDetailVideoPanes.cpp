@@ -498,6 +498,8 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     m_pTitle = new QLabel(this);
     m_pTitle->setObjectName(QStringLiteral("m_labelWndTitle"));
     m_pTitle->setTextFormat(Qt::PlainText);
+    // A long caption wraps within the pane rather than widening the window past its edge.
+    m_pTitle->setWordWrap(true);
     m_pTitle->hide();
     pLayout->addWidget(m_pTitle);
     m_pCell = new QAlarmDetailCell(this);

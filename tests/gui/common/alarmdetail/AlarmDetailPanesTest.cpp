@@ -337,6 +337,27 @@ TEST(AlarmDetailWindow, TheLiveSettingsReachTheLivePageEachToItsOption)
     EXPECT_TRUE(centre.PlayPane()->RealVideoPane()->LiveWndFlag());
 }
 
+// A caption longer than the pane wraps inside it, whole, and the window keeps its size.
+TEST(AlarmDetailWindow, ALongCaptionWrapsWithinTheLivePage)
+{
+    QFAlarmManageDetailInfoDlg wnd;
+    QStringList words;
+    for (int n = 0; n < 40; ++n)
+        words << QStringLiteral("Zone%1").arg(n);
+    const QString strTitle = words.join(' ');
+    wnd.SetWndTitle(strTitle);
+    QTest::mouseClick(wnd.PlayPane()->Radio(GXM::QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    GXM::QFAlarmManageRealVideoDlg* pLive = wnd.PlayPane()->RealVideoPane();
+    QLabel* pTitle = pLive->TitleLabel();
+    ASSERT_TRUE(pTitle->isVisible());
+    EXPECT_EQ(QSize(800, 700), wnd.size());
+    EXPECT_LE(pTitle->mapTo(&wnd, QPoint(pTitle->width(), 0)).x(), wnd.width()) << "inside the window";
+    EXPECT_GE(pTitle->height(), 2 * pTitle->fontMetrics().height()) << "on more than one line";
+    EXPECT_EQ(strTitle, pTitle->text());
+}
+
 TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)
 {
     QFAlarmManageDetailInfoDlg wnd;
