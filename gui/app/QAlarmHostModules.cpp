@@ -45,9 +45,16 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     // The alarm detail window plays an alarm's records and live video through these.
     auto* pRecords = new QPopupPlaybackComponents(pPage);
     if (!pRecords->Start(pApp->Entity()) ||
-        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo,
-                                             &pRecords->m_playback, &pRecords->m_query) != 0)
+        !pApp->Components() ||
+        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo, &pRecords->m_playback,
+                                             pApp->Components()->Talk(), pApp->Components()->RecordAccess(),
+                                             pApp->Components()->Ptz(),
+                                             MakeSnapPic(pApp, pVideo, pPage->AlarmWnd()->DetailWnd()),
+                                             &pRecords->m_query, pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
+    // Its live page records into the operator's record folder and talks through the SDK.
+    pPage->AlarmWnd()->DetailWnd()->SetRecordPath(pApp->SettingsCache().strRecordPath);
+    pPage->AlarmWnd()->DetailWnd()->SetTalkEntity(pApp->Entity());
     EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }

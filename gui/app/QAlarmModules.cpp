@@ -16,6 +16,7 @@
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -60,9 +61,16 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pOwn = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                                         : nullptr;
     if (!pOwn || !pVideo->Start(pApp->Entity()) || !pRecords->Start(pApp->Entity()) ||
+        !pApp->Components() ||
         pCtrl->SetDetailComponents(&pVideo->m_stream, &pVideo->m_render, pOwn->OwnDeviceInfo(),
-                                   &pRecords->m_playback, &pRecords->m_query) != 0)
+                                   &pRecords->m_playback, pApp->Components()->Talk(),
+                                   pApp->Components()->RecordAccess(), pApp->Components()->Ptz(),
+                                   MakeSnapPic(pApp, pVideo, pCtrl->Detail()), &pRecords->m_query,
+                                   pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
+    // Its live page records into the operator's record folder and talks through the SDK.
+    pCtrl->Detail()->SetRecordPath(pApp->SettingsCache().strRecordPath);
+    pCtrl->Detail()->SetTalkEntity(pApp->Entity());
     pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,

@@ -21,8 +21,16 @@ void EquipLinkVideo(QKVAClientApp* pApp, QPopupVideoComponents* pVideo, QLinkVid
     }
     pWnd->SetRecordPath(settings.strRecordPath);
     pWnd->SetPtzButtonShown(settings.bPtzBtnShow || !settings.bSwept);
+    pWnd->SetSnapPicture(MakeSnapPic(pApp, pVideo, pWnd));
+}
+
+QSnapPic* MakeSnapPic(QKVAClientApp* pApp, QPopupVideoComponents* pVideo, QObject* pParent)
+{
+    if (!pApp || !pVideo)
+        return nullptr;
+    const QSettingsCache& settings = pApp->SettingsCache();
     // The snapshots are listed in the local resources, whose database is named after the server.
-    auto* pSnap = new QSnapPic(pWnd);
+    auto* pSnap = new QSnapPic(pParent);
     if (pApp->LoginComponent()) {
         pSnap->SetRender(&pVideo->m_render, pApp->LoginComponent()->Info().strServer);
         pSnap->SetOperator(pApp->LoginComponent()->Info().strUser);
@@ -30,7 +38,7 @@ void EquipLinkVideo(QKVAClientApp* pApp, QPopupVideoComponents* pVideo, QLinkVid
     pSnap->SetShowDialog(!settings.bSnapSilence);
     pSnap->SetPicFormat(settings.nPictureFormat);
     pSnap->SetUploadPath(settings.strPicturePath);
-    pWnd->SetSnapPicture(pSnap);
+    return pSnap;
 }
 
 }  // namespace GXM

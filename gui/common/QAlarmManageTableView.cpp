@@ -10,15 +10,15 @@ QAlarmManageTableView::QAlarmManageTableView(QWidget* pParent) : QTableView(pPar
 
 void QAlarmManageTableView::SetAlarmDelegate(QAlarmManageAlarmDelegate* pDelegate)
 {
-    m_pDelegate = pDelegate;
     setItemDelegate(pDelegate);
 }
 
 void QAlarmManageTableView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (m_pDelegate && pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier) {
+    const auto* pDelegate = qobject_cast<QAlarmManageAlarmDelegate*>(itemDelegate());
+    if (pDelegate && pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier) {
         const QModelIndex index = indexAt(pEvent->pos());
-        if (index.isValid() && m_pDelegate->IsOnProcessIcon(pEvent->pos(), visualRect(index), index))
+        if (index.isValid() && pDelegate->IsOnProcessIcon(pEvent->pos(), visualRect(index), index))
             emit sgnProcessClicked(index.row());
     }
     QTableView::mouseReleaseEvent(pEvent);

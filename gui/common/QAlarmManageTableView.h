@@ -12,6 +12,7 @@ class QAlarmManageTableView : public QTableView {
 public:
     explicit QAlarmManageTableView(QWidget* pParent = nullptr);
 
+    // The same as setItemDelegate: the clicks are tested on the view's item delegate.
     void SetAlarmDelegate(QAlarmManageAlarmDelegate* pDelegate);
 
 signals:
@@ -19,9 +20,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
-
-private:
-    QAlarmManageAlarmDelegate* m_pDelegate = nullptr;
 };
 
 }  // namespace GXM

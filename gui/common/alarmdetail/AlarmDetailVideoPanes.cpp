@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,15 +20,23 @@
 
 #include <cstring>
 
+#include "client/components/IOprLogHandleComponent.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKTalk.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/listeners/QLocalRecord.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -489,6 +498,8 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     m_pTitle = new QLabel(this);
     m_pTitle->setObjectName(QStringLiteral("m_labelWndTitle"));
     m_pTitle->setTextFormat(Qt::PlainText);
+    // A long caption wraps within the pane rather than widening the window past its edge.
+    m_pTitle->setWordWrap(true);
     m_pTitle->hide();
     pLayout->addWidget(m_pTitle);
     m_pCell = new QAlarmDetailCell(this);
@@ -515,7 +526,282 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
                 &QFAlarmManageRealVideoDlg::OnShowRecordResult);
     }
     UpdateSoundBox();
+    m_pCellMenu = new QMenu(this);
+    m_pCellMenu->setObjectName(QStringLiteral("m_cellMenu"));
+    m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* pMenu = CellMenu(at);
+        if (!pMenu->isEmpty())
+            pMenu->popup(m_pCell->mapToGlobal(at));
+    });
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+                                         IPtzComponent* pPtz, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
+{
+    m_pTalk = pTalk;
+    m_pRecord = pRecord;
+    m_pPtz = pPtz;
+    if (m_pRecord && m_pStream && !m_pRecorder) {
+        // The recording has a main stream of its own: the cell's may close or switch meanwhile.
+        m_pRecorder = new QLocalRecord(this);
+        m_pRecorder->SetRealStreamComponent(m_pStream);
+        m_pRecorder->SetRecordAccessComponent(m_pRecord);
+        connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, [this](int, int nResult) {
+            static const char* const kTexts[] = {QT_TR_NOOP("Start Record Succeed"),
+                                                 QT_TR_NOOP("Start Record Failed"),
+                                                 QT_TR_NOOP("Stop Record Succeed"), QT_TR_NOOP("Stop Record Failed")};
+            if (nResult >= 0 && nResult < 4)
+                PageServicesOf(this).Notify(tr(kTexts[nResult]));
+        });
+        connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info) {
+            if (nSession != 0 && uint(m_nRecord) == nSession) {
+                m_pRecorder->StopRecord(m_nRecord);
+                m_nRecord = 0;
+                PageServicesOf(this).Notify(tr("Record is Finished"));
+            }
+        });
+    }
+    m_pOprLog = pOprLog;
+    if (m_pSnap)
+        disconnect(m_pSnap, nullptr, this, nullptr);
+    m_pSnap = pSnap;
+    m_nSnapsPending = 0;
+    if (!m_pSnap)
+        return;
+    // Only the pictures this pane asked for are told here.
+    connect(m_pSnap, &QSnapPic::sgnPictureSaved, this, [this](const QString& strFile) {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            PageServicesOf(this).Notify(QSnapPic::SavedText(strFile));
+        }
+    });
+    connect(m_pSnap, &QSnapPic::sgnPictureFailed, this, [this](const QString&, const QString& strReason) {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            PageServicesOf(this).Notify(strReason);
+        }
+    });
+}
+
+int QFAlarmManageRealVideoDlg::Snapshot()
+{
+    if (!m_pSnap || !m_bBound || m_nPort == 0)
+        return -1;
+    SnapChannelInfo info;
+    info.strChannelId = m_strChannel;
+    if (m_pDeviceInfo) {
+        const QByteArray id = m_strChannel.toUtf8();
+        ChannelInfo channel;
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
+            info.strChannelName = QString::fromStdString(channel.m_strName);
+        if (m_pDeviceInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
+            info.strDeviceId = QString::fromStdString(device.m_strId);
+            info.strDeviceName = QString::fromStdString(device.m_strName);
+            info.nDeviceType = device.m_nDevType;
+        }
+    }
+    ++m_nSnapsPending;
+    if (m_pSnap->SavePicInfo(info, m_nPort) < 0) {
+        --m_nSnapsPending;
+        return -1;
+    }
+    return 0;
+}
+
+int QFAlarmManageRealVideoDlg::CentreAt(const QPoint& at)
+{
+    if (!m_pPtz || !m_bBound || m_strChannel.isEmpty())
+        return -1;
+    const QByteArray id = m_strChannel.toUtf8();
+    if (m_pPtz->HasPtzRight(id.constData()) != 1) {
+        PageServicesOf(this).Notify(tr("You have no right to steer this camera."));
+        return -1;
+    }
+    // The place as a share of the picture from its centre, in 16384ths of each side.
+    const QSize size = m_pCell->Video()->size();
+    if (size.width() <= 0 || size.height() <= 0)
+        return -1;
+    const QPoint p = m_pCell->Video()->mapFrom(m_pCell, at);
+    const int x = int((int64_t(p.x() - (size.width() - 1) / 2) * 16384) / size.width());
+    const int y = int((int64_t(p.y() - (size.height() - 1) / 2) * 16384) / size.height());
+    if (m_pPtz->PtzSite(id.constData(), x, y, 0, 1) != 0)
+        return -1;
+    if (m_pOprLog)
+        m_pOprLog->UploadOprLog(4, QDateTime::currentSecsSinceEpoch(), id.constData(),
+                                tr("Centre the camera here").toUtf8().constData(), 0);
+    return 0;
+}
+
+int QFAlarmManageRealVideoDlg::SetTalkEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    auto* pFacade =
+        pEntity ? dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK)) : nullptr;
+    RWSdk::fSendAudioData fnSend = nullptr;
+    void* pCell = nullptr;
+    if (!pFacade || pFacade->GetSendAudioFunc(&fnSend, &pCell) != 0)
+        return -1;
+    m_fnSendAudio = fnSend;
+    m_pSendAudioCell = pCell;
+    return 0;
+}
+
+int QFAlarmManageRealVideoDlg::ToggleTalk()
+{
+    if (m_nTalkPort != 0) {
+        StopTalk();
+        return 0;
+    }
+    if (!m_pTalk || !m_pRender || !m_pDeviceInfo || !m_fnSendAudio || !m_bBound || m_strChannel.isEmpty())
+        return -1;
+    const auto refuse = [this](const QString& strText) {
+        PageServicesOf(this).Notify(strText);
+        return -1;
+    };
+    const QByteArray channel = m_strChannel.toUtf8();
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
+        return -1;
+    // One talk at a time for the whole client, and none while a sound plays.
+    if (m_pTalk->RunStatus() == 1)
+        return refuse(tr("Other device is  talking!"));
+    if (m_pTalk->RunStatus() == 2)
+        return refuse(tr("Client is broadcasting !"));
+    int nSoundPort = 0;
+    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
+        return refuse(tr("Audio is open,can't open soundtalk!"));
+    if (!m_pDeviceInfo->IsRight(channel.constData(), 0x4000, 1))
+        return refuse(tr("Device have not talk right!"));
+    int nAudioType = 1;
+    int nBits = 16;
+    int nRate = 8000;
+    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    uint8_t byAuto = 0;
+    m_pTalk->GetAutoAdjust(&byAuto);
+    if (byAuto == 0) {
+        TalkFormat format{nRate, nBits, nAudioType};
+        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
+            return -1;
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
+        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    }
+    if (!m_pTalkListener) {
+        m_pTalkListener = new QTalkStreamListener(this);
+        // A talk the device refused or lost ends here too.
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+            [this](int nResult, QString strDevice) {
+                if (nResult != 0 && m_nTalkPort != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                    StopTalk();
+                    PageServicesOf(this).Notify(tr("Fail to open SoundTalk!"));
+                }
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
+            [this](int, long, QString strDevice) {
+                if (strDevice.toStdString() == m_strTalkDevice)
+                    StopTalk();
+            },
+            Qt::QueuedConnection);
+        m_pTalk->AddListen(m_pTalkListener, m_nKey);
+    }
+    const int nSession =
+        m_pTalk->StartTalk(device.m_strId.c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    if (nSession < 0)
+        return refuse(tr("Fail to open SoundTalk!"));
+    int nPort = 0;
+    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
+        m_pTalk->StopTalk(device.m_strId.c_str(), 1);
+        return refuse(tr("Fail to open SoundTalk!"));
+    }
+    m_pRender->OpenSound(nPort);
+    if (m_pRender->BindSession(nPort, nSession) != 0) {
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+        m_pTalk->StopTalk(device.m_strId.c_str(), 1);
+        return refuse(tr("Fail to open SoundTalk!"));
+    }
+    m_pRender->SetTalkDataCallBack(nPort, &QFAlarmManageRealVideoDlg::OnTalkAudio, this);
+    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
+    m_strTalkDevice = device.m_strId;
+    m_nTalkPort = nPort;
+    return 0;
+}
+
+void QFAlarmManageRealVideoDlg::StopTalk()
+{
+    if (m_nTalkPort == 0)
+        return;
+    const int nPort = m_nTalkPort;
+    m_nTalkPort = 0;
+    if (m_pRender) {
+        m_pRender->CloseAudioCapture(nPort);
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+    }
+    if (m_pTalk)
+        m_pTalk->StopTalk(m_strTalkDevice.c_str(), 1);
+    m_strTalkDevice.clear();
+}
+
+void QFAlarmManageRealVideoDlg::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
+{
+    auto* pPane = static_cast<QFAlarmManageRealVideoDlg*>(pUser);
+    if (pPane && pData && nLength > 0 && pPane->m_fnSendAudio)
+        pPane->m_fnSendAudio(pData, nLength, &pPane->m_pSendAudioCell);
+}
+
+int QFAlarmManageRealVideoDlg::ToggleRecord()
+{
+    if (!m_pRecorder)
+        return -1;
+    if (m_nRecord != 0) {
+        m_pRecorder->StopRecord(m_nRecord);
+        m_nRecord = 0;
+        if (m_pOprLog)
+            m_pOprLog->UploadOprLog(7, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
+                                    tr("Record stop!").toUtf8().constData(), 0);
+        return 0;
+    }
+    if (!m_bBound || m_strChannel.isEmpty() || m_strRecordPath.isEmpty())
+        return -1;
+    m_nRecord = m_pRecorder->StartRecord(m_strChannel, 1, 1, m_strRecordPath, 0);
+    if (m_nRecord == 0) {
+        PageServicesOf(this).Notify(tr("Start Record Failed"));
+        return -1;
+    }
+    if (m_pOprLog)
+        m_pOprLog->UploadOprLog(7, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
+                                tr("Record start!").toUtf8().constData(), 0);
+    return 0;
+}
+
+QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
+{
+    m_pCellMenu->clear();
+    if (!m_bBound)
+        return m_pCellMenu;
+    if (m_pSnap)
+        m_pCellMenu->addAction(tr("Snapshot"), this, [this] { Snapshot(); })
+            ->setObjectName(QStringLiteral("actSnapshot"));
+    if (m_pRecorder && !m_strRecordPath.isEmpty())
+        m_pCellMenu
+            ->addAction(m_nRecord != 0 ? tr("Stop Record") : tr("Start Record"), this, [this] { ToggleRecord(); })
+            ->setObjectName(QStringLiteral("actRecord"));
+    if (m_pTalk && m_fnSendAudio)
+        m_pCellMenu
+            ->addAction(m_nTalkPort != 0 ? tr("Stop talk") : tr("Start talk"), this, [this] { ToggleTalk(); })
+            ->setObjectName(QStringLiteral("actTalk"));
+    if (m_pPtz) {
+        m_pCellMenu->addAction(tr("Centre the camera here"), this, [this, at] { CentreAt(at); })
+            ->setObjectName(QStringLiteral("actCentre"));
+    }
+    return m_pCellMenu;
 }
 
 QFAlarmManageRealVideoDlg::~QFAlarmManageRealVideoDlg()
@@ -542,6 +828,15 @@ int QFAlarmManageRealVideoDlg::Init(IRealStreamComponent* pStream, IRenderCompon
 void QFAlarmManageRealVideoDlg::Release()
 {
     CloseVideo();
+    if (m_pTalk && m_pTalkListener)
+        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
+    delete m_pTalkListener;
+    m_pTalkListener = nullptr;
+    if (m_pRecorder) {
+        m_pRecorder->DetachComponents();
+        delete m_pRecorder;
+        m_pRecorder = nullptr;
+    }
     if (m_pStream && m_pListener)
         m_pStream->DeleteListen(m_pListener, m_nKey);
     delete m_pListener;
@@ -694,6 +989,9 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
         m_bBound = true;
         m_pCell->SetText(QString());
         UpdateSoundBox();
+        if (m_pOprLog)
+            m_pOprLog->UploadOprLog(3, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
+                                    QObject::tr("Open Video").toUtf8().constData(), 0);
         return;
     }
     WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,
@@ -734,6 +1032,11 @@ void QFAlarmManageRealVideoDlg::UpdateSoundBox()
 
 void QFAlarmManageRealVideoDlg::CloseStreams()
 {
+    StopTalk();
+    if (m_nRecord != 0 && m_pRecorder) {
+        m_pRecorder->StopRecord(m_nRecord);
+        m_nRecord = 0;
+    }
     if (m_nPort != 0 && m_pRender && m_bSound)
         m_pRender->CloseSound(m_nPort, false);
     m_bSound = false;

@@ -16,15 +16,26 @@ class QMenu;
 class QLabel;
 class QPushButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
+class QLocalRecord;
+class QTalkStreamListener;
 class QPlayBackListener;
 class QRealStreamListener;
 
@@ -181,6 +192,35 @@ public:
     ~QFAlarmManageRealVideoDlg() override;
 
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
+    // The live cell's tools: the snapshot service pictures the cell, the PTZ
+    // component points the dome at a place of the picture, the operation log
+    // records the opens and the steering. Talk and local recording are kept
+    // for the host; a missing one leaves its tool off.
+    void SetTools(ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord, IPtzComponent* pPtz,
+                  QSnapPic* pSnap, IOprLogHandleComponent* pOprLog);
+    // A picture of the playing cell through the snapshot service: 0, or -1
+    // without a picture or a service. The result is told when it is written.
+    int Snapshot();
+    // Points the playing dome at (x, y) of the cell: 0, or -1 without PTZ,
+    // a picture or the operator's PTZ right.
+    int CentreAt(const QPoint& at);
+    // The folder local recordings of the cell go to; an empty one keeps recording off.
+    void SetRecordPath(const QString& strPath) { m_strRecordPath = strPath; }
+    // Starts or stops a local recording of the playing camera: 0, or -1 without a
+    // picture, a recording component or a folder.
+    int ToggleRecord();
+    bool IsRecording() const { return m_nRecord != 0; }
+    // The SDK whose sender carries the operator's voice to the camera's device; without
+    // it the talk stays off.
+    int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
+    // Starts or stops a talk with the playing camera's device: 0, or -1 when it cannot
+    // start (the reason is told).
+    int ToggleTalk();
+    bool IsTalking() const { return m_nTalkPort != 0; }
+    // The cell's menu as a right click at that point of the cell fills it.
+    QMenu* CellMenu(const QPoint& at);
+    ITalkStreamComponent* TalkComponent() const { return m_pTalk; }
+    IRecordAccessComponent* RecordComponent() const { return m_pRecord; }
     void Release();
     // The stream's session, or -1. Without the right to view, the camera stays
     // asked for and opens once the right is given.
@@ -280,6 +320,23 @@ private:
     bool m_bShowTexts = true;
     int m_nCtrlParam = 0;
     void* m_pExtra = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    IRecordAccessComponent* m_pRecord = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QSnapPic* m_pSnap = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    int m_nSnapsPending = 0;
+    QLocalRecord* m_pRecorder = nullptr;
+    QString m_strRecordPath;
+    int m_nRecord = 0;
+    void StopTalk();
+    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
+    QTalkStreamListener* m_pTalkListener = nullptr;
+    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
+    void* m_pSendAudioCell = nullptr;
+    int m_nTalkPort = 0;
+    std::string m_strTalkDevice;
+    QMenu* m_pCellMenu = nullptr;
 };
 
 // The alarm picture page: the downloaded picture of the alarm, saved on request.

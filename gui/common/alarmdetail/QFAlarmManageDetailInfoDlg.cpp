@@ -79,13 +79,16 @@ QFAlarmManageDetailInfoDlg::~QFAlarmManageDetailInfoDlg()
 
 int QFAlarmManageDetailInfoDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,
                                      IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
-                                     CQueryImp* pQuery)
+                                     ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+                                     IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery,
+                                     IOprLogHandleComponent* pOprLog)
 {
-    if (!pStream || !pRender || !pDeviceInfo || !pPlayback || !pQuery)
+    if (!pStream || !pRender || !pDeviceInfo || !pPlayback || !pTalk || !pRecord || !pPtz || !pQuery)
         return -1;
     m_pQueryComponent = pQuery;
     m_pDeviceInfo = pDeviceInfo;
-    m_pAlarmManageDetailPlayDlg->Init(pStream, pRender, pDeviceInfo, pPlayback);
+    m_pAlarmManageDetailPlayDlg->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap,
+                                      pOprLog);
     m_pAlarmManageDetailListDlg->SetDeviceInfoComponent(pDeviceInfo);
     return 0;
 }
@@ -232,6 +235,17 @@ void QFAlarmManageDetailInfoDlg::OnClose()
 {
     m_pAlarmManageDetailPlayDlg->StopAll();
     hide();
+}
+
+int QFAlarmManageDetailInfoDlg::SetTalkEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pAlarmManageDetailPlayDlg ? m_pAlarmManageDetailPlayDlg->SetTalkEntity(pEntity) : -1;
+}
+
+void QFAlarmManageDetailInfoDlg::SetRecordPath(const QString& strPath)
+{
+    if (m_pAlarmManageDetailPlayDlg)
+        m_pAlarmManageDetailPlayDlg->SetRecordPath(strPath);
 }
 
 }  // namespace GXM

@@ -16,13 +16,22 @@
 class QLabel;
 class QPushButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class CQueryImp;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QFAlarmManageDetailDealWithDlg;
 class QFAlarmManageDetailListDlg;
 class QFAlarmManageDetailPlayDlg;
@@ -36,10 +45,12 @@ public:
     explicit QFAlarmManageDetailInfoDlg(QWidget* pParent = nullptr, bool bCentre = false);
     ~QFAlarmManageDetailInfoDlg() override;
 
-    // Nothing unless all five are given. The query component is the window's
-    // own: Release detaches it.
+    // -1, keeping nothing, unless the first seven and the query component are
+    // given; the snapshot service and the operation log may be missing. The
+    // query component is the window's own: Release detaches it.
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
-             IPlaybackComponent* pPlayback, CQueryImp* pQuery);
+             IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+             IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
     void Release();
     bool IsInitialised() const { return m_pQueryComponent != nullptr; }
     void ResetPanes();
@@ -61,6 +72,10 @@ public:
     void SetAutoStreamType(bool bAuto);
     void SetWndExtra(void* pValue);
     int SetStreamParam(int nValue);
+    // The SDK that carries the live page's talk to a camera's device: 0, or -1 without its talk sender.
+    int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
+    // The folder the live page's local recordings go to.
+    void SetRecordPath(const QString& strPath);
 
     // IQuerySubsscriber, on the query component's thread.
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override;

@@ -33,10 +33,27 @@ QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel*
     return pTable;
 }
 
+// A value the column may cut, told whole on hover: as rich text around the escaped
+// value, so that it shows as written ("&", "<b>") and a long one wraps on the screen.
+QString WholeTextTip(const QString& strText)
+{
+    if (strText.isEmpty())
+        return QString();
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + strText.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QStandardItem* TextItem(const QString& strText)
 {
     auto* pItem = new QStandardItem(strText);
     pItem->setEditable(false);
+    return pItem;
+}
+
+// A named cell (a device, a camera) carries its whole text as its tip.
+QStandardItem* NameItem(const QString& strText)
+{
+    QStandardItem* pItem = TextItem(strText);
+    pItem->setToolTip(WholeTextTip(strText));
     return pItem;
 }
 }  // namespace
@@ -142,12 +159,11 @@ QString QFAlarmManageDetailListDlg::RecordTypeName(unsigned nType)
 void QFAlarmManageDetailListDlg::SetBaseInfo(const AlarmDetailInfo& alarm)
 {
     int nRow = 0;
-    // The alarm-host and door form tells a cut-off value in full on hover, as plain text.
+    // A value the narrow column cuts is told in full on hover, in both forms.
     const auto put = [&](const QString& strText) {
         QStandardItem* pItem = m_pBaseModel->item(nRow++, 1);
         pItem->setText(strText);
-        if (!m_bCentre)
-            pItem->setToolTip(strText.toHtmlEscaped());
+        pItem->setToolTip(WholeTextTip(strText));
     };
     if (m_bCentre) {
         put(QStringLiteral("%1-%2").arg(alarm.nLevel).arg(alarm.nId));
@@ -174,7 +190,7 @@ int QFAlarmManageDetailListDlg::SetLinkChannels(const std::vector<std::string>& 
             strName = QString::fromStdString(channel.m_strName);
         }
         // Without device data the id stays, so the camera can still be opened.
-        m_pRealModel->appendRow({TextItem(QString::number(m_pRealModel->rowCount() + 1)), TextItem(strName),
+        m_pRealModel->appendRow({TextItem(QString::number(m_pRealModel->rowCount() + 1)), NameItem(strName),
                                  TextItem(QString::fromStdString(id))});
     }
     return int(channelIds.size());
@@ -198,7 +214,7 @@ int QFAlarmManageDetailListDlg::AddRecordFile(const AlarmRecordFile& file)
     const auto time = [](int32_t n) {
         return QDateTime::fromSecsSinceEpoch(uint32_t(n)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     };
-    m_pRecordModel->appendRow({pNumber, TextItem(strChannel), TextItem(time(file.item.nBeginTime)),
+    m_pRecordModel->appendRow({pNumber, NameItem(strChannel), TextItem(time(file.item.nBeginTime)),
                                TextItem(time(file.item.nEndTime)),
                                TextItem(RecordTypeName(unsigned(file.item.nValue1))),
                                TextItem(QString::number(file.item.nValue2))});

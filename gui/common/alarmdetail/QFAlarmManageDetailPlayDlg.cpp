@@ -69,11 +69,24 @@ QRadioButton* QFAlarmManageDetailPlayDlg::Radio(int nShowType) const
 }
 
 void QFAlarmManageDetailPlayDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                                      IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback)
+                                      IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                                      ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+                                      IPtzComponent* pPtz, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
 {
     m_pAlarmManageRealVideoDlg->Init(pStream, pRender, pDeviceInfo);
+    m_pAlarmManageRealVideoDlg->SetTools(pTalk, pRecord, pPtz, pSnap, pOprLog);
     m_pAlarmManagePlaybackDlg->Init(pPlayback, pRender, pDeviceInfo);
     m_pDeviceInfo = pDeviceInfo;
+}
+
+int QFAlarmManageDetailPlayDlg::SetTalkEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pAlarmManageRealVideoDlg->SetTalkEntity(pEntity);
+}
+
+void QFAlarmManageDetailPlayDlg::SetRecordPath(const QString& strPath)
+{
+    m_pAlarmManageRealVideoDlg->SetRecordPath(strPath);
 }
 
 void QFAlarmManageDetailPlayDlg::Release()

@@ -7,12 +7,21 @@
 
 class QRadioButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QFAlarmManagePicShowDlg;
 class QFAlarmManagePlaybackDlg;
 class QFAlarmManageRealVideoDlg;
@@ -27,8 +36,11 @@ public:
 
     explicit QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pParent = nullptr);
 
+    // The live page takes all but the playback component, the record page the playback.
     void Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
-              IPlaybackComponent* pPlayback);
+              IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk = nullptr,
+              IRecordAccessComponent* pRecord = nullptr, IPtzComponent* pPtz = nullptr, QSnapPic* pSnap = nullptr,
+              IOprLogHandleComponent* pOprLog = nullptr);
     void Release();
     void StopAll();
     void SetShowType(int nShowType);
@@ -43,6 +55,10 @@ public:
     void SetWndFlagB(bool bFlag);
     void SetWndCtrlParam(int nValue);
     void SetWndExtra(void* pValue);
+    // The SDK that carries the live page's talk.
+    int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
+    // The folder the live page records into.
+    void SetRecordPath(const QString& strPath);
     // The multicast setting of the alarm centre's live page.
     int SetLiveWndFlag(bool bFlag);
 

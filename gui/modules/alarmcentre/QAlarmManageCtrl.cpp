@@ -343,9 +343,12 @@ int QAlarmManageCtrl::OnStatusChange(const char* pszId, int nNodeType, int)
 
 int QAlarmManageCtrl::SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
                                           IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
-                                          CQueryImp* pQuery)
+                                          ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
+                                          IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery,
+                                          IOprLogHandleComponent* pOprLog)
 {
-    return m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pQuery);
+    return m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery,
+                           pOprLog);
 }
 
 int QAlarmManageCtrl::SetDetailIvsDraw(IIvsDrawComponent* pIvsDraw)

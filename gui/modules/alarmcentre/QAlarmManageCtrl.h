@@ -21,6 +21,11 @@ class QTimer;
 namespace GXM {
 
 class CQueryImp;
+class IOprLogHandleComponent;
+class IPtzComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class CTreeMsgTransfer;
 class IPlaybackComponent;
 class IIvsDrawComponent;
@@ -58,7 +63,8 @@ public:
     int SetDetailIvsDraw(IIvsDrawComponent* pIvsDraw);
     int SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
                             IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
-                            CQueryImp* pQuery);
+                            ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord, IPtzComponent* pPtz,
+                            QSnapPic* pSnap, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
 
     // IModuleComponent
     int Release() override;

@@ -15,18 +15,6 @@ namespace {
 const size_t kConfigBuffer = 2 * 1024 * 1024;
 
 // The unit type of a device's alarm channels by its device type.
-int ChannelUnitType(int deviceType)
-{
-    switch (deviceType) {
-        case 701:
-            return 7;
-        case 801:
-            return 10;
-        default:
-            return 1;
-    }
-}
-
 bool ChannelName(IDeviceInfoComponent* devices, const std::string& device, int unitType, int index,
                  std::string& name)
 {
@@ -69,12 +57,9 @@ int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& s
         return -1;
     std::string result = device.m_strName;
     std::string channel;
-    if (source.channelNum >= 0) {
-        if (!ChannelName(devices, source.deviceCode, ChannelUnitType(device.m_nDevType), source.channelNum,
-                         channel))
-            return -1;
-        result = MakeAlarmSourceName(device.m_strName, channel, false);
-    }
+    // A channel by its device's kind: a bay's, a door's and a sensor's live in units of their own.
+    if (source.channelNum >= 0 && CreateAlarmSourceByChannel(device, devices, source.channelNum, false, &result) != 0)
+        return -1;
     if (source.inputNum >= 0) {
         if (!ChannelName(devices, source.deviceCode, 3, source.inputNum, channel))
             return -1;

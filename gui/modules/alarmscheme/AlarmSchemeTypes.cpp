@@ -152,4 +152,11 @@ const std::set<int>& AlarmTypeCategorySet(int category)
     return category >= 0 && category < CATEGORY_COUNT ? kSets[category] : kNone;
 }
 
+QString PlainTip(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 }  // namespace GXM

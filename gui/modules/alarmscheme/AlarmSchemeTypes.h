@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <map>
 #include <set>
 #include <utility>
@@ -44,5 +46,9 @@ enum AlarmTypeCategory {
     CATEGORY_COUNT
 };
 const std::set<int>& AlarmTypeCategorySet(int category);
+
+// A tool tip that shows a name or a description from the platform as written,
+// never as markup, and wraps a long one.
+QString PlainTip(const QString& text);
 
 }  // namespace GXM

@@ -16,6 +16,7 @@
 
 #include <set>
 
+#include "AlarmSchemeTypes.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/PtzRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -256,7 +257,7 @@ void QAlarmLinkTableDlg::Redraw()
         number->setData(entry, kEntryRole);
         const QString channel = ChannelText(EntryId(entry));
         auto* name = new QStandardItem(channel);
-        name->setToolTip(channel.toHtmlEscaped());
+        name->setToolTip(PlainTip(channel));
         m_pModel->appendRow(
             {number, name, new QStandardItem(Column2Text(entry)), new QStandardItem(QString::number(EntryStay(entry)))});
     }
@@ -605,8 +606,10 @@ void QAlarmSchemeLinkVideoDlg::AddLinkChannels(std::vector<std::string> ids)
         AlarmConfigVideo entry;
         entry.deviceId = id;
         EncChannelInfo info;
-        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(id.c_str(), info) == 0)
-            entry.deviceName = info.m_strName;
+        // A linked camera the platform no longer has is not linked: the scheme would keep it unseen.
+        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(id.c_str(), info) != 0)
+            continue;
+        entry.deviceName = info.m_strName;
         entry.stayTime = stay;
         if (AddLinkVideo(entry) == -1)
             break;

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "AlarmSchemeTypes.h"
 #include "AlarmSchemeDocument.h"
 #include "CAlarmSchemeBook.h"
 #include "CSchemePackage.h"
@@ -343,7 +344,7 @@ void QAlarmSchemeListDlg::ShowScheme()
         QString desc = Utf8(info->description);
         desc.remove(QLatin1Char('\n'));
         auto* description = new QStandardItem(desc);
-        description->setToolTip(desc);
+        description->setToolTip(PlainTip(desc));
         m_pModel->appendRow({number, action, time, name, description});
         ++row;
     }

@@ -29,6 +29,7 @@
 
 #include <iterator>
 
+#include "AlarmSchemeTypes.h"
 #include "AlarmSchemeProviders.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/IPageServices.h"
@@ -943,7 +944,7 @@ void QAlarmSchemeLinkDlg::ShowAlarmSource(const std::string* nameFilter, int ala
         number->setData(index, Qt::UserRole);
         const QString name = QString::fromStdString(source.displayName);
         auto* device = new QStandardItem(name);
-        device->setToolTip(name.toHtmlEscaped());
+        device->setToolTip(PlainTip(name));
         m_pModel->appendRow({number, device, new QStandardItem(TypeName(m_mapAlarmType, source.alarmType))});
     }
     m_pConfigProvider->UnLockConfigAlarmScheme();

@@ -328,7 +328,10 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
     for (const AlarmSchemeSource_t& source : scheme->sources) {
         const QString name = QString::fromStdString(source.displayName);
         const int at = index++;
-        if (!nameFilter.isEmpty() && !name.contains(nameFilter, Qt::CaseInsensitive))
+        if (!nameFilter.isEmpty() && !name.contains(nameFilter, Qt::CaseSensitive))
+            continue;
+        // A source without a name stays in the scheme unlisted.
+        if (name.isEmpty())
             continue;
         if (alarmType != -1 && source.alarmType != alarmType)
             continue;
@@ -338,7 +341,7 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
         // The source's place in the scheme, not its address.
         number->setData(at, Qt::UserRole);
         auto* device = new QStandardItem(name);
-        device->setToolTip(name.toHtmlEscaped());
+        device->setToolTip(PlainTip(name));
         m_pModel->appendRow({number, device, new QStandardItem(AlarmTypeName(source.alarmType))});
         ++row;
     }
@@ -373,97 +376,117 @@ bool QAlarmSchemeSourceDlg::IsNodeShown(const TreeItemType& devType, const TreeI
     return IsAlarmTypeOfSource({devType, chnlType}, m_nFilterAlarmType);
 }
 
-int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, int alarmType)
+int QAlarmSchemeSourceDlg::AddSource(const AlarmSchemeSource_t& source)
 {
-    int refused = 0;
     m_pConfigProvider->LockConfigAlarmScheme();
-    AlarmScheme_t* scheme = m_pConfigProvider->GetConfigAlarmScheme();
-    bool full = false;
-    for (TreeItem* item : items) {
-        if (!item)
-            continue;
-        AlarmSchemeSource_t source;
-        source.alarmType = alarmType;
-        source.baseType = std::to_string(alarmType);
-        SourceKind kind;
-        if (item->GetType().Has(2)) {
-            int unit = 0;
-            int index = 0;
-            if (!SplitChannelId(item->GetId(), source.deviceCode, unit, index)) {
-                ++refused;
-                continue;
-            }
-            (unit == 3 ? source.inputNum : source.channelNum) = index;
-            kind = {item->GetDevTypeSet(), item->GetType()};
-        } else if (item->GetType().Has(1)) {
-            source.deviceCode = item->GetId();
-            kind = {item->GetType(), DeviceLevelChannelSet()};
-        } else {
-            continue;
+    auto& sources = m_pConfigProvider->GetConfigAlarmScheme()->sources;
+    for (const AlarmSchemeSource_t& have : sources)
+        if (have.deviceCode == source.deviceCode && have.channelNum == source.channelNum &&
+            have.inputNum == source.inputNum && have.alarmType == source.alarmType) {
+            m_pConfigProvider->UnLockConfigAlarmScheme();
+            return 0;
         }
-        if (!IsAlarmTypeOfSource(kind, alarmType) ||
-            (m_pDeviceInfo && SchemeSourceName(m_pDeviceInfo, source, source.displayName) != 0)) {
-            ++refused;
-            continue;
-        }
-        bool known = false;
-        for (const AlarmSchemeSource_t& have : scheme->sources)
-            known = known || (have.deviceCode == source.deviceCode && have.channelNum == source.channelNum &&
-                              have.inputNum == source.inputNum && have.alarmType == source.alarmType);
-        if (known)
-            continue;
-        if (static_cast<int>(scheme->sources.size()) >= kMaxSources) {
-            full = true;
-            break;
-        }
-        scheme->sources.push_back(source);
-    }
-    m_pConfigProvider->UnLockConfigAlarmScheme();
-    // The combo box names the type to add as well: after an add every source shows.
-    ShowSources(QString(), -1);
-    if (full)
+    if (static_cast<int>(sources.size()) >= kMaxSources) {
+        m_pConfigProvider->UnLockConfigAlarmScheme();
         PageServicesOf(this).Tell(this, tr("The max num of alarm source is 500!"));
-    if (refused > 0)
+        return -1;
+    }
+    sources.push_back(source);
+    m_pConfigProvider->UnLockConfigAlarmScheme();
+    ++m_nSourceCount;
+    return 0;
+}
+
+int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, const std::vector<int>& types)
+{
+    int rightless = 0;
+    bool full = false;
+    // Channels first, each with every ticked type its kind can raise.
+    for (TreeItem* item : items) {
+        if (full || !item || !item->GetType().Has(2))
+            continue;
+        std::string device;
+        int unit = 0;
+        int index = 0;
+        if (!SplitChannelId(item->GetId(), device, unit, index))
+            continue;
+        const SourceKind kind{item->GetDevTypeSet(), item->GetType()};
+        for (int alarmType : types) {
+            if (!IsAlarmTypeOfSource(kind, alarmType))
+                continue;
+            // An alarm input, of a device or of an alarm host, needs the operator's alarm-in right.
+            if (unit == 3 && m_pDeviceInfo && !m_pDeviceInfo->IsRight(item->GetId().c_str(), 0x40, 3)) {
+                ++rightless;
+                m_pDeviceTree->SetItemChecked(item, false, true);
+                break;
+            }
+            AlarmSchemeSource_t source;
+            source.alarmType = alarmType;
+            source.baseType = std::to_string(alarmType);
+            source.deviceCode = device;
+            (unit == 3 ? source.inputNum : source.channelNum) = index;
+            if (m_pDeviceInfo && SchemeSourceName(m_pDeviceInfo, source, source.displayName) != 0)
+                continue;
+            if (AddSource(source) != 0) {
+                full = true;
+                break;
+            }
+        }
+    }
+    if (rightless > 0)
         PageServicesOf(this).Notify(tr("Some channel has no alarm in right!"));
-    return full ? -1 : refused;
+    // Then the devices themselves, for the types raised at device level.
+    for (TreeItem* item : items) {
+        if (full || !item || item->GetType().Has(2) || !item->GetType().Has(1))
+            continue;
+        const SourceKind kind{item->GetType(), DeviceLevelChannelSet()};
+        for (int alarmType : types) {
+            if (!IsAlarmTypeOfSource(kind, alarmType))
+                continue;
+            AlarmSchemeSource_t source;
+            source.alarmType = alarmType;
+            source.baseType = std::to_string(alarmType);
+            source.deviceCode = item->GetId();
+            if (m_pDeviceInfo && SchemeSourceName(m_pDeviceInfo, source, source.displayName) != 0)
+                continue;
+            if (AddSource(source) != 0) {
+                full = true;
+                break;
+            }
+        }
+    }
+    ShowSources(QString(), -1);
+    return full ? -1 : rightless;
 }
 
 void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
 {
     if (!m_pConfigProvider)
         return;
-    std::vector<TreeItem*> items;
-    for (TreeItem* item : m_pDeviceTree->GetCheckedItems())
-        if (item && (item->GetType().Has(2) || item->GetType().Has(1)))
-            items.push_back(item);
-    // A device whose channels are checked stands for its channels only.
-    std::vector<TreeItem*> picked;
-    for (TreeItem* item : items) {
-        bool channelsPicked = false;
-        if (!item->GetType().Has(2))
-            for (TreeItem* other : items)
-                channelsPicked = channelsPicked || (other->GetType().Has(2) && other->GetChnlDevId() == item->GetId());
-        if (!channelsPicked)
-            picked.push_back(item);
-    }
-    if (picked.empty()) {
-        PageServicesOf(this).Tell(this, tr("You haven't choose a alarmsource!"));
-        return;
-    }
-    // The types ticked in the type tree, else the one chosen in the combo box.
+    // The type chosen in the filter row stands in when none is ticked in the type tree.
+    const int chosen = m_cmbAlarmType->currentData().toInt();
+    m_editDeviceName->clear();
+    m_cmbAlarmType->setCurrentIndex(0);
+    // Every ticked type counts, also one under a kind folded since it was ticked.
     std::vector<int> types;
     for (QTreeWidgetItemIterator it(m_treeAlarmType); *it; ++it)
         if ((*it)->parent() && (*it)->checkState(0) != Qt::Unchecked)
             types.push_back((*it)->data(0, Qt::UserRole).toInt());
-    if (types.empty() && m_cmbAlarmType->currentData().toInt() > 0)
-        types.push_back(m_cmbAlarmType->currentData().toInt());
+    if (types.empty() && chosen > 0)
+        types.push_back(chosen);
     if (types.empty()) {
         PageServicesOf(this).Tell(this, tr("You haven't choose a alarmtype!"));
         return;
     }
-    for (int alarmType : types)
-        if (AddSources(picked, alarmType) < 0)
-            break;
+    std::vector<TreeItem*> items;
+    for (TreeItem* item : m_pDeviceTree->GetCheckedItems())
+        if (item && (item->GetType().Has(2) || item->GetType().Has(1)))
+            items.push_back(item);
+    if (items.empty()) {
+        PageServicesOf(this).Tell(this, tr("You haven't choose a alarmsource!"));
+        return;
+    }
+    AddSources(items, types);
 }
 
 void QAlarmSchemeSourceDlg::keyPressEvent(QKeyEvent* event)
@@ -495,7 +518,10 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnRemove()
         it = places.count(at) ? sources.erase(it) : std::next(it);
     m_pConfigProvider->UnLockConfigAlarmScheme();
     m_widgetAlarmSound->setVisible(false);
+    m_pCheckHeader->SetSectionChecked(0, false);
     ShowSources(QString(), -1);
+    m_editDeviceName->clear();
+    m_cmbAlarmType->setCurrentIndex(0);
 }
 
 void QAlarmSchemeSourceDlg::OnBnClickedBtnFilter()

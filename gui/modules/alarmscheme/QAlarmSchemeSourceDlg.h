@@ -58,7 +58,9 @@ public:
 
     // The sources of a list of ids, checked in the tree or given directly: the
     // number refused, -1 when the scheme became full.
-    int AddSources(const std::vector<TreeItem*>& items, int alarmType);
+    // The checked channels, then the checked devices, as sources of every ticked type their
+    // kind can raise: -1 once the scheme is full, else the alarm inputs refused for their right.
+    int AddSources(const std::vector<TreeItem*>& items, const std::vector<int>& types);
 
     QDeviceTreeWnd* DeviceTree() const { return m_pDeviceTree; }
     QTreeWidget* AlarmTypeTree() const { return m_treeAlarmType; }
@@ -68,6 +70,9 @@ public:
     QLineEdit* SearchEdit() const { return m_editDeviceName; }
     QPushButton* AddButton() const { return m_btnAdd; }
     QPushButton* RemoveButton() const { return m_btnRemove; }
+    // The spoken text of the selected source, shown while the scheme uses its own sounds.
+    QWidget* SoundRow() const { return m_widgetAlarmSound; }
+    QLineEdit* SoundEdit() const { return m_editAlarmSound; }
     int FilterAlarmType() const { return m_nFilterAlarmType; }
 
 public slots:
@@ -92,6 +97,8 @@ private:
     void FillAlarmTypeCombo();
     void ShowSources(const QString& nameFilter, int alarmType);
     QString AlarmTypeName(int alarmType) const;
+    // 0 when the source is in the scheme afterwards, -1 when the scheme is full (said).
+    int AddSource(const AlarmSchemeSource_t& source);
     QString DefaultSoundText(const AlarmSchemeSource_t& source) const;
     AlarmSchemeSource_t* SourceOfRow(int row) const;
     void ShowSoundOf(const QModelIndex& index);

@@ -1450,14 +1450,46 @@ int QTaskSetDlg::OnGrantChange()
 {
     if (!m_pDevInfo)
         return -1;
-    RemoveRows([this](const std::string& strId) { return !m_pDevInfo->IsExist(strId.c_str(), 0); });
-    // The preview plays again only what the operator may still see.
     const QString strChannel = m_strPreviewChannel;
     const int nStream = m_pPreview ? m_pPreview->StreamType() : 1;
+    const bool bWithOption = m_bPreviewOpenedWithOption;
     ClosePreview();
-    if (!strChannel.isEmpty() && m_pDevInfo->IsExist(strChannel.toUtf8().constData(), 0))
-        OpenPreview(strChannel, nStream);
+    if (TreeChecksApply()) {
+        // Only what the operator's tree still holds plays again; the task loses the rest.
+        if (!strChannel.isEmpty() && IsChannelInTree(strChannel.toStdString()))
+            OpenPreview(strChannel, nStream);
+        RemoveRows([this](const std::string& strId) { return !IsChannelInTree(strId); });
+    } else if (!strChannel.isEmpty() && m_pPreview) {
+        // Nothing to check against: what played plays again, the task is left as it is.
+        if (m_pPreview->OpenVideo({strChannel}, nStream) == 0) {
+            m_strPreviewChannel = strChannel;
+            m_bPreviewOpenedWithOption = bWithOption;
+        }
+    }
     return 0;
+}
+
+bool QTaskSetDlg::TreeChecksApply() const
+{
+    DepInfo root;
+    return m_pDevInfo && m_pTree && m_pTree->IsOptionFlagSet() && m_pDevInfo->GetRootDepInfo(root) == 0;
+}
+
+bool QTaskSetDlg::IsChannelInTree(const std::string& strChannelId) const
+{
+    DepInfo root;
+    if (!m_pDevInfo || m_pDevInfo->GetRootDepInfo(root) != 0)
+        return false;
+    return m_pDevInfo->IsCodeInTree(root.m_strCoding.c_str(), strChannelId.c_str(), 0) &&
+           m_pDevInfo->IsExist(strChannelId.c_str(), 0);
+}
+
+void QTaskSetDlg::DropChannelsOutOfTree()
+{
+    RemoveRows([this](const std::string& strId) { return !IsChannelInTree(strId); });
+    if (m_pPreview && !m_strPreviewChannel.isEmpty() && m_pPreview->HasChannel(m_strPreviewChannel) &&
+        !IsChannelInTree(m_strPreviewChannel.toStdString()))
+        ClosePreview();
 }
 
 int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
@@ -1497,9 +1529,10 @@ int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
 
 int QTaskSetDlg::OnGroupChange(int nKind, const QString& strCode)
 {
-    if ((nKind != 1 && nKind != 2) || strCode.startsWith(QLatin1String("001")))
+    if ((nKind != 1 && nKind != 2) || strCode.startsWith(QLatin1String("001")) || !TreeChecksApply())
         return 0;
-    return OnGrantChange();
+    DropChannelsOutOfTree();
+    return 0;
 }
 
 int QTaskSetDlg::OnStatusChange(const char* pszId, int nNodeType)

@@ -225,6 +225,12 @@ private:
     void ClosePreview();
     // Whether the preview plays a channel of the device.
     bool PreviewOfDevice(const std::string& strDevId) const;
+    // The organisation is checked only with the tree's option flag and the organisation loaded.
+    bool TreeChecksApply() const;
+    // Whether the operator's organisation, from its root down, still holds the channel.
+    bool IsChannelInTree(const std::string& strChannelId) const;
+    // The rows and the preview whose channel the organisation lost go.
+    void DropChannelsOutOfTree();
     // A drop on the table reaches the tree, which answers with the item.
     void OnTableDrop(void* pWnd, void* pItem, int nRow);
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <string>
@@ -56,6 +57,17 @@ TEST(AlarmTableView, OnlyAPlainLeftClickOnTheProcessIconAsksForThatRow)
         }
     }
     EXPECT_EQ(2, view.currentIndex().row()) << "the click still selects as usual";
+
+    // The view asks whatever delegate it holds: one set the plain way answers too, another kind never.
+    view.setItemDelegate(pDelegate);
+    asked.clear();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    EXPECT_EQ(1, asked.count());
+    auto* pPlain = new QStyledItemDelegate(&view);
+    view.setItemDelegate(pPlain);
+    asked.clear();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    EXPECT_EQ(0, asked.count());
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 // only: the suites link the media layer and the alarm detail window themselves.
 #include <gtest/gtest.h>
 
+#include "client/components/CPtzInstance.h"
+#include "client/components/IPtzComponent.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
@@ -22,7 +26,8 @@
 
 namespace alarm_detail_test {
 
-// The stream, render, playback and query components a page's alarm detail window plays through.
+// The stream, render, playback, talk, recording, PTZ and query components a page's alarm detail
+// window plays through.
 struct DetailVideo {
     // Starts the components and hands them to the page and to its alarm list's detail window.
     template <class Page>
@@ -33,11 +38,21 @@ struct DetailVideo {
         ASSERT_EQ(0, page.SetVideoComponents(&stream, &render));
         ASSERT_EQ(0, playback.Init(pEntity, nullptr, 0));
         ASSERT_EQ(0, query.SetWSdkPlayBack(pEntity));
-        ASSERT_EQ(0, page.AlarmWnd()->DetailWnd()->Init(&stream, &render, pDeviceInfo, &playback, &query));
+        ASSERT_EQ(0, talk.Init(pEntity));
+        pPtz = ptzHolder.CreatePtzInstance();
+        ASSERT_NE(nullptr, pPtz);
+        pPtz->Init(pEntity);
+        pPtz->SetDeviceInfoComponent(pDeviceInfo);
+        ASSERT_EQ(0, page.AlarmWnd()->DetailWnd()->Init(&stream, &render, pDeviceInfo, &playback, &talk, &access,
+                                                        pPtz, nullptr, &query, nullptr));
     }
     // Lets the components go: the page that plays through them must be gone first.
     void Detach()
     {
+        if (pPtz)
+            pPtz->UnInit();
+        talk.DetachComponent();
+        access.DetachComponent();
         query.DetachComponent();
         playback.DetachComponent();
         stream.DetachComponent();
@@ -48,6 +63,10 @@ struct DetailVideo {
     GXM::Render render;
     GXM::CPlayback playback;
     GXM::CQueryImp query;
+    GXM::CTalkStreamOperation talk;
+    GXM::CRecordAccess access;
+    GXM::CPtzInstance ptzHolder;
+    GXM::IPtzComponent* pPtz = nullptr;
 };
 
 // Whether the live pane's cell draws a few more frames within a minute.

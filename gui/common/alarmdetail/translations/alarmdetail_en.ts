@@ -337,6 +337,82 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Start talk</source>
+        <translation>Start talk</translation>
+    </message>
+    <message>
+        <source>Stop talk</source>
+        <translation>Stop talk</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>Another device is in a talk.</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>This client is broadcasting.</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>The sound is on; a talk cannot start.</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>You have no right to talk to this device.</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>The talk could not start.</translation>
+    </message>
+    <message>
+        <source>Start Record Succeed</source>
+        <translation>Recording started</translation>
+    </message>
+    <message>
+        <source>Start Record Failed</source>
+        <translation>Recording could not start</translation>
+    </message>
+    <message>
+        <source>Stop Record Succeed</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Stop Record Failed</source>
+        <translation>Recording could not stop</translation>
+    </message>
+    <message>
+        <source>Record is Finished</source>
+        <translation>The recording has ended</translation>
+    </message>
+    <message>
+        <source>Record stop!</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Record start!</source>
+        <translation>Recording started</translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Centre the camera here</source>
+        <translation>Centre the camera here</translation>
+    </message>
+    <message>
+        <source>You have no right to steer this camera.</source>
+        <translation>You have no right to steer this camera.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -386,6 +462,10 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Open Video</source>
+        <translation>Open video</translation>
+    </message>
     <message>
         <source>No AssisStream Right</source>
         <translation>This camera has no assist stream.</translation>

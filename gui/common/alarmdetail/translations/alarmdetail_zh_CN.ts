@@ -337,6 +337,82 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Start talk</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Stop talk</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>其他设备正在对讲！</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>客户端正在广播！</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>音频已打开，无法开启对讲！</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>没有该设备的对讲权限！</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>打开对讲失败！</translation>
+    </message>
+    <message>
+        <source>Start Record Succeed</source>
+        <translation>开始录像成功</translation>
+    </message>
+    <message>
+        <source>Start Record Failed</source>
+        <translation>开始录像失败</translation>
+    </message>
+    <message>
+        <source>Stop Record Succeed</source>
+        <translation>停止录像成功</translation>
+    </message>
+    <message>
+        <source>Stop Record Failed</source>
+        <translation>停止录像失败</translation>
+    </message>
+    <message>
+        <source>Record is Finished</source>
+        <translation>录像已结束</translation>
+    </message>
+    <message>
+        <source>Record stop!</source>
+        <translation>停止录像！</translation>
+    </message>
+    <message>
+        <source>Record start!</source>
+        <translation>开始录像！</translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>开始录像</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Centre the camera here</source>
+        <translation>将摄像机对准此处</translation>
+    </message>
+    <message>
+        <source>You have no right to steer this camera.</source>
+        <translation>您没有控制该摄像机云台的权限。</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -386,6 +462,10 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Open Video</source>
+        <translation>打开视频</translation>
+    </message>
     <message>
         <source>No AssisStream Right</source>
         <translation>无辅码流权限</translation>

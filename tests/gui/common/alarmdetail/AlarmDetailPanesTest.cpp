@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +16,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QtEndian>
 
 #include "gui/common/IPageServices.h"
@@ -218,11 +221,42 @@ TEST(AlarmDetailList, BaseInformationHidesALevelOfNoneAndShowsTheNext)
     twin.SetBaseInfo(alarm);
     ASSERT_EQ(6, twin.BaseModel()->rowCount()) << "no level row";
     EXPECT_EQ("12345", twin.BaseModel()->item(0, 1)->text().toStdString());
-    alarm.strChnName = "<b>Gate</b>";
-    twin.SetBaseInfo(alarm);
-    EXPECT_EQ("&lt;b&gt;Gate&lt;/b&gt;", twin.BaseModel()->item(5, 1)->toolTip().toStdString())
-        << "the value in full, as plain text";
-    EXPECT_TRUE(centre.BaseModel()->item(6, 1)->toolTip().isEmpty()) << "the centre's form has none";
+}
+
+// What a tool tip shows: Qt draws a text that looks like markup as rich text.
+QString ShownTip(const QString& strTip)
+{
+    return Qt::mightBeRichText(strTip) ? QTextDocumentFragment::fromHtml(strTip).toPlainText() : strTip;
+}
+
+TEST(AlarmDetailList, AValueTheColumnCutsIsShownWholeOnHoverAsWritten)
+{
+    const QString strLong = QString::fromUtf8("North gate barrier & turnstile <b>B</b> 北门道闸 ") + QString(120, 'x');
+    for (const bool bCentre : {false, true}) {
+        QFAlarmManageDetailListDlg pane(bCentre);
+        AlarmDetailInfo alarm;
+        alarm.nId = 7;
+        alarm.strDevName = strLong.toStdString();
+        alarm.strChnName = "A & B";
+        pane.SetBaseInfo(alarm);
+        const int nDevRow = bCentre ? 5 : 4;
+        for (const auto& c : {std::make_pair(nDevRow, strLong), std::make_pair(nDevRow + 1, QString("A & B"))})
+            EXPECT_EQ(c.second, ShownTip(pane.BaseModel()->item(c.first, 1)->toolTip())) << bCentre;
+
+        // On the screen: the narrow column cuts the name, the hover tells it whole.
+        pane.setFixedWidth(bCentre ? 260 : 200);
+        pane.resize(pane.width(), 300);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+        QTableView* pTable = pane.BaseTable();
+        const QRect cell = pTable->visualRect(pane.BaseModel()->index(nDevRow, 1));
+        EXPECT_LT(cell.width(), pTable->fontMetrics().horizontalAdvance(strLong)) << "the value is cut";
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), pTable->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(pTable->viewport(), &hover);
+        EXPECT_TRUE(QToolTip::isVisible()) << bCentre;
+        EXPECT_EQ(strLong, ShownTip(QToolTip::text())) << bCentre;
+        QToolTip::hideText();
+    }
 }
 
 TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysSo)
@@ -301,6 +335,27 @@ TEST(AlarmDetailWindow, TheLiveSettingsReachTheLivePageEachToItsOption)
     EXPECT_EQ(-1, centre.PlayPane()->RealVideoPane()->OnShowRecordResult(QStringLiteral("x")));
     EXPECT_EQ(0, centre.PlayPane()->SetLiveWndFlag(true));
     EXPECT_TRUE(centre.PlayPane()->RealVideoPane()->LiveWndFlag());
+}
+
+// A caption longer than the pane wraps inside it, whole, and the window keeps its size.
+TEST(AlarmDetailWindow, ALongCaptionWrapsWithinTheLivePage)
+{
+    QFAlarmManageDetailInfoDlg wnd;
+    QStringList words;
+    for (int n = 0; n < 40; ++n)
+        words << QStringLiteral("Zone%1").arg(n);
+    const QString strTitle = words.join(' ');
+    wnd.SetWndTitle(strTitle);
+    QTest::mouseClick(wnd.PlayPane()->Radio(GXM::QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    GXM::QFAlarmManageRealVideoDlg* pLive = wnd.PlayPane()->RealVideoPane();
+    QLabel* pTitle = pLive->TitleLabel();
+    ASSERT_TRUE(pTitle->isVisible());
+    EXPECT_EQ(QSize(800, 700), wnd.size());
+    EXPECT_LE(pTitle->mapTo(&wnd, QPoint(pTitle->width(), 0)).x(), wnd.width()) << "inside the window";
+    EXPECT_GE(pTitle->height(), 2 * pTitle->fontMetrics().height()) << "on more than one line";
+    EXPECT_EQ(strTitle, pTitle->text());
 }
 
 TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)

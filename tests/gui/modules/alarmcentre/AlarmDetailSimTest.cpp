@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -20,9 +22,15 @@
 #include <ctime>
 
 #include "AlarmCentreSimFixture.h"
+#include "cfl/client/CFLCUStartTalk.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/components/CPtzInstance.h"
+#include "client/components/IPtzComponent.h"
+#include "client/media/CDBHandler.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/CTalkStreamOperation.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
@@ -35,6 +43,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
@@ -65,8 +74,23 @@ protected:
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
         ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_talk.Init(m_entity.get()));
+        m_pPtz = m_ptzHolder.CreatePtzInstance();
+        ASSERT_NE(nullptr, m_pPtz);
+        m_pPtz->Init(m_entity.get());
+        m_pPtz->SetDeviceInfoComponent(m_init->OwnDeviceInfo());
+        ASSERT_TRUE(m_snapDir.isValid());
+        ASSERT_EQ(0, m_db.Open(m_snapDir.path().toUtf8().constData(), "server1"));
+        ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
+        ASSERT_EQ(0, m_access.SetDevInfoComponent(m_init->OwnDeviceInfo()));
+        m_snap.SetRender(&m_render);
+        m_snap.SetUploadPath(m_snapDir.path());
+        // Without a talk component the window keeps nothing.
+        EXPECT_EQ(-1, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
+                                                    nullptr, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
+        EXPECT_FALSE(m_centre->Detail()->IsInitialised());
         ASSERT_EQ(0, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
-                                                   &m_query));
+                                                   &m_talk, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
         m_pProgram =
             std::make_unique<guitest::ProgramServices>(guitest::AsOperator([this](QMessageBoxEx& box) {
                 m_boxes << box.m_txtMsg->text();
@@ -78,6 +102,11 @@ protected:
         m_pProgram.reset();
         // The window goes before the components it plays through, and they before the SDK.
         m_centre.reset();
+        m_snap.Release();
+        if (m_pPtz)
+            m_pPtz->UnInit();
+        m_talk.DetachComponent();
+        m_access.DetachComponent();
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_playback.DetachComponent();
@@ -107,6 +136,13 @@ protected:
     GXM::Render m_render;
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
+    GXM::CTalkStreamOperation m_talk;
+    GXM::CDBHandler m_db;
+    GXM::CRecordAccess m_access;
+    GXM::CPtzInstance m_ptzHolder;
+    GXM::IPtzComponent* m_pPtz = nullptr;
+    QTemporaryDir m_snapDir;
+    GXM::QSnapPic m_snap;
     // The handling pane asks through the page's services, or, as a window of no
     // page, through the program's, whose boxes are drawn.
     QStringList m_boxes;
@@ -203,6 +239,87 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-live");
+
+    // The playing cell's menu pictures the camera through the snapshot service, and says where it went.
+    QMenu* pCellMenu = pLive->CellMenu(pLive->Cell()->rect().center());
+    QStringList entries;
+    for (QAction* pAction : pCellMenu->actions())
+        entries << pAction->objectName();
+    ASSERT_EQ((QStringList{"actSnapshot", "actCentre"}), entries);
+    const auto pLiveNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pLive, pLiveNotices);
+    pCellMenu->actions().at(0)->trigger();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_snap.LastFile().isEmpty(); }, 60000));
+    EXPECT_TRUE(m_snap.LastFile().startsWith(m_snapDir.path())) << m_snap.LastFile().toStdString();
+    EXPECT_FALSE(QImage(m_snap.LastFile()).isNull()) << "a picture of the bars";
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return pLiveNotices->Notices().contains(GXM::QSnapPic::SavedText(m_snap.LastFile())); }));
+
+    // With a record folder the menu records the camera locally until told to stop.
+    const QString strVideos = m_snapDir.path() + "/Videos";
+    ASSERT_TRUE(QDir().mkpath(strVideos));
+    const auto written = [&] {
+        qint64 n = 0;
+        for (QDirIterator it(strVideos, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            n += QFileInfo(it.next()).size();
+        return n;
+    };
+    const auto entry = [&](const char* pszName) -> QAction* {
+        for (QAction* pAction : pLive->CellMenu(QPoint(5, 5))->actions())
+            if (pAction->objectName() == pszName)
+                return pAction;
+        return nullptr;
+    };
+    EXPECT_EQ(nullptr, entry("actRecord")) << "no folder, no recording";
+    pDetail->SetRecordPath(strVideos);
+    QAction* pRecord = entry("actRecord");
+    ASSERT_NE(nullptr, pRecord);
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Start Record"), pRecord->text());
+    pRecord->trigger();
+    ASSERT_TRUE(pLive->IsRecording());
+    ASSERT_TRUE(live_test::WaitFor([&] { return written() > 20000; }, 60000)) << "the recording grows";
+    pRecord = entry("actRecord");
+    ASSERT_NE(nullptr, pRecord);
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record"), pRecord->text());
+    pRecord->trigger();
+    EXPECT_FALSE(pLive->IsRecording());
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record Succeed"));
+    }));
+
+    // Talk through the SDK: refused for a camera without the talk right; the lobby's entrance is asked for.
+    EXPECT_EQ(nullptr, entry("actTalk")) << "no talk without the SDK's sender";
+    ASSERT_EQ(0, pDetail->SetTalkEntity(m_entity.get()));
+    QAction* pTalk = entry("actTalk");
+    ASSERT_NE(nullptr, pTalk);
+    pTalk->trigger();
+    EXPECT_FALSE(pLive->IsTalking());
+    EXPECT_TRUE(
+        pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Device have not talk right!")));
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-IPC-01$1$0$0", 0), 0);
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
+    ASSERT_EQ(0, pLive->ToggleTalk());
+    EXPECT_TRUE(pLive->IsTalking());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }))
+        << "the platform is asked to talk to the entrance's device";
+    EXPECT_EQ(0, pLive->ToggleTalk());
+    EXPECT_FALSE(pLive->IsTalking());
+    // Centring a camera the operator may not steer is refused with the reason.
+    ASSERT_TRUE(m_sim.SetChannelRights("DEMO-PTZ-01$1$0$0", 1));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPtz->HasPtzRight("DEMO-PTZ-01$1$0$0") != 1; }));
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-PTZ-01$1$0$0", 0), 0);
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    EXPECT_EQ(-1, pLive->CentreAt(pLive->Cell()->rect().center()));
+    EXPECT_TRUE(pLiveNotices->Notices().contains(
+        GXM::QFAlarmManageRealVideoDlg::tr("You have no right to steer this camera.")));
+    EXPECT_TRUE(pLiveNotices->Notices().contains(
+        GXM::QFAlarmManageRealVideoDlg::tr("You have no right to steer this camera.")))
+        << pLive->IsBound() << " " << m_pPtz->HasPtzRight("DEMO-PTZ-01$1$0$0") << " "
+        << pLiveNotices->Notices().join("|").toStdString();
+    emit pLinkTable->doubleClicked(pLinks->index(1, 1));
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
 
     // The recorder goes off line and back, as the shell tells the centre: the camera follows.
     GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
@@ -371,7 +488,9 @@ TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeave
     GXM::CQueryImp query;
     ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
     GXM::QFAlarmManageDetailInfoDlg wnd;
-    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &query));
+    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &m_talk, &m_access, m_pPtz,
+                          nullptr, &query, nullptr))
+        << "the snapshot service and the operation log may be missing";
     ASSERT_TRUE(live_test::Show(wnd, 800, 700));
     QTest::mouseClick(wnd.PlayPane()->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
     GXM::QFAlarmManageRealVideoDlg* pLive = wnd.PlayPane()->RealVideoPane();

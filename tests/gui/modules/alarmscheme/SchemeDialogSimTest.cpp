@@ -3,6 +3,9 @@
 // exported and imported; package files that must be refused whole.
 #include <gtest/gtest.h>
 
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +27,8 @@
 #include "client/components/XMLAlarmParser.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/CSchemePackage.h"
 #include "gui/modules/alarmscheme/QAlarmMultiSetPanels.h"
@@ -238,6 +243,76 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     }());
     skin_test::Save(dlg.grab().toImage(), "alarmscheme-list-imported");
     watching.ReleaseComponents();
+}
+
+TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithoutItsRightIsLeftOut)
+{
+    // Of the alarm host's zones the demo grants the alarm-in right on the third, not on the second.
+    const char* kRightless = "DEMO-AH-01$3$0$1";
+    const char* kGranted = "DEMO-AH-01$3$0$2";
+    ASSERT_FALSE(DeviceInfo()->IsRight(kRightless, 0x40, 3));
+    ASSERT_TRUE(DeviceInfo()->IsRight(kGranted, 0x40, 3));
+
+    QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    dlg.resize(1024, 768);
+    dlg.show();
+    QAlarmSchemeConfigDlg* wizard = dlg.Wizard();
+    QTest::mouseClick(dlg.List()->Button("m_btnAdd"), Qt::LeftButton);
+    ASSERT_TRUE(wizard->isVisible());
+    wizard->GlobalPage()->NameEdit()->setText(QStringLiteral("Whole-recorder"));
+    QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
+    ASSERT_EQ(1, wizard->m_nCurPage) << LastBox().toStdString();
+    QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
+    QDeviceTreeWnd* tree = sources->DeviceTree();
+    ASSERT_TRUE(live_test::WaitFor([&] { return tree->FindItemById("DEMO-NVR-01$1$0$3") && tree->FindItemById(kRightless); }));
+    const auto tick = [&](std::initializer_list<int> types) {
+        for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
+            if ((*it)->parent())
+                (*it)->setCheckState(0, std::find(types.begin(), types.end(), (*it)->data(0, Qt::UserRole).toInt()) !=
+                                                types.end()
+                                            ? Qt::Checked
+                                            : Qt::Unchecked);
+    };
+
+    // Nothing ticked at all: the type is asked for first.
+    ClearBoxes();
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("You haven't choose a alarmtype!"), LastBox());
+
+    // The whole recorder with a camera's type and the recorder's own: its four cameras and itself.
+    ASSERT_TRUE(tree->SetItemCheckById("DEMO-NVR-01", true));
+    tick({1, 16});
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    std::vector<std::pair<int, int>> made;
+    {
+        wizard->LockConfigAlarmScheme();
+        for (const AlarmSchemeSource_t& source : wizard->GetConfigAlarmScheme()->sources)
+            if (source.deviceCode == "DEMO-NVR-01")
+                made.emplace_back(source.alarmType, source.channelNum);
+        wizard->UnLockConfigAlarmScheme();
+    }
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {16, -1}}), made);
+    EXPECT_EQ(5, sources->SourceModel()->rowCount());
+    EXPECT_TRUE(m_services->Notices().isEmpty()) << "types a channel cannot raise are passed over without a word";
+    tree->SetItemCheckById("DEMO-NVR-01", false);
+
+    // The zone without the right is unchecked and left out, and said so.
+    ASSERT_TRUE(tree->SetItemCheckById(kRightless, true));
+    tick({81});
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(5, sources->SourceModel()->rowCount());
+    EXPECT_EQ(QStringList{"Some channel has no alarm in right!"}, m_services->Notices());
+    TreeItem* rightless = tree->FindItemById(kRightless);
+    ASSERT_NE(nullptr, rightless);
+    EXPECT_FALSE(tree->GetCheckedItems().contains(rightless)) << "unchecked in the tree";
+
+    // The zone with the right is added.
+    ASSERT_TRUE(tree->SetItemCheckById(kGranted, true));
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(6, sources->SourceModel()->rowCount());
+    EXPECT_EQ(1, m_services->Notices().size());
 }
 
 TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)

@@ -359,4 +359,55 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     fresh.ReleaseComponents();
 }
 
+TEST_F(SchemeLinkSimTest, ABaysLinkedCamerasAreAddedByTheLinkChannelButton)
+{
+    AlarmScheme_t scheme;
+    scheme.name = "Bay-links";
+    AlarmSchemeSource_t bay;
+    bay.deviceCode = "DEMO-BAY-01";
+    bay.channelNum = 1;
+    bay.alarmType = 1;
+    bay.displayName = "Gate Out";
+    scheme.sources.push_back(bay);
+    AlarmSchemeSource_t device;
+    device.deviceCode = "DEMO-NVR-01";
+    device.alarmType = 16;
+    device.displayName = "Office Recorder";
+    scheme.sources.push_back(device);
+    QAlarmSchemeConfigDlg wizard(nullptr);
+    AttachPageServices(&wizard, m_services);
+    wizard.Init(DeviceInfo(), m_entity.get());
+    wizard.resize(1007, 653);
+    wizard.show();
+    ASSERT_EQ(0, wizard.InitAlarmScheme(&scheme, SCHEME_OP_MODIFY));
+    wizard.StepButton(2)->click();
+    ASSERT_EQ(2, wizard.m_nCurPage) << LastBox();
+    QAlarmSchemeLinkDlg* links = wizard.LinkPage();
+    ASSERT_EQ(2, links->SourceModel()->rowCount()) << links->SourceModel()->item(0, 1)->text().toStdString();
+    QAlarmSchemeLinkVideoDlg* video = links->VideoPage();
+    const auto linked = [&] {
+        std::vector<std::string> ids;
+        for (const AlarmConfigVideo& entry : video->WorkingList())
+            ids.push_back(entry.deviceId);
+        return ids;
+    };
+
+    // The device-level source has no channel to ask: nothing is added.
+    ClickSource(links, 1);
+    video->LinkChannelButton()->click();
+    EXPECT_TRUE(linked().empty());
+
+    // The bay's linked cameras, in their order, with the box's stay time; the one gone from the platform is left out.
+    ClickSource(links, 0);
+    video->StayEdit()->setText(QStringLiteral("45"));
+    video->LinkChannelButton()->click();
+    EXPECT_EQ((std::vector<std::string>{"DEMO-IPC-02$1$0$0", "DEMO-PTZ-01$1$0$0"}), linked());
+    ASSERT_EQ(2, video->Model()->rowCount());
+    EXPECT_EQ(QStringLiteral("45"), Cell(video, 0, 3));
+    wizard.LockConfigAlarmScheme();
+    EXPECT_EQ(2u, wizard.GetConfigAlarmScheme()->sources.front().linkVideos.size()) << "written into the source";
+    wizard.UnLockConfigAlarmScheme();
+    wizard.UnInit();
+}
+
 }  // namespace

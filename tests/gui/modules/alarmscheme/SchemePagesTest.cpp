@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QValidator>
@@ -24,6 +25,7 @@
 
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
@@ -567,6 +569,22 @@ TEST(LinkActionTree, ShowsOnlyAlarmOutputNodesOfItsKinds)
     for (const auto& c : kCases)
         EXPECT_EQ(c.shown, page.IsNodeShown(none, none, c.devType, c.chnlType, c.noChild))
             << c.devType << " " << c.chnlType << " " << c.noChild;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SchemeTips, NamesFromThePlatformShowAsWrittenInTheirTips)
+{
+    // What Qt draws: a tip that looks like markup is drawn as rich text.
+    const auto shown = [](const QString& tip) {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    };
+    for (const QString& name : {QString("Gate A & B"), QString("<b>Hall</b>"), QString("<img src=x> 大门"),
+                                QString(300, 'n')})
+        EXPECT_EQ(name, shown(GXM::PlainTip(name))) << name.toStdString();
+    EXPECT_TRUE(GXM::PlainTip(QString()).isEmpty()) << "no tip for no text";
 }
 
 }  // namespace

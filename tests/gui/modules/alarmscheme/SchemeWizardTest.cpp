@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "gui/common/AlarmStateTexts.h"
 #include "gui/common/IPageServices.h"
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
@@ -237,6 +238,42 @@ TEST_F(SchemeWizardTest, SourceRowsCheckTogetherAndGoWhenRemoved)
     page->SearchEdit()->setText(QStringLiteral("Camera 1"));
     page->OnBnClickedBtnFilter();
     EXPECT_EQ(3, model->rowCount()) << "1, 10 and 11";
+}
+
+TEST_F(SchemeWizardTest, ASourcesSpokenTextIsKeptOnlyWhenItDiffersFromItsDefault)
+{
+    Load(2);
+    QTest::mouseClick(m_wizard.NextButton(), Qt::LeftButton);
+    QAlarmSchemeSourceDlg* page = m_wizard.SourcePage();
+    ASSERT_EQ(2, page->SourceModel()->rowCount());
+    AlarmSchemeSource_t& first = m_wizard.GetConfigAlarmScheme()->sources.front();
+    const auto pick = [&](int row) {
+        const QModelIndex index = page->SourceModel()->index(row, 1);
+        page->SourceTable()->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        page->OnTableViewAlarmSourceClicked(index);
+    };
+    m_wizard.GetConfigAlarmScheme()->loopCount = 1;
+    pick(0);
+    ASSERT_TRUE(page->SoundRow()->isVisible());
+    const QString shownDefault = page->SoundEdit()->text();
+    EXPECT_TRUE(shownDefault.contains(QStringLiteral("Camera 0"))) << shownDefault.toStdString();
+    EXPECT_TRUE(first.soundFile.empty()) << "showing the default is no edit";
+
+    // An own text is kept; the default text, typed back, keeps nothing.
+    page->SoundEdit()->setText(QStringLiteral("Front gate opened"));
+    EXPECT_EQ("Front gate opened", first.soundFile);
+    EXPECT_TRUE(m_wizard.GetConfigAlarmScheme()->sources.back().soundFile.empty()) << "only the selected source";
+    page->SoundEdit()->setText(MakeAlarmText(first.alarmType, first.displayName));
+    EXPECT_TRUE(first.soundFile.empty());
+    pick(1);
+    pick(0);
+    EXPECT_EQ(shownDefault, page->SoundEdit()->text()) << "the displayed default again";
+
+    // A scheme on the default sounds has no spoken text to edit.
+    m_wizard.GetConfigAlarmScheme()->loopCount = -1;
+    pick(1);
+    EXPECT_FALSE(page->SoundRow()->isVisible());
 }
 
 // In English the wizard's headers and choices read as words, not as the identifiers they come from.

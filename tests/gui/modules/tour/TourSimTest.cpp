@@ -665,9 +665,8 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         } notices[] = {
             {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4},
             {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4},
-            {"the top department", [&] { return again.OnGroupChange(1, "001002"); }, 4},
-            {"a department changed", [&] { return again.OnGroupChange(2, "002"); }, 3},
-            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 1},
+            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); }, 4},
+            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 2},
         };
         for (const auto& n : notices) {
             EXPECT_EQ(0, n.notice()) << n.what;
@@ -675,6 +674,94 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         }
         EXPECT_EQ("DEMO-IPC-02$1$0$0",
                   again.Table()->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTreesOptionFlag)
+{
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start());
+    platformsim::PlatformSim sim;
+    sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live");
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        Client client(sim.Port());
+        IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pInfo);
+        GXM::Render render;
+        ASSERT_TRUE(render.Init());
+        GXM::CRealStreamOperation stream;
+        ASSERT_EQ(0, stream.Init(client.m_entity.get()));
+        {
+            // One editor without its tree (no option flag), one with it.
+            QTaskSetDlg plain(client.m_task);
+            QTaskSetDlg treed(client.m_task);
+            for (QTaskSetDlg* pDlg : {&plain, &treed}) {
+                pDlg->SetDeviceInfo(pInfo);
+                ASSERT_EQ(0, pDlg->SetVideoComponents(&stream, &render));
+                pDlg->LoadTask(-1);
+                pDlg->SetTaskName("Rights");
+                pDlg->SetWndCount(4);
+                pDlg->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+                pDlg->AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
+            }
+            ASSERT_EQ(0, treed.InitTree(client.m_entity.get()));
+            ASSERT_TRUE(treed.Tree()->IsOptionFlagSet());
+            ASSERT_FALSE(plain.Tree()->IsOptionFlagSet());
+            const auto preview = [&](QTaskSetDlg& dlg, TreeItem* pItem) {
+                dlg.OnPopRCTreeMenu(pItem, dlg.Tree());
+                dlg.TreeMenu()->hide();
+                dlg.OnTaskMenuOpenVideo();
+            };
+            TreeItem* pCamera = nullptr;
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                pCamera = treed.Tree()->FindItemById("DEMO-IPC-02$1$0$0");
+                return pCamera != nullptr;
+            }));
+            for (QTaskSetDlg* pDlg : {&plain, &treed}) {
+                preview(*pDlg, pCamera);
+                ASSERT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, pDlg->Preview()->Channels());
+            }
+            // The camera leaves the organisation.
+            ASSERT_GE(sim.PushDeviceRemoved("DEMO-IPC-02"), 1);
+            ASSERT_TRUE(live_test::WaitFor([&] { return !pInfo->IsExist("DEMO-IPC-02$1$0$0", 0); }));
+
+            // Without the option flag nothing is checked: the rows stay, the preview plays again.
+            EXPECT_EQ(0, plain.OnGroupChange(2, "002"));
+            EXPECT_EQ(2, plain.Table()->rowCount());
+            EXPECT_EQ(0, plain.OnGrantChange());
+            EXPECT_EQ(2, plain.Table()->rowCount());
+            EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, plain.Preview()->Channels()) << "reopened";
+
+            // With it, the root's notice counts for nothing, a department's drops the lost channel and
+            // closes its preview.
+            EXPECT_EQ(0, treed.OnGroupChange(1, "001002"));
+            EXPECT_EQ(2, treed.Table()->rowCount());
+            EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, treed.Preview()->Channels());
+            EXPECT_EQ(0, treed.OnGroupChange(2, "002"));
+            ASSERT_EQ(1, treed.Table()->rowCount());
+            EXPECT_EQ("DEMO-NVR-01$1$0$0", treed.Table()->item(0, QTaskSetDlg::ColId)->text());
+            EXPECT_TRUE(treed.Preview()->Channels().isEmpty());
+
+            // A rights change plays again only what the tree holds and drops the rest from the task.
+            TreeItem* pReception = treed.Tree()->FindItemById("DEMO-NVR-01$1$0$0");
+            ASSERT_NE(nullptr, pReception);
+            preview(treed, pReception);
+            treed.AddChannel(2, "DEMO-IPC-02$1$0$0", 20);
+            ASSERT_EQ(2, treed.Table()->rowCount());
+            EXPECT_EQ(0, treed.OnGrantChange());
+            EXPECT_EQ(1, treed.Table()->rowCount());
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, treed.Preview()->Channels()) << "reopened";
+            ASSERT_TRUE(live_test::WaitFor([&] { return treed.Preview()->FrameCount(0) > 0; }, 60000));
+            for (QTaskSetDlg* pDlg : {&plain, &treed})
+                pDlg->OnTaskMenuCloseVideo();
+        }
+        stream.DetachComponent();
+        render.UnInit();
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
