@@ -59,7 +59,7 @@ void ReadSei(const uint8_t* nal, size_t size, std::vector<std::string>& out)
 
 }  // namespace
 
-std::vector<std::string> IvsSeiData(const uint8_t* data, size_t size)
+std::vector<std::string> IvsSeiData(const uint8_t* data, size_t size, bool hevc)
 {
     std::vector<std::string> out;
     if (data == nullptr)
@@ -72,8 +72,11 @@ std::vector<std::string> IvsSeiData(const uint8_t* data, size_t size)
         size_t end = next;
         while (end > begin && data[end - 1] == 0 && next < size)
             --end;
-        if (begin < end && (data[begin] & 0x1F) == 6)
-            ReadSei(data + begin + 1, end - begin - 1, out);
+        // An H.264 SEI unit has type 6 and one header byte; an H.265 prefix SEI type 39 and two.
+        const size_t header = hevc ? 2 : 1;
+        const bool sei = hevc ? ((data[begin] >> 1) & 0x3F) == 39 : (data[begin] & 0x1F) == 6;
+        if (begin + header <= end && sei)
+            ReadSei(data + begin + header, end - begin - header, out);
         at = next;
     }
     return out;

@@ -321,8 +321,10 @@ void CSession::Run()
             av_packet_unref(packet.pPacket);
             continue;
         }
-        if (info.eMedia == EMedia::kVideo && info.pParams->codec_id == AV_CODEC_ID_H264) {
-            HandOnIvsData(packet.pPacket->data, size_t(packet.pPacket->size));
+        if (info.eMedia == EMedia::kVideo &&
+            (info.pParams->codec_id == AV_CODEC_ID_H264 || info.pParams->codec_id == AV_CODEC_ID_HEVC)) {
+            HandOnIvsData(packet.pPacket->data, size_t(packet.pPacket->size),
+                          info.pParams->codec_id == AV_CODEC_ID_HEVC);
         }
         Decoder* decoder = DecoderFor(packet);
         if (decoder != nullptr) {
@@ -866,7 +868,7 @@ void CSession::SetDecCallBack(ZepDecCallBack fn, void* user)
     m_pDecUser = user;
 }
 
-void CSession::HandOnIvsData(const uint8_t* data, size_t size)
+void CSession::HandOnIvsData(const uint8_t* data, size_t size, bool hevc)
 {
     ZepIVSCallBack fn;
     void* user;
@@ -879,7 +881,7 @@ void CSession::HandOnIvsData(const uint8_t* data, size_t size)
         return;
     }
     // The device's intelligent-video data rides in its pictures' SEI messages.
-    for (std::string& unit : IvsSeiData(data, size)) {
+    for (std::string& unit : IvsSeiData(data, size, hevc)) {
         if (m_gate.Enter()) {
             fn(&unit[0], kIvsDataType, long(unit.size()), long(unit.size()), user);
             m_gate.Leave();

@@ -113,7 +113,7 @@ private:
     void Run();
     bool OpenSource();
     // Hands the intelligent-video data of a picture's SEI messages to the IVS callback.
-    void HandOnIvsData(const uint8_t* data, size_t size);
+    void HandOnIvsData(const uint8_t* data, size_t size, bool hevc);
     // Opens the decoder of a stream on its first packet; null when it cannot be decoded.
     Decoder* DecoderFor(const Packet& packet);
     // Decodes one packet (null: drain); queues or collects the frames. false once the thread should stop.

@@ -15,7 +15,7 @@ std::string Uuid()
 
 // An SEI NAL unit (with its start code) of one unregistered-user-data message,
 // emulation prevention put in as an encoder does.
-std::string SeiNal(const std::string& payload, int type = 5)
+std::string SeiNal(const std::string& payload, int type = 5, bool hevc = false)
 {
     std::string message(1, char(type));
     for (size_t n = payload.size(); ; n -= 255) {
@@ -38,7 +38,7 @@ std::string SeiNal(const std::string& payload, int type = 5)
         escaped += c;
         zeros = b == 0 ? zeros + 1 : 0;
     }
-    return std::string("\x00\x00\x00\x01\x06", 5) + escaped;
+    return (hevc ? std::string("\x00\x00\x00\x01\x4E\x01", 6) : std::string("\x00\x00\x00\x01\x06", 5)) + escaped;
 }
 
 const std::string kSlice("\x00\x00\x01\x65\x88\x84\x00\x00\x00\x10", 10);
@@ -56,6 +56,20 @@ TEST(ZepSeiData, MessagesOfTheUuidBesideThePicture)
     ASSERT_EQ(2u, found.size());
     EXPECT_EQ(data, found[0]);
     EXPECT_EQ(Uuid() + "2", found[1]);
+}
+
+TEST(ZepSeiData, H265PrefixSeiUnits)
+{
+    const std::string data = Uuid() + "h265";
+    const std::string au = SeiNal(data, 5, true) + std::string("\x00\x00\x01\x26\x01\xAF", 6);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(au.data());
+    const std::vector<std::string> found = zep::IvsSeiData(bytes, au.size(), true);
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ(data, found[0]);
+    EXPECT_TRUE(zep::IvsSeiData(bytes, au.size(), false).empty()) << "read as H.264 it is no SEI";
+    const std::string h264 = SeiNal(data);
+    EXPECT_TRUE(zep::IvsSeiData(reinterpret_cast<const uint8_t*>(h264.data()), h264.size(), true).empty())
+        << "an H.264 SEI is no H.265 one";
 }
 
 TEST(ZepSeiData, WhatIsNotOneIsPassedOver)
