@@ -14,6 +14,7 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "platformsim/SimAlarmServer.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -252,6 +253,9 @@ TEST_F(CellIvsData, TheStreamsDataDrawsTheWalkersBoxAndThePeopleCounts)
         << nIn << " in, " << nOut << " out";
     EXPECT_EQ(YellowOfNextFrame(2), 0);
     EXPECT_EQ(OrangeBoxPixels(Grid()->CellSurface(2)->LastFrame()), 0) << "an ordinary camera draws nothing";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    Grid()->CellSurface(0)->LastFrame().save(QString(KVA_ARTEFACT_DIR) + "/live-cell-ivs-walker.png");
+    Grid()->CellSurface(1)->LastFrame().save(QString(KVA_ARTEFACT_DIR) + "/live-cell-people-counts.png");
 
     // The cell's object switch ("IVS Object") takes the box away.
     ASSERT_EQ(Grid()->SetIvsObj(0), 0);
