@@ -253,13 +253,13 @@ void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pI
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
     if (pListener) {
-        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
+        connect(pListener, &QANPRListener::sgnGetANPRMonitorResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
+        connect(pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
+        connect(pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
     }
 }
 
