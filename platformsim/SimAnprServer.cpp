@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,7 @@
 
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCURwAlarm.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
@@ -281,6 +283,24 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
         m_streams[session] = std::move(stream);
         return made;
     });
+    // The client asks the states of its bay devices after each log-in; it hears them
+    // as one batch, which brings back the bays it closed at the outage.
+    m_role.SetHandler(CFLCUBatchGetStatusRequest::kOperation, [this](CFLMessage* request) {
+        StatusSource source;
+        {
+            std::lock_guard<std::mutex> g(m_mutex);
+            source = m_statusSource;
+        }
+        const std::string document = StatusDocument(source ? source() : std::vector<std::pair<std::string, int>>());
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* answer = dynamic_cast<CFLCUBatchGetStatusResponse*>(made);
+        if (answer) {
+            answer->SetData(static_cast<uint32_t>(document.size() + 1), document.c_str());
+            if (answer->BuildBody() == 0)
+                answer->Http().SetBody(answer->GetBody(), answer->GetBodyLen());
+        }
+        return made;
+    });
     m_role.SetHandler(CFLCUStopCarInfoRequest::kOperation, [this](CFLMessage* request) {
         std::unique_ptr<Stream> gone;
         if (auto* stop = dynamic_cast<CFLCUStopCarInfoRequest*>(request)) {
@@ -294,6 +314,26 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
         gone.reset();  // joined outside the lock: its thread records under it
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
+}
+
+void SimAnprServer::SetStatusSource(StatusSource source)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_statusSource = std::move(source);
+}
+
+std::string SimAnprServer::StatusDocument(const std::vector<std::pair<std::string, int>>& states)
+{
+    std::string text = "<?xml Version=\"1.0\" Encoding=\"UTF-8\"?>\n<DevStatus>\n";
+    for (const auto& state : states) {
+        // Ids are the organisation's own: letters, digits and "$-_."; anything else is left out.
+        bool plain = !state.first.empty();
+        for (char c : state.first)
+            plain = plain && (isalnum(static_cast<unsigned char>(c)) || strchr("$-_.", c) != nullptr);
+        if (plain)
+            text += "\t<DevStatus devId=\"" + state.first + "\" status=\"" + std::to_string(state.second) + "\" />\n";
+    }
+    return text + "</DevStatus>\n";
 }
 
 int SimAnprServer::PushWantedAlarm(const WantedAlarm& alarm)

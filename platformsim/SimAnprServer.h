@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,13 @@ public:
     ServerRoleSim& Role() { return m_role; }
     std::string Address() const { return m_role.Address(); }
 
+    // The bay devices' states the batch status answers give (id, 1 on line or 2
+    // off line); without a source, none is known and the answer lists none.
+    using StatusSource = std::function<std::vector<std::pair<std::string, int>>()>;
+    void SetStatusSource(StatusSource source);
+    // The batch status document of those states, as the answer carries it.
+    static std::string StatusDocument(const std::vector<std::pair<std::string, int>>& states);
+
     // Sends this pass next on every open stream of its channel; false when none is open.
     bool Push(const Pass& pass);
     // Sends the alarm to every logged-in client; how many took it.
@@ -83,6 +91,7 @@ private:
     std::mutex m_mutex;
     std::map<uint32_t, std::unique_ptr<Stream>> m_streams;
     std::vector<Pass> m_sent;
+    StatusSource m_statusSource;
 };
 
 }  // namespace platformsim

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUGetIVSRule.h"
+#include "platformsim/ServerRoleSim.h"
+
 namespace platformsim {
 
 namespace {
@@ -50,6 +54,38 @@ std::string DemoBehaviourRecord(const std::string& deviceId, uint32_t type, int 
     // Someone walks along the fence: four places, left to right.
     const int32_t left = 1024 + (n % 4) * 1536;
     return TripwireEventRecord("Fence line", n + 1, IvsBox{left, 3072, left + 1024, 6144});
+}
+
+std::string DemoIvsRules(const std::string& deviceId, int channel)
+{
+    std::string rules;
+    if (deviceId == "DEMO-IVSB-01")
+        rules = channel == 0 ? "line:512,4096;7680,4096:Fence line\nregion:5632,512;7680,512;7680,2560;5632,2560:"
+                               "Gate zone\n"
+                             : "line:1024,6144;7168,5120:Ramp line\n";
+    else if (deviceId == "DEMO-PC-01")
+        rules = "line:512,4096;7680,4096:Counting line\n";
+    else if (IsDemoAnalysisDevice(deviceId))
+        rules = "region:1024,1024;7168,1024;7168,7168;1024,7168:Watch zone\n";
+    if (rules.empty())
+        return rules;
+    const int count = static_cast<int>(std::count(rules.begin(), rules.end(), '\n'));
+    return std::string(1, static_cast<char>(count)) + rules;
+}
+
+void InstallDemoIvsRules(ServerRoleSim& dms)
+{
+    dms.SetHandler(CFLCUGetIVSRuleRequest::kOperation, [](CFLMessage* request) {
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* ask = dynamic_cast<CFLCUGetIVSRuleRequest*>(request);
+        if (!ask || !answer)
+            return answer;
+        const std::string rules =
+            DemoIvsRules(std::string(ask->m_szId, strnlen(ask->m_szId, sizeof ask->m_szId)), int(ask->m_nChannelNo));
+        if (!rules.empty())
+            answer->Http().SetBody(rules.data(), static_cast<int32_t>(rules.size()));
+        return answer;
+    });
 }
 
 }  // namespace platformsim

@@ -25,4 +25,14 @@ bool IsDemoAnalysisDevice(const std::string& deviceId);
 // place, which moves along the fence); empty when its alarms carry none.
 std::string DemoBehaviourRecord(const std::string& deviceId, uint32_t type, int n);
 
+// The rule configuration a demo analysis device answers for a channel (its
+// count byte, then one rule a line: "line:x,y;x,y:name" or "region:...:name",
+// on the 8192 grid); empty for a device without rules.
+std::string DemoIvsRules(const std::string& deviceId, int channel);
+
+class ServerRoleSim;
+// The device server's answers to a client's rule request: the demo analysis
+// devices' rules, which their cells draw.
+void InstallDemoIvsRules(ServerRoleSim& dms);
+
 }  // namespace platformsim

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "player/ZepFFmpegLog.h"
+#include "player/ZepSeiData.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/thread/DThread.h"
 
@@ -319,6 +320,11 @@ void CSession::Run()
             }
             av_packet_unref(packet.pPacket);
             continue;
+        }
+        if (info.eMedia == EMedia::kVideo &&
+            (info.pParams->codec_id == AV_CODEC_ID_H264 || info.pParams->codec_id == AV_CODEC_ID_HEVC)) {
+            HandOnIvsData(packet.pPacket->data, size_t(packet.pPacket->size),
+                          info.pParams->codec_id == AV_CODEC_ID_HEVC);
         }
         Decoder* decoder = DecoderFor(packet);
         if (decoder != nullptr) {
@@ -860,6 +866,27 @@ void CSession::SetDecCallBack(ZepDecCallBack fn, void* user)
     std::lock_guard<std::mutex> lock(m_infoMutex);
     m_fnDec = fn;
     m_pDecUser = user;
+}
+
+void CSession::HandOnIvsData(const uint8_t* data, size_t size, bool hevc)
+{
+    ZepIVSCallBack fn;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(m_infoMutex);
+        fn = m_fnIVS;
+        user = m_pIVSUser;
+    }
+    if (fn == nullptr || data == nullptr) {
+        return;
+    }
+    // The device's intelligent-video data rides in its pictures' SEI messages.
+    for (std::string& unit : IvsSeiData(data, size, hevc)) {
+        if (m_gate.Enter()) {
+            fn(&unit[0], kIvsDataType, long(unit.size()), long(unit.size()), user);
+            m_gate.Leave();
+        }
+    }
 }
 
 void CSession::SetIVSCallBack(ZepIVSCallBack fn, void* user)

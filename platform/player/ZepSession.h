@@ -83,6 +83,8 @@ public:
 
     void SetDecCallBack(ZepDecCallBack fn, void* user);
     void SetIVSCallBack(ZepIVSCallBack fn, void* user);
+    // The data type the IVS callback gets for the data of a stream's pictures.
+    static constexpr long kIvsDataType = 5;
     void SetFileRefCallBack(ZepFileRefCallBack fn, void* user);
 
     int StartRecord(const std::string& path) { return m_recorder.Start(path); }
@@ -110,6 +112,8 @@ private:
 
     void Run();
     bool OpenSource();
+    // Hands the intelligent-video data of a picture's SEI messages to the IVS callback.
+    void HandOnIvsData(const uint8_t* data, size_t size, bool hevc);
     // Opens the decoder of a stream on its first packet; null when it cannot be decoded.
     Decoder* DecoderFor(const Packet& packet);
     // Decodes one packet (null: drain); queues or collects the frames. false once the thread should stop.

@@ -841,6 +841,10 @@ TEST(PlatformSimOrganisation, RefusesDocumentsAndCameraListsItCannotServe)
         {"ports with sizes and comments", "# cameras\n18554 640 360\n\n18555\n", true},
         {"a port out of range", "70000\n", false},
         {"not a number", "abc 1 2\n", false},
+        {"an analysis camera for two channels", "18560 640 360 ivs A$1$0$0 A$1$0$1\n", true},
+        {"an analysis camera naming no channel", "18560 640 360 people\n", false},
+        {"a fish-eye camera naming two", "18558 1600 1200 fisheye A$1$0$0 A$1$0$1\n", false},
+        {"a kind there is none of", "18560 640 360 thermal A$1$0$0\n", false},
     };
     for (const CameraCase& c : lists) {
         const std::string path = dir + "cameras-" + std::to_string(&c - lists) + ".txt";

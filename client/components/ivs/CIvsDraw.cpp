@@ -1,6 +1,7 @@
 #include "client/components/ivs/CIvsDraw.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "client/components/CopyField.h"
@@ -15,11 +16,37 @@ namespace {
 const char kIvsDrawMod[] = "";
 const int kRuleSize = 347048;
 const int kPeopleRecord = 16777216;
+
+// The overlay library's own reading of stream data, for a program that sets no parser of its own.
+struct OverlayDataParser : IIvsConfigParser {
+    int ParseRules(const char*, const char* text, void* result, int size, int* returned) override
+    {
+        if (returned)
+            *returned = 0;
+        if (!text || !result || size != static_cast<int>(sizeof(ivsoverlay::RuleParseResult)))
+            return -1;
+        auto* rules = static_cast<ivsoverlay::RuleParseResult*>(result);
+        const int n = ivsoverlay::ParseRuleText(text, strlen(text), rules);
+        if (returned && n > 0)
+            *returned = n * ivsoverlay::IVS_RULE_RECORD_SIZE;
+        return n > 0 ? 0 : -1;
+    }
+    int ParseData(const char* data, int length, RecordCallback callback, void* user) override
+    {
+        return ivsoverlay::ParseIvsData(data, length, callback, user);
+    }
+};
+
+IIvsConfigParser* OverlayParser()
+{
+    static OverlayDataParser parser;
+    return &parser;
+}
 }  // namespace
 
 #define IVS_LOG(...) WBL_LOG(kIvsDrawMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
 
-CIvsDraw::CIvsDraw()
+CIvsDraw::CIvsDraw() : m_pParser(OverlayParser())
 {
     ivsoverlay::IvsOverlay::Instance().Start();
 }
@@ -120,6 +147,13 @@ int CIvsDraw::InputIvsData(int port, const char* data, int length)
 {
     if (!data || length <= 0)
         return -1;
+    // The platform's answer to a cell's rule request is the device's rule
+    // configuration: its count byte, then the text.
+    if (length > 1 && data[0] > 0 &&
+        (strncmp(data + 1, "line:", 5) == 0 || strncmp(data + 1, "region:", 7) == 0)) {
+        const std::string config(data, static_cast<size_t>(length));
+        return SetRuleConfig(port, config.c_str(), 1);
+    }
     std::shared_ptr<CIvsPaint> painter = Find(port);
     if (!painter)
         return -1;
@@ -259,9 +293,12 @@ void CIvsDraw::OnIvsData(int port, char* data, long type, long length, long leng
     }
 }
 
-int CIvsDraw::PeopleCountCallback(int type, const uint8_t* record, int, int, int, void* user)
+int CIvsDraw::PeopleCountCallback(int type, const uint8_t* record, int length, int, int, void* user)
 {
     if (type != kPeopleRecord || !record || !user)
+        return -1;
+    // Our own parser hands the record's length; a short one has no counts.
+    if (length > 0 && length < 200)
         return -1;
     auto* counts = static_cast<PeopleCount*>(user);
     int32_t in, out;

@@ -34,6 +34,7 @@ public:
     int SetOverlayText(int port, const char* text) override;
     int SetPeopleCountLabels(const char* first, const char* second) override;
 
+    // The overlay library's reading of stream data unless another is set.
     void SetConfigParser(IIvsConfigParser* parser) { m_pParser = parser; }
     // The player's two numbers for a port: its rate and its frame value.
     struct FrameQuery {
@@ -62,7 +63,7 @@ private:
     std::map<int, std::shared_ptr<CIvsPaint>> m_ports;
     // User data of the data callbacks; kept while the component lives.
     std::map<int, std::unique_ptr<PortToken>> m_tokens;
-    IIvsConfigParser* m_pParser = nullptr;
+    IIvsConfigParser* m_pParser;
     FrameQuery* m_pQuery = nullptr;
     std::mutex m_styleLock;
     PeopleCountStyle m_style;

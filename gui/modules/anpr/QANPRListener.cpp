@@ -11,31 +11,31 @@ QANPRListener::QANPRListener(QObject* pParent) : QObject(pParent)
 
 int QANPRListener::OnGetANPRMonitorResult(int result, long sequence, long)
 {
-    emit sgnOpenResult(result, int(sequence));
+    emit sgnGetANPRMonitorResult(result, int(sequence));
     return 0;
 }
 
 int QANPRListener::OnCloseANPRMonitorResult(int result, long sequence, long)
 {
-    emit sgnCloseResult(result, int(sequence));
+    emit sgnCloseANPRMonitorResult(result, int(sequence));
     return 0;
 }
 
 int QANPRListener::OnANPRMonitorRtpState(int result, long sequence, long)
 {
-    emit sgnStreamState(result, int(sequence));
+    emit sgnANPRMonitorRtpState(result, int(sequence));
     return 0;
 }
 
 int QANPRListener::OnPCSClose(int result)
 {
-    emit sgnPcsClose(result);
+    emit sgnPCSClose(result);
     return 0;
 }
 
 int QANPRListener::OnPCSLogin(int result)
 {
-    emit sgnPcsLogin(result);
+    emit sgnPCSLogin(result);
     return 0;
 }
 
@@ -86,7 +86,7 @@ int QANPRListener::OnPushANPRData(int sequence, const char*, ICCarPicInfo* recor
     if (record)
         record->Release();
     if (pass)
-        emit sgnCar(pass);
+        emit sgnPushANPRDataToCtrl(pass);
     return 0;
 }
 

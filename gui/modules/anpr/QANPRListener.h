@@ -54,12 +54,12 @@ public:
     static QImageNotifyPtr Copy(int sequence, ICCarPicInfo* record);
 
 signals:
-    void sgnOpenResult(int nResult, int nSequence);
-    void sgnCloseResult(int nResult, int nSequence);
-    void sgnStreamState(int nResult, int nSequence);
-    void sgnCar(GXM::QImageNotifyPtr pass);
-    void sgnPcsClose(int nResult);
-    void sgnPcsLogin(int nResult);
+    void sgnGetANPRMonitorResult(int nResult, int nSequence);
+    void sgnCloseANPRMonitorResult(int nResult, int nSequence);
+    void sgnANPRMonitorRtpState(int nResult, int nSequence);
+    void sgnPushANPRDataToCtrl(GXM::QImageNotifyPtr pass);
+    void sgnPCSClose(int nResult);
+    void sgnPCSLogin(int nResult);
 };
 
 }  // namespace GXM

@@ -21,6 +21,7 @@
 #include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPicAccessComponent.h"
+#include "wbl/log/DPrintLog.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -252,13 +253,13 @@ void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pI
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
     if (pListener) {
-        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
+        connect(pListener, &QANPRListener::sgnGetANPRMonitorResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
+        connect(pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
+        connect(pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
     }
 }
 
@@ -827,10 +828,17 @@ void QPicPlayWnd::ReopenBay(const WndBayItem& item)
 
 int QPicPlayWnd::ReopenBays()
 {
+    // A bay whose device is not on line waits for a later report.
     const QVector<WndBayItem> items = m_reopen;
     m_reopen.clear();
-    for (const WndBayItem& item : items)
-        ReopenBay(item);
+    for (const WndBayItem& item : items) {
+        std::string strDevice;
+        if (!m_pInfo || GetDevIdFromChnlId(item.strBayId.toStdString(), strDevice) != 0 ||
+            !IsDeviceOnline(m_pInfo, strDevice))
+            m_reopen.push_back(item);
+        else
+            ReopenBay(item);
+    }
     return 0;
 }
 
@@ -865,9 +873,9 @@ void QPicPlayWnd::OnDevGrantChanged()
 
 void QPicPlayWnd::OnPCSClose(int)
 {
-    for (QBayPicWnd* w : m_windows)
-        if (w->GetState() != QBayPicWnd::Free)
-            w->SetState(QBayPicWnd::Failed, tr("The picture server closed"));
+    // The bays come back in their windows when the platform reports their devices again.
+    SaveAndCloseAllBays();
+    WBL_LOG("QPicPlayWnd", wbl::DPrintLog::LEVEL_INFO, "PCS disconnected");
 }
 
 int QPicPlayWnd::GetSelectedWnd() const

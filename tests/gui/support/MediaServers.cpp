@@ -119,6 +119,13 @@ bool FisheyeCameraServer::Start(int nWidth, int nHeight)
     return StartTsServer(m_process, m_port, true, {std::to_string(nWidth), std::to_string(nHeight), "fisheye"});
 }
 
+bool AnalysisCameraServer::Start(bool bPeople, int nWidth, int nHeight)
+{
+    m_port = 0;
+    return StartTsServer(m_process, m_port, true,
+                         {std::to_string(nWidth), std::to_string(nHeight), bPeople ? "people" : "ivs"});
+}
+
 std::string PtzCameraServer::Ask(const std::string& question) const
 {
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);

@@ -67,6 +67,19 @@ private:
     int m_port = 0;
 };
 
+// An analysis test camera: the colour bars with someone walking across them in
+// the stream's intelligent-video data; a people counter also counts who came
+// in and went out.
+class AnalysisCameraServer {
+public:
+    bool Start(bool bPeople, int nWidth = 640, int nHeight = 360);
+    int Port() const { return m_port; }
+
+private:
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
 // GStreamer's RTSP server over a 30 s recording whose thirds are red, green
 // and blue, played from the start time in the path; it logs each request.
 // Hourly, it serves the demo site's day instead: a 10-minute record at the

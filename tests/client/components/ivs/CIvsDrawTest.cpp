@@ -12,6 +12,7 @@
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/components/ivs/IvsEventRecord.h"
 #include "ivsoverlay/IvsOverlay.h"
+#include "platformsim/SimIvsDemo.h"
 
 using namespace GXM;
 
@@ -373,4 +374,206 @@ TEST_F(IvsTest, TheObjectUnderAPointIsOneOfTheLastEventsObjects)
     ivsoverlay::IvsOverlay::PortState s;
     ASSERT_TRUE(ivsoverlay::IvsOverlay::Instance().GetPortState(3, s));
     EXPECT_EQ(7, s.ivsBytes);
+}
+
+namespace {
+
+// A unit of stream data as an analysis camera sends it: the key, a two-byte BER
+// length, then (type, length, bytes) records.
+std::string Unit(const std::vector<std::pair<int32_t, std::vector<uint8_t>>>& records)
+{
+    std::string body;
+    for (const auto& r : records) {
+        int32_t head[2] = {r.first, static_cast<int32_t>(r.second.size())};
+        body.append(reinterpret_cast<const char*>(head), 8);
+        body.append(r.second.begin(), r.second.end());
+    }
+    std::string unit(ivsoverlay::IVS_DATA_KEY, 16);
+    unit += static_cast<char>(0x82);
+    unit += static_cast<char>((body.size() >> 8) & 0xFF);
+    unit += static_cast<char>(body.size() & 0xFF);
+    return unit + body;
+}
+
+std::vector<uint8_t> Walker(int32_t id, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    std::vector<uint8_t> o(680, 0);
+    PutInt(o, 0, id);
+    PutInt(o, 140, left);
+    PutInt(o, 144, top);
+    PutInt(o, 148, right);
+    PutInt(o, 152, bottom);
+    return o;
+}
+
+std::vector<uint8_t> Counted(int32_t in, int32_t out)
+{
+    std::vector<uint8_t> c(200, 0);
+    PutInt(c, 176, in);
+    PutInt(c, 196, out);
+    return c;
+}
+
+int Records(int, const uint8_t*, int, int, int, void* user)
+{
+    ++*static_cast<int*>(user);
+    return 0;
+}
+
+}  // namespace
+
+// What the overlay library reads of a unit, and what it refuses without reading past it.
+TEST(IvsStreamData, UnitsAndBadUnits)
+{
+    const std::string good = Unit({{1, Walker(4, 0, 0, 100, 100)}, {16777216, Counted(1, 0)}});
+    int n = 0;
+    EXPECT_EQ(2, ivsoverlay::ParseIvsData(good.data(), static_cast<int>(good.size()), &Records, &n));
+    EXPECT_EQ(2, n);
+    std::string shortForm(ivsoverlay::IVS_DATA_KEY, 16);
+    shortForm += std::string("\x08\x07\x00\x00\x00\x00\x00\x00\x00", 9);
+    std::string trailing(ivsoverlay::IVS_DATA_KEY, 16);
+    trailing += std::string("\x09\x07\x00\x00\x00\x00\x00\x00\x00\x00", 10);
+    std::string wrongKey = good;
+    wrongKey[0] = 'X';
+    std::string overLong = good;
+    overLong[24] = 0x7F;  // first record's length past the unit
+    std::string wideLength(ivsoverlay::IVS_DATA_KEY, 16);
+    wideLength += std::string("\x85\x01\x00\x00\x00\x00", 6);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int records;
+    } rows[] = {
+        {"one-byte length, a record of no bytes", shortForm, 1},
+        {"trailing byte past the records", trailing, -1},
+        {"wrong key", wrongKey, -1},
+        {"record longer than the unit", overLong, -1},
+        {"cut in the middle", good.substr(0, good.size() - 3), -1},
+        {"only the key", good.substr(0, 16), -1},
+        {"five-byte BER length", wideLength, -1},
+        {"no records", Unit({}), -1},
+    };
+    for (const auto& row : rows) {
+        int calls = 0;
+        EXPECT_EQ(row.records,
+                  ivsoverlay::ParseIvsData(row.bytes.data(), static_cast<int>(row.bytes.size()), &Records, &calls))
+            << row.what;
+    }
+    EXPECT_EQ(-1, ivsoverlay::ParseIvsData(nullptr, 10, &Records, &n));
+}
+
+// With no parser of its own the component reads the stream's units: boxes of
+// the objects over the picture (off with the track switch) and, for a people
+// counter, the counts its records add.
+TEST_F(IvsTest, StreamDataDrawsObjectBoxesAndCountsPeople)
+{
+    CIvsDrawInstance holder;
+    auto* fresh = static_cast<CIvsDraw*>(holder.CreateIvsDrawInstance());
+    fresh->SetFrameQuery(&m_numbers);
+    ASSERT_EQ(0, fresh->AttachPort(7, 79, kPlayer, 405));
+    // A box over the middle of the picture: x 2048..6144, y 2048..6144 of 8192.
+    std::string unit = Unit({{1, Walker(9, 2048, 2048, 6144, 6144)}, {16777216, Counted(2, 1)}});
+    CIvsDraw::IvsInfoCallback(&unit[0], 5, static_cast<long>(unit.size()), static_cast<long>(unit.size()),
+                              fresh->GetPortUserData(7));
+    unit = Unit({{16777216, Counted(1, 1)}});
+    CIvsDraw::IvsInfoCallback(&unit[0], 5, static_cast<long>(unit.size()), static_cast<long>(unit.size()),
+                              fresh->GetPortUserData(7));
+    int in = -1, out = -1;
+    ASSERT_EQ(0, fresh->GetPeopleCount(7, &in, &out));
+    EXPECT_EQ(3, in);
+    EXPECT_EQ(2, out);
+
+    Frame frame(400, 300);
+    CIvsDraw::DrawCallback(7, &frame.dc, fresh);
+    auto orange = [](const Frame& f, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (f.At(x + dx, y + dy) == 0xFFA000u)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(orange(frame, 200, 75)) << "the box's top edge";
+    EXPECT_TRUE(orange(frame, 100, 150)) << "its left edge";
+    EXPECT_FALSE(orange(frame, 200, 150)) << "its inside stays the picture";
+    EXPECT_TRUE(frame.Any(0, 20, 0x00FFFF)) << "the counts at the top";
+
+    ASSERT_EQ(0, fresh->SetIvsShowFlag(7, 2, 0));
+    Frame hidden(400, 300);
+    CIvsDraw::DrawCallback(7, &hidden.dc, fresh);
+    EXPECT_FALSE(orange(hidden, 200, 75)) << "objects switched off";
+
+    // Bad data is refused and leaves the counts as they were.
+    std::string cut = unit.substr(0, unit.size() - 1);
+    CIvsDraw::IvsInfoCallback(&cut[0], 5, static_cast<long>(cut.size()), static_cast<long>(cut.size()),
+                              fresh->GetPortUserData(7));
+    ASSERT_EQ(0, fresh->GetPeopleCount(7, &in, &out));
+    EXPECT_EQ(3, in);
+}
+
+// The rule configuration a device answers: one rule a line, written into the
+// parse result while they fit; lines that are no rule are passed over.
+TEST(IvsRuleText, RulesAndLinesThatAreNone)
+{
+    std::vector<uint8_t> buffer(2 * ivsoverlay::IVS_RULE_RECORD_SIZE, 0xEE);
+    auto parse = [&](const std::string& text, int32_t size) {
+        ivsoverlay::RuleParseResult result{0, buffer.data(), size};
+        const int n = ivsoverlay::ParseRuleText(text.data(), text.size(), &result);
+        EXPECT_EQ(n < 0 ? 0 : n, result.count) << text;
+        return n;
+    };
+    const int32_t whole = static_cast<int32_t>(buffer.size());
+    ASSERT_EQ(2, parse("line:0,4096;8191,4096:Fence line\nregion:10,10;20,10;20,20:Zone\n", whole));
+    EXPECT_STREQ("Fence line", reinterpret_cast<const char*>(buffer.data()));
+    EXPECT_EQ(1, IntAt(buffer, 64));
+    EXPECT_EQ(2, IntAt(buffer, 68));
+    EXPECT_EQ(8191, IntAt(buffer, 80));
+    EXPECT_EQ(2, IntAt(buffer, ivsoverlay::IVS_RULE_RECORD_SIZE + 64)) << "a region";
+    EXPECT_EQ(1, parse("line:0,0;1,1:a\nline:0,0;1,1:b\n", ivsoverlay::IVS_RULE_RECORD_SIZE)) << "what fits";
+    const char* const none[] = {
+        "",
+        "line:0,0:one point",
+        "region:0,0;1,1:two points are no region",
+        "line:0,0;8192,0:off the grid",
+        "line:0,0;-1,5:negative",
+        "line:0,0;1,1x:trailing letters",
+        "circle:0,0;1,1:unknown kind",
+        "line:0,0;1,1",
+        "line:0,0;1,1;2,2;3,3;4,4;5,5;6,6;7,7;8,8;9,9;10,10;11,11;12,12;13,13;14,14;15,15;16,16:17 points",
+    };
+    for (const char* text : none)
+        EXPECT_EQ(-1, parse(text, whole)) << text;
+    ivsoverlay::RuleParseResult noBuffer{0, nullptr, whole};
+    EXPECT_EQ(-1, ivsoverlay::ParseRuleText("line:0,0;1,1:a", 14, &noBuffer));
+}
+
+// The demo analyser's answer to a cell's rule request, handed on as the cell's
+// data: its rules are drawn in blue with the rule switch on.
+TEST_F(IvsTest, ARuleAnswerDrawsTheDevicesRules)
+{
+    CIvsDrawInstance holder;
+    auto* fresh = static_cast<CIvsDraw*>(holder.CreateIvsDrawInstance());
+    fresh->SetFrameQuery(&m_numbers);
+    ASSERT_EQ(0, fresh->AttachPort(8, 80, kPlayer, 402));
+    const std::string rules = platformsim::DemoIvsRules("DEMO-IVSB-01", 0);
+    ASSERT_FALSE(rules.empty());
+    ASSERT_EQ(0, fresh->InputIvsData(8, rules.data(), static_cast<int>(rules.size())));
+    ivsoverlay::IvsOverlay::PortState s;
+    ASSERT_TRUE(ivsoverlay::IvsOverlay::Instance().GetPortState(8, s));
+    ASSERT_EQ(2u, s.ruleShapes.size());
+    EXPECT_EQ("Fence line", s.ruleShapes[0].name);
+    auto blueRow = [](const Frame& f, int y) {
+        int n = 0;
+        for (int x = 0; x < f.dc.nWidth; ++x)
+            n += f.At(x, y) == 0x50A0FFu;
+        return n;
+    };
+    Frame frame(400, 300);
+    CIvsDraw::DrawCallback(8, &frame.dc, fresh);
+    // The fence runs across the middle (y 4096 of 8192).
+    EXPECT_GT(blueRow(frame, 150) + blueRow(frame, 149), 300) << "the fence line";
+    ASSERT_EQ(0, fresh->SetIvsShowFlag(8, 1, 0));
+    Frame hidden(400, 300);
+    CIvsDraw::DrawCallback(8, &hidden.dc, fresh);
+    EXPECT_EQ(0, blueRow(hidden, 150) + blueRow(hidden, 149)) << "rules switched off";
+    EXPECT_TRUE(platformsim::DemoIvsRules("DEMO-IPC-01", 0).empty()) << "a camera without analysis";
 }

@@ -29,11 +29,13 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CClientInitInstance.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
@@ -1509,3 +1511,50 @@ TEST_F(AnprMonitorSim, TheCarPicturesAndTheSmallMonitorCloseEveryWayAndGoWhileOp
 }
 
 }  // namespace
+
+// A lost connection to the picture server closes the shown bays; after the
+// client is back, the server's answer to its batch status query brings them
+// back in their windows, as the shell reopens them on that notice. A bay whose
+// device the answer reports off line stays closed until a later answer has it on line.
+TEST_F(AnprMonitorSim, BaysClosedAtAPictureServerOutageComeBackWithTheBatchStatus)
+{
+    std::atomic<int> nBayStatus{1};
+    m_pcs.SetStatusSource([&nBayStatus] {
+        return std::vector<std::pair<std::string, int>>{{"DEMO-BAY-01", nBayStatus.load()}};
+    });
+    Start(300);
+    GXM::QDeviceInfoListener notices;
+    QObject::connect(&notices, &GXM::QDeviceInfoListener::sgnBayBatDevStatusNotify, m_page.get(),
+                     [this] { m_page->ReopenBays(); }, Qt::QueuedConnection);
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->AddListener(&notices));
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(2);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+
+    const uint32_t batch = CFLCUBatchGetStatusRequest::kOperation;
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        // The first answer reports the bay's device off line: it stays closed.
+        nBayStatus = nRound == 0 ? 2 : 1;
+        const int nAsked = m_pcs.Role().CountOf(batch);
+        m_pcs.Role().DropConnections();
+        ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) == nullptr; })) << "closed at the outage";
+        // The client tries the server again after a minute.
+        ASSERT_TRUE(m_pcs.Role().WaitForCount(batch, nAsked + 1, 150000)) << "asked again after the log-in";
+        if (nRound == 0) {
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                return !GXM::QPicPlayWnd::IsDeviceOnline(m_init->OwnDeviceInfo(), "DEMO-BAY-01");
+            })) << "the answer's state reached the device";
+            qApp->processEvents();
+            EXPECT_EQ(nullptr, Bay(kGateIn)) << "its device is off line";
+            continue;
+        }
+        ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) != nullptr; })) << "back after the answer";
+        EXPECT_EQ(Bay(kGateIn), pGrid->Window(2)) << "in its former window";
+        WaitStreaming(kGateIn);
+        ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; })) << "its cars again";
+    }
+    Save("anpr-monitor-batch-status");
+    m_init->OwnDeviceInfo()->RemoveListener(&notices);
+}

@@ -14,11 +14,13 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "platformsim/SimAlarmServer.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -164,6 +166,100 @@ TEST_F(CellIvs, TheDemoAnalysersTripwireDrawsItsRuleAndItsObject)
     for (int x = 0; x <= 1024 && nObject < 0; x += 32)
         nObject = m_ivs.GetObjectAtPoint(Port(0), x, 512);
     EXPECT_GT(nObject, 0);
+}
+
+// Pixels of the overlay's object boxes (orange, a colour the test pattern has none of).
+int OrangeBoxPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 220 && c.green() > 120 && c.green() < 200 && c.blue() < 60;
+        }
+    return n;
+}
+
+// Pixels of the people counts (cyan) in the upper left, left of the pattern's cyan bar.
+int CyanCountPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height() / 6; ++y)
+        for (int x = 0; x < image.width() / 4; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.green() > 225 && c.blue() > 225 && c.red() < 60;
+        }
+    return n;
+}
+
+// Cells of analysis cameras whose streams carry intelligent-video data: the
+// walker's box over a behaviour analyser's picture, and a people counter's counts.
+class CellIvsData : public CellIvs {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_walker.Start(false, 320, 240));
+        ASSERT_TRUE(m_counter.Start(true, 320, 240));
+        CellIvs::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_sim.SetFisheyeCamera("DEV5$1$0$0", m_walker.Port());
+        m_sim.SetFisheyeCamera("DEV6$1$0$0", m_counter.Port());
+    }
+    std::string PageOrganisation() const override
+    {
+        std::string org = page_test::Organisation();
+        // A people counter (type 405) with one camera.
+        const std::string member = "<Device id=\"DEV5\"/>";
+        org.replace(org.find(member), member.size(), member + "<Device id=\"DEV6\"/>");
+        org.replace(org.find("</Devices>"), 0,
+                    "<Device id=\"DEV6\" name=\"dev6\" status=\"1\" type=\"458757\" manufacturer=\"1\">"
+                    "<UnitNodes type=\"1\" index=\"0\" streamType=\"2\">"
+                    "<Channel id=\"DEV6$1$0$0\" name=\"cam60\" channelType=\"1\" rights=\"1\"/>"
+                    "</UnitNodes></Device>");
+        return org;
+    }
+    bool Shows(int n, const std::function<int(const QImage&)>& pixels, int nAtLeast)
+    {
+        GXM::QCellVideoSurface* pSurface = Grid()->CellSurface(n);
+        int nLast = 0;
+        const bool bSeen = live_test::WaitFor(
+            [&] {
+                nLast = pixels(pSurface->LastFrame());
+                return nLast >= nAtLeast;
+            },
+            60000);
+        if (!bSeen) {
+            pSurface->LastFrame().save(QString::fromStdString(::testing::TempDir()) + "cell-ivs-data.png");
+            ADD_FAILURE() << "waited for " << nAtLeast << " overlay pixels in cell " << n << ", saw " << nLast;
+        }
+        return bSeen;
+    }
+
+    gui_test::AnalysisCameraServer m_walker;
+    gui_test::AnalysisCameraServer m_counter;
+};
+
+TEST_F(CellIvsData, TheStreamsDataDrawsTheWalkersBoxAndThePeopleCounts)
+{
+    OpenPlaying(0, "DEV5$1$0$0");
+    OpenPlaying(1, "DEV6$1$0$0");
+    OpenPlaying(2, "DEV1$1$0$0");
+    EXPECT_TRUE(Shows(0, OrangeBoxPixels, 40)) << "the walker's box over the analyser's picture";
+    EXPECT_TRUE(Shows(1, CyanCountPixels, 20)) << "the counts over the counter's picture";
+    int nIn = 0, nOut = 0;
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return m_ivs.GetPeopleCount(Port(1), &nIn, &nOut) == 0 && nIn > 1 && nOut > 0; }, 60000))
+        << nIn << " in, " << nOut << " out";
+    EXPECT_EQ(YellowOfNextFrame(2), 0);
+    EXPECT_EQ(OrangeBoxPixels(Grid()->CellSurface(2)->LastFrame()), 0) << "an ordinary camera draws nothing";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    Grid()->CellSurface(0)->LastFrame().save(QString(KVA_ARTEFACT_DIR) + "/live-cell-ivs-walker.png");
+    Grid()->CellSurface(1)->LastFrame().save(QString(KVA_ARTEFACT_DIR) + "/live-cell-people-counts.png");
+
+    // The cell's object switch ("IVS Object") takes the box away.
+    ASSERT_EQ(Grid()->SetIvsObj(0), 0);
+    EXPECT_TRUE(Shows(0, [](const QImage& image) { return OrangeBoxPixels(image) == 0 ? 1 : 0; }, 1));
 }
 
 // Four-region (3) and one-and-three (4) fish-eye views let a click frame a quarter of the picture.
