@@ -5,6 +5,7 @@
 // lock) before it acts, instead of guessing how long the thread takes to get
 // there.
 
+#include <dirent.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,10 +26,12 @@ inline pid_t ThisThreadId()
     return static_cast<pid_t>(syscall(SYS_gettid));
 }
 
-// The system call the thread sleeps in; -1 while it runs or sleeps outside one.
-inline long SleepingCallOf(pid_t tid)
+// The system call thread tid of process pid (0: this one) sleeps in; -1 while
+// it runs or sleeps outside one.
+inline long SleepingCallOf(pid_t tid, pid_t pid = 0)
 {
-    const std::string base = "/proc/self/task/" + std::to_string(tid);
+    const std::string base =
+        (pid ? "/proc/" + std::to_string(pid) : std::string("/proc/self")) + "/task/" + std::to_string(tid);
     char state = 0;
     if (FILE* f = std::fopen((base + "/stat").c_str(), "r")) {
         // "tid (name) S ...": the name may hold spaces, the state follows its last ')'.
@@ -71,6 +75,30 @@ inline std::vector<long> SocketWaits()
 inline std::vector<long> LockWaits()
 {
     return {SYS_futex};
+}
+
+// The calls a thread sleeps a given time in.
+inline std::vector<long> TimedSleeps()
+{
+    return {SYS_nanosleep, SYS_clock_nanosleep};
+}
+
+// How many threads of process pid, its first thread aside, sleep in one of the calls.
+inline int ThreadsSleepingIn(pid_t pid, const std::vector<long>& calls)
+{
+    int count = 0;
+    if (DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const pid_t tid = static_cast<pid_t>(std::atoi(entry->d_name));
+            if (tid <= 0 || tid == pid)
+                continue;
+            const long call = SleepingCallOf(tid, pid);
+            for (long c : calls)
+                count += call == c;
+        }
+        closedir(dir);
+    }
+    return count;
 }
 
 // Waits (a minute at most) until the thread whose id tid holds sleeps in one
