@@ -308,7 +308,8 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
         replaced = true;
     });
     // The replacement waits for the held callback.
-    EXPECT_TRUE(kva_test::WaitUntilSleepingIn(replacerId, kva_test::LockWaits()));
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(replacerId, kva_test::LockWaits(), [&] { return replaced.load(); }));
     EXPECT_FALSE(replaced.load());
     {
         std::lock_guard<std::mutex> lock(held.mutex);

@@ -221,7 +221,8 @@ TEST(MulticastSession, TheWaitAndTheListenerLeaveTheLockFree)
         removed = true;
     });
     // The removal waits for the held delivery.
-    EXPECT_TRUE(kva_test::WaitUntilSleepingIn(removerId, kva_test::LockWaits()));
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(removerId, kva_test::LockWaits(), [&] { return removed.load(); }));
     EXPECT_FALSE(removed.load());
     gate.Open();
     remover.join();

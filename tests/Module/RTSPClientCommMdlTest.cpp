@@ -377,7 +377,7 @@ TEST_F(RTSPClientCommMdlTest, StateAnswersWhileAConnectWaits)
         done = true;
     });
     // The probe waits for the silent port's answer.
-    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits()));
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits(), [&] { return done.load(); }));
     EXPECT_FALSE(done.load());
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(module->IsConnected());

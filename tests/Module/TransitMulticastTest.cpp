@@ -289,7 +289,8 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
         removed = true;
     });
     // The removal waits for the held delivery.
-    EXPECT_TRUE(kva_test::WaitUntilSleepingIn(removerId, kva_test::LockWaits()));
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(removerId, kva_test::LockWaits(), [&] { return removed.load(); }));
     EXPECT_FALSE(removed.load());
     held.open = true;
     remover.join();

@@ -342,7 +342,8 @@ TEST(CRTSPStdClient, DeliversWithNoLockHeld)
         unbound = true;
     });
     // The unbinding waits for the held delivery.
-    EXPECT_TRUE(kva_test::WaitUntilSleepingIn(unbinderId, kva_test::LockWaits()));
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(unbinderId, kva_test::LockWaits(), [&] { return unbound.load(); }));
     EXPECT_FALSE(unbound) << "the delivery still runs";
     rtpListener.Release();
     unbinder.join();

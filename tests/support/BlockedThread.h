@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,12 +103,16 @@ inline int ThreadsSleepingIn(pid_t pid, const std::vector<long>& calls)
 }
 
 // Waits (a minute at most) until the thread whose id tid holds sleeps in one
-// of the calls; tid is 0 until that thread has written its id.
+// of the calls, or until over() holds (the thread got past the call without
+// waiting: the caller's checks then tell); tid is 0 until that thread has
+// written its id.
 inline bool WaitUntilSleepingIn(const std::atomic<pid_t>& tid, const std::vector<long>& calls,
-                                int ms = 60000)
+                                const std::function<bool()>& over = nullptr, int ms = 60000)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < deadline) {
+        if (over && over())
+            return true;
         if (const pid_t id = tid.load()) {
             const long call = SleepingCallOf(id);
             for (long c : calls)

@@ -645,7 +645,7 @@ TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
         done = true;
     });
     // The connect waits for the silent port's answer.
-    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits()));
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits(), [&] { return done.load(); }));
     ASSERT_FALSE(done.load());
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.GetQueuedCount(), 0);
