@@ -21,8 +21,8 @@
 #include "Src/msg/RtstMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "net/socket/SocketTestUtil.h"
-#include "support/Process.h"
 #include "support/BlockedThread.h"
+#include "support/Process.h"
 
 namespace {
 

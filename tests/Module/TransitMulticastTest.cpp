@@ -24,8 +24,8 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "net/socket/SocketTestUtil.h"
-#include "support/Process.h"
 #include "support/BlockedThread.h"
+#include "support/Process.h"
 
 namespace {
 

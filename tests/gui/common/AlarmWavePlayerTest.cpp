@@ -111,9 +111,9 @@ TEST_F(AlarmWavePlayerTest, PlaysOnceOrLoopsUntilStopped)
     ASSERT_TRUE(player.Play(Sound("motion.wav"), true));
     // Past the second pass of the file, or stopped on its own.
     const QString strPart = QString::fromStdString(strPlayed + ".part");
-    ASSERT_TRUE(guitest::WaitFor(
-        [&] { return QFileInfo(strPart).size() >= 44 + 2 * nTone || !player.IsPlaying(); },
-        "the loop's second pass", 60000));
+    ASSERT_TRUE(
+        guitest::WaitFor([&] { return QFileInfo(strPart).size() >= 44 + 2 * nTone || !player.IsPlaying(); },
+                         "the loop's second pass", 60000));
     EXPECT_TRUE(player.IsPlaying()) << "a loop goes on past the file's 200 ms";
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "SocketTestUtil.h"
-#include "support/BlockedThread.h"
 #include "net/TPTCPClient.h"
 #include "net/TPTCPServer.h"
+#include "support/BlockedThread.h"
 
 using namespace socktest;
 

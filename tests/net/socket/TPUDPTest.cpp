@@ -115,9 +115,9 @@ TEST(TPUDPServer, SharedSelectDrainsEveryDatagram)
     ASSERT_GE(server.Listen("127.0.0.1", 0, 1), 0);
     int sender = RawSocket(SOCK_DGRAM);
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(kva_test::SentAndQueued(server.GetSocket(), [&] {
-            SendTo(sender, server.GetLocalPort(), "d" + std::to_string(i));
-        })) << "datagram " << i;
+        ASSERT_TRUE(kva_test::SentAndQueued(
+            server.GetSocket(), [&] { SendTo(sender, server.GetLocalPort(), "d" + std::to_string(i)); }))
+            << "datagram " << i;
     TPSocketSet readSet;
     TPSocketSet writeSet;
     int32_t maxSocket = 0;
