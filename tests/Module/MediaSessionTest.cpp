@@ -21,6 +21,7 @@
 #include "RTP/CRTPSession.h"
 #include "Src/msg/RtstMsg.h"
 #include "net/socket/SocketTestUtil.h"
+#include "support/BlockedThread.h"
 
 namespace {
 
@@ -300,11 +301,15 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
     EXPECT_TRUE(stopped.load());
 
     std::atomic<bool> replaced{false};
+    std::atomic<pid_t> replacerId{0};
     std::thread replacer([&] {
+        replacerId = kva_test::ThisThreadId();
         session->SetDataCallback(CountCallback, nullptr);
         replaced = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The replacement waits for the held callback.
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(replacerId, kva_test::LockWaits(), [&] { return replaced.load(); }));
     EXPECT_FALSE(replaced.load());
     {
         std::lock_guard<std::mutex> lock(held.mutex);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Module/MulticastSession.h"
+#include "support/BlockedThread.h"
 
 using RWSdk::IMulticastSessionListener;
 using RWSdk::MulticastSession;
@@ -201,19 +202,27 @@ TEST(MulticastSession, TheWaitAndTheListenerLeaveTheLockFree)
         return std::chrono::steady_clock::now() - start < bound;
     };
 
-    std::thread poller([&] { session.PollRecv(); });  // waits up to a second
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::atomic<pid_t> pollerId{0};
+    std::thread poller([&] {
+        pollerId = kva_test::ThisThreadId();
+        session.PollRecv();  // waits up to a second
+    });
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(pollerId, kva_test::SocketWaits()));
     EXPECT_TRUE(prompt(std::chrono::milliseconds(500))) << "during the wait";
     SendFrom("127.0.0.1", "127.0.0.1", port, "frame");
     ASSERT_TRUE(gate.WaitInside());
     EXPECT_TRUE(prompt(std::chrono::seconds(10))) << "during the delivery";
 
     std::atomic<bool> removed{false};
+    std::atomic<pid_t> removerId{0};
     std::thread remover([&] {
+        removerId = kva_test::ThisThreadId();
         session.RemoveDataListener();
         removed = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The removal waits for the held delivery.
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(removerId, kva_test::LockWaits(), [&] { return removed.load(); }));
     EXPECT_FALSE(removed.load());
     gate.Open();
     remover.join();

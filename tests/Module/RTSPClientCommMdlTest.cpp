@@ -21,6 +21,7 @@
 #include "Src/msg/RtstMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "net/socket/SocketTestUtil.h"
+#include "support/BlockedThread.h"
 #include "support/Process.h"
 
 namespace {
@@ -369,11 +370,14 @@ TEST_F(RTSPClientCommMdlTest, StateAnswersWhileAConnectWaits)
     Make(0, "127.0.0.1", silent.Port());
     std::atomic<bool> done{false};
     int result = 0;
+    std::atomic<pid_t> tid{0};
     std::thread connecting([&] {
+        tid = kva_test::ThisThreadId();
         result = module->CheckConnection();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The probe waits for the silent port's answer.
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits(), [&] { return done.load(); }));
     EXPECT_FALSE(done.load());
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(module->IsConnected());

@@ -16,6 +16,7 @@
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "net/socket/SocketTestUtil.h"
+#include "support/BlockedThread.h"
 #include "wbl/net/DNetEngine.h"
 
 using namespace RWSdk;
@@ -168,8 +169,13 @@ TEST(ServerSession, CloseAnswersWhileAConnectWaits)
     PausedSession session;
     session.SetNetEngine(&engine);
     std::atomic<int> result{0};
-    std::thread connecting([&] { result = session.ConnectServer("127.0.0.1", silent.Port()); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::atomic<pid_t> tid{0};
+    std::thread connecting([&] {
+        tid = kva_test::ThisThreadId();
+        result = session.ConnectServer("127.0.0.1", silent.Port());
+    });
+    // The connect waits for the silent port's answer.
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits()));
     auto start = std::chrono::steady_clock::now();
     session.CloseSocket();
     // Well under the connect's wait (ServerSession::kConnectTimeoutMs), whatever the load.

@@ -40,6 +40,7 @@
 #include "cfl/client/CFLCUVideo.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "platformsim/PlatformSim.h"
+#include "support/BlockedThread.h"
 #include "support/Process.h"
 
 using namespace RWSdk;
@@ -161,6 +162,7 @@ public:
                   << printed << std::endl;
         return false;
     }
+    pid_t Pid() const { return m_pid; }
     void Signal(int signal)
     {
         if (m_pid > 0)
@@ -294,8 +296,9 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
         {CFLCUTimePlayRequest::kOperation, RWSDK_CMD_START_PB_BY_TIME_EX,
          [this] {
              const int64_t now = time(nullptr);
+             // Named by the four-part id: the organisation is not loaded, a tree id would be refused at once.
              return m_playback->StartPlaybackByTime("DEMO-IPC-01$1$0$1", 3, now - 600, now - 60, 2, nullptr,
-                                                    nullptr, 0, 0, "", 1, 0, 1);
+                                                    nullptr, 1, 0, "", 1, 0, 1);
          }},
     };
     const Step& step = steps[static_cast<int>(c.phase)];
@@ -310,8 +313,11 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
     }
 
     const size_t before = AnswersOf(step.typeId).size();
+    const int sleeping = kva_test::ThreadsSleepingIn(m_sim.Pid(), kva_test::TimedSleeps());
     ASSERT_GT(step.send(), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the request waits in the simulator
+    // The request waits in the simulator: one more of its threads sleeps out the held answer.
+    ASSERT_TRUE(WaitFor(
+        [&] { return kva_test::ThreadsSleepingIn(m_sim.Pid(), kva_test::TimedSleeps()) > sleeping; }, 60000));
     if (c.signal == SIGKILL) {
         m_sim.Kill(SIGKILL);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

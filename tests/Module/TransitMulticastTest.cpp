@@ -24,6 +24,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "net/socket/SocketTestUtil.h"
+#include "support/BlockedThread.h"
 #include "support/Process.h"
 
 namespace {
@@ -261,8 +262,12 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
         EXPECT_EQ(1, server.GetSessionCount());
         return std::chrono::steady_clock::now() - start < std::chrono::seconds(10);
     };
-    std::thread poller([&] { server.Poll(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::atomic<pid_t> pollerId{0};
+    std::thread poller([&] {
+        pollerId = kva_test::ThisThreadId();
+        server.Poll();
+    });
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(pollerId, kva_test::SocketWaits()));
     EXPECT_TRUE(prompt()) << "during the wait";
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in to{};
@@ -277,11 +282,15 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
     ASSERT_TRUE(held.inside.load());
     EXPECT_TRUE(prompt()) << "during the delivery";
     std::atomic<bool> removed{false};
+    std::atomic<pid_t> removerId{0};
     std::thread remover([&] {
+        removerId = kva_test::ThisThreadId();
         server.RemoveSession(slot);
         removed = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The removal waits for the held delivery.
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(removerId, kva_test::LockWaits(), [&] { return removed.load(); }));
     EXPECT_FALSE(removed.load());
     held.open = true;
     remover.join();

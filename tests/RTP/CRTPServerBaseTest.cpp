@@ -11,11 +11,19 @@
 #include "RTP/CRTPServerBase.h"
 #include "RTP/CRTPSession.h"
 #include "RtpTestUtil.h"
+#include "support/SocketQueue.h"
 
 namespace {
 
 using rtp_test::PlainSocket;
 using rtp_test::Recorder;
+
+// The descriptor of one of the session's own sockets; -1 when it has none.
+int LocalSocket(CRTPSession& session, int32_t channel)
+{
+    ITPObject* object = session.GetSocket(channel);
+    return object ? object->GetSocket() : -1;
+}
 
 TEST(CRTPServerBase, SlotTable)
 {
@@ -63,14 +71,15 @@ TEST(CRTPServerBase, DatagramModeDrainsRtpButReadsOneRtcpPerPass)
     ASSERT_EQ(server.AddSession(&session), 0);
     EXPECT_EQ(server.GetSocketCount(), 2);
     PlainSocket peer(SOCK_DGRAM);
-    peer.SendTo(rtp_test::RtpBytes(1, 10), port);
-    peer.SendTo(rtp_test::RtpBytes(2, 10), port);
+    const int rtpSocket = LocalSocket(session, RTP_CHANNEL_LOCAL_RTP);
+    const int rtcpSocket = LocalSocket(session, RTP_CHANNEL_LOCAL_RTCP);
+    ASSERT_TRUE(kva_test::SentAndQueued(rtpSocket, [&] { peer.SendTo(rtp_test::RtpBytes(1, 10), port); }));
+    ASSERT_TRUE(kva_test::SentAndQueued(rtpSocket, [&] { peer.SendTo(rtp_test::RtpBytes(2, 10), port); }));
     CRTCPPacket rr;
     CRTCPReport::BuildReceiverReport(&rr, 1, 2, 3);
     std::vector<uint8_t> rrBytes(rr.GetBuffer(), rr.GetBuffer() + rr.GetLength());
-    peer.SendTo(rrBytes, port + 1);
-    peer.SendTo(rrBytes, port + 1);
-    usleep(20000);  // all four are waiting
+    ASSERT_TRUE(kva_test::SentAndQueued(rtcpSocket, [&] { peer.SendTo(rrBytes, port + 1); }));
+    ASSERT_TRUE(kva_test::SentAndQueued(rtcpSocket, [&] { peer.SendTo(rrBytes, port + 1); }));
     EXPECT_EQ(server.Poll(), 0);
     EXPECT_EQ(recorder.rtp.size(), 2u);
     EXPECT_EQ(recorder.rtcp.size(), 1u);
@@ -253,9 +262,10 @@ TEST(CRTPServerBase, ListenerClosingItsSessionInsideADeliveryIsSafe)
     server.SetTimeout(1, 0);
     server.AddSession(&session);
     PlainSocket peer(SOCK_DGRAM);
+    const int rtpSocket = LocalSocket(session, RTP_CHANNEL_LOCAL_RTP);
     for (int i = 0; i < 5; ++i)
-        peer.SendTo(rtp_test::RtpBytes(static_cast<uint16_t>(i), 10), port);
-    usleep(20000);
+        ASSERT_TRUE(kva_test::SentAndQueued(
+            rtpSocket, [&] { peer.SendTo(rtp_test::RtpBytes(static_cast<uint16_t>(i), 10), port); }));
     server.Poll();
     EXPECT_EQ(recorder.rtp.size(), 1u);
     EXPECT_EQ(server.Poll(), 1);

@@ -14,6 +14,7 @@
 #include "RTP/IRTPListener.h"
 #include "RTSP/CRTSPStdClient.h"
 #include "RTSPTestUtil.h"
+#include "support/BlockedThread.h"
 
 using namespace rtsptest;
 
@@ -334,11 +335,15 @@ TEST(CRTSPStdClient, DeliversWithNoLockHeld)
     // Bytes from another thread meanwhile are cut by the one cutting.
     client.OnData(0, 9, kOk, static_cast<int32_t>(strlen(kOk)));
     std::atomic<bool> unbound{false};
+    std::atomic<pid_t> unbinderId{0};
     std::thread unbinder([&] {
+        unbinderId = kva_test::ThisThreadId();
         client.SetInterleavedSink(nullptr);
         unbound = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The unbinding waits for the held delivery.
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(unbinderId, kva_test::LockWaits(), [&] { return unbound.load(); }));
     EXPECT_FALSE(unbound) << "the delivery still runs";
     rtpListener.Release();
     unbinder.join();

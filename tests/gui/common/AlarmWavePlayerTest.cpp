@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -108,7 +109,11 @@ TEST_F(AlarmWavePlayerTest, PlaysOnceOrLoopsUntilStopped)
     // Real time, so the loop is still running when it is stopped.
     zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>("", strPlayed, true));
     ASSERT_TRUE(player.Play(Sound("motion.wav"), true));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Past the second pass of the file, or stopped on its own.
+    const QString strPart = QString::fromStdString(strPlayed + ".part");
+    ASSERT_TRUE(
+        guitest::WaitFor([&] { return QFileInfo(strPart).size() >= 44 + 2 * nTone || !player.IsPlaying(); },
+                         "the loop's second pass", 60000));
     EXPECT_TRUE(player.IsPlaying()) << "a loop goes on past the file's 200 ms";
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());

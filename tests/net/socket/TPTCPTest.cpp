@@ -13,6 +13,7 @@
 #include "SocketTestUtil.h"
 #include "net/TPTCPClient.h"
 #include "net/TPTCPServer.h"
+#include "support/BlockedThread.h"
 
 using namespace socktest;
 
@@ -637,11 +638,14 @@ TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
     client.SetTimeout(20, 0);
     std::atomic<int32_t> result{0};
     std::atomic<bool> done{false};
+    std::atomic<pid_t> tid{0};
     std::thread connecting([&] {
+        tid = kva_test::ThisThreadId();
         result = client.Connect("127.0.0.1", silent.Port());
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The connect waits for the silent port's answer.
+    ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits(), [&] { return done.load(); }));
     ASSERT_FALSE(done.load());
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.GetQueuedCount(), 0);

@@ -9,6 +9,7 @@
 #include "SocketTestUtil.h"
 #include "net/TPUDPClient.h"
 #include "net/TPUDPServer.h"
+#include "support/SocketQueue.h"
 
 using namespace socktest;
 
@@ -114,8 +115,9 @@ TEST(TPUDPServer, SharedSelectDrainsEveryDatagram)
     ASSERT_GE(server.Listen("127.0.0.1", 0, 1), 0);
     int sender = RawSocket(SOCK_DGRAM);
     for (int i = 0; i < 5; ++i)
-        SendTo(sender, server.GetLocalPort(), "d" + std::to_string(i));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(kva_test::SentAndQueued(
+            server.GetSocket(), [&] { SendTo(sender, server.GetLocalPort(), "d" + std::to_string(i)); }))
+            << "datagram " << i;
     TPSocketSet readSet;
     TPSocketSet writeSet;
     int32_t maxSocket = 0;

@@ -135,8 +135,10 @@ TEST(UserNotifyDialog, AClickedUserKeepsTheTreesSidewaysPlace)
     ASSERT_NE(pUser, nullptr);
     const QRect rect = dialog.Tree()->visualItemRect(pUser);
     QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {}, QPoint(qMax(2, rect.left() + 2), rect.center().y()));
-    // The view's own scroll to the item comes after the double-click time.
+    // The view's own scroll to the item comes after the double-click time: that time
+    // is past, and a last pass over the due timers runs it whatever the load.
     QTest::qWait(QApplication::doubleClickInterval() + 200);
+    QCoreApplication::processEvents();
     EXPECT_EQ(pBar->value(), nPlace);
     // Later scrolls are the operator's.
     QTest::qWait(400);

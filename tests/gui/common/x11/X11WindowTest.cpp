@@ -21,6 +21,18 @@ void SendMove(QWidget* pWidget, const QPoint& global, Qt::MouseButtons buttons)
     QCoreApplication::sendEvent(pWidget, &event);
 }
 
+// The positions a widget was moved to, in order.
+class MoveLog : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Move)
+            seen.append(static_cast<QMoveEvent*>(pEvent)->pos());
+        return false;
+    }
+    QList<QPoint> seen;
+};
+
 bool ShownAt(QWidget* pWidget, const QPoint& pos)
 {
     return guitest::WaitFor([&]() { return pWidget->isVisible() && pWidget->pos() == pos; }, 30000);
@@ -81,12 +93,16 @@ TEST_F(X11WindowTest, SkinnedWindowIgnoresSmallDrags)
     dialog.show();
     ASSERT_TRUE(ShownAt(&dialog, QPoint(200, 200)));
     const QPoint grip = dialog.mapToGlobal(QPoint(40, 40));
+    MoveLog moves;
+    dialog.installEventFilter(&moves);
     QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
     SendMove(&dialog, grip + QPoint(7, 7), Qt::LeftButton);
-    QTest::qWait(50);
     EXPECT_EQ(dialog.pos(), QPoint(200, 200));
     SendMove(&dialog, grip + QPoint(9, 0), Qt::LeftButton);
     EXPECT_TRUE(ShownAt(&dialog, QPoint(209, 200)));
+    // Moves arrive in order: the first one seen is the larger drag's.
+    ASSERT_FALSE(moves.seen.isEmpty());
+    EXPECT_EQ(moves.seen.first(), QPoint(209, 200)) << "the small drag moved the window";
     QTest::mouseRelease(&dialog, Qt::LeftButton);
 }
 
