@@ -319,8 +319,13 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     zone.type = 85;
     zone.message = "Zone 3 intrusion";
     ASSERT_EQ(1, m_ads.Push(zone));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->rowCount() >= 1; }));
-    live_test::WaitFor([] { return false; }, 200);
+    // The reports come in order: once the zone's row is in, the other one has been seen.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        for (int r = 0; r < pList->rowCount(); ++r)
+            if (pList->item(r, QAlarmInfoWnd::ColNumber)->text() == "3")
+                return true;
+        return false;
+    }));
     ASSERT_EQ(1, pList->rowCount()) << "type 80 is no zone alarm";
     EXPECT_EQ("127.0.0.1", pList->item(0, QAlarmInfoWnd::ColAddress)->text());
     EXPECT_EQ("3", pList->item(0, QAlarmInfoWnd::ColNumber)->text());

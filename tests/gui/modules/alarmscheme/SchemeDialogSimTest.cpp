@@ -250,8 +250,9 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     // Of the alarm host's zones the demo grants the alarm-in right on the third, not on the second.
     const char* kRightless = "DEMO-AH-01$3$0$1";
     const char* kGranted = "DEMO-AH-01$3$0$2";
+    // The rights come with the organisation, which may still be on its way.
+    ASSERT_TRUE(live_test::WaitFor([&] { return DeviceInfo()->IsRight(kGranted, 0x40, 3); }));
     ASSERT_FALSE(DeviceInfo()->IsRight(kRightless, 0x40, 3));
-    ASSERT_TRUE(DeviceInfo()->IsRight(kGranted, 0x40, 3));
 
     QAlarmSchemeMainDlg dlg;
     AttachPageServices(&dlg, m_services);
