@@ -414,19 +414,19 @@ Description: %7</translation>
 <context>
     <name>GXM::QAlarmManageBtnControlDlg</name>
     <message>
-        <source>Real-time alarms</source>
+        <source>Alarmlist</source>
         <translation>Real-time alarms</translation>
     </message>
     <message>
-        <source>Alarm history</source>
+        <source>Querylist</source>
         <translation>Alarm history</translation>
     </message>
     <message>
-        <source>System events</source>
+        <source>SystemEventList</source>
         <translation>System events</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>PauseRefresh</source>
         <translation>Pause refresh</translation>
     </message>
     <message>
@@ -453,15 +453,15 @@ Description: %7</translation>
         <translation>Car NO:</translation>
     </message>
     <message>
-        <source>Plate colour:</source>
+        <source>CarNo Color:</source>
         <translation>Plate colour:</translation>
     </message>
     <message>
-        <source>Car colour:</source>
+        <source>Car Color:</source>
         <translation>Car colour:</translation>
     </message>
     <message>
-        <source>Alarm type:</source>
+        <source>BayType:</source>
         <translation>Alarm type:</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@ Description: %7</translation>
         <translation>Way:</translation>
     </message>
     <message>
-        <source>Description:</source>
+        <source>Des:</source>
         <translation>Description:</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@ Description: %7</translation>
         <translation>Next</translation>
     </message>
     <message>
-        <source>Waiting:</source>
+        <source>Num:</source>
         <translation>Waiting:</translation>
     </message>
     <message>

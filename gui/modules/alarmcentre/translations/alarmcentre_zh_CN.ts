@@ -414,19 +414,19 @@ Description: %7</source>
 <context>
     <name>GXM::QAlarmManageBtnControlDlg</name>
     <message>
-        <source>Real-time alarms</source>
+        <source>Alarmlist</source>
         <translation>实时报警</translation>
     </message>
     <message>
-        <source>Alarm history</source>
+        <source>Querylist</source>
         <translation>历史报警</translation>
     </message>
     <message>
-        <source>System events</source>
+        <source>SystemEventList</source>
         <translation>系统事件</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>PauseRefresh</source>
         <translation>暂停刷新</translation>
     </message>
     <message>
@@ -453,15 +453,15 @@ Description: %7</source>
         <translation>车牌号：</translation>
     </message>
     <message>
-        <source>Plate colour:</source>
+        <source>CarNo Color:</source>
         <translation>车牌颜色：</translation>
     </message>
     <message>
-        <source>Car colour:</source>
+        <source>Car Color:</source>
         <translation>车身颜色：</translation>
     </message>
     <message>
-        <source>Alarm type:</source>
+        <source>BayType:</source>
         <translation>报警类型：</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@ Description: %7</source>
         <translation>车道：</translation>
     </message>
     <message>
-        <source>Description:</source>
+        <source>Des:</source>
         <translation>描述：</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@ Description: %7</source>
         <translation>下一条</translation>
     </message>
     <message>
-        <source>Waiting:</source>
+        <source>Num:</source>
         <translation>待显示：</translation>
     </message>
     <message>
