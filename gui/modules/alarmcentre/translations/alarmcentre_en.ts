@@ -814,7 +814,7 @@ Description: %7</translation>
         <translation>One window</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>暂停刷新</source>
         <translation>Pause refresh</translation>
     </message>
     <message>

@@ -814,7 +814,7 @@ Description: %7</source>
         <translation>单画面</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>暂停刷新</source>
         <translation>暂停刷新</translation>
     </message>
     <message>
