@@ -516,6 +516,10 @@ Description: %7</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>AlarmDealwith</source>
+        <translation>Alarm handling</translation>
+    </message>
+    <message>
         <source>Batch Process</source>
         <translation>Batch Process</translation>
     </message>
@@ -645,24 +649,48 @@ Description: %7</translation>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
-        <source>Alarm process</source>
-        <translation>Alarm process</translation>
+        <source>Form</source>
+        <translation>Alarm handling</translation>
     </message>
     <message>
-        <source>Process remark</source>
-        <translation>Process remark</translation>
+        <source>unprocessed</source>
+        <translation>Unprocessed</translation>
+    </message>
+    <message>
+        <source>resolve</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>suggestted</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>ingored</source>
+        <translation>Ignored</translation>
+    </message>
+    <message>
+        <source>dealwith idea：</source>
+        <translation>Handling idea:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
-        <source>The remark is too long.</source>
-        <translation>The remark is too long.</translation>
+        <source>Be true that the DealIdea is not include </source>
+        <translation>The handling idea must not contain any of: </translation>
+    </message>
+    <message>
+        <source>Be true that the length of deal Idea is not more than 60!</source>
+        <translation>The handling idea must be at most 60 characters long.</translation>
     </message>
 </context>
 <context>

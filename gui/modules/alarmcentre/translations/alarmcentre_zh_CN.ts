@@ -516,6 +516,10 @@ Description: %7</source>
 <context>
     <name>QObject</name>
     <message>
+        <source>AlarmDealwith</source>
+        <translation>报警处理</translation>
+    </message>
+    <message>
         <source>Batch Process</source>
         <translation>批量处理</translation>
     </message>
@@ -645,24 +649,48 @@ Description: %7</source>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
-        <source>Alarm process</source>
+        <source>Form</source>
         <translation>报警处理</translation>
     </message>
     <message>
-        <source>Process remark</source>
-        <translation>处理备注</translation>
+        <source>unprocessed</source>
+        <translation>未处理</translation>
+    </message>
+    <message>
+        <source>resolve</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>suggestted</source>
+        <translation>建议处理</translation>
+    </message>
+    <message>
+        <source>ingored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <source>dealwith idea：</source>
+        <translation>处理意见：</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>reset</source>
+        <translation>重置</translation>
     </message>
     <message>
-        <source>The remark is too long.</source>
-        <translation>备注过长。</translation>
+        <source>Be true that the DealIdea is not include </source>
+        <translation>处理意见中不能包含以下字符：</translation>
+    </message>
+    <message>
+        <source>Be true that the length of deal Idea is not more than 60!</source>
+        <translation>处理意见不能超过 60 个字符！</translation>
     </message>
 </context>
 <context>
