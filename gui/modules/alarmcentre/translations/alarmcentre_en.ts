@@ -46,6 +46,10 @@
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
     <message>
+        <source>*Dbclick to show detail info</source>
+        <translation>* Double-click an alarm to show its details</translation>
+    </message>
+    <message>
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="26" />
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="33" />
         <source>Channel</source>

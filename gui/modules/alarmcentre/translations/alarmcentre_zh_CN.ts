@@ -46,6 +46,10 @@
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
     <message>
+        <source>*Dbclick to show detail info</source>
+        <translation>* 双击查看报警详情</translation>
+    </message>
+    <message>
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="26" />
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="33" />
         <source>Channel</source>
