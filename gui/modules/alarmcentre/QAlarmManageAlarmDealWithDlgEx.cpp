@@ -24,8 +24,10 @@ QAlarmManageAlarmDealWithDlgEx::QAlarmManageAlarmDealWithDlgEx(QWidget* pParent)
     auto* pTitleBar = new QHBoxLayout;
     m_labelTitle = new QLabel(QObject::tr("AlarmDealwith"), Background());
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
-    m_btnClose = new QPushButton(Background());
+    // Drawn as a cross where the skin gives it no picture.
+    m_btnClose = new QPushButton(QStringLiteral("\u00d7"), Background());
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setToolTip(tr("Close"));
     m_btnClose->setFixedSize(36, 23);
     pTitleBar->addWidget(m_labelTitle);
     pTitleBar->addStretch(1);

@@ -653,6 +653,10 @@ Description: %7</translation>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Alarm handling</translation>
     </message>

@@ -653,6 +653,10 @@ Description: %7</source>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>报警处理</translation>
     </message>
