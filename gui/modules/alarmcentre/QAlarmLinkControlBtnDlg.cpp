@@ -125,7 +125,7 @@ void QAlarmLinkControlBtnDlg::BuildForm()
     m_btnSound->hide();
     pLeft->addWidget(m_btnSound);
     pLeft->addStretch(1);
-    m_chbLockAlarm = new QCheckBox(tr("Pause refresh"), pBottom);
+    m_chbLockAlarm = new QCheckBox(tr("暂停刷新"), pBottom);
     m_chbLockAlarm->setObjectName(QStringLiteral("m_chbLockAlarm"));
     pLeft->addWidget(m_chbLockAlarm);
     pRow->addWidget(pBottom, 1);

@@ -3,49 +3,65 @@
 #include "gui/common/QBmpDialog.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-class QButtonGroup;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class QTextEdit;
 
 namespace GXM {
 
 // The handling dialog of the alarm pages: one choice per handling state and
-// the operator's text. OK tells the page which page asked, the state and the text.
+// the operator's idea. OK tells the page which page asked, the state and the idea.
 class QAlarmManageAlarmDealWithDlgEx : public QBmpDialog {
     Q_OBJECT
 public:
-    // The confirmation carries the text in a field of this many bytes, its end included.
-    static constexpr int kTextBytes = 4096;
+    static constexpr int kMaxIdea = 60;
 
     explicit QAlarmManageAlarmDealWithDlgEx(QWidget* pParent = nullptr);
 
     void SetSender(int nSender) { m_nSender = nSender; }
+    void SetDealWithSender(int nSender) { m_nSender = nSender; }
     int Sender() const { return m_nSender; }
-    // Shows the alarm's state and text; null is ignored.
+    // Shows the alarm's state and idea and keeps it; null is ignored.
     void SetAlarmInfo(const AlarmInfoPtr& info);
     AlarmInfoPtr HeldAlarm() const { return m_alarm; }
-    // The held alarm with the chosen state and text; -1 for null.
-    int GetAlarmInfo(Alarm_Info* pInfo) const;
+    // The held alarm's keys with the chosen state and an empty idea; -1 for null or no alarm.
+    int GetDealWithResult(Alarm_Info* pInfo) const;
     void SetCtrlEnabled(bool bEnable);
-    int ChosenState() const;
+    void SetControlsEnabled(bool bEnable) { SetCtrlEnabled(bEnable); }
+    int ChosenState() const { return m_eState; }
+    // As a click on the state's radio.
     void ChooseState(int nState);
-    QPlainTextEdit* TextEdit() const { return m_pText; }
-    QPushButton* OkButton() const { return m_pOk; }
+    QRadioButton* Radio(int nState) const;
+    QTextEdit* TextEdit() const { return m_editIdea; }
+    QPushButton* OkButton() const { return m_btnOK; }
+    QPushButton* ResetButton() const { return m_btnReset; }
+    // Why an idea cannot be sent, empty when it can.
+    static QString CheckIdea(const QString& strIdea);
 
 signals:
     void sgnBtnOkClicked(int nSender, int nState, QString strText);
 
-private:
-    void OnOk();
+public slots:
+    void OnBtnReset();
+    void OnRadioClicked();
+    void OnBtnOk();
 
+private:
     int m_nSender = Alarm_DealWith_Sender_RealTimeOne;
+    int m_eState = Alarm_DealWith_UnProcessed;
     AlarmInfoPtr m_alarm;
-    QButtonGroup* m_pStates = nullptr;
-    QPlainTextEdit* m_pText = nullptr;
-    QLabel* m_pError = nullptr;
-    QPushButton* m_pOk = nullptr;
-    QPushButton* m_pCancel = nullptr;
+    QLabel* m_labelTitle = nullptr;
+    QLabel* m_labelIdea = nullptr;
+    QRadioButton* m_radioUnProcess = nullptr;
+    QRadioButton* m_radioResolve = nullptr;
+    QRadioButton* m_radioPending = nullptr;
+    QRadioButton* m_radioSuggest = nullptr;
+    QRadioButton* m_radioIngored = nullptr;
+    QTextEdit* m_editIdea = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnReset = nullptr;
+    QPushButton* m_btnClose = nullptr;
 };
 
 }  // namespace GXM

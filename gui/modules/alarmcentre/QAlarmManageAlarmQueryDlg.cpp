@@ -93,11 +93,17 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     pLayout->addWidget(m_pView, 1);
     auto* pFoot = new QHBoxLayout;
     auto* pSelect = new QLabel(tr("Has Selected:"), this);
+    pSelect->setObjectName(QStringLiteral("m_labelSelect"));
     m_pSelectNum = new QLabel(QStringLiteral("0"), this);
     m_pSelectNum->setObjectName(QStringLiteral("m_labelSelectNum"));
+    auto* pHint = new QLabel(tr("*Dbclick to show detail info"), this);
+    pHint->setObjectName(QStringLiteral("m_labelDbclickInfo"));
+    for (QLabel* pLabel : {pSelect, m_pSelectNum, pHint})
+        pLabel->setProperty("secondary", true);
     pFoot->addWidget(pSelect);
     pFoot->addWidget(m_pSelectNum);
     pFoot->addStretch(1);
+    pFoot->addWidget(pHint);
     pLayout->addLayout(pFoot);
     m_pStatus = new QLabel(tr("No records in this period"), this);
     m_pStatus->setObjectName(QStringLiteral("QueryStatus"));

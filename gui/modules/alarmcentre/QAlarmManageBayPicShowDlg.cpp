@@ -58,11 +58,11 @@ QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDia
     pLayout->addLayout(pPictures, 1);
     auto* pInfo = new QGridLayout;
     AddPair(pInfo, 0, 0, tr("Car NO:"), "m_labelCarNOValue", 140);
-    AddPair(pInfo, 0, 1, tr("Plate colour:"), "m_labelCarBkColorValue", 61);
-    AddPair(pInfo, 0, 2, tr("Car colour:"), "m_labelCarColorValue", 100);
-    AddPair(pInfo, 1, 0, tr("Alarm type:"), "m_labelBayTypeValue", 140);
+    AddPair(pInfo, 0, 1, tr("CarNo Color:"), "m_labelCarBkColorValue", 61);
+    AddPair(pInfo, 0, 2, tr("Car Color:"), "m_labelCarColorValue", 100);
+    AddPair(pInfo, 1, 0, tr("BayType:"), "m_labelBayTypeValue", 140);
     AddPair(pInfo, 1, 1, tr("Way:"), "m_labelWayValue", 60);
-    AddPair(pInfo, 1, 2, tr("Description:"), "m_labelDesValue", 100);
+    AddPair(pInfo, 1, 2, tr("Des:"), "m_labelDesValue", 100);
     AddPair(pInfo, 2, 0, tr("Time:"), "m_labelTimeValue", 140);
     pLayout->addLayout(pInfo);
     auto* pLine = new QFrame(Background());
@@ -75,7 +75,9 @@ QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDia
     m_pNum = new QLabel(QStringLiteral("0"), Background());
     m_pNum->setObjectName(QStringLiteral("m_labelNumValue"));
     pBar->addWidget(pNext);
-    pBar->addWidget(new QLabel(tr("Waiting:"), Background()));
+    auto* pNumCaption = new QLabel(tr("Num:"), Background());
+    pNumCaption->setObjectName(QStringLiteral("m_labelNum"));
+    pBar->addWidget(pNumCaption);
     pBar->addWidget(m_pNum);
     pBar->addStretch(1);
     pLayout->addLayout(pBar);
@@ -100,6 +102,7 @@ QLabel* QAlarmManageBayPicShowDlg::AddPair(QGridLayout* pGrid, int nRow, int nCo
                                            const QString& strCaption, const char* pszName, int nWidth)
 {
     auto* pCaption = new QLabel(strCaption, Background());
+    pCaption->setObjectName(QString::fromLatin1(pszName).remove(QStringLiteral("Value")));
     pCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* pValue = new QLabel(Background());
     pValue->setObjectName(QString::fromLatin1(pszName));

@@ -16,12 +16,12 @@ QAlarmManageBtnControlDlg::QAlarmManageBtnControlDlg(QWidget* pParent) : QWidget
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     m_pTabs->setExpanding(false);
     m_pTabs->setDrawBase(false);
-    m_pTabs->addTab(tr("Real-time alarms"));
-    m_pTabs->addTab(tr("Alarm history"));
-    m_pTabs->addTab(tr("System events"));
+    m_pTabs->addTab(tr("Alarmlist"));
+    m_pTabs->addTab(tr("Querylist"));
+    m_pTabs->addTab(tr("SystemEventList"));
     pLayout->addWidget(m_pTabs);
     pLayout->addStretch(1);
-    m_pPause = new QCheckBox(tr("Pause refresh"), this);
+    m_pPause = new QCheckBox(tr("PauseRefresh"), this);
     m_pPause->setObjectName(QStringLiteral("m_chbPauseRefresh"));
     m_pPause->setToolTip(tr("Hold new alarms back from the list; they are shown when the box is cleared."));
     m_pPauseNum = new QLabel(QStringLiteral("0"), this);

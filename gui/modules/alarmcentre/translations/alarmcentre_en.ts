@@ -46,6 +46,10 @@
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
     <message>
+        <source>*Dbclick to show detail info</source>
+        <translation>* Double-click an alarm to show its details</translation>
+    </message>
+    <message>
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="26" />
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="33" />
         <source>Channel</source>
@@ -414,19 +418,19 @@ Description: %7</translation>
 <context>
     <name>GXM::QAlarmManageBtnControlDlg</name>
     <message>
-        <source>Real-time alarms</source>
+        <source>Alarmlist</source>
         <translation>Real-time alarms</translation>
     </message>
     <message>
-        <source>Alarm history</source>
+        <source>Querylist</source>
         <translation>Alarm history</translation>
     </message>
     <message>
-        <source>System events</source>
+        <source>SystemEventList</source>
         <translation>System events</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>PauseRefresh</source>
         <translation>Pause refresh</translation>
     </message>
     <message>
@@ -453,15 +457,15 @@ Description: %7</translation>
         <translation>Car NO:</translation>
     </message>
     <message>
-        <source>Plate colour:</source>
+        <source>CarNo Color:</source>
         <translation>Plate colour:</translation>
     </message>
     <message>
-        <source>Car colour:</source>
+        <source>Car Color:</source>
         <translation>Car colour:</translation>
     </message>
     <message>
-        <source>Alarm type:</source>
+        <source>BayType:</source>
         <translation>Alarm type:</translation>
     </message>
     <message>
@@ -469,7 +473,7 @@ Description: %7</translation>
         <translation>Way:</translation>
     </message>
     <message>
-        <source>Description:</source>
+        <source>Des:</source>
         <translation>Description:</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@ Description: %7</translation>
         <translation>Next</translation>
     </message>
     <message>
-        <source>Waiting:</source>
+        <source>Num:</source>
         <translation>Waiting:</translation>
     </message>
     <message>
@@ -515,6 +519,10 @@ Description: %7</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>AlarmDealwith</source>
+        <translation>Alarm handling</translation>
+    </message>
     <message>
         <source>Batch Process</source>
         <translation>Batch Process</translation>
@@ -645,24 +653,52 @@ Description: %7</translation>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
-        <source>Alarm process</source>
-        <translation>Alarm process</translation>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>Process remark</source>
-        <translation>Process remark</translation>
+        <source>Form</source>
+        <translation>Alarm handling</translation>
+    </message>
+    <message>
+        <source>unprocessed</source>
+        <translation>Unprocessed</translation>
+    </message>
+    <message>
+        <source>resolve</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>suggestted</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>ingored</source>
+        <translation>Ignored</translation>
+    </message>
+    <message>
+        <source>dealwith idea：</source>
+        <translation>Handling idea:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
-        <source>The remark is too long.</source>
-        <translation>The remark is too long.</translation>
+        <source>Be true that the DealIdea is not include </source>
+        <translation>The handling idea must not contain any of: </translation>
+    </message>
+    <message>
+        <source>Be true that the length of deal Idea is not more than 60!</source>
+        <translation>The handling idea must be at most 60 characters long.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +850,7 @@ Description: %7</translation>
         <translation>One window</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>暂停刷新</source>
         <translation>Pause refresh</translation>
     </message>
     <message>

@@ -46,6 +46,10 @@
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
     <message>
+        <source>*Dbclick to show detail info</source>
+        <translation>* 双击查看报警详情</translation>
+    </message>
+    <message>
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="26" />
         <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="33" />
         <source>Channel</source>
@@ -414,19 +418,19 @@ Description: %7</source>
 <context>
     <name>GXM::QAlarmManageBtnControlDlg</name>
     <message>
-        <source>Real-time alarms</source>
+        <source>Alarmlist</source>
         <translation>实时报警</translation>
     </message>
     <message>
-        <source>Alarm history</source>
+        <source>Querylist</source>
         <translation>历史报警</translation>
     </message>
     <message>
-        <source>System events</source>
+        <source>SystemEventList</source>
         <translation>系统事件</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>PauseRefresh</source>
         <translation>暂停刷新</translation>
     </message>
     <message>
@@ -453,15 +457,15 @@ Description: %7</source>
         <translation>车牌号：</translation>
     </message>
     <message>
-        <source>Plate colour:</source>
+        <source>CarNo Color:</source>
         <translation>车牌颜色：</translation>
     </message>
     <message>
-        <source>Car colour:</source>
+        <source>Car Color:</source>
         <translation>车身颜色：</translation>
     </message>
     <message>
-        <source>Alarm type:</source>
+        <source>BayType:</source>
         <translation>报警类型：</translation>
     </message>
     <message>
@@ -469,7 +473,7 @@ Description: %7</source>
         <translation>车道：</translation>
     </message>
     <message>
-        <source>Description:</source>
+        <source>Des:</source>
         <translation>描述：</translation>
     </message>
     <message>
@@ -481,7 +485,7 @@ Description: %7</source>
         <translation>下一条</translation>
     </message>
     <message>
-        <source>Waiting:</source>
+        <source>Num:</source>
         <translation>待显示：</translation>
     </message>
     <message>
@@ -515,6 +519,10 @@ Description: %7</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>AlarmDealwith</source>
+        <translation>报警处理</translation>
+    </message>
     <message>
         <source>Batch Process</source>
         <translation>批量处理</translation>
@@ -645,24 +653,52 @@ Description: %7</source>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
     <message>
-        <source>Alarm process</source>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Form</source>
         <translation>报警处理</translation>
     </message>
     <message>
-        <source>Process remark</source>
-        <translation>处理备注</translation>
+        <source>unprocessed</source>
+        <translation>未处理</translation>
+    </message>
+    <message>
+        <source>resolve</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>suggestted</source>
+        <translation>建议处理</translation>
+    </message>
+    <message>
+        <source>ingored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <source>dealwith idea：</source>
+        <translation>处理意见：</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>reset</source>
+        <translation>重置</translation>
     </message>
     <message>
-        <source>The remark is too long.</source>
-        <translation>备注过长。</translation>
+        <source>Be true that the DealIdea is not include </source>
+        <translation>处理意见中不能包含以下字符：</translation>
+    </message>
+    <message>
+        <source>Be true that the length of deal Idea is not more than 60!</source>
+        <translation>处理意见不能超过 60 个字符！</translation>
     </message>
 </context>
 <context>
@@ -814,7 +850,7 @@ Description: %7</source>
         <translation>单画面</translation>
     </message>
     <message>
-        <source>Pause refresh</source>
+        <source>暂停刷新</source>
         <translation>暂停刷新</translation>
     </message>
     <message>

@@ -122,7 +122,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = m_centre->RealTime()->DealWithDialog();
     ASSERT_TRUE(pDeal->isVisible());
     EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, pDeal->ChosenState()) << "it opens on the alarm's own state";
-    QTest::mouseClick(pDeal->findChild<QAbstractButton*>("m_radioState1"), Qt::LeftButton);
+    QTest::mouseClick(pDeal->findChild<QAbstractButton*>("m_radioResolve"), Qt::LeftButton);
     pDeal->TextEdit()->setPlainText("Visitor checked in at the desk");
     skin_test::Save(pDeal->grab().toImage(), "alarmcentre-process-dialog");
     QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
@@ -181,7 +181,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     QTest::mouseClick(pBatch, Qt::LeftButton);
     GXM::QAlarmManageAlarmDealWithDlgEx* pAgain = m_centre->History()->DealWithDialog();
     ASSERT_TRUE(pAgain && pAgain->isVisible());
-    QTest::mouseClick(pAgain->findChild<QAbstractButton*>("m_radioState3"), Qt::LeftButton);
+    QTest::mouseClick(pAgain->findChild<QAbstractButton*>("m_radioIngored"), Qt::LeftButton);
     QTest::mouseClick(pAgain->OkButton(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] {
         return Cell(pHistory, nRow, QAlarmTableModel::ColState) ==

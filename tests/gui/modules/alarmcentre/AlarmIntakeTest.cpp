@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -249,7 +252,7 @@ TEST(AlarmIntake, LevelButtonsSwitchTheTableAndTheirBadgesCountTheUnprocessed)
     pShow->EnableOperate(true);
 }
 
-TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesAnOverlongRemark)
+TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesABadIdeaOnScreen)
 {
     QAlarmManageCtrl centre;
     FromWorker(centre,
@@ -273,35 +276,63 @@ TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesAnOverlongRe
                          for (const AlarmInfoPtr& a : alarms)
                              sent.push_back(a->m_strAlarmId);
                      });
-    pDeal->ChooseState(Alarm_DealWith_Suggested);
-    // Three bytes a character in UTF-8: 1366 of them overflow the remark's field, 1365 just fit.
-    pDeal->TextEdit()->setPlainText(QString(1366, QChar(0x4E2D)));
-    pDeal->OkButton()->click();
-    EXPECT_EQ(0, dealt.count());
-    EXPECT_TRUE(pDeal->isVisible()) << "the remark stays for a correction";
-    pDeal->TextEdit()->setPlainText(QString(1365, QChar(0x4E2D)));
+    // A refused idea is told in a box on screen and the dialog stays for a correction.
+    QStringList shown;
+    guitest::ProgramServices program{guitest::AsOperator([&](QMessageBoxEx& box) {
+        shown << box.m_txtMsg->text();
+        return Answer::Ok;
+    })};
+    QTest::mouseClick(pDeal->Radio(Alarm_DealWith_Suggested), Qt::LeftButton);
+    const QString strLength = QAlarmManageAlarmDealWithDlgEx::tr("Be true that the length of deal Idea is not more than 60!");
+    const QString strChars =
+        QAlarmManageAlarmDealWithDlgEx::tr("Be true that the DealIdea is not include ") + "\\%\"&<>'";
+    const struct {
+        QString idea;
+        QString refusal;
+    } refused[] = {{QString(61, QChar(0x4E2D)), strLength},
+                   {QString(79, 'a') + "&", strChars},
+                   {"line\nbreak", strChars}};
+    for (const auto& r : refused) {
+        shown.clear();
+        pDeal->TextEdit()->setPlainText(r.idea);
+        pDeal->OkButton()->click();
+        EXPECT_EQ(QStringList{r.refusal}, shown) << r.idea.toStdString();
+        EXPECT_EQ(0, dealt.count());
+        EXPECT_TRUE(pDeal->isVisible());
+    }
+    shown.clear();
+    pDeal->TextEdit()->setPlainText(QString(60, QChar(0x4E2D)));
     pDeal->OkButton()->click();
     ASSERT_EQ(1, dealt.count());
+    EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(pDeal->isVisible());
     EXPECT_EQ(Alarm_DealWith_Suggested, dealt[0][1].toInt());
     std::sort(sent.begin(), sent.end());
     EXPECT_EQ((std::vector<std::string>{"100", "20"}), sent) << "both ticked alarms";
-    EXPECT_EQ(1365, dealt[0][3].toString().size());
+    EXPECT_EQ(QString(60, QChar(0x4E2D)), dealt[0][3].toString());
 
-    // A state the dialog has no choice for shows as unprocessed; the held alarm fills a record.
+    // Reset leaves an empty idea and the unprocessed state; a state without a radio
+    // shows as unprocessed and is reported as it came; the result carries no idea.
+    pDeal->OnBtnReset();
+    EXPECT_TRUE(pDeal->TextEdit()->toPlainText().isEmpty());
+    EXPECT_EQ(Alarm_DealWith_UnProcessed, pDeal->ChosenState());
     auto odd = std::make_shared<Alarm_Info>();
     odd->m_strAlarmId = "X";
-    odd->m_nDealState = 9;
+    odd->m_nDealState = 7;
     odd->m_strDealText = "old remark";
     pDeal->SetAlarmInfo(nullptr);
     EXPECT_EQ("100", pDeal->HeldAlarm()->m_strAlarmId) << "null leaves the held alarm";
     pDeal->SetAlarmInfo(odd);
-    EXPECT_EQ(Alarm_DealWith_UnProcessed, pDeal->ChosenState());
+    EXPECT_TRUE(pDeal->Radio(Alarm_DealWith_UnProcessed)->isChecked());
+    EXPECT_EQ("old remark", pDeal->TextEdit()->toPlainText());
     Alarm_Info filled;
-    EXPECT_EQ(-1, pDeal->GetAlarmInfo(nullptr));
-    ASSERT_EQ(0, pDeal->GetAlarmInfo(&filled));
+    filled.m_strDealText = "stale";
+    EXPECT_EQ(-1, pDeal->GetDealWithResult(nullptr));
+    ASSERT_EQ(0, pDeal->GetDealWithResult(&filled));
     EXPECT_EQ("X", filled.m_strAlarmId);
-    EXPECT_EQ("old remark", filled.m_strDealText);
+    EXPECT_EQ(7, filled.m_nDealState);
+    EXPECT_TRUE(filled.m_strDealText.empty());
+    EXPECT_EQ(-1, QAlarmManageAlarmDealWithDlgEx().GetDealWithResult(&filled)) << "no alarm held";
 }
 
 TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)
