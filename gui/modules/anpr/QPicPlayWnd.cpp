@@ -635,7 +635,8 @@ void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
         pEvent->acceptProposedAction();
         return;
     }
-    if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+    // A tree's payload counts only from a drag begun in this program.
+    if (!pEvent->source() || !pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
         return;
     // The bays dropped open from the window they were dropped on.
     const QPoint point = mapToGlobal(pEvent->pos());

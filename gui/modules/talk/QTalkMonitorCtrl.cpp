@@ -418,7 +418,8 @@ bool QTalkMonitorCtrl::OnVideoDrop(QRealPlayWnd* pWnd, QDropEvent* pEvent)
 {
     quintptr nTree = 0;
     quintptr nItem = 0;
-    if (!TreeDragPayload::FromMime(pEvent->mimeData(), nTree, nItem))
+    // A tree's payload counts only from a drag begun in this program.
+    if (!pEvent->source() || !TreeDragPayload::FromMime(pEvent->mimeData(), nTree, nItem))
         return false;
     pEvent->acceptProposedAction();
     QDeviceTreeWndOrg* pTree = pWnd == m_pSoundTalkMonitor ? m_pTalkTreeWnd : m_pBCTreeWnd;

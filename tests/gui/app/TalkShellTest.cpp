@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "InAppDrop.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
@@ -1230,10 +1231,7 @@ void Drop(QWidget* pTarget, QWidget* pCell, QDeviceTreeWnd* pTree, TreeItem* pIt
     mime.setData(QLatin1String(TreeDragPayload::kMimeFormat),
                  TreeDragPayload::Build(quintptr(pTree), quintptr(pItem)));
     const QPoint at = pCell->mapTo(pTarget, pCell->rect().center());
-    QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pTarget, &enter);
-    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pTarget, &drop);
+    EXPECT_TRUE(guitest::DropInApp(pTree, pTarget, at, mime, Qt::MoveAction));
 }
 
 }  // namespace

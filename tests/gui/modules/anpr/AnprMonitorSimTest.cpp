@@ -51,6 +51,7 @@
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
+#include "gui/support/InAppDrop.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
@@ -948,14 +949,22 @@ TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
     GXM::TreeItem* pItem = TreeItemOf(kGateOut);
     ASSERT_NE(nullptr, pItem);
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    // Dropped from inside a drag the page's tree began.
     const auto drop = [&](QMimeData* pMime, int nWnd) {
         const QPoint at = pGrid->Window(nWnd)->geometry().center();
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pGrid, &enter);
-        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pGrid, &dropped);
+        EXPECT_TRUE(guitest::DropInApp(m_page->BayTree()->TreeCtrl(), pGrid, at, *pMime));
         delete pMime;
     };
+    // The tree's own payload from a drop with no source in this program (another program's).
+    {
+        std::unique_ptr<QMimeData> pOutside(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem));
+        const QPoint at = pGrid->Window(1)->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, pOutside.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &enter);
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, pOutside.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &dropped);
+        EXPECT_EQ(nullptr, Bay(kGateOut)) << "a payload from outside the program opens nothing";
+    }
     auto* pForeign = new QMimeData;
     pForeign->setData("QTreeWnd-Dragdrop", QByteArray::number(quintptr(pGrid)) + "," +
                                                QByteArray::number(quintptr(pItem)));
