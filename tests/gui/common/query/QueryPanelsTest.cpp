@@ -308,6 +308,8 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
     QSignalSpy finished(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     ASSERT_EQ(0, m_panel->Search());
     EXPECT_TRUE(m_panel->IsSearching());
+    // The search's first request has reached the server before the second search is tried.
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLCUQueryAlarmRequest::kOperation, 1));
     const int nSent = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
     m_panel->Tree()->SetItemCheckById(kReception, true);
     EXPECT_EQ(-1, m_panel->Search());
