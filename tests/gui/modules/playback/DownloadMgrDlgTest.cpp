@@ -30,12 +30,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -1512,7 +1517,6 @@ TEST(DownloadMgrDlg, AProgressBelowTheSizeUnknownMarkShowsNoPercent)
             return dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text() == row.text;
         })) << dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text().toStdString();
     }
-    EXPECT_FALSE(QDownLoadMgrDlg::ShowFileInFolder("/nonexistent/file.zav"));
 }
 
 // The manager's reports reach the pages as calls on the dialog: one of no
@@ -1578,6 +1582,53 @@ TEST(DownloadByTimeWnd, TheHiddenCaseTypeAndReasonAreFilledAndMoveWithTheirRow)
         EXPECT_FALSE(page.CaseTypeBox(n)->isVisible()) << n;
         EXPECT_FALSE(page.ReasonEdit(n)->isVisible()) << n;
     }
+}
+
+// A file manager of the desktop, on a bus of the test's own: it notes the
+// items it is asked to show.
+class FileManagerOnBus : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return QString(); }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != "ShowItems")
+            return false;
+        m_shown << message.arguments().value(0).toStringList();
+        connection.send(message.createReply());
+        return true;
+    }
+    QStringList m_shown;
+};
+
+// A double click shows the file selected in its folder where the desktop's
+// file manager can; without one, the folder opens.
+TEST(DownloadMgrDlg, TheFileIsShownSelectedByTheDesktopsFileManager)
+{
+    QProcess bus;
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(bus.waitForStarted());
+    ASSERT_TRUE(live_test::WaitFor([&] { return bus.canReadLine() || bus.waitForReadyRead(100); }));
+    const QByteArray address = bus.readLine().trimmed();
+    ASSERT_FALSE(address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QDBusConnection session = QDBusConnection::sessionBus();
+    ASSERT_TRUE(session.isConnected());
+    FileManagerOnBus manager;
+    ASSERT_TRUE(session.registerVirtualObject("/org/freedesktop/FileManager1", &manager));
+    ASSERT_TRUE(session.registerService("org.freedesktop.FileManager1"));
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("dev1_yard_.zav");
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(QDownLoadMgrDlg::ShowFileInFolder(dir.filePath("gone.zav")));
+    EXPECT_TRUE(QDownLoadMgrDlg::ShowFileInFolder(strFile));
+    EXPECT_TRUE(live_test::WaitFor([&] { return !manager.m_shown.isEmpty(); }));
+    EXPECT_EQ(QStringList{QUrl::fromLocalFile(strFile).toString()}, manager.m_shown);
+    session.unregisterService("org.freedesktop.FileManager1");
+    session.unregisterObject("/org/freedesktop/FileManager1");
+    bus.terminate();
+    bus.waitForFinished();
 }
 
 }  // namespace
