@@ -66,6 +66,7 @@ QCalendarCtrl::QCalendarCtrl(QWidget* pParent) : QWidget(pParent)
     m_nMonth = today.month();
     m_nDay = today.day();
     m_date = today;
+    m_strSkinPath = QAppPaths::ProgramFile(QStringLiteral("skin/theme/QCommonCtrl"));
     RefreshDays();
     QIniSettings settings(QAppPaths::SettingsFile());
     m_nLanguage = settings.ReadInt(QStringLiteral("Language"), QStringLiteral("type"), 1);
@@ -247,9 +248,16 @@ void QCalendarCtrl::SetDayRecord(int nYear, int nMonth, int nDay, bool bHasRecor
     QTableWidgetItem* pItem = DayItem(nDay);
     if (pItem == nullptr)
         return;
-    const QString strPicture = bHasRecord ? QStringLiteral("skin/theme/QCommonCtrl/date_record.png")
-                                          : QStringLiteral("skin/theme/QCommonCtrl/date.png");
-    pItem->setBackground(QBrush(QPixmap(QAppPaths::ProgramFile(strPicture))));
+    const QString strPicture = bHasRecord ? QStringLiteral("/date_record.png") : QStringLiteral("/date.png");
+    pItem->setBackground(QBrush(QPixmap(m_strSkinPath + strPicture)));
+}
+
+int QCalendarCtrl::SetSkinPath(const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return -1;
+    m_strSkinPath = strFolder;
+    return 0;
 }
 
 void QCalendarCtrl::ClearDayMarks()

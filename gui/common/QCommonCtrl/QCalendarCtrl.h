@@ -21,6 +21,9 @@ public:
     int GetYearMonth(int* pYear, int* pMonth) const;
     void SetDayRecord(int nYear, int nMonth, int nDay, bool bHasRecord);
     void ClearDayMarks();
+    // The folder the day marks' pictures are read from; -1 for an empty one.
+    int SetSkinPath(const QString& strFolder);
+    QString SkinPath() const { return m_strSkinPath; }
     static QString MonthName(int nMonth);
 
     QTableWidget* DayTable() const { return m_tabCalendar; }
@@ -69,6 +72,7 @@ private:
     int m_nMonth = 1;
     int m_nDay = 1;
     QDate m_date;
+    QString m_strSkinPath;
     int m_nFirstYear = 0;
     int m_nLastYear = 0;
     bool m_bYearPage = false;

@@ -86,6 +86,11 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     pLayout->addWidget(m_pStatus);
 
     m_pImp = new QQueryAlarmImp(this);
+    // Answers reach the panel through its own subscriber, queued onto the GUI thread.
+    m_pAlarmSubscriber = new QQuerySubsscriber(this);
+    SetSubsscriber(m_pAlarmSubscriber);
+    connect(m_pAlarmSubscriber, &QQuerySubsscriber::SgnQueryAlarmNotify, this, &QQueryAlarmCtrl::OnQueryAlarm,
+            Qt::QueuedConnection);
     m_pWatch = m_pImp->Timer();
     // The operator stopped waiting at the watch's question: the search ends with its reason.
     m_pImp->SetOnGivenUp([this] {
@@ -131,7 +136,7 @@ std::unique_ptr<QueryCondition> QQueryAlarmCtrl::CreateQueryCond()
 {
     auto pCond = std::make_unique<AlarmQueryCondition>();
     m_pCondWnd->GetCondition(pCond.get());
-    pCond->pListener = this;
+    pCond->pListener = m_pAlarmSubscriber;
     return pCond;
 }
 
@@ -222,7 +227,7 @@ void QQueryAlarmCtrl::UnInit()
     // Once removed, the component calls no more; a page already posted is dropped with the panel.
     m_pImp->StopWatch();
     if (m_pAlarm != nullptr)
-        m_pAlarm->RemoveListener(this);
+        m_pAlarm->RemoveListener(m_pAlarmSubscriber);
     m_pAlarm = nullptr;
     m_pEntity = nullptr;
     if (m_pOutputs != nullptr)
@@ -276,20 +281,17 @@ int QQueryAlarmCtrl::DeviceKind(const QString& strChannelId) const
     return m_pImp->DeviceKind(strChannelId);
 }
 
-int QQueryAlarmCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)
+int QQueryAlarmCtrl::OnQueryAlarm(QueryAlarmMsgPtr pMsg)
 {
     if (pMsg == nullptr)
-        return 0;
+        return -1;
     const QString strChannel =
         QString::fromUtf8(pMsg->m_condition.szChannelId,
                           int(strnlen(pMsg->m_condition.szChannelId, sizeof pMsg->m_condition.szChannelId)));
-    QMetaObject::invokeMethod(
-        this,
-        [this, strChannel, nSequence = int(pMsg->m_nSequence), nFirst = int(pMsg->m_nFirstNo),
-         nResult = int(pMsg->m_nResult), records = pMsg->m_alarms, deviceRecords = pMsg->m_trafficAlarms]() mutable {
-            OnPage(strChannel, nSequence, nFirst, nResult, std::move(records), std::move(deviceRecords));
-        },
-        Qt::QueuedConnection);
+    m_pAnswer = pMsg;
+    OnPage(strChannel, int(pMsg->m_nSequence), int(pMsg->m_nFirstNo), int(pMsg->m_nResult), pMsg->m_alarms,
+           pMsg->m_trafficAlarms);
+    m_pAnswer.reset();
     return 0;
 }
 
@@ -304,6 +306,8 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFi
     if (m_nChannel < 0 || strChannelId != m_pImp->CurrentChannel() || nFirst != m_pImp->FirstNo() ||
         !m_pImp->TakeAnswer(nSequence))
         return;
+    if (m_pAnswer != nullptr)
+        emit SgnAlarmQueryNotify(m_pAnswer);
     if (nResult != 0) {
         Finish(nResult < 0 ? nResult : -nResult, tr("The alarm query failed (%1)").arg(nResult));
         return;

@@ -4,6 +4,7 @@
 #include "client/components/IAlarmListener.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/query/QQueryBaseCtrl.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ class TreeItem;
 // component for the records of one channel after the other, a page at a
 // time; every request is watched, so a server that does not answer ends the
 // search with a reason instead of leaving it hanging.
-class QQueryAlarmCtrl : public QQueryBaseCtrl, public IAlarmListener {
+class QQueryAlarmCtrl : public QQueryBaseCtrl {
     Q_OBJECT
 public:
     static constexpr int kMaxChannels = 10;
@@ -120,17 +121,11 @@ public:
     DeviceTree::QDevTreeWndActions* TreeActions() { return &m_treeActions; }
     QAlarmManageAlarmOutListDlg* OutputListDlg() const { return m_pOutputs; }
 
-    // Told on the alarm component's thread; the page is copied and handed over.
-    int OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg) override;
-    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+    // The alarm component's answer, copied by the panel's subscriber on the
+    // component's thread and handed over here; -1 when there is none.
+    int OnQueryAlarm(GXM::QueryAlarmMsgPtr pMsg);
+    // Where the alarm component answers the panel's searches.
+    QQuerySubsscriber* AlarmSubscriber() const { return m_pAlarmSubscriber; }
 
 signals:
     // A search's first page was asked.
@@ -146,6 +141,8 @@ signals:
     void sgnSearchFinished(int nResult, int nTotal);
     // "More..." of a device's alarm outputs was chosen in the tree.
     void SgnAlarmLinkActionMore(QString strDevId);
+    // The answer of the request asked last, as the alarm component gave it.
+    void SgnAlarmQueryNotify(GXM::QueryAlarmMsgPtr pNotifyMsg);
 
 private:
     void OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
@@ -166,6 +163,9 @@ private:
     // What the operator ticked, ticked again when the organisation is read anew.
     QStringList m_ticked;
     QQueryAlarmImp* m_pImp = nullptr;
+    QQuerySubsscriber* m_pAlarmSubscriber = nullptr;
+    // The answer being handled, passed on once it is the one asked for.
+    QueryAlarmMsgPtr m_pAnswer;
     qqueryalarmcondwnd* m_pCondWnd = nullptr;
     // The channel being searched, -1 between searches.
     int m_nChannel = -1;

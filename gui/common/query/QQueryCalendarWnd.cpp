@@ -1,5 +1,6 @@
 #include "gui/common/query/QQueryCalendarWnd.h"
 
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -86,8 +87,14 @@ QQueryCalendarWnd::QQueryCalendarWnd(QWidget* pParent, int nMode) : QWidget(pPar
     connect(m_pCalendar, &QCalendarCtrl::sgnWidgetShow, this, &QQueryCalendarWnd::OnCalendarChanged,
             Qt::QueuedConnection);
     connect(m_pCalendar, &QCalendarCtrl::sgnMonthChanged, this, &QQueryCalendarWnd::OnCelendarMonthChanged);
+    SetCalendarSkinPath(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QCommonCtrl")));
     setObjectName("QQueryCalendarWnd");
     LoadModuleStyleSheet(this, "QQueryCtrl", objectName());
+}
+
+int QQueryCalendarWnd::SetCalendarSkinPath(const QString& strFolder)
+{
+    return m_pCalendar != nullptr ? m_pCalendar->SetSkinPath(strFolder) : -1;
 }
 
 QQueryCalendarWnd::~QQueryCalendarWnd()

@@ -44,6 +44,8 @@ public:
     int GetStoredDate(int* pYear, int* pMonth, int* pDay) const;
     void SetStoredDate(int nYear, int nMonth, int nDay);
     void SetTimeButtonsEnabled(bool bEnabled);
+    // The skin folder of the calendar's day marks; the calendar's result.
+    int SetCalendarSkinPath(const QString& strFolder);
 
     QCalendarCtrl* Calendar() const { return m_pCalendar; }
     QLabel* StartTitle() const { return m_pStartTitle; }

@@ -185,6 +185,7 @@ int QQueryLocResCondWnd::GetCondition(QueryCondition* pCondition)
     const bool bRecords = m_checkRecord->isChecked();
     if (!bPictures && !bRecords) {
         pCond->nSubKind = LocalResQueryCondition::kInvalid;
+        TellNothingChosen();
         return -1;
     }
     pCond->nSubKind = bPictures && bRecords ? LocalResQueryCondition::kBoth
@@ -192,9 +193,7 @@ int QQueryLocResCondWnd::GetCondition(QueryCondition* pCondition)
                                             : LocalResQueryCondition::kPictures;
     pCond->strRemark.clear();
     pCond->strCatchReason.clear();
-    // The advanced rows count only while they show: a hidden choice never narrows a search.
-    if (!m_btnAdv->isChecked())
-        return 0;
+    // The choice counts as it stands, with the advanced rows shown or not.
     if (m_radioRemark->isChecked()) {
         const QString strKey = m_editKeyName->text();
         // The database is never asked for a key word with a double quote or an angle bracket,
@@ -205,7 +204,7 @@ int QQueryLocResCondWnd::GetCondition(QueryCondition* pCondition)
             return -1;
         }
         pCond->strRemark =
-            QQueryBaseImp::CutUtf8(strKey.trimmed().toUtf8().toStdString(), LocalResQueryCondition::kTextBytes);
+            QQueryBaseImp::CutUtf8(strKey.toUtf8().toStdString(), LocalResQueryCondition::kTextBytes);
     } else if (m_reasonComboBox->currentIndex() > 0) {
         pCond->strCatchReason = QQueryBaseImp::CutUtf8(m_reasonComboBox->currentText().toUtf8().toStdString(),
                                                        LocalResQueryCondition::kTextBytes);

@@ -155,8 +155,11 @@ int QQueryLocalResCtrl::Search()
 {
     if (m_pPictureAccess == nullptr || m_pRecordAccess == nullptr)
         return -1;
-    if (!PictureBox()->isChecked() && !RecordBox()->isChecked()) {
-        SetStatus(m_pCondWnd->TellNothingChosen());
+    std::unique_ptr<QueryCondition> pCond = CreateQueryCond();
+    // Nothing chosen, or a refused key word: told by the condition window.
+    if (pCond->AsksNothing()) {
+        if (!PictureBox()->isChecked() && !RecordBox()->isChecked())
+            SetStatus(tr("please select picture or record!"));
         return -1;
     }
     std::vector<std::string> channels;
@@ -173,15 +176,13 @@ int QQueryLocalResCtrl::Search()
         SetStatus(tr("The end date must not be before the begin date!"));
         return -1;
     }
-    std::unique_ptr<QueryCondition> pCond = CreateQueryCond();
-    // A refused key word was told by the condition window.
-    if (pCond->AsksNothing())
-        return -1;
     pCond->channelIds = channels;
     pCond->nBegin = nBegin;
     pCond->nEnd = nEnd;
     pCond->pSubscriber = m_pSubscriber;
+    emit sgnBtnSearchClickedWithoutRes();
     m_pImp->Query(pCond.get());
+    emit sgnBnSearchClicked(int(channels.size()));
     const PicCaptureInfoSet pictures = m_pImp->Pictures();
     const RecordInfoSet records = m_pImp->Records();
     const int nFailed = m_pImp->FailedReads();
@@ -190,6 +191,24 @@ int QQueryLocalResCtrl::Search()
     else
         SetStatus(tr("%1 pictures, %2 records").arg(pictures.size()).arg(records.size()));
     return nFailed > 0 ? -1 : 0;
+}
+
+int QQueryLocalResCtrl::ClearChannelChecks()
+{
+    if (TreeItem* pRoot = m_pTree->GetRootItem())
+        m_pTree->SetItemChecked(pRoot, false, true);
+    return 0;
+}
+
+void QQueryLocalResCtrl::SetSearchCursor(bool bIdle)
+{
+    m_pSearch->setCursor(bIdle ? Qt::ArrowCursor : Qt::WaitCursor);
+}
+
+void QQueryLocalResCtrl::SetCtrlEnabled(bool bEnabled)
+{
+    m_pCondWnd->SetControlsEnabled(bEnabled);
+    QQueryBaseCtrl::SetCtrlEnabled(bEnabled);
 }
 
 int QQueryLocalResCtrl::OnQueryLocalResNotify(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind)

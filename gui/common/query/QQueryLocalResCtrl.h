@@ -41,6 +41,12 @@ public:
                           CTreeMsgTransfer* pTreeWorker);
     // 0 with the results handed on; -1 for a bad condition (told in the status line).
     int Search();
+    // Unticks every channel of the tree; 0.
+    int ClearChannelChecks();
+    // The search button's cursor: the arrow when idle, else the wait cursor.
+    void SetSearchCursor(bool bIdle);
+    // A running search's owner disables the condition's controls with the base's.
+    void SetCtrlEnabled(bool bEnabled) override;
 
     // The panel interface: the local database answers, not the query core,
     // and the period is the editors'.

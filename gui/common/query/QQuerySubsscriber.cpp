@@ -15,6 +15,7 @@ void RegisterTypes()
         qRegisterMetaType<RecordFileSetPtr>("GXM::RecordFileSetPtr");
         qRegisterMetaType<RecordTagSetPtr>("GXM::RecordTagSetPtr");
         qRegisterMetaType<RecordLockSetPtr>("GXM::RecordLockSetPtr");
+        qRegisterMetaType<QueryAlarmMsgPtr>("GXM::QueryAlarmMsgPtr");
         return true;
     }();
     (void)bDone;
@@ -77,6 +78,17 @@ void QQuerySubsscriber::OnQueryHasRecordDate(const char* pszChannelId, const cha
 int QQuerySubsscriber::OnLocalResQueryResult(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind)
 {
     emit SgnQueryLocalResNotify(pictures, records, nKind);
+    return 0;
+}
+
+int QQuerySubsscriber::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)
+{
+    if (pMsg == nullptr)
+        return -1;
+    auto pCopy = QSharedPointer<RWSdk::QueryAlarmMsg>::create(*pMsg);
+    // The plan name is the platform's text: kept within its field.
+    pCopy->m_szPlanName[sizeof pCopy->m_szPlanName - 1] = '\0';
+    emit SgnQueryAlarmNotify(pCopy);
     return 0;
 }
 

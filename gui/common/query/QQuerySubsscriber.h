@@ -1,6 +1,8 @@
 #pragma once
 
+#include "client/components/IAlarmListener.h"
 #include "client/media/IQuerySubsscriber.h"
+#include "Src/msg/AlarmQueryMsg.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -11,6 +13,7 @@ namespace GXM {
 using RecordFileSetPtr = QSharedPointer<const QueryRecFileSet_t>;
 using RecordTagSetPtr = QSharedPointer<const QueryRecTagSet_t>;
 using RecordLockSetPtr = QSharedPointer<const QueryRecLockSet_t>;
+using QueryAlarmMsgPtr = QSharedPointer<const RWSdk::QueryAlarmMsg>;
 
 // Orders each channel's records by begin time, earliest first, records that
 // begin together in the order they came, and leaves the latest end time of
@@ -21,8 +24,9 @@ void SortRecordFileSet(QueryRecFileSet_t& set);
 // The query core's results on the GUI thread. The core calls from its own
 // threads and frees its sets when the call returns, so each call copies and
 // the copy travels as a shared pointer: any number of receivers, or none,
-// and nobody frees it twice.
-class QQuerySubsscriber : public QObject, public IQuerySubsscriber {
+// and nobody frees it twice. Alarm query answers come the same way, from the
+// alarm component's thread.
+class QQuerySubsscriber : public QObject, public IQuerySubsscriber, public IAlarmListener {
     Q_OBJECT
 public:
     explicit QQuerySubsscriber(QObject* pParent = nullptr);
@@ -35,6 +39,16 @@ public:
     // Emits SgnQueryLocalResNotify with copies, at once; 0.
     int OnLocalResQueryResult(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind) override;
 
+    // The answer of an alarm query, copied and emitted as SgnQueryAlarmNotify;
+    // -1 for none, else 0. The other alarm notices are not this adapter's.
+    int OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg) override;
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override { return 0; }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+
 signals:
     void SgnQueryInfoNotify(GXM::RecordFileSetPtr pSet);
     // pszDays: the day flags of the month, "1" for a day with records, comma separated.
@@ -42,6 +56,7 @@ signals:
     void SgnQueryRecordTagNotify(GXM::RecordTagSetPtr pSet);
     void SgnQueryRecordLockNotify(GXM::RecordLockSetPtr pSet);
     void SgnQueryLocalResNotify(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records, int nKind);
+    void SgnQueryAlarmNotify(GXM::QueryAlarmMsgPtr pMsg);
 };
 
 }  // namespace GXM
@@ -49,5 +64,6 @@ signals:
 Q_DECLARE_METATYPE(GXM::RecordFileSetPtr)
 Q_DECLARE_METATYPE(GXM::RecordTagSetPtr)
 Q_DECLARE_METATYPE(GXM::RecordLockSetPtr)
+Q_DECLARE_METATYPE(GXM::QueryAlarmMsgPtr)
 Q_DECLARE_METATYPE(GXM::PicCaptureInfoSet)
 Q_DECLARE_METATYPE(GXM::RecordInfoSet)

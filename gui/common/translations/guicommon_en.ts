@@ -4225,6 +4225,10 @@
     <context>
         <name>GXM::QQueryLocalResCtrl</name>
         <message>
+            <source>please select picture or record!</source>
+            <translation>Please select pictures or recordings!</translation>
+        </message>
+        <message>
             <location filename="../query/QQueryLocalResCtrl.cpp" line="+0" />
             <source>Begin date</source>
             <translation>Begin date</translation>

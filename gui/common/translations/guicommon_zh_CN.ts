@@ -4225,6 +4225,10 @@
     <context>
         <name>GXM::QQueryLocalResCtrl</name>
         <message>
+            <source>please select picture or record!</source>
+            <translation>请选择图片或录像！</translation>
+        </message>
+        <message>
             <location filename="../query/QQueryLocalResCtrl.cpp" line="+0" />
             <source>Begin date</source>
             <translation>开始日期</translation>

@@ -17,6 +17,9 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -219,8 +222,7 @@ void QDownLoadMgrDlg::BuildForm()
             PageServicesOf(this).Tell(this, tr("The file is not existed!"));
             return;
         }
-        // The desktop's own file manager shows the folder.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(strPath).absolutePath()));
+        ShowFileInFolder(strPath);
     });
     m_pLabelTip->hide();
 
@@ -228,6 +230,32 @@ void QDownLoadMgrDlg::BuildForm()
     m_pTimer->setInterval(1000);
     connect(m_pTimer, &QTimer::timeout, this, &QDownLoadMgrDlg::OnTimeout);
     UpdateButtons();
+}
+
+bool QDownLoadMgrDlg::ShowFileInFolder(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        return false;
+    const QUrl folder = QUrl::fromLocalFile(info.absolutePath());
+    // The freedesktop file manager interface selects the file in its folder;
+    // without a session bus or such a manager the folder opens as it is.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QDesktopServices::openUrl(folder);
+        return true;
+    }
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()} << QString();
+    auto* pWatch = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    QObject::connect(pWatch, &QDBusPendingCallWatcher::finished, pWatch, [folder](QDBusPendingCallWatcher* p) {
+        if (p->isError())
+            QDesktopServices::openUrl(folder);
+        p->deleteLater();
+    });
+    return true;
 }
 
 int QDownLoadMgrDlg::ReportsFromWorkers() const
@@ -464,7 +492,8 @@ void QDownLoadMgrDlg::LogStart(const QDownloadTask& task)
 
 void QDownLoadMgrDlg::TellState(const QDownloadTask& task, int nId, int nProgress)
 {
-    emit sgnDownloadStateChanged(nId, task.strFile, nProgress, task.nState, task.nDoneKB, task.strReason);
+    emit sgnDownloadStateChanged(task.strChannelId, nId, task.strFile, nProgress, task.nState, task.nDoneKB,
+                                 task.strReason);
 }
 
 int QDownLoadMgrDlg::Begin(QDownloadTask& task)
@@ -559,6 +588,7 @@ void QDownLoadMgrDlg::RecordState(int nDownloadId, int nState)
 
 void QDownLoadMgrDlg::RecordEnded(int nDownloadId, bool bFinished, int64_t nKB)
 {
+    m_startTold.remove(nDownloadId);
     DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
     if (pInfos == nullptr || nDownloadId < 0)
         return;
@@ -607,8 +637,16 @@ QDownloadTask* QDownLoadMgrDlg::TaskOfRow(int nList, int nRow)
 void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
 {
     QDownloadTask* pTask = TaskOfId(nDownloadId);
-    if (pTask == nullptr || nResult == 0)
+    if (pTask == nullptr)
         return;
+    if (nResult == 0) {
+        // The component says it again as its stream goes on: the first one is told.
+        if (!m_startTold.contains(nDownloadId)) {
+            m_startTold.insert(nDownloadId);
+            PageServicesOf(this).Notify(FileNoticeHead(*pTask) + tr(" Start Downloading "));
+        }
+        return;
+    }
     QString strNotice;
     // The component drops the job itself, and the partial file when nothing came.
     if (nResult == kDownloadDiskFull) {
@@ -625,10 +663,8 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
              true);
     else
         Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
-    // The by-time page tells its own ranges' ends.
-    if (pTask->bByFile)
-        PageServicesOf(this).Notify(FileNoticeHead(*pTask) + "\n" + tr("Fail to Download ") + " " +
-                                    (strNotice.isEmpty() ? pTask->strReason : strNotice));
+    PageServicesOf(this).Notify(FileNoticeHead(*pTask) + "\n" + tr("Fail to Download ") + " " +
+                                (strNotice.isEmpty() ? pTask->strReason : strNotice));
 }
 
 QString QDownLoadMgrDlg::FileNoticeHead(const QDownloadTask& task)
@@ -644,7 +680,8 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
     if (pTask == nullptr)
         return;
     if (nPercent != -1) {
-        pTask->nProgress = nPercent >= 0 ? qBound(0, nPercent, 99) : -2;
+        // -2: the total is not known; other negative values are no progress yet.
+        pTask->nProgress = nPercent >= 0 ? qBound(0, nPercent, 99) : nPercent;
         pTask->nDoneKB = qMax<int64_t>(0, nKB);
         TellState(*pTask, nDownloadId, pTask->nProgress);
         return;
@@ -671,8 +708,7 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
         }
     }
     AddLocalRecord(*pTask);
-    if (pTask->bByFile)
-        PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
+    PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
     const QString strFile = pTask->strFile;
     const int nQueryId = pTask->nQueryId;
     TellState(*pTask, nDownloadId, -1);
@@ -858,8 +894,10 @@ int QDownLoadMgrDlg::RemoveDownload(const QString& strFile)
     return 0;
 }
 
-void QDownLoadMgrDlg::Forget(const QString& strFile)
+void QDownLoadMgrDlg::Forget(const QString& strName)
 {
+    // Held apart: the name may be the task's own, which goes below.
+    const QString strFile = strName;
     auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
     if (pTask == nullptr)
         return;
@@ -880,6 +918,8 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
             m_tasks.removeAt(n);
             break;
         }
+    if (nId >= 0)
+        emit sgnDownloadForgotten(nId);
     emit sgnDownloadRemoved(nId, strFile);
     emit sgnTaskChanged(strFile, 0);
     CheckClearCenterFile(nQueryId);
@@ -992,7 +1032,7 @@ QString QDownLoadMgrDlg::StateText(const QDownloadTask& task) const
     if (task.nProgress == -2)
         return tr("%1kb").arg(task.nDoneKB);
     if (task.nTotalKB > 0 && task.nDoneKB < task.nTotalKB)
-        return tr("%1%(%2/%3)").arg(task.nProgress).arg(task.nDoneKB).arg(task.nTotalKB);
+        return tr("%1%(%2/%3)").arg(qMax(0, task.nProgress)).arg(task.nDoneKB).arg(task.nTotalKB);
     return tr("%1%").arg(qMax(0, task.nProgress));
 }
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -163,6 +164,9 @@ public:
     int ReportsFromWorkers() const;
     // Checks or clears column 0 of a row of a list (0 downloading, 1 downloaded).
     void SetRowChecked(int nList, int nRow, bool bChecked);
+    // Shows the file in its folder: the desktop's file manager selects it
+    // where it can, else the folder opens. False when the file is not there.
+    static bool ShowFileInFolder(const QString& strPath);
     // The once-a-second refresh, also for tests.
     void OnTimeout();
 
@@ -172,10 +176,12 @@ signals:
     // Progress and state of a download, for the pages that started it:
     // nProgress -1 when it finished (strFile then is the final name), -2
     // while its size is not known.
-    void sgnDownloadStateChanged(int nDownloadId, QString strFile, int nProgress, int nState, qint64 nKB,
-                                 QString strReason);
+    void sgnDownloadStateChanged(QString strChannelId, int nDownloadId, QString strFile, int nProgress, int nState,
+                                 qint64 nKB, QString strReason);
     // A task and its file were deleted (nDownloadId -1 when it was not running).
     void sgnDownloadRemoved(int nDownloadId, QString strFile);
+    // A running download was deleted: nothing more comes of its id.
+    void sgnDownloadForgotten(int nDownloadId);
     // Free bytes of the download folder, once a second while downloads run.
     void sgnDiskSpaceChanged(quint64 nBytes);
     // The component runs a download again under a new id.
@@ -240,6 +246,8 @@ private:
     QHash<QString, Rate> m_rates;
     bool m_bFilling = false;
     QList<int> m_vecClearPlaybackIds;
+    // Downloads whose start the operator was told of: the component says so more than once.
+    QSet<int> m_startTold;
 
     QTabWidget* m_pTabs = nullptr;
     QTableView* m_pDownloadingList = nullptr;

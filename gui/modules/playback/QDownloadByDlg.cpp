@@ -90,16 +90,37 @@ void QDownloadByDlg::SetManager(QDownLoadMgrDlg* pManager)
     m_pTimePage->SetManager(pManager);
     if (pManager == nullptr)
         return;
-    connect(pManager, &QDownLoadMgrDlg::sgnDownloadStateChanged, this,
-            [this](int nId, const QString& strFile, int nProgress, int nState, qint64 nKB,
-                   const QString& strReason) {
-                m_pTimePage->UpdateDownloadState(nId, strFile, nProgress, nState, nKB, strReason);
-            });
-    connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this,
-            [this](int nId, const QString& strFile) { m_pTimePage->DownloadedFileDeleted(nId, strFile); });
-    connect(pManager, &QDownLoadMgrDlg::sgnDownloadIdReplaced, m_pTimePage, &QDownloadByTimeWnd::ReplaceDownloadId);
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadStateChanged, this, &QDownloadByDlg::UpdateDownloadState);
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadForgotten, this, &QDownloadByDlg::ForgetDownload);
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this, &QDownloadByDlg::DownloadedFileDeleted);
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadIdReplaced, this, &QDownloadByDlg::ReplaceDownloadId);
     connect(pManager, &QDownLoadMgrDlg::sgnDiskSpaceChanged, m_pTimePage,
             &QDownloadByTimeWnd::OnDiskSpaceChangedNotify);
+}
+
+void QDownloadByDlg::UpdateDownloadState(const QString& strChannelId, int nDownloadId, const QString& strFile,
+                                         int nProgress, int nState, qint64 nKB, const QString& strReason)
+{
+    if (strChannelId.isEmpty())
+        return;
+    m_pFilePage->UpdateDownloadState();
+    m_pTimePage->UpdateDownloadState(nDownloadId, strFile, nProgress, nState, nKB, strReason);
+}
+
+void QDownloadByDlg::ForgetDownload(int nDownloadId)
+{
+    m_pTimePage->ForgetDownload(nDownloadId);
+}
+
+void QDownloadByDlg::DownloadedFileDeleted(int nDownloadId, const QString& strFile)
+{
+    m_pTimePage->DownloadedFileDeleted(nDownloadId, strFile);
+    m_pFilePage->DownloadedFileDeleted();
+}
+
+void QDownloadByDlg::ReplaceDownloadId(int nOldId, int nNewId)
+{
+    m_pTimePage->ReplaceDownloadId(nOldId, nNewId);
 }
 
 void QDownloadByDlg::SetDownloadPath(const QString& strFolder)

@@ -63,6 +63,17 @@ public:
     int ClearRecordFiles(const QString& strChannelId);
     int SetCutTime(int64_t nBegin, int64_t nEnd);
 
+    // The download manager's reports, for the page or pages they concern.
+    // A report without a channel is nobody's.
+    void UpdateDownloadState(const QString& strChannelId, int nDownloadId, const QString& strFile, int nProgress,
+                             int nState, qint64 nKB, const QString& strReason);
+    // A running download was deleted: no more comes of its id.
+    void ForgetDownload(int nDownloadId);
+    // A download's file was deleted.
+    void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
+    // The component runs a download again under a new id.
+    void ReplaceDownloadId(int nOldId, int nNewId);
+
     // The by-time page's download of its ranges (see QDownloadByTimeWnd).
     int StartDownload();
     int StopDownload();

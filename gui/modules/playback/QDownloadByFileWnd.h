@@ -91,6 +91,10 @@ public:
     // The window of that channel closed its video: its files leave the table.
     // -1 for an empty id or another channel's table, else 0.
     int ClearRecordFiles(const QString& strChannelId);
+    // The manager's reports, through the download dialog: the rows' states
+    // are read again.
+    void UpdateDownloadState() { MarkDownloaded(); }
+    void DownloadedFileDeleted() { MarkDownloaded(); }
     // Starts the checked files; the number started.
     int DownloadChecked();
     // Stops the downloads of the checked files and drops what they wrote; the number stopped.

@@ -3,11 +3,14 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include "client/media/IDownloadComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -90,6 +93,17 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
         pGrid->addWidget(row.pEnd, n + 1, 2);
         pGrid->addWidget(row.pDel, n + 1, 3);
         pGrid->addWidget(row.pAdd, n + 1, 4);
+        row.pCaseType = new QComboBox(this);
+        row.pCaseType->setFixedSize(110, 22);
+        row.pCaseType->addItems({tr("CaseDetect"), tr("RecordExtract"), tr("InvestigationAfterwards"), tr("other")});
+        row.pReason = new QLineEdit(this);
+        row.pReason->setFixedSize(200, 22);
+        row.pReason->setMaxLength(50);
+        row.pReason->setToolTip(tr("Download Demo"));
+        row.pCaseType->hide();
+        row.pReason->hide();
+        pGrid->addWidget(row.pCaseType, n + 1, 5);
+        pGrid->addWidget(row.pReason, n + 1, 6);
     }
     pLayout->addLayout(pGrid);
 
@@ -303,13 +317,16 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
     if (nRow <= 0 || nRow >= m_nRows)
         return -1;
     const int nState = m_data[size_t(nRow)].nState;
-    if (nState == kWaiting || nState == kDownloading || nState == kPaused) {
-        SetStatus(tr("Downloading now,please cancel first"));
-        return -1;
-    }
-    // A finished range keeps its row until its file is cancelled in the manager.
-    if (nState == kFinished) {
-        SetStatus(tr("Downloaded,please cancel first"));
+    // A range that runs, waits or finished keeps its row until it is cancelled in the manager.
+    const char* pszRefusal = nullptr;
+    if (nState == kWaiting || nState == kDownloading || nState == kPaused)
+        pszRefusal = QT_TRANSLATE_NOOP("QObject", "Downloading now,please cancel first");
+    else if (nState == kFinished)
+        pszRefusal = QT_TRANSLATE_NOOP("QObject", "Downloaded,please cancel first");
+    if (pszRefusal != nullptr) {
+        const QString strText = QCoreApplication::translate("QObject", pszRefusal);
+        SetStatus(strText);
+        PageServicesOf(this).Tell(this, strText);
         return -1;
     }
     ReadRows();
@@ -404,9 +421,13 @@ void QDownloadByTimeWnd::ShowRows()
         // Only the last row adds, and every row but the first can go.
         row.pAdd->setVisible(bShown && n == m_nRows - 1 && n < kMaxRows - 1);
         row.pDel->setVisible(bShown && n > 0);
+        row.pCaseType->hide();
+        row.pReason->hide();
         if (!bShown)
             continue;
         const RowData& data = m_data[size_t(n)];
+        row.pCaseType->setCurrentIndex(data.nCaseType);
+        row.pReason->setText(data.strReason);
         if (data.nBegin > 0)
             row.pBegin->setDateTime(ToDateTime(data.nBegin));
         if (data.nEnd > 0)
@@ -578,6 +599,8 @@ void QDownloadByTimeWnd::ReplaceDownloadId(int nOldId, int nNewId)
 void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress,
                                              int nState, qint64 nKB, const QString& strReason)
 {
+    if (nProgress < -2)
+        return;
     if (nDownloadId >= 0 && nDownloadId == m_nDownloadId) {
         if (nProgress == -1 || nState == kFinished) {
             m_nDownloadId = -1;
@@ -634,19 +657,25 @@ void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& str
         ShowRows();
 }
 
+bool QDownloadByTimeWnd::ForgetDownload(int nDownloadId)
+{
+    if (nDownloadId < 0 || nDownloadId != m_nDownloadId)
+        return false;
+    // Deleted in the manager while it ran: the ranges wait for the operator.
+    m_nDownloadId = -1;
+    for (RowData& row : m_data)
+        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
+            row.nState = kNew;
+    m_nRunningRow = -1;
+    ShowRows();
+    Finish(-1, tr("Download stopped"));
+    return true;
+}
+
 void QDownloadByTimeWnd::DownloadedFileDeleted(int nDownloadId, const QString& strFile)
 {
-    if (nDownloadId >= 0 && nDownloadId == m_nDownloadId) {
-        // Deleted in the manager while it ran: the ranges wait for the operator.
-        m_nDownloadId = -1;
-        for (RowData& row : m_data)
-            if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
-                row.nState = kNew;
-        m_nRunningRow = -1;
-        ShowRows();
-        Finish(-1, tr("Download stopped"));
+    if (ForgetDownload(nDownloadId))
         return;
-    }
     bool bChanged = false;
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
@@ -778,6 +807,9 @@ int QDownloadByTimeWnd::SetCutTime(int64_t nBegin, int64_t nEnd)
     row.bEdited = true;
     row.bTicked = true;
     row.strFile.clear();
+    // A cut is kept for the inquiry afterwards.
+    row.nCaseType = 2;
+    row.strReason = tr("RecordCut");
     ShowRows();
     return nRow;
 }

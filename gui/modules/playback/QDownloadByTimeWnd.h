@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
@@ -67,10 +68,13 @@ public:
     // new row, else the last row when all ten show. -1 when that row is busy.
     int SetCutTime(int64_t nBegin, int64_t nEnd);
 
-    // Reports of the manager, relayed by the dialog.
+    // Reports of the manager, relayed by the dialog. Progress below -2 says nothing.
     void UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress, int nState, qint64 nKB,
                              const QString& strReason);
     void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
+    // The running range's download was deleted in the manager: the ranges
+    // wait for the operator. False when no range of the page runs under that id.
+    bool ForgetDownload(int nDownloadId);
     // The component runs the running range's download again under a new id.
     void ReplaceDownloadId(int nOldId, int nNewId);
     void OnDiskSpaceChangedNotify(quint64 nBytes);
@@ -115,6 +119,9 @@ public:
     QDateTimeEdit* EndEdit(int nRow = 0) const { return m_rows[size_t(nRow)].pEnd; }
     QPushButton* AddButton(int nRow) const { return m_rows[size_t(nRow)].pAdd; }
     QPushButton* DeleteButton(int nRow) const { return m_rows[size_t(nRow)].pDel; }
+    // The row's case type and reason, never shown.
+    QComboBox* CaseTypeBox(int nRow) const { return m_rows[size_t(nRow)].pCaseType; }
+    QLineEdit* ReasonEdit(int nRow) const { return m_rows[size_t(nRow)].pReason; }
     QLineEdit* FolderEdit() const { return m_pFolder; }
     QPushButton* StartButton() const { return m_pStartBtn; }
     QPushButton* StopButton() const { return m_pStopBtn; }
@@ -136,6 +143,10 @@ private:
         bool bEdited = false;  // the operator set its times
         bool bTicked = true;   // downloaded by "Download"
         QString strFile;
+        // Why the range is kept: the case type's index and a reason text. Kept
+        // with the row, not shown and not sent.
+        int nCaseType = 0;
+        QString strReason;
     };
     struct RowWidgets {
         QCheckBox* pState = nullptr;
@@ -143,6 +154,8 @@ private:
         QDateTimeEdit* pEnd = nullptr;
         QPushButton* pDel = nullptr;
         QPushButton* pAdd = nullptr;
+        QComboBox* pCaseType = nullptr;
+        QLineEdit* pReason = nullptr;
     };
     // Rows kept for a window between openings, while its query stands.
     struct SavedRows {

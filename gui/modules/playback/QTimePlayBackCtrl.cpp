@@ -388,8 +388,9 @@ int QTimePlayBackCtrl::InitConnect()
             Qt::QueuedConnection);
     connect(m_pListener, &QPlayBackListener::SgnCenterNextFilePlay, this,
             &QTimePlayBackCtrl::OnCenterNextFilePlay, Qt::QueuedConnection);
+    // The manager tells every download's end; a range that stops unseen says why.
     connect(m_pDownloadDlg, &QDownloadByDlg::sgnDownloadFinished, this, [this](int nResult, const QString&) {
-        if (nResult == 0 || !m_pDownloadDlg->isVisible())
+        if (nResult != 0 && !m_pDownloadDlg->isVisible())
             ShowNotifyDlg(m_pDownloadDlg->StatusText());
     });
     // The answer of an add made here: the manager follows deletes and edits itself.

@@ -32,6 +32,30 @@
     <context>
         <name>GXM::QDownloadByTimeWnd</name>
         <message>
+            <source>CaseDetect</source>
+            <translation>Case detection</translation>
+        </message>
+        <message>
+            <source>RecordExtract</source>
+            <translation>Record extraction</translation>
+        </message>
+        <message>
+            <source>InvestigationAfterwards</source>
+            <translation>Investigation afterwards</translation>
+        </message>
+        <message>
+            <source>other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>Download Demo</source>
+            <translation>Download note</translation>
+        </message>
+        <message>
+            <source>RecordCut</source>
+            <translation>Record cut</translation>
+        </message>
+        <message>
             <location filename="../QDownloadByTimeWnd.cpp" line="+0" />
             <source>State</source>
             <translation>State</translation>
@@ -1256,6 +1280,14 @@
     <context>
         <name>QObject</name>
         <message>
+            <source>Downloading now,please cancel first</source>
+            <translation>Downloading now: cancel it first</translation>
+        </message>
+        <message>
+            <source>Downloaded,please cancel first</source>
+            <translation>Already downloaded: cancel it first</translation>
+        </message>
+        <message>
             <source>Device Record</source>
             <translation>Device records</translation>
         </message>
@@ -1774,6 +1806,10 @@
     </context>
     <context>
         <name>GXM::QDownLoadMgrDlg</name>
+        <message>
+            <source> Start Downloading </source>
+            <translation> Start Downloading </translation>
+        </message>
         <message>
             <source>download manage</source>
             <translation>Download manager</translation>

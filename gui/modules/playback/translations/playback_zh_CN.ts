@@ -32,6 +32,30 @@
     <context>
         <name>GXM::QDownloadByTimeWnd</name>
         <message>
+            <source>CaseDetect</source>
+            <translation>案件侦查</translation>
+        </message>
+        <message>
+            <source>RecordExtract</source>
+            <translation>录像提取</translation>
+        </message>
+        <message>
+            <source>InvestigationAfterwards</source>
+            <translation>事后调查</translation>
+        </message>
+        <message>
+            <source>other</source>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <source>Download Demo</source>
+            <translation>下载说明</translation>
+        </message>
+        <message>
+            <source>RecordCut</source>
+            <translation>录像剪辑</translation>
+        </message>
+        <message>
             <location filename="../QDownloadByTimeWnd.cpp" line="+0" />
             <source>State</source>
             <translation>状态</translation>
@@ -1256,6 +1280,14 @@
     <context>
         <name>QObject</name>
         <message>
+            <source>Downloading now,please cancel first</source>
+            <translation>正在下载，请先取消</translation>
+        </message>
+        <message>
+            <source>Downloaded,please cancel first</source>
+            <translation>已下载，请先取消</translation>
+        </message>
+        <message>
             <source>Device Record</source>
             <translation>设备录像</translation>
         </message>
@@ -1774,6 +1806,10 @@
     </context>
     <context>
         <name>GXM::QDownLoadMgrDlg</name>
+        <message>
+            <source> Start Downloading </source>
+            <translation> 开始下载 </translation>
+        </message>
         <message>
             <source>download manage</source>
             <translation>下载管理</translation>

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -165,10 +166,14 @@ protected:
     {
         QSignalSpy found(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnAlarmsFound);
         QSignalSpy finished(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
+        // Every answer taken is handed on as the component gave it.
+        QSignalSpy answered(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnPageAnswered);
+        QSignalSpy answers(m_panel.get(), &GXM::QQueryAlarmCtrl::SgnAlarmQueryNotify);
         if (m_panel->Search() != 0)
             return {-100, {}};
         if (!live_test::WaitFor([&] { return finished.count() == 1; }, 20000))
             return {-101, {}};
+        EXPECT_EQ(answered.count(), answers.count());
         std::set<std::string> ids;
         for (const QList<QVariant>& page : found)
             for (const RWSdk::AlarmInfo& a : page[1].value<std::vector<RWSdk::AlarmInfo>>())
@@ -511,6 +516,7 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         {"every picture of the two channels", false, true, 0, "", {"r1.jpg", "r2.jpg", "c1.jpg"}},
         {"the alarm reason", true, true, 2, "", {"r1.jpg"}},
         {"the reason all", true, true, 0, "", {"r1.jpg", "r2.jpg", "c1.jpg"}},
+        {"the reason chosen, its rows hidden again", false, true, 2, "", {"r1.jpg"}},
         {"a word of the remark", true, false, 0, "door", {"r1.jpg", "c1.jpg"}},
     };
     for (const auto& row : rows) {
@@ -528,6 +534,19 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         EXPECT_EQ("c1.zav", recs.begin()->second.szFileName);
         EXPECT_EQ(int(GXM::LocalResQueryCondition::kBoth), found[0][2].toInt()) << "the kind asked for";
     }
+    // The owner hears of the search before its answer and of its channels after.
+    QStringList heard;
+    QObject::connect(m_local.get(), &GXM::QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes, [&] { heard << "asking"; });
+    QObject::connect(m_local.get(), &GXM::QQueryLocalResCtrl::SgnLocalResQuery, [&] { heard << "found"; });
+    QObject::connect(m_local.get(), &GXM::QQueryBaseCtrl::sgnBnSearchClicked,
+            [&](int nChannels) { heard << QString("searched %1").arg(nChannels); });
+    m_local->AdvancedBox()->setChecked(true);
+    ASSERT_EQ(0, m_local->Search());
+    EXPECT_EQ(QStringList({"asking", "found", "searched 2"}), heard);
+    m_local->SetSearchCursor(false);
+    EXPECT_EQ(Qt::WaitCursor, m_local->SearchButton()->cursor().shape());
+    m_local->SetSearchCursor(true);
+    EXPECT_EQ(Qt::ArrowCursor, m_local->SearchButton()->cursor().shape());
     EXPECT_TRUE(m_local->RemarkEdit()->isVisible());
     EXPECT_FALSE(m_local->ReasonBox()->isEnabled()) << "the remark is the condition";
     QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -571,7 +590,42 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         EXPECT_EQ(key.bRefused ? QStringList{"Can't fill in \""} : QStringList(), shown);
         EXPECT_EQ(key.bRefused ? 0 : 1, found.count());
     }
+    // Once shown, the ticks are cleared; a running search's owner disables the conditions.
+    EXPECT_EQ(0, m_local->ClearChannelChecks());
+    EXPECT_TRUE(m_local->Tree()->GetCheckedItems().isEmpty());
+    m_local->SetCtrlEnabled(false);
+    EXPECT_FALSE(m_local->PictureBox()->isEnabled());
+    EXPECT_FALSE(m_local->RemarkEdit()->isEnabled());
+    m_local->SetCtrlEnabled(true);
+    EXPECT_TRUE(m_local->PictureBox()->isEnabled());
     m_local.reset();
+}
+
+// An alarm answer comes on the alarm component's thread, which frees it after
+// the call: the panel's subscriber copies it and hands the copy on, and the
+// panel's searches name that subscriber as the component's listener.
+TEST(QuerySubscriberAlarm, AnAlarmAnswerIsCopiedForThePanelsSubscriber)
+{
+    GXM::QQuerySubsscriber subscriber;
+    QSignalSpy spy(&subscriber, &GXM::QQuerySubsscriber::SgnQueryAlarmNotify);
+    EXPECT_EQ(-1, subscriber.OnQueryAlarm(nullptr));
+    std::thread([&] {
+        auto pMsg = std::make_unique<RWSdk::QueryAlarmMsg>();
+        pMsg->m_nSequence = 7;
+        pMsg->m_alarms.resize(3);
+        EXPECT_EQ(0, subscriber.OnQueryAlarm(pMsg.get()));
+    }).join();
+    ASSERT_EQ(1, spy.count());
+    const auto pCopy = spy[0][0].value<GXM::QueryAlarmMsgPtr>();
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_EQ(7, int(pCopy->m_nSequence));
+    EXPECT_EQ(3u, pCopy->m_alarms.size());
+
+    GXM::QQueryAlarmCtrl panel;
+    const std::unique_ptr<GXM::QueryCondition> pCond = panel.CreateQueryCond();
+    EXPECT_EQ(static_cast<GXM::IAlarmListener*>(panel.AlarmSubscriber()),
+              static_cast<GXM::AlarmQueryCondition*>(pCond.get())->pListener);
+    EXPECT_EQ(-1, panel.OnQueryAlarm(nullptr));
 }
 
 // The type box offers the shipped list's types but those the alarm server

@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidgetItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -150,6 +153,27 @@ TEST(QueryConditionWindows, TheRecordWindowsSourceButtonsFillAndKeepTheSource)
     Save(records, "query-record-condition");
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
     saved.write(before);
+}
+
+// The calendar's day marks are drawn from the skin folder the window gives it.
+TEST(QueryCalendarWnd, TheCalendarDrawsItsDayMarksFromTheSkinFolderGiven)
+{
+    GXM::QQueryCalendarWnd wnd(nullptr, GXM::QQueryCalendarWnd::kEmbedded);
+    GXM::QCalendarCtrl* pCalendar = wnd.Calendar();
+    EXPECT_EQ(GXM::QAppPaths::ProgramFile("skin/theme/QCommonCtrl"), pCalendar->SkinPath());
+    EXPECT_EQ(-1, wnd.SetCalendarSkinPath(QString()));
+    QTemporaryDir folder;
+    QPixmap red(8, 8);
+    red.fill(QColor(250, 0, 0));
+    ASSERT_TRUE(red.save(folder.filePath("date_record.png")));
+    EXPECT_EQ(0, wnd.SetCalendarSkinPath(folder.path()));
+    int nYear = 0;
+    int nMonth = 0;
+    ASSERT_EQ(0, wnd.GetShownYearMonth(&nYear, &nMonth));
+    ASSERT_EQ(0, wnd.MarkRecordDay(nYear, nMonth, 3, true));
+    const QPixmap drawn = pCalendar->DayItem(3)->background().texture();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(QColor(250, 0, 0), drawn.toImage().pixelColor(1, 1));
 }
 
 TEST(QueryCalendarWnd, EachModeGivesItsRange)

@@ -140,8 +140,10 @@ TEST_F(LocalResQuerySim, TickedChannelsNarrowTheThumbnailsAndShowAllBringsTheRes
         EXPECT_EQ(row.want, Shown());
     }
 
+    // Each search's ticks are cleared once its results show.
+    EXPECT_TRUE(m_page->Query()->Tree()->GetCheckedItems().isEmpty());
     // The reception's red snapshots fill the cells, and no green one is among them.
-    m_page->Query()->Tree()->SetItemCheckById(kCorridor, false);
+    ASSERT_TRUE(m_page->Query()->Tree()->SetItemCheckById(kReception, true));
     m_page->Query()->PictureBox()->setChecked(true);
     QTest::mouseClick(m_page->Query()->SearchButton(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] {

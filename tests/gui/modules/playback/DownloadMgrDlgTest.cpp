@@ -18,6 +18,7 @@
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
+#include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
@@ -29,10 +30,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -747,6 +755,11 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     EXPECT_FALSE(QFile::exists(strFile + ".part"));
     EXPECT_EQ("h264,320,240", Stream(strFile));
     EXPECT_LE(28 * 25, Frames(strFile)) << "the whole 30 s at 25 frames a second";
+    // Its end is told on screen, in the program's notice window, as one by file is.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        GXM::QNotifyDlg* pNotice = m_pBoxes->Services().NoticeWindow();
+        return pNotice != nullptr && pNotice->isVisible() && pNotice->CurrentText() == "Finish Downloading";
+    }));
     m_pMgr->Tabs()->setCurrentIndex(1);
     Screenshot("download-manager-finished");
 
@@ -1455,6 +1468,167 @@ TEST(PlayBackListener, AStreamsRunStateCarriesTheListenerTheComponentCalled)
     EXPECT_EQ(22u, state[0][3].value<uint32_t>());
     EXPECT_EQ(pSelf, state[0][4].value<GXM::IPlaybackListener*>());
     EXPECT_EQ(1, plain.count());
+}
+
+// The operator hears of a download's start once, though the component says it
+// again as the stream goes on, and of the end of a download by time as of one by file.
+TEST(DownloadMgrDlg, ADownloadsStartIsToldOnceAndItsEndOrFailureAsWell)
+{
+    QTemporaryDir dir;
+    EndingDownloads component;
+    QDownLoadMgrDlg dlg;
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&dlg, services);
+    ASSERT_EQ(0, dlg.SetComponents(&component));
+    ASSERT_EQ(0, dlg.StartByTime(Task(QString(), QDownloadTask::kWaiting), dir.path()));
+    for (int n = 0; n < 3; ++n)
+        component.m_pListener->OnDownloadResult(0, 0, component.m_nId, component.m_pListener);
+    ASSERT_NO_FATAL_FAILURE(component.Finish(true));
+    ASSERT_TRUE(live_test::WaitFor([&] { return services->Notices().size() >= 2; }));
+    const QString strHead = "yard " + QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyy-MM-dd hh:mm:ss") +
+                            "," + QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyy-MM-dd hh:mm:ss") +
+                            " ";
+    EXPECT_EQ(QStringList({strHead + " Start Downloading ", "Finish Downloading"}), services->Notices());
+
+    ASSERT_EQ(0, dlg.StartByTime(Task(QString(), QDownloadTask::kWaiting, kRecordStart + 100), dir.path()));
+    component.m_pListener->OnDownloadResult(-5, 0, component.m_nId, component.m_pListener);
+    ASSERT_TRUE(live_test::WaitFor([&] { return services->Notices().size() >= 3; }));
+    EXPECT_TRUE(services->Notices().last().contains("\nFail to Download ")) << services->Notices().last().toStdString();
+}
+
+// A progress of -3 is no progress yet: 0 percent, not the size-unknown form.
+TEST(DownloadMgrDlg, AProgressBelowTheSizeUnknownMarkShowsNoPercent)
+{
+    const struct {
+        int nProgress;
+        const char* text;
+    } rows[] = {{-3, "0%(7/100)"}, {-2, "7kb"}, {40, "40%(7/100)"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nProgress);
+        QTemporaryDir dir;
+        EndingDownloads component;
+        QDownLoadMgrDlg dlg;
+        GXM::AttachPageServices(&dlg, guitest::TestPageServices::Make());
+        ASSERT_EQ(0, dlg.SetComponents(&component));
+        ASSERT_EQ(0, dlg.StartByTime(Task(QString(), QDownloadTask::kWaiting, kRecordStart, 100), dir.path()));
+        component.m_pListener->OnDownloadProgressResult(row.nProgress, 7, component.m_nId, component.m_pListener, 0);
+        EXPECT_TRUE(live_test::WaitFor([&] {
+            dlg.OnTimeout();
+            return dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text() == row.text;
+        })) << dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text().toStdString();
+    }
+}
+
+// The manager's reports reach the pages as calls on the dialog: one of no
+// channel is nobody's, a progress below -2 says nothing, and a running range
+// deleted in the manager is forgotten by its id.
+TEST(DownloadByDlg, TheManagersReportsReachTheTimePageThroughTheDialog)
+{
+    QTemporaryDir dir;
+    EndingDownloads component;
+    QDownLoadMgrDlg mgr;
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&mgr, services);
+    ASSERT_EQ(0, mgr.SetComponents(&component));
+    GXM::QDownloadByDlg dlg;
+    GXM::AttachPageServices(&dlg, services);
+    dlg.SetComponents(&component);
+    dlg.SetManager(&mgr);
+    dlg.SetDownloadPath(dir.path());
+    ASSERT_EQ(0, dlg.SetPlayCtrlInfo(0, kCamera, "yard", QDownloadTask::kSourceDevice, 1, kRecordStart,
+                                     kRecordStart + 30));
+    RWSdk::RecordQueryItem file = File(kRecordStart, kRecordStart + 30, "rec0.dav");
+    file.nValue2 = 30;
+    dlg.SetRecordFiles("dev1", {file});
+    ASSERT_EQ(0, dlg.StartDownload()) << dlg.StatusText().toStdString();
+    ASSERT_TRUE(dlg.IsDownloading());
+    const int nId = component.m_nId;
+    const QString strFile = dlg.FileName();
+    const QString strBefore = dlg.StatusText();
+    dlg.UpdateDownloadState(QString(), nId, strFile, 40, QDownloadTask::kDownloading, 12, QString());
+    EXPECT_EQ(strBefore, dlg.StatusText());
+    dlg.UpdateDownloadState(kCamera, nId, strFile, -3, QDownloadTask::kDownloading, 12, QString());
+    EXPECT_EQ(strBefore, dlg.StatusText());
+    dlg.UpdateDownloadState(kCamera, nId, strFile, 40, QDownloadTask::kDownloading, 12, QString());
+    EXPECT_EQ(QString("Downloading... 12 KB"), dlg.StatusText());
+    EXPECT_EQ(0, mgr.RemoveDownload(mgr.Tasks().front().strFile));
+    EXPECT_FALSE(dlg.IsDownloading());
+    EXPECT_EQ(QString("Download stopped"), dlg.StatusText());
+    EXPECT_EQ(QString("Not Downloaded"), dlg.TimePage()->RowStateText(0));
+}
+
+// Each row keeps a case type and a reason that are never shown; a range cut
+// from the time line is kept for the inquiry afterwards, and moves with its row.
+TEST(DownloadByTimeWnd, TheHiddenCaseTypeAndReasonAreFilledAndMoveWithTheirRow)
+{
+    GXM::QDownloadByTimeWnd page;
+    ASSERT_EQ(0, page.SetPlayCtrlInfo(0, kCamera, "yard", QDownloadTask::kSourceDevice, 1, kRecordStart,
+                                      kRecordStart + 600));
+    ASSERT_TRUE(live_test::Show(page, 700, 500));
+    QComboBox* pBox = page.CaseTypeBox(0);
+    ASSERT_EQ(4, pBox->count());
+    EXPECT_EQ(QStringList({"CaseDetect", "RecordExtract", "InvestigationAfterwards", "other"}),
+              QStringList({pBox->itemText(0), pBox->itemText(1), pBox->itemText(2), pBox->itemText(3)}));
+    EXPECT_EQ(50, page.ReasonEdit(0)->maxLength());
+    EXPECT_EQ(QString("Download Demo"), page.ReasonEdit(0)->toolTip());
+    ASSERT_EQ(1, page.AddRow());
+    ASSERT_EQ(2, page.SetCutTime(kRecordStart + 60, kRecordStart + 120));
+    EXPECT_EQ(2, page.CaseTypeBox(2)->currentIndex());
+    EXPECT_EQ(QString("RecordCut"), page.ReasonEdit(2)->text());
+    ASSERT_EQ(0, page.DeleteRow(1));
+    EXPECT_EQ(2, page.CaseTypeBox(1)->currentIndex());
+    EXPECT_EQ(QString("RecordCut"), page.ReasonEdit(1)->text());
+    for (int n = 0; n < GXM::QDownloadByTimeWnd::kMaxRows; ++n) {
+        EXPECT_FALSE(page.CaseTypeBox(n)->isVisible()) << n;
+        EXPECT_FALSE(page.ReasonEdit(n)->isVisible()) << n;
+    }
+}
+
+// A file manager of the desktop, on a bus of the test's own: it notes the
+// items it is asked to show.
+class FileManagerOnBus : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return QString(); }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != "ShowItems")
+            return false;
+        m_shown << message.arguments().value(0).toStringList();
+        connection.send(message.createReply());
+        return true;
+    }
+    QStringList m_shown;
+};
+
+// A double click shows the file selected in its folder where the desktop's
+// file manager can; without one, the folder opens.
+TEST(DownloadMgrDlg, TheFileIsShownSelectedByTheDesktopsFileManager)
+{
+    QProcess bus;
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(bus.waitForStarted());
+    ASSERT_TRUE(live_test::WaitFor([&] { return bus.canReadLine() || bus.waitForReadyRead(100); }));
+    const QByteArray address = bus.readLine().trimmed();
+    ASSERT_FALSE(address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QDBusConnection session = QDBusConnection::sessionBus();
+    ASSERT_TRUE(session.isConnected());
+    FileManagerOnBus manager;
+    ASSERT_TRUE(session.registerVirtualObject("/org/freedesktop/FileManager1", &manager));
+    ASSERT_TRUE(session.registerService("org.freedesktop.FileManager1"));
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("dev1_yard_.zav");
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(QDownLoadMgrDlg::ShowFileInFolder(dir.filePath("gone.zav")));
+    EXPECT_TRUE(QDownLoadMgrDlg::ShowFileInFolder(strFile));
+    EXPECT_TRUE(live_test::WaitFor([&] { return !manager.m_shown.isEmpty(); }));
+    EXPECT_EQ(QStringList{QUrl::fromLocalFile(strFile).toString()}, manager.m_shown);
+    session.unregisterService("org.freedesktop.FileManager1");
+    session.unregisterObject("/org/freedesktop/FileManager1");
+    bus.terminate();
+    bus.waitForFinished();
 }
 
 }  // namespace

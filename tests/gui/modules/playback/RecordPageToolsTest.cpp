@@ -378,7 +378,14 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
     }
     EXPECT_FALSE(pDlg->IsDownloading());
     EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-by-time.png"));
+    // Refused in a box the operator closes.
+    QStringList shown;
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
+        shown << box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    });
     EXPECT_EQ(-1, pTime->DeleteRow(1));
+    EXPECT_EQ(QStringList{"Downloaded,please cancel first"}, shown);
     EXPECT_EQ(QString("Downloaded,please cancel first"), pTime->StatusText());
     EXPECT_EQ(2, pTime->RowCount());
     // A finished range that is moved is a new one.
