@@ -855,6 +855,8 @@ TEST(PlatformSimOrganisation, RefusesDocumentsAndCameraListsItCannotServe)
         EXPECT_EQ(c.ok, sim.LoadCameras(path)) << c.name;
     }
     EXPECT_FALSE(sim.LoadCameras(dir + "no-such-cameras.txt"));
+    // A list loaded again replaces the cameras of the last one taken (the analysis camera's).
+    ASSERT_TRUE(sim.LoadCameras(dir + "cameras-0.txt"));
 
     ASSERT_TRUE(sim.SetOrganisation(
         "<Organization><Devices><Device id=\"A\"><UnitNodes type=\"1\"><Channel id=\"A$1$0$0\"/>"
