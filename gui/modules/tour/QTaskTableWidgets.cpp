@@ -55,7 +55,8 @@ void QTabelViewAcceptVideoDrop::dragMoveEvent(QDragMoveEvent* pEvent)
 
 void QTabelViewAcceptVideoDrop::dropEvent(QDropEvent* pEvent)
 {
-    if (!pEvent->mimeData()->hasFormat(kDragFormat)) {
+    // A tree's payload counts only from a drag begun in this program.
+    if (!pEvent->source() || !pEvent->mimeData()->hasFormat(kDragFormat)) {
         pEvent->ignore();
         return;
     }

@@ -19,6 +19,7 @@
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/modules/tour/QThumbCtrl.h"
+#include "gui/support/InAppDrop.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -97,14 +98,8 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         QMimeData mime;
         mime.setData(TreeDragPayload::kMimeFormat,
                      TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
-        QWidget* pPort = pDlg->Table()->viewport();
-        const QPoint at(20, 20);
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pPort, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pPort, &move);
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pPort, &drop);
+        EXPECT_TRUE(guitest::DropInApp(pDlg->Tree(), pDlg->Table()->viewport(), QPoint(20, 20), mime,
+                                       Qt::CopyAction));
         EXPECT_EQ(1, pDlg->Table()->rowCount());
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
         pDlg->TreeMenu()->hide();

@@ -1,7 +1,7 @@
 #pragma once
 
-// A drop as a drag begun in this program delivers it: the drag's enter and
-// drop reach the target from inside a real drag that the source widget
+// A drop as a drag begun in this program delivers it: the drag's enter, a
+// move and the drop reach the target from inside a real drag that the source widget
 // began, so that the events' source() is that widget. A drop event made
 // outside a drag has no source, as one from another program.
 #include <QApplication>
@@ -31,6 +31,8 @@ inline bool DropInApp(QWidget* pSource, QWidget* pTarget, const QPoint& at, cons
     QObject::connect(&timer, &QTimer::timeout, pTarget, [&] {
         QDragEnterEvent enter(at, actions, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(pTarget, &enter);
+        QDragMoveEvent move(at, actions, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pTarget, &move);
         QDropEvent drop(at, actions, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(pTarget, &drop);
         bSent = true;

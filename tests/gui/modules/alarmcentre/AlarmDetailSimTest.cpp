@@ -303,7 +303,10 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_TRUE(pLive->IsTalking());
     EXPECT_TRUE(live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }))
         << "the platform is asked to talk to the entrance's device";
-    EXPECT_EQ(0, pLive->ToggleTalk());
+    // The demo's entrance has no talk peer: its talk may have ended with its failure by now;
+    // otherwise the operator's second click stops it.
+    if (pLive->IsTalking())
+        EXPECT_EQ(0, pLive->ToggleTalk());
     EXPECT_FALSE(pLive->IsTalking());
     // Centring a camera the operator may not steer is refused with the reason.
     ASSERT_TRUE(m_sim.SetChannelRights("DEMO-PTZ-01$1$0$0", 1));

@@ -59,6 +59,7 @@
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
+#include "gui/support/InAppDrop.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -962,13 +963,8 @@ void DropOnTable(QTableWidget* pTable, const QByteArray& payload, const QPoint& 
 {
     QMimeData mime;
     mime.setData(TreeDragPayload::kMimeFormat, payload);
-    QWidget* pPort = pTable->viewport();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pPort, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pPort, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pPort, &drop);
+    // From inside a drag the table's window began, as the tree beside it does.
+    EXPECT_TRUE(guitest::DropInApp(pTable->window(), pTable->viewport(), at, mime, Qt::CopyAction));
 }
 
 TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)

@@ -20,6 +20,7 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QWndSchemeDlg.h"
+#include "gui/support/InAppDrop.h"
 #include "gui/support/SkinLook.h"
 
 namespace {
@@ -76,13 +77,21 @@ TEST(WndScheme, AddCopiesTheCurrentWindowOncePerClickAndCancelEmptiesTheSequence
     EXPECT_EQ(0, dlg.GetSchemeModel()->rowCount());
 }
 
-// The table with its drag handlers in reach, as the drag machinery calls them.
+// The table, dropped on from inside a drag another widget of the program began.
 class DropTable : public QTabelViewAcceptVideoDrop {
 public:
     void DropAt(const QByteArray& payload, const QPoint& pos, const char* pszFormat)
     {
         QMimeData mime;
         mime.setData(pszFormat, payload);
+        QWidget source;
+        EXPECT_TRUE(guitest::DropInApp(&source, viewport(), pos, mime, Qt::CopyAction));
+    }
+    // The same drop with no source in the program, as another program's drag delivers it.
+    void DropFromOutside(const QByteArray& payload, const QPoint& pos)
+    {
+        QMimeData mime;
+        mime.setData("QTreeWnd-Dragdrop", payload);
         QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         dragMoveEvent(&move);
         QDropEvent drop(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -124,6 +133,9 @@ TEST(TaskTable, DropsReportTheirTwoNumbersAndTheRowUnderThePointer)
             EXPECT_EQ(c.row, spy[0][2].toInt()) << c.name;
         }
     }
+    QSignalSpy outside(&table, &QTabelViewAcceptVideoDrop::sgnTabelViewActive);
+    table.DropFromOutside("123,456", onRow1);
+    EXPECT_EQ(0, outside.count()) << "a drop from another program";
 }
 
 TEST(TaskTable, DragEnterTakesOnlyTreeDragsFromElsewhereAndRightPressesTellTheRow)
