@@ -9,7 +9,8 @@
 // stream, also from their first picture on (the floor). The figures are our
 // CPU time, the floor's, their ratio, the memory each open cell takes, and the
 // fewest and the mean pictures a cell showed in the 20 s (500 at full rate; a
-// cell drops pictures it cannot show in time).
+// cell drops pictures it cannot show in time). The full 8 x 8 grid of the same
+// cells is measured for its memory alone.
 //
 // Open to first picture, for 1 and 16 cells: from the cells' open to each
 // one's first picture drawn, the same file's stream (a key picture every 2 s,
@@ -78,6 +79,8 @@ extern char** environ;
 namespace {
 
 constexpr int kCells = 16;
+// The largest grid, measured for its memory alone.
+constexpr int kMaxCells = 64;
 constexpr int kSeconds = 20;
 // The longest wait for every cell's first picture.
 constexpr int kStartLimitS = 10;
@@ -286,7 +289,7 @@ std::string Channel(int i)
 std::string Organisation()
 {
     std::string channels;
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < kMaxCells; ++i)
         channels += "<Channel id=\"" + Channel(i) + "\" name=\"cam" + std::to_string(i) +
                     "\" channelType=\"1\" rights=\"1\"/>";
     return "<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
@@ -388,12 +391,13 @@ bool RunEvents(int ms, const std::function<bool()>& done)
 struct OursResult {
     double cpuSeconds = -1;
     double mibPerCell = 0;
+    double peakMiB = 0;
     int minFrames = 0;
     double meanFrames = 0;
     std::string error;
 };
 
-OursResult RunOurs(const std::string& mediaUrl)
+OursResult RunOurs(const std::string& mediaUrl, int cells = kCells, int seconds = kSeconds)
 {
     OursResult r;
     Session session;
@@ -413,38 +417,39 @@ OursResult RunOurs(const std::string& mediaUrl)
         wnd.SetRealStreamComponent(&streams, &render);
         wnd.resize(1920, 1080);
         wnd.show();
-        wnd.SetSplitNum(kCells);
+        wnd.SetSplitNum(cells);
         QApplication::processEvents();
         const double rss0 = RssMiB();
         bool opened = true;
-        for (int i = 0; i < kCells; ++i)
+        for (int i = 0; i < cells; ++i)
             opened = wnd.OpenVideo(QString::fromStdString(Channel(i)), 1, 1, i, false) == 0 && opened;
         // The measurement starts once every cell shows pictures.
         auto allShowing = [&] {
-            for (int i = 0; i < kCells; ++i)
+            for (int i = 0; i < cells; ++i)
                 if (wnd.CellSurface(i)->FrameCount() == 0)
                     return false;
             return true;
         };
-        if (!opened || !RunEvents(kStartLimitS * 1000, allShowing)) {
+        if (!opened || !RunEvents(kStartLimitS * 1000 * (cells > kCells ? 2 : 1), allShowing)) {
             r.error = opened ? "a cell showed no picture" : "a cell did not open";
         } else {
             std::vector<int> frames0;
-            for (int i = 0; i < kCells; ++i)
+            for (int i = 0; i < cells; ++i)
                 frames0.push_back(wnd.CellSurface(i)->FrameCount());
             double rssPeak = rss0;
             const double cpu0 = SelfCpuSeconds();
-            RunEvents(kSeconds * 1000, [&] {
+            RunEvents(seconds * 1000, [&] {
                 rssPeak = std::max(rssPeak, RssMiB());
                 return false;
             });
             r.cpuSeconds = SelfCpuSeconds() - cpu0;
-            r.mibPerCell = (rssPeak - rss0) / kCells;
+            r.mibPerCell = (rssPeak - rss0) / cells;
+            r.peakMiB = rssPeak;
             r.minFrames = kMediaSeconds * 25;
-            for (int i = 0; i < kCells; ++i) {
+            for (int i = 0; i < cells; ++i) {
                 const int shown = wnd.CellSurface(i)->FrameCount() - frames0[i];
                 r.minFrames = std::min(r.minFrames, shown);
-                r.meanFrames += double(shown) / kCells;
+                r.meanFrames += double(shown) / cells;
             }
         }
         wnd.CloseAllVideo(0);
@@ -776,6 +781,38 @@ void BM_LiveGrid16x1080p(benchmark::State& state)
 }
 
 BENCHMARK(BM_LiveGrid16x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The memory of the full 8 x 8 grid of 1080p cells over 10 s of showing: the
+// process's peak and what each open cell added to it. No floor: the figure is
+// absolute.
+void BM_LiveGridMemory64x1080p(benchmark::State& state)
+{
+    const std::string path = Media();
+    if (path.empty()) {
+        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
+        return;
+    }
+    FileServer server;
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
+        return;
+    }
+    OursResult ours;
+    for (auto _ : state) {
+        ours = RunOurs(server.Url(), kMaxCells, 10);
+        state.SetIterationTime(10);
+    }
+    if (!ours.error.empty()) {
+        state.SkipWithError(ours.error.c_str());
+        return;
+    }
+    state.counters["peak_mib"] = ours.peakMiB;
+    state.counters["mib_per_cell"] = ours.mibPerCell;
+    state.counters["min_frames_shown"] = ours.minFrames;
+    state.counters["mean_frames_shown"] = ours.meanFrames;
+}
+
+BENCHMARK(BM_LiveGridMemory64x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -3,7 +3,10 @@
 // copies every picture (a 4 x 4 grid on a 1080p screen), beside libavcodec
 // alone decoding the same 16 streams on one thread each, in this process (the
 // floor). The figures are the CPU time of both, their ratio and the time from
-// a stream's first block to its first picture drawn.
+// a stream's first block to its first picture drawn. Beside them, for the
+// reader only, the same floor fed at the streams' real rate in the same 10 ms
+// ticks as ours: a decoder that sleeps between pictures takes more CPU time
+// for each, which the headline floor, decoding flat out, does not pay.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -247,8 +250,9 @@ struct FloorResult {
 // FFmpeg's H.264 parser and decoded on one thread, as the player decodes
 // them, with nothing drawn. In this process, so that the floor pays no
 // process start and no probing of the input, which ours does not pay either.
-// Returns the thread's CPU seconds, or -1.
-double DecodeAlone(const std::vector<uint8_t>& stream, int* frames)
+// paced: the blocks come in 10 ms ticks at the stream's real rate. Returns
+// the thread's CPU seconds, or -1.
+double DecodeAlone(const std::vector<uint8_t>& stream, int* frames, bool paced)
 {
     *frames = 0;
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
@@ -271,8 +275,14 @@ double DecodeAlone(const std::vector<uint8_t>& stream, int* frames)
         };
         const uint8_t* in = stream.data();
         size_t left = stream.size();
+        const auto t0 = std::chrono::steady_clock::now();
         // The last call, with no bytes, flushes the parser's held picture.
         for (bool flushed = false; !flushed;) {
+            if (paced) {
+                // The tick by which this block has arrived, as the feeder of ours gives it.
+                const double at = double(stream.size() - left) / double(stream.size()) * kSeconds;
+                std::this_thread::sleep_until(t0 + std::chrono::milliseconds(10 * (1 + int64_t(at * 100))));
+            }
             int block = int(std::min<size_t>(kBlockBytes, left));
             flushed = block == 0;
             do {
@@ -307,13 +317,13 @@ double DecodeAlone(const std::vector<uint8_t>& stream, int* frames)
 
 // All 16 streams at once, as the players run; the CPU time is the sum of the
 // decoding threads'.
-FloorResult RunFloor(const std::vector<uint8_t>& stream)
+FloorResult RunFloor(const std::vector<uint8_t>& stream, bool paced)
 {
     std::vector<double> cpu(kStreams, -1);
     std::vector<int> frames(kStreams, 0);
     std::vector<std::thread> threads;
     for (int i = 0; i < kStreams; ++i) {
-        threads.emplace_back([&, i] { cpu[size_t(i)] = DecodeAlone(stream, &frames[size_t(i)]); });
+        threads.emplace_back([&, i] { cpu[size_t(i)] = DecodeAlone(stream, &frames[size_t(i)], paced); });
     }
     for (auto& t : threads) {
         t.join();
@@ -340,9 +350,11 @@ void BM_DecodeAndDraw16x1080p(benchmark::State& state)
     }
     OursResult ours;
     FloorResult floor;
+    FloorResult pacedFloor;
     for (auto _ : state) {
         ours = RunOurs(stream);
-        floor = RunFloor(stream);
+        floor = RunFloor(stream, false);
+        pacedFloor = RunFloor(stream, true);
         state.SetIterationTime(kSeconds);
     }
     if (floor.cpuSeconds <= 0 || floor.minFrames < kFrames) {
@@ -352,6 +364,10 @@ void BM_DecodeAndDraw16x1080p(benchmark::State& state)
     state.counters["ours_cpu_s"] = ours.cpuSeconds;
     state.counters["floor_cpu_s"] = floor.cpuSeconds;
     state.counters["ratio"] = ours.cpuSeconds / floor.cpuSeconds;
+    if (pacedFloor.cpuSeconds > 0) {
+        state.counters["paced_floor_cpu_s"] = pacedFloor.cpuSeconds;
+        state.counters["ratio_to_paced_floor"] = ours.cpuSeconds / pacedFloor.cpuSeconds;
+    }
     state.counters["min_frames_drawn"] = ours.minFrames;
     state.counters["first_frame_mean_ms"] = ours.firstMeanMs;
     state.counters["first_frame_max_ms"] = ours.firstMaxMs;
@@ -402,6 +418,10 @@ int main(int argc, char** argv)
             "ratio CPU, decode and draw of 16 x 1080p25 H.264 / libavcodec decode alone, one thread a "
             "stream: %.3f\n",
             reporter.Figure("ratio"));
+        if (reporter.Figure("ratio_to_paced_floor") >= 0) {
+            printf("(beside it, for the reader: / libavcodec fed at the streams' real rate as ours: %.3f)\n",
+                   reporter.Figure("ratio_to_paced_floor"));
+        }
         printf("first block to first picture drawn: mean %.1f ms, max %.1f ms\n",
                reporter.Figure("first_frame_mean_ms"), reporter.Figure("first_frame_max_ms"));
     }

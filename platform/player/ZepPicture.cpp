@@ -184,6 +184,8 @@ AVFrame* RotateHue(const AVFrame* frame, int hue)
 CScaler::~CScaler()
 {
     sws_freeContext(m_pSws);
+    sws_freeContext(m_pShrink);
+    av_frame_free(&m_pSmall);
 }
 
 int CScaler::Scale(const AVFrame* frame, const int32_t* crop, int width, int height,
@@ -236,9 +238,44 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
         src[i] = frame->data[i] + ptrdiff_t(y) * frame->linesize[i] + ptrdiff_t(x) * step;
     }
     int flags = fast ? SWS_FAST_BILINEAR : SWS_BICUBIC;
+    int srcStride[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2], frame->linesize[3]};
+    int srcWidth = right - left;
+    int srcHeight = bottom - top;
+    // libswscale converts to BGRA while it scales with a plain C output stage;
+    // scaling a 4:2:0 picture down in its own format and converting it at the
+    // target's size runs both passes in SIMD, in about two thirds of the time.
+    const AVPixelFormat format = AVPixelFormat(frame->format);
+    if ((format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P) && width < srcWidth &&
+        height < srcHeight) {
+        m_pShrink = sws_getCachedContext(m_pShrink, srcWidth, srcHeight, format, width, height, format, flags,
+                                         nullptr, nullptr, nullptr);
+        if (m_pSmall == nullptr || m_pSmall->width != width || m_pSmall->height != height ||
+            m_pSmall->format != format) {
+            av_frame_free(&m_pSmall);
+            m_pSmall = av_frame_alloc();
+            if (m_pSmall != nullptr) {
+                m_pSmall->format = format;
+                m_pSmall->width = width;
+                m_pSmall->height = height;
+                if (av_frame_get_buffer(m_pSmall, 0) < 0) {
+                    av_frame_free(&m_pSmall);
+                }
+            }
+        }
+        if (m_pShrink == nullptr || m_pSmall == nullptr ||
+            sws_scale(m_pShrink, src, srcStride, 0, srcHeight, m_pSmall->data, m_pSmall->linesize) != height) {
+            return -1;
+        }
+        for (int i = 0; i < 4; ++i) {
+            src[i] = m_pSmall->data[i];
+            srcStride[i] = m_pSmall->linesize[i];
+        }
+        srcWidth = width;
+        srcHeight = height;
+    }
     SwsContext* before = m_pSws;
-    m_pSws = sws_getCachedContext(m_pSws, right - left, bottom - top, AVPixelFormat(frame->format), width,
-                                  height, AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
+    m_pSws = sws_getCachedContext(m_pSws, srcWidth, srcHeight, format, width, height, AV_PIX_FMT_BGRA, flags,
+                                  nullptr, nullptr, nullptr);
     if (m_pSws == nullptr) {
         return -1;
     }
@@ -266,8 +303,7 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
     }
     uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
     int dstStride[4] = {outStride, 0, 0, 0};
-    int srcStride[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2], frame->linesize[3]};
-    return sws_scale(m_pSws, src, srcStride, 0, bottom - top, dst, dstStride) == height ? 0 : -1;
+    return sws_scale(m_pSws, src, srcStride, 0, srcHeight, dst, dstStride) == height ? 0 : -1;
 }
 
 }  // namespace zep

@@ -59,7 +59,11 @@ public:
     int Stride() const { return m_nWidth * 4; }
 
 private:
+    // Converts to BGRA; for a 4:2:0 picture made smaller, m_pShrink first
+    // scales it into m_pSmall in its own format.
     SwsContext* m_pSws = nullptr;
+    SwsContext* m_pShrink = nullptr;
+    AVFrame* m_pSmall = nullptr;
     ColorSettings m_color;
     bool m_bColorSet = false;
     std::vector<uint8_t> m_out;

@@ -106,10 +106,13 @@ bool CPresenter::Push(DecodedFrame&& frame, const IInterrupt* interrupt)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto full = [&] {
-        return frame.bVideo ? int(m_video.size()) >= m_nDisplayBuf : int(m_audio.size()) >= kMaxAudioQueued;
+        return frame.bVideo ? int(m_video.size()) >= VideoRoom() : int(m_audio.size()) >= kMaxAudioQueued;
     };
     auto interrupted = [&] { return interrupt != nullptr && interrupt->IsInterrupted(); };
+    const bool waitingVideo = frame.bVideo && full();
+    m_nVideoWaiting += waitingVideo ? 1 : 0;
     m_room.wait(lock, [&] { return !full() || m_bStop || interrupted(); });
+    m_nVideoWaiting -= waitingVideo ? 1 : 0;
     if (m_bStop || interrupted()) {
         return false;
     }
@@ -180,8 +183,11 @@ int CPresenter::AudioQueued() const
 
 void CPresenter::SetLive(bool live)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bLive = live;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bLive = live;
+    }
+    m_room.notify_all();
 }
 
 void CPresenter::SetDelay(int minMs, int maxMs)
@@ -189,6 +195,12 @@ void CPresenter::SetDelay(int minMs, int maxMs)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nMinDelayMs = std::clamp(minMs, 0, 10000);
     m_nMaxDelayMs = std::clamp(maxMs, m_nMinDelayMs, 20000);
+}
+
+int CPresenter::MaxDelayMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nMaxDelayMs;
 }
 
 void CPresenter::SetDisplayBuf(int frames)
@@ -208,6 +220,7 @@ void CPresenter::SetWindow(PlayWnd wnd)
         m_bAnchored = false;
     }
     m_cond.notify_all();
+    m_room.notify_all();
 }
 
 PlayWnd CPresenter::Window() const
@@ -240,6 +253,7 @@ int CPresenter::SetRegion(int region, const ZEPRECT* rect, PlayWnd wnd, bool ena
     if (r.bHasRect) {
         r.rect = *rect;
     }
+    m_room.notify_all();
     return 0;
 }
 
@@ -478,6 +492,11 @@ bool CPresenter::IsPaced() const
     return false;
 }
 
+int CPresenter::VideoRoom() const
+{
+    return m_bLive && IsPaced() ? std::min(m_nDisplayBuf, kLiveQueued) : m_nDisplayBuf;
+}
+
 CPresenter::Clock::time_point CPresenter::DueTime(int64_t ptsMs) const
 {
     int64_t delta = m_bReverse ? m_nAnchorPts - ptsMs : ptsMs - m_nAnchorPts;
@@ -592,7 +611,9 @@ void CPresenter::Run()
             } else if (m_bLive && due < now - std::chrono::milliseconds(m_nMaxDelayMs)) {
                 // Behind the delay: a frame with a newer one waiting is dropped, the others are
                 // shown as they come, until the view is live again.
-                if (CatchUp(now, now - due, queue.size() > 1, head.bMoreWaiting, head.nPtsMs)) {
+                // A newer frame waits in the queue or with the decoder.
+                const bool newer = queue.size() > 1 || (takeVideo && m_nVideoWaiting > 0);
+                if (CatchUp(now, now - due, newer, head.bMoreWaiting, head.nPtsMs)) {
                     queue.pop_front();
                     ++m_nDropped;
                     m_room.notify_all();

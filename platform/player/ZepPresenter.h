@@ -69,6 +69,10 @@ public:
     static constexpr int kRegions = 4;
     static constexpr int kMaxAudioQueued = 64;
     static constexpr int kHistory = 25;
+    // Decoded pictures a paced live view queues: the next one due and the one
+    // after it, which waits with the decoder. Each is a whole decoded picture;
+    // the jitter delay is held by the compressed input in front of the decoder.
+    static constexpr int kLiveQueued = 1;
 
     CPresenter(long port, CCallbackGate* gate);
     ~CPresenter();
@@ -93,6 +97,7 @@ public:
     void SetLive(bool live);
     void SetDelay(int minMs, int maxMs);
     void SetDisplayBuf(int frames);
+    int MaxDelayMs() const;
     void SetWindow(PlayWnd wnd);
     PlayWnd Window() const;
     // Region 0 is the main window's part of the picture; 1 to 3 are further windows.
@@ -143,6 +148,8 @@ private:
 
     void Run();
     bool IsPaced() const;
+    // The video frames the queue takes now.
+    int VideoRoom() const;
     Clock::time_point DueTime(int64_t ptsMs) const;
     void Anchor(Clock::time_point wall, int64_t ptsMs);
     // A live head behind the largest delay by lag: true when it is to be dropped (a newer frame
@@ -170,6 +177,8 @@ private:
     std::deque<DecodedFrame> m_video;
     std::deque<DecodedFrame> m_audio;
     int m_nDisplayBuf = 15;
+    // Producers that hold a decoded video frame and wait for room.
+    int m_nVideoWaiting = 0;
 
     bool m_bLive = true;
     int m_nMinDelayMs = 120;

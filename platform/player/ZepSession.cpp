@@ -553,9 +553,17 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
         out.bShowNow = true;
         m_bShowNextNow = false;
     }
-    // The demuxer reads ahead by a frame or two; several frames' worth waiting is a backlog.
-    out.bMoreWaiting =
-        m_bLive && video && m_nVideoPacketBytes > 0 && SourceRemain() > kBacklogPackets * m_nVideoPacketBytes;
+    // The demuxer reads ahead by a frame or two, and a live view's delay waits
+    // in the input; several frames' worth beyond both is a backlog.
+    if (m_bLive && video && m_nVideoPacketBytes > 0) {
+        int rate;
+        {
+            std::lock_guard<std::mutex> lock(m_infoMutex);
+            rate = m_nFrameRate > 0 ? m_nFrameRate : 25;
+        }
+        const uint64_t delayPackets = uint64_t(m_presenter.MaxDelayMs()) * uint64_t(rate) / 1000;
+        out.bMoreWaiting = SourceRemain() > (kBacklogPackets + delayPackets) * m_nVideoPacketBytes;
+    }
     m_presenter.Push(std::move(out), this);
     return !m_bStop;
 }

@@ -5,7 +5,32 @@
 
 namespace zep {
 
-CSourceBuffer::CSourceBuffer(size_t capacity) : m_ring(capacity) {}
+CSourceBuffer::CSourceBuffer(size_t capacity)
+    : m_nCapacity(capacity), m_ring(std::min(capacity, kFirstRing))
+{
+}
+
+bool CSourceBuffer::Reserve(size_t n)
+{
+    if (n > m_nCapacity - m_nSize) {
+        return false;
+    }
+    if (n <= m_ring.size() - m_nSize) {
+        return true;
+    }
+    size_t size = m_ring.size();
+    while (size - m_nSize < n) {
+        size = std::min(m_nCapacity, std::max<size_t>(size * 2, 1));
+    }
+    // The waiting bytes move to the front of the larger ring.
+    std::vector<uint8_t> ring(size);
+    size_t first = std::min(m_nSize, m_ring.size() - m_nHead);
+    std::memcpy(ring.data(), &m_ring[m_nHead], first);
+    std::memcpy(ring.data() + first, &m_ring[0], m_nSize - first);
+    m_ring.swap(ring);
+    m_nHead = 0;
+    return true;
+}
 
 bool CSourceBuffer::Write(const uint8_t* data, size_t n)
 {
@@ -14,7 +39,7 @@ bool CSourceBuffer::Write(const uint8_t* data, size_t n)
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (n > m_ring.size() - m_nSize || m_bEnded) {
+        if (m_bEnded || !Reserve(n)) {
             return false;
         }
         size_t tail = (m_nHead + m_nSize) % m_ring.size();
@@ -40,6 +65,9 @@ size_t CSourceBuffer::Read(uint8_t* data, size_t n)
         return 0;
     }
     size_t take = std::min(n, m_nSize);
+    if (take == 0) {
+        return 0;
+    }
     size_t first = std::min(take, m_ring.size() - m_nHead);
     std::memcpy(data, &m_ring[m_nHead], first);
     std::memcpy(data + first, &m_ring[0], take - first);
@@ -113,6 +141,12 @@ size_t CSourceBuffer::Size() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_nSize;
+}
+
+size_t CSourceBuffer::Allocated() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ring.size();
 }
 
 uint64_t CSourceBuffer::TotalWritten() const

@@ -10,7 +10,8 @@ namespace zep {
 
 // The player's source buffer: the fed bytes waiting for the demuxer. Writing
 // never waits (a block that does not fit is refused whole); reading waits
-// for bytes until it is interrupted.
+// for bytes until it is interrupted. The ring starts small and grows to the
+// capacity only as far as the bytes waiting need it.
 class CSourceBuffer {
 public:
     explicit CSourceBuffer(size_t capacity);
@@ -36,13 +37,22 @@ public:
     size_t Size() const;
     // True while a Read waits on an empty buffer.
     bool IsReaderWaiting() const { return m_bReaderWaiting.load(); }
-    size_t Capacity() const { return m_ring.size(); }
+    size_t Capacity() const { return m_nCapacity; }
     // Bytes accepted since creation or the last Reset.
     uint64_t TotalWritten() const;
     // Bytes read since creation or the last Reset.
     uint64_t TotalRead() const;
 
+    // The bytes the ring holds now, never more than the capacity.
+    size_t Allocated() const;
+
+    static constexpr size_t kFirstRing = 64 * 1024;
+
 private:
+    // Makes room for n more waiting bytes, under the lock; false beyond the capacity.
+    bool Reserve(size_t n);
+
+    const size_t m_nCapacity;
     mutable std::mutex m_mutex;
     std::condition_variable m_cond;
     std::vector<uint8_t> m_ring;
