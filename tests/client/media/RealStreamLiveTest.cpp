@@ -107,6 +107,10 @@ class RealStreamLive : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every process counts its RTP ports from the same first one; suites run side by side
+        // start at ports of their own, so that an open does not find its four tries taken.
+        RWSdk::CRTPCommUnit::SetNextRtpPort(RWSdk::CRTPCommUnit::kFirstRtpPort +
+                                            2 * static_cast<int>((::getpid() * 37u) % 10000u));
         ChooseServer();
         ASSERT_TRUE(m_server.Start());
         ASSERT_EQ(0, m_sim.Start());
