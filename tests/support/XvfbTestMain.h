@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QtGlobal>
 
 #include <clocale>
 
@@ -24,6 +25,10 @@ public:
         // Listing the cases (CTest does it before every run) needs no display.
         if (::testing::GTEST_FLAG(list_tests))
             return RUN_ALL_TESTS();
+        // No session bus: without one libdbus forks dbus-launch from Qt's bus thread, and a
+        // child forked while the sanitizer's allocator is locked hangs for good.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kva-tests-have-no-session-bus");
         UserFolders user;
         XvfbServer xvfb;
         const bool onX = useX && xvfb.Start(screen);

@@ -6,10 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    // No session bus: without one libdbus forks dbus-launch from Qt's bus thread,
-    // and a child forked while the sanitizer's allocator is locked hangs for good.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kva-tests-have-no-session-bus");
     return kva_test::XvfbTestMain::Run(argc, argv, "1600x1000x24",
                                        qEnvironmentVariableIsEmpty("KVA_LIVE_OFFSCREEN"), nullptr);
 }
