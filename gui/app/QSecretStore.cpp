@@ -37,8 +37,18 @@ int& Availability()
 bool HaveSessionBus()
 {
     // Never let the library start a bus of its own (X11 autolaunch).
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty()) {
+        // A bus named by one socket file is there only while the file is.
+        if (address.startsWith("unix:path=") && !address.contains(';')) {
+            QByteArray path = address.mid(10);
+            const int nComma = path.indexOf(',');
+            if (nComma >= 0)
+                path.truncate(nComma);
+            return QFileInfo::exists(QString::fromLocal8Bit(path));
+        }
         return true;
+    }
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus");
 }
