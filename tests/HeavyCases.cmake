@@ -48,7 +48,10 @@ set(_kva_heavy_cases
   "TPTCPClient|40|1|-|waits:1"
   "DownloadMgr.AFullDiskIsReportedInTheRowAndWhatCamePlays|40|1|-|waits:1"
   "Pauses/ZepLiveCatchUp|35|1|-|waits:1"
-  "Servers/RealStreamStall|30|1|-|waits:1")
+  "Servers/RealStreamStall|30|1|-|waits:1"
+  # Catching up with a camera's burst takes the decoder's full pace: a whole
+  # core, so a loaded machine slows it without starving it.
+  "RealStreamScripted|60|4|-|cpu:4,streams:1")
 get_cmake_property(_kva_vars VARIABLES)
 set(_kva_known)
 foreach(_kva_var IN LISTS _kva_vars)

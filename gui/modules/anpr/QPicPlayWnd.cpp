@@ -25,6 +25,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "client/media/LocalStandardTime.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
@@ -1000,7 +1001,8 @@ void QPicPlayWnd::SavePicture()
             continue;
         PicCaptureInfo row(1);
         row.nLenth = jpeg.size();
-        row.nFinishTime = car->nCaptureTime;
+        // Stored as the other local pictures are: local standard time all year.
+        row.nFinishTime = LocalStandardSeconds(car->nCaptureTime);
         row.szFilePath = QFile::encodeName(strFolder).left(512).toStdString();
         row.szFileName = QFile::encodeName(strName).left(1024).toStdString();
         const QByteArray id = pWnd->ChannelId().toUtf8();

@@ -51,6 +51,7 @@
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
+#include "client/media/LocalStandardTime.h"
 #include "gui/support/InAppDrop.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
@@ -697,7 +698,7 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
         EXPECT_EQ(QDir(dir.filePath("pics")).absolutePath().toStdString() + "/", row.szFilePath);
         EXPECT_EQ(files[n % 2].toStdString(), row.szFileName);
         EXPECT_EQ(int64_t(pass.pictures[size_t(n % 2)].size()), row.nLenth);
-        EXPECT_EQ(int64_t(pass.time), row.nFinishTime);
+        EXPECT_EQ(GXM::LocalStandardSeconds(int64_t(pass.time)), row.nFinishTime);
         EXPECT_EQ("DEMO-BAY-01", row.szDevID);
         EXPECT_EQ("North Gate Bay", row.szDevTitle);
         EXPECT_EQ(kGateIn, row.szChnlID);
