@@ -18,8 +18,8 @@
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
-#include "gui/support/InAppDrop.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -95,11 +95,11 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
                                 return pItem != nullptr;
                             });
         ASSERT_TRUE(bReady) << "the shell gives the editor its tree and preview";
-        QMimeData mime;
-        mime.setData(TreeDragPayload::kMimeFormat,
-                     TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
-        EXPECT_TRUE(guitest::DropInApp(pDlg->Tree(), pDlg->Table()->viewport(), QPoint(20, 20), mime,
-                                       Qt::CopyAction));
+        // The table reports the tree's drop as it does for a drag from the tree (the drop itself,
+        // and its refusal from outside the program, are the tour suite's).
+        auto* pDropTable = qobject_cast<QTabelViewAcceptVideoDrop*>(pDlg->Table());
+        ASSERT_NE(nullptr, pDropTable);
+        emit pDropTable->sgnTabelViewActive(pDlg->Tree(), pItem, -1);
         EXPECT_EQ(1, pDlg->Table()->rowCount());
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
         pDlg->TreeMenu()->hide();
