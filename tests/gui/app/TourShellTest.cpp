@@ -97,10 +97,18 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         ASSERT_TRUE(bReady) << "the shell gives the editor its tree and preview";
         // The table reports the tree's drop as it does for a drag from the tree (the drop itself,
         // and its refusal from outside the program, are the tour suite's).
+        // A tree rebuilt meanwhile holds the channel in a new item: a drop names the one shown.
         auto* pDropTable = qobject_cast<QTabelViewAcceptVideoDrop*>(pDlg->Table());
         ASSERT_NE(nullptr, pDropTable);
-        emit pDropTable->sgnTabelViewActive(pDlg->Tree(), pItem, -1);
-        EXPECT_EQ(1, pDlg->Table()->rowCount());
+        EXPECT_TRUE(live_test::WaitFor([&] {
+            if (pDlg->Table()->rowCount() == 0) {
+                pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+                if (pItem)
+                    emit pDropTable->sgnTabelViewActive(pDlg->Tree(), pItem, -1);
+            }
+            return pDlg->Table()->rowCount() == 1;
+        }));
+        ASSERT_NE(nullptr, pItem);
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
         pDlg->TreeMenu()->hide();
         pDlg->OnTaskMenuOpenVideo();
