@@ -692,20 +692,29 @@ double Median(std::vector<double> v)
 // Open to first picture for state.range(0) cells of the 1080p stream with a key
 // picture every 2 s, each viewer sent the file from its start (a key picture
 // first), beside the floor on the same server; rounds alternate the two sides.
+// The 1080p stream served by GStreamer's RTSP server; false (the benchmark
+// skipped with the reason) when either cannot be had.
+bool ServeMedia(benchmark::State& state, FileServer& server)
+{
+    const std::string path = Media();
+    if (path.empty()) {
+        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
+        return false;
+    }
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
+        return false;
+    }
+    return true;
+}
+
 void BM_FirstPicture(benchmark::State& state)
 {
     constexpr int kRounds = 5;
     const int cells = int(state.range(0));
-    const std::string path = Media();
-    if (path.empty()) {
-        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
-        return;
-    }
     FileServer server;
-    if (!server.Start(path)) {
-        state.SkipWithError("GStreamer's RTSP server did not start");
+    if (!ServeMedia(state, server))
         return;
-    }
     Session session;
     if (!session.Open(server.Url())) {
         state.SkipWithError("cannot log in to the platform simulator");
@@ -747,16 +756,9 @@ BENCHMARK(BM_FirstPicture)->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Uni
 
 void BM_LiveGrid16x1080p(benchmark::State& state)
 {
-    const std::string path = Media();
-    if (path.empty()) {
-        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
-        return;
-    }
     FileServer server;
-    if (!server.Start(path)) {
-        state.SkipWithError("GStreamer's RTSP server did not start");
+    if (!ServeMedia(state, server))
         return;
-    }
     OursResult ours;
     double floor = 0;
     for (auto _ : state) {
@@ -787,16 +789,9 @@ BENCHMARK(BM_LiveGrid16x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::
 // absolute.
 void BM_LiveGridMemory64x1080p(benchmark::State& state)
 {
-    const std::string path = Media();
-    if (path.empty()) {
-        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
-        return;
-    }
     FileServer server;
-    if (!server.Start(path)) {
-        state.SkipWithError("GStreamer's RTSP server did not start");
+    if (!ServeMedia(state, server))
         return;
-    }
     OursResult ours;
     for (auto _ : state) {
         ours = RunOurs(server.Url(), kMaxCells, 10);
