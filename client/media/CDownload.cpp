@@ -377,6 +377,7 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
     int downloadId = -1;
     IDownloadListener* own = nullptr;
     bool gotData = false;
+    bool pauseNow = false;
     {
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.FindByPlayback(playbackId);
@@ -389,7 +390,14 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
         downloadId = job->nDownloadId;
         own = job->pListener;
         gotData = job->nDownloaded > 0;
+        if (result == 0 && !job->bStreamUp) {
+            job->bStreamUp = true;
+            pauseNow = job->bPaused;
+        }
     }
+    IPlaybackComponent* playback = m_pPlayback;
+    if (pauseNow && playback)
+        playback->PauseStream(playbackId);
     std::map<IDownloadListener*, bool> listeners;
     {
         std::lock_guard<std::mutex> lock(m_listenerMutex);
@@ -491,6 +499,7 @@ void CDownload::OnTimer(int)
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         job->nPlaybackId = id;
         job->nSessionId = id;
+        job->bStreamUp = false;
         job->bNextPeriod = false;
         job->nLastDataMs = NowMs();
     }
@@ -568,11 +577,14 @@ int CDownload::PauseDownload(int downloadId)
     IPlaybackComponent* playback = m_pPlayback;
     int playbackId = 0;
     CDownloadThread* worker = nullptr;
+    bool up = false;
+    bool wasPaused = false;
     {
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.Find(downloadId);
         if (!job)
             return -2;
+        wasPaused = job->bPaused;
         if (!job->bPaused) {
             job->bPaused = true;
             m_manager.m_nBuffered -= int(job->blocks.size());
@@ -580,9 +592,20 @@ int CDownload::PauseDownload(int downloadId)
         }
         playbackId = job->nPlaybackId;
         worker = WorkerOf(*job);
+        up = job->bStreamUp;
     }
-    if (!playback || playback->PauseStream(playbackId) < 0)
+    // A stream still opening is paused once its open is answered.
+    if (up && (!playback || playback->PauseStream(playbackId) < 0)) {
+        // Refused: the job runs on as before.
+        std::lock_guard<std::mutex> lock(m_manager.m_mutex);
+        DownloadInfoPtr job = m_manager.Find(downloadId);
+        if (job && job->bPaused && !wasPaused) {
+            job->bPaused = false;
+            m_manager.m_nBuffered += int(job->blocks.size());
+            m_manager.m_nLimit += int(job->blocks.size());
+        }
         return -3;
+    }
     worker->PauseTask(downloadId);
     return 0;
 }

@@ -59,6 +59,8 @@ struct DownloadInfo {
     IDownloadListener* pListener = nullptr;
     std::list<DownloadDataBlock> blocks;
     bool bPaused = false;
+    // Its stream's open was answered: a pause before that is sent then.
+    bool bStreamUp = false;
     int64_t nLastDataMs = -1;
     int nDeviceKind = 0;
     int nParser;  // stream parser handle

@@ -1,6 +1,7 @@
 #include "player/ZepPresenter.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "player/ZepVideoSurface.h"
 #include "wbl/thread/DThread.h"
@@ -518,19 +519,26 @@ bool CPresenter::CatchUp(Clock::time_point now, Clock::duration lag, bool newerW
         m_bBehind = true;
         m_behindSince = now;
         m_behindLag = lag;
+        m_nBehindPtsMs = headPtsMs;
         m_nBehindFrames = 0;
         m_nBehindWithMore = 0;
     } else if (now - m_behindSince >= std::chrono::milliseconds(kCatchUpWindowMs)) {
-        // A lag that does not shrink is the source's: the clock starts again from the frame. Not
-        // while the input keeps newer frames waiting: then the lag is the decoder's, and goes.
+        // A lag that does not shrink while the stream flows is the source's: the clock starts
+        // again from the frame. Not while the input keeps newer frames waiting: then the lag is
+        // the decoder's, and goes. Nor when the frames stalled on the way (less than half the
+        // window's time came): what is held back is still to come, and is dropped when it does.
         const bool ours = 2 * m_nBehindWithMore > m_nBehindFrames;
-        if (!ours && m_behindLag - lag < std::chrono::milliseconds(kCatchUpWindowMs / 4)) {
+        const int64_t windowMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - m_behindSince).count();
+        const bool flowing = 2 * std::abs(headPtsMs - m_nBehindPtsMs) >= windowMs;
+        if (!ours && flowing && m_behindLag - lag < std::chrono::milliseconds(kCatchUpWindowMs / 4)) {
             m_bBehind = false;
             Anchor(now, headPtsMs);
             return false;
         }
         m_behindSince = now;
         m_behindLag = lag;
+        m_nBehindPtsMs = headPtsMs;
         m_nBehindFrames = 0;
         m_nBehindWithMore = 0;
     }

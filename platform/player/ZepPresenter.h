@@ -198,6 +198,7 @@ private:
     bool m_bBehind = false;
     Clock::time_point m_behindSince;
     Clock::duration m_behindLag{};
+    int64_t m_nBehindPtsMs = 0;
     // Frames of the window, and those of them with newer input waiting.
     int m_nBehindFrames = 0;
     int m_nBehindWithMore = 0;
