@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -498,6 +499,55 @@ TEST_F(DownloadTest, PauseAndContinueReachTheStreamAtNormalSpeed)
     ASSERT_TRUE(m_log.WaitDone(id));
     EXPECT_EQ(f, player_test::ReadFile(name));
 }
+
+// Paused while its stream's open is still unanswered (a device's by time, a centre file): the
+// pause is taken and reaches the stream once the open is answered.
+class DownloadEarlyPause : public DownloadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DownloadEarlyPause, APauseBeforeTheStreamAnswersReachesItOnceItHas)
+{
+    const bool centre = GetParam();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    Transit()->m_onRequest = [released](RWSdk::RWSDKMessage* msg) {
+        const int type = msg->GetPayload()->m_nTypeId;
+        if (type == RWSdk::RWSDK_CMD_START_PB_BY_TIME_EX || type == RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX)
+            released.wait();
+        return false;
+    };
+    RWSdk::PlaybackSourceInfo record;
+    record.nSource = 3;
+    record.nBeginTime = 1000;
+    record.nEndTime = 2000;
+    snprintf(record.szFileName, sizeof record.szFileName, "%s", "rec0.dav");
+    struct Release {
+        std::promise<void>& p;
+        ~Release() { p.set_value(); }
+    };
+    const std::string name = m_dir.File("early.zav");
+    int id = -1;
+    {
+        Release guard{release};
+        id = centre ? m_dl.DownloadCenterStreamByFile("C$1", &record, name.c_str(), 0, 0, &m_log, false, "", "", 0)
+                    : m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false,
+                                                      "", "", 0);
+        ASSERT_GE(id, 0);
+        EXPECT_EQ(0, m_dl.PauseDownload(id));
+        EXPECT_TRUE(Sent<RWSdk::PausePlaybackMsg>(RWSdk::RWSDK_CMD_PAUSE_PLAYBACK).empty());
+    }
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return !Sent<RWSdk::PausePlaybackMsg>(RWSdk::RWSDK_CMD_PAUSE_PLAYBACK).empty(); }, 30000));
+    EXPECT_EQ(1u, Sent<RWSdk::PausePlaybackMsg>(RWSdk::RWSDK_CMD_PAUSE_PLAYBACK).size());
+    ASSERT_EQ(0, m_dl.ContinueDownload(id));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return !Sent<RWSdk::ResumePlaybackMsg>(RWSdk::RWSDK_CMD_RESUME_PLAYBACK).empty(); }, 30000));
+    Transit()->m_onRequest = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, DownloadEarlyPause, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "CentreFile" : "DeviceByTime");
+                         });
 
 TEST_F(DownloadTest, APeriodListDownloadOpensEachPeriodInTurnIntoOneFile)
 {
