@@ -1521,10 +1521,10 @@ void QTaskSetDlg::DropChannelsOutOfTree()
 
 int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
 {
-    if (!pszDevId || !*pszDevId || !m_pRealMonitorWnd || (nKind != 1 && nKind != 2))
+    if (!pszDevId || !*pszDevId || (nKind != 1 && nKind != 2))
         return -1;
     if (nKind == 1) {
-        // The device's own channels only: "DEV1" must not take the rows of "DEV10".
+        // Also without a preview. The device's own channels only: "DEV1" must not take the rows of "DEV10".
         const std::string strPrefix = std::string(pszDevId) + "$";
         RemoveRows(
             [&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });

@@ -697,14 +697,16 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
             const char* what;
             std::function<int()> notice;
             int rows;
+            int result;  // a device's notice says -1 without a preview of the device
         } notices[] = {
-            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4},
-            {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4},
-            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); }, 4},
-            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 2},
+            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4, -1},
+            {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4, -1},
+            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); }, 4,
+             0},
+            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 2, -1},
         };
         for (const auto& n : notices) {
-            EXPECT_EQ(0, n.notice()) << n.what;
+            EXPECT_EQ(n.result, n.notice()) << n.what;
             EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
         }
         EXPECT_EQ("DEMO-IPC-02$1$0$0",
