@@ -357,6 +357,13 @@ int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderCompon
     return 0;
 }
 
+void QTaskSetDlg::SetDeviceInfo(IDeviceInfoComponent* pDevInfo)
+{
+    m_pDevInfo = pDevInfo;
+    if (m_pRealMonitorWnd && pDevInfo)
+        m_pRealMonitorWnd->SetDeviceInfoComponent(pDevInfo);
+}
+
 int QTaskSetDlg::SetPreviewOption(bool bOption)
 {
     m_bPreviewOption = bOption;

@@ -75,7 +75,8 @@ public:
 
     void SetTaskComponent(ITaskComponent* pTask) { m_pTask = pTask; }
     // Names the channels and drops those the organisation no longer holds.
-    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    // The preview's grid takes it too.
+    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo);
     // The presets of dome cameras, offered in the preset column.
     void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
     // The organisation's tree beside the table, fed through the entity; 0, or
