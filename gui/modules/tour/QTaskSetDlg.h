@@ -155,7 +155,9 @@ public:
 
     // The application's notices while the editor is open: the rows of a
     // deleted device, and those the organisation or the rights no longer
-    // hold, leave the task. 0, or -1 without the device information.
+    // hold, leave the task, and the preview's cell follows. Rights: 0, or -1
+    // without the preview, the tree or the device information. Device: 0 when
+    // the preview's cell showed the device, else -1.
     int OnGrantChange();
     int OnDeviceChange(const char* pszDevId, int nKind);
     int OnGroupChange(int nKind, const QString& strCode);
