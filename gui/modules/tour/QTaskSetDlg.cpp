@@ -32,10 +32,12 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
-#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
@@ -299,7 +301,8 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pPar
 QTaskSetDlg::~QTaskSetDlg()
 {
     // The preview lets go of its streams, and the tree of its worker, before the worker goes.
-    ClosePreview();
+    if (m_pRealMonitorWnd)
+        m_pRealMonitorWnd->UnInit();
     if (m_pTreeWorker) {
         m_pTree->UnInitDeviceTreeCtrl();
         m_pTreeWorker->UnInit();
@@ -326,40 +329,58 @@ int QTaskSetDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
 
 int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
-    if (!pStream || !pRender || m_pPreview)
+    if (!pStream || !pRender || m_pRealMonitorWnd)
         return -1;
-    m_pPreview = new QRealPlayWnd(0, pStream, pRender, m_pDevInfo, m_pPreviewHolder);
-    m_pPreview->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
-    // A pane of the editor; its own close button stops the preview.
-    m_pPreview->setWindowFlags(Qt::Widget);
-    m_pPreviewHolder->layout()->addWidget(m_pPreview);
-    for (int n = 0; n < QRealPlayWnd::kCells; ++n)
-        if (QWidget* pCell = m_pPreview->Cell(n))
-            pCell->installEventFilter(this);
-    connect(m_pPreview, &QRealPlayWnd::SgnCloseRealPlay, this, [this] {
-        ClosePreview();
-        m_pPreview->show();
-    });
-    m_pPreview->show();
+    auto* pWnd = new QRealMonitorWnd(m_pPreviewHolder);
+    pWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
+    pWnd->setWindowFlags(Qt::Widget);
+    if (pWnd->SetRealStreamComponent(pStream, pRender) != 0) {
+        delete pWnd;
+        return -1;
+    }
+    if (m_pDevInfo)
+        pWnd->SetDeviceInfoComponent(m_pDevInfo);
+    // The cell's bar holds its close button only.
+    pWnd->InstallBtnMgr(nullptr);
+    if (auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(pWnd->BtnMgr()))
+        for (int n = QRealMonitorWndBtnMgr::BtnClose + 1; n < QRealMonitorWndBtnMgr::BtnCount; ++n)
+            pBar->ShowBtn(n, false);
+    pWnd->InitWndCount(1);
+    pWnd->SetSplitNum(1);
+    pWnd->SelectWnd(0);
+    pWnd->SetStreamFlag(m_bPreviewOption);
+    connect(pWnd, QOverload<int, int, int>::of(&QBasePlayWnd::sgnWndClick), this, &QTaskSetDlg::OnWndClick);
+    m_pRealMonitorWnd = pWnd;
+    m_pPreviewHolder->layout()->addWidget(pWnd);
+    pWnd->show();
     m_pPreviewHolder->show();
     return 0;
 }
 
-bool QTaskSetDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+void QTaskSetDlg::SetDeviceInfo(IDeviceInfoComponent* pDevInfo)
 {
-    if (m_pPreview && pEvent->type() == QEvent::MouseButtonPress)
-        for (int n = 0; n < QRealPlayWnd::kCells; ++n)
-            if (pObject == m_pPreview->Cell(n)) {
-                const QPoint at = static_cast<QMouseEvent*>(pEvent)->pos();
-                OnWndClick(n, at.x(), at.y());
-            }
-    return QWidget::eventFilter(pObject, pEvent);
+    m_pDevInfo = pDevInfo;
+    if (m_pRealMonitorWnd && pDevInfo)
+        m_pRealMonitorWnd->SetDeviceInfoComponent(pDevInfo);
+}
+
+int QTaskSetDlg::SetPreviewOption(bool bOption)
+{
+    m_bPreviewOption = bOption;
+    return m_pRealMonitorWnd ? 0 : -1;
+}
+
+bool QTaskSetDlg::PreviewCell(int n, Grid::WndInfo& info) const
+{
+    return m_pRealMonitorWnd && m_pRealMonitorWnd->GetWndInfo(n, &info) == 0;
 }
 
 void QTaskSetDlg::OnWndClick(int nCell, int, int)
 {
-    if (m_pPreview && m_pPreview->CellHasVideo(nCell))
-        m_pTree->LocateItem(m_pPreview->CellChannel(nCell).toStdString());
+    Grid::WndInfo info;
+    if (m_pTree && PreviewCell(nCell, info) && info.nVideoState != Grid::OpenVideo_None &&
+        !info.strChannelId.isEmpty())
+        m_pTree->LocateItem(info.strChannelId.toStdString());
 }
 
 void QTaskSetDlg::OnTableSelectionChanged()
@@ -437,7 +458,7 @@ QWidget* QTaskSetDlg::MakeRowButtons(int nRow)
 void QTaskSetDlg::OnBnClickedOpenVideo(int nRow)
 {
     const QString strId = ChannelIdAt(nRow);
-    if (!strId.isEmpty() && m_pPreview)
+    if (!strId.isEmpty() && m_pRealMonitorWnd)
         OpenPreview(strId, 1);
 }
 
@@ -463,14 +484,16 @@ bool QTaskSetDlg::MoveRow(int nRow, int nStep)
 
 void QTaskSetDlg::OnPopRCTreeMenu(TreeItem* pItem, QWidget* pWnd)
 {
-    if (!pItem || !pWnd || !pItem->IsInTypeSetC())
+    if (!pItem || !pWnd || !m_pTree || !pItem->IsInTypeSetC())
         return;
     if (pItem->GetStatus() == 0) {
         m_pActOpen->setEnabled(false);
         m_pActClose->setEnabled(false);
     } else {
         m_strMenuChannel = QString::fromStdString(pItem->GetId());
-        const bool bShown = m_pPreview && m_pPreview->HasChannel(m_strMenuChannel);
+        Grid::WndInfo info;
+        const bool bShown = PreviewCell(0, info) && info.nVideoState != Grid::OpenVideo_None &&
+                            info.strChannelId == m_strMenuChannel;
         m_pActOpen->setEnabled(!bShown);
         m_pActClose->setEnabled(bShown);
     }
@@ -499,14 +522,28 @@ void QTaskSetDlg::OnTaskMenuCloseVideo()
     ClosePreview();
 }
 
+bool QTaskSetDlg::DeviceTypeOf(const QString& strChannel, int& nType) const
+{
+    DeviceInfo device;
+    if (!m_pDevInfo || m_pDevInfo->GetDeviceInfoByChnlId(strChannel.toUtf8().constData(), device) != 0)
+        return false;
+    nType = std::atoi(device.m_strManufacturer.c_str());
+    if (nType <= 0)
+        nType = 1;
+    return true;
+}
+
 void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
 {
-    if (!m_pPreview || !m_pDevInfo || strChannel.isEmpty())
+    if (!m_pRealMonitorWnd || !m_pDevInfo || strChannel.isEmpty())
         return;
     const QByteArray id = strChannel.toUtf8();
-    DeviceInfo device;
-    if (m_pDevInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
+    int nDevType = 1;
+    if (!DeviceTypeOf(strChannel, nDevType))
         return;
+    Grid::WndInfo cell;
+    PreviewCell(0, cell);
+    bool bOtherStream = false;
     if (nStream > 1) {
         EncChannelInfo channel;
         if (m_pDevInfo->GetChannelInfo(id.constData(), channel) != 0)
@@ -514,34 +551,25 @@ void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
         const int nCount = m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex);
         if (nCount < 0)
             return;
-        if (nCount < nStream) {
+        if (nCount < (nStream == 2 ? 2 : 3)) {
             PageServicesOf(this).Tell(this, nStream == 2 ? QObject::tr("This device has no AssisStream!")
                                                          : QObject::tr("This device has no ThirdStream!"));
             return;
         }
+        bOtherStream = cell.nStreamType != nStream;
     }
     // The channel already playing stays, unless another stream is asked of it.
-    const bool bPlaying = m_pPreview->HasChannel(strChannel);
-    if (bPlaying && strChannel == m_strPreviewChannel &&
-        (nStream == 1 || m_pPreview->StreamType() == nStream))
+    if (strChannel == m_strPreviewChannel && m_pRealMonitorWnd->IsFocusedCellPlaying() && !bOtherStream)
         return;
-    if (m_pPreview->OpenVideo({strChannel}, nStream) != 0)
-        return;
+    m_pRealMonitorWnd->SetStreamFlag(m_bPreviewOption);
+    m_pRealMonitorWnd->OpenVideo(strChannel, nStream, nDevType, -1, true);
     m_strPreviewChannel = strChannel;
-    m_bPreviewOpenedWithOption = m_bPreviewOption;
-    ChannelInfo record;
-    if (m_pDevInfo->GetChannelBaseInfo(id.constData(), record) == 0) {
-        m_strPreviewName = record.m_strName;
-        m_nPreviewNumber = record.m_nChannelIndex;
-    }
 }
 
 void QTaskSetDlg::ClosePreview()
 {
-    if (m_pPreview)
-        m_pPreview->CloseVideo();
-    m_strPreviewChannel.clear();
-    m_bPreviewOpenedWithOption = false;
+    if (m_pRealMonitorWnd)
+        m_pRealMonitorWnd->CloseVideoByWnd(0);
 }
 
 void QTaskSetDlg::OnTableDrop(void* pWnd, void* pItem, int nRow)
@@ -912,7 +940,8 @@ void QTaskSetDlg::ClearTreeSearch()
 
 void QTaskSetDlg::Release()
 {
-    ClosePreview();
+    if (m_pRealMonitorWnd)
+        m_pRealMonitorWnd->UnInit();
     if (m_pTreeWorker) {
         m_pTree->UnInitDeviceTreeCtrl();
         m_pTreeWorker->UnInit();
@@ -930,23 +959,17 @@ void QTaskSetDlg::SetCtrlEnabled(bool bEnabled)
     if (bEnabled)
         return;
     m_pTree->ClearTree();
-    // What played is kept to be played again once enabled.
-    if (!m_strPreviewChannel.isEmpty() && m_pPreview) {
-        m_strOfflineChannel.clear();
-        m_strRestoreChannel = m_strPreviewChannel;
-        m_nRestoreStream = m_pPreview->StreamType();
-    }
-    ClosePreview();
+    // The cells keep what they played, to play it again once enabled.
+    if (m_pRealMonitorWnd)
+        m_pRealMonitorWnd->CloseAllVideo(1);
 }
 
 void QTaskSetDlg::RestorePreview()
 {
     if (m_pTreeWorker)
         m_pTree->RequestTree();
-    const QString strChannel = m_strRestoreChannel;
-    m_strRestoreChannel.clear();
-    if (!strChannel.isEmpty())
-        OpenPreview(strChannel, m_nRestoreStream);
+    if (m_pRealMonitorWnd)
+        m_pRealMonitorWnd->ReOpenAllVideo(false);
 }
 
 void QTaskSetDlg::hideEvent(QHideEvent* pEvent)
@@ -1448,24 +1471,33 @@ int QTaskSetDlg::RemoveRows(Gone gone)
 
 int QTaskSetDlg::OnGrantChange()
 {
-    if (!m_pDevInfo)
+    if (!m_pRealMonitorWnd || !m_pTree || !m_pDevInfo)
         return -1;
-    const QString strChannel = m_strPreviewChannel;
-    const int nStream = m_pPreview ? m_pPreview->StreamType() : 1;
-    const bool bWithOption = m_bPreviewOpenedWithOption;
-    ClosePreview();
-    if (TreeChecksApply()) {
-        // Only what the operator's tree still holds plays again; the task loses the rest.
-        if (!strChannel.isEmpty() && IsChannelInTree(strChannel.toStdString()))
-            OpenPreview(strChannel, nStream);
-        RemoveRows([this](const std::string& strId) { return !IsChannelInTree(strId); });
-    } else if (!strChannel.isEmpty() && m_pPreview) {
+    m_pRealMonitorWnd->CloseAllVideo(1);
+    if (!TreeChecksApply()) {
         // Nothing to check against: what played plays again, the task is left as it is.
-        if (m_pPreview->OpenVideo({strChannel}, nStream) == 0) {
-            m_strPreviewChannel = strChannel;
-            m_bPreviewOpenedWithOption = bWithOption;
-        }
+        m_pRealMonitorWnd->ReOpenAllVideo(true);
+        return 0;
     }
+    // Only what the operator's tree still holds plays again; the task loses the rest.
+    for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
+        Grid::WndInfo info;
+        if (!PreviewCell(n, info))
+            break;
+        if (info.strChannelId.isEmpty() || info.nFailure != Grid::Failure_ClosedForReopen)
+            continue;
+        if (!IsChannelInTree(info.strChannelId.toStdString())) {
+            // Nor is it kept for a later reopen.
+            m_pRealMonitorWnd->CloseVideoByWnd(n);
+            continue;
+        }
+        if (info.nByPreview != 0)
+            m_pRealMonitorWnd->OpenPreviewVideo(info.strChannelId, info.nPreviewParam, info.nStreamType,
+                                                info.nPlayerType, n, false);
+        else
+            m_pRealMonitorWnd->OpenVideo(info.strChannelId, info.nStreamType, info.nPlayerType, n, true);
+    }
+    RemoveRows([this](const std::string& strId) { return !IsChannelInTree(strId); });
     return 0;
 }
 
@@ -1487,43 +1519,54 @@ bool QTaskSetDlg::IsChannelInTree(const std::string& strChannelId) const
 void QTaskSetDlg::DropChannelsOutOfTree()
 {
     RemoveRows([this](const std::string& strId) { return !IsChannelInTree(strId); });
-    if (m_pPreview && !m_strPreviewChannel.isEmpty() && m_pPreview->HasChannel(m_strPreviewChannel) &&
-        !IsChannelInTree(m_strPreviewChannel.toStdString()))
+    Grid::WndInfo cell;
+    // Also a cell still opening: the operator may no longer see the channel.
+    if (PreviewCell(0, cell) && !cell.strChannelId.isEmpty() && cell.nVideoState != Grid::OpenVideo_None &&
+        !IsChannelInTree(cell.strChannelId.toStdString()))
         ClosePreview();
 }
 
 int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
 {
-    if (!pszDevId || !*pszDevId)
+    if (!pszDevId || !*pszDevId || (nKind != 1 && nKind != 2))
         return -1;
-    if (nKind == 2 && PreviewOfDevice(pszDevId) && m_pDevInfo) {
-        // A changed device: its channel may be gone, or its unit may have lost the stream played.
-        const QString strChannel = m_strPreviewChannel;
-        const QByteArray id = strChannel.toUtf8();
-        EncChannelInfo channel;
-        if (!m_pDevInfo->IsExist(id.constData(), 0) ||
-            m_pDevInfo->GetChannelInfo(id.constData(), channel) != 0) {
+    if (nKind == 1) {
+        // Also without a preview. The device's own channels only: "DEV1" must not take the rows of "DEV10".
+        const std::string strPrefix = std::string(pszDevId) + "$";
+        RemoveRows(
+            [&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });
+        if (!PreviewOfDevice(pszDevId))
+            return -1;
+        // Also a cell still opening: its device is gone.
+        Grid::WndInfo cell;
+        if (PreviewCell(0, cell) && cell.nVideoState != Grid::OpenVideo_None)
             ClosePreview();
-        } else if (m_pPreview->StreamType() > 1 &&
-                   m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) <
-                       m_pPreview->StreamType()) {
-            ClosePreview();
-            OpenPreview(strChannel, 1);
-        } else if (m_bPreviewOpenedWithOption &&
-                   (channel.m_strName != m_strPreviewName || channel.m_nChannelIndex != m_nPreviewNumber)) {
-            // Under the option the cell shows the channel as it was named: a new name opens it again.
-            ClosePreview();
-            OpenPreview(strChannel, 1);
-        }
         return 0;
     }
-    if (nKind != 1)
-        return 0;
-    // The device's own channels only: "DEV1" must not take the rows of "DEV10".
-    const std::string strPrefix = std::string(pszDevId) + "$";
-    RemoveRows([&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });
-    if (PreviewOfDevice(pszDevId))
+    if (!m_pDevInfo || !PreviewOfDevice(pszDevId))
+        return -1;
+    // A changed device: its channel may be gone, its unit may have lost the stream played, or, for a
+    // cell opened under the option, the channel may have a new name or number.
+    Grid::WndInfo cell;
+    PreviewCell(0, cell);
+    const QByteArray id = cell.strChannelId.toUtf8();
+    if (!m_pDevInfo->IsExist(id.constData(), 0)) {
         ClosePreview();
+        return 0;
+    }
+    EncChannelInfo channel;
+    const bool bChannel = m_pDevInfo->GetChannelInfo(id.constData(), channel) == 0;
+    const int nCount =
+        bChannel ? m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) : -1;
+    bool bReopen = (cell.nStreamType == 2 && nCount < 2) || (cell.nStreamType == 3 && nCount < 3);
+    ChannelInfo record;
+    if (!bReopen && cell.byStreamFlag != 0 && m_pDevInfo->GetChannelBaseInfo(id.constData(), record) == 0)
+        bReopen = QString::fromStdString(record.m_strName) != cell.strChannelText ||
+                  record.m_nChannelIndex != cell.nChannelValue;
+    if (bReopen) {
+        ClosePreview();
+        m_pRealMonitorWnd->OpenVideo(cell.strChannelId, 1, cell.nPlayerType, 0, true);
+    }
     return 0;
 }
 
@@ -1537,36 +1580,26 @@ int QTaskSetDlg::OnGroupChange(int nKind, const QString& strCode)
 
 int QTaskSetDlg::OnStatusChange(const char* pszId, int nNodeType)
 {
-    if (!m_pDevInfo || !m_pPreview)
-        return -1;
-    if (nNodeType != 1 || !pszId || !*pszId)
+    if (!m_pDevInfo || !m_pRealMonitorWnd || nNodeType != 1 || !pszId || !*pszId)
         return 0;
-    DeviceInfo device;
-    if (m_pDevInfo->GetDeviceInfo(pszId, device) != 0)
+    int nState = -1;
+    if (m_pDevInfo->GetDeviceState(pszId, nState) != 0)
         return 0;
-    if (device.m_nStatus == 1) {
-        const std::string strPrefix = std::string(pszId) + "$";
-        if (!m_strOfflineChannel.isEmpty() &&
-            m_strOfflineChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0) {
-            const QString strChannel = m_strOfflineChannel;
-            m_strOfflineChannel.clear();
-            m_pError->clear();
-            OpenPreview(strChannel, m_nOfflineStream);
-        }
-    } else if (PreviewOfDevice(pszId)) {
-        m_strOfflineChannel = m_strPreviewChannel;
-        m_nOfflineStream = m_pPreview->StreamType();
-        ClosePreview();
-        m_pError->setText(tr("Device is offline"));
-    }
+    if (nState == 1)
+        m_pRealMonitorWnd->ReOpenVideoOfDevice(pszId);
+    else if (nState == 0 || nState == 2)
+        m_pRealMonitorWnd->CloseVideoOfDevice(pszId, 0);
     return 0;
 }
 
 bool QTaskSetDlg::PreviewOfDevice(const std::string& strDevId) const
 {
-    const std::string strPrefix = strDevId + "$";
-    return m_pPreview && !m_strPreviewChannel.isEmpty() &&
-           m_strPreviewChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0;
+    Grid::WndInfo cell;
+    if (!PreviewCell(0, cell) || cell.strChannelId.isEmpty())
+        return false;
+    std::string strOwner;
+    GetDevIdFromChnlId(cell.strChannelId.toStdString(), strOwner);
+    return strOwner == strDevId;
 }
 
 QString QTaskSetDlg::Error() const

@@ -30,13 +30,16 @@ class IPtzComponent;
 class ITaskComponent;
 class QCustomSplitDlg;
 class QDeviceTreeWndOrg;
-class QRealPlayWnd;
+class QRealMonitorWnd;
 class QSmartWnd;
 class QTaskSetMenu;
 class TreeItem;
 class QMoveItemToOtherWnd;
 class QMultiDealWith;
 class QMultiDelete;
+namespace Grid {
+struct WndInfo;
+}
 
 // The task editor page: name, description, window count, a grid of the
 // windows and the channels of the window chosen in it, with their stay times.
@@ -72,25 +75,27 @@ public:
 
     void SetTaskComponent(ITaskComponent* pTask) { m_pTask = pTask; }
     // Names the channels and drops those the organisation no longer holds.
-    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    // The preview's grid takes it too.
+    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo);
     // The presets of dome cameras, offered in the preset column.
     void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
     // The organisation's tree beside the table, fed through the entity; 0, or
     // -1 when it cannot be asked for.
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
-    // The preview pane that plays a channel before or after it is bound; -1
-    // without both components or when the pane exists already.
+    // The preview: a one-cell live window that plays a channel before or after
+    // it is bound; -1 without both components or when the pane exists already.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    QRealPlayWnd* Preview() const { return m_pPreview; }
+    QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
     QMenu* TreeMenu() const { return m_pTreeMenu; }
     QAction* OpenVideoAction() const { return m_pActOpen; }
     QAction* CloseVideoAction() const { return m_pActClose; }
     QAction* SubStreamAction() const { return m_pActSub; }
     QAction* ThirdStreamAction() const { return m_pActThird; }
     QString PreviewChannel() const { return m_strPreviewChannel; }
-    // The option handed to the preview; set, it greys out the sub and third streams.
-    void SetPreviewOption(bool bOption) { m_bPreviewOption = bOption; }
+    // The option the preview's grid gets before each open; set, it greys out the
+    // sub and third streams. -1 while there is no preview.
+    int SetPreviewOption(bool bOption);
     bool PreviewOption() const { return m_bPreviewOption; }
     // An existing task to edit (its id), or a new one (-1).
     int LoadTask(int nTaskId);
@@ -150,12 +155,14 @@ public:
 
     // The application's notices while the editor is open: the rows of a
     // deleted device, and those the organisation or the rights no longer
-    // hold, leave the task. 0, or -1 without the device information.
+    // hold, leave the task, and the preview's cell follows. Rights: 0, or -1
+    // without the preview, the tree or the device information. Device: 0 when
+    // the preview's cell showed the device, else -1.
     int OnGrantChange();
     int OnDeviceChange(const char* pszDevId, int nKind);
     int OnGroupChange(int nKind, const QString& strCode);
-    // A device's state changed (node type 1): offline closes the preview of
-    // its channel, back online plays it again. -1 without the device information.
+    // A device's state changed (node type 1): offline closes the preview's
+    // cells of its channels, back online plays them again. Always 0.
     int OnStatusChange(const char* pszId, int nNodeType);
 
     // The first fault of a name ("" when it is sound).
@@ -182,7 +189,6 @@ public:
     bool MoveRow(int nRow, int nStep);
 
 protected:
-    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
@@ -220,11 +226,16 @@ private:
     int RemoveRows(Gone gone);
     QString DescriptionText() const;
     void MoveSelected(int nWindow);
-    // Plays the channel in the preview on the stream; nothing when it plays there already.
+    // Plays the channel in the preview's cell on the stream; nothing when it plays there already.
     void OpenPreview(const QString& strChannel, int nStream);
+    // Closes the preview's cell.
     void ClosePreview();
-    // Whether the preview plays a channel of the device.
+    // The record of the preview's cell n; false without the preview or the cell.
+    bool PreviewCell(int n, Grid::WndInfo& info) const;
+    // Whether the preview's cell 0 holds a channel of the device.
     bool PreviewOfDevice(const std::string& strDevId) const;
+    // The device's type as the grid's open takes it (1 when unknown); false without the device.
+    bool DeviceTypeOf(const QString& strChannel, int& nType) const;
     // The organisation is checked only with the tree's option flag and the organisation loaded.
     bool TreeChecksApply() const;
     // Whether the operator's organisation, from its root down, still holds the channel.
@@ -270,7 +281,7 @@ private:
     QMoveItemToOtherWnd* m_pMove = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
-    QRealPlayWnd* m_pPreview = nullptr;
+    QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
     QWidget* m_pPreviewHolder = nullptr;
     QMenu* m_pTreeMenu = nullptr;
     QMenu* m_pOpenMenu = nullptr;
@@ -281,16 +292,6 @@ private:
     QString m_strMenuChannel;
     QString m_strPreviewChannel;
     bool m_bPreviewOption = false;
-    // Opened under the option: the channel's name and number then, to reopen it when they change.
-    bool m_bPreviewOpenedWithOption = false;
-    std::string m_strPreviewName;
-    int m_nPreviewNumber = 0;
-    // The preview closed because its device went offline, and its stream, to play again.
-    QString m_strOfflineChannel;
-    // What the preview played when the page was disabled, to play again.
-    QString m_strRestoreChannel;
-    int m_nRestoreStream = 1;
-    int m_nOfflineStream = 1;
     // The row a table drop landed on while the tree answers it (-2: no drop).
     int m_nDropRow = -2;
 };

@@ -14,7 +14,9 @@
 #include "gui/app/QTourModules.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
-#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
@@ -88,7 +90,13 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         ASSERT_TRUE(pDlg->isVisible());
         EXPECT_FALSE(pTours->TaskView()->isVisible());
         EXPECT_EQ(pTours->rect(), pDlg->geometry()) << "the page fills the module";
-        QRealPlayWnd* pPreview = pDlg->Preview();
+        QRealMonitorWnd* pPreview = pDlg->Preview();
+        // The channel the preview's cell holds while it has video.
+        const auto previewed = [&] {
+            Grid::WndInfo info;
+            pPreview->CopyCell(0, info);
+            return info.nVideoState != Grid::OpenVideo_None ? info.strChannelId : QString();
+        };
         TreeItem* pItem = nullptr;
         const bool bReady = pPreview && live_test::WaitFor([&] {
                                 pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
@@ -112,7 +120,7 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
         pDlg->TreeMenu()->hide();
         pDlg->OnTaskMenuOpenVideo();
-        EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
+        EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->CellSurface(0)->FrameCount() > 5; }, 60000))
             << "the preview plays";
         pDlg->SetTaskName("Meeting");
         skin_test::Save(pTours->grab().toImage(), "tour-shell-editor-preview");
@@ -132,13 +140,13 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         pTours->Disable();
         EXPECT_FALSE(pDlg->SaveButton()->isEnabled());
         EXPECT_EQ(nullptr, pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2"));
-        EXPECT_TRUE(pPreview->Channels().isEmpty());
+        EXPECT_TRUE(previewed().isEmpty());
         pTours->Enable();
         EXPECT_TRUE(pDlg->SaveButton()->isEnabled());
         EXPECT_TRUE(live_test::WaitFor([&] {
             return pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2") != nullptr;
         })) << "the tree comes back";
-        EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$2"}, pPreview->Channels()) << "the preview plays again";
+        EXPECT_EQ(QStringLiteral("DEMO-NVR-01$1$0$2"), previewed()) << "the preview plays again";
         // Saved, the module turns back to the lists.
         pDlg->SaveButton()->click();
         EXPECT_FALSE(pDlg->isVisible());

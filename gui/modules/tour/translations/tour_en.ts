@@ -440,10 +440,6 @@
         <translation>Close the video</translation>
     </message>
     <message>
-        <source>Device is offline</source>
-        <translation>The device is offline.</translation>
-    </message>
-    <message>
         <location filename="../QTaskSetDlg.cpp" line="1" />
         <source>Operation</source>
         <translation>Operation</translation>

@@ -440,10 +440,6 @@
         <translation>关闭视频</translation>
     </message>
     <message>
-        <source>Device is offline</source>
-        <translation>设备不在线</translation>
-    </message>
-    <message>
         <location filename="../QTaskSetDlg.cpp" line="1" />
         <source>Operation</source>
         <translation>操作</translation>

@@ -46,8 +46,12 @@
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
-#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
@@ -60,6 +64,7 @@
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/InAppDrop.h"
+#include "gui/support/LivePeers.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -125,6 +130,35 @@ struct Client {
     QTaskListener m_view;
     std::unique_ptr<QTaskCtrlManager> m_manager;
 };
+
+// The editor's preview cell: its record, the channel it holds while it has video, its frames drawn.
+Grid::WndInfo PreviewCell(QTaskSetDlg& dlg)
+{
+    Grid::WndInfo info;
+    dlg.Preview()->CopyCell(0, info);
+    return info;
+}
+QStringList PreviewChannels(QTaskSetDlg& dlg)
+{
+    const Grid::WndInfo info = PreviewCell(dlg);
+    if (info.nVideoState == Grid::OpenVideo_None || info.strChannelId.isEmpty())
+        return {};
+    return {info.strChannelId};
+}
+int PreviewStream(QTaskSetDlg& dlg)
+{
+    return PreviewCell(dlg).nStreamType;
+}
+int PreviewFrames(QTaskSetDlg& dlg)
+{
+    QCellVideoSurface* pSurface = dlg.Preview()->CellSurface(0);
+    return pSurface ? pSurface->FrameCount() : 0;
+}
+// The cell has its first picture from its current session and draws on.
+bool PreviewPlays(QTaskSetDlg& dlg)
+{
+    return PreviewCell(dlg).nVideoState == Grid::OpenVideo_Result_Complete && PreviewFrames(dlg) > 0;
+}
 
 TEST(TourOnThePlatform, ATaskMadeInTheEditorIsStoredAndListedByTheNextClient)
 {
@@ -663,14 +697,16 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
             const char* what;
             std::function<int()> notice;
             int rows;
+            int result;  // a device's notice says -1 without a preview of the device
         } notices[] = {
-            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4},
-            {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4},
-            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); }, 4},
-            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 2},
+            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4, -1},
+            {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4, -1},
+            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); }, 4,
+             0},
+            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 2, -1},
         };
         for (const auto& n : notices) {
-            EXPECT_EQ(0, n.notice()) << n.what;
+            EXPECT_EQ(n.result, n.notice()) << n.what;
             EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
         }
         EXPECT_EQ("DEMO-IPC-02$1$0$0",
@@ -725,7 +761,7 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
             }));
             for (QTaskSetDlg* pDlg : {&plain, &treed}) {
                 preview(*pDlg, pCamera);
-                ASSERT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, pDlg->Preview()->Channels());
+                ASSERT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, PreviewChannels(*pDlg));
             }
             // The camera leaves the organisation.
             ASSERT_GE(sim.PushDeviceRemoved("DEMO-IPC-02"), 1);
@@ -736,17 +772,17 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
             EXPECT_EQ(2, plain.Table()->rowCount());
             EXPECT_EQ(0, plain.OnGrantChange());
             EXPECT_EQ(2, plain.Table()->rowCount());
-            EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, plain.Preview()->Channels()) << "reopened";
+            EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, PreviewChannels(plain)) << "reopened";
 
             // With it, the root's notice counts for nothing, a department's drops the lost channel and
             // closes its preview.
             EXPECT_EQ(0, treed.OnGroupChange(1, "001002"));
             EXPECT_EQ(2, treed.Table()->rowCount());
-            EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, treed.Preview()->Channels());
+            EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, PreviewChannels(treed));
             EXPECT_EQ(0, treed.OnGroupChange(2, "002"));
             ASSERT_EQ(1, treed.Table()->rowCount());
             EXPECT_EQ("DEMO-NVR-01$1$0$0", treed.Table()->item(0, QTaskSetDlg::ColId)->text());
-            EXPECT_TRUE(treed.Preview()->Channels().isEmpty());
+            EXPECT_TRUE(PreviewChannels(treed).isEmpty());
 
             // A rights change plays again only what the tree holds and drops the rest from the task.
             TreeItem* pReception = treed.Tree()->FindItemById("DEMO-NVR-01$1$0$0");
@@ -756,8 +792,8 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
             ASSERT_EQ(2, treed.Table()->rowCount());
             EXPECT_EQ(0, treed.OnGrantChange());
             EXPECT_EQ(1, treed.Table()->rowCount());
-            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, treed.Preview()->Channels()) << "reopened";
-            ASSERT_TRUE(live_test::WaitFor([&] { return treed.Preview()->FrameCount(0) > 0; }, 60000));
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(treed)) << "reopened";
+            ASSERT_TRUE(live_test::WaitFor([&] { return PreviewPlays(treed); }, 60000));
             for (QTaskSetDlg* pDlg : {&plain, &treed})
                 pDlg->OnTaskMenuCloseVideo();
         }
@@ -1045,13 +1081,17 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_FALSE(dlg.CloseVideoAction()->isEnabled());
             dlg.TreeMenu()->hide();
             dlg.OnTaskMenuOpenVideo();
-            QRealPlayWnd* pPreview = dlg.Preview();
-            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
-            EXPECT_EQ(1, pPreview->StreamType());
-            ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
+            QRealMonitorWnd* pPreview = dlg.Preview();
+            ASSERT_EQ(QStringLiteral("m_pRealMonitorWnd"), pPreview->objectName());
+            EXPECT_EQ(1, pPreview->WndInfoCount()) << "one cell";
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
+            EXPECT_EQ(1, PreviewStream(dlg));
+            EXPECT_EQ(0, PreviewCell(dlg).byStreamFlag) << "opened without the option";
+            ASSERT_TRUE(live_test::WaitFor([&] { return PreviewFrames(dlg) > 5; }, 60000))
                 << "the preview plays";
             const QImage shot = skin_test::Save(dlg.grab().toImage(), "tour-editor-drop-preview");
-            const QRect cell(pPreview->Cell(0)->mapTo(&dlg, QPoint(0, 0)), pPreview->Cell(0)->size());
+            QWidget* pSurface = pPreview->GetWndHwnd(0);
+            const QRect cell(pSurface->mapTo(&dlg, QPoint(0, 0)), pSurface->size());
             EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
                       cell.width() * cell.height() / 2)
                 << "a picture fills the preview";
@@ -1061,12 +1101,13 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             dlg.TreeMenu()->hide();
 
             // The main stream again keeps the playing video; the sub stream reopens it.
-            const int nFrames = pPreview->FrameCount(0);
+            const int nSession = PreviewCell(dlg).nSession;
             dlg.OnTaskMenuOpenVideo();
-            EXPECT_GE(pPreview->FrameCount(0), nFrames) << "not reopened";
+            EXPECT_EQ(nSession, PreviewCell(dlg).nSession) << "not reopened";
             dlg.OnTaskMenuOpenVideoBySub();
-            EXPECT_EQ(2, pPreview->StreamType());
-            ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 0; }, 60000));
+            EXPECT_EQ(2, PreviewStream(dlg));
+            EXPECT_NE(nSession, PreviewCell(dlg).nSession);
+            ASSERT_TRUE(live_test::WaitFor([&] { return PreviewPlays(dlg); }, 60000));
 
             // A camera whose unit has one stream says so and leaves the preview as it was.
             QString strAsked;
@@ -1082,7 +1123,8 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             dlg.OnTaskMenuOpenVideoBySub();
             pBoxes.reset();
             EXPECT_EQ("This device has no AssisStream!", strAsked);
-            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
+            EXPECT_EQ(2, PreviewStream(dlg));
 
             // The device going offline closes the preview; back online it plays again on its stream.
             const auto status = [&](int nWanted) {
@@ -1094,25 +1136,30 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             sim.PushDeviceStatus("DEMO-NVR-01", 0);
             ASSERT_TRUE(status(0));
             EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 1));
-            EXPECT_TRUE(pPreview->Channels().isEmpty());
-            EXPECT_EQ("Device is offline", dlg.Error());
+            EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
+            EXPECT_EQ("Device is offline", pPreview->CellTitle(0)) << "said in the cell";
             EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-02", 1)) << "another device";
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 2)) << "not a device";
+            EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
             sim.PushDeviceStatus("DEMO-NVR-01", 1);
             ASSERT_TRUE(status(1));
             EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 1));
-            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
-            EXPECT_EQ(2, pPreview->StreamType());
-            EXPECT_TRUE(dlg.Error().isEmpty());
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
+            EXPECT_EQ(2, PreviewStream(dlg));
+            ASSERT_TRUE(live_test::WaitFor([&] { return PreviewPlays(dlg); }, 60000)) << "plays again";
 
             // Notices of a device that still has the stream, or of another device, leave it playing.
             const struct {
                 const char* device;
                 int kind;
-            } keep[] = {{"DEMO-NVR-01", 2}, {"DEMO-NVR-0", 1}, {"DEMO-IPC-03", 1}};
+                int result;
+            } keep[] = {{"DEMO-NVR-01", 2, 0}, {"DEMO-NVR-0", 1, -1}, {"DEMO-IPC-03", 1, -1},
+                        {"DEMO-IPC-03", 2, -1}, {"DEMO-NVR-01", 0, -1}};
+            const int nPlaying = PreviewCell(dlg).nSession;
             for (const auto& c : keep) {
-                EXPECT_EQ(0, dlg.OnDeviceChange(c.device, c.kind));
-                EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels()) << c.device << c.kind;
-                EXPECT_EQ(2, pPreview->StreamType()) << c.device << c.kind;
+                EXPECT_EQ(c.result, dlg.OnDeviceChange(c.device, c.kind)) << c.device << c.kind;
+                EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg)) << c.device << c.kind;
+                EXPECT_EQ(nPlaying, PreviewCell(dlg).nSession) << c.device << c.kind;
             }
             EXPECT_EQ(2, pTable->rowCount());
 
@@ -1122,8 +1169,39 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_FALSE(dlg.SubStreamAction()->isEnabled());
             EXPECT_FALSE(dlg.ThirdStreamAction()->isEnabled());
             dlg.TreeMenu()->hide();
+            EXPECT_EQ(0, dlg.SetPreviewOption(false));
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            EXPECT_TRUE(dlg.SubStreamAction()->isEnabled());
+            EXPECT_TRUE(dlg.ThirdStreamAction()->isEnabled());
+            dlg.TreeMenu()->hide();
             dlg.OnTaskMenuCloseVideo();
-            EXPECT_TRUE(pPreview->Channels().isEmpty());
+            EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
+            EXPECT_NE(nullptr, pPreview->GetWndHwnd(0));
+
+            // The cell's bar holds one button, which closes the video.
+            dlg.OnTaskMenuOpenVideo();
+            EXPECT_EQ(0, PreviewCell(dlg).byStreamFlag);
+            ASSERT_TRUE(live_test::WaitFor([&] { return PreviewPlays(dlg); }, 60000));
+            auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(pPreview->BtnMgr());
+            ASSERT_NE(nullptr, pBar);
+            auto* pClose = qobject_cast<QAbstractButton*>(pBar->Btn(QRealMonitorWndBtnMgr::BtnClose));
+            ASSERT_NE(nullptr, pClose);
+            // The pointer enters the cell: its bar shows over it.
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(pPreview->SmartWnd()->Cell(0), &enter);
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                pPreview->OnShowTimerOut();
+                return pBar->isVisible();
+            })) << "the cell's bar";
+            for (int n = QRealMonitorWndBtnMgr::BtnClose + 1; n < QRealMonitorWndBtnMgr::BtnCount; ++n)
+                EXPECT_TRUE(pBar->Btn(n)->isHidden()) << "button " << n;
+            EXPECT_FALSE(pClose->isHidden());
+            pClose->click();
+            EXPECT_TRUE(PreviewChannels(dlg).isEmpty()) << "closed from its bar";
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            EXPECT_TRUE(dlg.OpenVideoAction()->isEnabled());
+            EXPECT_FALSE(dlg.CloseVideoAction()->isEnabled());
+            dlg.TreeMenu()->hide();
 
             // A selected row carries its buttons: its video opens on the main stream, and a click in
             // the playing preview, or on a row, shows the channel in the tree.
@@ -1139,13 +1217,13 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             for (const char* pszName : {"upBtn", "downBtn", "deleteBtn"})
                 EXPECT_NE(nullptr, button(1, pszName)) << pszName;
             EXPECT_EQ("OpenVideo", button(1, "openVideoBtn")->toolTip());
-            QTest::mouseClick(button(1, "openVideoBtn"), Qt::LeftButton);
-            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$1"}, pPreview->Channels());
-            EXPECT_EQ(1, pPreview->StreamType());
             pTree->SetCurrentItem(pReception);
-            QTest::mouseClick(pPreview->Cell(1), Qt::LeftButton);
+            QTest::mouseClick(pSurface, Qt::LeftButton);
             EXPECT_EQ(pReception, pTree->GetCurrentItem()) << "an empty cell locates nothing";
-            QTest::mouseClick(pPreview->Cell(0), Qt::LeftButton);
+            QTest::mouseClick(button(1, "openVideoBtn"), Qt::LeftButton);
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$1"}, PreviewChannels(dlg));
+            EXPECT_EQ(1, PreviewStream(dlg));
+            QTest::mouseClick(pSurface, Qt::LeftButton);
             EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
             dlg.ShowWindow(1);
             QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -1173,16 +1251,13 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                       pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
             skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
 
-            // Opened under the option, the preview follows a renamed channel: it opens it again on
-            // the main stream; a change that leaves the channel as it was leaves the preview alone.
-            ASSERT_TRUE(dlg.PreviewOption());
+            // Opened without the option, a renamed channel goes on playing as it is (the option's
+            // case is the multicast one's).
             dlg.OnPopRCTreeMenu(pReception, pTree);
             dlg.TreeMenu()->hide();
             dlg.OnTaskMenuOpenVideoBySub();
-            ASSERT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
-            ASSERT_EQ(2, pPreview->StreamType());
-            EXPECT_EQ(0, dlg.OnDeviceChange("DEMO-NVR-01", 2));
-            EXPECT_EQ(2, pPreview->StreamType()) << "the same name and number";
+            ASSERT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
+            ASSERT_EQ(2, PreviewStream(dlg));
             ASSERT_GE(sim.PushChannelRenamed("DEMO-NVR-01$1$0$0", "Front desk"), 1);
             ASSERT_TRUE(live_test::WaitFor([&] {
                 GXM::ChannelInfo record;
@@ -1190,8 +1265,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                        record.m_strName == "Front desk";
             }));
             EXPECT_EQ(0, dlg.OnDeviceChange("DEMO-NVR-01", 2));
-            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
-            EXPECT_EQ(1, pPreview->StreamType()) << "opened again on the main stream";
+            EXPECT_EQ(2, PreviewStream(dlg)) << "not flagged";
             dlg.OnTaskMenuCloseVideo();
 
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
@@ -1219,6 +1293,103 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
     sim.Stop();
     for (const std::string& failure : sim.Failures())
         ADD_FAILURE() << "simulator: " << failure;
+}
+
+// One camera that sends only to its group, 239.1.1.1:5000, as its record says.
+const char kGroupOrg[] =
+    R"(<Organization><Department coding="001" name="Site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="Gate encoder" status="1" type="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="Gate" channelType="1" rights="1" multicastIp="239.1.1.1" multicastPort="5000"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAgainWhenRenamed)
+{
+    // Outside a private network the case only runs itself again in one.
+    if (!live_test::InPrivateNetwork()) {
+        live_test::RunInPrivateNetwork();
+        return;
+    }
+    live_test::LivePeers::Server camera;
+    camera.strGroup = "239.1.1.1:5000";
+    std::unique_ptr<live_test::LivePeers> pPeers = live_test::LivePeers::Start(kGroupOrg, {camera});
+    ASSERT_NE(nullptr, pPeers) << "the simulator and the camera run";
+    {
+        Client client(pPeers->Sim().Port());
+        IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pInfo);
+        GXM::Render render;
+        ASSERT_TRUE(render.Init());
+        GXM::CRealStreamOperation stream;
+        ASSERT_EQ(0, stream.Init(client.m_entity.get()));
+        {
+            QTaskSetDlg dlg(client.m_task);
+            dlg.SetDeviceInfo(pInfo);
+            ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+            ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
+            ASSERT_EQ(0, dlg.SetPreviewOption(true));
+            dlg.LoadTask(-1);
+            ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
+            const auto item = [&] {
+                TreeItem* pItem = nullptr;
+                EXPECT_TRUE(live_test::WaitFor([&] {
+                    pItem = dlg.Tree()->FindItemById("DEV1$1$0$0");
+                    return pItem != nullptr;
+                }));
+                return pItem;
+            };
+            const auto plays = [&] {
+                return live_test::WaitFor(
+                    [&] {
+                        return PreviewPlays(dlg) && live_test::ShowsBars(dlg.Preview()->GetWndHwnd(0)->grab().toImage());
+                    },
+                    60000);
+            };
+            TreeItem* pGate = item();
+            ASSERT_NE(nullptr, pGate);
+            dlg.OnPopRCTreeMenu(pGate, dlg.Tree());
+            EXPECT_TRUE(dlg.OpenVideoAction()->isEnabled());
+            EXPECT_FALSE(dlg.SubStreamAction()->isEnabled());
+            EXPECT_FALSE(dlg.ThirdStreamAction()->isEnabled());
+            dlg.TreeMenu()->hide();
+            dlg.OnTaskMenuOpenVideo();
+            EXPECT_EQ(1, PreviewCell(dlg).byStreamFlag) << "the grid opened it with the option";
+            ASSERT_TRUE(plays()) << "the preview plays what the group carries";
+            EXPECT_EQ(1, pPeers->Camera(0).CountOf("PLAY"));
+            skin_test::Save(dlg.grab().toImage(), "tour-editor-preview-group");
+
+            // A change that leaves the channel as it was leaves the preview alone; a new name opens it
+            // again on the main stream, with the option, from the group again.
+            const int nSession = PreviewCell(dlg).nSession;
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEV1", 2));
+            EXPECT_EQ(nSession, PreviewCell(dlg).nSession);
+            ASSERT_GE(pPeers->Sim().PushChannelRenamed("DEV1$1$0$0", "North gate"), 1);
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                GXM::ChannelInfo record;
+                return pInfo->GetChannelBaseInfo("DEV1$1$0$0", record) == 0 && record.m_strName == "North gate";
+            }));
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEV1", 2));
+            EXPECT_NE(nSession, PreviewCell(dlg).nSession) << "opened again";
+            EXPECT_EQ(1, PreviewStream(dlg));
+            EXPECT_EQ(1, PreviewCell(dlg).byStreamFlag);
+            EXPECT_EQ(QStringLiteral("North gate"), PreviewCell(dlg).strChannelText);
+            ASSERT_TRUE(plays()) << "plays again";
+
+            // Closed from the menu, the cell is empty and the menu offers to open it.
+            pGate = item();
+            ASSERT_NE(nullptr, pGate);
+            dlg.OnPopRCTreeMenu(pGate, dlg.Tree());
+            ASSERT_TRUE(dlg.CloseVideoAction()->isEnabled());
+            EXPECT_FALSE(dlg.OpenVideoAction()->isEnabled());
+            dlg.TreeMenu()->hide();
+            dlg.CloseVideoAction()->trigger();
+            EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
+            EXPECT_EQ(Grid::OpenVideo_None, PreviewCell(dlg).nVideoState);
+        }
+        stream.DetachComponent();
+        render.UnInit();
+    }
+    pPeers->ReportFailures();
 }
 
 }  // namespace
