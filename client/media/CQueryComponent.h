@@ -30,6 +30,8 @@ public:
 
     // The core, or null.
     CQueryImp* GetQueryImp() const { return m_pCore.get(); }
+    // The core for whoever must outlive neither it nor this component.
+    std::weak_ptr<CQueryImp> CoreHandle() const { return m_pCore; }
 
     int QueryRecordDate(const char* pszChannelId, int nSource, int nRecordType, int64_t nBegin, int64_t nEnd,
                         IQuerySubsscriber* pSubscriber);

@@ -248,6 +248,42 @@ void CQueryImp::DeliverBatch(IQuerySubsscriber* fallback)
     ClearBatch();
 }
 
+void CQueryImp::Forget(IQuerySubsscriber* subscriber)
+{
+    if (!subscriber)
+        return;
+    // Each kind of answer is delivered under its lock: taking it waits for a call in progress.
+    {
+        std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
+        for (auto& r : m_results)
+            if (r.second.pSubscriber == subscriber)
+                r.second.pSubscriber = nullptr;
+        for (QueryRecordParam& q : m_requests)
+            if (q.pSubscriber == subscriber)
+                q.pSubscriber = nullptr;
+        if (m_batchFields.pSubscriber == subscriber)
+            m_batchFields.pSubscriber = nullptr;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> dates(m_dateMutex);
+        for (auto it = m_dates.begin(); it != m_dates.end();)
+            it = it->second == subscriber ? m_dates.erase(it) : std::next(it);
+    }
+    {
+        std::lock_guard<std::mutex> alarm(m_alarmMutex);
+        if (m_pAlarmSubscriber == subscriber)
+            m_pAlarmSubscriber = nullptr;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
+        if (m_tagFields.pSubscriber == subscriber)
+            m_tagFields.pSubscriber = nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
+    if (m_lockFields.pSubscriber == subscriber)
+        m_lockFields.pSubscriber = nullptr;
+}
+
 void CQueryImp::ClearBatch()
 {
     m_requests.clear();
@@ -327,7 +363,7 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
         return RecordQueryResult::kMissing;
     int sequence;
     // Held until the subscriber is stored: its answer waits for it.
-    std::lock_guard<std::mutex> dates(m_dateMutex);
+    std::lock_guard<std::recursive_mutex> dates(m_dateMutex);
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (!m_pPlayback)
@@ -345,15 +381,13 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
     auto* answer = dynamic_cast<const RWSdk::QueryDateHasRecordMsg*>(&m);
     if (!answer)
         return RecordQueryResult::kNotFound;
-    IQuerySubsscriber* subscriber = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_dateMutex);
-        auto it = m_dates.find(m.m_nSequence);
-        if (it == m_dates.end())
-            return 0;
-        subscriber = it->second;
-        m_dates.erase(it);
-    }
+    // Held through the call: a subscriber forgotten meanwhile is not called.
+    std::lock_guard<std::recursive_mutex> lock(m_dateMutex);
+    auto it = m_dates.find(m.m_nSequence);
+    if (it == m_dates.end())
+        return 0;
+    IQuerySubsscriber* subscriber = it->second;
+    m_dates.erase(it);
     const std::string days(answer->m_szResult, strnlen(answer->m_szResult, sizeof answer->m_szResult));
     if (days.empty()) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
@@ -667,7 +701,7 @@ int CQueryImp::CanncelQueryRequest()
 {
     m_timers.PauseTimer(m_nBatchTimer);
     {
-        std::lock_guard<std::mutex> lock(m_dateMutex);
+        std::lock_guard<std::recursive_mutex> lock(m_dateMutex);
         m_dates.clear();
     }
     {

@@ -65,6 +65,9 @@ public:
     int GetRecFileSizeByTime(const char* channelId, int64_t begin, int64_t end, int64_t* bytes);
     int GetRecFileSizeByTimePss(const char* channelId, int64_t begin, int64_t end, int64_t* bytes);
     int DetachComponent();
+    // Nothing more reaches the subscriber; a call to it in progress has ended on return. Its
+    // owner calls this before it goes.
+    void Forget(IQuerySubsscriber* subscriber);
     // The batch timer step and the tag and lock time-out check.
     void OnTimer(int timerId) override;
 
@@ -102,7 +105,8 @@ private:
     std::mutex m_picMutex;
     IDownUploadPicComponent* m_pPictures = nullptr;
 
-    std::mutex m_dateMutex;
+    // Held while a date answer is delivered.
+    std::recursive_mutex m_dateMutex;
     std::map<int, IQuerySubsscriber*> m_dates;
 
     // The record-file batch; held while a set is built and delivered.

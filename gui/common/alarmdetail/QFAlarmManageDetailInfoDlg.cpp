@@ -74,6 +74,9 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
 
 QFAlarmManageDetailInfoDlg::~QFAlarmManageDetailInfoDlg()
 {
+    // An answer still on its way reaches nothing here.
+    if (m_pQueryComponent != nullptr)
+        m_pQueryComponent->Forget(this);
     Release();
 }
 

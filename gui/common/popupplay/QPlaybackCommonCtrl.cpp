@@ -229,6 +229,9 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
 
 QPlaybackCommonCtrl::~QPlaybackCommonCtrl()
 {
+    // An answer still on its way reaches nothing here.
+    if (m_pQuery != nullptr)
+        m_pQuery->Forget(m_pSubscriber);
     StopPlay();
 }
 

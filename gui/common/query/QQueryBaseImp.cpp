@@ -2,6 +2,7 @@
 
 #include "client/media/CQueryComponent.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 
 namespace GXM {
 
@@ -9,6 +10,12 @@ int QQueryBaseImp::SetQueryComponent(CQueryComponent* pComponent)
 {
     m_pComponent = pComponent;
     return pComponent == nullptr ? -1 : 0;
+}
+
+void QQueryBaseImp::Serve(IQuerySubsscriber* pSubscriber) const
+{
+    if (auto* pOurs = dynamic_cast<QQuerySubsscriber*>(pSubscriber); pOurs != nullptr && m_pComponent != nullptr)
+        pOurs->ServedBy(m_pComponent->CoreHandle());
 }
 
 CQueryImp* QQueryBaseImp::Core() const

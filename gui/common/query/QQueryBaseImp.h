@@ -71,6 +71,8 @@ public:
     static std::string CutUtf8(const std::string& strValue, size_t nBytes);
 
 protected:
+    // The subscriber is told the core its query goes to, so that it is forgotten there when it goes.
+    void Serve(IQuerySubsscriber* pSubscriber) const;
     // The condition as the kind the implementation reads, or null.
     template <class Condition>
     static const Condition* As(const QueryCondition* pCondition, QueryCondition::Kind eKind)

@@ -36,6 +36,7 @@ int QQueryLockRecImp::Query(const QueryCondition* pCondition)
     request.nRecordSource = pLock->nRecordSource;
     request.strReason = CutUtf8(pLock->strReason, LockQueryCondition::kReasonBytes);
     request.pSubscriber = pLock->pSubscriber;
+    Serve(pLock->pSubscriber);
     const int nResult = m_pComponent->QueryRecordLock(&request);
     if (nResult == 0)
         StartTimeoutTimer();

@@ -42,6 +42,7 @@ int QQueryRecordImp::Query(const QueryCondition* pCondition)
     std::vector<QueryRecordParam> params;
     for (const std::string& strChannel : pRecord->channelIds)
         params.push_back(RecordParam(*pRecord, strChannel));
+    Serve(pRecord->pSubscriber);
     const int nResult = Core()->QueryRecord(params.data(), int(params.size()));
     if (nResult == 0) {
         // Their answers only add markers: a refusal changes nothing here.
@@ -58,6 +59,7 @@ int QQueryRecordImp::QueryTimeSlice(const QueryCondition* pCondition, int nSlice
         return -1;
     const std::vector<QueryRecordParam> params(size_t(nSlices),
                                                RecordParam(*pRecord, pRecord->channelIds.front()));
+    Serve(pRecord->pSubscriber);
     const int nResult = Core()->QueryRecord(params.data(), nSlices);
     if (nResult == 0) {
         RecordQueryCondition first = *pRecord;
@@ -109,6 +111,7 @@ int QQueryRecordDateImp::Query(const QueryCondition* pCondition)
         return -1;
     if (Core() == nullptr)
         return 0;
+    Serve(pRecord->pSubscriber);
     for (const std::string& strChannel : pRecord->channelIds)
         m_pComponent->QueryRecordDate(ChannelField(strChannel).c_str(), pRecord->nSource, pRecord->nRecordType,
                                   pRecord->nBegin, pRecord->nEnd, pRecord->pSubscriber);

@@ -1,5 +1,7 @@
 #include "gui/common/query/QQuerySubsscriber.h"
 
+#include "client/media/CQueryImp.h"
+
 #include <QMetaType>
 
 #include <algorithm>
@@ -54,6 +56,22 @@ void SortRecordFileSet(QueryRecFileSet_t& set)
 QQuerySubsscriber::QQuerySubsscriber(QObject* pParent) : QObject(pParent)
 {
     RegisterTypes();
+}
+
+QQuerySubsscriber::~QQuerySubsscriber()
+{
+    for (const std::weak_ptr<CQueryImp>& pCore : m_cores)
+        if (std::shared_ptr<CQueryImp> pLive = pCore.lock())
+            pLive->Forget(this);
+}
+
+void QQuerySubsscriber::ServedBy(const std::weak_ptr<CQueryImp>& pCore)
+{
+    const auto same = [&](const std::weak_ptr<CQueryImp>& pKnown) {
+        return !pKnown.owner_before(pCore) && !pCore.owner_before(pKnown);
+    };
+    if (!pCore.expired() && std::none_of(m_cores.begin(), m_cores.end(), same))
+        m_cores.push_back(pCore);
 }
 
 void QQuerySubsscriber::OnQueryInfoNotify(const QueryRecFileSet_t* pSet)

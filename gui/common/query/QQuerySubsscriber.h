@@ -8,7 +8,12 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace GXM {
+
+class CQueryImp;
 
 using RecordFileSetPtr = QSharedPointer<const QueryRecFileSet_t>;
 using RecordTagSetPtr = QSharedPointer<const QueryRecTagSet_t>;
@@ -30,6 +35,11 @@ class QQuerySubsscriber : public QObject, public IQuerySubsscriber, public IAlar
     Q_OBJECT
 public:
     explicit QQuerySubsscriber(QObject* pParent = nullptr);
+    // Each core it was handed to forgets it: no answer reaches it once it is gone.
+    ~QQuerySubsscriber() override;
+
+    // A core its queries went to (GUI thread).
+    void ServedBy(const std::weak_ptr<CQueryImp>& pCore);
 
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override;
     void OnQueryHasRecordDate(const char* pszChannelId, const char* pszDays, int nYear, int nMonth,
@@ -57,6 +67,9 @@ signals:
     void SgnQueryRecordLockNotify(GXM::RecordLockSetPtr pSet);
     void SgnQueryLocalResNotify(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records, int nKind);
     void SgnQueryAlarmNotify(GXM::QueryAlarmMsgPtr pMsg);
+
+private:
+    std::vector<std::weak_ptr<CQueryImp>> m_cores;
 };
 
 }  // namespace GXM

@@ -18,6 +18,7 @@ int QQueryTagImp::Query(const QueryCondition* pCondition)
     request.nBegin = pTag->nBegin;
     request.nEnd = pTag->nEnd;
     request.pSubscriber = pTag->pSubscriber;
+    Serve(pTag->pSubscriber);
     request.strText = CutUtf8(pTag->strText, TagQueryCondition::kTextBytes);
     return m_pComponent->QueryRecordTag(&request);
 }

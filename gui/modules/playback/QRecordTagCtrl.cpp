@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QRecordTagCtrl.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
@@ -274,6 +275,9 @@ QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
 
 QRecordTagCtrl::~QRecordTagCtrl()
 {
+    // An answer still on its way reaches nothing here.
+    if (m_query.GetQueryImp() != nullptr)
+        m_query.GetQueryImp()->Forget(m_pSubscriber.get());
     Release();
 }
 

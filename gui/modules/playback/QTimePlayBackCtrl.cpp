@@ -2,6 +2,7 @@
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
@@ -112,6 +113,9 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
 
 QTimePlayBackCtrl::~QTimePlayBackCtrl()
 {
+    // An answer still on its way reaches nothing here.
+    if (m_query.GetQueryImp() != nullptr)
+        m_query.GetQueryImp()->Forget(m_pSubscriber.get());
     UnInit();
     // The bar and the time line come home to be deleted with the page.
     if (m_bFullScreen)

@@ -2,8 +2,12 @@
 // module that answers each query as the platform would.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include "Module/FacadeEnv.h"
 #include "Src/IRWSDKGeneral.h"
@@ -178,6 +182,49 @@ TEST_F(QueryImpTest, RecordFilesOfSeveralChannelsComeAsOneSet)
     ASSERT_EQ(0, m_query.QueryRecord(params.data(), 1));
     ASSERT_TRUE(m_sets.WaitUntil([&] { return m_sets.files.size() == 2; }));
     EXPECT_EQ(1, m_sets.files[1].nChannelCount);
+}
+
+// A subscriber forgotten while its answers are on their way (its panel closed) is never called:
+// the answers end their batch and the next query is answered.
+TEST_F(QueryImpTest, AForgottenSubscriberIsNotCalledByTheAnswersOnTheirWay)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> held{0};
+    Cms()->m_onRequest = [&, released](RWSdk::RWSDKMessage* msg) {
+        if (auto* q = msg->Payload<RWSdk::QueryRecordMsg>())
+            q->m_records = {File(0, 3600, 3600000)};
+        if (auto* d = msg->Payload<RWSdk::QueryDateHasRecordMsg>())
+            snprintf(d->m_szResult, sizeof d->m_szResult, "%s", "1,2");
+        if (held < 2) {
+            ++held;
+            released.wait();
+        }
+        return false;
+    };
+    auto gone = std::make_unique<Sets>();
+    {
+        struct Release {
+            std::promise<void>& p;
+            ~Release() { p.set_value(); }
+        } guard{release};
+        GXM::QueryRecordParam p = Param("A$1", 1000, 1900);
+        p.pSubscriber = gone.get();
+        ASSERT_EQ(0, m_query.QueryRecord(&p, 1));
+        ASSERT_GT(m_query.QueryRecordDate("A$1", 3, 0, 1000, 1900, gone.get()), 0);
+        ASSERT_TRUE(Cms()->WaitCount(1));
+        m_query.Forget(gone.get());
+        gone.reset();
+    }
+    // Taken once the forgotten batch has ended (refused as busy until then).
+    GXM::QueryRecordParam next = Param("A$1", 1000, 1900);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int taken = -1;
+    while ((taken = m_query.QueryRecord(&next, 1)) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(0, taken);
+    ASSERT_TRUE(m_sets.WaitUntil([&] { return !m_sets.files.empty(); }));
+    EXPECT_EQ(1, m_sets.files[0].nChannelCount);
 }
 
 TEST_F(QueryImpTest, DaysAndAlarmRecordsReachTheirSubscriber)
