@@ -290,9 +290,6 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
                 dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
             pGeneral->GetGroup("001", 0, -1);
     }
-    // The sensors' linked cameras: the device information keeps the platform's answer.
-    if (auto* pPec = dynamic_cast<RWSdk::IRWSDKPec*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PEC)))
-        pPec->GetLinkResource();
     connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
     // The list's icons act as the tiles' buttons do.
     connect(m_pTable, &DynEnvDataReportListView::sgnDoActivedOption, this,
@@ -554,16 +551,19 @@ int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, I
 void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
 {
     if (nOption == QDynEnvGridView::DYN_ACTION_PLAY) {
-        if (!m_pLinkVideo || !m_pDeviceInfo)
+        if (!m_pLinkVideo || !m_pDeviceInfo || !m_pAlbum)
             return;
+        // The worker's map of the sensors' links; the organisation's own answer when it has none.
         // A channel without links opens the window with no cells.
-        std::list<std::string> linked;
-        m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
-        QVector<std::string> cameras;
-        for (const std::string& id : linked) {
-            if (cameras.size() >= int(kLinkedCameras))
-                break;
-            cameras.push_back(id);
+        QVector<std::string> cameras = m_pAlbum->GetLinkedResource(strChannelId);
+        if (cameras.isEmpty()) {
+            std::list<std::string> linked;
+            m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
+            for (const std::string& id : linked) {
+                if (cameras.size() >= int(kLinkedCameras))
+                    break;
+                cameras.push_back(id);
+            }
         }
         std::string strName;
         std::string strDevice;

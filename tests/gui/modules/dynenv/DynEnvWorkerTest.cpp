@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "DGP/DGroupParser.h"
+#include "Src/msg/PecMsg.h"
 #include "Src/msg/PowerEnergyMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
@@ -419,6 +420,54 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     EXPECT_EQ(0, album.Queued());
     EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
     album.Store()->RemovePieListener(&grid);
+}
+
+// The links of the sensors: a full answer replaces the map, a change answer only the channels it names;
+// only sensors (type 10) are kept, each with its first 36 links.
+TEST(DynEnvWorker, LinkAnswersFillTheMapOfEachSensorsFirstLinks)
+{
+    CDeviceInfoOper info;
+    DynEnvDataReportAlbum album(nullptr, &info);
+    auto device = [](const std::string& id, int type, int links, const char* prefix) {
+        std::string text = "<Device id=\"" + id + "\" type=\"" + std::to_string(type) + "\">";
+        for (int i = 0; i < links; ++i)
+            text += "<link id=\"" + std::string(prefix) + std::to_string(i) + "\" type=\"1\"/>";
+        return text + "</Device>";
+    };
+    auto deliver = [&](int type, const std::string& devices) {
+        const std::string text = "<ResourceBandInfo>" + devices + "</ResourceBandInfo>";
+        if (type == RWSdk::RWSDK_CMD_GET_LINK_RESOURCE) {
+            RWSdk::GetLinkResourceMsg msg;
+            msg.m_strText = text;
+            msg.m_nLength = static_cast<int>(text.size());
+            return DynEnvDataReportAlbum::LinkResourceCallback(0, &msg, &album);
+        }
+        RWSdk::GetLinkChangeResourceMsg msg;
+        msg.m_strText = text;
+        msg.m_nLength = static_cast<int>(text.size());
+        return DynEnvDataReportAlbum::LinkResourceCallback(0, &msg, &album);
+    };
+    EXPECT_EQ(-1, DynEnvDataReportAlbum::LinkResourceCallback(0, nullptr, &album));
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_RESOURCE,
+                         device("ENV$10$0$0", 10, 40, "CAM-A") + device("ENV$10$0$1", 10, 2, "CAM-B") +
+                             device("DOOR$7$0$0", 7, 3, "CAM-C")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$0").size(), DynEnvDataReportAlbum::kMaxLinks,
+                              60000);
+    const QVector<std::string> first = album.GetLinkedResource("ENV$10$0$0");
+    EXPECT_EQ("CAM-A0", first.front());
+    EXPECT_EQ("CAM-A35", first.back());
+    EXPECT_EQ(2, album.GetLinkedResource("ENV$10$0$1").size());
+    EXPECT_TRUE(album.GetLinkedResource("DOOR$7$0$0").isEmpty()) << "not a sensor";
+    // A change names one channel: the other keeps its links.
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_CHANGE_RESOURCE, device("ENV$10$0$1", 10, 1, "CAM-D")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$1"), QVector<std::string>{"CAM-D0"}, 60000);
+    EXPECT_EQ(DynEnvDataReportAlbum::kMaxLinks, album.GetLinkedResource("ENV$10$0$0").size());
+    // A full answer starts the map anew.
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_RESOURCE, device("ENV$10$0$1", 10, 1, "CAM-E")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$1"), QVector<std::string>{"CAM-E0"}, 60000);
+    EXPECT_TRUE(album.GetLinkedResource("ENV$10$0$0").isEmpty());
+    album.UnInit();
+    EXPECT_TRUE(album.GetLinkedResource("ENV$10$0$1").isEmpty()) << "released";
 }
 
 // Counts the resets the store asks for.
