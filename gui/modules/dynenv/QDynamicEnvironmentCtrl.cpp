@@ -296,6 +296,8 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
             [this](int nAction, const QString& strChannelId, const QString&, int) {
                 OnDoActivedOption(strChannelId, nAction);
             });
+    // The page starts on every report: the centre of the pie of all sensors.
+    m_pPies->SelectAllSensors();
     return 0;
 }
 

@@ -273,24 +273,69 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("DynEnvStatePieCtrl"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
+    // Six type pies fit one page of eight: the arrows stay hidden.
+    m_pageCount = (kDynEnvTypeCount - 1 + kPiesPerPage - 1) / kPiesPerPage;
+    m_pPrevBtn = new QPushButton(QStringLiteral("<"), this);
+    m_pPrevBtn->setObjectName(QStringLiteral("prevButton"));
+    m_pPrevBtn->hide();
+    m_pNextBtn = new QPushButton(QStringLiteral(">"), this);
+    m_pNextBtn->setObjectName(QStringLiteral("nextButton"));
+    m_pNextBtn->setVisible(m_pageCount > 1);
     for (int type = DYN_TYPE_ALL; type < kDynEnvTypeCount; ++type) {
         auto* pPie = new QSensorStateWgt(this);
         pPie->SetType(type);
         m_pies.append(pPie);
         pLayout->addWidget(pPie);
+        if (type == DYN_TYPE_ALL)
+            pLayout->addWidget(m_pPrevBtn);
         // One selection at a time across the board.
-        connect(pPie, &QSensorStateWgt::sgnFilterShow, this, [this, pPie](int nType, int nFilter) {
-            for (QSensorStateWgt* pOther : m_pies)
-                if (pOther != pPie)
-                    pOther->ClearSelection();
-            emit sgnFilterShow(nType, nFilter);
-        });
+        connect(pPie, &QSensorStateWgt::sgnFilterShow, this, &DynEnvStatePieCtrl::sltFilterShow);
     }
+    pLayout->addWidget(m_pNextBtn);
     pLayout->addStretch(1);
     m_pOrderBtn = new QPushButton(tr("Customize"), this);
     m_pOrderBtn->setObjectName(QStringLiteral("moreButton"));
+    m_pOrderBtn->setToolTip(tr("Edit"));
     pLayout->addWidget(m_pOrderBtn, 0, Qt::AlignTop);
+    connect(m_pPrevBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnPrevPage);
+    connect(m_pNextBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnNextPage);
     connect(m_pOrderBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnSensorOrderClicked);
+}
+
+void DynEnvStatePieCtrl::SelectAllSensors()
+{
+    m_pies.at(DYN_TYPE_ALL)->Pie()->SetState(QSensorStatePie::PIE_PART_CENTRE, true);
+}
+
+void DynEnvStatePieCtrl::sltFilterShow(int type, int stateFilter)
+{
+    if (type != DYN_TYPE_ALL)
+        m_pies.at(DYN_TYPE_ALL)->ClearSelection();
+    for (int i = DYN_TYPE_ALL + 1; i < m_pies.size(); ++i)
+        if (m_pies.at(i)->GetType() != type)
+            m_pies.at(i)->ClearSelection();
+    // Sent on even when the same part is chosen again.
+    emit sgnFilterShow(type, stateFilter);
+}
+
+void DynEnvStatePieCtrl::OnPrevPage()
+{
+    if (m_curPage <= 0)
+        return;
+    if (m_curPage-- == 1)
+        m_pPrevBtn->hide();
+    m_pNextBtn->show();
+    ApplyOrder();
+}
+
+void DynEnvStatePieCtrl::OnNextPage()
+{
+    if (m_curPage >= m_pageCount - 1)
+        return;
+    if (++m_curPage == m_pageCount - 1)
+        m_pNextBtn->hide();
+    m_pPrevBtn->show();
+    ApplyOrder();
 }
 
 QList<int> DynEnvStatePieCtrl::Order() const
@@ -357,18 +402,23 @@ void DynEnvStatePieCtrl::OnSensorOrderClicked()
         strValue += QString::number(type) + QLatin1Char(',');
     QIniSettings ini(QAppPaths::ConfigFile(QStringLiteral("loginconfig.ini")));
     ini.WriteString(OrderGroup(), QStringLiteral("order"), strValue);
+    m_curPage = 0;
+    m_pNextBtn->setVisible(m_pageCount > 1);
+    m_pPrevBtn->hide();
     ApplyOrder();
 }
 
 void DynEnvStatePieCtrl::ApplyOrder()
 {
     auto* pLayout = static_cast<QHBoxLayout*>(layout());
+    // After the pie of all sensors and the arrow back; the pies of the current page show.
     for (int i = 0; i < 6; ++i) {
         QSensorStateWgt* pPie = PieOfType(m_order[i]);
         if (!pPie)
             continue;
         pLayout->removeWidget(pPie);
-        pLayout->insertWidget(1 + i, pPie);
+        pLayout->insertWidget(2 + i, pPie);
+        pPie->setVisible(i / kPiesPerPage == m_curPage);
     }
 }
 

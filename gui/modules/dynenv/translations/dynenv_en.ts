@@ -272,6 +272,10 @@
         <source>Customize</source>
         <translation>Customise</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit the pie order</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QSensorOrderDlg</name>

@@ -272,6 +272,10 @@
         <source>Customize</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑饼图顺序</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QSensorOrderDlg</name>

@@ -374,6 +374,7 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
     EXPECT_EQ("--%", pAll->PercentText());
     EXPECT_EQ("(0/0)", pAll->CountText());
+    EXPECT_EQ(QSensorStatePie::PIE_PART_CENTRE, pAll->Pie()->SelectedPart()) << "the page starts on every report";
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
     for (int i = 0; i < 3; ++i)
@@ -899,6 +900,33 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), shown);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
     EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+}
+
+// The board's choice: all sensors at first; one pie's part at a time, sent on again when chosen again.
+TEST(DynEnvPieBoard, SelectingAllAsksForEveryReportAndAPieChoiceClearsTheOthers)
+{
+    DynEnvStatePieCtrl board;
+    QSignalSpy shown(&board, &DynEnvStatePieCtrl::sgnFilterShow);
+    auto part = [&](int type) { return board.PieOfType(type)->Pie()->SelectedPart(); };
+    board.SelectAllSensors();
+    ASSERT_EQ(1, shown.count());
+    EXPECT_EQ(QList<QVariant>({0, DYN_FILTER_ANY}), shown.takeFirst());
+    EXPECT_EQ(QSensorStatePie::PIE_PART_CENTRE, part(DYN_TYPE_ALL));
+    board.PieOfType(DYN_TYPE_HUMIDITY)->Pie()->SetState(QSensorStatePie::PIE_PART_EXCEPTION, true);
+    board.PieOfType(DYN_TYPE_HUMIDITY)->Pie()->SetState(QSensorStatePie::PIE_PART_EXCEPTION, true);
+    ASSERT_EQ(2, shown.count());
+    EXPECT_EQ(QList<QVariant>({DYN_TYPE_HUMIDITY, DYN_FILTER_EXCEPTION}), shown.at(1));
+    EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, part(DYN_TYPE_ALL));
+    EXPECT_EQ(QSensorStatePie::PIE_PART_EXCEPTION, part(DYN_TYPE_HUMIDITY));
+    board.PieOfType(DYN_TYPE_LIGHT_CTRL)->findChild<QPushButton*>("m_coverBtn")->click();
+    ASSERT_EQ(3, shown.count());
+    EXPECT_EQ(QList<QVariant>({DYN_TYPE_LIGHT_CTRL, DYN_FILTER_ANY}), shown.at(2));
+    EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, part(DYN_TYPE_HUMIDITY));
+    // Six pies are one page: no arrows.
+    board.show();
+    EXPECT_FALSE(board.findChild<QPushButton*>("prevButton")->isVisible());
+    EXPECT_FALSE(board.findChild<QPushButton*>("nextButton")->isVisible());
+    EXPECT_EQ(DynEnvStatePieCtrl::tr("Edit"), board.OrderButton()->toolTip());
 }
 
 TEST(DynEnvPieOrder, SwapsOnlyTwoDifferentTilesAndWritesTheArrayOnlyOnSave)
