@@ -349,6 +349,15 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, play);
     QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {}, control);
     EXPECT_EQ(0, asked.count());
+    // Pressed on one row's play icon, released on another row's: nothing either.
+    const int nOther = rowOf(31);
+    ASSERT_GE(nOther, 0);
+    const QModelIndex otherCell = pModel->index(nOther, DynEnvListModel::COL_OPERATION);
+    const QRect otherRect = pTable->visualRect(otherCell);
+    QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, play);
+    QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {},
+                        otherRect.topLeft() + pDelegate->PlayRect(otherRect.height(), otherCell).center());
+    EXPECT_EQ(0, asked.count());
     QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, play);
     ASSERT_EQ(1, asked.count());
     EXPECT_EQ(2, asked.at(0).at(0).toInt());
