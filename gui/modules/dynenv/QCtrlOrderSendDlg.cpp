@@ -8,6 +8,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
 
 namespace GXM {
 
@@ -55,6 +56,7 @@ QCtrlOrderSendDlg::QCtrlOrderSendDlg(QWidget* pParent, IDeviceInfoComponent* pDe
     connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
 int QCtrlOrderSendDlg::GetSelectedOption() const

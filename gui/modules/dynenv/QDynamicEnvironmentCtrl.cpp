@@ -187,8 +187,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             &QDynamicEnvironmentCtrl::ShowStyle);
     connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
     connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
-    connect(m_pFirst, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(1); });
-    connect(m_pLast, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(m_pModel->PageCount()); });
+    connect(m_pFirst, &QPushButton::clicked, m_pModel, &DynEnvListModel::FirstPage);
+    connect(m_pLast, &QPushButton::clicked, m_pModel, &DynEnvListModel::LastPage);
     connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
             [this](int nPage, int, int nPages, int) { OnViewModelReseted(nPage, nPages); });
     connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), m_pModel,
@@ -205,6 +205,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pHeader->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
     connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
             &QDynamicEnvironmentCtrl::OnListFilterClicked);
+    // The skin's sheet, when it has one, over the built-in look.
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()

@@ -1,5 +1,7 @@
 #include "gui/modules/dynenv/QSensorStatePie.h"
 
+#include "gui/common/QCommon.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -300,6 +302,7 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pPrevBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnPrevPage);
     connect(m_pNextBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnNextPage);
     connect(m_pOrderBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnSensorOrderClicked);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
 void DynEnvStatePieCtrl::SelectAllSensors()

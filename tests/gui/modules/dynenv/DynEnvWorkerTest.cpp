@@ -249,6 +249,12 @@ TEST(DynEnvList, PagesFollowTheRowsAndOutOfRangePagesLandInside)
     f.model.GotoPage(-1);
     EXPECT_EQ(1, f.model.CurrentPage());
     EXPECT_FALSE(f.model.ChkPrePageStatus());
+    f.model.LastPage();
+    EXPECT_EQ(3, f.model.CurrentPage());
+    f.model.LastPage();
+    EXPECT_EQ(3, f.model.CurrentPage()) << "already the last";
+    f.model.FirstPage();
+    EXPECT_EQ(1, f.model.CurrentPage());
     f.model.SetPageSize(40);
     QCoreApplication::processEvents();
     EXPECT_EQ(2, f.model.PageCount());
@@ -291,6 +297,7 @@ TEST(DynEnvList, SortingAndFilteringGiveTheExpectedRows)
         {DYN_TYPE_DOOR_CTL, DYN_FILTER_ANY, "", 15},
         {DYN_TYPE_OTHERS, DYN_FILTER_ANY, "", 0},
         {DYN_TYPE_ALL, DYN_FILTER_ANY, "Upper limit alarm", 9},
+        {DYN_TYPE_ALL, 5, "", 0},  // no such state: nothing passes
     };
     for (const Filter& c : filters) {
         f.model.SetTypeFilter(c.type, c.state);
