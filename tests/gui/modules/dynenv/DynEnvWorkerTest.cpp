@@ -296,8 +296,8 @@ TEST(DynEnvList, SortingAndFilteringGiveTheExpectedRows)
         {DYN_TYPE_ALL, DYN_FILTER_NORMAL, "", 36},
         {DYN_TYPE_DOOR_CTL, DYN_FILTER_ANY, "", 15},
         {DYN_TYPE_OTHERS, DYN_FILTER_ANY, "", 0},
-        {DYN_TYPE_ALL, DYN_FILTER_ANY, "Upper limit alarm", 9},
         {DYN_TYPE_ALL, 5, "", 0},  // no such state: nothing passes
+        {DYN_TYPE_ALL, DYN_FILTER_ANY, "Upper limit alarm", 9},
     };
     for (const Filter& c : filters) {
         f.model.SetTypeFilter(c.type, c.state);
