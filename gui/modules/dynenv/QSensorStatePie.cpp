@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <QCursor>
+#include <QEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -195,13 +196,23 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     m_coverBtn->setFlat(true);
     m_coverBtn->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     connect(m_coverBtn, &QPushButton::clicked, this, &QSensorStateWgt::sltBtnCoverClicked);
+    m_pNameRow = pNameRow;
+    pNameRow->installEventFilter(this);
     connect(m_pPie, &QSensorStatePie::sgnFilterShow, this, &QSensorStateWgt::sgnFilterShow);
     connect(this, &QSensorStateWgt::sgnUpdateView, this, &QSensorStateWgt::UpdateView);
     m_percentLabel = new QLabel(this);
     m_percentLabel->setObjectName(QStringLiteral("lbPercent"));
     m_percentLabel->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
     m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
     UpdateView();
+}
+
+bool QSensorStateWgt::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pNameRow && pEvent->type() == QEvent::Resize)
+        m_coverBtn->setGeometry(m_pNameRow->rect());
+    return QWidget::eventFilter(pObject, pEvent);
 }
 
 void QSensorStateWgt::SetType(int type)

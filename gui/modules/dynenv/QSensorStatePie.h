@@ -81,8 +81,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
+    // The cover follows every resize of the name row.
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    QWidget* m_pNameRow = nullptr;
     std::atomic<int> m_normalCount{0};
     std::atomic<int> m_exceptionCount{0};
     std::atomic<bool> m_bPending{false};
