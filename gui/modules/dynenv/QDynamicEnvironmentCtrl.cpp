@@ -82,6 +82,10 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
         pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
         pRadio->setChecked(nStyle == VIEW_GRID);
+        if (nStyle == VIEW_LIST)
+            pRadio->setToolTip(QCoreApplication::translate("QObject", "List Style"));
+        else if (nStyle == VIEW_THUMBNAIL)
+            pRadio->setToolTip(QCoreApplication::translate("QObject", "Icon Style"));
         m_pStyles->addButton(pRadio, nStyle);
         pBar->addWidget(pRadio);
     }

@@ -67,6 +67,14 @@
         <source>DYN_NAME_SHORT_OTHERS</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>List Style</source>
+        <translation>列表样式</translation>
+    </message>
+    <message>
+        <source>Icon Style</source>
+        <translation>图标样式</translation>
+    </message>
 </context>
 <context>
     <name>GXM::DynEnvListModel</name>
