@@ -55,8 +55,17 @@ bool IsSwitchRow(const QModelIndex& index)
 }
 }  // namespace
 
+// The skin's picture, or the drawn one when the skin has none.
+static QPixmap SkinIcon(const char* pszFile, QPixmap (*drawn)())
+{
+    const QPixmap pixmap(QStringLiteral("skin/theme/QDynamicEnvironmentCtrl/") + QLatin1String(pszFile));
+    return pixmap.isNull() ? drawn() : pixmap;
+}
+
 DynEnvDataReportDelegate::DynEnvDataReportDelegate(QObject* pParent)
-    : QItemDelegate(pParent), m_control(ControlIcon()), m_play(PlayIcon())
+    : QItemDelegate(pParent),
+      m_control(SkinIcon("control_listview_n.png", ControlIcon)),
+      m_play(SkinIcon("play_listview_n.png", PlayIcon))
 {
 }
 
