@@ -71,6 +71,9 @@ void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
         } else if (it->second.m_nSensorCode != report.m_nSensorCode) {
             m_bCellsChanged = true;
         }
+        // A switch value: on when it is 1 (its fraction dropped).
+        if (IsSwitchSensorCode(report.m_nSensorCode) && report.m_strUnit == QLatin1String("2"))
+            m_switchOn[report.m_strChannelId.toLower()] = static_cast<int>(report.m_fValue) == 1;
         m_latest[report.m_strChannelId] = report;
     }
     QueueRefresh();
@@ -155,9 +158,17 @@ bool QDynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
             }
         if (!found)
             return false;
+        m_switchOn[strChannelId.toLower()] = bOn;
     }
     QueueRefresh();
     return true;
+}
+
+bool QDynEnvGridView::SwitchOn(const QString& strChannelId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_switchOn.find(strChannelId.toLower());
+    return it == m_switchOn.end() || it->second;
 }
 
 int QDynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)

@@ -555,6 +555,36 @@ TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
     info.Worker().Queries().SetGroupParser(nullptr);
 }
 
+// A switch's on/off state follows its switch values, the fraction dropped, and the platform's
+// answers; a door's status report changes its value but not its switch state.
+TEST(DynEnvGridSwitchState, SwitchValuesAndAnswersSetTheStateAndADoorStatusDoesNot)
+{
+    QDynEnvGridView grid;
+    const QString kDoor = "ENV-1$10$0$3";
+    QDynEnvGridView::ChannelSeed door;
+    door.strId = kDoor;
+    door.nSensorCode = 68;
+    grid.SetChannels({door});
+    EXPECT_TRUE(grid.SwitchOn(kDoor)) << "on until told";
+    struct Case {
+        const char* unit;
+        float value;
+        bool on;
+    } cases[] = {{"2", 0.0f, false}, {"2", 1.0f, true}, {"2", 2.0f, false}, {"2", 1.9f, true},
+                 {"1", 0.0f, true},  {"2", 0.5f, false}, {"1", 1.0f, false}};
+    for (const Case& c : cases) {
+        DynEnvDataReport r;
+        r.m_strChannelId = kDoor;
+        r.m_nSensorCode = 68;
+        r.m_strUnit = c.unit;
+        r.m_fValue = c.value;
+        grid.UpdatePercent(r);
+        EXPECT_EQ(c.on, grid.SwitchOn(kDoor)) << c.unit << " " << c.value;
+    }
+    ASSERT_TRUE(grid.SetSwitchState(kDoor.toLower(), true));
+    EXPECT_TRUE(grid.SwitchOn(kDoor));
+}
+
 // The platform's answers to switch-state queries: only a successful answer to
 // a state query, for a switch the grid shows, changes what its tile says.
 TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
