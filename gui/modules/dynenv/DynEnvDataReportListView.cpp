@@ -127,8 +127,13 @@ DynEnvDataReportListView::DynEnvDataReportListView(QWidget* pParent) : QTableVie
     const int kWidths[] = {50, 130, 110, 100, 200, 150, 130};
     for (int i = 0; i < 7; ++i)
         m_pHeader->SetSectionWidth(i, kWidths[i]);
-    // A click on a header asks the model to sort; the header draws the order itself.
+    // A whole time fits its column.
+    m_pHeader->SetSectionWidth(DynEnvListModel::COL_TIME,
+                               qMax(130, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12));
+    // A click on a header asks the model to sort; the header draws the order itself,
+    // so the indicator the table turns on goes again.
     setSortingEnabled(true);
+    m_pHeader->setSortIndicatorShown(false);
     setAttribute(Qt::WA_MouseTracking);
     setMouseTracking(true);
     m_pDelegate = new DynEnvDataReportDelegate(this);

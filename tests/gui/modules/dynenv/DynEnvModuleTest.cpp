@@ -486,6 +486,12 @@ TEST_F(DynEnvOnThePlatform, TheStatusHeadersIconOpensTheFilterAndTheRestOfTheHea
     QSortHeaderView* pHeader = m_page->ListHeader();
     ASSERT_EQ(pHeader, m_page->ListView()->horizontalHeader());
     EXPECT_EQ(200, pHeader->sectionSize(DynEnvListModel::COL_STATUS));
+    EXPECT_FALSE(pHeader->isSortIndicatorShown()) << "the header draws its own order icons, in two columns";
+    // A whole time reads in its column.
+    const QString strTime = pModel->index(0, DynEnvListModel::COL_TIME).data().toString();
+    EXPECT_GE(pHeader->sectionSize(DynEnvListModel::COL_TIME),
+              m_page->ListView()->fontMetrics().horizontalAdvance(strTime) + 6)
+        << strTime.toStdString();
     const QRect icon = pHeader->FilterIconRect();
     ASSERT_TRUE(icon.isValid());
     ASSERT_EQ(DynEnvListModel::COL_STATUS, pHeader->logicalIndexAt(icon.center()));
