@@ -49,6 +49,8 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimDoorDemo.h"
 #include "platformsim/SimPowerEnv.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
@@ -629,6 +631,24 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     ASSERT_SOON_EQ(m_pes.Value(kLight), 1.0);
     ASSERT_TRUE(m_pes.Role().WaitForCount(CFLMCDDevControlRequest::kOperation, nSent + 1, 60000));
     EXPECT_EQ(nSent + 1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
+}
+
+// The page asks the platform for the sensors' links when it starts and keeps each sensor's own
+// (the cameras playing is the shell's case, which hands the page its video components).
+TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSensor)
+{
+    platformsim::InstallDemoLinks(m_sim.Groups());
+    m_page->UnInit();
+    ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+    const char* kTemp = "DEMO-ENV-01$10$0$0";
+    ASSERT_SOON_EQ(m_page->Album()->GetLinkedResource(kTemp).size(), 3);
+    EXPECT_EQ("DEMO-NVR-01$1$0$3", m_page->Album()->GetLinkedResource(kTemp).front());
+    EXPECT_EQ(1, m_page->Album()->GetLinkedResource("DEMO-ENV-01$10$0$5").size());
+    EXPECT_TRUE(m_page->Album()->GetLinkedResource("DEMO-DOOR-01$7$0$0").isEmpty()) << "a door is no sensor";
+    QDynEnvGridView* pGrid = m_page->GridView();
+    ASSERT_SOON(pGrid->Tile(kTemp) != nullptr);
+    pGrid->Tile(kTemp)->findChild<QPushButton*>("DynEnvPlay")->click();
+    EXPECT_TRUE(m_page->LinkVideoWnd()->isVisible());
 }
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
