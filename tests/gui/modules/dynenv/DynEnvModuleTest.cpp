@@ -26,6 +26,7 @@
 
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLGetLinkedResource.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -49,6 +50,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
+#include "Src/msg/PecMsg.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDoorDemo.h"
 #include "platformsim/SimPowerEnv.h"
@@ -649,6 +651,27 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
     ASSERT_SOON(pGrid->Tile(kTemp) != nullptr);
     pGrid->Tile(kTemp)->findChild<QPushButton*>("DynEnvPlay")->click();
     EXPECT_TRUE(m_page->LinkVideoWnd()->isVisible());
+
+    // The platform's notices of changed links, as the SDK hands them on.
+    DynEnvDataReportAlbum* pAlbum = m_page->Album();
+    auto notify = [&](int nKind, const char* pszIds) {
+        RWSdk::LinkResNotifyMsg notice;
+        notice.m_nChange = nKind;
+        snprintf(notice.m_szText, sizeof notice.m_szText, "%s", pszIds);
+        return DynEnvDataReportAlbum::LinkResourceCallback(0, &notice, pAlbum);
+    };
+    const int nAsked = m_sim.CountOf(CFLGetLinkedResourceRequest::kOperation);
+    // Removed: both named sensors lose their links.
+    ASSERT_EQ(0, notify(3, "DEMO-ENV-01$10$0$0,DEMO-ENV-01$10$0$5"));
+    ASSERT_SOON(pAlbum->GetLinkedResource(kTemp).isEmpty() &&
+                pAlbum->GetLinkedResource("DEMO-ENV-01$10$0$5").isEmpty());
+    // Everything changed: the whole map is asked for again.
+    ASSERT_EQ(0, notify(4, ""));
+    ASSERT_SOON_EQ(pAlbum->GetLinkedResource(kTemp).size(), 3);
+    EXPECT_EQ(nAsked + 1, m_sim.CountOf(CFLGetLinkedResourceRequest::kOperation));
+    // Added: the sensor named is asked about.
+    ASSERT_EQ(0, notify(1, "DEMO-ENV-01$10$0$5"));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLGetLinkedResourceRequest::kOperation, nAsked + 2, 60000));
 }
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
