@@ -314,6 +314,20 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pNextBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnNextPage);
     connect(m_pOrderBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnSensorOrderClicked);
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
+    // The pies follow the board's width, so the board may be narrower than their sum.
+    setMinimumWidth(200);
+}
+
+void DynEnvStatePieCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    int nFree = width() - m_pOrderBtn->width() - 12;
+    for (QPushButton* pArrow : {m_pPrevBtn, m_pNextBtn})
+        if (!pArrow->isHidden())
+            nFree -= pArrow->width();
+    const int nWidth = qMax(1, nFree / kDynEnvTypeCount);
+    for (int i = DYN_TYPE_ALL + 1; i < m_pies.size(); ++i)
+        m_pies.at(i)->setFixedSize(nWidth, 85);
+    QWidget::resizeEvent(pEvent);
 }
 
 void DynEnvStatePieCtrl::SelectAllSensors()

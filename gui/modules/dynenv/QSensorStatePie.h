@@ -121,6 +121,10 @@ public:
 signals:
     void sgnFilterShow(int type, int stateFilter);
 
+protected:
+    // The type pies share the board's width; the pie of all sensors keeps its own.
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 public slots:
     // A pie's choice: the other pies let go of theirs, and the choice goes on.
     void sltFilterShow(int type, int stateFilter);

@@ -985,6 +985,15 @@ TEST(DynEnvPieBoard, SelectingAllAsksForEveryReportAndAPieChoiceClearsTheOthers)
     EXPECT_FALSE(board.findChild<QPushButton*>("prevButton")->isVisible());
     EXPECT_FALSE(board.findChild<QPushButton*>("nextButton")->isVisible());
     EXPECT_EQ(DynEnvStatePieCtrl::tr("Edit"), board.OrderButton()->toolTip());
+    // The type pies share the board's width; the pie of all sensors keeps its 140.
+    for (int nWidth : {900, 1400}) {
+        board.resize(nWidth, 85);
+        ASSERT_SOON_EQ(board.width(), nWidth);
+        const int nPie = (nWidth - board.OrderButton()->width() - 12) / 7;
+        for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
+            EXPECT_EQ(nPie, board.PieOfType(type)->width()) << nWidth << " " << type;
+        EXPECT_EQ(140, board.PieOfType(DYN_TYPE_ALL)->width());
+    }
 }
 
 TEST(DynEnvPieOrder, SwapsOnlyTwoDifferentTilesAndWritesTheArrayOnlyOnSave)
