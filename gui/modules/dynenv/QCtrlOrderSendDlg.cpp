@@ -30,6 +30,8 @@ QCtrlOrderSendDlg::QCtrlOrderSendDlg(QWidget* pParent, IDeviceInfoComponent* pDe
     auto* pClose = new QPushButton(QStringLiteral("×"), this);
     pClose->setObjectName(QStringLiteral("m_btnClose"));
     pClose->setFixedSize(20, 20);
+    // The cross fills the small button; the style's padding would hide it.
+    pClose->setStyleSheet(QStringLiteral("QPushButton{padding:0px;}"));
     pTitleRow->addWidget(pTitle);
     pTitleRow->addStretch(1);
     pTitleRow->addWidget(pClose);
