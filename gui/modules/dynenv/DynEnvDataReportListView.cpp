@@ -20,14 +20,14 @@ constexpr int kIconSize = 16;
 constexpr int kFirstX = 10;
 constexpr int kGap = 17;  // from the control icon's width to the play icon
 
-// The two line icons, drawn in the accent colour on a clear ground.
+// The two line icons, drawn white: they show on the selected row's accent colour.
 QPixmap ControlIcon()
 {
     QPixmap pixmap(kIconSize, kIconSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x3d, 0x8b, 0xfd), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
     // A power sign: an open ring and its bar.
     p.drawArc(QRectF(2.5, 3.5, 11, 11), 120 * 16, 300 * 16);
     p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
@@ -45,7 +45,7 @@ QPixmap PlayIcon()
     triangle.lineTo(13.5, 8);
     triangle.lineTo(4, 13.5);
     triangle.closeSubpath();
-    p.fillPath(triangle, QColor(0x3d, 0x8b, 0xfd));
+    p.fillPath(triangle, Qt::white);
     return pixmap;
 }
 

@@ -333,11 +333,16 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     // The icons are drawn on the selected row only.
     QApplication::processEvents();
     const QImage picture = pTable->viewport()->grab().toImage();
-    int nAccent = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x < rect.left() + 60 && x <= rect.right(); ++x)
-            nAccent += skin_test::Near(picture.pixelColor(x, y), QColor(0x3d, 0x8b, 0xfd), 40) ? 1 : 0;
-    EXPECT_GT(nAccent, 30) << "the two icons in the accent colour";
+    // White on the selection's accent colour, one picture each.
+    auto whiteIn = [&](const QRect& icon) {
+        int n = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                n += skin_test::Near(picture.pixelColor(x, y), Qt::white, 60) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(whiteIn(pDelegate->ControlRect(rect.height(), cell).translated(rect.topLeft())), 15) << "control";
+    EXPECT_GT(whiteIn(pDelegate->PlayRect(rect.height(), cell).translated(rect.topLeft())), 15) << "play";
     skin_test::Save(pTable->grab().toImage(), "dynenv-list-icons");
 
     // The control icon opens the page's control dialog for the door (cancelled here).
