@@ -2,13 +2,19 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <list>
 
 #include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPec.h"
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKDefine.h"
+#include "Src/msg/PecMsg.h"
 #include "Src/msg/PowerEnergyMsg.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/ToolKit/XMLLinkResource.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 
 namespace GXM {
@@ -24,14 +30,22 @@ std::string Field(const RWSdk::PowerEnergyDataRecord& row, const char* key)
 }  // namespace
 
 DynEnvDataReportAlbum::DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
-    : m_pSort(new DynEnvDataReportSort(this)), m_pDeviceInfo(deviceInfo)
+    : m_pSort(new DynEnvDataReportSort(this)), m_pDeviceInfo(deviceInfo),
+      m_pLinkXml(new RWSdkToolKit::XMLLinkResource)
 {
     m_thread = std::thread(&DynEnvDataReportAlbum::Run, this);
-    if (entity)
+    if (entity) {
         m_pPowerEnergy =
             dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+        m_pPec = dynamic_cast<RWSdk::IRWSDKPec*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PEC));
+    }
     if (m_pPowerEnergy)
         m_pPowerEnergy->AddCallbackInfo(&DynEnvDataReportAlbum::ReportCallback, this);
+    if (m_pPec) {
+        m_pPec->AddCallbackInfo(&DynEnvDataReportAlbum::LinkResourceCallback, this);
+        // Every sensor's links; the map fills when the answer arrives.
+        m_pPec->GetLinkResource();
+    }
 }
 
 DynEnvDataReportAlbum::~DynEnvDataReportAlbum()
@@ -45,9 +59,15 @@ int DynEnvDataReportAlbum::UnInit()
     if (m_bReleased)
         return 0;
     m_bReleased = true;
+    {
+        std::lock_guard<std::mutex> g(m_mutexLink);
+        m_mapLink.clear();
+    }
     m_bPause = true;
     if (m_pPowerEnergy)
         m_pPowerEnergy->DelCallbackInfo(&DynEnvDataReportAlbum::ReportCallback, this);
+    if (m_pPec)
+        m_pPec->DelCallbackInfo(&DynEnvDataReportAlbum::LinkResourceCallback, this);
     m_pPowerEnergy = nullptr;
     {
         std::lock_guard<std::mutex> g(m_mutexMsg);
@@ -57,6 +77,7 @@ int DynEnvDataReportAlbum::UnInit()
     m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    m_pPec = nullptr;
     m_pSort->Clear();
     return 0;
 }
@@ -82,11 +103,138 @@ int DynEnvDataReportAlbum::PushMsg(std::unique_ptr<RWSdk::PowerEnergyDataReportM
             ++m_nDropped;
             return -1;
         }
-        m_lstMsg.push_back(std::move(msg));
+        m_lstMsg.push_back(QueuedMsg{std::move(msg), LinkMsg()});
         ++m_nAccepted;
     }
     m_wake.notify_one();
     return 0;
+}
+
+int DynEnvDataReportAlbum::PushLinkMsg(const LinkMsg& msg)
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        if (m_bStop)
+            return -1;
+        if (static_cast<int>(m_lstMsg.size()) >= kMaxQueued) {
+            ++m_nDropped;
+            return -1;
+        }
+        m_lstMsg.push_back(QueuedMsg{nullptr, msg});
+    }
+    m_wake.notify_one();
+    return 0;
+}
+
+int DynEnvDataReportAlbum::LinkResourceCallback(int, RWSdk::RWSDKCBMessage* msg, void* user)
+{
+    if (!msg || !user)
+        return -1;
+    LinkMsg copy;
+    copy.nType = msg->m_nTypeId;
+    if (msg->m_nTypeId == RWSdk::RWSDK_CMD_GET_LINK_RESOURCE) {
+        auto* answer = dynamic_cast<RWSdk::GetLinkResourceMsg*>(msg);
+        if (!answer || answer->m_nLength <= 0 || answer->m_strText.empty())
+            return 0;
+        copy.strText = answer->m_strText;
+    } else if (msg->m_nTypeId == RWSdk::RWSDK_CMD_GET_LINK_CHANGE_RESOURCE) {
+        auto* answer = dynamic_cast<RWSdk::GetLinkChangeResourceMsg*>(msg);
+        if (!answer || answer->m_nLength <= 0 || answer->m_strText.empty())
+            return 0;
+        copy.strText = answer->m_strText;
+    } else if (msg->m_nTypeId == RWSdk::RWSDK_CMD_LINK_RES_NOTIFY) {
+        auto* notice = dynamic_cast<RWSdk::LinkResNotifyMsg*>(msg);
+        if (!notice)
+            return 0;
+        copy.nKind = notice->m_nChange;
+        copy.strText.assign(notice->m_szText, strnlen(notice->m_szText, sizeof notice->m_szText));
+    } else {
+        return 0;
+    }
+    static_cast<DynEnvDataReportAlbum*>(user)->PushLinkMsg(copy);
+    return 0;
+}
+
+QVector<std::string> DynEnvDataReportAlbum::GetLinkedResource(const QString& strChannelId)
+{
+    QVector<std::string> ids;
+    std::lock_guard<std::mutex> g(m_mutexLink);
+    auto it = m_mapLink.find(strChannelId.toStdString());
+    if (it != m_mapLink.end())
+        for (const std::string& id : it->second)
+            ids.push_back(id);
+    return ids;
+}
+
+void DynEnvDataReportAlbum::OnLinkMsg(const LinkMsg& msg)
+{
+    if (msg.nType == RWSdk::RWSDK_CMD_GET_LINK_RESOURCE) {
+        // The whole map anew.
+        {
+            std::lock_guard<std::mutex> g(m_mutexLink);
+            m_mapLink.clear();
+        }
+        ParseLinkResource(msg.strText);
+    } else if (msg.nType == RWSdk::RWSDK_CMD_GET_LINK_CHANGE_RESOURCE) {
+        // Only the channels the answer names.
+        ParseLinkResource(msg.strText);
+    } else if (msg.nType == RWSdk::RWSDK_CMD_LINK_RES_NOTIFY) {
+        OnLinkResNotify(msg.nKind, msg.strText);
+    }
+}
+
+void DynEnvDataReportAlbum::ParseLinkResource(const std::string& strText)
+{
+    if (strText.empty() || !m_pLinkXml)
+        return;
+    std::list<RWSdkToolKit::ResourceBandDevice> devices;
+    m_pLinkXml->ParseResourceBandInfo(strText.c_str(), devices);
+    std::lock_guard<std::mutex> g(m_mutexLink);
+    for (const RWSdkToolKit::ResourceBandDevice& device : devices) {
+        // Type 10: a power-and-environment sensor.
+        if (device.type != 10)
+            continue;
+        std::vector<std::string>& links = m_mapLink[device.id.str()];
+        links.clear();
+        for (const RWSdkToolKit::ResourceBandLink& link : device.links) {
+            if (static_cast<int>(links.size()) >= kMaxLinks)
+                break;
+            links.push_back(link.id.str());
+        }
+    }
+}
+
+void DynEnvDataReportAlbum::OnLinkResNotify(int nKind, const std::string& strIds)
+{
+    if (!m_pDeviceInfo || !m_pLinkXml || !m_pPec)
+        return;
+    std::vector<std::string> ids;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = strIds.find(',', start);
+        ids.push_back(strIds.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (nKind == 1 || nKind == 2) {
+        // One query per channel; an empty or repeated id would only ask again.
+        std::vector<std::string> asked;
+        for (const std::string& id : ids) {
+            if (id.empty() || std::find(asked.begin(), asked.end(), id) != asked.end())
+                continue;
+            asked.push_back(id);
+            wbl::DStr query;
+            m_pLinkXml->BuildDeviceResourceBandInfo(id.c_str(), m_pDeviceInfo->GetUnitTypeByChnlId(id), query);
+            m_pPec->GetLinkChangeResource(query.c_str(), static_cast<int>(strlen(query.c_str())));
+        }
+    } else if (nKind == 3) {
+        std::lock_guard<std::mutex> g(m_mutexLink);
+        for (const std::string& id : ids)
+            m_mapLink[id].clear();
+    } else if (nKind == 4) {
+        m_pPec->GetLinkResource();
+    }
 }
 
 int DynEnvDataReportAlbum::Queued()
@@ -119,13 +267,26 @@ void DynEnvDataReportAlbum::Run()
         // rows: one insertion into the store and one reset of the list for all.
         std::vector<std::unique_ptr<RWSdk::PowerEnergyDataReportMsg>> batch;
         size_t nRows = 0;
-        while (!m_lstMsg.empty() && (batch.empty() || nRows < kBatchRows)) {
-            nRows += m_lstMsg.front()->m_records.size();
-            batch.push_back(std::move(m_lstMsg.front()));
+        std::vector<LinkMsg> links;
+        // Link messages in front are taken as they come; a run of reports makes one batch.
+        while (!m_lstMsg.empty() && !m_lstMsg.front().report) {
+            links.push_back(std::move(m_lstMsg.front().link));
+            m_lstMsg.pop_front();
+        }
+        while (links.empty() && !m_lstMsg.empty() && m_lstMsg.front().report &&
+               (batch.empty() || nRows < kBatchRows)) {
+            nRows += m_lstMsg.front().report->m_records.size();
+            batch.push_back(std::move(m_lstMsg.front().report));
             m_lstMsg.pop_front();
         }
         // Handled outside the lock, so the SDK's callback thread never waits on a pass.
         lock.unlock();
+        for (const LinkMsg& link : links)
+            OnLinkMsg(link);
+        if (batch.empty()) {
+            lock.lock();
+            continue;
+        }
         QVector<DynEnvDataReport> reports;
         reports.reserve(static_cast<int>(nRows));
         for (const auto& msg : batch)

@@ -23,9 +23,14 @@
 namespace RWSdk {
 class IRWSDKEntity;
 class IRWSDKPowerEnergy;
+class IRWSDKPec;
 class RWSDKCBMessage;
 class PowerEnergyDataReportMsg;
 }  // namespace RWSdk
+
+namespace RWSdkToolKit {
+class XMLLinkResource;
+}
 
 namespace GXM {
 
@@ -55,6 +60,20 @@ public:
     long long AcceptedMessages() const { return m_nAccepted.load(); }
 
     static int ReportCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
+    // The answers and notices of the sensors' linked resources (567, 568, 569).
+    static int LinkResourceCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
+    // A channel keeps at most this many linked resources.
+    static constexpr int kMaxLinks = 36;
+    // The resources linked to the channel, in the order received; empty when it has none.
+    QVector<std::string> GetLinkedResource(const QString& strChannelId);
+    // A copy of a link message, queued in turn with the reports: 567 and 569 carry
+    // their text, 568 its change kind and its comma-separated ids.
+    struct LinkMsg {
+        int nType = 0;
+        int nKind = 0;
+        std::string strText;
+    };
+    int PushLinkMsg(const LinkMsg& msg);
     // The organisation changed: the departments that name the devices are read again (any thread).
     void ForgetOrgNames();
 
@@ -63,6 +82,9 @@ private:
     // Appends the message's records; -1 for a message that is not a good notice.
     int OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg, QVector<DynEnvDataReport>& reports);
     QString GetOrgName(const std::string& devId);
+    void OnLinkMsg(const LinkMsg& msg);
+    void ParseLinkResource(const std::string& strText);
+    void OnLinkResNotify(int nKind, const std::string& strIds);
     // The time of a report's row text; a text that does not parse gives a null time.
     QNoDstDateTime ReadTime(const std::string& strText);
 
@@ -71,7 +93,16 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     std::mutex m_mutexMsg;
     std::condition_variable m_wake;
-    std::deque<std::unique_ptr<RWSdk::PowerEnergyDataReportMsg>> m_lstMsg;
+    // A queued message: a report, or else a link message.
+    struct QueuedMsg {
+        std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> report;
+        LinkMsg link;
+    };
+    std::deque<QueuedMsg> m_lstMsg;
+    RWSdk::IRWSDKPec* m_pPec = nullptr;
+    std::unique_ptr<RWSdkToolKit::XMLLinkResource> m_pLinkXml;
+    std::mutex m_mutexLink;
+    std::map<std::string, std::vector<std::string>> m_mapLink;
     std::atomic<bool> m_bPause{false};
     std::atomic<long long> m_nDropped{0};
     std::atomic<long long> m_nHandled{0};

@@ -1,13 +1,17 @@
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
 
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
+#include "gui/modules/dynenv/QSortHeaderView.h"
 
 namespace GXM {
 
@@ -16,14 +20,14 @@ constexpr int kIconSize = 16;
 constexpr int kFirstX = 10;
 constexpr int kGap = 17;  // from the control icon's width to the play icon
 
-// The two line icons, drawn in the accent colour on a clear ground.
+// The two line icons, drawn white: they show on the selected row's accent colour.
 QPixmap ControlIcon()
 {
     QPixmap pixmap(kIconSize, kIconSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x3d, 0x8b, 0xfd), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
     // A power sign: an open ring and its bar.
     p.drawArc(QRectF(2.5, 3.5, 11, 11), 120 * 16, 300 * 16);
     p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
@@ -41,7 +45,7 @@ QPixmap PlayIcon()
     triangle.lineTo(13.5, 8);
     triangle.lineTo(4, 13.5);
     triangle.closeSubpath();
-    p.fillPath(triangle, QColor(0x3d, 0x8b, 0xfd));
+    p.fillPath(triangle, Qt::white);
     return pixmap;
 }
 
@@ -51,8 +55,17 @@ bool IsSwitchRow(const QModelIndex& index)
 }
 }  // namespace
 
+// The skin's picture, or the drawn one when the skin has none.
+static QPixmap SkinIcon(const char* pszFile, QPixmap (*drawn)())
+{
+    const QPixmap pixmap(QStringLiteral("skin/theme/QDynamicEnvironmentCtrl/") + QLatin1String(pszFile));
+    return pixmap.isNull() ? drawn() : pixmap;
+}
+
 DynEnvDataReportDelegate::DynEnvDataReportDelegate(QObject* pParent)
-    : QItemDelegate(pParent), m_control(ControlIcon()), m_play(PlayIcon())
+    : QItemDelegate(pParent),
+      m_control(SkinIcon("control_listview_n.png", ControlIcon)),
+      m_play(SkinIcon("play_listview_n.png", PlayIcon))
 {
 }
 
@@ -101,10 +114,111 @@ int DynEnvDataReportDelegate::HitTest(const QPoint& pos, const QRect& cell, cons
 
 DynEnvDataReportListView::DynEnvDataReportListView(QWidget* pParent) : QTableView(pParent)
 {
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAlternatingRowColors(true);
+    m_pHeader = new QSortHeaderView(Qt::Horizontal, this);
+    setHorizontalHeader(m_pHeader);
+    // Column 7 takes the rest.
+    const int kWidths[] = {50, 130, 110, 100, 200, 150, 130};
+    for (int i = 0; i < 7; ++i)
+        m_pHeader->SetSectionWidth(i, kWidths[i]);
+    // A whole time fits its column.
+    m_pHeader->SetSectionWidth(DynEnvListModel::COL_TIME,
+                               qMax(130, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12));
+    // A click on a header asks the model to sort; the header draws the order itself,
+    // so the indicator the table turns on goes again.
+    setSortingEnabled(true);
+    m_pHeader->setSortIndicatorShown(false);
     setAttribute(Qt::WA_MouseTracking);
     setMouseTracking(true);
     m_pDelegate = new DynEnvDataReportDelegate(this);
     setItemDelegate(m_pDelegate);
+}
+
+void DynEnvDataReportListView::setModel(QAbstractItemModel* pModel)
+{
+    DetachModel();
+    QTableView::setModel(pModel);
+    m_pModel = qobject_cast<DynEnvListModel*>(pModel);
+    if (!pModel)
+        return;
+    m_reset = connect(pModel, &QAbstractItemModel::modelReset, this, &DynEnvDataReportListView::resetSelected);
+    m_selection = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                          &DynEnvDataReportListView::slotSelectionChanged);
+}
+
+void DynEnvDataReportListView::DetachModel()
+{
+    disconnect(m_reset);
+    disconnect(m_selection);
+    m_pModel = nullptr;
+}
+
+void DynEnvDataReportListView::slotSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    // Marks this record and clears every other mark in the store.
+    if (m_pModel && !selected.indexes().isEmpty())
+        m_pModel->SetChecked(selected.indexes().first().row(), true);
+}
+
+void DynEnvDataReportListView::resetSelected()
+{
+    if (!m_pModel)
+        return;
+    QItemSelectionModel* pSelection = selectionModel();
+    const QSignalBlocker blocker(pSelection);
+    const QList<int> rows = m_pModel->CheckedRows();
+    pSelection->clearSelection();
+    for (int nRow : rows)
+        pSelection->select(m_pModel->index(nRow, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    viewport()->update();
+}
+
+DynEnvListView::DynEnvListView(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("DynEnvListView"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pWidget = new QWidget(this);
+    pWidget->setObjectName(QStringLiteral("widget"));
+    auto* pInner = new QVBoxLayout(pWidget);
+    pInner->setSpacing(0);
+    pInner->setContentsMargins(0, 0, 0, 0);
+    m_tableViewDevInfo = new DynEnvDataReportListView(pWidget);
+    m_tableViewDevInfo->setObjectName(QStringLiteral("m_tableViewDevInfo"));
+    pInner->addWidget(m_tableViewDevInfo);
+    pLayout->addWidget(pWidget);
+    connect(m_tableViewDevInfo, &DynEnvDataReportListView::sgnDoActivedOption, this,
+            &DynEnvListView::sgnDoActivedOption);
+    connect(m_tableViewDevInfo->SortHeader(), &QSortHeaderView::sgnFilterClicked, this,
+            &DynEnvListView::sgnListViewFilterClicked);
+}
+
+void DynEnvListView::SetModel(DynEnvListModel* pModel)
+{
+    if (pModel)
+        m_tableViewDevInfo->setModel(pModel);
+}
+
+void DynEnvListView::DetachModel()
+{
+    m_tableViewDevInfo->DetachModel();
+}
+
+void DynEnvListView::EnableActions()
+{
+    m_tableViewDevInfo->SetActionsEnabled(true);
+}
+
+void DynEnvListView::DisableActions()
+{
+    m_tableViewDevInfo->SetActionsEnabled(false);
 }
 
 int DynEnvDataReportListView::ActionAt(const QPoint& pos, QModelIndex* pIndex) const
@@ -120,8 +234,11 @@ int DynEnvDataReportListView::ActionAt(const QPoint& pos, QModelIndex* pIndex) c
 
 void DynEnvDataReportListView::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier)
-        m_nPressedAction = ActionAt(pEvent->pos());
+    if (pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier) {
+        QModelIndex index;
+        m_nPressedAction = ActionAt(pEvent->pos(), &index);
+        m_nPressedRow = index.isValid() ? index.row() : -1;
+    }
     QTableView::mousePressEvent(pEvent);
 }
 
@@ -132,11 +249,12 @@ void DynEnvDataReportListView::mouseReleaseEvent(QMouseEvent* pEvent)
                             ? ActionAt(pEvent->pos(), &index)
                             : 0;
     // A full click on one icon only: pressed and released on the same one.
-    if (nAction != 0 && nAction == m_nPressedAction && m_bActionEnabled)
+    if (nAction != 0 && nAction == m_nPressedAction && index.row() == m_nPressedRow && m_bActionEnabled)
         emit sgnDoActivedOption(nAction, index.data(DynEnvListModel::ROLE_CHANNEL_ID).toString(),
                                 index.data(DynEnvListModel::ROLE_DEVICE_ID).toString(),
                                 index.data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
     m_nPressedAction = 0;
+    m_nPressedRow = -1;
     QTableView::mouseReleaseEvent(pEvent);
 }
 

@@ -4,12 +4,15 @@
 // action icons (control for a switch, play for every sensor), and a full
 // click on one asks the page to act on that row's channel.
 #include <QItemDelegate>
+#include <QItemSelection>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QTableView>
 
 namespace GXM {
 
 class DynEnvListModel;
+class QSortHeaderView;
 
 class DynEnvDataReportDelegate : public QItemDelegate {
     Q_OBJECT
@@ -28,17 +31,27 @@ private:
     QPixmap m_play;
 };
 
+// The selected row is the checked record of the store: it stays selected when
+// new reports or a re-sort move it, and goes when the record leaves the page.
 class DynEnvDataReportListView : public QTableView {
     Q_OBJECT
 public:
     explicit DynEnvDataReportListView(QWidget* pParent = nullptr);
 
+    void setModel(QAbstractItemModel* pModel) override;
+    // Undoes what setModel connected; the table then follows no model.
+    void DetachModel();
     void SetActionsEnabled(bool bEnabled) { m_bActionEnabled = bEnabled; }
     bool ActionsEnabled() const { return m_bActionEnabled; }
     DynEnvDataReportDelegate* Delegate() const { return m_pDelegate; }
+    QSortHeaderView* SortHeader() const { return m_pHeader; }
 
 signals:
     void sgnDoActivedOption(int nAction, QString strChannelId, QString strDeviceId, int nSensorCode);
+
+public slots:
+    void slotSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void resetSelected();
 
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
@@ -49,8 +62,33 @@ private:
     int ActionAt(const QPoint& pos, QModelIndex* pIndex = nullptr) const;
 
     int m_nPressedAction = 0;
+    int m_nPressedRow = -1;  // the row of that icon: a release on another row's icon does nothing
+    QSortHeaderView* m_pHeader = nullptr;
     bool m_bActionEnabled = true;
     DynEnvDataReportDelegate* m_pDelegate = nullptr;
+    DynEnvListModel* m_pModel = nullptr;
+    QMetaObject::Connection m_reset;
+    QMetaObject::Connection m_selection;
+};
+
+// The list page: the report table, whose icon clicks and Status filter icon it passes on.
+class DynEnvListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DynEnvListView(QWidget* pParent = nullptr);
+
+    void SetModel(DynEnvListModel* pModel);
+    void DetachModel();
+    void EnableActions();
+    void DisableActions();
+    DynEnvDataReportListView* Table() const { return m_tableViewDevInfo; }
+
+signals:
+    void sgnDoActivedOption(int nAction, QString strChannelId, QString strDeviceId, int nSensorCode);
+    void sgnListViewFilterClicked(int nColumn);
+
+private:
+    DynEnvDataReportListView* m_tableViewDevInfo = nullptr;
 };
 
 }  // namespace GXM

@@ -27,6 +27,8 @@ bool DynEnvDataReportSortProxy::Accepts(const DynEnvDataReport& r) const
         return false;
     if (m_nStateMode == DYN_FILTER_EXCEPTION && r.m_nAlarmState != 1)
         return false;
+    if (m_nStateMode < DYN_FILTER_NORMAL || m_nStateMode > DYN_FILTER_ANY)
+        return false;
     return m_strStateText.isEmpty() ||
            GetDynStateName(r.m_nAlarmState, r.m_nSensorCode, r.m_strStatusText, r.m_strUnit, r.m_fValue,
                            r.m_nLimitType) == m_strStateText;

@@ -220,6 +220,22 @@ void DynEnvListModel::PrePage()
     Refresh();
 }
 
+void DynEnvListModel::FirstPage()
+{
+    if (!ChkPrePageStatus())
+        return;
+    m_nCurPage = 1;
+    Refresh();
+}
+
+void DynEnvListModel::LastPage()
+{
+    if (!ChkNextPageStatus())
+        return;
+    m_nCurPage = m_nPageCount;
+    Refresh();
+}
+
 void DynEnvListModel::NextPage()
 {
     if (!ChkNextPageStatus())

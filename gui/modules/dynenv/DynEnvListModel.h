@@ -55,7 +55,9 @@ public:
     void SetPageSize(int n);
     void GotoPage(int n);
     void PrePage();
+    void FirstPage();
     void NextPage();
+    void LastPage();
     bool ChkPrePageStatus() const;
     bool ChkNextPageStatus() const;
     int CurrentPage() const { return m_nCurPage; }

@@ -8,6 +8,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
 
 namespace GXM {
 
@@ -29,6 +30,8 @@ QCtrlOrderSendDlg::QCtrlOrderSendDlg(QWidget* pParent, IDeviceInfoComponent* pDe
     auto* pClose = new QPushButton(QStringLiteral("×"), this);
     pClose->setObjectName(QStringLiteral("m_btnClose"));
     pClose->setFixedSize(20, 20);
+    // The cross fills the small button; the style's padding would hide it.
+    pClose->setStyleSheet(QStringLiteral("QPushButton{padding:0px;}"));
     pTitleRow->addWidget(pTitle);
     pTitleRow->addStretch(1);
     pTitleRow->addWidget(pClose);
@@ -55,6 +58,7 @@ QCtrlOrderSendDlg::QCtrlOrderSendDlg(QWidget* pParent, IDeviceInfoComponent* pDe
     connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
 int QCtrlOrderSendDlg::GetSelectedOption() const

@@ -71,6 +71,9 @@ void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
         } else if (it->second.m_nSensorCode != report.m_nSensorCode) {
             m_bCellsChanged = true;
         }
+        // A switch value: on when it is 1 (its fraction dropped).
+        if (IsSwitchSensorCode(report.m_nSensorCode) && report.m_strUnit == QLatin1String("2"))
+            m_switchOn[report.m_strChannelId.toLower()] = static_cast<int>(report.m_fValue) == 1;
         m_latest[report.m_strChannelId] = report;
     }
     QueueRefresh();
@@ -155,9 +158,17 @@ bool QDynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
             }
         if (!found)
             return false;
+        m_switchOn[strChannelId.toLower()] = bOn;
     }
     QueueRefresh();
     return true;
+}
+
+bool QDynEnvGridView::SwitchOn(const QString& strChannelId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_switchOn.find(strChannelId.toLower());
+    return it == m_switchOn.end() || it->second;
 }
 
 int QDynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
@@ -319,6 +330,8 @@ QDynEnvGridView::TileWidgets QDynEnvGridView::MakeTile(int nSlot)
     t.pPlay->ensurePolished();
     t.pPlay->setFixedSize(qMax(56, t.pPlay->sizeHint().width()), 20);
     t.pPlay->move(pFrame->width() - t.pPlay->width() - 6, pFrame->height() - 24);
+    // The state ends before the button beside it; the whole text is its tool tip.
+    t.pState->setMaximumWidth(kTileWidth - 12 - t.pPlay->width() - 4);
     connect(t.pPlay, &QPushButton::clicked, this, [this, nSlot] {
         const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
         if (!id.isEmpty())
@@ -347,6 +360,7 @@ void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bo
         tile.pState->setText(GetDynStateName(report.m_nAlarmState, report.m_nSensorCode,
                                              report.m_strStatusText, report.m_strUnit, report.m_fValue,
                                              report.m_nLimitType));
+    tile.pState->setToolTip(tile.pState->text());
     const bool alarm = bOnline && report.m_nAlarmState != 0;
     const int look = bOnline ? (alarm ? 1 : 0) : 2;
     if (tile.pTile->property("look").toInt() != look || tile.pTile->styleSheet().isEmpty()) {

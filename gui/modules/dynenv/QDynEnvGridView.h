@@ -65,6 +65,9 @@ public:
     bool IsOnline(const QString& strChannelId);
     // The platform told a switch's state (any thread); false for a channel not shown.
     bool SetSwitchState(const QString& strChannelId, bool bOn);
+    // A switch's state as last told, by a switch value (unit "2") or the platform's answer;
+    // on until told. A door's status (unit "1") does not change it.
+    bool SwitchOn(const QString& strChannelId);
     // The power-energy callback: answers to switch-state queries reach the view.
     static int SdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     static bool HasValue(const DynEnvDataReport& report) { return report.m_fValue < 4294967296.0f; }
@@ -118,6 +121,7 @@ private:
     bool m_bWholeTree = false;
     std::vector<QString> m_scope;  // the chosen channels in the tree's order
     std::map<QString, ChannelSeed> m_seeds;
+    std::map<QString, bool> m_switchOn;  // by the channel id in lower case
     int m_nType = DYN_TYPE_ALL;
     // GUI thread only.
     std::vector<QString> m_cells;  // the channels laid out, in order

@@ -12,6 +12,7 @@
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 
@@ -49,6 +50,7 @@ QDynEnvLinkCtrlClt::QDynEnvLinkCtrlClt(QWidget* pParent) : QWidget(pParent)
     pRow->addWidget(m_pApply);
     pColumn->addLayout(pRow);
     connect(m_pApply, &QPushButton::clicked, this, &QDynEnvLinkCtrlClt::OnApplyClicked);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
 void QDynEnvLinkCtrlClt::SetSdk(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo)

@@ -20,7 +20,7 @@ void QDynEnvThumbnailPage::OnRefreshed()
         item.m_nSensorCode = report.m_nSensorCode;
         item.m_strName = report.m_strChannelName;
         item.m_strChannelId = report.m_strChannelId;
-        item.m_bSwitchOn = !IsSwitchSensorCode(report.m_nSensorCode) || report.m_fValue != 0;
+        item.m_bSwitchOn = m_pGrid->SwitchOn(report.m_strChannelId);
         item.m_nAlarmState = report.m_nAlarmState;
         item.m_fValue = report.m_fValue;
         item.m_bOnline = m_pGrid->IsOnline(report.m_strChannelId);

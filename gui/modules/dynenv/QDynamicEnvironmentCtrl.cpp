@@ -82,6 +82,10 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
         pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
         pRadio->setChecked(nStyle == VIEW_GRID);
+        if (nStyle == VIEW_LIST)
+            pRadio->setToolTip(QCoreApplication::translate("QObject", "List Style"));
+        else if (nStyle == VIEW_THUMBNAIL)
+            pRadio->setToolTip(QCoreApplication::translate("QObject", "Icon Style"));
         m_pStyles->addButton(pRadio, nStyle);
         pBar->addWidget(pRadio);
     }
@@ -93,23 +97,16 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     auto* pListLayout = new QVBoxLayout(pListPage);
     pListLayout->setContentsMargins(0, 0, 0, 0);
     m_pModel = new DynEnvListModel(this);
-    m_pTable = new DynEnvDataReportListView(pListPage);
-    m_pTable->setObjectName(QStringLiteral("DynEnvListView"));
-    m_pTable->setModel(m_pModel);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->verticalHeader()->hide();
-    m_pHeader = new QSortHeaderView(Qt::Horizontal, m_pTable);
-    m_pTable->setHorizontalHeader(m_pHeader);
-    const int kWidths[] = {50, 130, 110, 100, 200, 150, 130};
-    for (int i = 0; i < 7; ++i)
-        m_pHeader->SetSectionWidth(i, kWidths[i]);
+    m_pListPage = new DynEnvListView(pListPage);
+    m_pTable = m_pListPage->Table();
+    m_pListPage->SetModel(m_pModel);
+    m_pHeader = m_pTable->SortHeader();
     m_pTable->setStyleSheet(
-        QStringLiteral("QTableView{background:#2b2d31;color:#e6e6e6;gridline-color:#3a3d42;"
-                       "selection-background-color:#3d8bfd;}"
+        QStringLiteral("QTableView{background:#2b2d31;alternate-background-color:#303338;color:#e6e6e6;"
+                       "gridline-color:#3a3d42;selection-background-color:#3d8bfd;}"
                        "QHeaderView::section{background:#34373c;color:#e6e6e6;"
                        "border:1px solid #3a3d42;}"));
-    pListLayout->addWidget(m_pTable, 1);
+    pListLayout->addWidget(m_pListPage, 1);
     auto* pPager = new QHBoxLayout;
     m_pStateFilter = new QPushButton(tr("Status filter"), pListPage);
     m_pStateFilter->setObjectName(QStringLiteral("DynEnvStateFilter"));
@@ -194,8 +191,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             &QDynamicEnvironmentCtrl::ShowStyle);
     connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
     connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
-    connect(m_pFirst, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(1); });
-    connect(m_pLast, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(m_pModel->PageCount()); });
+    connect(m_pFirst, &QPushButton::clicked, m_pModel, &DynEnvListModel::FirstPage);
+    connect(m_pLast, &QPushButton::clicked, m_pModel, &DynEnvListModel::LastPage);
     connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
             [this](int nPage, int, int nPages, int) { OnViewModelReseted(nPage, nPages); });
     connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), m_pModel,
@@ -208,27 +205,12 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     connect(m_pStateFilter, &QPushButton::clicked, this,
             [this] { OnListFilterClicked(DynEnvListModel::COL_STATUS); });
     OnViewModelReseted(1, 0);
-    // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
-    m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
-    connect(m_pHeader, &QSortHeaderView::sgnFilterClicked, this,
+    // Sorting goes to the store: time, newest first, until a header is clicked.
+    m_pHeader->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
+    connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
             &QDynamicEnvironmentCtrl::OnListFilterClicked);
-    connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
-            [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
-    // The selected row is the checked record: it stays selected when new reports move it.
-    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, m_pModel,
-            [this](const QItemSelection& selected, const QItemSelection&) {
-                if (!selected.indexes().isEmpty())
-                    m_pModel->SetChecked(selected.indexes().first().row(), true);
-            });
-    connect(m_pModel, &QAbstractItemModel::modelReset, m_pTable, [this] {
-        QItemSelectionModel* pSelection = m_pTable->selectionModel();
-        const QSignalBlocker blocker(pSelection);
-        const QList<int> rows = m_pModel->CheckedRows();
-        pSelection->clearSelection();
-        for (int nRow : rows)
-            pSelection->select(m_pModel->index(nRow, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        m_pTable->viewport()->update();
-    });
+    // The skin's sheet, when it has one, over the built-in look.
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
@@ -248,6 +230,8 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     m_pAlbum->Store()->AddPieListener(m_pPies);
     m_pModel->SetPageSize(50);
     m_pModel->SetDataSource(m_pAlbum->Store());
+    // A release let the table go; it follows the model again.
+    m_pListPage->SetModel(m_pModel);
     m_pModel->ResetModel();
     m_pDeviceInfo = pDeviceInfo;
     m_pPowerEnergy =
@@ -290,15 +274,14 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
                 dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
             pGeneral->GetGroup("001", 0, -1);
     }
-    // The sensors' linked cameras: the device information keeps the platform's answer.
-    if (auto* pPec = dynamic_cast<RWSdk::IRWSDKPec*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PEC)))
-        pPec->GetLinkResource();
     connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
     // The list's icons act as the tiles' buttons do.
-    connect(m_pTable, &DynEnvDataReportListView::sgnDoActivedOption, this,
+    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this,
             [this](int nAction, const QString& strChannelId, const QString&, int) {
                 OnDoActivedOption(strChannelId, nAction);
             });
+    // The page starts on every report: the centre of the pie of all sensors.
+    m_pPies->SelectAllSensors();
     return 0;
 }
 
@@ -308,6 +291,7 @@ void QDynamicEnvironmentCtrl::UnInit()
         return;
     // The list forgets the store and the worker stops first, so no report reaches a view that is going.
     m_pModel->DetachSource();
+    m_pListPage->DetachModel();
     if (m_pInfoListener && m_pDeviceInfo)
         m_pDeviceInfo->RemoveListener(m_pInfoListener);
     m_pAlbum->UnInit();
@@ -359,7 +343,7 @@ int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, in
 
 int QDynamicEnvironmentCtrl::Disable()
 {
-    m_pTable->SetActionsEnabled(false);
+    m_pListPage->DisableActions();
     if (m_pLinkVideo)
         m_pLinkVideo->CloseLinkVideo();
     return 0;
@@ -367,7 +351,7 @@ int QDynamicEnvironmentCtrl::Disable()
 
 int QDynamicEnvironmentCtrl::Enable()
 {
-    m_pTable->SetActionsEnabled(true);
+    m_pListPage->EnableActions();
     return m_pLinkVideo ? m_pLinkVideo->RefreshList() : 0;
 }
 
@@ -554,16 +538,19 @@ int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, I
 void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
 {
     if (nOption == QDynEnvGridView::DYN_ACTION_PLAY) {
-        if (!m_pLinkVideo || !m_pDeviceInfo)
+        if (!m_pLinkVideo || !m_pDeviceInfo || !m_pAlbum)
             return;
+        // The worker's map of the sensors' links; the organisation's own answer when it has none.
         // A channel without links opens the window with no cells.
-        std::list<std::string> linked;
-        m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
-        QVector<std::string> cameras;
-        for (const std::string& id : linked) {
-            if (cameras.size() >= int(kLinkedCameras))
-                break;
-            cameras.push_back(id);
+        QVector<std::string> cameras = m_pAlbum->GetLinkedResource(strChannelId);
+        if (cameras.isEmpty()) {
+            std::list<std::string> linked;
+            m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
+            for (const std::string& id : linked) {
+                if (cameras.size() >= int(kLinkedCameras))
+                    break;
+                cameras.push_back(id);
+            }
         }
         std::string strName;
         std::string strDevice;

@@ -70,6 +70,7 @@ public:
     QDynEnvLinkCtrlClt* LinkControl() const { return m_pLinkCtrl; }
     DynEnvListModel* ListModel() const { return m_pModel; }
     DynEnvDataReportListView* ListView() const { return m_pTable; }
+    DynEnvListView* ListPage() const { return m_pListPage; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
     QLabel* PageLabel() const { return m_pPage; }
     DynEnvStatePieCtrl* PieBoard() const { return m_pPies; }
@@ -131,6 +132,7 @@ private:
     QDynEnvThumbnailPage* m_pThumbs = nullptr;
     DynEnvStatePieCtrl* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
+    DynEnvListView* m_pListPage = nullptr;
     DynEnvDataReportListView* m_pTable = nullptr;
     QSortHeaderView* m_pHeader = nullptr;
     QStackedWidget* m_pStack = nullptr;

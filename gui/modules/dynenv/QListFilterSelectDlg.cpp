@@ -27,6 +27,8 @@ QListFilterSelectDlg::QListFilterSelectDlg(QWidget* pParent, const QStringList& 
     m_pCombo = new QComboBox(pFrame);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
     m_pCombo->setMinimumWidth(80);
+    // Wide enough for its longest choice.
+    m_pCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pCombo->addItems(items);
     m_pOk = new QPushButton(tr("OK"), pFrame);
     m_pOk->setObjectName(QStringLiteral("okButton"));
@@ -45,6 +47,7 @@ QListFilterSelectDlg::QListFilterSelectDlg(QWidget* pParent, const QStringList& 
     connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QListFilterSelectDlg::OnComboBoxSelChange);
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
+    resize(qMax(221, sizeHint().width()), 56);
 }
 
 void QListFilterSelectDlg::OnOkClicked()

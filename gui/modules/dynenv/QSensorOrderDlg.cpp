@@ -130,6 +130,8 @@ QSensorOrderDlg::QSensorOrderDlg(QWidget* pParent, int* pOrder, int nCount)
     auto* pClose = new QPushButton(QStringLiteral("×"), pTitle);
     pClose->setObjectName(QStringLiteral("btnClose"));
     pClose->setFixedSize(20, 20);
+    // The cross fills the small button; the style's padding would hide it.
+    pClose->setStyleSheet(QStringLiteral("QPushButton{padding:0px;}"));
     pTitleLayout->addWidget(m_pHandle, 1);
     pTitleLayout->addWidget(pClose);
     pBgLayout->addWidget(pTitle);

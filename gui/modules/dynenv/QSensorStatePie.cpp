@@ -1,9 +1,12 @@
 #include "gui/modules/dynenv/QSensorStatePie.h"
 
+#include "gui/common/QCommon.h"
+
 #include <algorithm>
 #include <iterator>
 
 #include <QCursor>
+#include <QEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -193,13 +196,23 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     m_coverBtn->setFlat(true);
     m_coverBtn->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     connect(m_coverBtn, &QPushButton::clicked, this, &QSensorStateWgt::sltBtnCoverClicked);
+    m_pNameRow = pNameRow;
+    pNameRow->installEventFilter(this);
     connect(m_pPie, &QSensorStatePie::sgnFilterShow, this, &QSensorStateWgt::sgnFilterShow);
     connect(this, &QSensorStateWgt::sgnUpdateView, this, &QSensorStateWgt::UpdateView);
     m_percentLabel = new QLabel(this);
     m_percentLabel->setObjectName(QStringLiteral("lbPercent"));
     m_percentLabel->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
     m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
     UpdateView();
+}
+
+bool QSensorStateWgt::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pNameRow && pEvent->type() == QEvent::Resize)
+        m_coverBtn->setGeometry(m_pNameRow->rect());
+    return QWidget::eventFilter(pObject, pEvent);
 }
 
 void QSensorStateWgt::SetType(int type)
@@ -273,24 +286,84 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("DynEnvStatePieCtrl"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
+    // Six type pies fit one page of eight: the arrows stay hidden.
+    m_pageCount = (kDynEnvTypeCount - 1 + kPiesPerPage - 1) / kPiesPerPage;
+    m_pPrevBtn = new QPushButton(QStringLiteral("<"), this);
+    m_pPrevBtn->setObjectName(QStringLiteral("prevButton"));
+    m_pPrevBtn->hide();
+    m_pNextBtn = new QPushButton(QStringLiteral(">"), this);
+    m_pNextBtn->setObjectName(QStringLiteral("nextButton"));
+    m_pNextBtn->setVisible(m_pageCount > 1);
     for (int type = DYN_TYPE_ALL; type < kDynEnvTypeCount; ++type) {
         auto* pPie = new QSensorStateWgt(this);
         pPie->SetType(type);
         m_pies.append(pPie);
         pLayout->addWidget(pPie);
+        if (type == DYN_TYPE_ALL)
+            pLayout->addWidget(m_pPrevBtn);
         // One selection at a time across the board.
-        connect(pPie, &QSensorStateWgt::sgnFilterShow, this, [this, pPie](int nType, int nFilter) {
-            for (QSensorStateWgt* pOther : m_pies)
-                if (pOther != pPie)
-                    pOther->ClearSelection();
-            emit sgnFilterShow(nType, nFilter);
-        });
+        connect(pPie, &QSensorStateWgt::sgnFilterShow, this, &DynEnvStatePieCtrl::sltFilterShow);
     }
+    pLayout->addWidget(m_pNextBtn);
     pLayout->addStretch(1);
     m_pOrderBtn = new QPushButton(tr("Customize"), this);
     m_pOrderBtn->setObjectName(QStringLiteral("moreButton"));
+    m_pOrderBtn->setToolTip(tr("Edit"));
     pLayout->addWidget(m_pOrderBtn, 0, Qt::AlignTop);
+    connect(m_pPrevBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnPrevPage);
+    connect(m_pNextBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnNextPage);
     connect(m_pOrderBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnSensorOrderClicked);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
+    // The pies follow the board's width, so the board may be narrower than their sum.
+    setMinimumWidth(200);
+}
+
+void DynEnvStatePieCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    int nFree = width() - m_pOrderBtn->width() - 12;
+    for (QPushButton* pArrow : {m_pPrevBtn, m_pNextBtn})
+        if (!pArrow->isHidden())
+            nFree -= pArrow->width();
+    const int nWidth = qMax(1, nFree / kDynEnvTypeCount);
+    for (int i = DYN_TYPE_ALL + 1; i < m_pies.size(); ++i)
+        m_pies.at(i)->setFixedSize(nWidth, 85);
+    QWidget::resizeEvent(pEvent);
+}
+
+void DynEnvStatePieCtrl::SelectAllSensors()
+{
+    m_pies.at(DYN_TYPE_ALL)->Pie()->SetState(QSensorStatePie::PIE_PART_CENTRE, true);
+}
+
+void DynEnvStatePieCtrl::sltFilterShow(int type, int stateFilter)
+{
+    if (type != DYN_TYPE_ALL)
+        m_pies.at(DYN_TYPE_ALL)->ClearSelection();
+    for (int i = DYN_TYPE_ALL + 1; i < m_pies.size(); ++i)
+        if (m_pies.at(i)->GetType() != type)
+            m_pies.at(i)->ClearSelection();
+    // Sent on even when the same part is chosen again.
+    emit sgnFilterShow(type, stateFilter);
+}
+
+void DynEnvStatePieCtrl::OnPrevPage()
+{
+    if (m_curPage <= 0)
+        return;
+    if (m_curPage-- == 1)
+        m_pPrevBtn->hide();
+    m_pNextBtn->show();
+    ApplyOrder();
+}
+
+void DynEnvStatePieCtrl::OnNextPage()
+{
+    if (m_curPage >= m_pageCount - 1)
+        return;
+    if (++m_curPage == m_pageCount - 1)
+        m_pNextBtn->hide();
+    m_pPrevBtn->show();
+    ApplyOrder();
 }
 
 QList<int> DynEnvStatePieCtrl::Order() const
@@ -357,18 +430,23 @@ void DynEnvStatePieCtrl::OnSensorOrderClicked()
         strValue += QString::number(type) + QLatin1Char(',');
     QIniSettings ini(QAppPaths::ConfigFile(QStringLiteral("loginconfig.ini")));
     ini.WriteString(OrderGroup(), QStringLiteral("order"), strValue);
+    m_curPage = 0;
+    m_pNextBtn->setVisible(m_pageCount > 1);
+    m_pPrevBtn->hide();
     ApplyOrder();
 }
 
 void DynEnvStatePieCtrl::ApplyOrder()
 {
     auto* pLayout = static_cast<QHBoxLayout*>(layout());
+    // After the pie of all sensors and the arrow back; the pies of the current page show.
     for (int i = 0; i < 6; ++i) {
         QSensorStateWgt* pPie = PieOfType(m_order[i]);
         if (!pPie)
             continue;
         pLayout->removeWidget(pPie);
-        pLayout->insertWidget(1 + i, pPie);
+        pLayout->insertWidget(2 + i, pPie);
+        pPie->setVisible(i / kPiesPerPage == m_curPage);
     }
 }
 

@@ -81,8 +81,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
+    // The cover follows every resize of the name row.
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    QWidget* m_pNameRow = nullptr;
     std::atomic<int> m_normalCount{0};
     std::atomic<int> m_exceptionCount{0};
     std::atomic<bool> m_bPending{false};
@@ -110,11 +113,23 @@ public:
     static bool ParsePieOrder(const QString& strText, int order[6]);
     // The settings group of the logged-in server and user.
     QString OrderGroup() const;
+    // Selects the centre of the pie of all sensors, which asks for every report.
+    void SelectAllSensors();
+    static constexpr int kPiesPerPage = 8;
+    int CurrentPage() const { return m_curPage; }
 
 signals:
     void sgnFilterShow(int type, int stateFilter);
 
+protected:
+    // The type pies share the board's width; the pie of all sensors keeps its own.
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 public slots:
+    // A pie's choice: the other pies let go of theirs, and the choice goes on.
+    void sltFilterShow(int type, int stateFilter);
+    void OnNextPage();
+    void OnPrevPage();
     void OnSensorOrderClicked();
 
 private:
@@ -124,6 +139,10 @@ private:
     QList<QSensorStateWgt*> m_pies;  // by type, 0 the pie of all sensors
     int m_order[6] = {1, 2, 3, 4, 5, 6};
     QPushButton* m_pOrderBtn = nullptr;
+    QPushButton* m_pPrevBtn = nullptr;
+    QPushButton* m_pNextBtn = nullptr;
+    int m_curPage = 0;
+    int m_pageCount = 1;
     IClientInitComponent* m_pClientInit = nullptr;
 };
 

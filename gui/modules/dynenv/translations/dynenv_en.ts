@@ -67,6 +67,14 @@
         <source>DYN_NAME_SHORT_OTHERS</source>
         <translation>Others</translation>
     </message>
+    <message>
+        <source>List Style</source>
+        <translation>List style</translation>
+    </message>
+    <message>
+        <source>Icon Style</source>
+        <translation>Icon style</translation>
+    </message>
 </context>
 <context>
     <name>GXM::DynEnvListModel</name>
@@ -271,6 +279,10 @@
     <message>
         <source>Customize</source>
         <translation>Customise</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit the pie order</translation>
     </message>
 </context>
 <context>

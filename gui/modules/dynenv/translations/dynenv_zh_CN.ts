@@ -67,6 +67,14 @@
         <source>DYN_NAME_SHORT_OTHERS</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>List Style</source>
+        <translation>列表样式</translation>
+    </message>
+    <message>
+        <source>Icon Style</source>
+        <translation>图标样式</translation>
+    </message>
 </context>
 <context>
     <name>GXM::DynEnvListModel</name>
@@ -271,6 +279,10 @@
     <message>
         <source>Customize</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑饼图顺序</translation>
     </message>
 </context>
 <context>

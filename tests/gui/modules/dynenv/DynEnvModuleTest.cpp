@@ -26,6 +26,7 @@
 
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLGetLinkedResource.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -49,6 +50,9 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
+#include "Src/msg/PecMsg.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimDoorDemo.h"
 #include "platformsim/SimPowerEnv.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
@@ -329,11 +333,16 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     // The icons are drawn on the selected row only.
     QApplication::processEvents();
     const QImage picture = pTable->viewport()->grab().toImage();
-    int nAccent = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x < rect.left() + 60 && x <= rect.right(); ++x)
-            nAccent += skin_test::Near(picture.pixelColor(x, y), QColor(0x3d, 0x8b, 0xfd), 40) ? 1 : 0;
-    EXPECT_GT(nAccent, 30) << "the two icons in the accent colour";
+    // White on the selection's accent colour, one picture each.
+    auto whiteIn = [&](const QRect& icon) {
+        int n = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                n += skin_test::Near(picture.pixelColor(x, y), Qt::white, 60) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(whiteIn(pDelegate->ControlRect(rect.height(), cell).translated(rect.topLeft())), 15) << "control";
+    EXPECT_GT(whiteIn(pDelegate->PlayRect(rect.height(), cell).translated(rect.topLeft())), 15) << "play";
     skin_test::Save(pTable->grab().toImage(), "dynenv-list-icons");
 
     // The control icon opens the page's control dialog for the door (cancelled here).
@@ -348,6 +357,15 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     // Pressed on the play icon, released on the control icon: nothing.
     QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, play);
     QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {}, control);
+    EXPECT_EQ(0, asked.count());
+    // Pressed on one row's play icon, released on another row's: nothing either.
+    const int nOther = rowOf(31);
+    ASSERT_GE(nOther, 0);
+    const QModelIndex otherCell = pModel->index(nOther, DynEnvListModel::COL_OPERATION);
+    const QRect otherRect = pTable->visualRect(otherCell);
+    QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, play);
+    QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {},
+                        otherRect.topLeft() + pDelegate->PlayRect(otherRect.height(), otherCell).center());
     EXPECT_EQ(0, asked.count());
     QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, play);
     ASSERT_EQ(1, asked.count());
@@ -374,6 +392,7 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
     EXPECT_EQ("--%", pAll->PercentText());
     EXPECT_EQ("(0/0)", pAll->CountText());
+    EXPECT_EQ(QSensorStatePie::PIE_PART_CENTRE, pAll->Pie()->SelectedPart()) << "the page starts on every report";
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
     for (int i = 0; i < 3; ++i)
@@ -476,6 +495,12 @@ TEST_F(DynEnvOnThePlatform, TheStatusHeadersIconOpensTheFilterAndTheRestOfTheHea
     QSortHeaderView* pHeader = m_page->ListHeader();
     ASSERT_EQ(pHeader, m_page->ListView()->horizontalHeader());
     EXPECT_EQ(200, pHeader->sectionSize(DynEnvListModel::COL_STATUS));
+    EXPECT_FALSE(pHeader->isSortIndicatorShown()) << "the header draws its own order icons, in two columns";
+    // A whole time reads in its column.
+    const QString strTime = pModel->index(0, DynEnvListModel::COL_TIME).data().toString();
+    EXPECT_GE(pHeader->sectionSize(DynEnvListModel::COL_TIME),
+              m_page->ListView()->fontMetrics().horizontalAdvance(strTime) + 6)
+        << strTime.toStdString();
     const QRect icon = pHeader->FilterIconRect();
     ASSERT_TRUE(icon.isValid());
     ASSERT_EQ(DynEnvListModel::COL_STATUS, pHeader->logicalIndexAt(icon.center()));
@@ -613,6 +638,45 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     ASSERT_SOON_EQ(m_pes.Value(kLight), 1.0);
     ASSERT_TRUE(m_pes.Role().WaitForCount(CFLMCDDevControlRequest::kOperation, nSent + 1, 60000));
     EXPECT_EQ(nSent + 1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
+}
+
+// The page asks the platform for the sensors' links when it starts and keeps each sensor's own
+// (the cameras playing is the shell's case, which hands the page its video components).
+TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSensor)
+{
+    platformsim::InstallDemoLinks(m_sim.Groups());
+    m_page->UnInit();
+    ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+    const char* kTemp = "DEMO-ENV-01$10$0$0";
+    ASSERT_SOON_EQ(m_page->Album()->GetLinkedResource(kTemp).size(), 3);
+    EXPECT_EQ("DEMO-NVR-01$1$0$3", m_page->Album()->GetLinkedResource(kTemp).front());
+    EXPECT_EQ(1, m_page->Album()->GetLinkedResource("DEMO-ENV-01$10$0$5").size());
+    EXPECT_TRUE(m_page->Album()->GetLinkedResource("DEMO-DOOR-01$7$0$0").isEmpty()) << "a door is no sensor";
+    QDynEnvGridView* pGrid = m_page->GridView();
+    ASSERT_SOON(pGrid->Tile(kTemp) != nullptr);
+    pGrid->Tile(kTemp)->findChild<QPushButton*>("DynEnvPlay")->click();
+    EXPECT_TRUE(m_page->LinkVideoWnd()->isVisible());
+
+    // The platform's notices of changed links, as the SDK hands them on.
+    DynEnvDataReportAlbum* pAlbum = m_page->Album();
+    auto notify = [&](int nKind, const char* pszIds) {
+        RWSdk::LinkResNotifyMsg notice;
+        notice.m_nChange = nKind;
+        snprintf(notice.m_szText, sizeof notice.m_szText, "%s", pszIds);
+        return DynEnvDataReportAlbum::LinkResourceCallback(0, &notice, pAlbum);
+    };
+    const int nAsked = m_sim.CountOf(CFLGetLinkedResourceRequest::kOperation);
+    // Removed: both named sensors lose their links.
+    ASSERT_EQ(0, notify(3, "DEMO-ENV-01$10$0$0,DEMO-ENV-01$10$0$5"));
+    ASSERT_SOON(pAlbum->GetLinkedResource(kTemp).isEmpty() &&
+                pAlbum->GetLinkedResource("DEMO-ENV-01$10$0$5").isEmpty());
+    // Everything changed: the whole map is asked for again.
+    ASSERT_EQ(0, notify(4, ""));
+    ASSERT_SOON_EQ(pAlbum->GetLinkedResource(kTemp).size(), 3);
+    EXPECT_EQ(nAsked + 1, m_sim.CountOf(CFLGetLinkedResourceRequest::kOperation));
+    // Added: the sensor named is asked about.
+    ASSERT_EQ(0, notify(1, "DEMO-ENV-01$10$0$5"));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLGetLinkedResourceRequest::kOperation, nAsked + 2, 60000));
 }
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
@@ -899,6 +963,42 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), shown);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
     EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+}
+
+// The board's choice: all sensors at first; one pie's part at a time, sent on again when chosen again.
+TEST(DynEnvPieBoard, SelectingAllAsksForEveryReportAndAPieChoiceClearsTheOthers)
+{
+    DynEnvStatePieCtrl board;
+    QSignalSpy shown(&board, &DynEnvStatePieCtrl::sgnFilterShow);
+    auto part = [&](int type) { return board.PieOfType(type)->Pie()->SelectedPart(); };
+    board.SelectAllSensors();
+    ASSERT_EQ(1, shown.count());
+    EXPECT_EQ(QList<QVariant>({0, DYN_FILTER_ANY}), shown.takeFirst());
+    EXPECT_EQ(QSensorStatePie::PIE_PART_CENTRE, part(DYN_TYPE_ALL));
+    board.PieOfType(DYN_TYPE_HUMIDITY)->Pie()->SetState(QSensorStatePie::PIE_PART_EXCEPTION, true);
+    board.PieOfType(DYN_TYPE_HUMIDITY)->Pie()->SetState(QSensorStatePie::PIE_PART_EXCEPTION, true);
+    ASSERT_EQ(2, shown.count());
+    EXPECT_EQ(QList<QVariant>({DYN_TYPE_HUMIDITY, DYN_FILTER_EXCEPTION}), shown.at(1));
+    EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, part(DYN_TYPE_ALL));
+    EXPECT_EQ(QSensorStatePie::PIE_PART_EXCEPTION, part(DYN_TYPE_HUMIDITY));
+    board.PieOfType(DYN_TYPE_LIGHT_CTRL)->findChild<QPushButton*>("m_coverBtn")->click();
+    ASSERT_EQ(3, shown.count());
+    EXPECT_EQ(QList<QVariant>({DYN_TYPE_LIGHT_CTRL, DYN_FILTER_ANY}), shown.at(2));
+    EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, part(DYN_TYPE_HUMIDITY));
+    // Six pies are one page: no arrows.
+    board.show();
+    EXPECT_FALSE(board.findChild<QPushButton*>("prevButton")->isVisible());
+    EXPECT_FALSE(board.findChild<QPushButton*>("nextButton")->isVisible());
+    EXPECT_EQ(DynEnvStatePieCtrl::tr("Edit"), board.OrderButton()->toolTip());
+    // The type pies share the board's width; the pie of all sensors keeps its 140.
+    for (int nWidth : {900, 1400}) {
+        board.resize(nWidth, 85);
+        ASSERT_SOON_EQ(board.width(), nWidth);
+        const int nPie = (nWidth - board.OrderButton()->width() - 12) / 7;
+        for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
+            EXPECT_EQ(nPie, board.PieOfType(type)->width()) << nWidth << " " << type;
+        EXPECT_EQ(140, board.PieOfType(DYN_TYPE_ALL)->width());
+    }
 }
 
 TEST(DynEnvPieOrder, SwapsOnlyTwoDifferentTilesAndWritesTheArrayOnlyOnSave)

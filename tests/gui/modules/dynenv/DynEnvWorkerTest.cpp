@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "DGP/DGroupParser.h"
+#include "Src/msg/PecMsg.h"
 #include "Src/msg/PowerEnergyMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
@@ -248,6 +249,12 @@ TEST(DynEnvList, PagesFollowTheRowsAndOutOfRangePagesLandInside)
     f.model.GotoPage(-1);
     EXPECT_EQ(1, f.model.CurrentPage());
     EXPECT_FALSE(f.model.ChkPrePageStatus());
+    f.model.LastPage();
+    EXPECT_EQ(3, f.model.CurrentPage());
+    f.model.LastPage();
+    EXPECT_EQ(3, f.model.CurrentPage()) << "already the last";
+    f.model.FirstPage();
+    EXPECT_EQ(1, f.model.CurrentPage());
     f.model.SetPageSize(40);
     QCoreApplication::processEvents();
     EXPECT_EQ(2, f.model.PageCount());
@@ -289,6 +296,7 @@ TEST(DynEnvList, SortingAndFilteringGiveTheExpectedRows)
         {DYN_TYPE_ALL, DYN_FILTER_NORMAL, "", 36},
         {DYN_TYPE_DOOR_CTL, DYN_FILTER_ANY, "", 15},
         {DYN_TYPE_OTHERS, DYN_FILTER_ANY, "", 0},
+        {DYN_TYPE_ALL, 5, "", 0},  // no such state: nothing passes
         {DYN_TYPE_ALL, DYN_FILTER_ANY, "Upper limit alarm", 9},
     };
     for (const Filter& c : filters) {
@@ -421,6 +429,54 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     album.Store()->RemovePieListener(&grid);
 }
 
+// The links of the sensors: a full answer replaces the map, a change answer only the channels it names;
+// only sensors (type 10) are kept, each with its first 36 links.
+TEST(DynEnvWorker, LinkAnswersFillTheMapOfEachSensorsFirstLinks)
+{
+    CDeviceInfoOper info;
+    DynEnvDataReportAlbum album(nullptr, &info);
+    auto device = [](const std::string& id, int type, int links, const char* prefix) {
+        std::string text = "<Device id=\"" + id + "\" type=\"" + std::to_string(type) + "\">";
+        for (int i = 0; i < links; ++i)
+            text += "<link id=\"" + std::string(prefix) + std::to_string(i) + "\" type=\"1\"/>";
+        return text + "</Device>";
+    };
+    auto deliver = [&](int type, const std::string& devices) {
+        const std::string text = "<ResourceBandInfo>" + devices + "</ResourceBandInfo>";
+        if (type == RWSdk::RWSDK_CMD_GET_LINK_RESOURCE) {
+            RWSdk::GetLinkResourceMsg msg;
+            msg.m_strText = text;
+            msg.m_nLength = static_cast<int>(text.size());
+            return DynEnvDataReportAlbum::LinkResourceCallback(0, &msg, &album);
+        }
+        RWSdk::GetLinkChangeResourceMsg msg;
+        msg.m_strText = text;
+        msg.m_nLength = static_cast<int>(text.size());
+        return DynEnvDataReportAlbum::LinkResourceCallback(0, &msg, &album);
+    };
+    EXPECT_EQ(-1, DynEnvDataReportAlbum::LinkResourceCallback(0, nullptr, &album));
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_RESOURCE,
+                         device("ENV$10$0$0", 10, 40, "CAM-A") + device("ENV$10$0$1", 10, 2, "CAM-B") +
+                             device("DOOR$7$0$0", 7, 3, "CAM-C")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$0").size(), DynEnvDataReportAlbum::kMaxLinks,
+                              60000);
+    const QVector<std::string> first = album.GetLinkedResource("ENV$10$0$0");
+    EXPECT_EQ("CAM-A0", first.front());
+    EXPECT_EQ("CAM-A35", first.back());
+    EXPECT_EQ(2, album.GetLinkedResource("ENV$10$0$1").size());
+    EXPECT_TRUE(album.GetLinkedResource("DOOR$7$0$0").isEmpty()) << "not a sensor";
+    // A change names one channel: the other keeps its links.
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_CHANGE_RESOURCE, device("ENV$10$0$1", 10, 1, "CAM-D")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$1"), QVector<std::string>{"CAM-D0"}, 60000);
+    EXPECT_EQ(DynEnvDataReportAlbum::kMaxLinks, album.GetLinkedResource("ENV$10$0$0").size());
+    // A full answer starts the map anew.
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_RESOURCE, device("ENV$10$0$1", 10, 1, "CAM-E")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$1"), QVector<std::string>{"CAM-E0"}, 60000);
+    EXPECT_TRUE(album.GetLinkedResource("ENV$10$0$0").isEmpty());
+    album.UnInit();
+    EXPECT_TRUE(album.GetLinkedResource("ENV$10$0$1").isEmpty()) << "released";
+}
+
 // Counts the resets the store asks for.
 struct ResetCounter : IModelUpdate {
     void ResetModel() override { ++nResets; }
@@ -497,6 +553,36 @@ TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
     EXPECT_EQ("South", departmentOf("R1"));
     album.UnInit();
     info.Worker().Queries().SetGroupParser(nullptr);
+}
+
+// A switch's on/off state follows its switch values, the fraction dropped, and the platform's
+// answers; a door's status report changes its value but not its switch state.
+TEST(DynEnvGridSwitchState, SwitchValuesAndAnswersSetTheStateAndADoorStatusDoesNot)
+{
+    QDynEnvGridView grid;
+    const QString kDoor = "ENV-1$10$0$3";
+    QDynEnvGridView::ChannelSeed door;
+    door.strId = kDoor;
+    door.nSensorCode = 68;
+    grid.SetChannels({door});
+    EXPECT_TRUE(grid.SwitchOn(kDoor)) << "on until told";
+    struct Case {
+        const char* unit;
+        float value;
+        bool on;
+    } cases[] = {{"2", 0.0f, false}, {"2", 1.0f, true}, {"2", 2.0f, false}, {"2", 1.9f, true},
+                 {"1", 0.0f, true},  {"2", 0.5f, false}, {"1", 1.0f, false}};
+    for (const Case& c : cases) {
+        DynEnvDataReport r;
+        r.m_strChannelId = kDoor;
+        r.m_nSensorCode = 68;
+        r.m_strUnit = c.unit;
+        r.m_fValue = c.value;
+        grid.UpdatePercent(r);
+        EXPECT_EQ(c.on, grid.SwitchOn(kDoor)) << c.unit << " " << c.value;
+    }
+    ASSERT_TRUE(grid.SetSwitchState(kDoor.toLower(), true));
+    EXPECT_TRUE(grid.SwitchOn(kDoor));
 }
 
 // The platform's answers to switch-state queries: only a successful answer to
