@@ -97,7 +97,7 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseRetStat::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
-    OnDiagnoseReport(ABNORMALREPORT());
+    OnGetDiagnoseDate(ABNORMALREPORT());
 }
 
 void QDiagnoseRetStat::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)
@@ -168,7 +168,7 @@ void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
         w->setEnabled(bEnabled);
 }
 
-void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report, bool bComplete)
+void QDiagnoseRetStat::OnGetDiagnoseDate(const ABNORMALREPORT& report, bool bComplete)
 {
     if (bComplete)
         m_report = report;

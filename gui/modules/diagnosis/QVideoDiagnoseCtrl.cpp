@@ -1,5 +1,6 @@
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,16 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     setWindowTitle(tr("QVideoDiagnoseCtrl"));
     resize(685, 452);
     m_pWrapper = new QVideoDiagnose(this);
-    m_pTabs = new QTabWidget(this);
+    // The tabs stand on a background of their own, 10 pixels in.
+    auto* pBackground = new QWidget(this);
+    pBackground->setObjectName(QStringLiteral("pgBK"));
+    auto* pBackgroundLayout = new QHBoxLayout(pBackground);
+    pBackgroundLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    pBackgroundLayout->setSpacing(0);
+    pBackgroundLayout->setContentsMargins(10, 10, 10, 10);
+    m_pTabs = new QTabWidget(pBackground);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    pBackgroundLayout->addWidget(m_pTabs);
     m_pChnList = new QDiagnoseChnList(m_pTabs);
     m_pRetStat = new QDiagnoseRetStat(m_pTabs);
     // The module opens on the results.
@@ -40,10 +50,11 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pNotice);
-    pLayout->addWidget(m_pTabs, 1);
-    connect(m_pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, m_pChnList,
-            &QDiagnoseChnList::OnQueryDiagnoseChnDate);
-    connect(m_pWrapper, &QVideoDiagnose::sgnDiagnoseReport, m_pRetStat, &QDiagnoseRetStat::OnDiagnoseReport);
+    pLayout->addWidget(pBackground, 1);
+    // The wrapper's results reach their pages through the module.
+    connect(m_pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, this,
+            &QVideoDiagnoseCtrl::OnQueryDiagnoseChnDate);
+    connect(m_pWrapper, &QVideoDiagnose::sgnGetDiagnoseDate, this, &QVideoDiagnoseCtrl::OnGetDiagnoseDate);
     connect(m_pWrapper, &QVideoDiagnose::sgnQueryFailed, this, [this](const QString& strWhat) {
         m_pNotice->setText(strWhat);
         m_pNotice->show();
@@ -118,6 +129,18 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
             QueryNode(QByteArray::fromStdString(root.m_strCoding));
     }
     return 0;
+}
+
+void QVideoDiagnoseCtrl::OnGetDiagnoseDate(const GXM::ABNORMALREPORT& report, bool bComplete)
+{
+    if (m_pRetStat)
+        m_pRetStat->OnGetDiagnoseDate(report, bComplete);
+}
+
+void QVideoDiagnoseCtrl::OnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result)
+{
+    if (m_pChnList)
+        m_pChnList->OnQueryDiagnoseChnDate(result);
 }
 
 int QVideoDiagnoseCtrl::SetVideoOption(bool bMultiCast)
