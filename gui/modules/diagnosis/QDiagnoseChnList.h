@@ -24,6 +24,7 @@ namespace GXM {
 
 class CQueryImp;
 class CTreeMsgTransfer;
+struct DeviceInfo;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
@@ -90,6 +91,8 @@ public slots:
     void OnBtnQueryClick();
     // The history of the channel of a row.
     void ShowHistory(int nRow);
+    // The device of a channel; false when the organisation does not know it.
+    bool FindDevice(const QString& strChannelId, DeviceInfo& device) const;
     // The live video of the channel of a row, beside its verdicts.
     void ShowLive(int nRow);
     // A department clicked: its channels' verdicts are asked for.
