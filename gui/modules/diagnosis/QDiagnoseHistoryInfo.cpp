@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "gui/common/CLocalTimeText.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
@@ -113,9 +115,13 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     pSearch->addWidget(m_pEditBegin);
     pSearch->addWidget(BoldLabel(tr("endtime"), "labEndTime", this));
     pSearch->addWidget(m_pEditEnd);
-    pSearch->addWidget(new QLabel(tr("showresult"), this));
+    auto* pShowRes = new QLabel(tr("showresult"), this);
+    pShowRes->setObjectName(QStringLiteral("labShowRes"));
+    pSearch->addWidget(pShowRes);
     pSearch->addWidget(m_pShowType);
-    pSearch->addWidget(new QLabel(tr("actionstatue"), this));
+    auto* pActStatue = new QLabel(tr("actionstatue"), this);
+    pActStatue->setObjectName(QStringLiteral("labActStatue"));
+    pSearch->addWidget(pActStatue);
     pSearch->addWidget(m_pActionState);
     pSearch->addWidget(m_pBtnQuery);
     pSearch->addStretch(1);
@@ -126,7 +132,9 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     pShown->setFixedHeight(40);
     auto* pItems = new QHBoxLayout(pShown);
     pItems->setContentsMargins(0, 0, 0, 0);
-    pItems->addWidget(new QLabel(tr("show"), pShown));
+    auto* pShow = new QLabel(tr("show"), pShown);
+    pShow->setObjectName(QStringLiteral("m_labelAll"));
+    pItems->addWidget(pShow);
     m_pCheckAll = new QCheckBox(tr("All"), pShown);
     m_pCheckAll->setObjectName(QStringLiteral("m_checkAll"));
     pItems->addWidget(m_pCheckAll);
@@ -260,6 +268,7 @@ void QDiagnoseHistoryInfo::SetControlsEnabled(bool bEnabled)
 void QDiagnoseHistoryInfo::UnInit()
 {
     m_pWrapper = nullptr;
+    m_pDeviceInfo = nullptr;
     m_pPlayback->UnInit();
 }
 
@@ -267,6 +276,7 @@ int QDiagnoseHistoryInfo::InitPlayback(IDeviceInfoComponent* pInfo, IPlaybackCom
                                        CQueryImp* pQuery, IRenderComponent* pRender,
                                        IOprLogHandleComponent* pOprLog)
 {
+    m_pDeviceInfo = pInfo;
     return m_pPlayback->Init(pInfo, pPlayback, pQuery, pRender, pOprLog);
 }
 
@@ -287,8 +297,12 @@ void QDiagnoseHistoryInfo::PlayVerdict(int nRow)
         return;
     const uint32_t nTime = m_pModel->item(nRow, ColTime)->data(Qt::UserRole).toUInt();
     const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    // A channel whose device is not known shows its texts and plays nothing.
+    DeviceInfo device;
+    const bool bKnown =
+        m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(m_strCameraId.toUtf8().constData(), device) == 0;
     m_pPlayback->PlayAround(m_strChnName, m_strDevName, m_pModel->item(nRow, ColTime)->text(), nTime,
-                            m_nBackward, m_nForward, m_strCameraId, values);
+                            m_nBackward, m_nForward, m_strCameraId, values, bKnown);
 }
 
 void QDiagnoseHistoryInfo::OnItemChecked(QCheckBox* pClicked)

@@ -95,6 +95,7 @@ private:
     void ApplyShownItems();
 
     QVideoDiagnose* m_pWrapper = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QPlaybackWnd* m_pPlayback = nullptr;
     QCalendarCtrlEx* m_pCalendar = nullptr;
     int m_nPicked = PickedNone;
