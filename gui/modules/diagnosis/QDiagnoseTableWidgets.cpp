@@ -85,14 +85,6 @@ QPixmap ButtonPicture(int nButton)
     return pixmap;
 }
 
-// The skin's picture, or the drawn one while the skin has none of that name.
-QPixmap SkinPicture(const char* pszName, const QPixmap& drawn)
-{
-    const QPixmap pixmap(
-        QAppPaths::ProgramFile(QStringLiteral("skin/theme/QVideoDiagnoseCtrl/") + QLatin1String(pszName)));
-    return pixmap.isNull() ? drawn : pixmap;
-}
-
 const char* KindPictureName(int nItem)
 {
     switch (DiagnoseKindAt(nItem).nCode) {
@@ -118,6 +110,20 @@ bool IsVerdictColumn(int nTableType, int nColumn)
 }
 }  // namespace
 
+QPixmap DiagnoseSkinPicture(const char* pszName, const QPixmap& drawn)
+{
+    const QPixmap pixmap(
+        QAppPaths::ProgramFile(QStringLiteral("skin/theme/QVideoDiagnoseCtrl/") + QLatin1String(pszName)));
+    return pixmap.isNull() ? drawn : pixmap;
+}
+
+const char* DiagnoseStatePictureName(int nState)
+{
+    static const char* const names[5] = {"normal.png", "waring.png", "abnormal.png", "unknow.png",
+                                         "devoffline.png"};
+    return nState >= 0 && nState < 5 ? names[nState] : "";
+}
+
 QWidget* NewDiagnoseLegend(QWidget* pParent)
 {
     auto* pLegend = new QWidget(pParent);
@@ -131,8 +137,7 @@ QWidget* NewDiagnoseLegend(QWidget* pParent)
         pPicture->setObjectName(QString::fromLatin1(names[nState]));
         pPicture->setFixedSize(18, 18);
         pPicture->setAlignment(Qt::AlignCenter);
-        const char* pictures[5] = {"normal.png", "waring.png", "abnormal.png", "unknow.png", "devoffline.png"};
-        pPicture->setPixmap(SkinPicture(pictures[nState], StatePicture(nState)));
+        pPicture->setPixmap(DiagnoseSkinPicture(DiagnoseStatePictureName(nState), StatePicture(nState)));
         auto* pName = new QLabel(DiagnoseStateName(nState), pLegend);
         pName->setObjectName(QString::fromLatin1(names[nState]) + QStringLiteral("Text"));
         pLayout->addWidget(pPicture);
@@ -155,14 +160,13 @@ QString DiagnoseVerdictText(const DIAGNOSEVALUE& values)
 
 QTableViewItem::QTableViewItem(QObject* pParent) : QStyledItemDelegate(pParent)
 {
-    const char* states[5] = {"normal.png", "waring.png", "abnormal.png", "unknow.png", "devoffline.png"};
     for (int i = 0; i < 5; ++i)
-        m_states[i] = SkinPicture(states[i], StatePicture(i));
+        m_states[i] = DiagnoseSkinPicture(DiagnoseStatePictureName(i), StatePicture(i));
     for (int i = 0; i < kDiagnoseKindCount; ++i)
-        m_kinds[i] = SkinPicture(KindPictureName(i), KindPicture(i));
+        m_kinds[i] = DiagnoseSkinPicture(KindPictureName(i), KindPicture(i));
     const char* buttons[3] = {"viewInfo.png", "playreal.png", "playback.png"};
     for (int i = 0; i < 3; ++i)
-        m_buttons[i] = SkinPicture(buttons[i], ButtonPicture(i + 1));
+        m_buttons[i] = DiagnoseSkinPicture(buttons[i], ButtonPicture(i + 1));
 }
 
 QVector<int> QTableViewItem::VerdictOffsets(const DIAGNOSEVALUE& values)
@@ -324,7 +328,7 @@ QLableHeader::QLableHeader(Qt::Orientation orientation, QWidget* pParent) : QHea
 {
     setSectionsClickable(true);
     for (int i = 0; i < kDiagnoseKindCount; ++i)
-        m_kinds[i] = SkinPicture(KindPictureName(i), KindPicture(i));
+        m_kinds[i] = DiagnoseSkinPicture(KindPictureName(i), KindPicture(i));
 }
 
 QLableHeader::~QLableHeader()
