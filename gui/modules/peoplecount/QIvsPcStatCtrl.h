@@ -102,7 +102,7 @@ public:
     // Paints the picture of the shown chart into rect: the title naming the queried
     // devices, the searched period and unit, the chart and its legend. False when no chart is shown.
     bool PaintChartPicture(QPainter& painter, const QRectF& rect);
-    // "Period: <begin> to <end>" of the last search, empty before the first one.
+    // "Period: <begin> to <end>" of the last search, empty when none queried anything.
     QString PicturePeriod() const;
     // "IVS-PC-DEVICE", the queried devices by address with their channel numbers, the time.
     QString SpreadsheetTitle() const;

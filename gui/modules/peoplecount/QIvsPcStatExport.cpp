@@ -124,7 +124,8 @@ QwtPlot* QIvsPcStatCtrl::ShownChart() const
 
 QString QIvsPcStatCtrl::PicturePeriod() const
 {
-    if (m_nBeginTime <= 0 && m_nEndTime <= 0)
+    // A search refused by its checks queried nothing: its times are no period of the chart.
+    if (m_lstQueriedChnl.empty())
         return QString();
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     return tr("Period: %1 to %2")

@@ -388,6 +388,7 @@ TEST_F(PeopleCountOnThePlatform, TheChartPictureNamesItsDevicesPeriodUnitAndDire
     const QDate monday(2026, 12, 14);
     const QDateTime begin(monday, QTime(0, 0, 0));
     const QDateTime end(monday.addDays(6), QTime(23, 59, 59));
+    EXPECT_TRUE(m_page->PicturePeriod().isEmpty()) << "nothing searched, no period";
     ASSERT_NO_FATAL_FAILURE(Search({kDoor}, "rdioDay", begin, end));
     const QSize size(qRound(300 / 25.4 * 85), qRound(200 / 25.4 * 85));
 
