@@ -190,6 +190,10 @@
         <translation>Abnormal channels by item</translation>
     </message>
     <message>
+        <source>note</source>
+        <translation>(of the node chosen on the right)</translation>
+    </message>
+    <message>
         <source>No abnormal finding for this node.</source>
         <translation>No abnormal finding for this node.</translation>
     </message>

@@ -190,6 +190,10 @@
         <translation>各诊断项异常通道统计</translation>
     </message>
     <message>
+        <source>note</source>
+        <translation>（右侧所选组织节点）</translation>
+    </message>
+    <message>
         <source>No abnormal finding for this node.</source>
         <translation>该节点下没有异常记录。</translation>
     </message>
