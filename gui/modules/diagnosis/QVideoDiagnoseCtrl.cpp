@@ -26,6 +26,9 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     setWindowTitle(tr("QVideoDiagnoseCtrl"));
     resize(685, 452);
     m_pWrapper = new QVideoDiagnose(this);
+    // The results travel queued under these names too.
+    qRegisterMetaType<ABNORMALREPORT>("ABNORMALREPORT");
+    qRegisterMetaType<LASTCOUNTRES>("LASTCOUNTRES");
     // The tabs stand on a background of their own, 10 pixels in.
     auto* pBackground = new QWidget(this);
     pBackground->setObjectName(QStringLiteral("pgBK"));

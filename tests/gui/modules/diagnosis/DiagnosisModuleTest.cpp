@@ -243,6 +243,16 @@ TEST(DiagnosisModule, OpensOnTheResultsWithTheChannelListBesideThem)
     EXPECT_EQ(0, module.Tabs()->currentIndex());
     EXPECT_EQ("Diagnosis results", module.Tabs()->tabText(0));
     EXPECT_EQ("Channel list", module.Tabs()->tabText(1));
+    // The tabs stand on the module's background; the results can travel queued by their names.
+    EXPECT_EQ(QString("pgBK"), module.Tabs()->parentWidget()->objectName());
+    EXPECT_NE(0, QMetaType::type("ABNORMALREPORT"));
+    EXPECT_NE(0, QMetaType::type("LASTCOUNTRES"));
+    // A report handed to the module reaches the statistics page.
+    ABNORMALREPORT report;
+    report.push_back({2, QStringLiteral("unknown$1$0$0")});
+    module.OnGetDiagnoseDate(report, true);
+    EXPECT_TRUE(module.ResultStat()->Status()->text().contains("does not know"))
+        << module.ResultStat()->Status()->text().toStdString();
 }
 
 // The module and its windows open at the sizes of their forms, the detail
