@@ -322,6 +322,7 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
         const QwtScaleDraw* pDays = pChart->axisScaleDraw(QwtPlot::xBottom);
         for (int row = 0; row < 7; ++row)
             EXPECT_EQ(monday.addDays(row).toString("MM-dd"), pDays->label(row + 1).text()) << row;
+        EXPECT_EQ(0.0, pDays->labelRotation());
     }
 
     // The table: seven rows, the days without their time.
@@ -485,6 +486,11 @@ TEST_F(PeopleCountOnThePlatform, HoursOfTwoChannelsArePagedAndSummedWithMissingH
                                                   "yyyy-MM-dd hh:mm:ss");
     EXPECT_EQ(first.toString("MM-dd\nhh:mm"),
               m_page->Bars()->axisScaleDraw(QwtPlot::xBottom)->label(21).text());
+    // Twenty of them lean so as not to run into each other; a week's seven days stand upright.
+    EXPECT_NE(0.0, m_page->Bars()->axisScaleDraw(QwtPlot::xBottom)->labelRotation());
+    Child<QRadioButton>("rdioHistogram")->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Bars()->isVisible(); }));
+    Save(m_page.get(), "peoplecount-hours-bars");
     EXPECT_EQ(21.0, m_page->Bars()->axisScaleDiv(QwtPlot::xBottom).lowerBound());
 }
 
