@@ -335,6 +335,22 @@ void QDiagnoseChnList::UnInit()
     m_pWrapper = nullptr;
 }
 
+void QDiagnoseChnList::Disable()
+{
+    m_pPlaybackWnd->Disable();
+    m_pRealWnd->Disable();
+    m_pHistory->PlaybackWindow()->Disable();
+    m_pHistory->SetControlsEnabled(false);
+    m_pTreeWnd->ClearTree();
+    SetControlsEnabled(false);
+}
+
+void QDiagnoseChnList::Enable()
+{
+    m_pHistory->SetControlsEnabled(true);
+    SetControlsEnabled(true);
+}
+
 void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pActionState, m_pBtnQuery,

@@ -64,6 +64,10 @@ public:
     void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
+    // The connection lost: the windows stop their video, the tree empties and the
+    // filters and the table lock; back again, they unlock (the tree fills from its worker).
+    void Disable();
+    void Enable();
     // The organisation changed: channel and device names are looked up again.
     void ForgetNames();
 

@@ -219,19 +219,15 @@ int QVideoDiagnoseCtrl::OnGroupChange(int, const QString&)
 
 int QVideoDiagnoseCtrl::Disable()
 {
-    m_pChnList->LiveWindow()->Disable();
-    m_pChnList->History()->PlaybackWindow()->Disable();
-    m_pChnList->PlaybackWindow()->Disable();
-    m_pChnList->SetControlsEnabled(false);
-    m_pChnList->History()->SetControlsEnabled(false);
+    // The channel list first, then the statistics.
+    m_pChnList->Disable();
     m_pRetStat->Disable();
     return 0;
 }
 
 int QVideoDiagnoseCtrl::Enable()
 {
-    m_pChnList->SetControlsEnabled(true);
-    m_pChnList->History()->SetControlsEnabled(true);
+    m_pChnList->Enable();
     m_pRetStat->Enable();
     return 0;
 }

@@ -1129,6 +1129,7 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwn
     // The connection lost empties the tree and locks the filters; back, they unlock.
     m_module->Disable();
     EXPECT_EQ(nullptr, pTree->GetRootItem());
+    EXPECT_EQ(nullptr, m_module->ChannelList()->Tree()->GetRootItem()) << "the channel list's tree too";
     EXPECT_FALSE(pStat->KeyEdit()->isEnabled());
     m_module->Enable();
     EXPECT_TRUE(pStat->KeyEdit()->isEnabled());
