@@ -273,7 +273,8 @@ int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
 {
     if (!pWorker)
         return -1;
-    m_bFirstBuild = bQueryRoot;
+    m_bFirstBuild = true;
+    m_bQueryRoot = bQueryRoot;
     m_pTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pTreeWnd->SetFilterMode(1);
     // Verdicts are asked for by department: the tree shows departments only.
@@ -294,9 +295,10 @@ void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
     ResetFilter();
 }
 
-void QDiagnoseChnList::OnReCreateTreeCallback(bool, QWidget*)
+void QDiagnoseChnList::OnReCreateTreeCallback(bool bFull, QWidget*)
 {
-    if (!m_pWrapper || !m_bFirstBuild)
+    // Every build from the organisation's data asks for the root again; a re-creation only before the first.
+    if (!m_pWrapper || !m_bQueryRoot || (bFull && !m_bFirstBuild))
         return;
     m_bFirstBuild = false;
     TreeItem* pRoot = m_pTreeWnd->GetRootItem();

@@ -134,6 +134,8 @@ private:
     QPlaybackWnd* m_pPlaybackWnd = nullptr;
     QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
     bool m_bFirstBuild = true;
+    // Whether builds of the tree ask for the root's verdicts at all.
+    bool m_bQueryRoot = true;
     QLabel* m_pStatus = nullptr;
 };
 

@@ -375,6 +375,24 @@ TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
     EXPECT_EQ(QString::fromUtf8(kNvrName), pModel->item(1, QDiagnoseChnList::ColDevice)->text());
 }
 
+// After the first build a re-created tree asks nothing; a build from the
+// organisation's data asks for the root's verdicts again.
+TEST_F(DiagnosisOnThePlatform, TheChannelListAsksForTheRootAgainOnlyWhenTheTreeIsBuiltAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    const auto asked = [&] {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.operation == CFLCUGetVqdChnListRequest::kOperation;
+        return n;
+    };
+    const int before = asked();
+    m_module->ChannelList()->OnReCreateTreeCallback(true, nullptr);
+    m_module->ChannelList()->OnReCreateTreeCallback(false, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return asked() >= before + 1; }));
+    EXPECT_EQ(before + 1, asked()) << "the re-creation asked nothing";
+}
+
 TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeights)
 {
     const std::vector<std::string> report = Reports();
