@@ -381,6 +381,7 @@ void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, cons
             for (int i = 0; i < kDiagnoseKindCount; ++i)
                 m_counts[i] += v.values.At(i) == DiagAbnormal;
         m_pChart->SetCounts(m_counts);
+        FitWholeRows(m_pTable);
     }
     m_pStatus->setText(history.isEmpty() ? (bComplete ? tr("This channel has no verdict.")
                                                       : tr("No verdict matches the filter."))
