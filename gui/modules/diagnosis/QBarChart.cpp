@@ -80,7 +80,10 @@ QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
     setStyleSheet(QStringLiteral("color: #303236;"));
     setCanvas(new ZRQwtPlotCanvasBar(this));
     setCanvasBackground(Qt::white);
-    setAxisScaleDraw(QwtPlot::xBottom, new ZRQwtScaleDraw);
+    auto* pItemNames = new ZRQwtScaleDraw;
+    // Room for a line of item names under the bars.
+    pItemNames->setMinimumExtent(fontMetrics().height() + 6);
+    setAxisScaleDraw(QwtPlot::xBottom, pItemNames);
     setAxisScaleDraw(QwtPlot::yLeft, new ZRQwtScaleDraw_NoFloat);
     setAxisTitle(QwtPlot::yLeft, tr("Channels"));
     setMinimumSize(420, 220);
@@ -135,7 +138,9 @@ void QBarChart::setOrientation(int nOrientation, int xMin, int xMax)
     m_pBars->setOrientation(bUpright ? Qt::Vertical : Qt::Horizontal);
     // The item names and the counts follow the bars to their axes.
     if (bTurned) {
-        setAxisScaleDraw(sampleAxis, new ZRQwtScaleDraw);
+        auto* pItemNames = new ZRQwtScaleDraw;
+        pItemNames->setMinimumExtent(fontMetrics().height() + 6);
+        setAxisScaleDraw(sampleAxis, pItemNames);
         setAxisScaleDraw(valueAxis, new ZRQwtScaleDraw_NoFloat);
         setAxisTitle(sampleAxis, QwtText());
         setAxisTitle(valueAxis, tr("Channels"));
