@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -64,6 +65,7 @@ int64_t BoundOf(const QLineEdit* pEdit)
 QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     : QDialog(pParent), m_counts(kDiagnoseKindCount, 0)
 {
+    // A window of its own over the page; its title row closes it too.
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName(QStringLiteral("QDiagnoseHistoryInfo"));
     setWindowTitle(tr("QDiagnoseHistoryInfo"));
@@ -197,7 +199,25 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     m_pTabs->addTab(pChartTab, tr("Tabresult"));
     m_pStatus = NewStatusLabel(this);
 
+    auto* pTitleRow = new QWidget(this);
+    pTitleRow->setObjectName(QStringLiteral("widget_10"));
+    pTitleRow->setMaximumHeight(35);
+    auto* pTitleLayout = new QHBoxLayout(pTitleRow);
+    pTitleLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pTitle = BoldLabel(tr("chnHisInfo"), "label_2", pTitleRow);
+    pTitleLayout->addWidget(pTitle);
+    pTitleLayout->addStretch(1);
+    m_pBtnClose = new QPushButton(pTitleRow);
+    m_pBtnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_pBtnClose->setFixedSize(20, 20);
+    m_pBtnClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_pBtnClose->setToolTip(tr("Close"));
+    pTitleLayout->addWidget(m_pBtnClose);
+    connect(m_pBtnClose, &QPushButton::clicked, this, [this] { done(0); });
+
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->addWidget(pTitleRow);
     pLayout->addLayout(pNames);
     pLayout->addWidget(m_pTabs, 1);
     pLayout->addWidget(m_pStatus);

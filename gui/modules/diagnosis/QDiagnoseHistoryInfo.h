@@ -94,6 +94,7 @@ private:
     void OpenCalendar(QLineEdit* pEdit);
     void ApplyShownItems();
 
+    QPushButton* m_pBtnClose = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QPlaybackWnd* m_pPlayback = nullptr;

@@ -270,6 +270,14 @@
 <context>
     <name>GXM::QDiagnoseHistoryInfo</name>
     <message>
+        <source>chnHisInfo</source>
+        <translation>History of the channel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Abnormal verdicts</source>
         <translation>Abnormal verdicts</translation>
     </message>

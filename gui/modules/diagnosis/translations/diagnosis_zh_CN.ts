@@ -270,6 +270,14 @@
 <context>
     <name>GXM::QDiagnoseHistoryInfo</name>
     <message>
+        <source>chnHisInfo</source>
+        <translation>通道诊断历史</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Abnormal verdicts</source>
         <translation>异常次数</translation>
     </message>

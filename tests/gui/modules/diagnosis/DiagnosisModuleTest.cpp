@@ -288,6 +288,16 @@ TEST(DiagnosisModule, ItsWindowsOpenAtTheirFormsSizes)
         EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height()) << pWindow->objectName().toStdString();
         pWindow->hide();
     }
+    // The history's title row closes it.
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    pHistory->show();
+    QWidget* pTitleRow = pHistory->findChild<QWidget*>("widget_10", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, pTitleRow);
+    ASSERT_NE(nullptr, pTitleRow->findChild<QLabel*>("label_2"));
+    auto* pClose = pTitleRow->findChild<QPushButton*>("m_btnClose");
+    ASSERT_NE(nullptr, pClose);
+    pClose->click();
+    EXPECT_FALSE(pHistory->isVisible());
 }
 
 // The pages' words are translated as the program shows them, never left as
