@@ -178,6 +178,10 @@ void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QS
     pTable->verticalHeader()->hide();
     pTable->verticalHeader()->setDefaultSectionSize(20);
     pTable->horizontalHeader()->setStretchLastSection(true);
+    pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+    pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pTable->setFrameShape(QFrame::Panel);
 }
 
 QLabel* NewStatusLabel(QWidget* pParent)

@@ -4,7 +4,7 @@
 #include <QToolTip>
 
 #include <qwt_column_symbol.h>
-#include <qwt_plot_barchart.h>
+#include <qwt_plot_multi_barchart.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_layout.h>
 #include <qwt_scale_draw.h>
@@ -19,17 +19,23 @@
 namespace GXM {
 
 namespace {
-// The chart item: one bar a sample, each in its item's colour.
-class ZRQPlotMultiBarChart : public QwtPlotBarChart {
+// The chart item: one value a sample, each bar in its sample's colour.
+class ZRQPlotMultiBarChart : public QwtPlotMultiBarChart {
 public:
-    ZRQPlotMultiBarChart() : QwtPlotBarChart(QStringLiteral("Bar Chart ")) {}
+    ZRQPlotMultiBarChart() : QwtPlotMultiBarChart(QStringLiteral("Bar Chart ")) {}
 
-    QwtColumnSymbol* specialSymbol(int nIndex, const QPointF&) const override
+    QwtColumnSymbol* specialSymbol(int nSampleIndex, int) const override
     {
         auto* pSymbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
-        pSymbol->setLineWidth(0);
-        pSymbol->setPalette(QPalette(QBarChart::BarColour(nIndex)));
+        pSymbol->setLineWidth(1);
+        pSymbol->setFrameStyle(QwtColumnSymbol::Raised);
+        pSymbol->setPalette(QPalette(QBarChart::BarColour(nSampleIndex)));
         return pSymbol;
+    }
+    // The width the item gives a sample when it draws, for the hit test.
+    double SampleWidthOn(const QwtScaleMap& map, double canvasSize, double boundingSize, double value) const
+    {
+        return sampleWidth(map, canvasSize, boundingSize, value);
     }
 };
 
@@ -74,7 +80,10 @@ QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
     setStyleSheet(QStringLiteral("color: #303236;"));
     setCanvas(new ZRQwtPlotCanvasBar(this));
     setCanvasBackground(Qt::white);
-    setAxisScaleDraw(QwtPlot::xBottom, new ZRQwtScaleDraw);
+    auto* pItemNames = new ZRQwtScaleDraw;
+    // Room for a line of item names under the bars.
+    pItemNames->setMinimumExtent(fontMetrics().height() + 6);
+    setAxisScaleDraw(QwtPlot::xBottom, pItemNames);
     setAxisScaleDraw(QwtPlot::yLeft, new ZRQwtScaleDraw_NoFloat);
     setAxisTitle(QwtPlot::yLeft, tr("Channels"));
     setMinimumSize(420, 220);
@@ -83,8 +92,18 @@ QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
     pGrid->setMajorPen(QColor(0xDD, 0xDD, 0xDD), 0, Qt::DotLine);
     pGrid->attach(this);
     m_pBars = new ZRQPlotMultiBarChart;
-    m_pBars->setLayoutPolicy(QwtPlotBarChart::FixedSampleSize);
+    m_pBars->setLayoutPolicy(QwtPlotMultiBarChart::FixedSampleSize);
     m_pBars->setLayoutHint(kBarWidth);
+    m_pBars->setSpacing(20);
+    m_pBars->setMargin(3);
+    for (int i = 0; i < kDiagnoseKindCount; ++i) {
+        auto* pSymbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
+        pSymbol->setLineWidth(1);
+        pSymbol->setFrameStyle(QwtColumnSymbol::Raised);
+        pSymbol->setPalette(QPalette(BarColour(i)));
+        m_pBars->setSymbol(i, pSymbol);
+    }
+    m_pBars->setLegendIconSize(QSize(10, 10));
     m_pBars->attach(this);
     SetCounts(QVector<int>(kDiagnoseKindCount, 0));
 }
@@ -99,10 +118,10 @@ void QBarChart::SetCounts(const QVector<int>& counts)
 
 void QBarChart::updateData(const QVector<QPointF>& points, int xMin, int xMax)
 {
-    QVector<double> samples(qMax(0, xMin), 0.0);
+    QVector<QVector<double>> samples(qMax(0, xMin), QVector<double>{0.0});
     m_bAllZero = true;
     for (const QPointF& p : points) {
-        samples << p.y();
+        samples << QVector<double>{p.y()};
         m_bAllZero = m_bAllZero && qFuzzyCompare(p.y() + 1.0, 1.0);
     }
     m_pBars->setSamples(samples);
@@ -119,7 +138,9 @@ void QBarChart::setOrientation(int nOrientation, int xMin, int xMax)
     m_pBars->setOrientation(bUpright ? Qt::Vertical : Qt::Horizontal);
     // The item names and the counts follow the bars to their axes.
     if (bTurned) {
-        setAxisScaleDraw(sampleAxis, new ZRQwtScaleDraw);
+        auto* pItemNames = new ZRQwtScaleDraw;
+        pItemNames->setMinimumExtent(fontMetrics().height() + 6);
+        setAxisScaleDraw(sampleAxis, pItemNames);
         setAxisScaleDraw(valueAxis, new ZRQwtScaleDraw_NoFloat);
         setAxisTitle(sampleAxis, QwtText());
         setAxisTitle(valueAxis, tr("Channels"));
@@ -135,7 +156,8 @@ void QBarChart::setOrientation(int nOrientation, int xMin, int xMax)
         setAxisScale(sampleAxis, xMin - 0.5, xMax + 0.5, 1.0);
     double top = 0;
     for (size_t i = 0; i < m_pBars->dataSize(); ++i)
-        top = qMax(top, m_pBars->sample(static_cast<int>(i)).y());
+        for (double value : m_pBars->sample(static_cast<int>(i)).set)
+            top = qMax(top, value);
     // All zeros: the count axis holds 0 alone; otherwise whole steps with room above the highest bar.
     const int nMax = static_cast<int>(std::ceil(top));
     const int nTop = nMax < kZeroTop ? kZeroTop : nMax + (nMax + 4) / 5;
@@ -150,27 +172,54 @@ void QBarChart::setOrientation(int nOrientation, int xMin, int xMax)
     replot();
 }
 
-bool QBarChart::findBarAt(int x, int y, int* pSample, int* pValue) const
+bool QBarChart::findBarAt(int x, int y, int* pSample, int* pValue, QString* pTitle) const
 {
-    if (m_nOrientation != 0)
-        return false;
-    const QwtScaleMap xMap = canvasMap(QwtPlot::xBottom);
-    const QwtScaleMap yMap = canvasMap(QwtPlot::yLeft);
-    const double base = yMap.transform(0);
+    const QRect contents = canvas()->contentsRect();
+    const double canvasWidth = contents.right() - contents.left() + 1;
     bool bFound = false;
-    for (size_t i = 0; i < m_pBars->dataSize(); ++i) {
-        const QPointF sample = m_pBars->sample(static_cast<int>(i));
-        const double value = sample.y();
-        const double centre = xMap.transform(sample.x());
-        const QRectF bar = QRectF(QPointF(centre - kBarWidth / 2.0, yMap.transform(value)),
-                                  QPointF(centre + kBarWidth / 2.0, base))
-                               .normalized();
-        const QRect hit = bar.toAlignedRect().adjusted(0, -kHitMargin, 0, kHitMargin);
-        if (hit.contains(x, y)) {
-            // The last bar found wins, as the bars are drawn in order.
-            *pSample = static_cast<int>(i);
-            *pValue = static_cast<int>(value);
-            bFound = true;
+    // Qwt's grouped bars, as the items draw them.
+    for (QwtPlotItem* pItem : itemList(QwtPlotItem::Rtti_PlotMultiBarChart)) {
+        const auto* pBars = static_cast<const ZRQPlotMultiBarChart*>(pItem);
+        if (pBars->dataSize() == 0 || pBars->orientation() != Qt::Vertical)
+            continue;
+        const QwtScaleMap xMap = canvasMap(pBars->xAxis());
+        const QwtScaleMap yMap = canvasMap(pBars->yAxis());
+        const QRectF bounds = pBars->boundingRect();
+        const QList<QwtText> titles = pBars->barTitles();
+        for (size_t i = 0; i < pBars->dataSize(); ++i) {
+            const QwtSetSample sample = pBars->sample(static_cast<int>(i));
+            const int k = sample.set.size();
+            if (k == 0)
+                continue;
+            const double width =
+                pBars->SampleWidthOn(xMap, canvasWidth, bounds.width(), sample.value);
+            const double barWidth = width / k;
+            const double y1 = yMap.transform(pBars->baseline());
+            const double x0 = xMap.transform(sample.value) - 0.5 * width;
+            for (int j = 0; j < k; ++j) {
+                QwtColumnRect column;
+                column.direction = y1 < yMap.transform(sample.set[j]) ? QwtColumnRect::TopToBottom
+                                                                      : QwtColumnRect::BottomToTop;
+                column.hInterval = QwtInterval(x0 + j * barWidth, x0 + (j + 1) * barWidth).normalized();
+                if (j > 0)
+                    column.hInterval.setBorderFlags(QwtInterval::ExcludeMinimum);
+                column.vInterval = QwtInterval(y1, yMap.transform(sample.set[j])).normalized();
+                QRectF r = column.toRect();
+                r.setLeft(qRound(r.left()));
+                r.setRight(qRound(r.right()));
+                r.setTop(qRound(r.top()));
+                r.setBottom(qRound(r.bottom()));
+                const QRectF hit = r.adjusted(0, -kHitMargin, 0, kHitMargin);
+                if (x >= hit.left() && x <= hit.right() && y >= hit.top() && y <= hit.bottom()) {
+                    // The last bar found wins, as the bars are drawn in order.
+                    *pSample = static_cast<int>(i);
+                    *pValue = static_cast<int>(sample.set[j]);
+                    if (pTitle && j < titles.size())
+                        *pTitle = titles[j].text();
+                    bFound = true;
+                    break;
+                }
+            }
         }
     }
     return bFound;

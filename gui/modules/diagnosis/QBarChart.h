@@ -7,7 +7,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 
-class QwtPlotBarChart;
+class QwtPlotMultiBarChart;
 
 namespace GXM {
 
@@ -17,7 +17,7 @@ class QBarChart : public QwtPlot {
     Q_OBJECT
 public:
     // Each bar's width in pixels, and how far above and below it the pointer still finds it.
-    static constexpr int kBarWidth = 40;
+    static constexpr int kBarWidth = 25;
     static constexpr int kHitMargin = 4;
 
     explicit QBarChart(QWidget* pParent = nullptr);
@@ -25,8 +25,9 @@ public:
     void SetCounts(const QVector<int>& counts);
     // The values are the points' y, the first standing at x = xMin.
     void updateData(const QVector<QPointF>& points, int xMin, int xMax);
-    // The bar under a canvas point: its sample and its value truncated.
-    bool findBarAt(int x, int y, int* pSample, int* pValue) const;
+    // The bar under a canvas point: its sample, its value truncated and, when
+    // the bars have titles, its title.
+    bool findBarAt(int x, int y, int* pSample, int* pValue, QString* pTitle = nullptr) const;
     // The colour of a sample's bar.
     static QColor BarColour(int nSample);
     bool IsAllZero() const { return m_bAllZero; }
@@ -38,7 +39,7 @@ public slots:
 private:
     bool m_bAllZero = true;
     int m_nOrientation = 0;
-    QwtPlotBarChart* m_pBars = nullptr;
+    QwtPlotMultiBarChart* m_pBars = nullptr;
 };
 
 // The chart's canvas: the pointer over a bar shows the bar's count as a tip.

@@ -49,6 +49,8 @@ const char* const kCheckTexts[kDiagnoseKindCount] = {
     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "hight"),    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "low"),
     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "color"),    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "contrast"),
     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "resultion"), QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "vidoelost")};
+const char* const kCheckNames[kDiagnoseKindCount] = {"m_checkHight",    "m_checkLow",        "m_checkColor",
+                                                     "m_checkContrast", "m_checkResolution", "m_checkLost"};
 }  // namespace
 
 QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
@@ -57,7 +59,9 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     setWindowTitle(tr("QDiagnoseChnList"));
     resize(985, 585);
     auto* pItems = new QHBoxLayout;
-    pItems->addWidget(new QLabel(tr("show"), this));
+    auto* pShow = new QLabel(tr("show"), this);
+    pShow->setObjectName(QStringLiteral("m_labelAll"));
+    pItems->addWidget(pShow);
     m_pCheckAll = new QCheckBox(tr("All"), this);
     m_pCheckAll->setObjectName(QStringLiteral("m_checkAll"));
     pItems->addWidget(m_pCheckAll);
@@ -65,6 +69,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
         QPixmap swatch(13, 13);
         swatch.fill(DiagnoseKindAt(i).colour);
         m_pItemChecks[i] = new QCheckBox(tr(kCheckTexts[i]), this);
+        m_pItemChecks[i]->setObjectName(QString::fromLatin1(kCheckNames[i]));
         m_pItemChecks[i]->setIcon(QIcon(swatch));
         pItems->addWidget(m_pItemChecks[i]);
     }
@@ -92,11 +97,15 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pBtnQuery = new QPushButton(tr("query"), this);
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
-    pFilters->addWidget(new QLabel(tr("keyword"), this));
+    auto* pKeyword = new QLabel(tr("keyword"), this);
+    pKeyword->setObjectName(QStringLiteral("labeKey"));
+    pFilters->addWidget(pKeyword);
     pFilters->addWidget(m_pKeyEdit);
     pFilters->addWidget(new QLabel(tr("showtype"), this));
     pFilters->addWidget(m_pShowType);
-    pFilters->addWidget(new QLabel(tr("actionstatue"), this));
+    auto* pActionState = new QLabel(tr("actionstatue"), this);
+    pActionState->setObjectName(QStringLiteral("label_4"));
+    pFilters->addWidget(pActionState);
     pFilters->addWidget(m_pActionState);
     pFilters->addWidget(m_pBtnQuery);
     pFilters->addStretch(1);
@@ -183,16 +192,14 @@ void QDiagnoseChnList::ShowLive(int nRow)
         return;
     const QString strId = m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString();
     const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
-    int nManufacturer = 0;
-    DeviceInfo device;
-    std::string strDevice;
-    if (m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevice) == 0 &&
-        m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
-        nManufacturer = atoi(device.m_strManufacturer.c_str());
     m_pRealWnd->SetChnInfo(m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text());
     m_pRealWnd->show();
     m_pRealWnd->raise();
-    m_pRealWnd->OpenVideo(strId, nManufacturer, values);
+    // Without its device the window shows the names and no video.
+    DeviceInfo device;
+    if (!FindDevice(strId, device))
+        return;
+    m_pRealWnd->OpenVideo(strId, atoi(device.m_strManufacturer.c_str()), values);
 }
 
 void QDiagnoseChnList::ShowPlayback(int nRow)
@@ -200,11 +207,20 @@ void QDiagnoseChnList::ShowPlayback(int nRow)
     if (nRow < 0 || nRow >= m_pModel->rowCount())
         return;
     const QStandardItem* pTime = m_pModel->item(nRow, ColTime);
+    DeviceInfo device;
+    const bool bKnown = FindDevice(m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString(), device);
     m_pPlaybackWnd->PlayAround(
         m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text(), pTime->text(),
         pTime->data(Qt::UserRole).toUInt(), m_pHistory->m_nBackward, m_pHistory->m_nForward,
         m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString(),
-        m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>());
+        m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>(), bKnown);
+}
+
+bool QDiagnoseChnList::FindDevice(const QString& strChannelId, DeviceInfo& device) const
+{
+    std::string strDevice;
+    return m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(strChannelId.toStdString(), strDevice) == 0 &&
+           m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0;
 }
 
 void QDiagnoseChnList::ShowHistory(int nRow)
@@ -257,7 +273,8 @@ int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
 {
     if (!pWorker)
         return -1;
-    m_bFirstBuild = bQueryRoot;
+    m_bFirstBuild = true;
+    m_bQueryRoot = bQueryRoot;
     m_pTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pTreeWnd->SetFilterMode(1);
     // Verdicts are asked for by department: the tree shows departments only.
@@ -278,9 +295,10 @@ void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
     ResetFilter();
 }
 
-void QDiagnoseChnList::OnReCreateTreeCallback(bool, QWidget*)
+void QDiagnoseChnList::OnReCreateTreeCallback(bool bFull, QWidget*)
 {
-    if (!m_pWrapper || !m_bFirstBuild)
+    // Every build from the organisation's data asks for the root again; a re-creation only before the first.
+    if (!m_pWrapper || !m_bQueryRoot || (bFull && !m_bFirstBuild))
         return;
     m_bFirstBuild = false;
     TreeItem* pRoot = m_pTreeWnd->GetRootItem();
@@ -317,6 +335,22 @@ void QDiagnoseChnList::UnInit()
     m_pPlaybackWnd->UnInit();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
+}
+
+void QDiagnoseChnList::Disable()
+{
+    m_pPlaybackWnd->Disable();
+    m_pRealWnd->Disable();
+    m_pHistory->PlaybackWindow()->Disable();
+    m_pHistory->SetControlsEnabled(false);
+    m_pTreeWnd->ClearTree();
+    SetControlsEnabled(false);
+}
+
+void QDiagnoseChnList::Enable()
+{
+    m_pHistory->SetControlsEnabled(true);
+    SetControlsEnabled(true);
 }
 
 void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)

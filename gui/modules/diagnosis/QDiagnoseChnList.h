@@ -24,6 +24,7 @@ namespace GXM {
 
 class CQueryImp;
 class CTreeMsgTransfer;
+struct DeviceInfo;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
@@ -63,6 +64,10 @@ public:
     void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
+    // The connection lost: the windows stop their video, the tree empties and the
+    // filters and the table lock; back again, they unlock (the tree fills from its worker).
+    void Disable();
+    void Enable();
     // The organisation changed: channel and device names are looked up again.
     void ForgetNames();
 
@@ -90,6 +95,8 @@ public slots:
     void OnBtnQueryClick();
     // The history of the channel of a row.
     void ShowHistory(int nRow);
+    // The device of a channel; false when the organisation does not know it.
+    bool FindDevice(const QString& strChannelId, DeviceInfo& device) const;
     // The live video of the channel of a row, beside its verdicts.
     void ShowLive(int nRow);
     // A department clicked: its channels' verdicts are asked for.
@@ -127,6 +134,8 @@ private:
     QPlaybackWnd* m_pPlaybackWnd = nullptr;
     QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
     bool m_bFirstBuild = true;
+    // Whether builds of the tree ask for the root's verdicts at all.
+    bool m_bQueryRoot = true;
     QLabel* m_pStatus = nullptr;
 };
 

@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "gui/common/CLocalTimeText.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
@@ -62,6 +65,7 @@ int64_t BoundOf(const QLineEdit* pEdit)
 QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     : QDialog(pParent), m_counts(kDiagnoseKindCount, 0)
 {
+    // A window of its own over the page; its title row closes it too.
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName(QStringLiteral("QDiagnoseHistoryInfo"));
     setWindowTitle(tr("QDiagnoseHistoryInfo"));
@@ -113,9 +117,13 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     pSearch->addWidget(m_pEditBegin);
     pSearch->addWidget(BoldLabel(tr("endtime"), "labEndTime", this));
     pSearch->addWidget(m_pEditEnd);
-    pSearch->addWidget(new QLabel(tr("showresult"), this));
+    auto* pShowRes = new QLabel(tr("showresult"), this);
+    pShowRes->setObjectName(QStringLiteral("labShowRes"));
+    pSearch->addWidget(pShowRes);
     pSearch->addWidget(m_pShowType);
-    pSearch->addWidget(new QLabel(tr("actionstatue"), this));
+    auto* pActStatue = new QLabel(tr("actionstatue"), this);
+    pActStatue->setObjectName(QStringLiteral("labActStatue"));
+    pSearch->addWidget(pActStatue);
     pSearch->addWidget(m_pActionState);
     pSearch->addWidget(m_pBtnQuery);
     pSearch->addStretch(1);
@@ -126,7 +134,9 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     pShown->setFixedHeight(40);
     auto* pItems = new QHBoxLayout(pShown);
     pItems->setContentsMargins(0, 0, 0, 0);
-    pItems->addWidget(new QLabel(tr("show"), pShown));
+    auto* pShow = new QLabel(tr("show"), pShown);
+    pShow->setObjectName(QStringLiteral("m_labelAll"));
+    pItems->addWidget(pShow);
     m_pCheckAll = new QCheckBox(tr("All"), pShown);
     m_pCheckAll->setObjectName(QStringLiteral("m_checkAll"));
     pItems->addWidget(m_pCheckAll);
@@ -189,7 +199,25 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     m_pTabs->addTab(pChartTab, tr("Tabresult"));
     m_pStatus = NewStatusLabel(this);
 
+    auto* pTitleRow = new QWidget(this);
+    pTitleRow->setObjectName(QStringLiteral("widget_10"));
+    pTitleRow->setMaximumHeight(35);
+    auto* pTitleLayout = new QHBoxLayout(pTitleRow);
+    pTitleLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pTitle = BoldLabel(tr("chnHisInfo"), "label_2", pTitleRow);
+    pTitleLayout->addWidget(pTitle);
+    pTitleLayout->addStretch(1);
+    m_pBtnClose = new QPushButton(pTitleRow);
+    m_pBtnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_pBtnClose->setFixedSize(20, 20);
+    m_pBtnClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_pBtnClose->setToolTip(tr("Close"));
+    pTitleLayout->addWidget(m_pBtnClose);
+    connect(m_pBtnClose, &QPushButton::clicked, this, [this] { done(0); });
+
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->addWidget(pTitleRow);
     pLayout->addLayout(pNames);
     pLayout->addWidget(m_pTabs, 1);
     pLayout->addWidget(m_pStatus);
@@ -260,6 +288,7 @@ void QDiagnoseHistoryInfo::SetControlsEnabled(bool bEnabled)
 void QDiagnoseHistoryInfo::UnInit()
 {
     m_pWrapper = nullptr;
+    m_pDeviceInfo = nullptr;
     m_pPlayback->UnInit();
 }
 
@@ -267,6 +296,7 @@ int QDiagnoseHistoryInfo::InitPlayback(IDeviceInfoComponent* pInfo, IPlaybackCom
                                        CQueryImp* pQuery, IRenderComponent* pRender,
                                        IOprLogHandleComponent* pOprLog)
 {
+    m_pDeviceInfo = pInfo;
     return m_pPlayback->Init(pInfo, pPlayback, pQuery, pRender, pOprLog);
 }
 
@@ -287,8 +317,12 @@ void QDiagnoseHistoryInfo::PlayVerdict(int nRow)
         return;
     const uint32_t nTime = m_pModel->item(nRow, ColTime)->data(Qt::UserRole).toUInt();
     const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    // A channel whose device is not known shows its texts and plays nothing.
+    DeviceInfo device;
+    const bool bKnown =
+        m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(m_strCameraId.toUtf8().constData(), device) == 0;
     m_pPlayback->PlayAround(m_strChnName, m_strDevName, m_pModel->item(nRow, ColTime)->text(), nTime,
-                            m_nBackward, m_nForward, m_strCameraId, values);
+                            m_nBackward, m_nForward, m_strCameraId, values, bKnown);
 }
 
 void QDiagnoseHistoryInfo::OnItemChecked(QCheckBox* pClicked)
@@ -367,6 +401,7 @@ void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, cons
             for (int i = 0; i < kDiagnoseKindCount; ++i)
                 m_counts[i] += v.values.At(i) == DiagAbnormal;
         m_pChart->SetCounts(m_counts);
+        FitWholeRows(m_pTable);
     }
     m_pStatus->setText(history.isEmpty() ? (bComplete ? tr("This channel has no verdict.")
                                                       : tr("No verdict matches the filter."))

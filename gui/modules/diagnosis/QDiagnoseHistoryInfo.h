@@ -94,7 +94,9 @@ private:
     void OpenCalendar(QLineEdit* pEdit);
     void ApplyShownItems();
 
+    QPushButton* m_pBtnClose = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QPlaybackWnd* m_pPlayback = nullptr;
     QCalendarCtrlEx* m_pCalendar = nullptr;
     int m_nPicked = PickedNone;

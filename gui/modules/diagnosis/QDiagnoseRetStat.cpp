@@ -46,11 +46,23 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
     auto* pFilters = new QHBoxLayout;
-    pFilters->addWidget(new QLabel(tr("labnote"), this));
+    auto* pListCaption = new QLabel(tr("labnote"), this);
+    pListCaption->setObjectName(QStringLiteral("m_labNote"));
+    QFont listFont = pListCaption->font();
+    listFont.setPointSize(10);
+    listFont.setBold(true);
+    pListCaption->setFont(listFont);
+    pFilters->addWidget(pListCaption);
     pFilters->addStretch(1);
-    pFilters->addWidget(new QLabel(tr("keyword"), this));
+    auto* pKeyLabel = new QLabel(tr("keyword"), this);
+    pKeyLabel->setObjectName(QStringLiteral("m_labelKey"));
+    pKeyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pFilters->addWidget(pKeyLabel);
     pFilters->addWidget(m_pKeyEdit);
-    pFilters->addWidget(new QLabel(tr("type"), this));
+    auto* pTypeLabel = new QLabel(tr("type"), this);
+    pTypeLabel->setObjectName(QStringLiteral("m_labelType"));
+    pTypeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pFilters->addWidget(pTypeLabel);
     pFilters->addWidget(m_pKindBox);
     pFilters->addWidget(m_pBtnQuery);
 
@@ -64,15 +76,28 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     m_pTable->setItemDelegate(pDelegate);
     m_pTable->setColumnWidth(0, 120);
     m_pTable->setColumnWidth(1, 320);
+    m_pTable->setColumnWidth(2, 320);
+    m_pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_pStatus = NewStatusLabel(this);
 
     auto* pCaption = new QLabel(tr("cartogram"), this);
+    pCaption->setObjectName(QStringLiteral("m_label"));
     QFont bold = pCaption->font();
+    bold.setPointSize(12);
     bold.setBold(true);
     pCaption->setFont(bold);
+    auto* pNote = new QLabel(tr("note"), this);
+    pNote->setObjectName(QStringLiteral("label"));
+    auto* pCaptions = new QHBoxLayout;
+    for (QLabel* p : {pCaption, pNote}) {
+        p->setMinimumHeight(40);
+        p->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        pCaptions->addWidget(p);
+    }
+    pCaptions->addStretch(1);
     auto* pTop = new QHBoxLayout(this);
     auto* pLayout = new QVBoxLayout;
-    pLayout->addWidget(pCaption);
+    pLayout->addLayout(pCaptions);
     auto* pChartCaption = new QLabel(tr("chnCount"), this);
     pChartCaption->setObjectName(QStringLiteral("m_labeCharBarl"));
     pChartCaption->setMaximumHeight(30);
@@ -97,7 +122,7 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseRetStat::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
-    OnDiagnoseReport(ABNORMALREPORT());
+    OnGetDiagnoseDate(ABNORMALREPORT());
 }
 
 void QDiagnoseRetStat::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)
@@ -168,7 +193,7 @@ void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
         w->setEnabled(bEnabled);
 }
 
-void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report, bool bComplete)
+void QDiagnoseRetStat::OnGetDiagnoseDate(const ABNORMALREPORT& report, bool bComplete)
 {
     if (bComplete)
         m_report = report;

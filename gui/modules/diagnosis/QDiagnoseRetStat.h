@@ -48,7 +48,7 @@ public:
 
 public slots:
     // bComplete: the server's whole report; a filtered copy changes the list only.
-    void OnDiagnoseReport(const GXM::ABNORMALREPORT& report, bool bComplete = true);
+    void OnGetDiagnoseDate(const GXM::ABNORMALREPORT& report, bool bComplete = true);
     void OnBtnSearchClick();
     // A department clicked: its abnormal report, with the filters set back.
     void OnTreeItemClicked(GXM::TreeItem* pItem, QWidget* pWnd);

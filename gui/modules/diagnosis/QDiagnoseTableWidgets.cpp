@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 
+#include "gui/common/QAppPaths.h"
+
 namespace GXM {
 
 namespace {
@@ -83,12 +85,44 @@ QPixmap ButtonPicture(int nButton)
     return pixmap;
 }
 
+const char* KindPictureName(int nItem)
+{
+    switch (DiagnoseKindAt(nItem).nCode) {
+        case 2:
+            return "16.png";
+        case 5:
+            return "16-18.png";
+        case 6:
+            return "16-20.png";
+        case 8:
+            return "16-27.png";
+        case 9:
+            return "16-24.png";
+        default:
+            return "16-22.png";
+    }
+}
+
 bool IsVerdictColumn(int nTableType, int nColumn)
 {
     return (nTableType == QTableViewItem::ChnListTable && nColumn == 3) ||
            (nTableType == QTableViewItem::HistoryTable && nColumn == 1);
 }
 }  // namespace
+
+QPixmap DiagnoseSkinPicture(const char* pszName, const QPixmap& drawn)
+{
+    const QPixmap pixmap(
+        QAppPaths::ProgramFile(QStringLiteral("skin/theme/QVideoDiagnoseCtrl/") + QLatin1String(pszName)));
+    return pixmap.isNull() ? drawn : pixmap;
+}
+
+const char* DiagnoseStatePictureName(int nState)
+{
+    static const char* const names[5] = {"normal.png", "waring.png", "abnormal.png", "unknow.png",
+                                         "devoffline.png"};
+    return nState >= 0 && nState < 5 ? names[nState] : "";
+}
 
 QWidget* NewDiagnoseLegend(QWidget* pParent)
 {
@@ -103,7 +137,7 @@ QWidget* NewDiagnoseLegend(QWidget* pParent)
         pPicture->setObjectName(QString::fromLatin1(names[nState]));
         pPicture->setFixedSize(18, 18);
         pPicture->setAlignment(Qt::AlignCenter);
-        pPicture->setPixmap(StatePicture(nState));
+        pPicture->setPixmap(DiagnoseSkinPicture(DiagnoseStatePictureName(nState), StatePicture(nState)));
         auto* pName = new QLabel(DiagnoseStateName(nState), pLegend);
         pName->setObjectName(QString::fromLatin1(names[nState]) + QStringLiteral("Text"));
         pLayout->addWidget(pPicture);
@@ -127,11 +161,12 @@ QString DiagnoseVerdictText(const DIAGNOSEVALUE& values)
 QTableViewItem::QTableViewItem(QObject* pParent) : QStyledItemDelegate(pParent)
 {
     for (int i = 0; i < 5; ++i)
-        m_states[i] = StatePicture(i);
+        m_states[i] = DiagnoseSkinPicture(DiagnoseStatePictureName(i), StatePicture(i));
     for (int i = 0; i < kDiagnoseKindCount; ++i)
-        m_kinds[i] = KindPicture(i);
+        m_kinds[i] = DiagnoseSkinPicture(KindPictureName(i), KindPicture(i));
+    const char* buttons[3] = {"viewInfo.png", "playreal.png", "playback.png"};
     for (int i = 0; i < 3; ++i)
-        m_buttons[i] = ButtonPicture(i + 1);
+        m_buttons[i] = DiagnoseSkinPicture(buttons[i], ButtonPicture(i + 1));
 }
 
 QVector<int> QTableViewItem::VerdictOffsets(const DIAGNOSEVALUE& values)
@@ -148,13 +183,21 @@ QVector<int> QTableViewItem::VerdictOffsets(const DIAGNOSEVALUE& values)
 
 QRect QTableViewItem::ButtonRect(int nButton, const QRect& cellRect) const
 {
-    const int nTop = cellRect.height() / 2 - kPicture / 2;
+    const QSize size = m_buttons[nButton - 1].size();
+    const int nTop = cellRect.height() / 2 - size.height() / 2;
     // The buttons with their gaps stand in the middle of the cell.
     if (m_nTableType == ChnListTable) {
-        const int nLeft = (cellRect.width() - 3 * kPicture - 2 * kButtonGap) / 2;
-        return QRect(nLeft + (nButton - 1) * (kPicture + kButtonGap), nTop, kPicture, kPicture);
+        const int w1 = m_buttons[0].width();
+        const int w2 = m_buttons[1].width();
+        const int w3 = m_buttons[2].width();
+        int nLeft = (cellRect.width() - w1 - w2 - w3 - 2 * kButtonGap) / 2;
+        if (nButton > HistoryButton)
+            nLeft += w1 + kButtonGap;
+        if (nButton > LiveButton)
+            nLeft += w2 + kButtonGap;
+        return QRect(QPoint(nLeft, nTop), size);
     }
-    return QRect((cellRect.width() - kPicture) / 2, nTop, kPicture, kPicture);
+    return QRect(QPoint((cellRect.width() - size.width()) / 2, nTop), size);
 }
 
 int QTableViewItem::HitButton(int x, int y, const QRect& cellRect, const QModelIndex& index) const
@@ -285,7 +328,7 @@ QLableHeader::QLableHeader(Qt::Orientation orientation, QWidget* pParent) : QHea
 {
     setSectionsClickable(true);
     for (int i = 0; i < kDiagnoseKindCount; ++i)
-        m_kinds[i] = KindPicture(i);
+        m_kinds[i] = DiagnoseSkinPicture(KindPictureName(i), KindPicture(i));
 }
 
 QLableHeader::~QLableHeader()

@@ -22,6 +22,10 @@ constexpr int kVerdictRole = Qt::UserRole + 1;
 
 // The verdict in words: its worst state, or the items found wrong.
 QString DiagnoseVerdictText(const DIAGNOSEVALUE& values);
+// The skin's picture of that name, or the drawn one while the skin has none.
+QPixmap DiagnoseSkinPicture(const char* pszName, const QPixmap& drawn);
+// The skin's file name of a verdict state's picture; empty for another value.
+const char* DiagnoseStatePictureName(int nState);
 // The five verdict pictures the tables draw, each beside its name.
 QWidget* NewDiagnoseLegend(QWidget* pParent);
 

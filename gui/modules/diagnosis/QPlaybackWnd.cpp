@@ -266,7 +266,7 @@ int QPlaybackWnd::StartPlayback(const QString& strChnId, const QNoDstDateTime& b
 
 int QPlaybackWnd::PlayAround(const QString& strChnName, const QString& strDevName, const QString& strTimeText,
                              uint32_t nTime, int nBackward, int nForward, const QString& strChnId,
-                             const DIAGNOSEVALUE& values)
+                             const DIAGNOSEVALUE& values, bool bPlay)
 {
     const QNoDstDateTime begin = QNoDstDateTime::fromTime_t(nTime - uint32_t(nBackward));
     const QNoDstDateTime end = QNoDstDateTime::fromTime_t(nTime + uint32_t(nForward));
@@ -275,6 +275,9 @@ int QPlaybackWnd::PlayAround(const QString& strChnName, const QString& strDevNam
     SetChnInfo(strChnName, strDevName, strTimeText, strSpan);
     show();
     raise();
+    // A channel whose device is not known shows its texts and plays nothing.
+    if (!bPlay)
+        return -1;
     return StartPlayback(strChnId, begin, end, values);
 }
 

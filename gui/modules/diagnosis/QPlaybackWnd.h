@@ -63,7 +63,7 @@ public:
     // the verdict's time to nForward seconds after it.
     int PlayAround(const QString& strChnName, const QString& strDevName, const QString& strTimeText,
                    uint32_t nTime, int nBackward, int nForward, const QString& strChnId,
-                   const DIAGNOSEVALUE& values);
+                   const DIAGNOSEVALUE& values, bool bPlay = true);
 
     void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet) override;
 

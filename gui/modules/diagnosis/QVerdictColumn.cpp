@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 
 namespace GXM {
 
@@ -33,6 +34,12 @@ QPixmap StateDot(int nState)
     return pixmap;
 }
 
+// The rows' and their state labels' names, in screen order.
+const char* const kRowNames[kDiagnoseKindCount] = {"widget_higth",    "widget_low",       "widget_color",
+                                                   "widget_contrast", "widget_resultion", "widget_lost"};
+const char* const kStateNames[kDiagnoseKindCount] = {"label_hight",    "label_low",       "label_color",
+                                                     "label_contrast", "label_resultion", "label_lose"};
+
 }  // namespace
 
 QVerdictColumn::QVerdictColumn(QWidget* pParent) : QWidget(pParent)
@@ -41,12 +48,14 @@ QVerdictColumn::QVerdictColumn(QWidget* pParent) : QWidget(pParent)
     auto* pRows = new QVBoxLayout(this);
     for (int i = 0; i < kDiagnoseKindCount; ++i) {
         m_rows[i] = new QWidget(this);
+        m_rows[i]->setObjectName(QString::fromLatin1(kRowNames[i]));
         auto* pRow = new QHBoxLayout(m_rows[i]);
         pRow->setSpacing(6);
         pRow->setContentsMargins(11, 11, 11, 11);
         auto* pCaption = new QLabel(tr(kCaptions[i]), m_rows[i]);
         pRow->addWidget(pCaption, 1);
         m_states[i] = new QLabel(m_rows[i]);
+        m_states[i]->setObjectName(QString::fromLatin1(kStateNames[i]));
         m_states[i]->setFixedSize(18, 18);
         pRow->addWidget(m_states[i]);
         pRows->addWidget(m_rows[i]);
@@ -64,7 +73,11 @@ void QVerdictColumn::ShowVerdicts(const DIAGNOSEVALUE& values)
             continue;
         }
         m_rows[i]->show();
-        m_states[i]->setPixmap(StateDot(nState));
+        // A value the windows do not know leaves the picture blank.
+        if (nState >= 0 && nState < 5)
+            m_states[i]->setPixmap(DiagnoseSkinPicture(DiagnoseStatePictureName(nState), StateDot(nState)));
+        else
+            m_states[i]->clear();
         m_states[i]->setToolTip(DiagnoseStateName(nState));
     }
 }

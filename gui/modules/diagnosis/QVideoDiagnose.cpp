@@ -95,7 +95,9 @@ int QVideoDiagnose::QueryDiagnoseDateByChn(const QByteArray& orgCode)
 {
     if (!m_pDiagnose || orgCode.isEmpty())
         return -1;
-    return m_pDiagnose->QueryChnListDiagnoseDate(orgCode.constData()) < 0 ? -1 : 0;
+    const int nRet = m_pDiagnose->QueryChnListDiagnoseDate(orgCode.constData());
+    WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_DEBUG, "orgCode=%s, nRet=%d", orgCode.constData(), nRet);
+    return nRet < 0 ? -1 : 0;
 }
 
 int QVideoDiagnose::QueryDiagnoseCount(const QByteArray& orgCode)
@@ -142,6 +144,8 @@ int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
         rows.reserve(static_cast<int>(p->m_channels.size()));
         for (const RWSdk::VqdChnItem& c : p->m_channels)
             rows.push_back({QString::fromStdString(c.strCameraId), c.values.nDiagTime, ValuesOf(c.values)});
+        WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_DEBUG, "orgCode=%.*s, retVal=%d",
+                static_cast<int>(qstrnlen(p->m_szOrgCode, sizeof(p->m_szOrgCode))), p->m_szOrgCode, nResult);
         post([nResult, rows](QVideoDiagnose* d) {
             if (nResult != 0 && nResult != kNoRecord) {
                 emit d->sgnQueryFailed(
@@ -178,6 +182,7 @@ int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
 template <class Row>
 void QVideoDiagnose::OnCount(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession, int nCount)
 {
+    WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_DEBUG, "nSession=%d, retVal=%d", nSession, nResult);
     // Only a query that waits for its count takes one.
     if (fetch.nSession != -1 || !m_pDiagnose)
         return;
@@ -203,6 +208,8 @@ void QVideoDiagnose::OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int 
         return;
     // An empty last page after a full one may come back as an error: what was collected is whole.
     if (nResult != 0 && fetch.rows.size() < fetch.nTotal) {
+        WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_INFO, "Get data failed: nSession=%d, nStartIndex=%d",
+                nSession, static_cast<int>(fetch.rows.size()));
         Stop(kind, nSession);
         fetch.nSession = -1;
         Fail(kind, nResult);
@@ -215,22 +222,52 @@ void QVideoDiagnose::OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int 
     Finish(kind);
 }
 
+int QVideoDiagnose::GetDiagnoseDate(int nSession, int nStartIndex, int nCount)
+{
+    if (!m_pDiagnose || nSession < 0)
+        return -1;
+    const int nRet = m_pDiagnose->GetDiagnoseDate(nSession, nStartIndex, nCount);
+    WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_DEBUG, "nSession=%d, nStartIndex=%d, nRet=%d", nSession,
+            nStartIndex, nRet);
+    return nRet;
+}
+
+int QVideoDiagnose::StopDiagnose(int nSession)
+{
+    if (!m_pDiagnose || nSession < 0)
+        return -1;
+    return m_pDiagnose->StopDiagnose(nSession);
+}
+
+int QVideoDiagnose::GetDiagnoseChnDate(int nSession, int nStartIndex, int nCount)
+{
+    if (!m_pDiagnose || nSession < 0)
+        return -1;
+    const int nRet = m_pDiagnose->GetChnDiagnoseDate(nSession, nStartIndex, nCount);
+    WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_DEBUG, "nSession=%d, nStartIndex=%d, nRet=%d", nSession,
+            nStartIndex, nRet);
+    return nRet;
+}
+
+int QVideoDiagnose::StopChnDiagnose(int nSession)
+{
+    if (!m_pDiagnose || nSession < 0)
+        return -1;
+    return m_pDiagnose->StopChnDiagnose(nSession);
+}
+
 int QVideoDiagnose::AskPage(FetchKind kind, int nSession, int nStart)
 {
-    if (!m_pDiagnose)
-        return -1;
-    return kind == ReportFetch ? m_pDiagnose->GetDiagnoseDate(nSession, nStart, kPageSize)
-                               : m_pDiagnose->GetChnDiagnoseDate(nSession, nStart, kPageSize);
+    return kind == ReportFetch ? GetDiagnoseDate(nSession, nStart, kPageSize)
+                               : GetDiagnoseChnDate(nSession, nStart, kPageSize);
 }
 
 void QVideoDiagnose::Stop(FetchKind kind, int nSession)
 {
-    if (!m_pDiagnose || nSession < 0)
-        return;
     if (kind == ReportFetch)
-        m_pDiagnose->StopDiagnose(nSession);
+        StopDiagnose(nSession);
     else
-        m_pDiagnose->StopChnDiagnose(nSession);
+        StopChnDiagnose(nSession);
 }
 
 void QVideoDiagnose::Finish(FetchKind kind)
@@ -240,7 +277,7 @@ void QVideoDiagnose::Finish(FetchKind kind)
         m_lastReport = m_report.rows;
         m_report = Fetch<ReportFinding>();
         m_report.nSession = -2;  // done: later answers of it are ignored
-        emit sgnDiagnoseReport(m_lastReport, true);
+        emit sgnGetDiagnoseDate(m_lastReport, true);
         return;
     }
     Stop(kind, m_history.nSession);
@@ -282,7 +319,7 @@ int QVideoDiagnose::FilterDiagnoseDate(const DIAGNOSEFILTER& filter)
         }
         rows.push_back(f);
     }
-    emit sgnDiagnoseReport(rows, false);
+    emit sgnGetDiagnoseDate(rows, false);
     return 0;
 }
 

@@ -107,6 +107,13 @@ public:
     // One channel's verdicts of a span, all their pages; -1 for a span that ends before it starts.
     int QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nBegin, int64_t nEnd);
 
+    // One page of a running fetch, and its end on the server; -1 for a negative
+    // session or without the diagnosis function.
+    int GetDiagnoseDate(int nSession, int nStartIndex, int nCount);
+    int StopDiagnose(int nSession);
+    int GetDiagnoseChnDate(int nSession, int nStartIndex, int nCount);
+    int StopChnDiagnose(int nSession);
+
     // The names the keyword of a filter is looked for in; -1 for none.
     int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
     // The last report again, its findings of the selected items whose names
@@ -133,7 +140,7 @@ public:
 signals:
     void sgnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
     // bComplete: the server's whole answer, not a filtered copy of it.
-    void sgnDiagnoseReport(const GXM::ABNORMALREPORT& result, bool bComplete);
+    void sgnGetDiagnoseDate(const GXM::ABNORMALREPORT& result, bool bComplete);
     // bComplete: the server's whole answer, not a filtered copy of it.
     void sgnGetDiagnoseChnDate(const QString& strCameraId, const GXM::LASTCOUNTRES& history, bool bComplete);
     // A query the server refused or answered badly.

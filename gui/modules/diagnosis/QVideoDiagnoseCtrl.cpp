@@ -1,5 +1,6 @@
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,19 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     setWindowTitle(tr("QVideoDiagnoseCtrl"));
     resize(685, 452);
     m_pWrapper = new QVideoDiagnose(this);
-    m_pTabs = new QTabWidget(this);
+    // The results travel queued under these names too.
+    qRegisterMetaType<ABNORMALREPORT>("ABNORMALREPORT");
+    qRegisterMetaType<LASTCOUNTRES>("LASTCOUNTRES");
+    // The tabs stand on a background of their own, 10 pixels in.
+    auto* pBackground = new QWidget(this);
+    pBackground->setObjectName(QStringLiteral("pgBK"));
+    auto* pBackgroundLayout = new QHBoxLayout(pBackground);
+    pBackgroundLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    pBackgroundLayout->setSpacing(0);
+    pBackgroundLayout->setContentsMargins(10, 10, 10, 10);
+    m_pTabs = new QTabWidget(pBackground);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    pBackgroundLayout->addWidget(m_pTabs);
     m_pChnList = new QDiagnoseChnList(m_pTabs);
     m_pRetStat = new QDiagnoseRetStat(m_pTabs);
     // The module opens on the results.
@@ -40,10 +53,11 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pNotice);
-    pLayout->addWidget(m_pTabs, 1);
-    connect(m_pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, m_pChnList,
-            &QDiagnoseChnList::OnQueryDiagnoseChnDate);
-    connect(m_pWrapper, &QVideoDiagnose::sgnDiagnoseReport, m_pRetStat, &QDiagnoseRetStat::OnDiagnoseReport);
+    pLayout->addWidget(pBackground, 1);
+    // The wrapper's results reach their pages through the module.
+    connect(m_pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, this,
+            &QVideoDiagnoseCtrl::OnQueryDiagnoseChnDate);
+    connect(m_pWrapper, &QVideoDiagnose::sgnGetDiagnoseDate, this, &QVideoDiagnoseCtrl::OnGetDiagnoseDate);
     connect(m_pWrapper, &QVideoDiagnose::sgnQueryFailed, this, [this](const QString& strWhat) {
         m_pNotice->setText(strWhat);
         m_pNotice->show();
@@ -120,6 +134,18 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
     return 0;
 }
 
+void QVideoDiagnoseCtrl::OnGetDiagnoseDate(const GXM::ABNORMALREPORT& report, bool bComplete)
+{
+    if (m_pRetStat)
+        m_pRetStat->OnGetDiagnoseDate(report, bComplete);
+}
+
+void QVideoDiagnoseCtrl::OnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result)
+{
+    if (m_pChnList)
+        m_pChnList->OnQueryDiagnoseChnDate(result);
+}
+
 int QVideoDiagnoseCtrl::SetVideoOption(bool bMultiCast)
 {
     return m_pChnList->LiveWindow()->SetVideoOption(bMultiCast);
@@ -193,19 +219,15 @@ int QVideoDiagnoseCtrl::OnGroupChange(int, const QString&)
 
 int QVideoDiagnoseCtrl::Disable()
 {
-    m_pChnList->LiveWindow()->Disable();
-    m_pChnList->History()->PlaybackWindow()->Disable();
-    m_pChnList->PlaybackWindow()->Disable();
-    m_pChnList->SetControlsEnabled(false);
-    m_pChnList->History()->SetControlsEnabled(false);
+    // The channel list first, then the statistics.
+    m_pChnList->Disable();
     m_pRetStat->Disable();
     return 0;
 }
 
 int QVideoDiagnoseCtrl::Enable()
 {
-    m_pChnList->SetControlsEnabled(true);
-    m_pChnList->History()->SetControlsEnabled(true);
+    m_pChnList->Enable();
     m_pRetStat->Enable();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 class QLabel;
 class QTabWidget;
@@ -53,6 +54,10 @@ public slots:
     // The multicast local setting, for the live window's video.
     int SetVideoOption(bool bMultiCast);
     int SetMultiCast(bool bMultiCast) { return SetVideoOption(bMultiCast); }
+    // The wrapper's abnormal report, for the result statistics.
+    void OnGetDiagnoseDate(const GXM::ABNORMALREPORT& report, bool bComplete);
+    // The wrapper's latest verdicts, for the channel list.
+    void OnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
 
 public:
     QDiagnoseChnList* ChannelList() const { return m_pChnList; }

@@ -261,12 +261,29 @@ QMap<qint64, QString> QIvsPcPerCntTlbviewModel::GetPageLabels() const
 {
     QMap<qint64, QString> labels;
     const QString strFormat = TimeFormat(m_nStatUnit);
-    const bool bDays = m_nStatUnit >= 2 && m_nStatUnit <= 4;
+    // As short as the unit allows: the hours of a week carry their day above them.
+    QString strLabel;
+    switch (m_nStatUnit) {
+    case 1:
+        strLabel = QStringLiteral("MM-dd\nhh:mm");
+        break;
+    case 2:
+        strLabel = QStringLiteral("MM-dd");
+        break;
+    case 3:
+        strLabel = QStringLiteral("yyyy-MM");
+        break;
+    case 4:
+        strLabel = QStringLiteral("yyyy");
+        break;
+    default:
+        strLabel = QStringLiteral("hh:mm");
+        break;
+    }
     for (int j = 0; j < rowCount(); ++j) {
         const QDateTime start = QDateTime::fromString(data(index(j, 1)).toString(), strFormat);
         if (start.isValid())
-            labels.insert(data(index(j, 0)).toInt(),
-                          start.toString(bDays ? QStringLiteral("MM-dd") : QStringLiteral("hh:mm")));
+            labels.insert(data(index(j, 0)).toInt(), start.toString(strLabel));
     }
     return labels;
 }

@@ -17,6 +17,8 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QPainter;
+class QwtPlot;
 class QCalendarTimeRange;
 class QCheckBox;
 class QLabel;
@@ -94,8 +96,14 @@ public:
     Plot* Curves() const { return m_pPolygram; }
     QTableView* Table() const { return m_pTbviewPsonInOut; }
     bool IsSearching() const { return m_nPendingCount > 0; }
-    // Renders the shown chart into a picture file; false when no chart is shown.
+    // Renders the shown chart into a picture file; false when no chart is shown
+    // or the file could not be written.
     bool RenderChart(const QString& strPath);
+    // Paints the picture of the shown chart into rect: the title naming the queried
+    // devices, the searched period and unit, the chart and its legend. False when no chart is shown.
+    bool PaintChartPicture(QPainter& painter, const QRectF& rect);
+    // "Period: <begin> to <end>" of the last search, empty when none queried anything.
+    QString PicturePeriod() const;
     // "IVS-PC-DEVICE", the queried devices by address with their channel numbers, the time.
     QString SpreadsheetTitle() const;
 
@@ -153,6 +161,8 @@ private:
     PcQueryEntry* FindEntry(const std::string& strCamera, int nSession, bool bStarted);
     void EraseEntry(const PcQueryEntry* pEntry);
     QString CheckedUnitText() const;
+    QwtPlot* ShownChart() const;
+    void PaintPictureLegend(QPainter& painter, const QRectF& rect);
     QTimer* GetClockTimer();
 
     QIvsPcPerCntTlbviewModel* m_pViewModel = nullptr;

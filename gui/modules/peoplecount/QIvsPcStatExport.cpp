@@ -1,13 +1,20 @@
 // The exports of the people-counting page: the records as a spreadsheet,
 // the shown chart as a picture.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QStackedWidget>
 
 #include <map>
 #include <set>
 
 #include <qwt_plot_renderer.h>
+#include <qwt_text.h>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
@@ -106,18 +113,131 @@ void QIvsPcStatCtrl::sltBtnExportExcelClicked()
     exporter.Close();
 }
 
+QwtPlot* QIvsPcStatCtrl::ShownChart() const
+{
+    if (m_stkWgtChart->currentWidget() == m_pgPolygram)
+        return m_pPolygram;
+    if (m_stkWgtChart->currentWidget() == m_pgHistogram)
+        return m_pHistogram;
+    return nullptr;
+}
+
+QString QIvsPcStatCtrl::PicturePeriod() const
+{
+    // A search refused by its checks queried nothing: its times are no period of the chart.
+    if (m_lstQueriedChnl.empty())
+        return QString();
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    return tr("Period: %1 to %2")
+        .arg(QNoDstDateTime::fromTime_t(static_cast<uint32_t>(m_nBeginTime)).toString(format),
+             QNoDstDateTime::fromTime_t(static_cast<uint32_t>(m_nEndTime)).toString(format));
+}
+
+void QIvsPcStatCtrl::PaintPictureLegend(QPainter& painter, const QRectF& rect)
+{
+    // The ticked directions only, in the colours the chart draws them.
+    const QList<QwtText> titles = m_pHistogram->BarItem()->barTitles();
+    struct Entry {
+        QColor colour;
+        QString name;
+    };
+    QVector<Entry> entries;
+    if (m_ckboxIn->isChecked())
+        entries.push_back({BarChart::InColour(), titles.value(0).text()});
+    if (m_ckboxOut->isChecked())
+        entries.push_back({BarChart::OutColour(), titles.value(1).text()});
+    if (entries.isEmpty())
+        return;
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double swatch = metrics.height() * 0.8;
+    const double gap = metrics.height() * 0.4;
+    const double spacing = metrics.height() * 2;
+    double total = 0;
+    for (const Entry& entry : entries)
+        total += swatch + gap + metrics.horizontalAdvance(entry.name);
+    total += spacing * (entries.size() - 1);
+    double x = rect.left() + qMax(0.0, (rect.width() - total) / 2);
+    for (const Entry& entry : entries) {
+        const QRectF box(x, rect.center().y() - swatch / 2, swatch, swatch);
+        painter.fillRect(box, entry.colour);
+        x += swatch + gap;
+        const double width = metrics.horizontalAdvance(entry.name);
+        painter.drawText(QRectF(x, rect.top(), width + 1, rect.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry.name);
+        x += width + spacing;
+    }
+}
+
+bool QIvsPcStatCtrl::PaintChartPicture(QPainter& painter, const QRectF& rect)
+{
+    QwtPlot* pPlot = ShownChart();
+    if (!pPlot)
+        return false;
+    painter.save();
+    painter.fillRect(rect, Qt::white);
+    painter.setPen(Qt::black);
+    const double margin = rect.height() * 0.03;
+    const QRectF area = rect.adjusted(margin, margin, -margin, -margin);
+
+    // What the picture shows: the devices and the time of the export, then the
+    // searched period and the unit the counts are given in.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(qMax(8, qRound(rect.height() * 0.036)));
+    painter.setFont(titleFont);
+    const QFontMetricsF titleMetrics(titleFont, painter.device());
+    const QRectF titleRect(area.left(), area.top(), area.width(), titleMetrics.height());
+    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                     titleMetrics.elidedText(SpreadsheetTitle(), Qt::ElideRight, area.width()));
+
+    QFont textFont = font();
+    textFont.setPixelSize(qMax(6, qRound(rect.height() * 0.026)));
+    painter.setFont(textFont);
+    const QFontMetricsF textMetrics(textFont, painter.device());
+    QStringList lines;
+    if (!PicturePeriod().isEmpty())
+        lines << PicturePeriod();
+    const int nUnit = m_pViewModel->GetStatUnit();
+    QAbstractButton* pUnit = m_groupStatUnit->button(nUnit);
+    if (pUnit && !m_lstQueriedChnl.empty())
+        lines << QCoreApplication::translate("QObject", "People/%1").arg(pUnit->text());
+    const QRectF periodRect(area.left(), titleRect.bottom() + textMetrics.height() * 0.3, area.width(),
+                            textMetrics.height());
+    painter.drawText(periodRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                     textMetrics.elidedText(lines.join(QStringLiteral("    ")), Qt::ElideRight, area.width()));
+
+    const double legendHeight = textMetrics.height() * 1.6;
+    const QRectF legendRect(area.left(), area.bottom() - legendHeight, area.width(), legendHeight);
+    PaintPictureLegend(painter, legendRect);
+    painter.restore();
+
+    const QRectF chartRect(area.left(), periodRect.bottom() + textMetrics.height() * 0.6, area.width(),
+                           legendRect.top() - periodRect.bottom() - textMetrics.height() * 0.6);
+    QwtPlotRenderer renderer;
+    renderer.render(pPlot, &painter, chartRect);
+    return true;
+}
+
 bool QIvsPcStatCtrl::RenderChart(const QString& strPath)
 {
-    QwtPlot* pPlot = nullptr;
-    if (m_stkWgtChart->currentWidget() == m_pgPolygram)
-        pPlot = m_pPolygram;
-    else if (m_stkWgtChart->currentWidget() == m_pgHistogram)
-        pPlot = m_pHistogram;
-    if (!pPlot || strPath.isEmpty())
+    if (!ShownChart() || strPath.isEmpty())
         return false;
-    QwtPlotRenderer renderer;
-    renderer.renderDocument(pPlot, strPath, QSizeF(300, 200), 85);
-    return true;
+    // 300 x 200 mm at 85 dots per inch, white, in the format the name asks for.
+    const double dpi = 85;
+    const QSize size = (QSizeF(300, 200) * dpi / 25.4).toSize();
+    QImage image(size, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(dpi / 25.4 * 1000.0);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(QColor(Qt::white).rgb());
+    {
+        QPainter painter(&image);
+        PaintChartPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QString suffix = QFileInfo(strPath).suffix();
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("jpg");
+    return image.save(strPath, suffix.toLatin1().constData());
 }
 
 void QIvsPcStatCtrl::sltBtnExportPicClicked()
@@ -131,7 +251,8 @@ void QIvsPcStatCtrl::sltBtnExportPicClicked()
         PageServicesOf(this).ChooseSaveFile(this, caption, FileKind::Picture, proposed, filter);
     if (path.isEmpty())
         return;
-    RenderChart(path);
+    if (ShownChart() && !RenderChart(path))
+        emit sgnShowMsgInfo(tr("The picture could not be saved to %1.").arg(path));
 }
 
 }  // namespace GXM

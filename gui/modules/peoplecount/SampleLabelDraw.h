@@ -12,7 +12,16 @@ namespace GXM {
 
 class QSampleLabelDraw : public QwtScaleDraw {
 public:
-    explicit QSampleLabelDraw(const QMap<qint64, QString>& labels) : m_labels(labels) {}
+    // bSlant: many samples on the bottom axis, whose labels lean so as not to run into each other.
+    explicit QSampleLabelDraw(const QMap<qint64, QString>& labels, bool bSlant = false) : m_labels(labels)
+    {
+        if (bSlant) {
+            setLabelRotation(-40.0);
+            setLabelAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
+    }
+    // The labels lean when more than this many samples share the axis.
+    static constexpr int kUprightLabels = 10;
 
     QwtText label(double value) const override
     {

@@ -190,6 +190,10 @@
         <translation>Abnormal channels by item</translation>
     </message>
     <message>
+        <source>note</source>
+        <translation>(of the node chosen on the right)</translation>
+    </message>
+    <message>
         <source>No abnormal finding for this node.</source>
         <translation>No abnormal finding for this node.</translation>
     </message>
@@ -265,6 +269,14 @@
 </context>
 <context>
     <name>GXM::QDiagnoseHistoryInfo</name>
+    <message>
+        <source>chnHisInfo</source>
+        <translation>History of the channel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message>
         <source>Abnormal verdicts</source>
         <translation>Abnormal verdicts</translation>

@@ -190,6 +190,10 @@
         <translation>各诊断项异常通道统计</translation>
     </message>
     <message>
+        <source>note</source>
+        <translation>（右侧所选组织节点）</translation>
+    </message>
+    <message>
         <source>No abnormal finding for this node.</source>
         <translation>该节点下没有异常记录。</translation>
     </message>
@@ -265,6 +269,14 @@
 </context>
 <context>
     <name>GXM::QDiagnoseHistoryInfo</name>
+    <message>
+        <source>chnHisInfo</source>
+        <translation>通道诊断历史</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
     <message>
         <source>Abnormal verdicts</source>
         <translation>异常次数</translation>

@@ -168,6 +168,14 @@
         <translation>channel </translation>
     </message>
     <message>
+        <source>Period: %1 to %2</source>
+        <translation>Period: %1 to %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>The picture could not be saved to %1.</translation>
+    </message>
+    <message>
         <source>QIvsPcStatCtrl</source>
         <translation>People counting statistics</translation>
     </message>

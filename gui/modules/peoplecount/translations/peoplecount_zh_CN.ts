@@ -168,6 +168,14 @@
         <translation>通道：</translation>
     </message>
     <message>
+        <source>Period: %1 to %2</source>
+        <translation>统计时段：%1 至 %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>图片无法保存到 %1。</translation>
+    </message>
+    <message>
         <source>QIvsPcStatCtrl</source>
         <translation>人数统计</translation>
     </message>

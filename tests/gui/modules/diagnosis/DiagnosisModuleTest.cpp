@@ -243,6 +243,16 @@ TEST(DiagnosisModule, OpensOnTheResultsWithTheChannelListBesideThem)
     EXPECT_EQ(0, module.Tabs()->currentIndex());
     EXPECT_EQ("Diagnosis results", module.Tabs()->tabText(0));
     EXPECT_EQ("Channel list", module.Tabs()->tabText(1));
+    // The tabs stand on the module's background; the results can travel queued by their names.
+    EXPECT_EQ(QString("pgBK"), module.Tabs()->parentWidget()->objectName());
+    EXPECT_NE(0, QMetaType::type("ABNORMALREPORT"));
+    EXPECT_NE(0, QMetaType::type("LASTCOUNTRES"));
+    // A report handed to the module reaches the statistics page.
+    ABNORMALREPORT report;
+    report.push_back({2, QStringLiteral("unknown$1$0$0")});
+    module.OnGetDiagnoseDate(report, true);
+    EXPECT_TRUE(module.ResultStat()->Status()->text().contains("does not know"))
+        << module.ResultStat()->Status()->text().toStdString();
 }
 
 // The module and its windows open at the sizes of their forms, the detail
@@ -278,6 +288,16 @@ TEST(DiagnosisModule, ItsWindowsOpenAtTheirFormsSizes)
         EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height()) << pWindow->objectName().toStdString();
         pWindow->hide();
     }
+    // The history's title row closes it.
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    pHistory->show();
+    QWidget* pTitleRow = pHistory->findChild<QWidget*>("widget_10", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, pTitleRow);
+    ASSERT_NE(nullptr, pTitleRow->findChild<QLabel*>("label_2"));
+    auto* pClose = pTitleRow->findChild<QPushButton*>("m_btnClose");
+    ASSERT_NE(nullptr, pClose);
+    pClose->click();
+    EXPECT_FALSE(pHistory->isVisible());
 }
 
 // The pages' words are translated as the program shows them, never left as
@@ -363,6 +383,24 @@ TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
             EXPECT_EQ(it->second, pModel->item(row, QDiagnoseChnList::ColVerdict)->text());
     }
     EXPECT_EQ(QString::fromUtf8(kNvrName), pModel->item(1, QDiagnoseChnList::ColDevice)->text());
+}
+
+// After the first build a re-created tree asks nothing; a build from the
+// organisation's data asks for the root's verdicts again.
+TEST_F(DiagnosisOnThePlatform, TheChannelListAsksForTheRootAgainOnlyWhenTheTreeIsBuiltAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    const auto asked = [&] {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.operation == CFLCUGetVqdChnListRequest::kOperation;
+        return n;
+    };
+    const int before = asked();
+    m_module->ChannelList()->OnReCreateTreeCallback(true, nullptr);
+    m_module->ChannelList()->OnReCreateTreeCallback(false, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return asked() >= before + 1; }));
+    EXPECT_EQ(before + 1, asked()) << "the re-creation asked nothing";
 }
 
 TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeights)
@@ -1119,6 +1157,7 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwn
     // The connection lost empties the tree and locks the filters; back, they unlock.
     m_module->Disable();
     EXPECT_EQ(nullptr, pTree->GetRootItem());
+    EXPECT_EQ(nullptr, m_module->ChannelList()->Tree()->GetRootItem()) << "the channel list's tree too";
     EXPECT_FALSE(pStat->KeyEdit()->isEnabled());
     m_module->Enable();
     EXPECT_TRUE(pStat->KeyEdit()->isEnabled());

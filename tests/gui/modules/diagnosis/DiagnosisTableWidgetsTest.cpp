@@ -2,15 +2,19 @@
 // where the pictures and buttons stand, and which clicks count.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
 #include "gui/common/CLocalTimeText.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
@@ -287,6 +291,72 @@ TEST_F(DiagnosisTable, TheHeaderShowsTheItemPicturesOnlyWhileItsSectionIsOff)
     m_header->SetCheckSections({1});
     EXPECT_FALSE(m_header->ShowsPictures(3));
     EXPECT_FALSE(m_header->ShowsPictures(1));
+}
+
+// The skin's pictures stand in for the drawn ones, at their own sizes.
+TEST(DiagnosisSkinPictures, TheSkinsPicturesAreDrawnAndHitAtTheirSizes)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("skin/theme/QVideoDiagnoseCtrl");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QColor skinColour(255, 0, 255);
+    QImage lost(16, 16, QImage::Format_RGB32);
+    lost.fill(skinColour);
+    ASSERT_TRUE(lost.save(folder + "/16.png"));
+    QImage history(30, 12, QImage::Format_RGB32);
+    history.fill(skinColour);
+    ASSERT_TRUE(history.save(folder + "/viewInfo.png"));
+    const QString before = QAppPaths::ProgramDir();
+    QAppPaths::SetProgramDir(dir.path());
+    QTableViewItem delegate;
+    QStandardItemModel columns(0, 4);
+    QTableView table;
+    table.setModel(&columns);
+    auto* pHeader = new QLableHeader(Qt::Horizontal, &table);
+    QAppPaths::SetProgramDir(before);
+
+    // The video-lost kind in the statistics' first column is the skin's picture.
+    QStandardItemModel model(0, 1);
+    auto* pItem = new QStandardItem(QStringLiteral("videoLost"));
+    pItem->setData(2, Qt::UserRole);
+    model.appendRow(pItem);
+    QTableView view;
+    view.setModel(&model);
+    delegate.m_nTableType = QTableViewItem::ResultStatTable;
+    view.setItemDelegate(&delegate);
+    view.setColumnWidth(0, 160);
+    ASSERT_TRUE(live_test::Show(view, 300, 100));
+    const QImage image = view.viewport()->grab().toImage();
+    int found = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            found += (image.pixel(x, y) & 0xFFFFFF) == (skinColour.rgb() & 0xFFFFFF);
+    EXPECT_GT(found, 100);
+    view.setItemDelegate(nullptr);
+
+    // The channel list's history button is 30 wide: hit over its whole width, the next button after its gap.
+    delegate.m_nTableType = QTableViewItem::ChnListTable;
+    QStandardItemModel rows(1, 5);
+    const QModelIndex cell = rows.index(0, 4);
+    const QRect rect(0, 0, 200, 20);
+    const int left = (200 - 30 - 16 - 16 - 14) / 2;
+    EXPECT_EQ(QTableViewItem::HistoryButton, delegate.HitButton(left, 10, rect, cell));
+    EXPECT_EQ(QTableViewItem::HistoryButton, delegate.HitButton(left + 29, 10, rect, cell));
+    EXPECT_EQ(QTableViewItem::NoButton, delegate.HitButton(left + 31, 10, rect, cell));
+    EXPECT_EQ(QTableViewItem::LiveButton, delegate.HitButton(left + 30 + 7, 10, rect, cell));
+    EXPECT_EQ(QTableViewItem::NoButton, delegate.HitButton(left + 10, 3, rect, cell)) << "12 high, centred";
+
+    // The header draws the skin's picture for video lost, last in its row.
+    table.setHorizontalHeader(pHeader);
+    table.setColumnWidth(1, 340);
+    pHeader->AddCheckSection(1);
+    pHeader->SetChecked(1, false);
+    ASSERT_TRUE(live_test::Show(table, 500, 100));
+    const QImage bar = pHeader->viewport()->grab().toImage();
+    const qreal ratio = bar.devicePixelRatio();
+    const QPoint lostAt(pHeader->sectionViewportPosition(1) + 15 + 50 * 5 + 8, 5 + 8);
+    EXPECT_EQ(skinColour.rgb() & 0xFFFFFF,
+              bar.pixel(qRound(lostAt.x() * ratio), qRound(lostAt.y() * ratio)) & 0xFFFFFF);
 }
 
 TEST(DiagnosisKindPictures, AKnownKindStandsBesideItsNameAndAnUnknownOneShowsTheNameAlone)

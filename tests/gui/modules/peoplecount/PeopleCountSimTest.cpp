@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +188,73 @@ int PixelsNear(const QImage& image, const QColor& colour, int tolerance)
     return n;
 }
 
+// A paint device that keeps the texts painted on it, to read what a picture says.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(const QSize& size) : m_size(size), m_engine(this) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QString All() const { return m_texts.join(QLatin1Char('|')); }
+    bool Has(const QString& text) const { return m_texts.contains(text); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return qRound(m_size.width() * 25.4 / 85);
+        case PdmHeightMM:
+            return qRound(m_size.height() * 25.4 / 85);
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 85;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder* pOwner) : QPaintEngine(QPaintEngine::AllFeatures), m_pOwner(pOwner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { m_pOwner->m_texts << item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+
+    private:
+        TextRecorder* m_pOwner;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+    QStringList m_texts;
+};
+
+// Pixels darker than the grid and the charts' colours: text.
+int DarkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() < 70 && c.green() < 70 && c.blue() < 70;
+        }
+    return n;
+}
+
 }  // namespace
 
 TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExportsThem)
@@ -252,6 +322,7 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
         const QwtScaleDraw* pDays = pChart->axisScaleDraw(QwtPlot::xBottom);
         for (int row = 0; row < 7; ++row)
             EXPECT_EQ(monday.addDays(row).toString("MM-dd"), pDays->label(row + 1).text()) << row;
+        EXPECT_EQ(0.0, pDays->labelRotation());
     }
 
     // The table: seven rows, the days without their time.
@@ -313,6 +384,62 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
     EXPECT_FALSE(QFile::exists(jpg));
 }
 
+TEST_F(PeopleCountOnThePlatform, TheChartPictureNamesItsDevicesPeriodUnitAndDirections)
+{
+    const QDate monday(2026, 12, 14);
+    const QDateTime begin(monday, QTime(0, 0, 0));
+    const QDateTime end(monday.addDays(6), QTime(23, 59, 59));
+    EXPECT_TRUE(m_page->PicturePeriod().isEmpty()) << "nothing searched, no period";
+    ASSERT_NO_FATAL_FAILURE(Search({kDoor}, "rdioDay", begin, end));
+    const QSize size(qRound(300 / 25.4 * 85), qRound(200 / 25.4 * 85));
+
+    // What the picture of the curves says: devices, period, unit, both directions, the days.
+    {
+        TextRecorder texts(size);
+        QPainter painter(&texts);
+        ASSERT_TRUE(m_page->PaintChartPicture(painter, QRectF(QPointF(0, 0), QSizeF(size))));
+        painter.end();
+        const std::string all = texts.All().toStdString();
+        EXPECT_NE(std::string::npos, all.find("IVS-PC-DEVICEIP:127.0.0.2 Channel:1(")) << all;
+        EXPECT_TRUE(texts.Has("Period: 2026-12-14 00:00:00 to 2026-12-20 23:59:59    People/Day")) << all;
+        EXPECT_TRUE(texts.Has("Person In")) << all;
+        EXPECT_TRUE(texts.Has("Person Out")) << all;
+        for (int day = 0; day < 7; ++day)
+            EXPECT_TRUE(texts.Has(monday.addDays(day).toString("MM-dd"))) << day << " " << all;
+    }
+    // The file: the title band above the chart holds text, the legend band below it both colours.
+    QTemporaryDir dir;
+    const QString jpg = dir.filePath("curves.jpg");
+    m_services->ChoosePath(jpg);
+    Child<QPushButton>("btnExportPic")->click();
+    QImage picture(jpg);
+    ASSERT_EQ(size, picture.size());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    picture.save(QString(KVA_ARTEFACT_DIR) + "/peoplecount-picture.png");
+    const QRect middle(size.width() / 4, 0, size.width() / 2, 0);
+    const QImage title = picture.copy(middle.x(), 0, middle.width(), size.height() * 7 / 100);
+    const QImage legend =
+        picture.copy(middle.x(), size.height() * 90 / 100, middle.width(), size.height() * 10 / 100);
+    EXPECT_GT(DarkPixels(title), 100);
+    EXPECT_GT(PixelsNear(legend, BarChart::InColour(), 40), 40);
+    EXPECT_GT(PixelsNear(legend, BarChart::OutColour(), 40), 40);
+
+    // Only the ticked direction is in the legend of the bars.
+    Child<QCheckBox>("ckboxOut")->setChecked(false);
+    Child<QRadioButton>("rdioHistogram")->click();
+    TextRecorder texts(size);
+    QPainter painter(&texts);
+    ASSERT_TRUE(m_page->PaintChartPicture(painter, QRectF(QPointF(0, 0), QSizeF(size))));
+    painter.end();
+    EXPECT_TRUE(texts.Has("Person In")) << texts.All().toStdString();
+    EXPECT_FALSE(texts.Has("Person Out")) << texts.All().toStdString();
+    // The table has no picture.
+    Child<QRadioButton>("rdioDetail")->click();
+    TextRecorder none(size);
+    QPainter nonePainter(&none);
+    EXPECT_FALSE(m_page->PaintChartPicture(nonePainter, QRectF(QPointF(0, 0), QSizeF(size))));
+}
+
 TEST_F(PeopleCountOnThePlatform, HoursOfTwoChannelsArePagedAndSummedWithMissingHoursLeftOut)
 {
     const QDateTime begin(QDate(2026, 12, 1), QTime(0, 0, 0));
@@ -354,6 +481,16 @@ TEST_F(PeopleCountOnThePlatform, HoursOfTwoChannelsArePagedAndSummedWithMissingH
     Save(m_page.get(), "peoplecount-hours-page2");
     // The bar chart of page 2 pads 20 empty samples before rows 21 to 40.
     EXPECT_EQ(41u, m_page->Bars()->BarItem()->dataSize());
+    // Hours of several days carry their day above the hour.
+    const QDateTime first = QDateTime::fromString(pModel->data(pModel->index(0, 1)).toString(),
+                                                  "yyyy-MM-dd hh:mm:ss");
+    EXPECT_EQ(first.toString("MM-dd\nhh:mm"),
+              m_page->Bars()->axisScaleDraw(QwtPlot::xBottom)->label(21).text());
+    // Twenty of them lean so as not to run into each other; a week's seven days stand upright.
+    EXPECT_NE(0.0, m_page->Bars()->axisScaleDraw(QwtPlot::xBottom)->labelRotation());
+    Child<QRadioButton>("rdioHistogram")->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Bars()->isVisible(); }));
+    Save(m_page.get(), "peoplecount-hours-bars");
     EXPECT_EQ(21.0, m_page->Bars()->axisScaleDiv(QwtPlot::xBottom).lowerBound());
 }
 
