@@ -158,11 +158,42 @@ pugi::xml_node CTreeXmlDocument::FindNodeById(const pugi::xml_node& node, const 
     return pugi::xml_node();
 }
 
+namespace {
+
+// A name as a reader of the printed document gets it: a tab or a line end
+// (CR LF as one) reads as a space. A document handed on unprinted shows the
+// same. Names are the operators' free text; the other fields are the
+// platform's codes and addresses.
+struct FlatText {
+    explicit FlatText(const std::string& strText) : m_pText(strText.c_str())
+    {
+        bool bFlat = true;
+        for (const char c : strText)
+            bFlat = bFlat && c != '\t' && c != '\r' && c != '\n';
+        if (bFlat)
+            return;
+        for (size_t i = 0; i < strText.size(); ++i) {
+            const char c = strText[i];
+            if (c == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n')
+                ++i;
+            m_strFlat += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+        }
+        m_pText = m_strFlat.c_str();
+    }
+    const char* c_str() const { return m_pText; }
+
+private:
+    std::string m_strFlat;
+    const char* m_pText;
+};
+
+}  // namespace
+
 pugi::xml_node CTreeXmlDocument::AppendDepartment(pugi::xml_node parent, const DGP::DepInfo& dep)
 {
     pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Department");
     node.append_attribute("id") = dep.m_strCoding.c_str();
-    node.append_attribute("name") = dep.m_strName.c_str();
+    node.append_attribute("name") = FlatText(dep.m_strName).c_str();
     return node;
 }
 
@@ -192,7 +223,7 @@ pugi::xml_node CTreeXmlDocument::AppendDevice(pugi::xml_node parent, const DGP::
 {
     pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Device");
     node.append_attribute("id") = device.m_strId.c_str();
-    node.append_attribute("name") = device.m_strName.c_str();
+    node.append_attribute("name") = FlatText(device.m_strName).c_str();
     node.append_attribute("ip") = device.m_strIp.c_str();
     node.append_attribute("port") = device.m_nPort;
     node.append_attribute("type") = device.m_nDevType;
@@ -210,7 +241,7 @@ pugi::xml_node CTreeXmlDocument::AppendChannel(pugi::xml_node parent, const DGP:
     pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Channel");
     const auto* pEnc = dynamic_cast<const DGP::EncChannelInfo*>(&channel);
     node.append_attribute("id") = channel.m_strChannelId.c_str();
-    node.append_attribute("name") = channel.m_strName.c_str();
+    node.append_attribute("name") = FlatText(channel.m_strName).c_str();
     node.append_attribute("type") = channel.m_nChannelType;
     if (pEnc)
         node.append_attribute("camera_type") = pEnc->m_nCameraType;
