@@ -202,6 +202,17 @@ bool HasSpellings(const QString& strName, bool bAsciiKeys)
     return bAsciiKeys || !IsAscii(strName);
 }
 
+bool MatchesText(const QString& strName, const std::string& strSn, const QString& strText, bool bAsciiKeys)
+{
+    if (strName.contains(strText, Qt::CaseInsensitive))
+        return true;
+    if (HasSpellings(strName, bAsciiKeys) &&
+        (CPinyinSearch::MatchPinyin(CPinyinSearch::GetPinyinInitials(strName), strText) ||
+         CPinyinSearch::MatchPinyin(CPinyinSearch::GetPinyinSpellings(strName), strText)))
+        return true;
+    return !strSn.empty() && QString::fromStdString(strSn).compare(strText, Qt::CaseInsensitive) == 0;
+}
+
 bool MatchesName(const TreeItem& item, const QString& strText, bool bAsciiKeys)
 {
     QString strName = item.text(0);
@@ -210,14 +221,7 @@ bool MatchesName(const TreeItem& item, const QString& strText, bool bAsciiKeys)
         if (nOpen > 0)
             strName.truncate(nOpen - 1);
     }
-    if (strName.contains(strText, Qt::CaseInsensitive))
-        return true;
-    if (HasSpellings(strName, bAsciiKeys) &&
-        (CPinyinSearch::MatchPinyin(CPinyinSearch::GetPinyinInitials(strName), strText) ||
-         CPinyinSearch::MatchPinyin(CPinyinSearch::GetPinyinSpellings(strName), strText)))
-        return true;
-    const std::string& strSn = item.GetSn();
-    return !strSn.empty() && QString::fromStdString(strSn).compare(strText, Qt::CaseInsensitive) == 0;
+    return MatchesText(strName, item.GetSn(), strText, bAsciiKeys);
 }
 
 // The items below pItem that match and those above a match, each item
@@ -272,6 +276,11 @@ void Prune(QTreeCtrlEx& ctrl, TreeItem* pParent, const SearchMarks& marks)
 bool CPinyinSearch::Matches(const TreeItem& item, const QString& strText)
 {
     return MatchesName(item, strText, HasAsciiKeys());
+}
+
+bool CPinyinSearch::MatchesText(const QString& strName, const std::string& strSn, const QString& strText)
+{
+    return GXM::MatchesText(strName, strSn, strText, HasAsciiKeys());
 }
 
 bool CPinyinSearch::SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeItem* pParent)

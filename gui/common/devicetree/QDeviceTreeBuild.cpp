@@ -3,6 +3,7 @@
 // shown with one insertion, so the view never sees a half-built tree.
 #include <vector>
 
+#include "gui/common/devicetree/CPinyinSearch.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/CTreeXmlDocument.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -113,6 +114,55 @@ TreeItem* QDeviceTreeCtrl::NewItem(TreeItem* pParent, TreeItem* pAnchor, const s
 }
 
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent, TreeItem* pAnchor)
+{
+    if (m_bSearchBuild && !m_bInMatch && pParent) {
+        const void* pNode = element.internal_object();
+        if (m_searchMatched.count(pNode) != 0) {
+            m_bInMatch = true;
+            TreeItem* pRead = ReadNode(element, pParent, pAnchor);
+            m_bInMatch = false;
+            return pRead;
+        }
+        if (m_searchHolding.count(pNode) == 0)
+            return pAnchor;
+    }
+    return ReadNode(element, pParent, pAnchor);
+}
+
+bool QDeviceTreeCtrl::NodeMatches(const Node& element, const QString& strText)
+{
+    // Every text the item may show: its name, or its address where the tree shows addresses.
+    const int nKind = CTreeXmlDocument::GetNodeKind(element);
+    if (nKind == CTreeXmlDocument::kNotNode)
+        return false;
+    const std::string strSn = nKind == CTreeXmlDocument::kDepartment ? std::string()
+                                                                     : CTreeXmlDocument::Text(element, "sn");
+    if (CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, "name")), strSn, strText))
+        return true;
+    if (nKind == CTreeXmlDocument::kDepartment)
+        return false;
+    const char* pszAddress = nKind == CTreeXmlDocument::kDevice ? "ip" : "chnl_dev_ip";
+    return CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, pszAddress)), std::string(), strText);
+}
+
+bool QDeviceTreeCtrl::MarkSearch(const Node& element, const QString& strText)
+{
+    bool bHolds = false;
+    for (Node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != wbl::pugi::node_element)
+            continue;
+        if (NodeMatches(child, strText)) {
+            m_searchMatched.insert(child.internal_object());
+            bHolds = true;
+        } else if (MarkSearch(child, strText)) {
+            m_searchHolding.insert(child.internal_object());
+            bHolds = true;
+        }
+    }
+    return bHolds;
+}
+
+TreeItem* QDeviceTreeCtrl::ReadNode(const Node& element, TreeItem* pParent, TreeItem* pAnchor)
 {
     const int nKind = CTreeXmlDocument::GetNodeKind(element);
     if (nKind == CTreeXmlDocument::kDepartment) {
@@ -337,14 +387,14 @@ void QDeviceTreeCtrl::ShowBuiltTree(TreeItem* pTop)
     EndInsertRows();
 }
 
-void QDeviceTreeCtrl::BuildOrganisation(const std::string& strText)
+void QDeviceTreeCtrl::BuildOrganisation(const std::string& strText, const QString& strSearch)
 {
     CTreeXmlDocument doc;
     doc.LoadXml(strText);
-    BuildOrganisation(&doc);
+    BuildOrganisation(&doc, strSearch);
 }
 
-void QDeviceTreeCtrl::BuildOrganisation(const CTreeXmlDocument* pDoc)
+void QDeviceTreeCtrl::BuildOrganisation(const CTreeXmlDocument* pDoc, const QString& strSearch)
 {
     WBL_LOG(kBuildLog, wbl::DPrintLog::LEVEL_DEBUG, "Begin ReadNodeToTree");
     ClearTree();
@@ -353,10 +403,18 @@ void QDeviceTreeCtrl::BuildOrganisation(const CTreeXmlDocument* pDoc)
     Node top = pDoc ? pDoc->FirstChild() : Node();
     while (top && top.type() != wbl::pugi::node_element)
         top = top.next_sibling();
+    // A search keeps a few items of tens of thousands: the others are not made.
+    if (!strSearch.isEmpty() && top) {
+        MarkSearch(top, strSearch);
+        m_bSearchBuild = true;
+    }
     // Each department is labelled once, not once for every device below it.
     m_bLabelLater = true;
     ReadNodeToTree(top, nullptr, nullptr);
     m_bLabelLater = false;
+    m_bSearchBuild = false;
+    m_searchMatched.clear();
+    m_searchHolding.clear();
     for (const auto& entry : m_mapDepCount)
         Relabel(entry.first);
     ShowBuiltTree(m_pBuildTop);
@@ -401,10 +459,12 @@ bool QDeviceTreeCtrl::UsesSecondDoc() const
 void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& msg)
 {
     if (m_nTreeType == kOrgTree) {
+        QString strSearch;
+        strSearch.swap(m_strSearchBuild);
         if (msg.doc1)
-            BuildOrganisation(UsesSecondDoc() ? msg.doc2.get() : msg.doc1.get());
+            BuildOrganisation(UsesSecondDoc() ? msg.doc2.get() : msg.doc1.get(), strSearch);
         else
-            BuildOrganisation(UsesSecondDoc() ? msg.text2 : msg.text1);
+            BuildOrganisation(UsesSecondDoc() ? msg.text2 : msg.text1, strSearch);
     } else if (m_nTreeType == kFavouriteTree) {
         m_nNextFolderId = 0;
         BuildList(msg.text1, true, "Favourite");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "gui/common/TreeItemType.h"
@@ -251,6 +252,11 @@ private:
 
     // Tree building.
     TreeItem* ReadNodeToTree(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
+    TreeItem* ReadNode(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
+    // Marks the elements below that match the text and those above a match;
+    // true when anything matched.
+    bool MarkSearch(const wbl::pugi::xml_node& element, const QString& strText);
+    static bool NodeMatches(const wbl::pugi::xml_node& element, const QString& strText);
     TreeItem* ReadFavouriteNode(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
     TreeItem* ReadHistoryNode(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
     TreeItem* ReadChannelEntry(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
@@ -264,9 +270,11 @@ private:
     bool UpdateStatus(TreeItem* pItem, const wbl::pugi::xml_node& element);
     void CountOnline(TreeItem* pItem);
     // Clears the tree, builds a new one from the document and shows it at once.
-    void BuildOrganisation(const std::string& strText);
+    // With a search text, only what the search would keep is read: the
+    // matches, what is below them and the way to them.
+    void BuildOrganisation(const std::string& strText, const QString& strSearch = QString());
     // The same from a document already read; null builds an empty tree.
-    void BuildOrganisation(const CTreeXmlDocument* pDoc);
+    void BuildOrganisation(const CTreeXmlDocument* pDoc, const QString& strSearch = QString());
     void BuildList(const std::string& strText, bool bFavourite, const char* pszRootId);
     void ShowBuiltTree(TreeItem* pTop);
     bool UsesSecondDoc() const;
@@ -309,11 +317,20 @@ private:
     TreeItem* m_pBuildTop = nullptr;
     // While a whole organisation is read: departments are labelled once at its end.
     bool m_bLabelLater = false;
+    // The search the next rebuild is for, and the marks of the one being read.
+    QString m_strSearchBuild;
+    bool m_bSearchBuild = false;
+    bool m_bInMatch = false;
+    std::unordered_set<const void*> m_searchMatched;
+    std::unordered_set<const void*> m_searchHolding;
 
 public:
     // Set by the tree window while a search result is shown.
     // Only an organisation tree shows a search result.
     void SetShowSearchResult(bool bShow);
+    // The tree asked for next is for a search of the text: it is read only
+    // as far as the search keeps it (an organisation tree's next rebuild).
+    void SetSearchBuild(const QString& strText) { m_strSearchBuild = strText; }
     bool IsShowSearchResult() const { return m_bShowSearchResult; }
     void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
     void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }

@@ -420,6 +420,8 @@ void QDeviceTreeWnd::OnSearchBtnClicked(const QString& strText)
     if (!strText.isEmpty()) {
         m_strSearchText = strText;
         m_bSearchPending = true;
+        if (!bInPlace && m_pTreeCtrl->GetTreeType() == kOrgTree)
+            m_pTreeCtrl->SetSearchBuild(strText);
     }
     m_pTreeSearch->SetSearchText(strText);
     m_pTreeCtrl->SetFavouriteModified(false);
