@@ -8,9 +8,11 @@
 // from its tree window's start to the tree whole on screen: the worker writes
 // the tree document, the control reads it and lays it out. The floor walks the parser and fills
 // the model with the names and an icon.
-// Search: a text typed into the tree's search box to the result shown (the
-// tree built again, matched by name and pinyin initials, opened). The floor
-// filters the model through a recursive QSortFilterProxyModel by the same text.
+// Search: a text typed into the tree's search box while the whole tree shows,
+// to the result shown (matched by name and pinyin initials, the rest taken
+// out, opened); each round from a whole tree just built again. The
+// floor filters the model through a recursive QSortFilterProxyModel by the
+// same text.
 // Search again: a second text typed while the result of the first shows
 // (the whole tree got from the worker again, then matched); the floor
 // changes its filter from the first text to the second.
