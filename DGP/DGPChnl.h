@@ -97,14 +97,40 @@ public:
             const Entry& e = m_slots[i];
             if (e.how == kNone)
                 return nullptr;
-            if (e.length == a.nameLength && memcmp(e.name, a.name, e.length) == 0)
+            if (e.length == a.nameLength && SameName(e.name, a.name, e.length))
                 return &e;
         }
     }
     size_t size() const { return m_nSize; }
     static bool Matches(const Entry& e, const DGPAttr& a)
     {
-        return e.length == a.nameLength && memcmp(e.name, a.name, e.length) == 0;
+        return e.length == a.nameLength && SameName(e.name, a.name, e.length);
+    }
+    // Attribute names are a few bytes: compared in line, as a call costs
+    // more than the comparison (every attribute of every channel comes here).
+    static bool SameName(const char* a, const char* b, size_t length)
+    {
+        // Words of eight, then two overlapping words of four; never a byte
+        // past either name.
+        for (; length >= 8; a += 8, b += 8, length -= 8) {
+            uint64_t x, y;
+            memcpy(&x, a, 8);
+            memcpy(&y, b, 8);
+            if (x != y)
+                return false;
+        }
+        if (length >= 4) {
+            uint32_t x1, y1, x2, y2;
+            memcpy(&x1, a, 4);
+            memcpy(&y1, b, 4);
+            memcpy(&x2, a + length - 4, 4);
+            memcpy(&y2, b + length - 4, 4);
+            return x1 == y1 && x2 == y2;
+        }
+        for (; length > 0; --length)
+            if (*a++ != *b++)
+                return false;
+        return true;
     }
 
 private:

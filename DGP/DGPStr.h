@@ -81,7 +81,7 @@ public:
     {
         // An inline text that stays inline: copied over, with no call.
         if (!IsHeap() && n <= kInline) {
-            memmove(m_raw, s, n);
+            CopyIn(m_raw, s, n);
             SetInlineSize(n);
             return *this;
         }
@@ -138,10 +138,35 @@ private:
         m_raw[n] = '\0';
         m_raw[kInline] = static_cast<char>(kInline - n);
     }
+    // Like memmove for texts that fit: below 16 bytes every byte is read
+    // before any is written, in a few moves and no call.
+    static void CopyIn(char* d, const char* s, size_t n)
+    {
+        if (n >= 16) {
+            memmove(d, s, n);
+        } else if (n >= 8) {
+            uint64_t a, b;
+            memcpy(&a, s, 8);
+            memcpy(&b, s + n - 8, 8);
+            memcpy(d, &a, 8);
+            memcpy(d + n - 8, &b, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            memcpy(&a, s, 4);
+            memcpy(&b, s + n - 4, 4);
+            memcpy(d, &a, 4);
+            memcpy(d + n - 4, &b, 4);
+        } else if (n > 0) {
+            const char a = s[0], b = s[n / 2], c = s[n - 1];
+            d[0] = a;
+            d[n / 2] = b;
+            d[n - 1] = c;
+        }
+    }
     void Init(const char* s, size_t n)
     {
         if (n <= kInline) {
-            memmove(m_raw, s, n);
+            CopyIn(m_raw, s, n);
             SetInlineSize(n);
             return;
         }

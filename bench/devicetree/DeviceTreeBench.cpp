@@ -8,9 +8,14 @@
 // from its tree window's start to the tree whole on screen: the worker writes
 // the tree document, the control reads it and lays it out. The floor walks the parser and fills
 // the model with the names and an icon.
-// Search: a text typed into the tree's search box to the result shown (the
-// tree built again, matched by name and pinyin initials, opened). The floor
-// filters the model through a recursive QSortFilterProxyModel by the same text.
+// Search: a text typed into the tree's search box while the whole tree shows,
+// to the result shown (matched by name and pinyin initials, the rest taken
+// out, opened); each round from a whole tree just built again. The
+// floor filters the model through a recursive QSortFilterProxyModel by the
+// same text.
+// Search again: a second text typed while the result of the first shows
+// (the whole tree got from the worker again, then matched); the floor
+// changes its filter from the first text to the second.
 // Status storm: 1,000 channel status notices a second for 5 s from the SDK's
 // side while the tree shows; the longest the GUI thread went without turning
 // its event loop. The floor gets the same notices as queued calls that set the
@@ -53,6 +58,7 @@ using GXM::CTreeMsgTransfer;
 const char kFirstChannel[] = "L100000$1$0$0";
 const char kLastChannel[] = "LNVR-256$1$0$255";
 const char kSearchText[] = "Central";
+const char kSecondText[] = "Site 1999";
 
 const GXM::TreeItemType kOrgKinds = GXM::TREE_TYPE_DEPARTMENT | GXM::TREE_TYPE_DEVICE |
                                     GXM::TREE_TYPE_CHANNEL | GXM::TREE_TYPE_IPC | GXM::TREE_TYPE_DVR |
@@ -335,6 +341,77 @@ void BM_SearchFloor(benchmark::State& state)
     state.counters["shown"] = nShown;
 }
 
+// Types the text and waits for its result; false when it did not come.
+bool Search(Ours& ours, const char* pszText)
+{
+    ours.wnd.OnSearchBtnClicked(QString::fromLatin1(pszText));
+    if (!RunUntil([&] { return !ours.wnd.IsSearchPending() && ours.wnd.TreeCtrl()->PendingCount() == 0; }))
+        return false;
+    QApplication::processEvents();
+    return true;
+}
+
+void BM_SearchAgainOurs(benchmark::State& state)
+{
+    Ours ours;
+    if (!Site::Instance().IsReady() || !ours.Build() || !Search(ours, kSearchText)) {
+        state.SkipWithError("the tree did not come whole");
+        return;
+    }
+    int nShown = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!Search(ours, kSecondText)) {
+            state.SkipWithError("the search did not end");
+            return;
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        nShown = CountItems(ours.wnd.GetRootItem());
+        // Back to the first result, untimed.
+        if (!Search(ours, kSearchText)) {
+            state.SkipWithError("the search did not end");
+            return;
+        }
+    }
+    state.counters["shown"] = nShown;
+}
+
+void BM_SearchAgainFloor(benchmark::State& state)
+{
+    Floor floor;
+    if (!ReadyFloor(state, floor))
+        return;
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&floor.model);
+    proxy.setRecursiveFilteringEnabled(true);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    floor.view.setModel(&proxy);
+    proxy.setFilterFixedString(QString::fromLatin1(kSearchText));
+    floor.view.expandAll();
+    QApplication::processEvents();
+    int nShown = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        proxy.setFilterFixedString(QString::fromLatin1(kSecondText));
+        floor.view.expandAll();
+        QApplication::processEvents();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        std::function<int(const QModelIndex&)> count = [&](const QModelIndex& parent) {
+            int n = 0;
+            for (int r = 0; r < proxy.rowCount(parent); ++r)
+                n += 1 + count(proxy.index(r, 0, parent));
+            return n;
+        };
+        nShown = count(QModelIndex());
+        proxy.setFilterFixedString(QString::fromLatin1(kSearchText));
+        floor.view.expandAll();
+        QApplication::processEvents();
+    }
+    state.counters["shown"] = nShown;
+}
+
 // The layout and paint of a tree just opened, before a storm is watched.
 void Settle()
 {
@@ -465,6 +542,8 @@ BENCHMARK(BM_BuildOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_BuildFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SearchFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchAgainOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchAgainFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 // The same watch with no notices and no tree: what the machine itself costs the loop.
 void BM_StatusStormNone(benchmark::State& state)
 {

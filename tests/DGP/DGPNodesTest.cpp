@@ -336,6 +336,33 @@ TEST(DGPDevUnit, EachChannelOfAUnitReadsItsOwnAttributesWhateverTheOrder)
     EXPECT_EQ("up", bay->m_strDirect);
 }
 
+TEST(DGPDevUnit, AttributeNamesDifferingInOneByteAnywhereAreNotTaken)
+{
+    // Where a known name stood for the channel before, one of its length
+    // that differs in its first, middle or last byte is someone else's.
+    DGP::DGPEncDevUnit unit;
+    xml_document doc;
+    unit.ReadXml(Parse(doc, R"(<UnitNodes type="1" index="0">
+        <Channel id="d$1$0$1" name="a" status="3" channelSN="sn1" channelType="1" CtrlId="c1"/>
+        <Channel id="d$1$0$2" name="b" stbtus="4" xhannelSN="x" channelType="1" CtrlIe="x"/>
+        <Channel id="d$1$0$3" name="c" statuS="6" channeLSN="y" channelType="1" DtrlId="y"/>
+    </UnitNodes>)"));
+    ASSERT_EQ(3u, unit.m_mainChannels.size());
+    auto* first = dynamic_cast<DGP::DGPEncChnl*>(unit.GetMainChannel("d$1$0$1").get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(3, first->m_nStatus);
+    EXPECT_EQ("sn1", first->m_strChannelSN);
+    EXPECT_EQ("c1", first->m_strCtrlId);
+    for (const char* pszId : {"d$1$0$2", "d$1$0$3"}) {
+        SCOPED_TRACE(pszId);
+        auto* other = dynamic_cast<DGP::DGPEncChnl*>(unit.GetMainChannel(pszId).get());
+        ASSERT_TRUE(other);
+        EXPECT_EQ(0, other->m_nStatus);
+        EXPECT_EQ("", other->m_strChannelSN);
+        EXPECT_EQ("", other->m_strCtrlId);
+    }
+}
+
 TEST(DGPDevUnit, ChannelsAreWrittenInCodeOrder)
 {
     DGP::DGPDecDevUnit unit;

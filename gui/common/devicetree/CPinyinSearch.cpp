@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "gui/common/QAppPaths.h"
@@ -25,6 +26,9 @@ constexpr int kMaxSpellingBytes = 99;
 struct PinyinTables {
     std::mutex mutex;
     QMap<QString, QStringList> table;
+    // Whether the table spells any ASCII character: without one, an ASCII
+    // name has no spelling but itself.
+    bool bAsciiKeys = false;
     QHash<QString, CPinyinSearch::CharLists> initials;
     QHash<QString, CPinyinSearch::CharLists> spellings;
 };
@@ -104,8 +108,11 @@ bool CPinyinSearch::LoadPinyinList(const QString& strPath)
         if (strChar.toUtf8().size() > kMaxCharBytes || strSpellings.toUtf8().size() > kMaxSpellingBytes)
             continue;
         const QStringList spellings = strSpellings.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (!spellings.isEmpty() && !t.table.contains(strChar))
+        if (!spellings.isEmpty() && !t.table.contains(strChar)) {
             t.table.insert(strChar, spellings);
+            if (strChar.size() == 1 && strChar[0].unicode() < 0x80)
+                t.bAsciiKeys = true;
+        }
     }
     return true;
 }
@@ -115,6 +122,7 @@ void CPinyinSearch::ResetForTest()
     PinyinTables& t = Tables();
     std::lock_guard<std::mutex> lock(t.mutex);
     t.table.clear();
+    t.bAsciiKeys = false;
     t.initials.clear();
     t.spellings.clear();
 }
@@ -169,7 +177,43 @@ bool CPinyinSearch::MatchPinyin(const CharLists& lists, const QString& strText, 
     return false;
 }
 
-bool CPinyinSearch::Matches(const TreeItem& item, const QString& strText)
+namespace {
+
+bool IsAscii(const QString& strText)
+{
+    for (const QChar c : strText)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool HasAsciiKeys()
+{
+    PinyinTables& t = Tables();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    return t.bAsciiKeys;
+}
+
+// Whether the name's spellings can say more than the name itself: an ASCII
+// name spells only itself unless the table lists ASCII characters, and a
+// name matched by its own characters is found by the plain comparison.
+bool HasSpellings(const QString& strName, bool bAsciiKeys)
+{
+    return bAsciiKeys || !IsAscii(strName);
+}
+
+bool MatchesText(const QString& strName, const std::string& strSn, const QString& strText, bool bAsciiKeys)
+{
+    if (strName.contains(strText, Qt::CaseInsensitive))
+        return true;
+    if (HasSpellings(strName, bAsciiKeys) &&
+        (CPinyinSearch::MatchPinyin(CPinyinSearch::GetPinyinInitials(strName), strText) ||
+         CPinyinSearch::MatchPinyin(CPinyinSearch::GetPinyinSpellings(strName), strText)))
+        return true;
+    return !strSn.empty() && QString::fromStdString(strSn).compare(strText, Qt::CaseInsensitive) == 0;
+}
+
+bool MatchesName(const TreeItem& item, const QString& strText, bool bAsciiKeys)
 {
     QString strName = item.text(0);
     if (TreeItem::Has(item.GetType(), TREE_TYPE_DEPARTMENT) && strName.contains(QLatin1Char('/'))) {
@@ -177,43 +221,42 @@ bool CPinyinSearch::Matches(const TreeItem& item, const QString& strText)
         if (nOpen > 0)
             strName.truncate(nOpen - 1);
     }
-    return strName.contains(strText, Qt::CaseInsensitive) ||
-           MatchPinyin(GetPinyinInitials(strName), strText) ||
-           MatchPinyin(GetPinyinSpellings(strName), strText) ||
-           QString::fromStdString(item.GetSn()).compare(strText, Qt::CaseInsensitive) == 0;
+    return MatchesText(strName, item.GetSn(), strText, bAsciiKeys);
 }
 
-namespace {
+// The items below pItem that match and those above a match, each item
+// tested once; below a match nothing is tested, it stays whole.
+struct SearchMarks {
+    std::unordered_set<const TreeItem*> matched;
+    std::unordered_set<const TreeItem*> holding;
+};
 
-bool HoldsMatch(const TreeItem& item, const QString& strText)
+bool MarkBelow(const TreeItem& item, const QString& strText, bool bAsciiKeys, SearchMarks& marks)
 {
-    for (const TreeItem* pChild : item.children())
-        if (CPinyinSearch::Matches(*pChild, strText) || HoldsMatch(*pChild, strText))
-            return true;
-    return false;
-}
-
-}  // namespace
-
-bool CPinyinSearch::SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeItem* pParent)
-{
-    if (!pParent)
-        pParent = ctrl.GetRootItem();
-    if (!pParent)
-        return false;
-    // A match keeps its whole subtree, an item above a match keeps only the
-    // way to it; each run of other siblings goes in one removal.
-    const int nCount = pParent->childCount();
-    std::vector<char> match(nCount), keep(nCount);
-    bool bFound = false;
-    for (int i = 0; i < nCount; ++i) {
-        match[i] = Matches(*pParent->child(i), strText);
-        keep[i] = match[i] || HoldsMatch(*pParent->child(i), strText);
-        bFound = bFound || keep[i];
+    bool bHolds = false;
+    for (const TreeItem* pChild : item.children()) {
+        if (MatchesName(*pChild, strText, bAsciiKeys)) {
+            marks.matched.insert(pChild);
+            bHolds = true;
+        } else if (MarkBelow(*pChild, strText, bAsciiKeys, marks)) {
+            marks.holding.insert(pChild);
+            bHolds = true;
+        }
     }
-    for (int i = 0; i < nCount; ++i)
-        if (keep[i] && !match[i])
-            SearchTree(ctrl, strText, pParent->child(i));
+    return bHolds;
+}
+
+// Takes out every run of children that neither matched nor holds a match.
+void Prune(QTreeCtrlEx& ctrl, TreeItem* pParent, const SearchMarks& marks)
+{
+    const int nCount = pParent->childCount();
+    std::vector<char> keep(nCount);
+    for (int i = 0; i < nCount; ++i) {
+        const TreeItem* pChild = pParent->child(i);
+        keep[i] = marks.matched.count(pChild) != 0 || marks.holding.count(pChild) != 0;
+        if (marks.holding.count(pChild) != 0)
+            Prune(ctrl, pParent->child(i), marks);
+    }
     // The last run first, so the rows before it keep their numbers.
     for (int nLast = nCount - 1; nLast >= 0;) {
         if (keep[nLast]) {
@@ -226,6 +269,31 @@ bool CPinyinSearch::SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeIt
         ctrl.RemoveItems(pParent, nFirst, nLast);
         nLast = nFirst - 1;
     }
+}
+
+}  // namespace
+
+bool CPinyinSearch::Matches(const TreeItem& item, const QString& strText)
+{
+    return MatchesName(item, strText, HasAsciiKeys());
+}
+
+bool CPinyinSearch::MatchesText(const QString& strName, const std::string& strSn, const QString& strText)
+{
+    return GXM::MatchesText(strName, strSn, strText, HasAsciiKeys());
+}
+
+bool CPinyinSearch::SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeItem* pParent)
+{
+    if (!pParent)
+        pParent = ctrl.GetRootItem();
+    if (!pParent)
+        return false;
+    // A match keeps its whole subtree, an item above a match keeps only the
+    // way to it; each run of other siblings goes in one removal.
+    SearchMarks marks;
+    const bool bFound = MarkBelow(*pParent, strText, HasAsciiKeys(), marks);
+    Prune(ctrl, pParent, marks);
     return bFound;
 }
 

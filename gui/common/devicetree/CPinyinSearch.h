@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <string>
 
 namespace GXM {
 
@@ -41,6 +42,8 @@ public:
     static bool MatchPinyin(const CharLists& lists, const QString& strText, int nStart = 0);
     // Whether the item's name or serial number matches.
     static bool Matches(const TreeItem& item, const QString& strText);
+    // The same for a name shown and a serial number.
+    static bool MatchesText(const QString& strName, const std::string& strSn, const QString& strText);
     // Leaves below pParent (the top item when null) only what matches and
     // its ancestors; a match keeps its whole subtree. True when anything matched.
     static bool SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeItem* pParent = nullptr);

@@ -74,22 +74,32 @@ void CTreeMsgTransfer::SendTree(ITreeMsgListener* pListener, const Listener& lis
         DGP::DGroupParser* pParser = GroupParser();
         if (!pParser)
             return;
+        // Megabytes for a large organisation: a tree that reads documents
+        // gets them as written, neither printed nor parsed again.
+        const bool bDocuments = pListener->TakesDocuments();
+        std::shared_ptr<CTreeXmlDocument> pFirst = std::make_shared<CTreeXmlDocument>(this);
+        std::shared_ptr<CTreeXmlDocument> pSecond;
         std::string strFirst;
         std::string strSecond;
         bool bHasSecond = false;
         {
             ParserLock lock(pParser);
-            CTreeXmlDocument doc(this);
-            doc.WriteGroup(pParser, false);
-            strFirst = doc.ToCompactString();
+            pFirst->WriteGroup(pParser, false);
+            if (!bDocuments)
+                strFirst = pFirst->ToCompactString();
             if (pParser->HasSecondTree()) {
-                doc.WriteGroup(pParser, true);
-                strSecond = doc.ToCompactString();
+                pSecond = std::make_shared<CTreeXmlDocument>(this);
+                pSecond->WriteGroup(pParser, true);
+                if (!bDocuments)
+                    strSecond = pSecond->ToCompactString();
                 bHasSecond = true;
             }
         }
         pListener->OnSecondGroupFlag(bHasSecond);
-        pListener->OnReCreateTree(strFirst, strSecond);
+        if (bDocuments)
+            pListener->OnReCreateTreeDocuments(std::move(pFirst), std::move(pSecond));
+        else
+            pListener->OnReCreateTree(std::move(strFirst), std::move(strSecond));
     } else if (listener.nKind == kFavouriteTree) {
         pListener->OnReCreateTree(m_strFavTreeXml, wbl::DStr());
     } else if (listener.nKind == kHistoryTree) {

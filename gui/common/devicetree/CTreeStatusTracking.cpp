@@ -204,7 +204,8 @@ bool CTreeMsgTransfer::OnStatusCallback(RWSdk::RWSDKCBMessage* pMsg)
 
 int CTreeMsgTransfer::GetItemStatus(const char* pszId, int nBase, int nDevType)
 {
-    auto it = pszId ? m_mapItemStatus.find(pszId) : m_mapItemStatus.end();
+    // Nothing tracked yet, as at most builds: no look-up for each of thousands of ids.
+    auto it = pszId && !m_mapItemStatus.empty() ? m_mapItemStatus.find(pszId) : m_mapItemStatus.end();
     if (it == m_mapItemStatus.end())
         return nBase == -1 ? 0 : nBase;
     ItemStatus& record = it->second;

@@ -158,11 +158,49 @@ pugi::xml_node CTreeXmlDocument::FindNodeById(const pugi::xml_node& node, const 
     return pugi::xml_node();
 }
 
+namespace {
+
+// A name as a reader of the printed document gets it: a tab or a line end
+// (CR LF as one) reads as a space. A document handed on unprinted shows the
+// same. Names are the operators' free text; the other fields are the
+// platform's codes and addresses.
+struct FlatText {
+    explicit FlatText(const std::string& strText) : m_pText(strText.c_str())
+    {
+        bool bFlat = true;
+        for (const char c : strText)
+            bFlat = bFlat && c != '\t' && c != '\r' && c != '\n';
+        if (bFlat)
+            return;
+        for (size_t i = 0; i < strText.size(); ++i) {
+            const char c = strText[i];
+            if (c == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n')
+                ++i;
+            m_strFlat += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+        }
+        m_pText = m_strFlat.c_str();
+    }
+    const char* c_str() const { return m_pText; }
+
+private:
+    std::string m_strFlat;
+    const char* m_pText;
+};
+
+// A text attribute, its length known rather than measured (every reader
+// stops at a zero byte, as with the text alone).
+void Put(pugi::xml_node node, const char* pszName, const std::string& strValue)
+{
+    node.append_attribute(pszName).set_value(strValue.c_str(), strValue.size());
+}
+
+}  // namespace
+
 pugi::xml_node CTreeXmlDocument::AppendDepartment(pugi::xml_node parent, const DGP::DepInfo& dep)
 {
     pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Department");
     node.append_attribute("id") = dep.m_strCoding.c_str();
-    node.append_attribute("name") = dep.m_strName.c_str();
+    node.append_attribute("name") = FlatText(dep.m_strName).c_str();
     return node;
 }
 
@@ -191,15 +229,15 @@ pugi::xml_node CTreeXmlDocument::AppendDevice(pugi::xml_node parent, const DGP::
                                               int nStatus)
 {
     pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Device");
-    node.append_attribute("id") = device.m_strId.c_str();
-    node.append_attribute("name") = device.m_strName.c_str();
-    node.append_attribute("ip") = device.m_strIp.c_str();
+    Put(node, "id", device.m_strId);
+    node.append_attribute("name") = FlatText(device.m_strName).c_str();
+    Put(node, "ip", device.m_strIp);
     node.append_attribute("port") = device.m_nPort;
     node.append_attribute("type") = device.m_nDevType;
-    node.append_attribute("provider") = device.m_strManufacturer.c_str();
-    node.append_attribute("sn") = device.m_strDeviceSN.c_str();
-    node.append_attribute("model") = device.m_strModel.c_str();
-    node.append_attribute("user") = device.m_strUser.c_str();
+    Put(node, "provider", device.m_strManufacturer);
+    Put(node, "sn", device.m_strDeviceSN);
+    Put(node, "model", device.m_strModel);
+    Put(node, "user", device.m_strUser);
     node.append_attribute("status") = nStatus;
     return node;
 }
@@ -209,23 +247,23 @@ pugi::xml_node CTreeXmlDocument::AppendChannel(pugi::xml_node parent, const DGP:
 {
     pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Channel");
     const auto* pEnc = dynamic_cast<const DGP::EncChannelInfo*>(&channel);
-    node.append_attribute("id") = channel.m_strChannelId.c_str();
-    node.append_attribute("name") = channel.m_strName.c_str();
+    Put(node, "id", channel.m_strChannelId);
+    node.append_attribute("name") = FlatText(channel.m_strName).c_str();
     node.append_attribute("type") = channel.m_nChannelType;
     if (pEnc)
         node.append_attribute("camera_type") = pEnc->m_nCameraType;
     node.append_attribute("chnl_no") = channel.m_nChannelIndex;
     node.append_attribute("chnl_right") = static_cast<unsigned long long>(channel.m_nRight);
-    node.append_attribute("sn") = channel.m_strSN.c_str();
-    node.append_attribute("chnl_dev_id") = channel.m_strDevCode.c_str();
+    Put(node, "sn", channel.m_strSN);
+    Put(node, "chnl_dev_id", channel.m_strDevCode);
     node.append_attribute("unit_type") = nUnitType;
     node.append_attribute("device_type") = device.m_nDevType;
-    node.append_attribute("provider") = device.m_strManufacturer.c_str();
-    node.append_attribute("chnl_dev_ip") = device.m_strIp.c_str();
+    Put(node, "provider", device.m_strManufacturer);
+    Put(node, "chnl_dev_ip", device.m_strIp);
     node.append_attribute("status") =
         ChannelStatus(channel.m_strChannelId, device.m_nStatus, device.m_nDevType);
     if (bIp && pEnc && !pEnc->m_strNvrChnlIp.empty())
-        node.append_attribute("ip") = pEnc->m_strNvrChnlIp.c_str();
+        Put(node, "ip", pEnc->m_strNvrChnlIp);
     return node;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "wbl/str/DStr.h"
 
 namespace GXM {
+
+class CTreeXmlDocument;
 
 // What the tree message worker tells a tree. The worker calls these on its
 // own thread: an implementation copies what it gets and hands it to its GUI
@@ -11,6 +15,13 @@ class ITreeMsgListener {
 public:
     virtual ~ITreeMsgListener() = default;
     virtual void OnReCreateTree(wbl::DStr /*strXml*/, wbl::DStr /*strSecondXml*/) {}
+    // A tree that reads the organisation as a document takes it so, unprinted
+    // (the second null when there is none); the others get the text.
+    virtual bool TakesDocuments() const { return false; }
+    virtual void OnReCreateTreeDocuments(std::shared_ptr<const CTreeXmlDocument> /*pFirst*/,
+                                         std::shared_ptr<const CTreeXmlDocument> /*pSecond*/)
+    {
+    }
     virtual void OnGetGroupInfo(wbl::DStr /*strXml*/, wbl::DStr /*strSecondXml*/, bool /*bHasSecond*/) {}
     virtual void OnFavouriteXml(wbl::DStr /*strXml*/) {}
     virtual void OnHistoryXml(wbl::DStr /*strXml*/) {}

@@ -3,6 +3,7 @@
 // shown with one insertion, so the view never sees a half-built tree.
 #include <vector>
 
+#include "gui/common/devicetree/CPinyinSearch.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/CTreeXmlDocument.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -114,6 +115,55 @@ TreeItem* QDeviceTreeCtrl::NewItem(TreeItem* pParent, TreeItem* pAnchor, const s
 
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent, TreeItem* pAnchor)
 {
+    if (m_bSearchBuild && !m_bInMatch && pParent) {
+        const void* pNode = element.internal_object();
+        if (m_searchMatched.count(pNode) != 0) {
+            m_bInMatch = true;
+            TreeItem* pRead = ReadNode(element, pParent, pAnchor);
+            m_bInMatch = false;
+            return pRead;
+        }
+        if (m_searchHolding.count(pNode) == 0)
+            return pAnchor;
+    }
+    return ReadNode(element, pParent, pAnchor);
+}
+
+bool QDeviceTreeCtrl::NodeMatches(const Node& element, const QString& strText)
+{
+    // Every text the item may show: its name, or its address where the tree shows addresses.
+    const int nKind = CTreeXmlDocument::GetNodeKind(element);
+    if (nKind == CTreeXmlDocument::kNotNode)
+        return false;
+    const std::string strSn = nKind == CTreeXmlDocument::kDepartment ? std::string()
+                                                                     : CTreeXmlDocument::Text(element, "sn");
+    if (CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, "name")), strSn, strText))
+        return true;
+    if (nKind == CTreeXmlDocument::kDepartment)
+        return false;
+    const char* pszAddress = nKind == CTreeXmlDocument::kDevice ? "ip" : "chnl_dev_ip";
+    return CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, pszAddress)), std::string(), strText);
+}
+
+bool QDeviceTreeCtrl::MarkSearch(const Node& element, const QString& strText)
+{
+    bool bHolds = false;
+    for (Node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != wbl::pugi::node_element)
+            continue;
+        if (NodeMatches(child, strText)) {
+            m_searchMatched.insert(child.internal_object());
+            bHolds = true;
+        } else if (MarkSearch(child, strText)) {
+            m_searchHolding.insert(child.internal_object());
+            bHolds = true;
+        }
+    }
+    return bHolds;
+}
+
+TreeItem* QDeviceTreeCtrl::ReadNode(const Node& element, TreeItem* pParent, TreeItem* pAnchor)
+{
     const int nKind = CTreeXmlDocument::GetNodeKind(element);
     if (nKind == CTreeXmlDocument::kDepartment) {
         if (!m_typeFilter.Intersects(TREE_TYPE_DEPARTMENT))
@@ -138,7 +188,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
         pDep->SetStatus(0);
         pDep->SetIcon(GetIcon(pDep->GetType(), 0));
         m_mapDepCount[pDep] = DepCount();
-        Relabel(pDep);
+        if (!m_bLabelLater)
+            Relabel(pDep);
         TreeItem* pChildAnchor = nullptr;
         for (Node child = element.first_child(); child; child = child.next_sibling())
             pChildAnchor = ReadNodeToTree(child, pDep, pChildAnchor);
@@ -165,33 +216,37 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
                 return pAnchor;
         }
         if (IsDeviceFlattened(set)) {
+            // Its channels need not ask again whether their device is shown.
+            const Node outer = m_shownDevice;
+            m_shownDevice = element;
             for (Node child = element.first_child(); child; child = child.next_sibling())
                 pAnchor = ReadNodeToTree(child, pParent, pAnchor);
+            m_shownDevice = outer;
             return pAnchor;
         }
         // In the order the worker writes them.
         CTreeXmlDocument::AttrReader attrs(element);
         const std::string strId = attrs.Text("id");
-        const std::string strName = attrs.Text("name");
-        const std::string strIp = attrs.Text("ip");
+        std::string strName = attrs.Text("name");
+        std::string strIp = attrs.Text("ip");
         const int nPort = attrs.Int("port");
-        const std::string strProvider = attrs.Text("provider");
-        const std::string strSn = attrs.Text("sn");
-        const std::string strModel = attrs.Text("model");
-        const std::string strUser = attrs.Text("user");
+        std::string strProvider = attrs.Text("provider");
+        std::string strSn = attrs.Text("sn");
+        std::string strModel = attrs.Text("model");
+        std::string strUser = attrs.Text("user");
         const int nStatus = attrs.Int("status");
         TreeItem* pDev = NewItem(pParent, pAnchor, strId, Utf8(m_bShowIp ? strIp : strName));
-        pDev->SetName(strName);
+        pDev->SetName(std::move(strName));
         pDev->SetType(set);
         pDev->SetStatus(nStatus);
         pDev->SetIcon(GetIcon(set, nStatus));
-        pDev->SetSn(strSn);
-        pDev->SetProvider(strProvider);
+        pDev->SetSn(std::move(strSn));
+        pDev->SetProvider(std::move(strProvider));
         pDev->SetDevType(nDevType);
-        pDev->SetIp(strIp);
+        pDev->SetIp(std::move(strIp));
         pDev->SetPort(nPort);
-        pDev->SetModel(strModel);
-        pDev->SetUser(strUser);
+        pDev->SetModel(std::move(strModel));
+        pDev->SetUser(std::move(strUser));
         CountUp(pParent, nStatus);
         TreeItem* pChildAnchor = nullptr;
         // Its channels need not ask again whether their device is shown.
@@ -215,24 +270,24 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
         // In the order the worker writes them.
         CTreeXmlDocument::AttrReader attrs(element);
         const std::string strId = attrs.Text("id");
-        const std::string strName = attrs.Text("name");
+        std::string strName = attrs.Text("name");
         const int nChnlType = attrs.Int("type");
         const int nCameraType = attrs.Int("camera_type");
         const int nChnlNo = attrs.Int("chnl_no");
         const uint64_t nRight = attrs.Right();
-        const std::string strSn = attrs.Text("sn");
-        const std::string strChnlDevId = attrs.Text("chnl_dev_id");
+        std::string strSn = attrs.Text("sn");
+        std::string strChnlDevId = attrs.Text("chnl_dev_id");
         const int nUnitType = attrs.Int("unit_type");
         const int nDevType = attrs.Int("device_type");
-        const std::string strProvider = attrs.Text("provider");
-        const std::string strDevIp = attrs.Text("chnl_dev_ip");
+        std::string strProvider = attrs.Text("provider");
+        std::string strDevIp = attrs.Text("chnl_dev_ip");
         const int nStatus = attrs.Int("status");
-        const std::string strIp = attrs.Text("ip");
+        std::string strIp = attrs.Text("ip");
         const TreeItemType set = TreeItem::ChannelToSet(nUnitType, nDevType, nCameraType, nChnlType);
         if (!IsChannelKindShown(set))
             return pAnchor;
         if ((element.parent() != m_shownDevice && !IsDeviceNodeShown(element.parent(), m_nModuleType)) ||
-            !IsChannelNodeShown(element, m_nModuleType))
+            !IsChannelShown(set, nUnitType, nCameraType, static_cast<uint32_t>(nRight), m_nModuleType))
             return pAnchor;
         const TreeItemType devSet = TreeItem::DeviceTypeToSet(nDevType);
         if (!IsDeviceKindShown(devSet))
@@ -241,22 +296,22 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
             return pAnchor;
         const bool bAddress = m_bShowIp && IsIpcShownAsChannel(devSet, m_typeFilter, m_bDeviceLevel);
         TreeItem* pChannel = NewItem(pParent, pAnchor, strId, Utf8(bAddress ? strDevIp : strName));
-        pChannel->SetName(strName);
+        pChannel->SetName(std::move(strName));
         pChannel->SetType(set);
         pChannel->SetStatus(nStatus);
         pChannel->SetIcon(GetIcon(set, nStatus));
-        pChannel->SetSn(strSn);
-        pChannel->SetProvider(strProvider);
+        pChannel->SetSn(std::move(strSn));
+        pChannel->SetProvider(std::move(strProvider));
         pChannel->SetDevType(nDevType);
         pChannel->SetChnlType(nChnlType);
         pChannel->SetUnitType(nUnitType);
         pChannel->SetChnlNo(nChnlNo);
         pChannel->SetChnlRight(static_cast<uint32_t>(nRight));
-        pChannel->SetChnlDevId(strChnlDevId);
+        pChannel->SetChnlDevId(std::move(strChnlDevId));
         pChannel->SetCameraType(nCameraType);
         pChannel->SetDevTypeSet(devSet);
-        pChannel->SetChnlIp(strIp);
-        pChannel->SetChnlDevIp(strDevIp);
+        pChannel->SetChnlIp(std::move(strIp));
+        pChannel->SetChnlDevIp(std::move(strDevIp));
         if (IsDeviceFlattened(devSet))
             CountUp(pParent, nStatus);
         return pChannel;
@@ -332,14 +387,36 @@ void QDeviceTreeCtrl::ShowBuiltTree(TreeItem* pTop)
     EndInsertRows();
 }
 
-void QDeviceTreeCtrl::BuildOrganisation(const std::string& strText)
+void QDeviceTreeCtrl::BuildOrganisation(const std::string& strText, const QString& strSearch)
 {
     CTreeXmlDocument doc;
     doc.LoadXml(strText);
+    BuildOrganisation(&doc, strSearch);
+}
+
+void QDeviceTreeCtrl::BuildOrganisation(const CTreeXmlDocument* pDoc, const QString& strSearch)
+{
     WBL_LOG(kBuildLog, wbl::DPrintLog::LEVEL_DEBUG, "Begin ReadNodeToTree");
     ClearTree();
     m_pBuildTop = nullptr;
-    ReadNodeToTree(doc.FirstChild(), nullptr, nullptr);
+    // A document as written starts with its declaration, one read again without it.
+    Node top = pDoc ? pDoc->FirstChild() : Node();
+    while (top && top.type() != wbl::pugi::node_element)
+        top = top.next_sibling();
+    // A search keeps a few items of tens of thousands: the others are not made.
+    if (!strSearch.isEmpty() && top) {
+        MarkSearch(top, strSearch);
+        m_bSearchBuild = true;
+    }
+    // Each department is labelled once, not once for every device below it.
+    m_bLabelLater = true;
+    ReadNodeToTree(top, nullptr, nullptr);
+    m_bLabelLater = false;
+    m_bSearchBuild = false;
+    m_searchMatched.clear();
+    m_searchHolding.clear();
+    for (const auto& entry : m_mapDepCount)
+        Relabel(entry.first);
     ShowBuiltTree(m_pBuildTop);
     WBL_LOG(kBuildLog, wbl::DPrintLog::LEVEL_DEBUG, "End ReadNodeToTree");
     if (!m_bShowEmptyDep)
@@ -382,7 +459,12 @@ bool QDeviceTreeCtrl::UsesSecondDoc() const
 void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& msg)
 {
     if (m_nTreeType == kOrgTree) {
-        BuildOrganisation(UsesSecondDoc() ? msg.text2 : msg.text1);
+        QString strSearch;
+        strSearch.swap(m_strSearchBuild);
+        if (msg.doc1)
+            BuildOrganisation(UsesSecondDoc() ? msg.doc2.get() : msg.doc1.get(), strSearch);
+        else
+            BuildOrganisation(UsesSecondDoc() ? msg.text2 : msg.text1, strSearch);
     } else if (m_nTreeType == kFavouriteTree) {
         m_nNextFolderId = 0;
         BuildList(msg.text1, true, "Favourite");

@@ -117,13 +117,29 @@ void QDeviceTreeCtrl::Queue(int nKind, int nValue, std::string strText1, std::st
 
 void QDeviceTreeCtrl::OnReCreateTree(wbl::DStr strXml, wbl::DStr strSecondXml)
 {
-    Queue(TreeCtrlMsg::kReCreate, 0, strXml.str(), strSecondXml.str());
+    // Megabytes for a large organisation: handed on, not copied.
+    Queue(TreeCtrlMsg::kReCreate, 0, std::move(strXml.str()), std::move(strSecondXml.str()));
+}
+
+void QDeviceTreeCtrl::OnReCreateTreeDocuments(std::shared_ptr<const CTreeXmlDocument> pFirst,
+                                              std::shared_ptr<const CTreeXmlDocument> pSecond)
+{
+    TreeCtrlMsg msg;
+    msg.kind = TreeCtrlMsg::kReCreate;
+    msg.doc1 = std::move(pFirst);
+    msg.doc2 = std::move(pSecond);
+    {
+        std::lock_guard<std::mutex> lock(m_mutexMsg);
+        m_lstPendingMsg.push_back(std::move(msg));
+    }
+    emit sgnDevTreeCtrlMsg();
 }
 
 void QDeviceTreeCtrl::OnGetGroupInfo(wbl::DStr strXml, wbl::DStr strSecondXml, bool bHasSecond)
 {
     // Carried with the notice: the GUI thread owns the member.
-    Queue(TreeCtrlMsg::kGroupInfo, 0, strXml.str(), strSecondXml.str(), !(m_bHonourSecondDoc && bHasSecond));
+    Queue(TreeCtrlMsg::kGroupInfo, 0, std::move(strXml.str()), std::move(strSecondXml.str()),
+          !(m_bHonourSecondDoc && bHasSecond));
 }
 
 void QDeviceTreeCtrl::OnFavouriteXml(wbl::DStr strXml)
@@ -386,42 +402,43 @@ void QDeviceTreeCtrl::CountUp(TreeItem* pParent, int nStatus)
         ++count.total;
         if (nStatus & 1)
             ++count.online;
-        Relabel(pDep);
+        if (!m_bLabelLater)
+            Relabel(pDep);
     }
 }
 
 void QDeviceTreeCtrl::ForgetItem(TreeItem* pItem)
 {
-    // The departments above count every item that goes, but each is
-    // relabelled once, after the whole subtree is forgotten: a search drops
-    // tens of thousands of items at a time.
-    std::vector<TreeItem*> touched;
-    ForgetSubtree(pItem, touched);
-    for (TreeItem* pDep : touched) {
-        if (m_mapDepCount.find(pDep) == m_mapDepCount.end())
+    // The departments above lose what the subtree counted for them, each
+    // once: a search drops tens of thousands of items at a time.
+    DepCount gone;
+    ForgetSubtree(pItem, true, gone);
+    if (gone.total == 0 && gone.online == 0)
+        return;
+    for (TreeItem* pDep = pItem->parent(); pDep && pDep != GetInvisibleRootItem() && IsDepartmentItem(pDep);
+         pDep = pDep->parent()) {
+        auto it = m_mapDepCount.find(pDep);
+        if (it == m_mapDepCount.end())
             continue;
-        Relabel(pDep);
+        it->second.total -= gone.total;
+        it->second.online -= gone.online;
+        if (!m_bLabelLater)
+            Relabel(pDep);
         if (!m_pBuildTop)
             UpdateItem(pDep);
     }
 }
 
-void QDeviceTreeCtrl::ForgetSubtree(TreeItem* pItem, std::vector<TreeItem*>& touched)
+void QDeviceTreeCtrl::ForgetSubtree(TreeItem* pItem, bool bCounted, DepCount& gone)
 {
+    // Departments count the devices and channels reached from them through departments only.
+    const bool bChildrenCounted = bCounted && IsDepartmentItem(pItem);
     for (TreeItem* pChild : pItem->children())
-        ForgetSubtree(pChild, touched);
-    if (pItem->IsDevice() || pItem->IsChannel()) {
-        for (TreeItem* pDep = pItem->parent();
-             pDep && pDep != GetInvisibleRootItem() && IsDepartmentItem(pDep); pDep = pDep->parent()) {
-            auto it = m_mapDepCount.find(pDep);
-            if (it == m_mapDepCount.end())
-                continue;
-            --it->second.total;
-            if (pItem->GetStatus() & 1)
-                --it->second.online;
-            if (std::find(touched.begin(), touched.end(), pDep) == touched.end())
-                touched.push_back(pDep);
-        }
+        ForgetSubtree(pChild, bChildrenCounted, gone);
+    if (bCounted && (pItem->IsDevice() || pItem->IsChannel())) {
+        ++gone.total;
+        if (pItem->GetStatus() & 1)
+            ++gone.online;
     }
     for (auto range = m_mapIdItems.equal_range(pItem->GetId()); range.first != range.second; ++range.first)
         if (range.first->second == pItem) {

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "gui/common/TreeItemType.h"
@@ -24,6 +26,7 @@ class QMouseEvent;
 namespace GXM {
 
 class CTreeMsgTransfer;
+class CTreeXmlDocument;
 class TreeItem;
 
 // A page's own say over which devices and channels its tree keeps.
@@ -71,6 +74,9 @@ struct TreeCtrlMsg {
     std::string text2;
     // Kind 7: the second-document flag; kind 1: whether devices keep their own items.
     int flag = 0;
+    // Kind 0 from a worker that hands documents: these instead of the texts.
+    std::shared_ptr<const CTreeXmlDocument> doc1;
+    std::shared_ptr<const CTreeXmlDocument> doc2;
 };
 
 // The tree view of one organisation, favourites or history tree. The worker
@@ -99,6 +105,9 @@ public:
 
     // ITreeMsgListener, on the worker's thread.
     void OnReCreateTree(wbl::DStr strXml, wbl::DStr strSecondXml) override;
+    bool TakesDocuments() const override { return true; }
+    void OnReCreateTreeDocuments(std::shared_ptr<const CTreeXmlDocument> pFirst,
+                                 std::shared_ptr<const CTreeXmlDocument> pSecond) override;
     void OnGetGroupInfo(wbl::DStr strXml, wbl::DStr strSecondXml, bool bHasSecond) override;
     void OnFavouriteXml(wbl::DStr strXml) override;
     void OnHistoryXml(wbl::DStr strXml) override;
@@ -156,6 +165,11 @@ public:
     static bool HasChannelRight(const wbl::pugi::xml_node& channel, int nMask);
     static bool EncoderRightShown(const wbl::pugi::xml_node& channel, int nModuleType);
     bool IsChannelNodeShown(const wbl::pugi::xml_node& element, int nModuleType) const;
+    // The same tests from a channel's values already read.
+    static bool HasRight(int nUnitType, int nCameraType, uint32_t nRight, int nMask);
+    static bool EncoderRightShown(int nUnitType, int nCameraType, uint32_t nRight, int nModuleType);
+    bool IsChannelShown(const TreeItemType& set, int nUnitType, int nCameraType, uint32_t nRight,
+                        int nModuleType) const;
     bool IsDeviceNodeShown(const wbl::pugi::xml_node& element, int nModuleType) const;
     bool IsDeviceKindShown(const TreeItemType& set) const;
     bool IsChannelKindShown(const TreeItemType& set) const;
@@ -217,7 +231,9 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void ForgetItem(TreeItem* pItem) override;
-    void ForgetSubtree(TreeItem* pItem, std::vector<TreeItem*>& touched);
+    // Drops the subtree from the maps; gone sums the devices and channels
+    // that the departments above it counted (bCounted: pItem is one they reach).
+    void ForgetSubtree(TreeItem* pItem, bool bCounted, DepCount& gone);
 
 private:
     void Queue(int nKind, int nValue, std::string strText1, std::string strText2 = std::string(),
@@ -236,6 +252,11 @@ private:
 
     // Tree building.
     TreeItem* ReadNodeToTree(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
+    TreeItem* ReadNode(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
+    // Marks the elements below that match the text and those above a match;
+    // true when anything matched.
+    bool MarkSearch(const wbl::pugi::xml_node& element, const QString& strText);
+    static bool NodeMatches(const wbl::pugi::xml_node& element, const QString& strText);
     TreeItem* ReadFavouriteNode(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
     TreeItem* ReadHistoryNode(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
     TreeItem* ReadChannelEntry(const wbl::pugi::xml_node& element, TreeItem* pParent, TreeItem* pAnchor);
@@ -249,7 +270,11 @@ private:
     bool UpdateStatus(TreeItem* pItem, const wbl::pugi::xml_node& element);
     void CountOnline(TreeItem* pItem);
     // Clears the tree, builds a new one from the document and shows it at once.
-    void BuildOrganisation(const std::string& strText);
+    // With a search text, only what the search would keep is read: the
+    // matches, what is below them and the way to them.
+    void BuildOrganisation(const std::string& strText, const QString& strSearch = QString());
+    // The same from a document already read; null builds an empty tree.
+    void BuildOrganisation(const CTreeXmlDocument* pDoc, const QString& strSearch = QString());
     void BuildList(const std::string& strText, bool bFavourite, const char* pszRootId);
     void ShowBuiltTree(TreeItem* pTop);
     bool UsesSecondDoc() const;
@@ -290,11 +315,22 @@ private:
     int m_nLanguage = 1;
     // The top item of a tree being built, not yet in the model.
     TreeItem* m_pBuildTop = nullptr;
+    // While a whole organisation is read: departments are labelled once at its end.
+    bool m_bLabelLater = false;
+    // The search the next rebuild is for, and the marks of the one being read.
+    QString m_strSearchBuild;
+    bool m_bSearchBuild = false;
+    bool m_bInMatch = false;
+    std::unordered_set<const void*> m_searchMatched;
+    std::unordered_set<const void*> m_searchHolding;
 
 public:
     // Set by the tree window while a search result is shown.
     // Only an organisation tree shows a search result.
     void SetShowSearchResult(bool bShow);
+    // The tree asked for next is for a search of the text: it is read only
+    // as far as the search keeps it (an organisation tree's next rebuild).
+    void SetSearchBuild(const QString& strText) { m_strSearchBuild = strText; }
     bool IsShowSearchResult() const { return m_bShowSearchResult; }
     void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
     void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }

@@ -39,12 +39,14 @@ bool IsDeviceKindBit(int k)
 int SingleBit(const TreeItemType& set)
 {
     int nBit = -1;
-    for (int k = 0; k < TreeItemType::kBits; ++k)
-        if (set.Has(k)) {
-            if (nBit >= 0)
-                return -1;
-            nBit = k;
-        }
+    for (int w = 0; w < 3; ++w) {
+        const uint32_t nWord = set.words[w];
+        if (nWord == 0)
+            continue;
+        if (nBit >= 0 || (nWord & (nWord - 1)) != 0)
+            return -1;
+        nBit = w * 32 + __builtin_ctz(nWord);
+    }
     return nBit;
 }
 
@@ -59,16 +61,29 @@ TreeItemType ChannelSet(const Node& channel)
 
 bool QDeviceTreeCtrl::HasChannelRight(const Node& channel, int nMask)
 {
-    const int nUnitType = CTreeXmlDocument::Int(channel, "unit_type");
-    if (nUnitType == 1 && nMask == 8 && CTreeXmlDocument::Int(channel, "camera_type") != 1)
+    return HasRight(CTreeXmlDocument::Int(channel, "unit_type"), CTreeXmlDocument::Int(channel, "camera_type"),
+                    static_cast<uint32_t>(CTreeXmlDocument::Right(channel)), nMask);
+}
+
+bool QDeviceTreeCtrl::HasRight(int nUnitType, int nCameraType, uint32_t nRight, int nMask)
+{
+    if (nUnitType == 1 && nMask == 8 && nCameraType != 1)
         return false;
     if (nUnitType < 1 || nUnitType > 8)
         return false;
-    return static_cast<int32_t>(static_cast<uint32_t>(CTreeXmlDocument::Right(channel)) & nMask) > 0;
+    return static_cast<int32_t>(nRight & nMask) > 0;
 }
 
 bool QDeviceTreeCtrl::EncoderRightShown(const Node& channel, int nModuleType)
 {
+    return EncoderRightShown(CTreeXmlDocument::Int(channel, "unit_type"),
+                             CTreeXmlDocument::Int(channel, "camera_type"),
+                             static_cast<uint32_t>(CTreeXmlDocument::Right(channel)), nModuleType);
+}
+
+bool QDeviceTreeCtrl::EncoderRightShown(int nUnitType, int nCameraType, uint32_t nRight, int nModuleType)
+{
+    auto has = [&](int nMask) { return HasRight(nUnitType, nCameraType, nRight, nMask); };
     switch (nModuleType) {
         case 1:
         case 4:
@@ -80,18 +95,18 @@ bool QDeviceTreeCtrl::EncoderRightShown(const Node& channel, int nModuleType)
         case 11:
         case 18:
         case 19:
-            return HasChannelRight(channel, 1);
+            return has(1);
         case 2:
-            return HasChannelRight(channel, 2) || HasChannelRight(channel, 4);
+            return has(2) || has(4);
         case 3:
         case 13:
         case 14:
         case 17:
-            return static_cast<uint32_t>(CTreeXmlDocument::Right(channel)) != 0;
+            return nRight != 0;
         case 6:
-            return HasChannelRight(channel, 0x4000);
+            return has(0x4000);
         case 16:
-            return HasChannelRight(channel, 1) || HasChannelRight(channel, 0x2000);
+            return has(1) || has(0x2000);
         default:
             return false;
     }
@@ -99,17 +114,27 @@ bool QDeviceTreeCtrl::EncoderRightShown(const Node& channel, int nModuleType)
 
 bool QDeviceTreeCtrl::IsChannelNodeShown(const Node& element, int nModuleType) const
 {
-    if (CTreeXmlDocument::GetNodeKind(element) != CTreeXmlDocument::kChannel || nModuleType == 12)
+    if (CTreeXmlDocument::GetNodeKind(element) != CTreeXmlDocument::kChannel)
         return true;
-    const TreeItemType kind = Without(ChannelSet(element), kChannelGroup);
+    return IsChannelShown(ChannelSet(element), CTreeXmlDocument::Int(element, "unit_type"),
+                          CTreeXmlDocument::Int(element, "camera_type"),
+                          static_cast<uint32_t>(CTreeXmlDocument::Right(element)), nModuleType);
+}
+
+bool QDeviceTreeCtrl::IsChannelShown(const TreeItemType& set, int nUnitType, int nCameraType, uint32_t nRight,
+                                     int nModuleType) const
+{
+    if (nModuleType == 12)
+        return true;
+    const TreeItemType kind = Without(set, kChannelGroup);
     if (kind == TREE_TYPE_ALARMIN)
-        return HasChannelRight(element, 64);
+        return HasRight(nUnitType, nCameraType, nRight, 64);
     if (kind == TREE_TYPE_ALARMOUT)
-        return HasChannelRight(element, 128);
+        return HasRight(nUnitType, nCameraType, nRight, 128);
     if (kind == TREE_TYPE_DOOR)
-        return HasChannelRight(element, 256);
+        return HasRight(nUnitType, nCameraType, nRight, 256);
     if (kind == TREE_TYPE_CAMERA || kind == TREE_TYPE_SPHERICAL || kind == TREE_TYPE_SPHERE)
-        return EncoderRightShown(element, nModuleType);
+        return EncoderRightShown(nUnitType, nCameraType, nRight, nModuleType);
     if (kind == TREE_TYPE_TVWALL_IN)
         return nModuleType == 5;
     return true;

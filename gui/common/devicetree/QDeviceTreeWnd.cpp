@@ -412,13 +412,32 @@ void QDeviceTreeWnd::OnSearchBtnClicked(const QString& strText)
         m_pTreeSearch->SetSearchText(QString());
         return;
     }
-    m_pTreeCtrl->RequestTree();
+    // A whole organisation on show is searched where it stands: it is what
+    // a new copy from the worker would be, kept current by the notices.
+    const bool bInPlace = !strText.isEmpty() && IsWholeOrganisationShown();
+    if (!bInPlace)
+        m_pTreeCtrl->RequestTree();
     if (!strText.isEmpty()) {
         m_strSearchText = strText;
         m_bSearchPending = true;
+        if (!bInPlace && m_pTreeCtrl->GetTreeType() == kOrgTree)
+            m_pTreeCtrl->SetSearchBuild(strText);
     }
     m_pTreeSearch->SetSearchText(strText);
     m_pTreeCtrl->SetFavouriteModified(false);
+    if (bInPlace) {
+        OnReCreateTree(true);
+        emit sgnTreeDataChanged();
+    }
+}
+
+bool QDeviceTreeWnd::IsWholeOrganisationShown() const
+{
+    // Not a search result, nothing from the worker still to apply, and in
+    // the server's order, as a rebuilt tree would be.
+    return m_pTreeCtrl->GetTreeType() == kOrgTree && m_pTreeCtrl->GetRootItem() != nullptr &&
+           !m_pTreeCtrl->IsShowSearchResult() && !m_bSearchPending && m_pTreeCtrl->GetSortOrder() == 0 &&
+           m_pTreeCtrl->PendingCount() == 0;
 }
 
 void QDeviceTreeWnd::OnReCreateTree(bool bReCreate)

@@ -133,6 +133,8 @@ private:
     // Asks before an item with children goes: 1 to go on, 2 when the user
     // keeps it, 0 when the item is gone by the time the answer comes.
     int ConfirmDelete(TreeItem* pItem);
+    // The tree on show is the whole organisation, as the worker would send it.
+    bool IsWholeOrganisationShown() const;
 
     int m_nWndType = 0;
     QDeviceTreeCtrl* m_pTreeCtrl = nullptr;

@@ -28,7 +28,7 @@ TreeItemType CameraBit(int nCameraType, int nFirstBit)
 }  // namespace
 
 TreeItem::TreeItem(QTreeCtrlEx* pTreeCtrl, TreeItem* pParent)
-    : m_itemData{QVariant(QString())}, m_pParentItem(pParent), m_pTreeCtrl(pTreeCtrl)
+    : m_pParentItem(pParent), m_pTreeCtrl(pTreeCtrl)
 {
     if (m_pTreeCtrl)
         m_pTreeCtrl->ItemCreated(this);
@@ -68,16 +68,14 @@ TreeItem* TreeItem::child(int nRow) const
 
 QVariant TreeItem::data(int nColumn) const
 {
-    return nColumn >= 0 && nColumn < m_itemData.size() ? m_itemData.at(nColumn) : QVariant();
+    return nColumn == 0 ? QVariant(m_strText) : QVariant();
 }
 
 bool TreeItem::setData(int nColumn, const QString& strText)
 {
-    if (nColumn < 0 || nColumn >= m_itemData.size())
+    if (nColumn != 0 || m_strText == strText)
         return false;
-    if (m_itemData[nColumn].toString() == strText)
-        return false;
-    m_itemData[nColumn] = strText;
+    m_strText = strText;
     return true;
 }
 

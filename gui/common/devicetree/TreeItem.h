@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "gui/common/TreeItemType.h"
 
@@ -35,9 +36,9 @@ public:
     bool removeChild(TreeItem* pItem);
     TreeItem* child(int nRow) const;
     int childCount() const { return m_childItems.size(); }
-    int columnCount() const { return m_itemData.size(); }
+    int columnCount() const { return 1; }
     QVariant data(int nColumn) const;
-    QString text(int nColumn) const { return data(nColumn).toString(); }
+    QString text(int nColumn) const { return nColumn == 0 ? m_strText : QString(); }
     // False, changing nothing, when the column already holds the text.
     bool setData(int nColumn, const QString& strText);
     // 0 without a parent, -1 when the parent does not list it.
@@ -61,9 +62,9 @@ public:
     {                                           \
         return member;                          \
     }                                           \
-    void Set##Name(const Type& value)           \
+    void Set##Name(Type value)                  \
     {                                           \
-        member = value;                         \
+        member = std::move(value);              \
     }
     KVA_TREE_ITEM_FIELD(std::string, Id, m_strId)
     KVA_TREE_ITEM_FIELD(uint32_t, ChnlRight, m_nChnlRight)
@@ -152,7 +153,7 @@ public:
 
 private:
     QList<TreeItem*> m_childItems;
-    QList<QVariant> m_itemData;
+    QString m_strText;  // the one column
     TreeItem* m_pParentItem;
     const QIcon* m_pIcon = nullptr;  // the shared icon table's
     QTreeCtrlEx* m_pTreeCtrl;

@@ -396,10 +396,27 @@ TEST_F(DeviceTreeWndRoad, ThreeWindowsShownSearchedByPinyinAndRestoredByEscape)
     QApplication::processEvents();
     EXPECT_EQ(1, searches.count());
 
+    // Another text while a result shows searches the whole tree again, not the result.
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, QStringLiteral("yard"));
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 2; }, 60000));
+    EXPECT_FALSE(rebuilt.at(1).at(0).toBool());
+    EXPECT_TRUE(m_org.TreeCtrl()->IsShowSearchResult());
+    EXPECT_EQ("总部 (0/1)\n  west (0/1)\n    yard recorder\n      yard 1\n", TreeText(m_org.GetRootItem()));
+    // A tree that shows addresses finds a device by the address it shows.
+    m_org.SetShowIp(1);
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, QStringLiteral("0.0.5"));
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 3; }, 60000));
+    EXPECT_EQ("总部 (0/1)\n  west (0/1)\n    10.0.0.5\n      yard 1\n", TreeText(m_org.GetRootItem()));
+    m_org.SetShowIp(0);
+
     // Escape gives back the whole tree.
     QTest::keyClick(pEdit, Qt::Key_Escape);
-    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 2; }, 60000));
-    EXPECT_TRUE(rebuilt.at(1).at(0).toBool());
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 4; }, 60000));
+    EXPECT_TRUE(rebuilt.at(3).at(0).toBool());
     EXPECT_FALSE(m_org.TreeCtrl()->IsShowSearchResult());
     m_org.TreeCtrl()->expandAll();
     EXPECT_EQ(strFull, TreeText(m_org.GetRootItem()));

@@ -61,6 +61,33 @@ TEST_F(Pinyin, InitialsAndSpellings)
     EXPECT_TRUE(CPinyinSearch::LoadPinyinList(QStringLiteral("/nonexistent")));
 }
 
+TEST_F(Pinyin, ItemNamesMatchByTextSpellingsAndSerialNumbers)
+{
+    TreeItem item(nullptr, nullptr);
+    item.setData(0, QStringLiteral("张三 Gate"));
+    EXPECT_TRUE(CPinyinSearch::Matches(item, QStringLiteral("gat")));
+    EXPECT_TRUE(CPinyinSearch::Matches(item, QStringLiteral("zs")));
+    EXPECT_FALSE(CPinyinSearch::Matches(item, QStringLiteral("zsx")));
+    item.setData(0, QStringLiteral("Gate"));
+    item.SetSn("SN-9");
+    EXPECT_TRUE(CPinyinSearch::Matches(item, QStringLiteral("sn-9")));
+    EXPECT_FALSE(CPinyinSearch::Matches(item, QStringLiteral("sn")));
+}
+
+TEST(PinyinAsciiKeys, AnAsciiNameIsSpelledWhenTheListSpellsAsciiCharacters)
+{
+    CPinyinSearch::ResetForTest();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("Pylist.py").toStdString();
+    std::ofstream(path) << "A alpha\n";
+    ASSERT_TRUE(CPinyinSearch::LoadPinyinList(QString::fromStdString(path)));
+    TreeItem item(nullptr, nullptr);
+    item.setData(0, QStringLiteral("A1"));
+    EXPECT_TRUE(CPinyinSearch::Matches(item, QStringLiteral("alpha1")));
+    EXPECT_TRUE(CPinyinSearch::Matches(item, QStringLiteral("a1")));
+    CPinyinSearch::ResetForTest();
+}
+
 TEST(PinyinShipped, ListReadsAndMatchesCommonNames)
 {
     CPinyinSearch::ResetForTest();

@@ -107,6 +107,33 @@ TEST_F(TreeXml, ReadersAndKinds)
     EXPECT_TRUE(reader.FirstChild().attribute("ip").empty());
 }
 
+TEST_F(TreeXml, NamesReadTheSameUnprintedAsPrintedAndReadBack)
+{
+    // Tabs and line ends read as spaces in a printed document: the written
+    // one, handed on unprinted, holds the same names.
+    DGP::EncChannelInfo channel;
+    channel.m_strChannelId = "9$1$0$0";
+    channel.m_strName = "yard\t1\r\nnorth\rgate\n";
+    DGP::DeviceInfo device;
+    device.m_strName = "rec\torder";
+    DGP::DepInfo dep;
+    dep.m_strName = "east\nside";
+    m_doc.Reset();
+    m_doc.AppendChannel(wbl::pugi::xml_node(), channel, device, 1, false);
+    m_doc.AppendDevice(wbl::pugi::xml_node(), device, 0);
+    m_doc.AppendDepartment(wbl::pugi::xml_node(), dep);
+    CTreeXmlDocument reader;
+    ASSERT_TRUE(reader.LoadXml(m_doc.ToCompactString()));
+    const std::vector<std::string> expected{"yard 1 north gate ", "rec order", "east side"};
+    for (CTreeXmlDocument* pDoc : {&m_doc, &reader}) {
+        std::vector<std::string> names;
+        for (wbl::pugi::xml_node node = pDoc->FirstChild(); node; node = node.next_sibling())
+            if (node.type() == wbl::pugi::node_element)
+                names.push_back(CTreeXmlDocument::Text(node, "name"));
+        EXPECT_EQ(expected, names);
+    }
+}
+
 TEST_F(TreeXml, SecondOrganisationOrders)
 {
     ASSERT_TRUE(m_parser.HasSecondTree());
