@@ -39,6 +39,24 @@ int QANPRListener::OnPCSLogin(int result)
     return 0;
 }
 
+int QANPRListener::OnRwalarmNotify(void* pNotice)
+{
+    emit sgnRwalarmNotify(pNotice);
+    return 0;
+}
+
+int QANPRListener::OnWantedNotify(void* pNotice)
+{
+    emit sgnWantedNotify(pNotice);
+    return 0;
+}
+
+int QANPRListener::OnGetEmapIpAddress(const char* pszAddress, int nPort)
+{
+    emit sgnGetEmapIpAddress(const_cast<char*>(pszAddress), nPort);
+    return 0;
+}
+
 QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
 {
     if (!record)

@@ -48,7 +48,10 @@ public:
     int OnPushANPRData(int sequence, const char* nodeId, ICCarPicInfo* record) override;
     int OnPCSClose(int result) override;
     int OnPCSLogin(int result) override;
-    int OnGetEmapIpAddress(const char*, int) override { return 0; }
+    // These three are passed on at once on the calling thread.
+    int OnRwalarmNotify(void* pNotice) override;
+    int OnWantedNotify(void* pNotice) override;
+    int OnGetEmapIpAddress(const char* pszAddress, int nPort) override;
 
     // Null for a missing record; pictures that are not JPEG are counted, not kept.
     static QImageNotifyPtr Copy(int sequence, ICCarPicInfo* record);
@@ -60,6 +63,10 @@ signals:
     void sgnPushANPRDataToCtrl(GXM::QImageNotifyPtr pass);
     void sgnPCSClose(int nResult);
     void sgnPCSLogin(int nResult);
+    void sgnRwalarmNotify(void* pNotice);
+    void sgnWantedNotify(void* pNotice);
+    // The address is a NUL-terminated text valid only during the call.
+    void sgnGetEmapIpAddress(void* pAddress, int nPort);
 };
 
 }  // namespace GXM

@@ -560,15 +560,40 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         }
         pMonitor = m_pOwnMonitor.get();
     }
-    m_pInfo = pInfo;
-    m_pMonitor = pMonitor;
-    m_pGrid->Init(pMonitor, pInfo, &m_listener);
-    m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
+    InitGrid(pMonitor, pInfo);
     if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
         PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
     }
     return 0;
+}
+
+int QANPRMonitorCtrl::Init(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity,
+                           IDeviceInfoComponent* pInfo, IPtzComponent*, IRealStreamComponent*,
+                           IRenderComponent*, int, IClientInitComponent*, CTreeMsgTransfer* pTreeWorker,
+                           IPicAccessComponent* pPicAccess)
+{
+    if (!pMonitor || !pEntity || !pInfo || !pTreeWorker)
+        return -1;
+    InitGrid(pMonitor, pInfo);
+    if (pPicAccess)
+        m_pGrid->SetPicAccess(pPicAccess);
+    if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
+        WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
+        PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
+    }
+    return 0;
+}
+
+void QANPRMonitorCtrl::InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo)
+{
+    // A second start moves the listener to the new component.
+    if (m_pMonitor && m_bListening)
+        m_pMonitor->DelListener(&m_listener, -1);
+    m_pInfo = pInfo;
+    m_pMonitor = pMonitor;
+    m_pGrid->Init(pMonitor, pInfo, &m_listener);
+    m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
 }
 
 int QANPRMonitorCtrl::InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)

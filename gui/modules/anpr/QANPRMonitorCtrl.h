@@ -27,7 +27,12 @@ class CFileSave;
 class CPicAccessOperation;
 class CTreeMsgTransfer;
 class IANPRMonitorComponent;
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPicAccessComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class QPicPlayWnd;
 class QPicViewWnd;
 class QDeviceTreeWnd;
@@ -86,6 +91,12 @@ public:
     // The component and the tree worker are made and owned here when none is given; 0, or -1.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
              IANPRMonitorComponent* pMonitor = nullptr, CTreeMsgTransfer* pTreeWorker = nullptr);
+    // The shell's components: -1 without the ANPR component, the entity, the device
+    // information or the tree worker. The PTZ, stream, render and log-in components and
+    // the number are taken and not kept; the picture access enters saved pictures.
+    int Init(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+             IPtzComponent* pPtz, IRealStreamComponent* pRealStream, IRenderComponent* pRender, int nReserved,
+             IClientInitComponent* pLogin, CTreeMsgTransfer* pTreeWorker, IPicAccessComponent* pPicAccess);
     // Opens the tree's bays into the free windows.
     void OpenTreeBays();
     // The bays of the tree, in tree order.
@@ -207,6 +218,7 @@ private:
     static QPixmap SplitTipPixmap(int nIndex);
     int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
+    void InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;

@@ -14,7 +14,15 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
+class IANPRMonitorComponent;
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPicAccessComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRecordAccessComponent;
+class IRenderComponent;
 class QANPRMonitorCtrl;
 class QZRLabel;
 
@@ -30,6 +38,12 @@ public:
 
     bool CreateANPRMonitorCtrl();
     int InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo);
+    // The shell's components, handed to the page as its own start takes them (the record
+    // access in place of its number, which it does not use).
+    int InitModule(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                   IPtzComponent* pPtz, IRealStreamComponent* pRealStream, IRenderComponent* pRender,
+                   IRecordAccessComponent* pRecordAccess, IClientInitComponent* pLogin,
+                   CTreeMsgTransfer* pTreeWorker, IPicAccessComponent* pPicAccess);
     // The bay's open result (QPicPlayWnd::OpenResult).
     int OpenMonitor(const QString& strChannelId);
     QANPRMonitorCtrl* Monitor() const { return m_pMonitor; }

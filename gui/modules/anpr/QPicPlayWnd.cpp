@@ -254,13 +254,23 @@ void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pI
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
     if (pListener) {
-        connect(pListener, &QANPRListener::sgnGetANPRMonitorResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
-                Qt::QueuedConnection);
+        // A second start connects nothing twice.
+        const auto kQueued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        const auto kDirect = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+        connect(pListener, &QANPRListener::sgnGetANPRMonitorResult, this,
+                &QPicPlayWnd::OnGetANPRMonitorResult, kQueued);
         connect(pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
-                Qt::QueuedConnection);
+                kQueued);
         connect(pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
-                Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
+                kQueued);
+        connect(pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, kQueued);
+        connect(pListener, &QANPRListener::sgnCloseANPRMonitorResult, this,
+                &QPicPlayWnd::OnCloseANPRMonitorResult, kQueued);
+        connect(pListener, &QANPRListener::sgnPCSLogin, this, &QPicPlayWnd::OnPCSLogin, kQueued);
+        connect(pListener, &QANPRListener::sgnRwalarmNotify, this, &QPicPlayWnd::OnRwalarmNotify, kDirect);
+        connect(pListener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify, kDirect);
+        connect(pListener, &QANPRListener::sgnGetEmapIpAddress, this, &QPicPlayWnd::OnGetEmapIpAddress,
+                kDirect);
     }
 }
 

@@ -255,6 +255,13 @@ private slots:
     void OnPushANPRDataToCtrl(GXM::QImageNotifyPtr car);
     void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car);
     void OnPCSClose(int nResult);
+    // The grid has nothing to do on these: a close answer, the PCS log-in, and the
+    // alarm, wanted-car and e-map notices (the last three on the component's thread).
+    int OnCloseANPRMonitorResult(int, int) { return 0; }
+    int OnPCSLogin(int) { return 0; }
+    int OnRwalarmNotify(void*) { return 0; }
+    int OnWantedNotify(void*) { return 0; }
+    int OnGetEmapIpAddress(void*, int) { return 0; }
     void OnWndContextMenu(int nIndex, const QPoint& globalPos);
     void OnClick(int nIndex, int x, int y);
     void ClearWnd(int nIndex);

@@ -24,9 +24,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
@@ -35,28 +39,30 @@
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CClientInitInstance.h"
-#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "client/media/LocalStandardTime.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
-#include "client/media/LocalStandardTime.h"
-#include "gui/support/InAppDrop.h"
 #include "gui/support/ClientInitDone.h"
+#include "gui/support/InAppDrop.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAnprServer.h"
 #include "support/KvaTestPaths.h"
 
@@ -517,6 +523,116 @@ TEST_F(AnprMonitorSim, APageWithoutATreeWorkerSaysSoAndStillShowsBays)
         page.Release();
     }
     monitor.UnInit();
+}
+
+TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheComponentsNotices)
+{
+    Start(0);
+    {
+        // The map server's address, for the component to ask at its start.
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().emapIp = "127.0.0.1";
+        m_sim.Groups().emapAddr.clear();
+        m_sim.Groups().emapPort = m_sim.Port();
+    }
+    GXM::CANPRMonitorOperation monitor;
+    GXM::CTreeMsgTransfer worker;
+    ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    {
+        GXM::QANPRMonitorCtrl page;
+        auto services = guitest::TestPageServices::Make();
+        GXM::AttachPageServices(&page, services);
+        // Each of the four it needs refused alone.
+        EXPECT_EQ(-1, page.Init(nullptr, m_entity.get(), pInfo, nullptr, nullptr, nullptr, 0, nullptr,
+                                &worker, nullptr));
+        EXPECT_EQ(
+            -1, page.Init(&monitor, nullptr, pInfo, nullptr, nullptr, nullptr, 0, nullptr, &worker, nullptr));
+        EXPECT_EQ(-1, page.Init(&monitor, m_entity.get(), nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                                &worker, nullptr));
+        EXPECT_EQ(-1, page.Init(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, 0, nullptr,
+                                nullptr, nullptr));
+        EXPECT_EQ(nullptr, page.BayTree()->GetRootItem());
+
+        std::mutex lock;
+        std::string strEmap;
+        int nEmapPort = 0;
+        std::thread::id emapThread;
+        QObject::connect(
+            page.Listener(), &GXM::QANPRListener::sgnGetEmapIpAddress, &page,
+            [&](void* pAddress, int nPort) {
+                std::lock_guard<std::mutex> guard(lock);
+                strEmap = static_cast<const char*>(pAddress);
+                nEmapPort = nPort;
+                emapThread = std::this_thread::get_id();
+            },
+            Qt::DirectConnection);
+        ASSERT_EQ(0, page.Init(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, 0, nullptr,
+                               &worker, nullptr));
+        EXPECT_EQ(QString(), services->AskedTexts());
+        // The tree fills from the shell's worker once the organisation is asked for.
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        ASSERT_NE(nullptr, pGeneral);
+        ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
+        EXPECT_TRUE(live_test::WaitFor([&] { return page.BayTree()->FindItemById(kGateIn) != nullptr; }));
+
+        // The component answers its start with the map server on its own thread.
+        ASSERT_EQ(0, monitor.Init(m_entity.get()));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            std::lock_guard<std::mutex> guard(lock);
+            return nEmapPort != 0;
+        }));
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            EXPECT_EQ("127.0.0.1", strEmap);
+            EXPECT_EQ(m_sim.Port(), nEmapPort);
+            EXPECT_NE(std::this_thread::get_id(), emapThread);
+        }
+
+        // Alarm and wanted-car notices pass on the caller's thread with their notice as given.
+        int alarm = 0;
+        int wanted = 0;
+        std::vector<std::pair<void*, std::thread::id>> seen;
+        for (auto signal : {&GXM::QANPRListener::sgnRwalarmNotify, &GXM::QANPRListener::sgnWantedNotify})
+            QObject::connect(
+                page.Listener(), signal, &page,
+                [&](void* pNotice) {
+                    std::lock_guard<std::mutex> guard(lock);
+                    seen.emplace_back(pNotice, std::this_thread::get_id());
+                },
+                Qt::DirectConnection);
+        std::thread::id caller;
+        std::thread([&] {
+            caller = std::this_thread::get_id();
+            EXPECT_EQ(0, page.Listener()->OnRwalarmNotify(&alarm));
+            EXPECT_EQ(0, page.Listener()->OnWantedNotify(&wanted));
+        }).join();
+        ASSERT_EQ(2u, seen.size());
+        EXPECT_EQ(static_cast<void*>(&alarm), seen[0].first);
+        EXPECT_EQ(static_cast<void*>(&wanted), seen[1].first);
+        EXPECT_EQ(caller, seen[0].second);
+        EXPECT_EQ(caller, seen[1].second);
+
+        // The bays open through the component given.
+        ASSERT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
+        page.Release();
+    }
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
+
+    // The small monitor takes the same components and opens its bay through them.
+    {
+        GXM::QMiniAnprMonitorWnd popup(nullptr, QPoint(10, 10));
+        EXPECT_EQ(0, popup.InitModule(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, &worker, nullptr));
+        EXPECT_EQ(GXM::QPicPlayWnd::Opened, popup.OpenMonitor(QString::fromUtf8(kGateOut)));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
+        popup.OnBtnClose();
+    }
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
+    monitor.UnInit();
+    worker.UnInit();
 }
 
 // The menu's items as (object name or text, enabled), in order.
