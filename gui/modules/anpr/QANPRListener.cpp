@@ -57,6 +57,19 @@ int QANPRListener::OnGetEmapIpAddress(const char* pszAddress, int nPort)
     return 0;
 }
 
+void QANPRListener::CopyBlock(const CarInfoBlock& block, QImageNotify& car)
+{
+    car.strPlate = QString::fromStdString(block.Plate());
+    car.nPlateColor = block.PlateColor();
+    car.nCarColor = block.CarColor();
+    car.nBrand = block.Brand();
+    car.nSpeed = block.Speed();
+    car.nSpeedLimit = block.SpeedLimit();
+    car.nViolations = block.Violations();
+    car.nCaptureTime = block.CaptureTime();
+    car.strBayName = QString::fromUtf8(block.displayName, int(strnlen(block.displayName, sizeof block.displayName)));
+}
+
 QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
 {
     if (!record)
@@ -65,17 +78,8 @@ QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
     pass->nSequence = sequence;
     record->Lock();
     pass->nPoolIndex = record->GetIndex();
-    if (const CarInfoBlock* block = record->GetCarInfo()) {
-        pass->strPlate = QString::fromStdString(block->Plate());
-        pass->nPlateColor = block->PlateColor();
-        pass->nCarColor = block->CarColor();
-        pass->nBrand = block->Brand();
-        pass->nSpeed = block->Speed();
-        pass->nSpeedLimit = block->SpeedLimit();
-        pass->nViolations = block->Violations();
-        pass->nCaptureTime = block->CaptureTime();
-        pass->strBayName = QString::fromUtf8(block->displayName, int(strnlen(block->displayName, 260)));
-    }
+    if (const CarInfoBlock* block = record->GetCarInfo())
+        CopyBlock(*block, *pass);
     for (const CarPicEntry& entry : record->GetPicList()) {
         const size_t n = std::min(entry.data.size(), size_t(std::max(entry.length, 0)));
         const bool isJpeg = n >= 3 && uint8_t(entry.data[0]) == 0xFF && uint8_t(entry.data[1]) == 0xD8 &&

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "client/components/CarInfo.h"
 #include "client/components/IANPRMonitorComponent.h"
 
 namespace GXM {
@@ -55,6 +56,8 @@ public:
 
     // Null for a missing record; pictures that are not JPEG are counted, not kept.
     static QImageNotifyPtr Copy(int sequence, ICCarPicInfo* record);
+    // The recognition data of a vehicle block, the bay's name included.
+    static void CopyBlock(const CarInfoBlock& block, QImageNotify& car);
 
 signals:
     void sgnGetANPRMonitorResult(int nResult, int nSequence);
