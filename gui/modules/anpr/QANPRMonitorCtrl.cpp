@@ -296,6 +296,7 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
     connect(m_pGrid, &QPicPlayWnd::sgnTreeItemDrag, this, &QANPRMonitorCtrl::OnTreeDragItem);
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
+    connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this, &QANPRMonitorCtrl::sgnSendANPRUserNotify);
     connect(m_pGrid, &QPicPlayWnd::sgnNotifyChangeFlushState, this,
             &QANPRMonitorCtrl::OnNotifyChangeFlushState);
     connect(m_pList->Table(), &QTableWidget::doubleClicked, this, &QANPRMonitorCtrl::OnDClickedTableItem);
@@ -669,7 +670,9 @@ bool QANPRMonitorCtrl::IsBay(const TreeItem* pItem)
                      TreeItem::Has(pItem->GetType(), TREE_TYPE_BAY_VIDEO));
 }
 
-QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
+namespace {
+
+QStringList CollectBays(const TreeItem* pItem, bool bOnlineOnly)
 {
     QStringList ids;
     if (!pItem)
@@ -680,9 +683,9 @@ QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
         const TreeItem* pCur = stack.back().first;
         const int nDepth = stack.back().second;
         stack.pop_back();
-        if (IsBay(pCur)) {
+        if (QANPRMonitorCtrl::IsBay(pCur)) {
             const QString strId = QString::fromStdString(pCur->GetId());
-            if (pCur->GetStatus() > 0 && !strId.isEmpty() && !ids.contains(strId))
+            if ((!bOnlineOnly || pCur->GetStatus() > 0) && !strId.isEmpty() && !ids.contains(strId))
                 ids << strId;
             continue;
         }
@@ -692,6 +695,18 @@ QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
             stack.emplace_back(pCur->child(i), nDepth + 1);
     }
     return ids;
+}
+
+}  // namespace
+
+QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
+{
+    return CollectBays(pItem, true);
+}
+
+QStringList QANPRMonitorCtrl::AllBaysBelow(const TreeItem* pItem)
+{
+    return CollectBays(pItem, false);
 }
 
 QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
@@ -850,6 +865,32 @@ void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
         m_pGrid->CloseBayById(strId);
 }
 
+void QANPRMonitorCtrl::OpenAllBays(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (pTreeWnd && pItem)
+        OpenAllBays(BaysBelow(pItem));
+}
+
+void QANPRMonitorCtrl::CloseAllBaysOfItem(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (pTreeWnd && pItem)
+        CloseAllBaysOfItem(AllBaysBelow(pItem));
+}
+
+int QANPRMonitorCtrl::OpenRuleSetupForDevice(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (!pTreeWnd || !IsIvsDeviceItem(pItem))
+        return -1;
+    return OpenRuleSetupForDevice(pItem->GetId());
+}
+
+int QANPRMonitorCtrl::OpenRuleSetupForChannel(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (!pTreeWnd || !pItem || pItem->GetId().empty())
+        return -1;
+    return OpenRuleSetupForChannel(pItem->GetId());
+}
+
 void QANPRMonitorCtrl::ShowTreeDevices(bool bShow)
 {
     m_pTree->RefreshTree(bShow);
@@ -870,6 +911,7 @@ void QANPRMonitorCtrl::OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd)
     m_pMenuCmd->SetBayId(IsBay(pItem) ? pItem->GetId() : std::string());
     m_pMenuCmd->SetItemId(pItem->GetId(), IsIvsDeviceItem(pItem));
     m_pMenuCmd->SetTreeItems(BaysBelow(pItem));
+    m_pMenuCmd->SetCloseItems(AllBaysBelow(pItem));
     m_pMenu->BuildMenu(TreeMenuItems(pItem));
     if (m_pMenu->isEmpty())
         return;

@@ -121,6 +121,11 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // The same for a node of a tree window: nothing without both.
+    void OpenAllBays(QWidget* pTreeWnd, TreeItem* pItem);
+    void CloseAllBaysOfItem(QWidget* pTreeWnd, TreeItem* pItem);
+    // Every bay below the item (the item first), on line or not, depth first.
+    static QStringList AllBaysBelow(const TreeItem* pItem);
     // One bay into the selected window, whose bay gives way; an off-line bay's text goes
     // to window 0. The grid's result (QPicPlayWnd::OpenResult).
     int OpenAnprMonitor(const QString& strBayId);
@@ -152,6 +157,11 @@ public:
     int HandleText(const QString&) override { return 0; }
     // A department changed: windows of bays no longer in the organisation close and say so.
     int OnGroupChange(int nType, const QString& strId) override;
+    // The same operations under the names the page's own callers use.
+    int OnRightChanged() { return OnGrantChange(); }
+    int OnDeviceChanged(const char* pszId, int nType) { return OnDeviceChange(pszId, nType); }
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue) { return OnStatusChange(pszId, nType, nValue); }
+    int OnGroupChanged(int nType, const QString& strId) { return OnGroupChange(nType, strId); }
 
     // The split slider's positions and their window counts.
     enum { kSplitLayouts = 10, kTipSide = 39 };
@@ -175,13 +185,17 @@ public:
     // Start the tool for the device or the channel; 0 when it was started.
     int OpenRuleSetupForDevice(const std::string& strDeviceId);
     int OpenRuleSetupForChannel(const std::string& strChannelId);
+    // The same for a node of a tree window; the device's only for an analysis device's node.
+    int OpenRuleSetupForDevice(QWidget* pTreeWnd, TreeItem* pItem);
+    int OpenRuleSetupForChannel(QWidget* pTreeWnd, TreeItem* pItem);
     int RuleToolStarts() const { return m_nRuleToolStarts; }
 
 signals:
     // Pictures paused come back (a bay opened).
     void sgnChangeFlushState();
-    // Bays to share with other users.
+    // Bays to share with other users (both carry the same list).
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
+    void sgnSendANPRUserNotify(QStringList bayIds);
     // Shared bays were opened: the shell brings this page (kind 16) to the front.
     void sgnANPRSwitchShowCtrl(int nKind, QWidget* pPage);
 

@@ -34,6 +34,7 @@ class QMiniAnprMonitorWnd : public QBmpDialog, public IModuleComponent {
     Q_OBJECT
 public:
     QMiniAnprMonitorWnd(QWidget* pParent, const QPoint& pos);
+    QMiniAnprMonitorWnd(QWidget* pParent, int x, int y) : QMiniAnprMonitorWnd(pParent, QPoint(x, y)) {}
     ~QMiniAnprMonitorWnd() override;
 
     bool CreateANPRMonitorCtrl();
@@ -60,6 +61,10 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
+    // The same under the names the page's own operations have.
+    int OnRightChanged() { return OnGrantChange(); }
+    int OnDeviceChanged(const char* pszId, int nType) { return OnDeviceChange(pszId, nType); }
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue) { return OnStatusChange(pszId, nType, nValue); }
     // The bays kept at a disconnect open again.
     Q_INVOKABLE int ReopenBays();
 

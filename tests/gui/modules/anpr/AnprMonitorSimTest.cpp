@@ -483,6 +483,27 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     EXPECT_EQ(nullptr, Bay(kGateIn));
     EXPECT_EQ(nullptr, Bay(kGateOut));
 
+    // The node's operations as the command gives them: nothing without the tree window; a bay
+    // that reads off line in the tree while its window still shows it closes too.
+    m_page->OpenAllBays(nullptr, m_page->BayTree()->GetRootItem());
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    m_page->OpenAllBays(m_page->BayTree(), m_page->BayTree()->GetRootItem());
+    ASSERT_NE(nullptr, Bay(kGateIn));
+    ASSERT_NE(nullptr, Bay(kGateOut));
+    m_page->CloseAllBaysOfItem(nullptr, m_page->BayTree()->GetRootItem());
+    EXPECT_NE(nullptr, Bay(kGateIn));
+    GXM::TreeItem* pOut = TreeItemOf(kGateOut);
+    ASSERT_NE(nullptr, pOut);
+    const int nOutStatus = pOut->GetStatus();
+    pOut->SetStatus(0);
+    EXPECT_FALSE(GXM::QANPRMonitorCtrl::BaysBelow(m_page->BayTree()->GetRootItem()).contains(kGateOut));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_CLOSE_ALL_BAYS", &shown);
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    if (GXM::TreeItem* pBack = m_page->BayTree()->FindItemById(kGateOut))
+        pBack->SetStatus(nOutStatus);
+
     // Hiding the devices puts the bays straight below their department, and back.
     const char kBayDevice[] = "DEMO-BAY-01";
     ASSERT_NE(nullptr, m_page->BayTree()->FindItemById(kBayDevice));
@@ -826,9 +847,12 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
     const int nOut = Bay(kGateOut)->Index();
     QSignalSpy shared(m_page.get(), &GXM::QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
+    QSignalSpy sent(m_page.get(), &GXM::QANPRMonitorCtrl::sgnSendANPRUserNotify);
     ChooseFromMenu(pGrid->Window(2), "VideoShareCurrent");
     ChooseFromMenu(pGrid->Window(2), "VideoShareAll");
     ASSERT_EQ(2, shared.size());
+    ASSERT_EQ(2, sent.size());
+    EXPECT_EQ(shared[1].front().toStringList(), sent[1].front().toStringList());
     EXPECT_EQ(QStringList{kGateIn}, shared[0].front().toStringList());
     EXPECT_EQ(nOut < 2 ? (QStringList{kGateOut, kGateIn}) : (QStringList{kGateIn, kGateOut}),
               shared[1].front().toStringList());
