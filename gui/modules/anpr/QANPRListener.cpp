@@ -7,6 +7,7 @@ namespace GXM {
 QANPRListener::QANPRListener(QObject* pParent) : QObject(pParent)
 {
     qRegisterMetaType<GXM::QImageNotifyPtr>("GXM::QImageNotifyPtr");
+    qRegisterMetaType<GXM::QImageNotifyPtr>("QImageNotifyPtr");
 }
 
 int QANPRListener::OnGetANPRMonitorResult(int result, long sequence, long)

@@ -10,6 +10,8 @@
 #include "client/components/CarInfo.h"
 #include "client/components/IANPRMonitorComponent.h"
 
+Q_DECLARE_INTERFACE(GXM::IANPRMonitorListener, "IANPRMonitorListener")
+
 namespace GXM {
 
 // One vehicle as the screens show it: copied out of the pooled record, its
@@ -39,6 +41,7 @@ using QImageNotifyPtr = QSharedPointer<const QImageNotify>;
 // its pool before the call returns.
 class QANPRListener : public QObject, public IANPRMonitorListener {
     Q_OBJECT
+    Q_INTERFACES(GXM::IANPRMonitorListener)
 public:
     enum { kMaxPictureBytes = 20 * 1024 * 1024 };
     explicit QANPRListener(QObject* pParent = nullptr);

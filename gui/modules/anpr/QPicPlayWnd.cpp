@@ -784,6 +784,8 @@ void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotify
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || !car || m_cars.value(nPoolIndex) != car)
         return;
+    if (car->pictures.isEmpty())
+        WBL_LOG("QPicPlayWnd", wbl::DPrintLog::LEVEL_ERROR, "m_PixmapList is empty,can not show pic");
     pWnd->SetCar(car);
     emit sgnUpdateList(nPoolIndex);
     emit sgnCarShown(car, pWnd->BayName());

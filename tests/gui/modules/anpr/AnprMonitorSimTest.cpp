@@ -623,6 +623,11 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
                     seen.emplace_back(pNotice, std::this_thread::get_id());
                 },
                 Qt::DirectConnection);
+        // The component's side of the listener is found by its interface's name.
+        EXPECT_EQ(static_cast<GXM::IANPRMonitorListener*>(page.Listener()),
+                  page.Listener()->qt_metacast("IANPRMonitorListener"));
+        EXPECT_EQ(static_cast<QObject*>(page.Listener()), page.Listener()->qt_metacast("GXM::QANPRListener"));
+        EXPECT_NE(QMetaType::UnknownType, QMetaType::type("QImageNotifyPtr"));
         std::thread::id caller;
         std::thread([&] {
             caller = std::this_thread::get_id();
