@@ -561,7 +561,7 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         }
         pMonitor = m_pOwnMonitor.get();
     }
-    InitGrid(pMonitor, pInfo);
+    InitGrid(pMonitor, pInfo, m_pPicAccess.get());
     if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
         PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
@@ -576,9 +576,7 @@ int QANPRMonitorCtrl::Init(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity*
 {
     if (!pMonitor || !pEntity || !pInfo || !pTreeWorker)
         return -1;
-    InitGrid(pMonitor, pInfo);
-    if (pPicAccess)
-        m_pGrid->SetPicAccess(pPicAccess);
+    InitGrid(pMonitor, pInfo, pPicAccess);
     if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
         PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
@@ -586,15 +584,17 @@ int QANPRMonitorCtrl::Init(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity*
     return 0;
 }
 
-void QANPRMonitorCtrl::InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo)
+void QANPRMonitorCtrl::InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                                IPicAccessComponent* pPicAccess)
 {
-    // A second start moves the listener to the new component.
-    if (m_pMonitor && m_bListening)
-        m_pMonitor->DelListener(&m_listener, -1);
     m_pInfo = pInfo;
     m_pMonitor = pMonitor;
-    m_pGrid->Init(pMonitor, pInfo, &m_listener);
-    m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
+    m_pGrid->SetComponents(pMonitor, pInfo, pPicAccess);
+}
+
+QANPRListener* QANPRMonitorCtrl::Listener() const
+{
+    return m_pGrid->Listener();
 }
 
 int QANPRMonitorCtrl::InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)
@@ -654,9 +654,6 @@ int QANPRMonitorCtrl::Release()
     m_pOwnWorker.reset();
     if (m_pGrid)
         m_pGrid->Uninit();
-    if (m_pMonitor && m_bListening)
-        m_pMonitor->DelListener(&m_listener, -1);
-    m_bListening = false;
     if (m_pOwnMonitor)
         m_pOwnMonitor->UnInit();
     m_pOwnMonitor.reset();

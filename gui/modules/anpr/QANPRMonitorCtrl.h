@@ -106,7 +106,7 @@ public:
 
     QPicPlayWnd* Grid() const { return m_pGrid; }
     // The component's calls reach the grid through this.
-    QANPRListener* Listener() { return &m_listener; }
+    QANPRListener* Listener() const;
     QAnprCarList* CarList() const { return m_pList; }
     QDeviceTreeWnd* BayTree() const { return m_pTree; }
     QPushButton* PauseButton() const { return m_pPause; }
@@ -232,13 +232,11 @@ private:
     static QPixmap SplitTipPixmap(int nIndex);
     int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
-    void InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo);
+    void InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, IPicAccessComponent* pPicAccess);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;
     std::unique_ptr<IANPRMonitorComponent> m_pOwnMonitor;
-    QANPRListener m_listener;
-    bool m_bListening = false;
     QPicPlayWnd* m_pGrid = nullptr;
     QAnprCarList* m_pList = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;

@@ -232,6 +232,21 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
     setFocusPolicy(Qt::ClickFocus);
+    m_pListener = new QANPRListener(this);
+    connect(m_pListener, &QANPRListener::sgnGetANPRMonitorResult, this,
+            &QPicPlayWnd::OnGetANPRMonitorResult, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
+            Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
+            Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnCloseANPRMonitorResult, this,
+            &QPicPlayWnd::OnCloseANPRMonitorResult, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnPCSLogin, this, &QPicPlayWnd::OnPCSLogin, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnRwalarmNotify, this, &QPicPlayWnd::OnRwalarmNotify, Qt::DirectConnection);
+    connect(m_pListener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify, Qt::DirectConnection);
+    connect(m_pListener, &QANPRListener::sgnGetEmapIpAddress, this, &QPicPlayWnd::OnGetEmapIpAddress,
+            Qt::DirectConnection);
     m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
     m_pPicView = new QPicViewWnd;
     connect(this, &QPicPlayWnd::sgnUpdateWndPic, this, &QPicPlayWnd::UpdateWndPics);
@@ -249,34 +264,29 @@ QPicPlayWnd::~QPicPlayWnd()
     delete m_pPicView;
 }
 
-void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener)
+int QPicPlayWnd::SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                               IPicAccessComponent* pPicAccess)
 {
+    if (!pMonitor)
+        return -1;
+    // A second start moves the adapter to the new component.
+    if (m_pMonitor && m_bListening)
+        m_pMonitor->DelListener(m_pListener, -1);
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
-    if (pListener) {
-        // A second start connects nothing twice.
-        const auto kQueued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-        const auto kDirect = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
-        connect(pListener, &QANPRListener::sgnGetANPRMonitorResult, this,
-                &QPicPlayWnd::OnGetANPRMonitorResult, kQueued);
-        connect(pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
-                kQueued);
-        connect(pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
-                kQueued);
-        connect(pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, kQueued);
-        connect(pListener, &QANPRListener::sgnCloseANPRMonitorResult, this,
-                &QPicPlayWnd::OnCloseANPRMonitorResult, kQueued);
-        connect(pListener, &QANPRListener::sgnPCSLogin, this, &QPicPlayWnd::OnPCSLogin, kQueued);
-        connect(pListener, &QANPRListener::sgnRwalarmNotify, this, &QPicPlayWnd::OnRwalarmNotify, kDirect);
-        connect(pListener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify, kDirect);
-        connect(pListener, &QANPRListener::sgnGetEmapIpAddress, this, &QPicPlayWnd::OnGetEmapIpAddress,
-                kDirect);
-    }
+    m_pPicAccess = pPicAccess;
+    m_bListening = pMonitor->AddListener(m_pListener, -1) == 0;
+    return 0;
 }
 
 void QPicPlayWnd::Uninit()
 {
     CloseAllBays();
+    if (m_pMonitor && m_bListening)
+        m_pMonitor->DelListener(m_pListener, -1);
+    m_bListening = false;
+    if (m_pPicView)
+        m_pPicView->hide();
     m_cars.clear();
     m_pMonitor = nullptr;
     m_pInfo = nullptr;

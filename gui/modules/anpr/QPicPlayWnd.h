@@ -103,9 +103,13 @@ public:
     explicit QPicPlayWnd(QWidget* pParent = nullptr);
     ~QPicPlayWnd() override;
 
-    void Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener);
-    // Closes every bay; the grid is unusable afterwards.
+    // -1 without the ANPR component; else keeps the three and gives the component the grid's
+    // adapter, which is told only what the component tells listeners of -1.
+    int SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, IPicAccessComponent* pPicAccess);
+    // Closes every bay and takes the adapter back from the component; the detail dialog hides.
     void Uninit();
+    // The adapter through which the component's calls reach the grid.
+    QANPRListener* Listener() const { return m_pListener; }
     // The window counts of the split layouts, small to large.
     static constexpr int kSplitCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
     static bool IsSplitCount(int nCount);
@@ -279,6 +283,8 @@ private:
 
     IANPRMonitorComponent* m_pMonitor = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
+    QANPRListener* m_pListener = nullptr;
+    bool m_bListening = false;
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
     int m_nCount = 0;
