@@ -960,23 +960,8 @@ int QANPRMonitorCtrl::OnGrantChange()
 
 int QANPRMonitorCtrl::OnDeviceChange(const char* pszId, int nType)
 {
-    // The tree follows the organisation through its worker's notices; the windows follow here.
-    if (!pszId || !m_pInfo || (nType != 1 && nType != 2))
-        return 0;
-    for (const QPicPlayWnd::WndBayItem& item : m_pGrid->BoundBays()) {
-        if (!QPicPlayWnd::IsBayOfDevice(item.strBayId, pszId))
-            continue;
-        m_pGrid->CloseWnd(item.nWnd);
-        if (nType == 1) {
-            m_pGrid->SetWndText(item.nWnd, tr("Device has been removed"));
-            continue;
-        }
-        // A device changed comes back with its bays unless the bay has no device any more.
-        DeviceInfo device;
-        if (m_pInfo->GetDeviceInfoByChnlId(item.strBayId.toUtf8().constData(), device) == 0)
-            m_pGrid->AddReopenBay(item.nWnd, item.strBayId);
-    }
-    return 0;
+    // The tree follows the organisation through its worker's notices; the windows follow in the grid.
+    return m_pGrid->OnDeviceChanged(pszId, nType);
 }
 
 int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
@@ -1090,40 +1075,9 @@ int QANPRMonitorCtrl::StartRuleTool(QString strText)
     return 0;
 }
 
-int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int)
+int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int nValue)
 {
-    // Only a device's own status counts; it is read from the organisation data.
-    if (!pszId || !m_pInfo || nType != 1)
-        return 0;
-    const std::string strDevice = pszId;
-    if (QPicPlayWnd::IsDeviceOnline(m_pInfo, strDevice)) {
-        // Its remembered bays come back in their windows; so do bays that could not open
-        // while it was away.
-        m_pGrid->ReopenBaysOfDevice(strDevice);
-        for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
-            QBayPicWnd* w = m_pGrid->Window(i);
-            if (w && w->GetState() == QBayPicWnd::Failed &&
-                QPicPlayWnd::IsBayOfDevice(w->ChannelId(), strDevice))
-                m_pGrid->OpenBayInWnd(i, w->ChannelId());
-        }
-        return 0;
-    }
-    // Off line: its bays close, say so and are remembered; the operator is told once.
-    int nClosed = 0;
-    for (const QPicPlayWnd::WndBayItem& item : m_pGrid->BoundBays()) {
-        if (!QPicPlayWnd::IsBayOfDevice(item.strBayId, strDevice))
-            continue;
-        m_pGrid->CloseWnd(item.nWnd);
-        m_pGrid->SetWndText(item.nWnd, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
-        m_pGrid->AddReopenBay(item.nWnd, item.strBayId);
-        ++nClosed;
-    }
-    if (nClosed == 0)
-        return -1;
-    DeviceInfo device;
-    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
-        m_pGrid->ShowNotify(QString::fromStdString(device.m_strName) + tr("bay device off line!"));
-    return 0;
+    return m_pGrid->OnDeviceStatusChanged(pszId, nType, nValue);
 }
 
 }  // namespace GXM

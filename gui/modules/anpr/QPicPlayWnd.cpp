@@ -816,6 +816,68 @@ bool QPicPlayWnd::IsBayOfDevice(const QString& strBayId, const std::string& strD
     return GetDevIdFromChnlId(strBayId.toStdString(), strDevice) == 0 && strDevice == strDeviceId;
 }
 
+int QPicPlayWnd::GetWndByBayId(const std::string& strBayId) const
+{
+    const QBayPicWnd* pWnd = strBayId.empty() ? nullptr : FindBay(QString::fromStdString(strBayId));
+    return pWnd ? pWnd->Index() : -1;
+}
+
+int QPicPlayWnd::OnDeviceChanged(const char* pszId, int nType)
+{
+    if (!pszId || !m_pInfo || (nType != 1 && nType != 2))
+        return 0;
+    for (const WndBayItem& item : BoundBays()) {
+        if (!IsBayOfDevice(item.strBayId, pszId))
+            continue;
+        CloseWnd(item.nWnd);
+        if (nType == 1) {
+            SetWndText(item.nWnd, tr("Device has been removed"));
+            continue;
+        }
+        // A device changed comes back with its bays unless the bay has no device any more.
+        DeviceInfo device;
+        if (m_pInfo->GetDeviceInfoByChnlId(item.strBayId.toUtf8().constData(), device) == 0)
+            AddReopenBay(item.nWnd, item.strBayId);
+    }
+    return 0;
+}
+
+int QPicPlayWnd::OnDeviceStatusChanged(const char* pszId, int nType, int)
+{
+    // Only a device's own status counts; it is read from the organisation data.
+    if (!pszId || !m_pInfo || nType != 1)
+        return 0;
+    const std::string strDevice = pszId;
+    if (IsDeviceOnline(m_pInfo, strDevice)) {
+        // Its remembered bays come back in their windows; so do bays that could not open
+        // while it was away.
+        ReopenBaysOfDevice(strDevice);
+        for (int i = 0; i < HeldWindowCount(); ++i) {
+            QBayPicWnd* w = Window(i);
+            if (w && w->GetState() == QBayPicWnd::Failed &&
+                IsBayOfDevice(w->ChannelId(), strDevice))
+                OpenBayInWnd(i, w->ChannelId());
+        }
+        return 0;
+    }
+    // Off line: its bays close, say so and are remembered; the operator is told once.
+    int nClosed = 0;
+    for (const WndBayItem& item : BoundBays()) {
+        if (!IsBayOfDevice(item.strBayId, strDevice))
+            continue;
+        CloseWnd(item.nWnd);
+        SetWndText(item.nWnd, ResultText(Offline));
+        AddReopenBay(item.nWnd, item.strBayId);
+        ++nClosed;
+    }
+    if (nClosed == 0)
+        return -1;
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
+        ShowNotify(QString::fromStdString(device.m_strName) + tr("bay device off line!"));
+    return 0;
+}
+
 int QPicPlayWnd::SaveAndCloseAllBays()
 {
     m_reopen += BoundBays();

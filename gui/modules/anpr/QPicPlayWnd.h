@@ -152,6 +152,16 @@ public:
     int CloseMonitor(int nSequence);
     // The bays shown now close and are kept to open again in their windows.
     int SaveAndCloseAllBays();
+    // A device removed (1) or changed (2): its bays' windows close, saying so or kept to reopen.
+    int OnDeviceChanged(const char* pszId, int nType);
+    // A device's status (type 1): on line its kept bays reopen; off line they close and are kept,
+    // the operator told once; -1 when it showed no bay.
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue);
+    // The names the page's callers use for the window count, the split and a bay's window.
+    void SetGridGeometry(const QRect& rect) { setGeometry(rect); }
+    int GetWndCount() const { return WindowCount(); }
+    int SetSplitNum(int nCount) { return SetSplit(nCount); }
+    int GetWndByBayId(const std::string& strBayId) const;
     // Keeps a bay to open again in this window; a newer one for the window replaces an older.
     void AddReopenBay(int nIndex, const QString& strBayId);
     // The kept bays open again in their windows.

@@ -643,6 +643,15 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
         // The bays open through the component given.
         ASSERT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
+        GXM::QPicPlayWnd* pGrid = page.Grid();
+        EXPECT_EQ(pGrid->FindBay(kGateIn)->Index(), pGrid->GetWndByBayId(kGateIn));
+        EXPECT_EQ(-1, pGrid->GetWndByBayId(kGateOut));
+        EXPECT_EQ(-1, pGrid->GetWndByBayId(std::string()));
+        EXPECT_EQ(4, pGrid->GetWndCount());
+        EXPECT_EQ(-1, pGrid->SetSplitNum(5));
+        EXPECT_EQ(4, pGrid->GetWndCount());
+        EXPECT_EQ(0, pGrid->SetSplitNum(9));
+        EXPECT_EQ(9, pGrid->GetWndCount());
         page.Release();
     }
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
@@ -1410,7 +1419,7 @@ TEST_F(AnprMonitorSim, ADevicesBaysFollowItOffLineAndBackIntoTheirOwnWindows)
     for (int i : {1, 2})
         EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(i)->StateText());
     EXPECT_EQ(nNotices + 1, pGrid->NoticeCount());
-    EXPECT_EQ(QStringLiteral("North Gate Bay") + GXM::QANPRMonitorCtrl::tr("bay device off line!"),
+    EXPECT_EQ(QStringLiteral("North Gate Bay") + GXM::QPicPlayWnd::tr("bay device off line!"),
               pGrid->LastNotice());
     Save("anpr-monitor-device-offline");
     EXPECT_EQ(-1, m_page->OnStatusChange("DEMO-BAY-01", 1, 2)) << "no bay of it shown";
@@ -1423,7 +1432,7 @@ TEST_F(AnprMonitorSim, ADevicesBaysFollowItOffLineAndBackIntoTheirOwnWindows)
 
     EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-BAY-01", 1));
     EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown());
-    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("Device has been removed"), pGrid->Window(1)->StateText());
+    EXPECT_EQ(GXM::QPicPlayWnd::tr("Device has been removed"), pGrid->Window(1)->StateText());
     EXPECT_EQ(0, m_page->OnStatusChange("DEMO-BAY-01", 1, 1));
     EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown()) << "a removed device's bays are not remembered";
 
