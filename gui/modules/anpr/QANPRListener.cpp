@@ -10,21 +10,21 @@ QANPRListener::QANPRListener(QObject* pParent) : QObject(pParent)
     qRegisterMetaType<GXM::QImageNotifyPtr>("QImageNotifyPtr");
 }
 
-int QANPRListener::OnGetANPRMonitorResult(int result, long sequence, long)
+int QANPRListener::OnGetANPRMonitorResult(int result, long sequence, long value)
 {
-    emit sgnGetANPRMonitorResult(result, int(sequence));
+    emit sgnGetANPRMonitorResult(result, sequence, value);
     return 0;
 }
 
-int QANPRListener::OnCloseANPRMonitorResult(int result, long sequence, long)
+int QANPRListener::OnCloseANPRMonitorResult(int result, long sequence, long value)
 {
-    emit sgnCloseANPRMonitorResult(result, int(sequence));
+    emit sgnCloseANPRMonitorResult(result, sequence, value);
     return 0;
 }
 
-int QANPRListener::OnANPRMonitorRtpState(int result, long sequence, long)
+int QANPRListener::OnANPRMonitorRtpState(int result, long sequence, long value)
 {
-    emit sgnANPRMonitorRtpState(result, int(sequence));
+    emit sgnANPRMonitorRtpState(result, sequence, value);
     return 0;
 }
 

@@ -63,9 +63,10 @@ public:
     static void CopyBlock(const CarInfoBlock& block, QImageNotify& car);
 
 signals:
-    void sgnGetANPRMonitorResult(int nResult, int nSequence);
-    void sgnCloseANPRMonitorResult(int nResult, int nSequence);
-    void sgnANPRMonitorRtpState(int nResult, int nSequence);
+    // The result, the monitor's handle and the value the listener was registered with.
+    void sgnGetANPRMonitorResult(int nResult, long nSequence, long nValue);
+    void sgnCloseANPRMonitorResult(int nResult, long nSequence, long nValue);
+    void sgnANPRMonitorRtpState(int nResult, long nSequence, long nValue);
     void sgnPushANPRDataToCtrl(GXM::QImageNotifyPtr pass);
     void sgnPCSClose(int nResult);
     void sgnPCSLogin(int nResult);

@@ -752,9 +752,9 @@ void QPicPlayWnd::SetPause(bool bPause)
         m_pMonitor->SetRefreshPaused(bPause);
 }
 
-void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, int nSequence)
+void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, long nHandle, long)
 {
-    QBayPicWnd* pWnd = BySequence(nSequence);
+    QBayPicWnd* pWnd = BySequence(int(nHandle));
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
         return;
     // A granted open waits for the first vehicle in "Requesting ...".
@@ -772,10 +772,10 @@ bool QPicPlayWnd::IsBayDeviceOnline(const QString& strBayId) const
            m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 1;
 }
 
-void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, int nSequence)
+void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, long nHandle, long)
 {
     // A break while the device is away is the device status's to tell.
-    QBayPicWnd* pWnd = BySequence(nSequence);
+    QBayPicWnd* pWnd = BySequence(int(nHandle));
     if (pWnd && nResult != 0 && IsBayDeviceOnline(pWnd->ChannelId()))
         pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
 }

@@ -264,14 +264,14 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private slots:
-    void OnGetANPRMonitorResult(int nResult, int nSequence);
-    void OnANPRMonitorRtpState(int nResult, int nSequence);
+    void OnGetANPRMonitorResult(int nResult, long nSequence, long nValue);
+    void OnANPRMonitorRtpState(int nResult, long nSequence, long nValue);
     void OnPushANPRDataToCtrl(GXM::QImageNotifyPtr car);
     void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car);
     void OnPCSClose(int nResult);
     // The grid has nothing to do on these: a close answer, the PCS log-in, and the
     // alarm, wanted-car and e-map notices (the last three on the component's thread).
-    int OnCloseANPRMonitorResult(int, int) { return 0; }
+    int OnCloseANPRMonitorResult(int, long, long) { return 0; }
     int OnPCSLogin(int) { return 0; }
     int OnRwalarmNotify(void*) { return 0; }
     int OnWantedNotify(void*) { return 0; }

@@ -623,6 +623,15 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
                     seen.emplace_back(pNotice, std::this_thread::get_id());
                 },
                 Qt::DirectConnection);
+        // The answers keep the monitor's handle (one no window holds) and the registered value.
+        QSignalSpy opened(page.Listener(), &GXM::QANPRListener::sgnGetANPRMonitorResult);
+        QSignalSpy closed(page.Listener(), &GXM::QANPRListener::sgnCloseANPRMonitorResult);
+        EXPECT_EQ(0, page.Listener()->OnGetANPRMonitorResult(10, 7000001, -1));
+        EXPECT_EQ(0, page.Listener()->OnCloseANPRMonitorResult(0, 7000002, -1));
+        ASSERT_EQ(1, opened.size());
+        ASSERT_EQ(1, closed.size());
+        EXPECT_EQ((QList<QVariant>{10, QVariant::fromValue(7000001L), QVariant::fromValue(-1L)}), opened[0]);
+        EXPECT_EQ((QList<QVariant>{0, QVariant::fromValue(7000002L), QVariant::fromValue(-1L)}), closed[0]);
         // The component's side of the listener is found by its interface's name.
         EXPECT_EQ(static_cast<GXM::IANPRMonitorListener*>(page.Listener()),
                   page.Listener()->qt_metacast("IANPRMonitorListener"));
