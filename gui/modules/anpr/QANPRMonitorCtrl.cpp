@@ -158,6 +158,13 @@ QString QAnprCarList::CellText(int nColumn, const QImageNotify& car) const
     }
 }
 
+QString QAnprCarList::FormatCarCell(int nColumn, const CarInfoBlock& block) const
+{
+    QImageNotify car;
+    QANPRListener::CopyBlock(block, car);
+    return nColumn == ColBay ? car.strBayName : CellText(nColumn, car);
+}
+
 void QAnprCarList::AddCar(const QImageNotifyPtr& car, const QString& strBayName)
 {
     if (!car)
@@ -658,6 +665,7 @@ int QANPRMonitorCtrl::Release()
         m_pOwnMonitor->UnInit();
     m_pOwnMonitor.reset();
     m_pMonitor = nullptr;
+    m_pInfo = nullptr;
     return 0;
 }
 

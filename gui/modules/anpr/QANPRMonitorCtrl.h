@@ -65,6 +65,8 @@ public:
     QImageNotifyPtr CarAt(int nRow) const;
     // The text of a column but the bay's for this car.
     QString CellText(int nColumn, const QImageNotify& car) const;
+    // The text of any column but the number from a vehicle block, its bay's name included.
+    QString FormatCarCell(int nColumn, const CarInfoBlock& block) const;
     const CAnprDictionary& Dictionary() const { return m_dictionary; }
     // Every column as wide as its header, and the time as its whole text.
     void FitColumns();

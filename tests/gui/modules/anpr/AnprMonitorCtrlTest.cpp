@@ -193,6 +193,16 @@ TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
     EXPECT_EQ("KA-99", pTable->item(99, L::ColPlate)->text());
     list.AddCar(GXM::QImageNotifyPtr(), "none");
     EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
+    // The cells straight from a vehicle block, the bay's name from its end.
+    GXM::CarInfoBlock block{};
+    qstrcpy(reinterpret_cast<char*>(block.header), "KA-7");
+    qstrcpy(block.displayName, "Gate Out");
+    for (int i = 0; i < 4; ++i)
+        block.header[324 + i] = uint8_t(uint32_t(50) >> (8 * i));
+    EXPECT_EQ("Gate Out", list.FormatCarCell(L::ColBay, block));
+    EXPECT_EQ("KA-7", list.FormatCarCell(L::ColPlate, block));
+    EXPECT_EQ("50 Km/h", list.FormatCarCell(L::ColSpeedLimit, block));
+    EXPECT_EQ("blue", list.FormatCarCell(L::ColPlateColor, block));
 }
 
 // The list's headers and its snap times are read whole, under the program's
