@@ -664,8 +664,8 @@ int QANPRMonitorCtrl::Release()
     if (m_pOwnMonitor)
         m_pOwnMonitor->UnInit();
     m_pOwnMonitor.reset();
+    // The device data stays, so that a bay asked for afterwards is told it cannot open.
     m_pMonitor = nullptr;
-    m_pInfo = nullptr;
     return 0;
 }
 

@@ -536,7 +536,9 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
         return StartFailed;
     const QByteArray id = strChannelId.toUtf8();
     EncChannelInfo info;
-    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0)
+    // Only a bay channel's two kinds carry a picture monitor.
+    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0 ||
+        (info.m_nChannelType != 2 && info.m_nChannelType != 3))
         return Unknown;
     const QString strName = QString::fromStdString(info.m_strName);
     if ((info.m_nRights & kBayRight) == 0) {
