@@ -83,6 +83,10 @@ QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
         CopyBlock(*block, *pass);
     for (const CarPicEntry& entry : record->GetPicList()) {
         const size_t n = std::min(entry.data.size(), size_t(std::max(entry.length, 0)));
+        if (n == 0) {
+            ++pass->nEmpty;
+            continue;
+        }
         const bool isJpeg = n >= 3 && uint8_t(entry.data[0]) == 0xFF && uint8_t(entry.data[1]) == 0xD8 &&
                             uint8_t(entry.data[2]) == 0xFF;
         if (!isJpeg || n > size_t(kMaxPictureBytes)) {

@@ -33,6 +33,7 @@ struct QImageNotify {
     QVector<QByteArray> jpegs;  // as received, for saving
     QVector<int> indexes;       // each picture's index in its record
     int nRefused = 0;           // pictures that were no JPEG or too large
+    int nEmpty = 0;             // entries without bytes, passed over
 };
 using QImageNotifyPtr = QSharedPointer<const QImageNotify>;
 

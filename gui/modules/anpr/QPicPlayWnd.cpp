@@ -1058,7 +1058,8 @@ void QPicPlayWnd::SavePicture()
     }
     QBayPicWnd* pWnd = Window(nSelected);
     const QImageNotifyPtr car = pWnd ? pWnd->Car() : QImageNotifyPtr();
-    if (!car || car->jpegs.isEmpty()) {
+    // A car whose entries all came without bytes has nothing to write, and that is no failure.
+    if (!car || (car->jpegs.isEmpty() && car->nEmpty == 0)) {
         ShowNotify(tr("Failed to save picture!"));
         return;
     }
@@ -1068,7 +1069,8 @@ void QPicPlayWnd::SavePicture()
     }
     const QDir folder(m_strPicturePath);
     const QString strFolder = QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/');
-    bool bOk = true;
+    // Pictures refused on arrival were not kept, so they cannot be saved.
+    bool bOk = car->nRefused == 0;
     for (int i = 0; i < car->jpegs.size(); ++i) {
         const QByteArray& jpeg = car->jpegs[i];
         if (jpeg.isEmpty())

@@ -866,6 +866,34 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
         ++n;
     }
 
+    // A car whose pictures came without bytes writes nothing, and that is no failure (the
+    // window is given such a car as the listener makes it); one with a picture refused on
+    // arrival cannot be saved whole.
+    {
+        QTemporaryDir empty;
+        m_page->SetPicturePath(empty.path());
+        auto bare = QSharedPointer<GXM::QImageNotify>::create(*Bay(kGateIn)->Car());
+        bare->pictures.clear();
+        bare->jpegs.clear();
+        bare->indexes.clear();
+        bare->nEmpty = 2;
+        Bay(kGateIn)->SetCar(bare);
+        pGrid->SelectWnd(Bay(kGateIn)->Index());
+        pGrid->SavePicture();
+        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Success to save picture!")));
+        EXPECT_EQ(0, QDir(empty.path()).entryList(QDir::Files).size());
+        platformsim::SimAnprServer::Pass refused = platformsim::SimAnprServer::MakePass(kGateIn, 41);
+        refused.pictures = {std::string("GIF89a-not-a-jpeg"), pass.pictures[0]};
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(refused); })) << "a stream of the bay at the server";
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(refused.plate);
+        }));
+        pGrid->SavePicture();
+        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save picture!")));
+        EXPECT_EQ(1, QDir(empty.path()).entryList(QDir::Files).size());
+    }
+    m_page->SetPicturePath(dir.filePath("pics"));
+
     // Sharing: the selected window's bay, or every bay in window order.
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
     const int nOut = Bay(kGateOut)->Index();
