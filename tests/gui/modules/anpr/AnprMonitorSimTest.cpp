@@ -548,7 +548,7 @@ TEST_F(AnprMonitorSim, APageWithoutATreeWorkerSaysSoAndStillShowsBays)
 
 TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheComponentsNotices)
 {
-    Start(0);
+    Start(200);
     {
         // The map server's address, for the component to ask at its start.
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
@@ -651,7 +651,8 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
 
         // The bays open through the component given.
         ASSERT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
+        // Its cars come through the component given.
+        ASSERT_TRUE(live_test::WaitFor([&] { return page.Grid()->FindBay(kGateIn)->Car() != nullptr; }));
         GXM::QPicPlayWnd* pGrid = page.Grid();
         EXPECT_EQ(pGrid->FindBay(kGateIn)->Index(), pGrid->GetWndByBayId(kGateIn));
         EXPECT_EQ(-1, pGrid->GetWndByBayId(kGateOut));
@@ -671,7 +672,8 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
         EXPECT_EQ(0, popup.InitModule(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, nullptr,
                                       nullptr, &worker, nullptr));
         EXPECT_EQ(GXM::QPicPlayWnd::Opened, popup.OpenMonitor(QString::fromUtf8(kGateOut)));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return popup.Monitor()->Grid()->Window(0)->Car() != nullptr; }));
         popup.OnBtnClose();
     }
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
