@@ -68,7 +68,8 @@ void QANPRListener::CopyBlock(const CarInfoBlock& block, QImageNotify& car)
     car.nSpeedLimit = block.SpeedLimit();
     car.nViolations = block.Violations();
     car.nCaptureTime = block.CaptureTime();
-    car.strBayName = QString::fromUtf8(block.displayName, int(strnlen(block.displayName, sizeof block.displayName)));
+    car.strBayName =
+        QString::fromUtf8(block.displayName, int(strnlen(block.displayName, sizeof block.displayName)));
 }
 
 QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)

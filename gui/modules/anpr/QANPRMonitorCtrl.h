@@ -162,7 +162,10 @@ public:
     // The same operations under the names the page's own callers use.
     int OnRightChanged() { return OnGrantChange(); }
     int OnDeviceChanged(const char* pszId, int nType) { return OnDeviceChange(pszId, nType); }
-    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue) { return OnStatusChange(pszId, nType, nValue); }
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue)
+    {
+        return OnStatusChange(pszId, nType, nValue);
+    }
     int OnGroupChanged(int nType, const QString& strId) { return OnGroupChange(nType, strId); }
 
     // The split slider's positions and their window counts.
@@ -234,7 +237,8 @@ private:
     static QPixmap SplitTipPixmap(int nIndex);
     int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
-    void InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, IPicAccessComponent* pPicAccess);
+    void InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                  IPicAccessComponent* pPicAccess);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;

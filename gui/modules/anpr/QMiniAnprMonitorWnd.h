@@ -64,7 +64,10 @@ public:
     // The same under the names the page's own operations have.
     int OnRightChanged() { return OnGrantChange(); }
     int OnDeviceChanged(const char* pszId, int nType) { return OnDeviceChange(pszId, nType); }
-    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue) { return OnStatusChange(pszId, nType, nValue); }
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue)
+    {
+        return OnStatusChange(pszId, nType, nValue);
+    }
     // The bays kept at a disconnect open again.
     Q_INVOKABLE int ReopenBays();
 

@@ -233,8 +233,8 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     pLayout->setSpacing(2);
     setFocusPolicy(Qt::ClickFocus);
     m_pListener = new QANPRListener(this);
-    connect(m_pListener, &QANPRListener::sgnGetANPRMonitorResult, this,
-            &QPicPlayWnd::OnGetANPRMonitorResult, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnGetANPRMonitorResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
+            Qt::QueuedConnection);
     connect(m_pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
             Qt::QueuedConnection);
     connect(m_pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
@@ -243,8 +243,10 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_pListener, &QANPRListener::sgnCloseANPRMonitorResult, this,
             &QPicPlayWnd::OnCloseANPRMonitorResult, Qt::QueuedConnection);
     connect(m_pListener, &QANPRListener::sgnPCSLogin, this, &QPicPlayWnd::OnPCSLogin, Qt::QueuedConnection);
-    connect(m_pListener, &QANPRListener::sgnRwalarmNotify, this, &QPicPlayWnd::OnRwalarmNotify, Qt::DirectConnection);
-    connect(m_pListener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify, Qt::DirectConnection);
+    connect(m_pListener, &QANPRListener::sgnRwalarmNotify, this, &QPicPlayWnd::OnRwalarmNotify,
+            Qt::DirectConnection);
+    connect(m_pListener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify,
+            Qt::DirectConnection);
     connect(m_pListener, &QANPRListener::sgnGetEmapIpAddress, this, &QPicPlayWnd::OnGetEmapIpAddress,
             Qt::DirectConnection);
     m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
@@ -856,8 +858,7 @@ int QPicPlayWnd::OnDeviceStatusChanged(const char* pszId, int nType, int)
         ReopenBaysOfDevice(strDevice);
         for (int i = 0; i < HeldWindowCount(); ++i) {
             QBayPicWnd* w = Window(i);
-            if (w && w->GetState() == QBayPicWnd::Failed &&
-                IsBayOfDevice(w->ChannelId(), strDevice))
+            if (w && w->GetState() == QBayPicWnd::Failed && IsBayOfDevice(w->ChannelId(), strDevice))
                 OpenBayInWnd(i, w->ChannelId());
         }
         return 0;

@@ -105,7 +105,8 @@ public:
 
     // -1 without the ANPR component; else keeps the three and gives the component the grid's
     // adapter, which is told only what the component tells listeners of -1.
-    int SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, IPicAccessComponent* pPicAccess);
+    int SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                      IPicAccessComponent* pPicAccess);
     // Closes every bay and takes the adapter back from the component; the detail dialog hides.
     void Uninit();
     // The adapter through which the component's calls reach the grid.

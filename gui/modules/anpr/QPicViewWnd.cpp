@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "client/components/CCarPicInfo.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
-#include "client/components/CCarPicInfo.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -253,7 +253,8 @@ bool QPicViewWnd::SetPixmap(const QList<QPixmap*>& pixmaps)
         if (pPixmap)
             images.push_back(pPixmap->toImage());
     m_pPictures->SetPictures(images);
-    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO, "----------------------------------QPicViewWnd::SetPixmap");
+    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO,
+            "----------------------------------QPicViewWnd::SetPixmap");
     return true;
 }
 
@@ -266,7 +267,8 @@ void QPicViewWnd::InitPicInfo(const CarInfoBlock& block)
 {
     QImageNotify car;
     QANPRListener::CopyBlock(block, car);
-    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO, "----------------------------------InitPicInfo: cameraName = %s",
+    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO,
+            "----------------------------------InitPicInfo: cameraName = %s",
             car.strBayName.toUtf8().constData());
     InitPicInfo(car, car.strBayName);
 }

@@ -2,21 +2,21 @@
 // buttons and tip, and the rule settings tool's values and start.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHoverEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTextDocument>
-#include <QTableWidget>
-#include <QTest>
-#include <QTranslator>
-#include <QStandardItemModel>
 #include <QMenu>
-#include <QAction>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
 
 #include "client/components/CCarPicInfo.h"
 #include "client/components/CarInfo.h"

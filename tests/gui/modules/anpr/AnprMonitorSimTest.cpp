@@ -672,8 +672,7 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
         EXPECT_EQ(0, popup.InitModule(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, nullptr,
                                       nullptr, &worker, nullptr));
         EXPECT_EQ(GXM::QPicPlayWnd::Opened, popup.OpenMonitor(QString::fromUtf8(kGateOut)));
-        ASSERT_TRUE(
-            live_test::WaitFor([&] { return popup.Monitor()->Grid()->Window(0)->Car() != nullptr; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return popup.Monitor()->Grid()->Window(0)->Car() != nullptr; }));
         popup.OnBtnClose();
     }
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
@@ -886,9 +885,11 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
         EXPECT_EQ(0, QDir(empty.path()).entryList(QDir::Files).size());
         platformsim::SimAnprServer::Pass refused = platformsim::SimAnprServer::MakePass(kGateIn, 41);
         refused.pictures = {std::string("GIF89a-not-a-jpeg"), pass.pictures[0]};
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(refused); })) << "a stream of the bay at the server";
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(refused); }))
+            << "a stream of the bay at the server";
         ASSERT_TRUE(live_test::WaitFor([&] {
-            return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(refused.plate);
+            return Bay(kGateIn)->Car() &&
+                   Bay(kGateIn)->Car()->strPlate == QString::fromStdString(refused.plate);
         }));
         pGrid->SavePicture();
         EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save picture!")));
