@@ -28,7 +28,7 @@ void QANPRDevTreeMenuCmd::OpenAllBays()
 void QANPRDevTreeMenuCmd::CloseAllBays()
 {
     if (m_pModule)
-        m_pModule->CloseAllBaysOfItem(m_bayIds);
+        m_pModule->CloseAllBaysOfItem(m_closeIds.isEmpty() ? m_bayIds : m_closeIds);
 }
 
 void QANPRDevTreeMenuCmd::ShowDevices(bool bShow)

@@ -20,6 +20,8 @@ public:
 
     void SetBayId(const std::string& strBayId) { m_strBayId = strBayId; }
     void SetTreeItems(const QStringList& bayIds) { m_bayIds = bayIds; }
+    // Closing takes every bay below the node, off-line ones too; without these, the ones above.
+    void SetCloseItems(const QStringList& bayIds) { m_closeIds = bayIds; }
     const std::string& BayId() const { return m_strBayId; }
     // The clicked node's own id, and whether it is a device the rule tool sets up.
     void SetItemId(const std::string& strId, bool bIvsDevice)
@@ -42,6 +44,7 @@ private:
     std::string m_strItemId;
     bool m_bIvsDevice = false;
     QStringList m_bayIds;
+    QStringList m_closeIds;
 };
 
 // The bay tree's context menu, built from the node's item flags.

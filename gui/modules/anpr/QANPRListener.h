@@ -7,7 +7,10 @@
 #include <QString>
 #include <QVector>
 
+#include "client/components/CarInfo.h"
 #include "client/components/IANPRMonitorComponent.h"
+
+Q_DECLARE_INTERFACE(GXM::IANPRMonitorListener, "IANPRMonitorListener")
 
 namespace GXM {
 
@@ -30,6 +33,7 @@ struct QImageNotify {
     QVector<QByteArray> jpegs;  // as received, for saving
     QVector<int> indexes;       // each picture's index in its record
     int nRefused = 0;           // pictures that were no JPEG or too large
+    int nEmpty = 0;             // entries without bytes, passed over
 };
 using QImageNotifyPtr = QSharedPointer<const QImageNotify>;
 
@@ -38,6 +42,7 @@ using QImageNotifyPtr = QSharedPointer<const QImageNotify>;
 // its pool before the call returns.
 class QANPRListener : public QObject, public IANPRMonitorListener {
     Q_OBJECT
+    Q_INTERFACES(GXM::IANPRMonitorListener)
 public:
     enum { kMaxPictureBytes = 20 * 1024 * 1024 };
     explicit QANPRListener(QObject* pParent = nullptr);
@@ -48,18 +53,28 @@ public:
     int OnPushANPRData(int sequence, const char* nodeId, ICCarPicInfo* record) override;
     int OnPCSClose(int result) override;
     int OnPCSLogin(int result) override;
-    int OnGetEmapIpAddress(const char*, int) override { return 0; }
+    // These three are passed on at once on the calling thread.
+    int OnRwalarmNotify(void* pNotice) override;
+    int OnWantedNotify(void* pNotice) override;
+    int OnGetEmapIpAddress(const char* pszAddress, int nPort) override;
 
     // Null for a missing record; pictures that are not JPEG are counted, not kept.
     static QImageNotifyPtr Copy(int sequence, ICCarPicInfo* record);
+    // The recognition data of a vehicle block, the bay's name included.
+    static void CopyBlock(const CarInfoBlock& block, QImageNotify& car);
 
 signals:
-    void sgnGetANPRMonitorResult(int nResult, int nSequence);
-    void sgnCloseANPRMonitorResult(int nResult, int nSequence);
-    void sgnANPRMonitorRtpState(int nResult, int nSequence);
+    // The result, the monitor's handle and the value the listener was registered with.
+    void sgnGetANPRMonitorResult(int nResult, long nSequence, long nValue);
+    void sgnCloseANPRMonitorResult(int nResult, long nSequence, long nValue);
+    void sgnANPRMonitorRtpState(int nResult, long nSequence, long nValue);
     void sgnPushANPRDataToCtrl(GXM::QImageNotifyPtr pass);
     void sgnPCSClose(int nResult);
     void sgnPCSLogin(int nResult);
+    void sgnRwalarmNotify(void* pNotice);
+    void sgnWantedNotify(void* pNotice);
+    // The address is a NUL-terminated text valid only during the call.
+    void sgnGetEmapIpAddress(void* pAddress, int nPort);
 };
 
 }  // namespace GXM

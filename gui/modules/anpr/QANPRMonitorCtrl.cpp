@@ -158,6 +158,13 @@ QString QAnprCarList::CellText(int nColumn, const QImageNotify& car) const
     }
 }
 
+QString QAnprCarList::FormatCarCell(int nColumn, const CarInfoBlock& block) const
+{
+    QImageNotify car;
+    QANPRListener::CopyBlock(block, car);
+    return nColumn == ColBay ? car.strBayName : CellText(nColumn, car);
+}
+
 void QAnprCarList::AddCar(const QImageNotifyPtr& car, const QString& strBayName)
 {
     if (!car)
@@ -296,6 +303,7 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
     connect(m_pGrid, &QPicPlayWnd::sgnTreeItemDrag, this, &QANPRMonitorCtrl::OnTreeDragItem);
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
+    connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this, &QANPRMonitorCtrl::sgnSendANPRUserNotify);
     connect(m_pGrid, &QPicPlayWnd::sgnNotifyChangeFlushState, this,
             &QANPRMonitorCtrl::OnNotifyChangeFlushState);
     connect(m_pList->Table(), &QTableWidget::doubleClicked, this, &QANPRMonitorCtrl::OnDClickedTableItem);
@@ -560,15 +568,40 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         }
         pMonitor = m_pOwnMonitor.get();
     }
-    m_pInfo = pInfo;
-    m_pMonitor = pMonitor;
-    m_pGrid->Init(pMonitor, pInfo, &m_listener);
-    m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
+    InitGrid(pMonitor, pInfo, m_pPicAccess.get());
     if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
         PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
     }
     return 0;
+}
+
+int QANPRMonitorCtrl::Init(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity,
+                           IDeviceInfoComponent* pInfo, IPtzComponent*, IRealStreamComponent*,
+                           IRenderComponent*, int, IClientInitComponent*, CTreeMsgTransfer* pTreeWorker,
+                           IPicAccessComponent* pPicAccess)
+{
+    if (!pMonitor || !pEntity || !pInfo || !pTreeWorker)
+        return -1;
+    InitGrid(pMonitor, pInfo, pPicAccess);
+    if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
+        WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
+        PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
+    }
+    return 0;
+}
+
+void QANPRMonitorCtrl::InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                                IPicAccessComponent* pPicAccess)
+{
+    m_pInfo = pInfo;
+    m_pMonitor = pMonitor;
+    m_pGrid->SetComponents(pMonitor, pInfo, pPicAccess);
+}
+
+QANPRListener* QANPRMonitorCtrl::Listener() const
+{
+    return m_pGrid->Listener();
 }
 
 int QANPRMonitorCtrl::InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)
@@ -628,12 +661,10 @@ int QANPRMonitorCtrl::Release()
     m_pOwnWorker.reset();
     if (m_pGrid)
         m_pGrid->Uninit();
-    if (m_pMonitor && m_bListening)
-        m_pMonitor->DelListener(&m_listener, -1);
-    m_bListening = false;
     if (m_pOwnMonitor)
         m_pOwnMonitor->UnInit();
     m_pOwnMonitor.reset();
+    // The device data stays, so that a bay asked for afterwards is told it cannot open.
     m_pMonitor = nullptr;
     return 0;
 }
@@ -644,7 +675,9 @@ bool QANPRMonitorCtrl::IsBay(const TreeItem* pItem)
                      TreeItem::Has(pItem->GetType(), TREE_TYPE_BAY_VIDEO));
 }
 
-QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
+namespace {
+
+QStringList CollectBays(const TreeItem* pItem, bool bOnlineOnly)
 {
     QStringList ids;
     if (!pItem)
@@ -655,9 +688,9 @@ QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
         const TreeItem* pCur = stack.back().first;
         const int nDepth = stack.back().second;
         stack.pop_back();
-        if (IsBay(pCur)) {
+        if (QANPRMonitorCtrl::IsBay(pCur)) {
             const QString strId = QString::fromStdString(pCur->GetId());
-            if (pCur->GetStatus() > 0 && !strId.isEmpty() && !ids.contains(strId))
+            if ((!bOnlineOnly || pCur->GetStatus() > 0) && !strId.isEmpty() && !ids.contains(strId))
                 ids << strId;
             continue;
         }
@@ -667,6 +700,18 @@ QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
             stack.emplace_back(pCur->child(i), nDepth + 1);
     }
     return ids;
+}
+
+}  // namespace
+
+QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
+{
+    return CollectBays(pItem, true);
+}
+
+QStringList QANPRMonitorCtrl::AllBaysBelow(const TreeItem* pItem)
+{
+    return CollectBays(pItem, false);
 }
 
 QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
@@ -825,6 +870,32 @@ void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
         m_pGrid->CloseBayById(strId);
 }
 
+void QANPRMonitorCtrl::OpenAllBays(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (pTreeWnd && pItem)
+        OpenAllBays(BaysBelow(pItem));
+}
+
+void QANPRMonitorCtrl::CloseAllBaysOfItem(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (pTreeWnd && pItem)
+        CloseAllBaysOfItem(AllBaysBelow(pItem));
+}
+
+int QANPRMonitorCtrl::OpenRuleSetupForDevice(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (!pTreeWnd || !IsIvsDeviceItem(pItem))
+        return -1;
+    return OpenRuleSetupForDevice(pItem->GetId());
+}
+
+int QANPRMonitorCtrl::OpenRuleSetupForChannel(QWidget* pTreeWnd, TreeItem* pItem)
+{
+    if (!pTreeWnd || !pItem || pItem->GetId().empty())
+        return -1;
+    return OpenRuleSetupForChannel(pItem->GetId());
+}
+
 void QANPRMonitorCtrl::ShowTreeDevices(bool bShow)
 {
     m_pTree->RefreshTree(bShow);
@@ -845,6 +916,7 @@ void QANPRMonitorCtrl::OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd)
     m_pMenuCmd->SetBayId(IsBay(pItem) ? pItem->GetId() : std::string());
     m_pMenuCmd->SetItemId(pItem->GetId(), IsIvsDeviceItem(pItem));
     m_pMenuCmd->SetTreeItems(BaysBelow(pItem));
+    m_pMenuCmd->SetCloseItems(AllBaysBelow(pItem));
     m_pMenu->BuildMenu(TreeMenuItems(pItem));
     if (m_pMenu->isEmpty())
         return;
@@ -896,23 +968,8 @@ int QANPRMonitorCtrl::OnGrantChange()
 
 int QANPRMonitorCtrl::OnDeviceChange(const char* pszId, int nType)
 {
-    // The tree follows the organisation through its worker's notices; the windows follow here.
-    if (!pszId || !m_pInfo || (nType != 1 && nType != 2))
-        return 0;
-    for (const QPicPlayWnd::WndBayItem& item : m_pGrid->BoundBays()) {
-        if (!QPicPlayWnd::IsBayOfDevice(item.strBayId, pszId))
-            continue;
-        m_pGrid->CloseWnd(item.nWnd);
-        if (nType == 1) {
-            m_pGrid->SetWndText(item.nWnd, tr("Device has been removed"));
-            continue;
-        }
-        // A device changed comes back with its bays unless the bay has no device any more.
-        DeviceInfo device;
-        if (m_pInfo->GetDeviceInfoByChnlId(item.strBayId.toUtf8().constData(), device) == 0)
-            m_pGrid->AddReopenBay(item.nWnd, item.strBayId);
-    }
-    return 0;
+    // The tree follows the organisation through its worker's notices; the windows follow in the grid.
+    return m_pGrid->OnDeviceChanged(pszId, nType);
 }
 
 int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
@@ -1026,40 +1083,9 @@ int QANPRMonitorCtrl::StartRuleTool(QString strText)
     return 0;
 }
 
-int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int)
+int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int nValue)
 {
-    // Only a device's own status counts; it is read from the organisation data.
-    if (!pszId || !m_pInfo || nType != 1)
-        return 0;
-    const std::string strDevice = pszId;
-    if (QPicPlayWnd::IsDeviceOnline(m_pInfo, strDevice)) {
-        // Its remembered bays come back in their windows; so do bays that could not open
-        // while it was away.
-        m_pGrid->ReopenBaysOfDevice(strDevice);
-        for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
-            QBayPicWnd* w = m_pGrid->Window(i);
-            if (w && w->GetState() == QBayPicWnd::Failed &&
-                QPicPlayWnd::IsBayOfDevice(w->ChannelId(), strDevice))
-                m_pGrid->OpenBayInWnd(i, w->ChannelId());
-        }
-        return 0;
-    }
-    // Off line: its bays close, say so and are remembered; the operator is told once.
-    int nClosed = 0;
-    for (const QPicPlayWnd::WndBayItem& item : m_pGrid->BoundBays()) {
-        if (!QPicPlayWnd::IsBayOfDevice(item.strBayId, strDevice))
-            continue;
-        m_pGrid->CloseWnd(item.nWnd);
-        m_pGrid->SetWndText(item.nWnd, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
-        m_pGrid->AddReopenBay(item.nWnd, item.strBayId);
-        ++nClosed;
-    }
-    if (nClosed == 0)
-        return -1;
-    DeviceInfo device;
-    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
-        m_pGrid->ShowNotify(QString::fromStdString(device.m_strName) + tr("bay device off line!"));
-    return 0;
+    return m_pGrid->OnDeviceStatusChanged(pszId, nType, nValue);
 }
 
 }  // namespace GXM

@@ -27,7 +27,12 @@ class CFileSave;
 class CPicAccessOperation;
 class CTreeMsgTransfer;
 class IANPRMonitorComponent;
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPicAccessComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class QPicPlayWnd;
 class QPicViewWnd;
 class QDeviceTreeWnd;
@@ -60,6 +65,8 @@ public:
     QImageNotifyPtr CarAt(int nRow) const;
     // The text of a column but the bay's for this car.
     QString CellText(int nColumn, const QImageNotify& car) const;
+    // The text of any column but the number from a vehicle block, its bay's name included.
+    QString FormatCarCell(int nColumn, const CarInfoBlock& block) const;
     const CAnprDictionary& Dictionary() const { return m_dictionary; }
     // Every column as wide as its header, and the time as its whole text.
     void FitColumns();
@@ -86,6 +93,12 @@ public:
     // The component and the tree worker are made and owned here when none is given; 0, or -1.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
              IANPRMonitorComponent* pMonitor = nullptr, CTreeMsgTransfer* pTreeWorker = nullptr);
+    // The shell's components: -1 without the ANPR component, the entity, the device
+    // information or the tree worker. The PTZ, stream, render and log-in components and
+    // the number are taken and not kept; the picture access enters saved pictures.
+    int Init(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+             IPtzComponent* pPtz, IRealStreamComponent* pRealStream, IRenderComponent* pRender, int nReserved,
+             IClientInitComponent* pLogin, CTreeMsgTransfer* pTreeWorker, IPicAccessComponent* pPicAccess);
     // Opens the tree's bays into the free windows.
     void OpenTreeBays();
     // The bays of the tree, in tree order.
@@ -95,7 +108,7 @@ public:
 
     QPicPlayWnd* Grid() const { return m_pGrid; }
     // The component's calls reach the grid through this.
-    QANPRListener* Listener() { return &m_listener; }
+    QANPRListener* Listener() const;
     QAnprCarList* CarList() const { return m_pList; }
     QDeviceTreeWnd* BayTree() const { return m_pTree; }
     QPushButton* PauseButton() const { return m_pPause; }
@@ -110,6 +123,11 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // The same for a node of a tree window: nothing without both.
+    void OpenAllBays(QWidget* pTreeWnd, TreeItem* pItem);
+    void CloseAllBaysOfItem(QWidget* pTreeWnd, TreeItem* pItem);
+    // Every bay below the item (the item first), on line or not, depth first.
+    static QStringList AllBaysBelow(const TreeItem* pItem);
     // One bay into the selected window, whose bay gives way; an off-line bay's text goes
     // to window 0. The grid's result (QPicPlayWnd::OpenResult).
     int OpenAnprMonitor(const QString& strBayId);
@@ -141,6 +159,14 @@ public:
     int HandleText(const QString&) override { return 0; }
     // A department changed: windows of bays no longer in the organisation close and say so.
     int OnGroupChange(int nType, const QString& strId) override;
+    // The same operations under the names the page's own callers use.
+    int OnRightChanged() { return OnGrantChange(); }
+    int OnDeviceChanged(const char* pszId, int nType) { return OnDeviceChange(pszId, nType); }
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue)
+    {
+        return OnStatusChange(pszId, nType, nValue);
+    }
+    int OnGroupChanged(int nType, const QString& strId) { return OnGroupChange(nType, strId); }
 
     // The split slider's positions and their window counts.
     enum { kSplitLayouts = 10, kTipSide = 39 };
@@ -164,13 +190,17 @@ public:
     // Start the tool for the device or the channel; 0 when it was started.
     int OpenRuleSetupForDevice(const std::string& strDeviceId);
     int OpenRuleSetupForChannel(const std::string& strChannelId);
+    // The same for a node of a tree window; the device's only for an analysis device's node.
+    int OpenRuleSetupForDevice(QWidget* pTreeWnd, TreeItem* pItem);
+    int OpenRuleSetupForChannel(QWidget* pTreeWnd, TreeItem* pItem);
     int RuleToolStarts() const { return m_nRuleToolStarts; }
 
 signals:
     // Pictures paused come back (a bay opened).
     void sgnChangeFlushState();
-    // Bays to share with other users.
+    // Bays to share with other users (both carry the same list).
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
+    void sgnSendANPRUserNotify(QStringList bayIds);
     // Shared bays were opened: the shell brings this page (kind 16) to the front.
     void sgnANPRSwitchShowCtrl(int nKind, QWidget* pPage);
 
@@ -207,12 +237,12 @@ private:
     static QPixmap SplitTipPixmap(int nIndex);
     int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
+    void InitGrid(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                  IPicAccessComponent* pPicAccess);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;
     std::unique_ptr<IANPRMonitorComponent> m_pOwnMonitor;
-    QANPRListener m_listener;
-    bool m_bListening = false;
     QPicPlayWnd* m_pGrid = nullptr;
     QAnprCarList* m_pList = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;

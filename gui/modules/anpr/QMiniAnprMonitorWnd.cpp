@@ -95,6 +95,18 @@ int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCom
     return nResult;
 }
 
+int QMiniAnprMonitorWnd::InitModule(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity,
+                                    IDeviceInfoComponent* pInfo, IPtzComponent* pPtz,
+                                    IRealStreamComponent* pRealStream, IRenderComponent* pRender,
+                                    IRecordAccessComponent*, IClientInitComponent* pLogin,
+                                    CTreeMsgTransfer* pTreeWorker, IPicAccessComponent* pPicAccess)
+{
+    if (!m_pMonitor)
+        return -1;
+    return m_pMonitor->Init(pMonitor, pEntity, pInfo, pPtz, pRealStream, pRender, 0, pLogin, pTreeWorker,
+                            pPicAccess);
+}
+
 int QMiniAnprMonitorWnd::OpenMonitor(const QString& strChannelId)
 {
     if (!m_pMonitor)

@@ -14,7 +14,15 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
+class IANPRMonitorComponent;
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPicAccessComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRecordAccessComponent;
+class IRenderComponent;
 class QANPRMonitorCtrl;
 class QZRLabel;
 
@@ -26,10 +34,17 @@ class QMiniAnprMonitorWnd : public QBmpDialog, public IModuleComponent {
     Q_OBJECT
 public:
     QMiniAnprMonitorWnd(QWidget* pParent, const QPoint& pos);
+    QMiniAnprMonitorWnd(QWidget* pParent, int x, int y) : QMiniAnprMonitorWnd(pParent, QPoint(x, y)) {}
     ~QMiniAnprMonitorWnd() override;
 
     bool CreateANPRMonitorCtrl();
     int InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo);
+    // The shell's components, handed to the page as its own start takes them (the record
+    // access in place of its number, which it does not use).
+    int InitModule(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                   IPtzComponent* pPtz, IRealStreamComponent* pRealStream, IRenderComponent* pRender,
+                   IRecordAccessComponent* pRecordAccess, IClientInitComponent* pLogin,
+                   CTreeMsgTransfer* pTreeWorker, IPicAccessComponent* pPicAccess);
     // The bay's open result (QPicPlayWnd::OpenResult).
     int OpenMonitor(const QString& strChannelId);
     QANPRMonitorCtrl* Monitor() const { return m_pMonitor; }
@@ -46,6 +61,13 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
+    // The same under the names the page's own operations have.
+    int OnRightChanged() { return OnGrantChange(); }
+    int OnDeviceChanged(const char* pszId, int nType) { return OnDeviceChange(pszId, nType); }
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue)
+    {
+        return OnStatusChange(pszId, nType, nValue);
+    }
     // The bays kept at a disconnect open again.
     Q_INVOKABLE int ReopenBays();
 

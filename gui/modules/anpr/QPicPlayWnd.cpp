@@ -232,6 +232,23 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
     setFocusPolicy(Qt::ClickFocus);
+    m_pListener = new QANPRListener(this);
+    connect(m_pListener, &QANPRListener::sgnGetANPRMonitorResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
+            Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
+            Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
+            Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnCloseANPRMonitorResult, this,
+            &QPicPlayWnd::OnCloseANPRMonitorResult, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnPCSLogin, this, &QPicPlayWnd::OnPCSLogin, Qt::QueuedConnection);
+    connect(m_pListener, &QANPRListener::sgnRwalarmNotify, this, &QPicPlayWnd::OnRwalarmNotify,
+            Qt::DirectConnection);
+    connect(m_pListener, &QANPRListener::sgnWantedNotify, this, &QPicPlayWnd::OnWantedNotify,
+            Qt::DirectConnection);
+    connect(m_pListener, &QANPRListener::sgnGetEmapIpAddress, this, &QPicPlayWnd::OnGetEmapIpAddress,
+            Qt::DirectConnection);
     m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
     m_pPicView = new QPicViewWnd;
     connect(this, &QPicPlayWnd::sgnUpdateWndPic, this, &QPicPlayWnd::UpdateWndPics);
@@ -249,24 +266,29 @@ QPicPlayWnd::~QPicPlayWnd()
     delete m_pPicView;
 }
 
-void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener)
+int QPicPlayWnd::SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                               IPicAccessComponent* pPicAccess)
 {
+    if (!pMonitor)
+        return -1;
+    // A second start moves the adapter to the new component.
+    if (m_pMonitor && m_bListening)
+        m_pMonitor->DelListener(m_pListener, -1);
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
-    if (pListener) {
-        connect(pListener, &QANPRListener::sgnGetANPRMonitorResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
-                Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnANPRMonitorRtpState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
-                Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPushANPRDataToCtrl, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
-                Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPCSClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
-    }
+    m_pPicAccess = pPicAccess;
+    m_bListening = pMonitor->AddListener(m_pListener, -1) == 0;
+    return 0;
 }
 
 void QPicPlayWnd::Uninit()
 {
     CloseAllBays();
+    if (m_pMonitor && m_bListening)
+        m_pMonitor->DelListener(m_pListener, -1);
+    m_bListening = false;
+    if (m_pPicView)
+        m_pPicView->hide();
     m_cars.clear();
     m_pMonitor = nullptr;
     m_pInfo = nullptr;
@@ -516,7 +538,9 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
         return StartFailed;
     const QByteArray id = strChannelId.toUtf8();
     EncChannelInfo info;
-    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0)
+    // Only a bay channel's two kinds carry a picture monitor.
+    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0 ||
+        (info.m_nChannelType != 2 && info.m_nChannelType != 3))
         return Unknown;
     const QString strName = QString::fromStdString(info.m_strName);
     if ((info.m_nRights & kBayRight) == 0) {
@@ -732,9 +756,9 @@ void QPicPlayWnd::SetPause(bool bPause)
         m_pMonitor->SetRefreshPaused(bPause);
 }
 
-void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, int nSequence)
+void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, long nHandle, long)
 {
-    QBayPicWnd* pWnd = BySequence(nSequence);
+    QBayPicWnd* pWnd = BySequence(int(nHandle));
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
         return;
     // A granted open waits for the first vehicle in "Requesting ...".
@@ -752,10 +776,10 @@ bool QPicPlayWnd::IsBayDeviceOnline(const QString& strBayId) const
            m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 1;
 }
 
-void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, int nSequence)
+void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, long nHandle, long)
 {
     // A break while the device is away is the device status's to tell.
-    QBayPicWnd* pWnd = BySequence(nSequence);
+    QBayPicWnd* pWnd = BySequence(int(nHandle));
     if (pWnd && nResult != 0 && IsBayDeviceOnline(pWnd->ChannelId()))
         pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
 }
@@ -774,6 +798,8 @@ void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotify
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || !car || m_cars.value(nPoolIndex) != car)
         return;
+    if (car->pictures.isEmpty())
+        WBL_LOG("QPicPlayWnd", wbl::DPrintLog::LEVEL_ERROR, "m_PixmapList is empty,can not show pic");
     pWnd->SetCar(car);
     emit sgnUpdateList(nPoolIndex);
     emit sgnCarShown(car, pWnd->BayName());
@@ -792,6 +818,67 @@ bool QPicPlayWnd::IsBayOfDevice(const QString& strBayId, const std::string& strD
 {
     std::string strDevice;
     return GetDevIdFromChnlId(strBayId.toStdString(), strDevice) == 0 && strDevice == strDeviceId;
+}
+
+int QPicPlayWnd::GetWndByBayId(const std::string& strBayId) const
+{
+    const QBayPicWnd* pWnd = strBayId.empty() ? nullptr : FindBay(QString::fromStdString(strBayId));
+    return pWnd ? pWnd->Index() : -1;
+}
+
+int QPicPlayWnd::OnDeviceChanged(const char* pszId, int nType)
+{
+    if (!pszId || !m_pInfo || (nType != 1 && nType != 2))
+        return 0;
+    for (const WndBayItem& item : BoundBays()) {
+        if (!IsBayOfDevice(item.strBayId, pszId))
+            continue;
+        CloseWnd(item.nWnd);
+        if (nType == 1) {
+            SetWndText(item.nWnd, tr("Device has been removed"));
+            continue;
+        }
+        // A device changed comes back with its bays unless the bay has no device any more.
+        DeviceInfo device;
+        if (m_pInfo->GetDeviceInfoByChnlId(item.strBayId.toUtf8().constData(), device) == 0)
+            AddReopenBay(item.nWnd, item.strBayId);
+    }
+    return 0;
+}
+
+int QPicPlayWnd::OnDeviceStatusChanged(const char* pszId, int nType, int)
+{
+    // Only a device's own status counts; it is read from the organisation data.
+    if (!pszId || !m_pInfo || nType != 1)
+        return 0;
+    const std::string strDevice = pszId;
+    if (IsDeviceOnline(m_pInfo, strDevice)) {
+        // Its remembered bays come back in their windows; so do bays that could not open
+        // while it was away.
+        ReopenBaysOfDevice(strDevice);
+        for (int i = 0; i < HeldWindowCount(); ++i) {
+            QBayPicWnd* w = Window(i);
+            if (w && w->GetState() == QBayPicWnd::Failed && IsBayOfDevice(w->ChannelId(), strDevice))
+                OpenBayInWnd(i, w->ChannelId());
+        }
+        return 0;
+    }
+    // Off line: its bays close, say so and are remembered; the operator is told once.
+    int nClosed = 0;
+    for (const WndBayItem& item : BoundBays()) {
+        if (!IsBayOfDevice(item.strBayId, strDevice))
+            continue;
+        CloseWnd(item.nWnd);
+        SetWndText(item.nWnd, ResultText(Offline));
+        AddReopenBay(item.nWnd, item.strBayId);
+        ++nClosed;
+    }
+    if (nClosed == 0)
+        return -1;
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
+        ShowNotify(QString::fromStdString(device.m_strName) + tr("bay device off line!"));
+    return 0;
 }
 
 int QPicPlayWnd::SaveAndCloseAllBays()
@@ -972,7 +1059,8 @@ void QPicPlayWnd::SavePicture()
     }
     QBayPicWnd* pWnd = Window(nSelected);
     const QImageNotifyPtr car = pWnd ? pWnd->Car() : QImageNotifyPtr();
-    if (!car || car->jpegs.isEmpty()) {
+    // A car whose entries all came without bytes has nothing to write, and that is no failure.
+    if (!car || (car->jpegs.isEmpty() && car->nEmpty == 0)) {
         ShowNotify(tr("Failed to save picture!"));
         return;
     }
@@ -982,7 +1070,8 @@ void QPicPlayWnd::SavePicture()
     }
     const QDir folder(m_strPicturePath);
     const QString strFolder = QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/');
-    bool bOk = true;
+    // Pictures refused on arrival were not kept, so they cannot be saved.
+    bool bOk = car->nRefused == 0;
     for (int i = 0; i < car->jpegs.size(); ++i) {
         const QByteArray& jpeg = car->jpegs[i];
         if (jpeg.isEmpty())

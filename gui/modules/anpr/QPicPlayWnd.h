@@ -103,9 +103,14 @@ public:
     explicit QPicPlayWnd(QWidget* pParent = nullptr);
     ~QPicPlayWnd() override;
 
-    void Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener);
-    // Closes every bay; the grid is unusable afterwards.
+    // -1 without the ANPR component; else keeps the three and gives the component the grid's
+    // adapter, which is told only what the component tells listeners of -1.
+    int SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo,
+                      IPicAccessComponent* pPicAccess);
+    // Closes every bay and takes the adapter back from the component; the detail dialog hides.
     void Uninit();
+    // The adapter through which the component's calls reach the grid.
+    QANPRListener* Listener() const { return m_pListener; }
     // The window counts of the split layouts, small to large.
     static constexpr int kSplitCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
     static bool IsSplitCount(int nCount);
@@ -148,6 +153,16 @@ public:
     int CloseMonitor(int nSequence);
     // The bays shown now close and are kept to open again in their windows.
     int SaveAndCloseAllBays();
+    // A device removed (1) or changed (2): its bays' windows close, saying so or kept to reopen.
+    int OnDeviceChanged(const char* pszId, int nType);
+    // A device's status (type 1): on line its kept bays reopen; off line they close and are kept,
+    // the operator told once; -1 when it showed no bay.
+    int OnDeviceStatusChanged(const char* pszId, int nType, int nValue);
+    // The names the page's callers use for the window count, the split and a bay's window.
+    void SetGridGeometry(const QRect& rect) { setGeometry(rect); }
+    int GetWndCount() const { return WindowCount(); }
+    int SetSplitNum(int nCount) { return SetSplit(nCount); }
+    int GetWndByBayId(const std::string& strBayId) const;
     // Keeps a bay to open again in this window; a newer one for the window replaces an older.
     void AddReopenBay(int nIndex, const QString& strBayId);
     // The kept bays open again in their windows.
@@ -250,11 +265,18 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private slots:
-    void OnGetANPRMonitorResult(int nResult, int nSequence);
-    void OnANPRMonitorRtpState(int nResult, int nSequence);
+    void OnGetANPRMonitorResult(int nResult, long nSequence, long nValue);
+    void OnANPRMonitorRtpState(int nResult, long nSequence, long nValue);
     void OnPushANPRDataToCtrl(GXM::QImageNotifyPtr car);
     void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car);
     void OnPCSClose(int nResult);
+    // The grid has nothing to do on these: a close answer, the PCS log-in, and the
+    // alarm, wanted-car and e-map notices (the last three on the component's thread).
+    int OnCloseANPRMonitorResult(int, long, long) { return 0; }
+    int OnPCSLogin(int) { return 0; }
+    int OnRwalarmNotify(void*) { return 0; }
+    int OnWantedNotify(void*) { return 0; }
+    int OnGetEmapIpAddress(void*, int) { return 0; }
     void OnWndContextMenu(int nIndex, const QPoint& globalPos);
     void OnClick(int nIndex, int x, int y);
     void ClearWnd(int nIndex);
@@ -272,6 +294,8 @@ private:
 
     IANPRMonitorComponent* m_pMonitor = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
+    QANPRListener* m_pListener = nullptr;
+    bool m_bListening = false;
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
     int m_nCount = 0;

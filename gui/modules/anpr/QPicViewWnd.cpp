@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "client/components/CCarPicInfo.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -60,6 +62,7 @@ public:
         setObjectName(QStringLiteral("m_pSmartWnd"));
         setMinimumSize(320, 240);
     }
+    int Count() const { return m_pictures.size(); }
     // More than nine pictures draw none.
     void SetPictures(const QVector<QImage>& pictures)
     {
@@ -98,15 +101,26 @@ private:
     QVector<QPair<QLabel*, QImage>> m_pictures;
 };
 
+PicSplitLayout PicSplitLayout::Of(int nCount)
+{
+    PicSplitLayout layout;
+    if (nCount < 1 || nCount > 9)
+        return layout;
+    // Columns and rows of the layout of each count, filled row by row.
+    const int nCols = nCount == 1 ? 1 : nCount <= 4 ? 2 : 3;
+    const int nRows = nCount <= 2 ? 1 : nCount <= 6 ? 2 : 3;
+    layout.cell = QSizeF(1.0 / nCols, 1.0 / nRows);
+    for (int i = 0; i < nCols * nRows; ++i)
+        layout.origins[i] = QPointF((i % nCols) * layout.cell.width(), (i / nCols) * layout.cell.height());
+    return layout;
+}
+
 QRectF QPicViewWnd::PicSplitRect(int nCount, int nIndex)
 {
     if (nCount < 1 || nCount > 9 || nIndex < 0 || nIndex >= nCount)
         return QRectF();
-    // Columns and rows of the layout of each count.
-    const int nCols = nCount == 1 ? 1 : nCount <= 4 ? 2 : 3;
-    const int nRows = nCount <= 2 ? 1 : nCount <= 6 ? 2 : 3;
-    const double w = 1.0 / nCols, h = 1.0 / nRows;
-    return QRectF((nIndex % nCols) * w, (nIndex / nCols) * h, w, h);
+    const PicSplitLayout layout = PicSplitLayout::Of(nCount);
+    return QRectF(layout.origins[nIndex], layout.cell);
 }
 
 QPicViewWnd::QPicViewWnd(QWidget* pParent)
@@ -196,6 +210,67 @@ void QPicViewWnd::SetCar(const QImageNotifyPtr& car, const QString& strBayName)
     m_car = car;
     m_pPictures->SetPictures(car->pictures);
     InitPicInfo(*car, strBayName);
+}
+
+void QPicViewWnd::SetPicDataList(std::vector<CarPicEntry> pictures)
+{
+    if (pictures.empty()) {
+        WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_ERROR, "picData ERROR there is no picData");
+        return;
+    }
+    QList<QPixmap*> pixmaps;
+    qint64 nTotal = 0;
+    for (const CarPicEntry& entry : pictures) {
+        const int nLength = int(std::min<size_t>(entry.data.size(), size_t(std::max(entry.length, 0))));
+        if (nLength == 0) {
+            WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_ERROR,
+                    "----------------------------------picDatalength ERROR iter->_ibufLen=%d", entry.length);
+            continue;
+        }
+        nTotal += nLength;
+        auto* pPixmap = new QPixmap;
+        if (pPixmap->loadFromData(reinterpret_cast<const uchar*>(entry.data.data()), uint(nLength))) {
+            pixmaps.push_back(pPixmap);
+        } else {
+            WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_ERROR,
+                    "----------------------------------tepPixmap->loadFromData(byteArray) ERROR");
+            delete pPixmap;
+        }
+    }
+    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO,
+            "----------------------------------SetPicDataList: PictureDataLength = %lld, PicNum = %d",
+            static_cast<long long>(nTotal), int(pixmaps.size()));
+    SetPixmap(pixmaps);
+    qDeleteAll(pixmaps);
+}
+
+bool QPicViewWnd::SetPixmap(const QList<QPixmap*>& pixmaps)
+{
+    if (!m_pPictures)
+        return false;
+    QVector<QImage> images;
+    for (const QPixmap* pPixmap : pixmaps)
+        if (pPixmap)
+            images.push_back(pPixmap->toImage());
+    m_pPictures->SetPictures(images);
+    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO,
+            "----------------------------------QPicViewWnd::SetPixmap");
+    return true;
+}
+
+int QPicViewWnd::PictureCount() const
+{
+    return m_pPictures ? m_pPictures->Count() : 0;
+}
+
+void QPicViewWnd::InitPicInfo(const CarInfoBlock& block)
+{
+    QImageNotify car;
+    QANPRListener::CopyBlock(block, car);
+    WBL_LOG("QPicViewWnd", wbl::DPrintLog::LEVEL_INFO,
+            "----------------------------------InitPicInfo: cameraName = %s",
+            car.strBayName.toUtf8().constData());
+    InitPicInfo(car, car.strBayName);
 }
 
 void QPicViewWnd::OnBtnClose()

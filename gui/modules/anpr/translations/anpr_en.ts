@@ -52,14 +52,6 @@
         <source>Picture aspect</source>
         <translation>Picture aspect</translation>
     </message>
-    <message>
-        <source>bay device off line!</source>
-        <translation>: the bay device is off line.</translation>
-    </message>
-    <message>
-        <source>Device has been removed</source>
-        <translation>The device has been removed.</translation>
-    </message>
 </context>
 <context>
     <name>GXM::QAnprCarList</name>
@@ -135,6 +127,14 @@
 </context>
 <context>
     <name>GXM::QPicPlayWnd</name>
+    <message>
+        <source>Device has been removed</source>
+        <translation>The device has been removed.</translation>
+    </message>
+    <message>
+        <source>bay device off line!</source>
+        <translation>: the bay device is off line.</translation>
+    </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="209"/>
         <source>Requesting ...</source>

@@ -52,14 +52,6 @@
         <source>Picture aspect</source>
         <translation>图片比例</translation>
     </message>
-    <message>
-        <source>bay device off line!</source>
-        <translation>：卡口设备离线！</translation>
-    </message>
-    <message>
-        <source>Device has been removed</source>
-        <translation>设备已被删除</translation>
-    </message>
 </context>
 <context>
     <name>GXM::QAnprCarList</name>
@@ -135,6 +127,14 @@
 </context>
 <context>
     <name>GXM::QPicPlayWnd</name>
+    <message>
+        <source>Device has been removed</source>
+        <translation>设备已被删除</translation>
+    </message>
+    <message>
+        <source>bay device off line!</source>
+        <translation>：卡口设备离线！</translation>
+    </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="209"/>
         <source>Requesting ...</source>

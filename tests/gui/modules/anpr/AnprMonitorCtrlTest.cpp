@@ -2,21 +2,24 @@
 // buttons and tip, and the rule settings tool's values and start.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHoverEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTextDocument>
-#include <QTableWidget>
-#include <QTest>
-#include <QTranslator>
-#include <QStandardItemModel>
 #include <QMenu>
-#include <QAction>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
 
+#include "client/components/CCarPicInfo.h"
+#include "client/components/CarInfo.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -190,6 +193,16 @@ TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
     EXPECT_EQ("KA-99", pTable->item(99, L::ColPlate)->text());
     list.AddCar(GXM::QImageNotifyPtr(), "none");
     EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
+    // The cells straight from a vehicle block, the bay's name from its end.
+    GXM::CarInfoBlock block{};
+    qstrcpy(reinterpret_cast<char*>(block.header), "KA-7");
+    qstrcpy(block.displayName, "Gate Out");
+    for (int i = 0; i < 4; ++i)
+        block.header[324 + i] = uint8_t(uint32_t(50) >> (8 * i));
+    EXPECT_EQ("Gate Out", list.FormatCarCell(L::ColBay, block));
+    EXPECT_EQ("KA-7", list.FormatCarCell(L::ColPlate, block));
+    EXPECT_EQ("50 Km/h", list.FormatCarCell(L::ColSpeedLimit, block));
+    EXPECT_EQ("blue", list.FormatCarCell(L::ColPlateColor, block));
 }
 
 // The list's headers and its snap times are read whole, under the program's
@@ -295,6 +308,92 @@ TEST(AnprPicView, TheSkinPaintsTheDialogAndALongAddressIsShortenedWithItsTip)
     view.resize(3000, view.height());
     QApplication::processEvents();
     EXPECT_EQ(cases[1].strBay, view.Value("m_editCapAdress")->text());
+}
+
+std::string Jpeg(const QColor& colour)
+{
+    QImage image(160, 90, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes.toStdString();
+}
+
+void PutInt(GXM::CarInfoBlock& block, size_t offset, int32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        block.header[offset + i] = uint8_t(uint32_t(value) >> (8 * i));
+}
+
+// The component's own records: the pictures that decode, each in the place of its
+// count, and the labels from the vehicle block.
+TEST(AnprPicView, TheComponentsPicturesAndVehicleBlockFillTheDialog)
+{
+    GXM::QPicViewWnd view;
+    view.show();
+    const std::string red = Jpeg(Qt::red), blue = Jpeg(Qt::blue);
+    auto entry = [](const std::string& data, int length, int index) {
+        GXM::CarPicEntry e;
+        e.data = data;
+        e.length = length;
+        e.index = index;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        std::vector<GXM::CarPicEntry> pictures;
+        int nShown;
+    } cases[] = {
+        {"two good, one corrupt, one empty",
+         {entry(red, int(red.size()), 0), entry("not a picture", 13, 1), entry(std::string(), 0, 2),
+          entry(blue, int(blue.size()), 3)},
+         2},
+        {"one of length 0 only", {entry(red, 0, 0)}, 0},
+        {"five", std::vector<GXM::CarPicEntry>(5, entry(red, int(red.size()), 0)), 5},
+        {"ten draw none", std::vector<GXM::CarPicEntry>(10, entry(red, int(red.size()), 0)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.SetPicDataList(c.pictures);
+        QApplication::processEvents();
+        EXPECT_EQ(c.nShown, view.PictureCount());
+    }
+    // The first case again: the red picture on the left, the blue one on its right.
+    view.SetPicDataList(cases[0].pictures);
+    QApplication::processEvents();
+    QLabel* pLeft = view.findChild<QLabel*>("picture0");
+    QLabel* pRight = view.findChild<QLabel*>("picture1");
+    ASSERT_TRUE(pLeft && pRight);
+    EXPECT_LT(pLeft->geometry().right(), pRight->geometry().left());
+    EXPECT_EQ(pLeft->geometry().top(), pRight->geometry().top());
+    const QImage left = pLeft->grab().toImage(), right = pRight->grab().toImage();
+    EXPECT_GT(left.pixelColor(left.rect().center()).red(), 200);
+    EXPECT_GT(right.pixelColor(right.rect().center()).blue(), 200);
+    // An empty list leaves the pictures shown.
+    view.SetPicDataList({});
+    EXPECT_EQ(2, view.PictureCount());
+
+    GXM::CarInfoBlock block{};
+    qstrcpy(block.displayName, "North gate in");
+    PutInt(block, 20, 100);  // car colour: other
+    PutInt(block, 316, 47);  // speed
+    PutInt(block, 328, int32_t(QDateTime(QDate(2026, 6, 1), QTime(8, 30, 5)).toSecsSinceEpoch()));
+    view.InitPicInfo(block);
+    EXPECT_EQ(QStringLiteral("North gate in"), view.TitleLabel()->text());
+    EXPECT_EQ(GXM::QPicViewWnd::tr("Unrecognized"), view.Value("m_editPlateNo")->text());
+    EXPECT_EQ(GXM::QPicViewWnd::tr("Unrecognized"), view.Value("m_editRegion")->text());
+    EXPECT_EQ(GXM::QPicViewWnd::tr("%1 Km/h").arg(47), view.Value("m_editSpeed")->text());
+    EXPECT_EQ(QString(), view.Value("m_editSpeedLimit")->text());
+    EXPECT_EQ(GXM::CAnprDictionary::GetCarColor(100), view.Value("m_editCarClr")->text());
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(uint32_t(block.CaptureTime())).toString("yyyy-MM-dd hh:mm:ss"),
+              view.Value("m_editTime")->text());
+    qstrcpy(reinterpret_cast<char*>(block.header), "KA-4711");
+    PutInt(block, 324, 60);
+    view.InitPicInfo(block);
+    EXPECT_EQ(QStringLiteral("KA-4711"), view.Value("m_editPlateNo")->text());
+    EXPECT_EQ(GXM::QPicViewWnd::tr("%1 Km/h").arg(60), view.Value("m_editSpeedLimit")->text());
 }
 
 GXM::DeviceInfo Device(int nType, const char* pszPassword = "s3cret")

@@ -24,9 +24,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
@@ -35,28 +39,30 @@
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CClientInitInstance.h"
-#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "client/media/LocalStandardTime.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
-#include "client/media/LocalStandardTime.h"
-#include "gui/support/InAppDrop.h"
 #include "gui/support/ClientInitDone.h"
+#include "gui/support/InAppDrop.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAnprServer.h"
 #include "support/KvaTestPaths.h"
 
@@ -477,6 +483,27 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     EXPECT_EQ(nullptr, Bay(kGateIn));
     EXPECT_EQ(nullptr, Bay(kGateOut));
 
+    // The node's operations as the command gives them: nothing without the tree window; a bay
+    // that reads off line in the tree while its window still shows it closes too.
+    m_page->OpenAllBays(nullptr, m_page->BayTree()->GetRootItem());
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    m_page->OpenAllBays(m_page->BayTree(), m_page->BayTree()->GetRootItem());
+    ASSERT_NE(nullptr, Bay(kGateIn));
+    ASSERT_NE(nullptr, Bay(kGateOut));
+    m_page->CloseAllBaysOfItem(nullptr, m_page->BayTree()->GetRootItem());
+    EXPECT_NE(nullptr, Bay(kGateIn));
+    GXM::TreeItem* pOut = TreeItemOf(kGateOut);
+    ASSERT_NE(nullptr, pOut);
+    const int nOutStatus = pOut->GetStatus();
+    pOut->SetStatus(0);
+    EXPECT_FALSE(GXM::QANPRMonitorCtrl::BaysBelow(m_page->BayTree()->GetRootItem()).contains(kGateOut));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_CLOSE_ALL_BAYS", &shown);
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    if (GXM::TreeItem* pBack = m_page->BayTree()->FindItemById(kGateOut))
+        pBack->SetStatus(nOutStatus);
+
     // Hiding the devices puts the bays straight below their department, and back.
     const char kBayDevice[] = "DEMO-BAY-01";
     ASSERT_NE(nullptr, m_page->BayTree()->FindItemById(kBayDevice));
@@ -517,6 +544,140 @@ TEST_F(AnprMonitorSim, APageWithoutATreeWorkerSaysSoAndStillShowsBays)
         page.Release();
     }
     monitor.UnInit();
+}
+
+TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheComponentsNotices)
+{
+    Start(200);
+    {
+        // The map server's address, for the component to ask at its start.
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().emapIp = "127.0.0.1";
+        m_sim.Groups().emapAddr.clear();
+        m_sim.Groups().emapPort = m_sim.Port();
+    }
+    GXM::CANPRMonitorOperation monitor;
+    GXM::CTreeMsgTransfer worker;
+    ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    {
+        GXM::QANPRMonitorCtrl page;
+        auto services = guitest::TestPageServices::Make();
+        GXM::AttachPageServices(&page, services);
+        // Each of the four it needs refused alone.
+        EXPECT_EQ(-1, page.Init(nullptr, m_entity.get(), pInfo, nullptr, nullptr, nullptr, 0, nullptr,
+                                &worker, nullptr));
+        EXPECT_EQ(
+            -1, page.Init(&monitor, nullptr, pInfo, nullptr, nullptr, nullptr, 0, nullptr, &worker, nullptr));
+        EXPECT_EQ(-1, page.Init(&monitor, m_entity.get(), nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                                &worker, nullptr));
+        EXPECT_EQ(-1, page.Init(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, 0, nullptr,
+                                nullptr, nullptr));
+        EXPECT_EQ(nullptr, page.BayTree()->GetRootItem());
+
+        std::mutex lock;
+        std::string strEmap;
+        int nEmapPort = 0;
+        std::thread::id emapThread;
+        QObject::connect(
+            page.Listener(), &GXM::QANPRListener::sgnGetEmapIpAddress, &page,
+            [&](void* pAddress, int nPort) {
+                std::lock_guard<std::mutex> guard(lock);
+                strEmap = static_cast<const char*>(pAddress);
+                nEmapPort = nPort;
+                emapThread = std::this_thread::get_id();
+            },
+            Qt::DirectConnection);
+        ASSERT_EQ(0, page.Init(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, 0, nullptr,
+                               &worker, nullptr));
+        EXPECT_EQ(QString(), services->AskedTexts());
+        // The tree fills from the shell's worker once the organisation is asked for.
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        ASSERT_NE(nullptr, pGeneral);
+        ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
+        EXPECT_TRUE(live_test::WaitFor([&] { return page.BayTree()->FindItemById(kGateIn) != nullptr; }));
+
+        // The component answers its start with the map server on its own thread.
+        ASSERT_EQ(0, monitor.Init(m_entity.get()));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            std::lock_guard<std::mutex> guard(lock);
+            return nEmapPort != 0;
+        }));
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            EXPECT_EQ("127.0.0.1", strEmap);
+            EXPECT_EQ(m_sim.Port(), nEmapPort);
+            EXPECT_NE(std::this_thread::get_id(), emapThread);
+        }
+
+        // Alarm and wanted-car notices pass on the caller's thread with their notice as given.
+        int alarm = 0;
+        int wanted = 0;
+        std::vector<std::pair<void*, std::thread::id>> seen;
+        for (auto signal : {&GXM::QANPRListener::sgnRwalarmNotify, &GXM::QANPRListener::sgnWantedNotify})
+            QObject::connect(
+                page.Listener(), signal, &page,
+                [&](void* pNotice) {
+                    std::lock_guard<std::mutex> guard(lock);
+                    seen.emplace_back(pNotice, std::this_thread::get_id());
+                },
+                Qt::DirectConnection);
+        // The answers keep the monitor's handle (one no window holds) and the registered value.
+        QSignalSpy opened(page.Listener(), &GXM::QANPRListener::sgnGetANPRMonitorResult);
+        QSignalSpy closed(page.Listener(), &GXM::QANPRListener::sgnCloseANPRMonitorResult);
+        EXPECT_EQ(0, page.Listener()->OnGetANPRMonitorResult(10, 7000001, -1));
+        EXPECT_EQ(0, page.Listener()->OnCloseANPRMonitorResult(0, 7000002, -1));
+        ASSERT_EQ(1, opened.size());
+        ASSERT_EQ(1, closed.size());
+        EXPECT_EQ((QList<QVariant>{10, QVariant::fromValue(7000001L), QVariant::fromValue(-1L)}), opened[0]);
+        EXPECT_EQ((QList<QVariant>{0, QVariant::fromValue(7000002L), QVariant::fromValue(-1L)}), closed[0]);
+        // The component's side of the listener is found by its interface's name.
+        EXPECT_EQ(static_cast<GXM::IANPRMonitorListener*>(page.Listener()),
+                  page.Listener()->qt_metacast("IANPRMonitorListener"));
+        EXPECT_EQ(static_cast<QObject*>(page.Listener()), page.Listener()->qt_metacast("GXM::QANPRListener"));
+        EXPECT_NE(QMetaType::UnknownType, QMetaType::type("QImageNotifyPtr"));
+        std::thread::id caller;
+        std::thread([&] {
+            caller = std::this_thread::get_id();
+            EXPECT_EQ(0, page.Listener()->OnRwalarmNotify(&alarm));
+            EXPECT_EQ(0, page.Listener()->OnWantedNotify(&wanted));
+        }).join();
+        ASSERT_EQ(2u, seen.size());
+        EXPECT_EQ(static_cast<void*>(&alarm), seen[0].first);
+        EXPECT_EQ(static_cast<void*>(&wanted), seen[1].first);
+        EXPECT_EQ(caller, seen[0].second);
+        EXPECT_EQ(caller, seen[1].second);
+
+        // The bays open through the component given.
+        ASSERT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
+        // Its cars come through the component given.
+        ASSERT_TRUE(live_test::WaitFor([&] { return page.Grid()->FindBay(kGateIn)->Car() != nullptr; }));
+        GXM::QPicPlayWnd* pGrid = page.Grid();
+        EXPECT_EQ(pGrid->FindBay(kGateIn)->Index(), pGrid->GetWndByBayId(kGateIn));
+        EXPECT_EQ(-1, pGrid->GetWndByBayId(kGateOut));
+        EXPECT_EQ(-1, pGrid->GetWndByBayId(std::string()));
+        EXPECT_EQ(4, pGrid->GetWndCount());
+        EXPECT_EQ(-1, pGrid->SetSplitNum(5));
+        EXPECT_EQ(4, pGrid->GetWndCount());
+        EXPECT_EQ(0, pGrid->SetSplitNum(9));
+        EXPECT_EQ(9, pGrid->GetWndCount());
+        page.Release();
+    }
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
+
+    // The small monitor takes the same components and opens its bay through them.
+    {
+        GXM::QMiniAnprMonitorWnd popup(nullptr, QPoint(10, 10));
+        EXPECT_EQ(0, popup.InitModule(&monitor, m_entity.get(), pInfo, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, &worker, nullptr));
+        EXPECT_EQ(GXM::QPicPlayWnd::Opened, popup.OpenMonitor(QString::fromUtf8(kGateOut)));
+        ASSERT_TRUE(live_test::WaitFor([&] { return popup.Monitor()->Grid()->Window(0)->Car() != nullptr; }));
+        popup.OnBtnClose();
+    }
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
+    monitor.UnInit();
+    worker.UnInit();
 }
 
 // The menu's items as (object name or text, enabled), in order.
@@ -706,13 +867,46 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
         ++n;
     }
 
+    // A car whose pictures came without bytes writes nothing, and that is no failure (the
+    // window is given such a car as the listener makes it); one with a picture refused on
+    // arrival cannot be saved whole.
+    {
+        QTemporaryDir empty;
+        m_page->SetPicturePath(empty.path());
+        auto bare = QSharedPointer<GXM::QImageNotify>::create(*Bay(kGateIn)->Car());
+        bare->pictures.clear();
+        bare->jpegs.clear();
+        bare->indexes.clear();
+        bare->nEmpty = 2;
+        Bay(kGateIn)->SetCar(bare);
+        pGrid->SelectWnd(Bay(kGateIn)->Index());
+        pGrid->SavePicture();
+        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Success to save picture!")));
+        EXPECT_EQ(0, QDir(empty.path()).entryList(QDir::Files).size());
+        platformsim::SimAnprServer::Pass refused = platformsim::SimAnprServer::MakePass(kGateIn, 41);
+        refused.pictures = {std::string("GIF89a-not-a-jpeg"), pass.pictures[0]};
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(refused); }))
+            << "a stream of the bay at the server";
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return Bay(kGateIn)->Car() &&
+                   Bay(kGateIn)->Car()->strPlate == QString::fromStdString(refused.plate);
+        }));
+        pGrid->SavePicture();
+        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save picture!")));
+        EXPECT_EQ(1, QDir(empty.path()).entryList(QDir::Files).size());
+    }
+    m_page->SetPicturePath(dir.filePath("pics"));
+
     // Sharing: the selected window's bay, or every bay in window order.
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
     const int nOut = Bay(kGateOut)->Index();
     QSignalSpy shared(m_page.get(), &GXM::QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
+    QSignalSpy sent(m_page.get(), &GXM::QANPRMonitorCtrl::sgnSendANPRUserNotify);
     ChooseFromMenu(pGrid->Window(2), "VideoShareCurrent");
     ChooseFromMenu(pGrid->Window(2), "VideoShareAll");
     ASSERT_EQ(2, shared.size());
+    ASSERT_EQ(2, sent.size());
+    EXPECT_EQ(shared[1].front().toStringList(), sent[1].front().toStringList());
     EXPECT_EQ(QStringList{kGateIn}, shared[0].front().toStringList());
     EXPECT_EQ(nOut < 2 ? (QStringList{kGateOut, kGateIn}) : (QStringList{kGateIn, kGateOut}),
               shared[1].front().toStringList());
@@ -1265,7 +1459,7 @@ TEST_F(AnprMonitorSim, ADevicesBaysFollowItOffLineAndBackIntoTheirOwnWindows)
     for (int i : {1, 2})
         EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(i)->StateText());
     EXPECT_EQ(nNotices + 1, pGrid->NoticeCount());
-    EXPECT_EQ(QStringLiteral("North Gate Bay") + GXM::QANPRMonitorCtrl::tr("bay device off line!"),
+    EXPECT_EQ(QStringLiteral("North Gate Bay") + GXM::QPicPlayWnd::tr("bay device off line!"),
               pGrid->LastNotice());
     Save("anpr-monitor-device-offline");
     EXPECT_EQ(-1, m_page->OnStatusChange("DEMO-BAY-01", 1, 2)) << "no bay of it shown";
@@ -1278,7 +1472,7 @@ TEST_F(AnprMonitorSim, ADevicesBaysFollowItOffLineAndBackIntoTheirOwnWindows)
 
     EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-BAY-01", 1));
     EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown());
-    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("Device has been removed"), pGrid->Window(1)->StateText());
+    EXPECT_EQ(GXM::QPicPlayWnd::tr("Device has been removed"), pGrid->Window(1)->StateText());
     EXPECT_EQ(0, m_page->OnStatusChange("DEMO-BAY-01", 1, 1));
     EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown()) << "a removed device's bays are not remembered";
 
