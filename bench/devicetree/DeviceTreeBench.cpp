@@ -53,6 +53,15 @@
 
 namespace {
 
+// Rows the filter lets through under parent, at every depth.
+int RowsUnder(const QAbstractItemModel& model, const QModelIndex& parent)
+{
+    int n = 0;
+    for (int r = 0; r < model.rowCount(parent); ++r)
+        n += 1 + RowsUnder(model, model.index(r, 0, parent));
+    return n;
+}
+
 using GXM::CTreeMsgTransfer;
 
 const char kFirstChannel[] = "L100000$1$0$0";
@@ -328,13 +337,7 @@ void BM_SearchFloor(benchmark::State& state)
         floor.view.expandAll();
         QApplication::processEvents();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        std::function<int(const QModelIndex&)> count = [&](const QModelIndex& parent) {
-            int n = 0;
-            for (int r = 0; r < proxy.rowCount(parent); ++r)
-                n += 1 + count(proxy.index(r, 0, parent));
-            return n;
-        };
-        nShown = count(QModelIndex());
+        nShown = RowsUnder(proxy, QModelIndex());
         proxy.setFilterFixedString(QString());
         QApplication::processEvents();
     }
@@ -398,13 +401,7 @@ void BM_SearchAgainFloor(benchmark::State& state)
         floor.view.expandAll();
         QApplication::processEvents();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        std::function<int(const QModelIndex&)> count = [&](const QModelIndex& parent) {
-            int n = 0;
-            for (int r = 0; r < proxy.rowCount(parent); ++r)
-                n += 1 + count(proxy.index(r, 0, parent));
-            return n;
-        };
-        nShown = count(QModelIndex());
+        nShown = RowsUnder(proxy, QModelIndex());
         proxy.setFilterFixedString(QString::fromLatin1(kSearchText));
         floor.view.expandAll();
         QApplication::processEvents();
