@@ -1,5 +1,6 @@
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -446,7 +447,7 @@ void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nO
         if (m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice) != 0)
             return;
         if (!m_pDeviceInfo->IsRight(strUtf8.c_str(), 64, 3)) {
-            HandleShowNotifyMsg(tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
+            HandleShowNotifyMsg(QObject::tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
             return;
         }
     } else if (nType == 1) {
@@ -477,11 +478,11 @@ void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation,
             m_pDeviceInfo->GetDeviceInfo(strUtf8.c_str(), device) == 0) {
             const QString strName = QString::fromStdString(device.m_strName);
             if (nStatus == 8 && nOperation == 1) {
-                HandleShowNotifyMsg(strName + tr(" already Arm!"));
+                HandleShowNotifyMsg(strName + QObject::tr(" already Arm!"));
                 return;
             }
             if (nStatus == 16 && nOperation == 2) {
-                HandleShowNotifyMsg(strName + tr(" already DisArm!"));
+                HandleShowNotifyMsg(strName + QObject::tr(" already DisArm!"));
                 return;
             }
         }
@@ -500,32 +501,32 @@ void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
         std::string strChannel, strDevice;
         if (m_pDeviceInfo->GetChannelAndDeviceName(strId.c_str(), strChannel, strDevice) != 0)
             return;
-        strKind = tr("channel");
+        strKind = QObject::tr("channel");
         strName = QString::fromStdString(strChannel);
     } else {
         DeviceInfo device;
         if (m_pDeviceInfo->GetDeviceInfo(strId.c_str(), device) != 0)
             return;
-        strKind = tr("device");
+        strKind = QObject::tr("device");
         strName = QString::fromStdString(device.m_strName);
     }
     const QString strResult =
-        result->result == 0 ? tr("sucess") : tr("failed") + QCommon::CovertErrorNameByType(result->result);
+        result->result == 0 ? QObject::tr("sucess") : QCoreApplication::translate("QAlarmHostCtrl", "failed") + QCommon::CovertErrorNameByType(result->result);
     QString strOperation;
     switch (result->command) {
         case 1:
-            strOperation = tr("Ahost enable");
+            strOperation = QObject::tr("Ahost enable");
             break;
         case 2:
-            strOperation = tr("Ahost disable");
+            strOperation = QObject::tr("Ahost disable");
             break;
         case 6:
-            strOperation = tr("Ahost cancelalarm");
+            strOperation = QObject::tr("Ahost cancelalarm");
             break;
         default:
             break;
     }
-    HandleShowNotifyMsg(tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
+    HandleShowNotifyMsg(QObject::tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
 }
 
 int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)

@@ -588,12 +588,16 @@ void QDoorCtrl::SetRecordMaxTime(int nSeconds)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetRecordMaxTime(nSeconds);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetRecordMaxTime(nSeconds);
 }
 
 void QDoorCtrl::SetRecordPath(const QString& strPath)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetRecordPath(strPath);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetRecordPath(strPath);
 }
 
 }  // namespace GXM

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -18,7 +19,6 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
-#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -233,15 +233,15 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     QApplication::processEvents();
     skin_test::Save(m_page->grab().toImage(), "alarmhost-host-armed");
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
-    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
-                  .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
-                       QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
+    EXPECT_EQ(QObject::tr("operate %1: %2, %3 %4")
+                  .arg(QObject::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
+                       QObject::tr("Ahost enable"), QObject::tr("sucess")),
               notices.TakeFirst());
     // The map page asks to arm it again: told it is armed already, and nothing more is sent.
     const int nSent = m_pes.Commands("DEMO-AH-01");
     m_page->HandleEmapOperate("DEMO-AH-01", 1, 1, 0, 0);
     ASSERT_EQ(1, notices.Count());
-    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QAlarmHostCtrl::tr(" already Arm!"),
+    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QObject::tr(" already Arm!"),
               notices.TakeFirst());
     EXPECT_EQ(nSent, m_pes.Commands("DEMO-AH-01"));
 
@@ -251,8 +251,8 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nBypass == 1; }));
     EXPECT_EQ(AHOST_STATE_BYPASS, m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nBypass);
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
-    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
-                  .arg(QAlarmHostCtrl::tr("channel"), "Zone 3", QString(), QAlarmHostCtrl::tr("sucess")),
+    EXPECT_EQ(QObject::tr("operate %1: %2, %3 %4")
+                  .arg(QObject::tr("channel"), "Zone 3", QString(), QObject::tr("sucess")),
               notices.TakeFirst());
     EXPECT_EQ(QAlarmHostTitleControlWnd::tr("ByPass:%0").arg(1),
               Counter(QAlarmHostTitleControlWnd::BtnByPass));
@@ -265,7 +265,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     // A zone without the bypass right is refused here, with its name, and nothing is sent.
     emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$1", 2, 3);
     ASSERT_EQ(1, notices.Count());
-    EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+    EXPECT_EQ(QObject::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
               notices.TakeFirst());
     EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));
     {
@@ -276,7 +276,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
         QNotifyDlg* pNotice = pProgram->NoticeWindow();
         ASSERT_NE(nullptr, pNotice);
         EXPECT_TRUE(pNotice->isVisible());
-        EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+        EXPECT_EQ(QObject::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
                   pNotice->CurrentText());
         skin_test::Save(pNotice->grab().toImage(), "alarmhost-bypass-refused-notice");
         AttachPageServices(m_page.get(), m_services);
@@ -288,11 +288,45 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     m_page->ControlBar()->DisArmButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     const QString strRefused = notices.TakeFirst();
-    EXPECT_TRUE(strRefused.contains(QAlarmHostCtrl::tr("failed"))) << strRefused.toStdString();
-    EXPECT_FALSE(strRefused.contains(QAlarmHostCtrl::tr("sucess")));
-    EXPECT_GT(strRefused.length(), QAlarmHostCtrl::tr("operate %1: %2, %3 %4").length() + 20)
+    EXPECT_TRUE(strRefused.contains(QCoreApplication::translate("QAlarmHostCtrl", "failed"))) << strRefused.toStdString();
+    EXPECT_FALSE(strRefused.contains(QObject::tr("sucess")));
+    EXPECT_GT(strRefused.length(), QObject::tr("operate %1: %2, %3 %4").length() + 20)
         << "the failure carries its reason: " << strRefused.toStdString();
     EXPECT_EQ(3, m_pes.HostArm("DEMO-AH-01")) << "a refused disarm leaves the host armed";
+}
+
+// The command results read in the operator's language, with the failure's reason after the word.
+TEST_F(AlarmHostSim, CommandResultsAreToldInTheOperatorsLanguage)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString(kva_test_paths::TranslationsDir()) + "/alarmhost_zh_CN.qm"));
+    QApplication::installTranslator(&chinese);
+    struct Remove {
+        QTranslator& t;
+        ~Remove() { QApplication::removeTranslator(&t); }
+    } remove{chinese};
+    // The page's texts are the shared ones, and "failed" the page's own.
+    EXPECT_EQ(QString::fromUtf8("操作%1：%2，%3%4"), QObject::tr("operate %1: %2, %3 %4"));
+    EXPECT_EQ(QString::fromUtf8("无权旁路或取消旁路 %1"), QObject::tr("no right to bypass or not %1"));
+    EXPECT_EQ(QString::fromUtf8("失败："), QCoreApplication::translate("QAlarmHostCtrl", "failed"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
+    guitest::NoticeLog notices(*m_services);
+    // As the door component's worker reports them.
+    FModuleResult result;
+    result.kind = 1;
+    qstrncpy(result.channelId, "DEMO-AH-01", sizeof result.channelId);
+    result.command = 1;
+    static_cast<FModuleListener*>(m_page.get())->OnModuleResult(&result);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    EXPECT_EQ(QString::fromUtf8("操作设备：报警主机 Alarm Host，布防成功"), notices.TakeFirst());
+    result.command = 6;
+    result.result = -1;
+    static_cast<FModuleListener*>(m_page.get())->OnModuleResult(&result);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    const QString strFailed = notices.TakeFirst();
+    EXPECT_TRUE(strFailed.startsWith(QString::fromUtf8("操作设备：报警主机 Alarm Host，消警失败：")))
+        << strFailed.toStdString();
+    EXPECT_GT(strFailed.length(), QString::fromUtf8("操作设备：报警主机 Alarm Host，消警失败：").length());
 }
 
 TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
@@ -366,7 +400,8 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
     EXPECT_EQ(3, pDeal->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail");
-    pDetail->hide();
+    QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pDetail->isVisible());
 
     // "Clear alarm" on the checked host: the host clears, the server ends the zone's alarm
     // and the zone leaves the alarm state on the board and in the counters.

@@ -22,7 +22,6 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
-#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -341,6 +340,8 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
     skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
     EXPECT_EQ(1, pDlg->DealWithPane()->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDlg->grab().toImage(), "door-alarm-detail");
+    QTest::mouseClick(pDlg->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pDlg->isVisible());
 }
 
 TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
