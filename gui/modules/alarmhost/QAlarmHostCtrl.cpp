@@ -13,6 +13,8 @@
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
@@ -405,6 +407,14 @@ void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     m_pAHostShowWnd->RemoveAlarmHost(strDevId);
     m_hosts.erase(it);
     if (nKind == 2) {
+        // The zones as the tree has them now; the ones of the last click may be gone or more.
+        if (const TreeItem* pItem = m_pAHostTreeWnd->Tree()->FindItemById(strDevId.toStdString())) {
+            QVector<AHostTreeHost> found;
+            QAlarmHostTreeWnd::CollectHosts(pItem, found);
+            for (const AHostTreeHost& host : found)
+                if (host.strDevId == strDevId.toStdString())
+                    m_sources[strDevId] = host;
+        }
         if (std::unique_ptr<AHostInfo> pHost = CreateHost(m_sources.value(strDevId)))
             m_hosts.emplace(strDevId, std::move(pHost));
         ShowAlarmHostListType(m_pAHostShowWnd->ListType());

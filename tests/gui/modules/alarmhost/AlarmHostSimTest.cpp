@@ -417,6 +417,27 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     EXPECT_EQ(1, pList->rowCount()) << "the end of an alarm adds no row";
 }
 
+// A host changed on the platform is built again from the organisation as it is now, not as it was
+// when the operator clicked it.
+TEST_F(AlarmHostSim, AChangedHostIsRebuiltWithItsZonesAsTheyAreNow)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_NE(nullptr, Zone("DEMO-AH-01", 2));
+    ASSERT_EQ(QString("Zone 3"), Zone("DEMO-AH-01", 2)->strName);
+    ASSERT_LT(0, m_sim.PushChannelRenamed("DEMO-AH-01$3$0$2", "Zone 3 west"));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        TreeItem* pZone = Find("DEMO-AH-01$3$0$2");
+        return pZone && pZone->GetName() == "Zone 3 west";
+    }));
+    // The platform then tells the host changed.
+    m_page->OnDeviceChange(2, std::string(), std::string("DEMO-AH-01"), std::string(), std::string());
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return Zone("DEMO-AH-01", 2) && Zone("DEMO-AH-01", 2)->strName == "Zone 3 west"; },
+        "the zone's new name", [&] { return Zone("DEMO-AH-01", 2) ? Zone("DEMO-AH-01", 2)->strName : QString(); }));
+    EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0) << "the host stays on the board";
+}
+
 TEST_F(AlarmHostSim, TheZonesShowTheirStatesBeforeAnyCommand)
 {
     // The server tells the page the host is on line and answers its zone query:
