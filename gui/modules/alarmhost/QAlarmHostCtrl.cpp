@@ -22,6 +22,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -115,6 +116,23 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
 int QAlarmHostCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
     return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
+int QAlarmHostCtrl::SetEmapCtrl(QObject* pEmap)
+{
+    if (!pEmap)
+        return -1;
+    // A second call makes no second connection, so a command is never sent twice.
+    connect(pEmap, SIGNAL(sgnAlarmHostOperate(QString, int, int, qint64, qint64)), this,
+            SLOT(OnEmapAlarmHostOperate(QString, int, int, qint64, qint64)),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return 0;
+}
+
+void QAlarmHostCtrl::OnEmapAlarmHostOperate(QString strId, int nType, int nOperation, qint64 nFirst,
+                                            qint64 nSecond)
+{
+    HandleEmapOperate(strId, nType, nOperation, nFirst, nSecond);
 }
 
 void QAlarmHostCtrl::OnOpenVideoRequest(QString& strZoneId)
@@ -480,6 +498,14 @@ void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nO
 void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst,
                                        int64_t nSecond)
 {
+    // The page is outside content: only a host's arm, disarm and clear, or a zone's bypass.
+    const bool bHost = nType == 1 && (nOperation == 1 || nOperation == 2 || nOperation == 6);
+    const bool bZone = nType == 2 && nOperation == 3;
+    if (!bHost && !bZone) {
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
+                "map command dropped: type %d, operation %d", nType, nOperation);
+        return;
+    }
     if (nType == 1 && m_pDeviceInfo) {
         const std::string strUtf8 = strId.toStdString();
         int nStatus = 0;

@@ -51,6 +51,8 @@ public:
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The e-map page's alarm-host commands reach the page once, queued; -1 without a page.
+    int SetEmapCtrl(QObject* pEmap);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -98,6 +100,8 @@ public slots:
     // The map page's command: a host already in the asked arming is told so and nothing is sent.
     void HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst, int64_t nSecond);
     void ShowAlarmHostListType(int nListType);
+    // The map page's signal as it carries its values.
+    void OnEmapAlarmHostOperate(QString strId, int nType, int nOperation, qint64 nFirst, qint64 nSecond);
     // The local settings of the linked-video window (and of the alarm detail
     // window's live page), as the shell hands them on.
     void SetAutoAdapt(bool bOn);

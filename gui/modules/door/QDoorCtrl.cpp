@@ -122,6 +122,32 @@ int QDoorCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponen
     return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
 }
 
+int QDoorCtrl::SetEmapCtrl(QObject* pEmap)
+{
+    if (!pEmap)
+        return -1;
+    // A second call makes no second connection, so a command is never sent twice.
+    connect(pEmap, SIGNAL(sgnDoorOperate(QString, int, qint64, qint64)), this,
+            SLOT(OnEmapDoorOperate(QString, int, qint64, qint64)),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return 0;
+}
+
+void QDoorCtrl::OnEmapDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd)
+{
+    // The page is outside content: it may open a door, nothing else.
+    if (nCmd != 5) {
+        WBL_LOG("DoorCtrl", wbl::DPrintLog::LEVEL_ERROR, "map door command dropped: %d", nCmd);
+        return;
+    }
+    HandleOperateDoorCtrl(strId, nCmd, nStart, nEnd);
+}
+
+void QDoorCtrl::OnGetAllUnHandleAlarmInfo(QString strChannelId, std::vector<DoorAlarmInfo>* pAlarms)
+{
+    m_pAlarmWnd->GetAllUnHandleAlarmInfo(strChannelId, pAlarms);
+}
+
 void QDoorCtrl::OnOpenVideoRequest(QString& strChannelId)
 {
     if (m_pLinkVideo)

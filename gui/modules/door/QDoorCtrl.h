@@ -58,6 +58,8 @@ public:
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The e-map page's door commands reach the page once, queued; -1 without a page.
+    int SetEmapCtrl(QObject* pEmap);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -100,6 +102,10 @@ public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
     void OnFilterDoorState(int nFilter);
     void HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
+    // The map page's door command: only opening (5) is taken from it.
+    void OnEmapDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd);
+    // A door's unhandled alarms from the alarm list, in key order.
+    void OnGetAllUnHandleAlarmInfo(QString strChannelId, std::vector<DoorAlarmInfo>* pAlarms);
     // The local settings of the linked-video window (and of the alarm detail
     // window's live page), as the shell hands them on.
     void SetAutoAdapt(bool bOn);

@@ -53,6 +53,13 @@ using namespace GXM;
 
 namespace {
 
+// The e-map page as the alarm hosts see it: its command signal.
+class MapPage : public QObject {
+    Q_OBJECT
+signals:
+    void sgnAlarmHostOperate(QString strId, int nType, int nOperation, qint64 nFirst, qint64 nSecond);
+};
+
 class AlarmHostSim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
@@ -327,6 +334,24 @@ TEST_F(AlarmHostSim, CommandResultsAreToldInTheOperatorsLanguage)
     EXPECT_TRUE(strFailed.startsWith(QString::fromUtf8("操作设备：报警主机 Alarm Host，消警失败：")))
         << strFailed.toStdString();
     EXPECT_GT(strFailed.length(), QString::fromUtf8("操作设备：报警主机 Alarm Host，消警失败：").length());
+}
+
+// The map page's commands: an arming reaches the host once however often the page is handed
+// over; what the page has no business sending is not taken from it.
+TEST_F(AlarmHostSim, TheMapPageArmsAHostOnceAndNothingElse)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
+    MapPage map;
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    EXPECT_EQ(-1, m_page->SetEmapCtrl(nullptr));
+    emit map.sgnAlarmHostOperate("DEMO-AH-01", 1, 9, 0, 0);
+    emit map.sgnAlarmHostOperate("DEMO-AH-01", 2, 1, 0, 0);
+    emit map.sgnAlarmHostOperate("DEMO-AH-01", 1, 1, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
+    EXPECT_EQ(1, m_pes.Commands("DEMO-AH-01")) << "one arming, sent once";
 }
 
 TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
@@ -737,3 +762,5 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
 }
+
+#include "AlarmHostSimTest.moc"

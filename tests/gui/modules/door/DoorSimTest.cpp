@@ -54,6 +54,13 @@ using namespace GXM;
 
 namespace {
 
+// The e-map page as the doors see it: its command signal.
+class MapPage : public QObject {
+    Q_OBJECT
+signals:
+    void sgnDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd);
+};
+
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
 const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
 
@@ -279,6 +286,23 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
     AttachPageServices(m_page.get(), m_services);
 }
 
+// The map page's door commands: an opening reaches the controller once however often the page
+// is handed over; a command other than opening is not taken from the page.
+TEST_F(DoorSim, TheMapPageOpensADoorOnceAndNothingElse)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    MapPage map;
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    EXPECT_EQ(-1, m_page->SetEmapCtrl(nullptr));
+    emit map.sgnDoorOperate(kMainDoor, DOOR_CMD_ALWAYS_CLOSED, 0, 0);
+    emit map.sgnDoorOperate(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
+    EXPECT_EQ(1, m_doors.Commands("DEMO-DOOR-01$0")) << "one opening, sent once";
+    EXPECT_NE(8, m_doors.DoorHeld("DEMO-DOOR-01$0"));
+}
+
 TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
 {
     platformsim::GroupState::Holder holder;
@@ -463,3 +487,5 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return pLive->Cell()->Text() == QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
 }
+
+#include "DoorSimTest.moc"
