@@ -60,6 +60,13 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
+public slots:
+    // The tip of the hovered cell, at the cell and kept over the board.
+    void OnEneterTableViewItem(const QModelIndex& index);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
 private slots:
     void OnSelectAllRows(int nSection, bool bChecked);
     void OnLBClickTableViewItem(const QModelIndex& index);
