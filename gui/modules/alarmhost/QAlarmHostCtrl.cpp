@@ -109,7 +109,10 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     m_pLinkVideo->hide();
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
-    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
+    connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange, Qt::QueuedConnection);
+    connect(this, &QAlarmHostCtrl::sgnVideoDevStatusChange, this, &QAlarmHostCtrl::HandleVideoDevStatusChange,
+            Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
 }
 
@@ -241,6 +244,13 @@ int QAlarmHostCtrl::OnStatusChange(const std::string& id, int statusKind, int st
         emit sgnDevStatusChange(QString::fromStdString(id), status);
     else if (statusKind == 2)
         emit sgnChnStatusChange(QString::fromStdString(id), status);
+    // A camera device's cells in the linked videos read its status again.
+    if (statusKind == 1 && m_pDeviceInfo) {
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) == 0 && device.m_nDevType >= 1 &&
+            device.m_nDevType <= 19)
+            emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
+    }
     return 0;
 }
 
@@ -257,6 +267,8 @@ int QAlarmHostCtrl::OnDeviceChange(int kind, const std::string& text, const std:
 {
     if (devId.empty())
         return -1;
+    if (kind == 1)
+        emit sgnVideoDevChange(QString::fromStdString(devId), 1);
     emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
     return 0;
 }
@@ -358,9 +370,6 @@ void QAlarmHostCtrl::ShowAlarmHostListType(int nListType)
 
 void QAlarmHostCtrl::HandleDevStatusChange(QString strId, int)
 {
-    // A linked camera's device going off or on line shows in its cells.
-    if (m_pLinkVideo)
-        m_pLinkVideo->OnDevStatusChange(strId.toUtf8().constData(), 1);
     if (!m_pDeviceInfo)
         return;
     auto it = m_hosts.find(strId);
@@ -413,12 +422,6 @@ void QAlarmHostCtrl::HandleGroupChange(int nKind, QString)
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
-    // A deleted camera device leaves the linked videos.
-    if (nKind == 1 && m_pLinkVideo)
-        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
-    // and the alarm detail's live video of it.
-    if (nKind == 1 && m_pAHostAlarmWnd && m_pAHostAlarmWnd->DetailWnd())
-        m_pAHostAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
     auto it = m_hosts.find(strDevId);
     if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
         return;
@@ -668,6 +671,30 @@ void QAlarmHostCtrl::SetRecordPath(const QString& strPath)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetRecordPath(strPath);
+}
+
+void QAlarmHostCtrl::HandleVideoDevChange(QString strDevId, int nKind)
+{
+    // A deleted camera device leaves the linked videos and the alarm detail's live video.
+    if (nKind != 1)
+        return;
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
+    if (m_pAHostAlarmWnd && m_pAHostAlarmWnd->DetailWnd())
+        m_pAHostAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
+}
+
+void QAlarmHostCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)
+{
+    // A linked camera's device going off or on line shows in its cells.
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnDevStatusChange(strDevId.toUtf8().constData(), nKind);
+}
+
+void QAlarmHostCtrl::OnCloseRealPlay(int)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->hide();
 }
 
 }  // namespace GXM

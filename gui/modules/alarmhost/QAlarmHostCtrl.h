@@ -91,6 +91,9 @@ signals:
     void sgnGrantChange();
     void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
     void sgnCameraLinkInfoChanged(QString strId);
+    // A camera device changed (1 deleted) or is to be read again for its status.
+    void sgnVideoDevChange(QString strDevId, int nKind);
+    void sgnVideoDevStatusChange(QString strDevId, int nKind);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
@@ -117,6 +120,10 @@ public slots:
     void SetRecordPath(const QString& strPath);
 
 private slots:
+    // The linked-video window (and the alarm detail's live video) follow camera devices.
+    void HandleVideoDevChange(QString strDevId, int nKind);
+    void HandleVideoDevStatusChange(QString strDevId, int nKind);
+    void OnCloseRealPlay(int nId);
     void HandleDevStatusChange(QString strId, int nStatus);
     void HandleChnStatusChange(QString strId, int nStatus);
     void HandleGroupChange(int nKind, QString strText);

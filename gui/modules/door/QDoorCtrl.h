@@ -97,6 +97,9 @@ signals:
     void sgnWSDKbackMsg(GXM::DoorCmdResult result);
     void sgnQueryCardResult(GXM::DoorCardResult result);
     void sgnCameraLinkInfoChanged(QString strId);
+    // A camera device changed (1 deleted) or is to be read again for its status.
+    void sgnVideoDevChange(QString strDevId, int nKind);
+    void sgnVideoDevStatusChange(QString strDevId, int nKind);
 
 public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
@@ -121,6 +124,10 @@ public slots:
     void SetRecordPath(const QString& strPath);
 
 private slots:
+    // The linked-video window (and the alarm detail's live video) follow camera devices.
+    void HandleVideoDevChange(QString strDevId, int nKind);
+    void HandleVideoDevStatusChange(QString strDevId, int nKind);
+    void OnCloseRealPlay(int nId);
     void HandleDevStatusChange(QString strId, int nStatus);
     void HandleChnStatusChange(QString strId, int nStatus);
     void HandleGroupChange(int nKind, QString strText);

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -521,6 +522,20 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
               cell.width() * cell.height() / 2)
         << "the picture fills the first cell";
+
+    // The recorder goes off line and back: its cells say so, then play again.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-NVR-01", 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->IsCellOffline(0) && pVideo->IsCellOffline(1); }));
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-NVR-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pVideo->IsCellOffline(0) && !pVideo->IsCellOffline(1); }));
+
+    // Closed by its cross, the window goes; opened again for the next step.
+    auto* pCross = pVideo->findChild<QToolButton*>("BTN_CLOSE");
+    ASSERT_NE(nullptr, pCross);
+    QTest::mouseClick(pCross, Qt::LeftButton);
+    EXPECT_FALSE(pVideo->isVisible());
+    pDetail->VideoButton()->click();
+    ASSERT_TRUE(pVideo->isVisible());
 
     // Losing the central server closes the videos and the window.
     m_page->Disable();
