@@ -577,11 +577,16 @@ int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)
 void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
 {
     // An open zone window whose zone's links changed (or all links, for an empty id) is filled again.
-    QDefenceDetailWnd* pDetail = m_pAHostShowWnd->DetailWnd();
-    if (pDetail->isVisible() && (strId.isEmpty() || strId == pDetail->ChannelId())) {
-        auto it = m_hosts.find(pDetail->Zone().strDevId);
-        if (it != m_hosts.end())
-            m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
+    QString strShown;
+    if (m_pAHostShowWnd->GetDetailDefenceId(strShown) == 0 && (strId.isEmpty() || strId == strShown)) {
+        for (const auto& entry : m_hosts) {
+            const AHostInfo& host = *entry.second;
+            for (const AHostDefenceInfo* pZone : host.vecDefence)
+                if (pZone->strChnId == strShown) {
+                    m_pAHostShowWnd->RefreshDetailWnd(pZone, host.strIp, host.strDevType);
+                    break;
+                }
+        }
     }
     if (m_pLinkVideo)
         HandleShowNotifyMsg(FollowLinkChange(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, m_strLinkSource, strId));

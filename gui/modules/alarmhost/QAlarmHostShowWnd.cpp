@@ -470,6 +470,21 @@ void QAlarmHostShowWnd::SetAlarmHostArmState(QStandardItem* pItem)
     m_pHeader->SetSectionChecked(0, bAll);
 }
 
+int QAlarmHostShowWnd::GetDetailDefenceId(QString& strChannelId) const
+{
+    if (!m_pDetail->isVisible())
+        return -1;
+    strChannelId = m_pDetail->ChannelId();
+    return 0;
+}
+
+void QAlarmHostShowWnd::RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress,
+                                         const QString& strDevType)
+{
+    if (pZone && m_pDetail->isVisible())
+        m_pDetail->SetDefenceInfo(pZone, strAddress, strDevType);
+}
+
 bool QAlarmHostShowWnd::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     if (pObject == m_tableAHost->viewport() && pEvent->type() == QEvent::ToolTip)

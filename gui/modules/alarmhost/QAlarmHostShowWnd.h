@@ -50,6 +50,10 @@ public:
     int FirstRowOf(const QString& strDevId) const { return m_rowMap.value(strDevId, -1); }
     QDefenceDetailWnd* DetailWnd() const { return m_pDetail; }
     void SetModuleComponent(FModuleComponent* pComponent);
+    // The channel id of the zone the open detail window shows: 0, or -1 when it is not open.
+    int GetDetailDefenceId(QString& strChannelId) const;
+    // Fills the open detail window again from the zone (its links are asked again).
+    void RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress, const QString& strDevType);
 
 signals:
     void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
