@@ -461,6 +461,11 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     EXPECT_TRUE(pLive->WndFlagA());
     m_page->SetPlayMode(4);
     EXPECT_EQ(4, pLive->WndCtrlParam());
+    // The longest local recording of the live page too.
+    m_page->SetRecordMaxTime(600);
+    EXPECT_EQ(600, pDetail->RecordMaxTime());
+    m_page->SetRecordMaxTime(0);
+    EXPECT_EQ(600, pDetail->RecordMaxTime()) << "no length is no setting";
     m_page->SetMultiCast(true);
     EXPECT_TRUE(pLive->LiveWndFlag());
     m_page->SetMultiCast(false);
