@@ -274,12 +274,7 @@ void QAlarmHostShowWnd::UpdateAlarmHost(AHostInfo* pHost, int nZoneIndex)
 {
     if (!pHost)
         return;
-    // An open zone window follows its host.
-    if (m_pDetail->isVisible() && m_pDetail->Zone().strDevId == pHost->strDevId) {
-        for (const AHostDefenceInfo* pZone : pHost->vecDefence)
-            if (pZone->strChnId == m_pDetail->ChannelId())
-                m_pDetail->SetDefenceInfo(pZone, pHost->strIp, pHost->strDevType);
-    }
+    RefreshDetailOfHost(*pHost);
     if (!m_rowMap.contains(pHost->strDevId)) {
         AddAlarmHost(pHost, m_nListType);
         return;
@@ -483,6 +478,20 @@ void QAlarmHostShowWnd::RefreshDetailWnd(const AHostDefenceInfo* pZone, const QS
 {
     if (pZone && m_pDetail->isVisible())
         m_pDetail->SetDefenceInfo(pZone, strAddress, strDevType);
+}
+
+void QAlarmHostShowWnd::RefreshDetailOfHost(const AHostInfo& host)
+{
+    if (!m_pDetail->isVisible() || m_pDetail->Zone().strDevId != host.strDevId)
+        return;
+    for (const AHostDefenceInfo* pZone : host.vecDefence)
+        if (pZone->strChnId == m_pDetail->ChannelId())
+            m_pDetail->SetDefenceInfo(pZone, host.strIp, host.strDevType);
+}
+
+void QAlarmHostShowWnd::SetDetailBypassVisible(bool bVisible)
+{
+    m_pDetail->SetBypassVisible(bVisible);
 }
 
 bool QAlarmHostShowWnd::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -54,12 +54,18 @@ public:
     int GetDetailDefenceId(QString& strChannelId) const;
     // Fills the open detail window again from the zone (its links are asked again).
     void RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress, const QString& strDevType);
+    // The open detail window follows the host's records when it shows one of its zones.
+    void RefreshDetailOfHost(const AHostInfo& host);
+    void SetDetailBypassVisible(bool bVisible);
 
 signals:
     void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
     void sgnShowNotifyMsg(QString strText);
     void sgnSetItemSelectByID(QString strId);
     void sgnOpenVideo(QString& strChannelId);
+    // For the controller's connections; the board itself never sends them.
+    void sgnRefresh();
+    void sgnEnableBtn(bool bEnable);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
