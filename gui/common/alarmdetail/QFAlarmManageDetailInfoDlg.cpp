@@ -11,6 +11,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "client/media/IRecordAccessComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
@@ -93,6 +94,9 @@ int QFAlarmManageDetailInfoDlg::Init(IRealStreamComponent* pStream, IRenderCompo
     m_pAlarmManageDetailPlayDlg->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap,
                                       pOprLog);
     m_pAlarmManageDetailListDlg->SetDeviceInfoComponent(pDeviceInfo);
+    m_pRecordAccess = pRecord;
+    if (m_nRecordMaxSeconds > 0)
+        m_pRecordAccess->SetRecordTime(m_nRecordMaxSeconds);
     return 0;
 }
 
@@ -103,6 +107,7 @@ void QFAlarmManageDetailInfoDlg::Release()
         m_pQueryComponent->DetachComponent();
     m_pQueryComponent = nullptr;
     m_pDeviceInfo = nullptr;
+    m_pRecordAccess = nullptr;
     m_pAlarmManageDetailPlayDlg->Release();
     m_pAlarmManageDetailListDlg->ClearDeviceInfoComponent();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -249,6 +254,15 @@ void QFAlarmManageDetailInfoDlg::SetRecordPath(const QString& strPath)
 {
     if (m_pAlarmManageDetailPlayDlg)
         m_pAlarmManageDetailPlayDlg->SetRecordPath(strPath);
+}
+
+void QFAlarmManageDetailInfoDlg::SetRecordMaxTime(int nSeconds)
+{
+    if (nSeconds <= 0)
+        return;
+    m_nRecordMaxSeconds = nSeconds;
+    if (m_pRecordAccess)
+        m_pRecordAccess->SetRecordTime(nSeconds);
 }
 
 }  // namespace GXM

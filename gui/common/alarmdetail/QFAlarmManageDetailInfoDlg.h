@@ -76,6 +76,9 @@ public:
     int SetTalkEntity(RWSdk::IRWSDKEntity* pEntity);
     // The folder the live page's local recordings go to.
     void SetRecordPath(const QString& strPath);
+    // The longest local recording, in seconds, for the recording component; 0 or less is ignored.
+    void SetRecordMaxTime(int nSeconds);
+    int RecordMaxTime() const { return m_nRecordMaxSeconds; }
 
     // IQuerySubsscriber, on the query component's thread.
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override;
@@ -103,6 +106,8 @@ private:
     QFAlarmManageDetailPlayDlg* m_pAlarmManageDetailPlayDlg = nullptr;
     QFAlarmManageDetailDealWithDlg* m_pAlarmManageAlarmDealWithDlg = nullptr;
     AlarmDetailInfo m_alarmInfo;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
+    int m_nRecordMaxSeconds = 0;
     std::mutex m_mutex;
     // Answers waiting for the GUI thread, each with the alarm id it answers.
     std::list<QueryRecFileSet_t> m_listQueryResult;

@@ -1,5 +1,6 @@
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,6 +13,8 @@
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
@@ -19,6 +22,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -105,13 +109,33 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     m_pLinkVideo->hide();
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
-    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
+    connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange, Qt::QueuedConnection);
+    connect(this, &QAlarmHostCtrl::sgnVideoDevStatusChange, this, &QAlarmHostCtrl::HandleVideoDevStatusChange,
+            Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
 }
 
 int QAlarmHostCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
     return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
+int QAlarmHostCtrl::SetEmapCtrl(QObject* pEmap)
+{
+    if (!pEmap)
+        return -1;
+    // A second call makes no second connection, so a command is never sent twice.
+    connect(pEmap, SIGNAL(sgnAlarmHostOperate(QString, int, int, qint64, qint64)), this,
+            SLOT(OnEmapAlarmHostOperate(QString, int, int, qint64, qint64)),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return 0;
+}
+
+void QAlarmHostCtrl::OnEmapAlarmHostOperate(QString strId, int nType, int nOperation, qint64 nFirst,
+                                            qint64 nSecond)
+{
+    HandleEmapOperate(strId, nType, nOperation, nFirst, nSecond);
 }
 
 void QAlarmHostCtrl::OnOpenVideoRequest(QString& strZoneId)
@@ -220,6 +244,13 @@ int QAlarmHostCtrl::OnStatusChange(const std::string& id, int statusKind, int st
         emit sgnDevStatusChange(QString::fromStdString(id), status);
     else if (statusKind == 2)
         emit sgnChnStatusChange(QString::fromStdString(id), status);
+    // A camera device's cells in the linked videos read its status again.
+    if (statusKind == 1 && m_pDeviceInfo) {
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) == 0 && device.m_nDevType >= 1 &&
+            device.m_nDevType <= 19)
+            emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
+    }
     return 0;
 }
 
@@ -236,6 +267,8 @@ int QAlarmHostCtrl::OnDeviceChange(int kind, const std::string& text, const std:
 {
     if (devId.empty())
         return -1;
+    if (kind == 1)
+        emit sgnVideoDevChange(QString::fromStdString(devId), 1);
     emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
     return 0;
 }
@@ -337,9 +370,6 @@ void QAlarmHostCtrl::ShowAlarmHostListType(int nListType)
 
 void QAlarmHostCtrl::HandleDevStatusChange(QString strId, int)
 {
-    // A linked camera's device going off or on line shows in its cells.
-    if (m_pLinkVideo)
-        m_pLinkVideo->OnDevStatusChange(strId.toUtf8().constData(), 1);
     if (!m_pDeviceInfo)
         return;
     auto it = m_hosts.find(strId);
@@ -392,18 +422,20 @@ void QAlarmHostCtrl::HandleGroupChange(int nKind, QString)
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
-    // A deleted camera device leaves the linked videos.
-    if (nKind == 1 && m_pLinkVideo)
-        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
-    // and the alarm detail's live video of it.
-    if (nKind == 1 && m_pAHostAlarmWnd && m_pAHostAlarmWnd->DetailWnd())
-        m_pAHostAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
     auto it = m_hosts.find(strDevId);
     if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
         return;
     m_pAHostShowWnd->RemoveAlarmHost(strDevId);
     m_hosts.erase(it);
     if (nKind == 2) {
+        // The zones as the tree has them now; the ones of the last click may be gone or more.
+        if (const TreeItem* pItem = m_pAHostTreeWnd->Tree()->FindItemById(strDevId.toStdString())) {
+            QVector<AHostTreeHost> found;
+            QAlarmHostTreeWnd::CollectHosts(pItem, found);
+            for (const AHostTreeHost& host : found)
+                if (host.strDevId == strDevId.toStdString())
+                    m_sources[strDevId] = host;
+        }
         if (std::unique_ptr<AHostInfo> pHost = CreateHost(m_sources.value(strDevId)))
             m_hosts.emplace(strDevId, std::move(pHost));
         ShowAlarmHostListType(m_pAHostShowWnd->ListType());
@@ -446,7 +478,7 @@ void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nO
         if (m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice) != 0)
             return;
         if (!m_pDeviceInfo->IsRight(strUtf8.c_str(), 64, 3)) {
-            HandleShowNotifyMsg(tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
+            HandleShowNotifyMsg(QObject::tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
             return;
         }
     } else if (nType == 1) {
@@ -469,6 +501,14 @@ void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nO
 void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst,
                                        int64_t nSecond)
 {
+    // The page is outside content: only a host's arm, disarm and clear, or a zone's bypass.
+    const bool bHost = nType == 1 && (nOperation == 1 || nOperation == 2 || nOperation == 6);
+    const bool bZone = nType == 2 && nOperation == 3;
+    if (!bHost && !bZone) {
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
+                "map command dropped: type %d, operation %d", nType, nOperation);
+        return;
+    }
     if (nType == 1 && m_pDeviceInfo) {
         const std::string strUtf8 = strId.toStdString();
         int nStatus = 0;
@@ -477,11 +517,11 @@ void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation,
             m_pDeviceInfo->GetDeviceInfo(strUtf8.c_str(), device) == 0) {
             const QString strName = QString::fromStdString(device.m_strName);
             if (nStatus == 8 && nOperation == 1) {
-                HandleShowNotifyMsg(strName + tr(" already Arm!"));
+                HandleShowNotifyMsg(strName + QObject::tr(" already Arm!"));
                 return;
             }
             if (nStatus == 16 && nOperation == 2) {
-                HandleShowNotifyMsg(strName + tr(" already DisArm!"));
+                HandleShowNotifyMsg(strName + QObject::tr(" already DisArm!"));
                 return;
             }
         }
@@ -500,32 +540,32 @@ void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
         std::string strChannel, strDevice;
         if (m_pDeviceInfo->GetChannelAndDeviceName(strId.c_str(), strChannel, strDevice) != 0)
             return;
-        strKind = tr("channel");
+        strKind = QObject::tr("channel");
         strName = QString::fromStdString(strChannel);
     } else {
         DeviceInfo device;
         if (m_pDeviceInfo->GetDeviceInfo(strId.c_str(), device) != 0)
             return;
-        strKind = tr("device");
+        strKind = QObject::tr("device");
         strName = QString::fromStdString(device.m_strName);
     }
     const QString strResult =
-        result->result == 0 ? tr("sucess") : tr("failed") + QCommon::CovertErrorNameByType(result->result);
+        result->result == 0 ? QObject::tr("sucess") : QCoreApplication::translate("QAlarmHostCtrl", "failed") + QCommon::CovertErrorNameByType(result->result);
     QString strOperation;
     switch (result->command) {
         case 1:
-            strOperation = tr("Ahost enable");
+            strOperation = QObject::tr("Ahost enable");
             break;
         case 2:
-            strOperation = tr("Ahost disable");
+            strOperation = QObject::tr("Ahost disable");
             break;
         case 6:
-            strOperation = tr("Ahost cancelalarm");
+            strOperation = QObject::tr("Ahost cancelalarm");
             break;
         default:
             break;
     }
-    HandleShowNotifyMsg(tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
+    HandleShowNotifyMsg(QObject::tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
 }
 
 int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)
@@ -537,11 +577,16 @@ int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)
 void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
 {
     // An open zone window whose zone's links changed (or all links, for an empty id) is filled again.
-    QDefenceDetailWnd* pDetail = m_pAHostShowWnd->DetailWnd();
-    if (pDetail->isVisible() && (strId.isEmpty() || strId == pDetail->ChannelId())) {
-        auto it = m_hosts.find(pDetail->Zone().strDevId);
-        if (it != m_hosts.end())
-            m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
+    QString strShown;
+    if (m_pAHostShowWnd->GetDetailDefenceId(strShown) == 0 && (strId.isEmpty() || strId == strShown)) {
+        for (const auto& entry : m_hosts) {
+            const AHostInfo& host = *entry.second;
+            for (const AHostDefenceInfo* pZone : host.vecDefence)
+                if (pZone->strChnId == strShown) {
+                    m_pAHostShowWnd->RefreshDetailWnd(pZone, host.strIp, host.strDevType);
+                    break;
+                }
+        }
     }
     if (m_pLinkVideo)
         HandleShowNotifyMsg(FollowLinkChange(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, m_strLinkSource, strId));
@@ -631,6 +676,30 @@ void QAlarmHostCtrl::SetRecordPath(const QString& strPath)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetRecordPath(strPath);
+}
+
+void QAlarmHostCtrl::HandleVideoDevChange(QString strDevId, int nKind)
+{
+    // A deleted camera device leaves the linked videos and the alarm detail's live video.
+    if (nKind != 1)
+        return;
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
+    if (m_pAHostAlarmWnd && m_pAHostAlarmWnd->DetailWnd())
+        m_pAHostAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
+}
+
+void QAlarmHostCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)
+{
+    // A linked camera's device going off or on line shows in its cells.
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnDevStatusChange(strDevId.toUtf8().constData(), nKind);
+}
+
+void QAlarmHostCtrl::OnCloseRealPlay(int)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->hide();
 }
 
 }  // namespace GXM

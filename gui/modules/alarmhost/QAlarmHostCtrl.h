@@ -51,6 +51,8 @@ public:
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The e-map page's alarm-host commands reach the page once, queued; -1 without a page.
+    int SetEmapCtrl(QObject* pEmap);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -89,6 +91,9 @@ signals:
     void sgnGrantChange();
     void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
     void sgnCameraLinkInfoChanged(QString strId);
+    // A camera device changed (1 deleted) or is to be read again for its status.
+    void sgnVideoDevChange(QString strDevId, int nKind);
+    void sgnVideoDevStatusChange(QString strDevId, int nKind);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
@@ -98,6 +103,8 @@ public slots:
     // The map page's command: a host already in the asked arming is told so and nothing is sent.
     void HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst, int64_t nSecond);
     void ShowAlarmHostListType(int nListType);
+    // The map page's signal as it carries its values.
+    void OnEmapAlarmHostOperate(QString strId, int nType, int nOperation, qint64 nFirst, qint64 nSecond);
     // The local settings of the linked-video window (and of the alarm detail
     // window's live page), as the shell hands them on.
     void SetAutoAdapt(bool bOn);
@@ -113,6 +120,10 @@ public slots:
     void SetRecordPath(const QString& strPath);
 
 private slots:
+    // The linked-video window (and the alarm detail's live video) follow camera devices.
+    void HandleVideoDevChange(QString strDevId, int nKind);
+    void HandleVideoDevStatusChange(QString strDevId, int nKind);
+    void OnCloseRealPlay(int nId);
     void HandleDevStatusChange(QString strId, int nStatus);
     void HandleChnStatusChange(QString strId, int nStatus);
     void HandleGroupChange(int nKind, QString strText);

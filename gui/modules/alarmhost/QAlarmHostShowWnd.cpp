@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolTip>
 
 #include <algorithm>
 #include <set>
@@ -109,6 +110,9 @@ QAlarmHostShowWnd::QAlarmHostShowWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmHostShowWnd::OnSelectAllRows);
     connect(m_tableAHost, &QTableView::clicked, this, &QAlarmHostShowWnd::OnLBClickTableViewItem);
     connect(m_tableAHost, &QTableView::doubleClicked, this, &QAlarmHostShowWnd::OnDoubleClickTableViewItem);
+    connect(m_tableAHost, &QTableView::entered, this, &QAlarmHostShowWnd::OnEneterTableViewItem);
+    // The cells' tips are shown where the board puts them, not by the view.
+    m_tableAHost->viewport()->installEventFilter(this);
     m_pDetail = new QDefenceDetailWnd(this);
     m_pDetail->setWindowModality(Qt::ApplicationModal);
     m_pDetail->hide();
@@ -270,12 +274,7 @@ void QAlarmHostShowWnd::UpdateAlarmHost(AHostInfo* pHost, int nZoneIndex)
 {
     if (!pHost)
         return;
-    // An open zone window follows its host.
-    if (m_pDetail->isVisible() && m_pDetail->Zone().strDevId == pHost->strDevId) {
-        for (const AHostDefenceInfo* pZone : pHost->vecDefence)
-            if (pZone->strChnId == m_pDetail->ChannelId())
-                m_pDetail->SetDefenceInfo(pZone, pHost->strIp, pHost->strDevType);
-    }
+    RefreshDetailOfHost(*pHost);
     if (!m_rowMap.contains(pHost->strDevId)) {
         AddAlarmHost(pHost, m_nListType);
         return;
@@ -464,6 +463,74 @@ void QAlarmHostShowWnd::SetAlarmHostArmState(QStandardItem* pItem)
             bAll = false;
     }
     m_pHeader->SetSectionChecked(0, bAll);
+}
+
+int QAlarmHostShowWnd::GetDetailDefenceId(QString& strChannelId) const
+{
+    if (!m_pDetail->isVisible())
+        return -1;
+    strChannelId = m_pDetail->ChannelId();
+    return 0;
+}
+
+void QAlarmHostShowWnd::RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress,
+                                         const QString& strDevType)
+{
+    if (pZone && m_pDetail->isVisible())
+        m_pDetail->SetDefenceInfo(pZone, strAddress, strDevType);
+}
+
+void QAlarmHostShowWnd::RefreshDetailOfHost(const AHostInfo& host)
+{
+    if (!m_pDetail->isVisible() || m_pDetail->Zone().strDevId != host.strDevId)
+        return;
+    for (const AHostDefenceInfo* pZone : host.vecDefence)
+        if (pZone->strChnId == m_pDetail->ChannelId())
+            m_pDetail->SetDefenceInfo(pZone, host.strIp, host.strDevType);
+}
+
+void QAlarmHostShowWnd::SetDetailBypassVisible(bool bVisible)
+{
+    m_pDetail->SetBypassVisible(bVisible);
+}
+
+bool QAlarmHostShowWnd::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_tableAHost->viewport() && pEvent->type() == QEvent::ToolTip)
+        return true;
+    return QWidget::eventFilter(pObject, pEvent);
+}
+
+void QAlarmHostShowWnd::OnEneterTableViewItem(const QModelIndex& index)
+{
+    if (index.row() < 0 || index.column() < 0)
+        return;
+    // Host and zone cells both name their host; a zone cell names its zone too.
+    const QStandardItem* pItem = m_pModel->itemFromIndex(index);
+    const bool bHost = pItem && !pItem->data(RoleDevId).toString().isEmpty();
+    const bool bZone = index.column() == 0 || (pItem && pItem->data(RoleZoneIndex).isValid());
+    if (!bHost || !bZone) {
+        m_pDetail->close();
+        QToolTip::hideText();
+        return;
+    }
+    // A zone the list type leaves out has no tip.
+    const QString strTip = pItem->toolTip();
+    if (strTip.isEmpty())
+        return;
+    QPoint at = m_tableAHost->mapToGlobal(m_tableAHost->visualRect(index).topLeft()) + QPoint(2, 7);
+    const QRect board = geometry();
+    const QPoint corner = m_tableAHost->mapToGlobal(QPoint(board.right(), board.top()));
+    at.setX(qMin(at.x(), corner.x() - board.left() - m_tableAHost->verticalScrollBar()->width()));
+    at.setY(qMax(at.y(), corner.y() - 34));
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::All, QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
+    QFont font = QToolTip::font();
+    font.setPointSize(9);
+    QToolTip::setFont(font);
+    QToolTip::hideText();
+    QToolTip::showText(at, strTip, m_tableAHost);
 }
 
 }  // namespace GXM

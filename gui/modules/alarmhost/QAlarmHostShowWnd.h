@@ -50,15 +50,32 @@ public:
     int FirstRowOf(const QString& strDevId) const { return m_rowMap.value(strDevId, -1); }
     QDefenceDetailWnd* DetailWnd() const { return m_pDetail; }
     void SetModuleComponent(FModuleComponent* pComponent);
+    // The channel id of the zone the open detail window shows: 0, or -1 when it is not open.
+    int GetDetailDefenceId(QString& strChannelId) const;
+    // Fills the open detail window again from the zone (its links are asked again).
+    void RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress, const QString& strDevType);
+    // The open detail window follows the host's records when it shows one of its zones.
+    void RefreshDetailOfHost(const AHostInfo& host);
+    void SetDetailBypassVisible(bool bVisible);
 
 signals:
     void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
     void sgnShowNotifyMsg(QString strText);
     void sgnSetItemSelectByID(QString strId);
     void sgnOpenVideo(QString& strChannelId);
+    // For the controller's connections; the board itself never sends them.
+    void sgnRefresh();
+    void sgnEnableBtn(bool bEnable);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
+
+public slots:
+    // The tip of the hovered cell, at the cell and kept over the board.
+    void OnEneterTableViewItem(const QModelIndex& index);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private slots:
     void OnSelectAllRows(int nSection, bool bChecked);

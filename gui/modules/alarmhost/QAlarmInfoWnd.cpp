@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
@@ -92,23 +91,11 @@ QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     m_tableAlarm->sortByColumn(ColType, Qt::AscendingOrder);
     m_tableAlarm->sortByColumn(ColState, Qt::AscendingOrder);
 
-    m_pHandle = new QAlarmHandleDlg(this);
-    m_pHandle->hide();
     connect(pHeader, &QHeaderView::sectionClicked, this, &QAlarmInfoWnd::OnSortByColumn);
     connect(m_tableAlarm, &QTableView::doubleClicked, this, &QAlarmInfoWnd::OnListDoubleClicked);
-    connect(m_pHandle, &QAlarmHandleDlg::sgnAlarmDealWith, this, &QAlarmInfoWnd::OnDealWithBtnOkClicked);
-    connect(this, &QAlarmInfoWnd::sgnCloseChildWnd, m_pHandle, &QAlarmHandleDlg::close);
     m_pDetail = new QFAlarmManageDetailInfoDlg(this);
     m_pDetail->hide();
-    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
-            [this](int nSender, int nState, const QString& strText, int) {
-                auto it = m_alarms.constFind(QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId));
-                if (nSender != 2 || !m_pAlarm || it == m_alarms.constEnd())
-                    return;
-                if (SendAlarmHandling(m_pAlarm, *it, nState, strText) != ALARM_HANDLING_SENT)
-                    emit sgnShowNotifyMsg(
-                        tr("The alarm could not be handled: the alarm server is not connected."));
-            });
+    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this, &QAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QAlarmInfoWnd::sgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmInfoWnd"));
 }
@@ -124,9 +111,21 @@ int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo
     return 0;
 }
 
+int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo, IRealStreamComponent* pStream,
+                        IRenderComponent* pRender, IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
+                        IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap,
+                        CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, QObject* pEmap)
+{
+    if (Init(pAlarm, pDeviceInfo) != 0)
+        return -1;
+    m_pEmap = pEmap;
+    // The detail window keeps nothing unless it has what it plays through.
+    m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery, pOprLog);
+    return 0;
+}
+
 void QAlarmInfoWnd::Release()
 {
-    m_pHandle->close();
     m_pDetail->OnClose();
     m_pDetail->Release();
     m_pAlarm = nullptr;
@@ -190,8 +189,12 @@ int QAlarmInfoWnd::AddAlarm(const AlarmReportCopy& report)
 int QAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
 {
     auto it = m_alarms.find(confirm.strKey);
-    if (it == m_alarms.end())
+    if (it == m_alarms.end()) {
+        // No row of ours, yet the detail window may still show it.
+        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), AlarmHandleStateFromBit(confirm.nStateBit, 4),
+                                        confirm.strText, confirm.nResult);
         return 0;
+    }
     if (confirm.nResult != 0) {
         emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
                                   .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
@@ -237,9 +240,10 @@ void QAlarmInfoWnd::OnListDoubleClicked(const QModelIndex& index)
 
 void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)
 {
-    if (nSender != 2 || !m_pAlarm)
+    // The alarm is the one the detail window shows.
+    if (nSender != 2 || !m_pDetail)
         return;
-    auto it = m_alarms.constFind(m_pHandle->Key());
+    auto it = m_alarms.constFind(QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId));
     if (it == m_alarms.constEnd())
         return;
     const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText);

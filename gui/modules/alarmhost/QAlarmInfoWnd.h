@@ -15,9 +15,17 @@ class QTableView;
 
 namespace GXM {
 
+class CQueryImp;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
-class QAlarmHandleDlg;
+class IOprLogHandleComponent;
+class IPlaybackComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRecordAccessComponent;
+class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QFAlarmManageDetailInfoDlg;
 class QAlarmSortProxyModel;
 
@@ -37,6 +45,12 @@ public:
     ~QAlarmInfoWnd() override;
 
     int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo);
+    // As above, and the detail window gets the components it plays and
+    // queries through; the e-map page is kept and not used.
+    int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo, IRealStreamComponent* pStream,
+             IRenderComponent* pRender, IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
+             IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery,
+             IOprLogHandleComponent* pOprLog, QObject* pEmap);
     void Release();
     int AddAlarm(const AlarmReportCopy& report);
     int HandleConfirmAlarm(const AlarmConfirmCopy& confirm);
@@ -46,7 +60,6 @@ public:
     QTableView* Table() const { return m_tableAlarm; }
     QStandardItemModel* Model() const { return m_pModel; }
     QAlarmSortProxyModel* Proxy() const { return m_pProxy; }
-    QAlarmHandleDlg* HandleDlg() const { return m_pHandle; }
     // The page's live settings, each for the detail window's live page:
     // the transport (-1 without a detail window, else 0), the stream, the
     // information and failure texts of the cell, the automatic stream choice,
@@ -83,7 +96,7 @@ private:
     QTableView* m_tableAlarm = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     QAlarmSortProxyModel* m_pProxy = nullptr;
-    QAlarmHandleDlg* m_pHandle = nullptr;
+    QObject* m_pEmap = nullptr;
     QFAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     int m_nSortColumn = 5;
     int m_nOrderFlag = 1;

@@ -70,8 +70,10 @@ QDefenceDetailWnd::QDefenceDetailWnd(QWidget* pParent) : QBmpDialog(pParent)
     m_pLabelDefStatTxt = PlainLabel(QString(), this, "m_pLabelDefStatTxt");
     const QString captions[4] = {tr("DefenceName:"), tr("IPAddress:"), tr("DefenceNo:"), tr("DefebceState:")};
     QLabel* values[4] = {m_pLabelDefNameTxt, m_pLabelAddrTxt, m_pLabelDefNoTxt, m_pLabelDefStatTxt};
+    const char* captionNames[4] = {"m_pLabelDefName", "m_pLabelAddr", "m_pLabelDefNo", "m_pLabelDefStatus"};
     for (int i = 0; i < 4; ++i) {
-        pGrid->addWidget(PlainLabel(captions[i], this, "caption"), i, 1);
+        QLabel* pCaption = PlainLabel(captions[i], this, captionNames[i]);
+        pGrid->addWidget(pCaption, i, 1);
         pGrid->addWidget(values[i], i, 2);
     }
     pLayout->addLayout(pGrid, 1);

@@ -1,5 +1,6 @@
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -8,11 +9,13 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <string>
 
-#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
@@ -93,22 +96,10 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     pInner->addWidget(m_ntab);
     pOuter->addLayout(pInner);
 
-    m_pHandle = new QAlarmHandleDlg(this);
-    m_pHandle->hide();
-    connect(m_pHandle, &QAlarmHandleDlg::sgnAlarmDealWith, this, &QDoorAlarmInfoWnd::OnDealWithBtnOkClicked);
-    connect(this, &QDoorAlarmInfoWnd::SgnCloseChildWnd, m_pHandle, &QAlarmHandleDlg::close);
     m_pDetail = new QFAlarmManageDetailInfoDlg(this);
     m_pDetail->hide();
     connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
-            [this](int nSender, int nState, const QString& strText, int) {
-                const AlarmTable& table = m_tables[TableAll];
-                auto it = table.alarms.constFind(QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId));
-                if (nSender != 2 || !m_pAlarm || it == table.alarms.constEnd())
-                    return;
-                if (SendAlarmHandling(m_pAlarm, *it, nState, strText) != ALARM_HANDLING_SENT)
-                    emit sgnShowNotifyMsg(
-                        tr("The alarm could not be handled: the alarm server is not connected."));
-            });
+            &QDoorAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QDoorAlarmInfoWnd::SgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
 
     const QString tabs[TableCount] = {tr("All"), tr("DoorOpenCloseInfo"), tr("DoorMagInfo"),
@@ -149,14 +140,23 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
                                                      table.pView->horizontalHeader()->sectionSizeHint(c)));
         m_ntab->addTab(table.pView, tabs[t]);
         connect(pHeader, &QHeaderView::sectionClicked, this, &QDoorAlarmInfoWnd::OnSortByColumn);
-        connect(table.pView, &QTableView::doubleClicked, this,
-                [this, t](const QModelIndex& index) { OnListDoubleClicked(t, index); });
+        using Slot = void (QDoorAlarmInfoWnd::*)(const QModelIndex&);
+        static const Slot doubles[TableCount] = {
+            &QDoorAlarmInfoWnd::OnAllListDoubleClicked, &QDoorAlarmInfoWnd::OnDoorStateListDoubleClicked,
+            &QDoorAlarmInfoWnd::OnDoorMagListDoubleClicked, &QDoorAlarmInfoWnd::OnTimeOutListDoubleClicked};
+        static const Slot enters[TableCount] = {
+            &QDoorAlarmInfoWnd::OnEneterAllList, &QDoorAlarmInfoWnd::OnEneterDoorStateList,
+            &QDoorAlarmInfoWnd::OnEneterDoorMagList, &QDoorAlarmInfoWnd::OnEneterTimeOutList};
+        connect(table.pView, &QTableView::doubleClicked, this, doubles[t]);
+        connect(table.pView, &QTableView::entered, this, enters[t]);
     }
+    connect(this, &QDoorAlarmInfoWnd::SgndbClicedAlarmInfo, this, &QDoorAlarmInfoWnd::OnListDoubleClicked);
+    connect(this, &QDoorAlarmInfoWnd::SgnEnterAlarmInfo, this, &QDoorAlarmInfoWnd::OnEnterAlarmInfoList);
     m_ntab->setCurrentIndex(0);
     connect(m_ntab, &QTabWidget::currentChanged, this, &QDoorAlarmInfoWnd::OnCurrentTabChanged);
     m_btnHideAlarmList = new QPushButton(tr("hideList"), this);
     m_btnHideAlarmList->setObjectName("m_btnHideAlarmList");
-    connect(m_btnHideAlarmList, &QPushButton::clicked, this, &QDoorAlarmInfoWnd::SgnClicedShowDoorAlarmInfo);
+    connect(m_btnHideAlarmList, &QPushButton::clicked, this, &QDoorAlarmInfoWnd::OnClickedBtnShowList);
     setObjectName("QDoorAlarmInfoWnd");
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorAlarmInfoWnd"));
 }
@@ -172,9 +172,22 @@ int QDoorAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDevice
     return 0;
 }
 
+int QDoorAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo,
+                            IRealStreamComponent* pStream, IRenderComponent* pRender,
+                            IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
+                            IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap,
+                            CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, QObject* pEmap)
+{
+    if (Init(pAlarm, pDeviceInfo) != 0)
+        return -1;
+    m_pEmap = pEmap;
+    // The detail window keeps nothing unless it has what it plays through.
+    m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery, pOprLog);
+    return 0;
+}
+
 void QDoorAlarmInfoWnd::Release()
 {
-    m_pHandle->close();
     m_pDetail->OnClose();
     m_pDetail->Release();
     m_pAlarm = nullptr;
@@ -292,8 +305,12 @@ void QDoorAlarmInfoWnd::ApplyConfirm(int nTable, const AlarmConfirmCopy& confirm
 
 int QDoorAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
 {
-    if (!m_tables[TableAll].alarms.contains(confirm.strKey))
+    if (!m_tables[TableAll].alarms.contains(confirm.strKey)) {
+        // No row of ours, yet the detail window may still show it.
+        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), AlarmHandleStateFromBit(confirm.nStateBit, 4),
+                                        confirm.strText, confirm.nResult);
         return 0;
+    }
     if (confirm.nResult != 0) {
         emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
                                   .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
@@ -354,10 +371,12 @@ void QDoorAlarmInfoWnd::OnListDoubleClicked(int nTable, const QModelIndex& index
 
 void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)
 {
-    if (nSender != 2 || !m_pAlarm)
+    // The alarm is the one the detail window shows.
+    if (nSender != 2 || !m_pDetail)
         return;
+    const QString strKey = QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId);
     const AlarmTable& table = m_tables[m_nHandleTable];
-    auto it = table.alarms.constFind(m_pHandle->Key());
+    auto it = table.alarms.constFind(strKey);
     if (it == table.alarms.constEnd())
         return;
     const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText);
@@ -365,6 +384,102 @@ void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString 
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
+}
+
+void QDoorAlarmInfoWnd::GetAllUnHandleAlarmInfo(const QString& strChannelId,
+                                                std::vector<DoorAlarmInfo>* pAlarms) const
+{
+    if (!pAlarms)
+        return;
+    for (const DoorAlarmInfo& alarm : m_tables[TableAll].alarms)
+        if (alarm.strChannelId == strChannelId && alarm.nHandleState == 4)
+            pAlarms->push_back(alarm);
+}
+
+void QDoorAlarmInfoWnd::OnAllListDoubleClicked(const QModelIndex& index)
+{
+    emit SgndbClicedAlarmInfo(TableAll, index);
+}
+
+void QDoorAlarmInfoWnd::OnDoorStateListDoubleClicked(const QModelIndex& index)
+{
+    emit SgndbClicedAlarmInfo(TableOpenClose, index);
+}
+
+void QDoorAlarmInfoWnd::OnDoorMagListDoubleClicked(const QModelIndex& index)
+{
+    emit SgndbClicedAlarmInfo(TableMagnet, index);
+}
+
+void QDoorAlarmInfoWnd::OnTimeOutListDoubleClicked(const QModelIndex& index)
+{
+    emit SgndbClicedAlarmInfo(TableTimeOut, index);
+}
+
+void QDoorAlarmInfoWnd::OnEneterAllList(const QModelIndex& index)
+{
+    emit SgnEnterAlarmInfo(TableAll, index);
+}
+
+void QDoorAlarmInfoWnd::OnEneterDoorStateList(const QModelIndex& index)
+{
+    emit SgnEnterAlarmInfo(TableOpenClose, index);
+}
+
+void QDoorAlarmInfoWnd::OnEneterDoorMagList(const QModelIndex& index)
+{
+    emit SgnEnterAlarmInfo(TableMagnet, index);
+}
+
+void QDoorAlarmInfoWnd::OnEneterTimeOutList(const QModelIndex& index)
+{
+    emit SgnEnterAlarmInfo(TableTimeOut, index);
+}
+
+void QDoorAlarmInfoWnd::OnEnterAlarmInfoList(int nTable, const QModelIndex& index)
+{
+    if (nTable < 0 || nTable >= TableCount || !index.isValid() || index.column() == ColIcon)
+        return;
+    const QString strText = m_tables[nTable].pProxy->index(index.row(), index.column()).data().toString();
+    if (strText.isEmpty())
+        return;
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::All, QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
+    QFont font = QToolTip::font();
+    font.setPointSize(9);
+    QToolTip::setFont(font);
+    // An empty tip first, so that the tip follows the cursor to the new cell.
+    QToolTip::showText(QCursor::pos(), QString());
+    QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(strText, Qt::WhiteSpaceNormal),
+                       m_tables[nTable].pView->viewport());
+}
+
+void QDoorAlarmInfoWnd::OnClickedBtnShowList()
+{
+    emit SgnClicedShowDoorAlarmInfo();
+}
+
+void QDoorAlarmInfoWnd::OnClickedBtnExchange()
+{
+    m_ntab->setCurrentIndex(TableAll);
+}
+
+void QDoorAlarmInfoWnd::wheelEvent(QWheelEvent* pEvent)
+{
+    pEvent->accept();
+}
+
+void QDoorAlarmInfoWnd::SetRecordMaxTime(int nSeconds)
+{
+    if (m_pDetail)
+        m_pDetail->SetRecordMaxTime(nSeconds);
+}
+
+void QDoorAlarmInfoWnd::SetRecordPath(const QString& strPath)
+{
+    if (m_pDetail)
+        m_pDetail->SetRecordPath(strPath);
 }
 
 void QDoorAlarmInfoWnd::resizeEvent(QResizeEvent* pEvent)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 #include <cstdint>
 
 #include "gui/common/AlarmListSupport.h"
@@ -17,9 +19,17 @@ class QTableView;
 
 namespace GXM {
 
+class CQueryImp;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
-class QAlarmHandleDlg;
+class IOprLogHandleComponent;
+class IPlaybackComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRecordAccessComponent;
+class IRenderComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QFAlarmManageDetailInfoDlg;
 class QAlarmSortProxyModel;
 
@@ -50,6 +60,12 @@ public:
     ~QDoorAlarmInfoWnd() override;
 
     int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo);
+    // As above, and the detail window gets the components it plays and
+    // queries through; the e-map page is kept and not used.
+    int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo, IRealStreamComponent* pStream,
+             IRenderComponent* pRender, IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
+             IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery,
+             IOprLogHandleComponent* pOprLog, QObject* pEmap);
     void Release();
     // -1 no report is no longer possible here; -2 an alarm that ends; 0 otherwise.
     int AddAlarm(const AlarmReportCopy& report);
@@ -57,6 +73,8 @@ public:
     void HandleQueryCardResult(const DoorCardResult& result);
     void ClearAlarms();
     void EnableAlarmList(bool bEnable);
+    // Appends, in key order, the unhandled alarms of the channel from the all-alarms table.
+    void GetAllUnHandleAlarmInfo(const QString& strChannelId, std::vector<DoorAlarmInfo>* pAlarms) const;
     static QString HandleStateName(int nState);
     static int StateColumn(int nTable) { return nTable <= TableOpenClose ? 8 : 6; }
     // The type table of an alarm type (1 open and close, 2 magnet, 3 time-out).
@@ -65,7 +83,6 @@ public:
     QTableView* Table(int nTable) const { return m_tables[nTable].pView; }
     QStandardItemModel* Model(int nTable) const { return m_tables[nTable].pModel; }
     QTabWidget* Tabs() const { return m_ntab; }
-    QAlarmHandleDlg* HandleDlg() const { return m_pHandle; }
     // The page's live settings, each for the detail window's live page:
     // the transport (-1 without a detail window, else 0), the stream, the
     // information and failure texts of the cell, the automatic stream choice,
@@ -77,6 +94,9 @@ public:
     void SetAutoAdapt(bool bOn);
     void SetPlayMode(int nMode);
     int SetMultiCast(bool bOn);
+    // The detail window's local recordings: their longest length and their folder.
+    void SetRecordMaxTime(int nSeconds);
+    void SetRecordPath(const QString& strPath);
     // The window a double-clicked alarm opens in.
     QFAlarmManageDetailInfoDlg* DetailWnd() const { return m_pDetail; }
     const QMap<QString, DoorAlarmInfo>& Alarms(int nTable) const { return m_tables[nTable].alarms; }
@@ -84,6 +104,9 @@ public:
 
 signals:
     void SgnClicedShowDoorAlarmInfo();
+    // A row of a table was double-clicked, the mouse entered a cell of a table.
+    void SgndbClicedAlarmInfo(int nSel, QModelIndex index);
+    void SgnEnterAlarmInfo(int nSel, QModelIndex index);
     void SgnQueryCardInfo(QString strCardId);
     void SgnCloseChildWnd();
     void sgnShowNotifyMsg(QString strText);
@@ -93,9 +116,23 @@ public slots:
     void OnSortByColumn(int nColumn);
     void OnListDoubleClicked(int nTable, const QModelIndex& index);
     void OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int nLevel);
+    void OnAllListDoubleClicked(const QModelIndex& index);
+    void OnDoorStateListDoubleClicked(const QModelIndex& index);
+    void OnDoorMagListDoubleClicked(const QModelIndex& index);
+    void OnTimeOutListDoubleClicked(const QModelIndex& index);
+    void OnEneterAllList(const QModelIndex& index);
+    void OnEneterDoorStateList(const QModelIndex& index);
+    void OnEneterDoorMagList(const QModelIndex& index);
+    void OnEneterTimeOutList(const QModelIndex& index);
+    // The hovered cell's text as a tool tip at the cursor; none for the icon column.
+    void OnEnterAlarmInfoList(int nTable, const QModelIndex& index);
+    void OnClickedBtnShowList();
+    void OnClickedBtnExchange();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
+    // Wheel turns over the pane itself go nowhere.
+    void wheelEvent(QWheelEvent* pEvent) override;
 
 private:
     struct AlarmTable {
@@ -113,7 +150,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QTabWidget* m_ntab = nullptr;
     QPushButton* m_btnHideAlarmList = nullptr;
-    QAlarmHandleDlg* m_pHandle = nullptr;
+    QObject* m_pEmap = nullptr;
     QFAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     int m_nHandleTable = 0;
     AlarmTable m_tables[TableCount];

@@ -113,13 +113,42 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     m_pLinkVideo = new QLinkVideoPopup(this);
     m_pLinkVideo->hide();
     connect(m_pShowWnd, &QDoorStatusShowWnd::sgnOpenVideo, this, &QDoorCtrl::OnOpenVideoRequest);
-    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, this, &QDoorCtrl::OnCloseRealPlay);
+    connect(this, &QDoorCtrl::sgnVideoDevChange, this, &QDoorCtrl::HandleVideoDevChange, Qt::QueuedConnection);
+    connect(this, &QDoorCtrl::sgnVideoDevStatusChange, this, &QDoorCtrl::HandleVideoDevStatusChange,
+            Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorCtrl"));
 }
 
 int QDoorCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
     return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
+int QDoorCtrl::SetEmapCtrl(QObject* pEmap)
+{
+    if (!pEmap)
+        return -1;
+    // A second call makes no second connection, so a command is never sent twice.
+    connect(pEmap, SIGNAL(sgnDoorOperate(QString, int, qint64, qint64)), this,
+            SLOT(OnEmapDoorOperate(QString, int, qint64, qint64)),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return 0;
+}
+
+void QDoorCtrl::OnEmapDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd)
+{
+    // The page is outside content: it may open a door, nothing else.
+    if (nCmd != 5) {
+        WBL_LOG("DoorCtrl", wbl::DPrintLog::LEVEL_ERROR, "map door command dropped: %d", nCmd);
+        return;
+    }
+    HandleOperateDoorCtrl(strId, nCmd, nStart, nEnd);
+}
+
+void QDoorCtrl::OnGetAllUnHandleAlarmInfo(QString strChannelId, std::vector<DoorAlarmInfo>* pAlarms)
+{
+    m_pAlarmWnd->GetAllUnHandleAlarmInfo(strChannelId, pAlarms);
 }
 
 void QDoorCtrl::OnOpenVideoRequest(QString& strChannelId)
@@ -230,6 +259,13 @@ int QDoorCtrl::OnStatusChange(const std::string& id, int statusKind, int status)
         emit sgnDevStatusChange(QString::fromStdString(id), status);
     else if (statusKind == 2)
         emit sgnChnStatusChange(QString::fromStdString(id), status);
+    // A camera device's cells in the linked videos read its status again.
+    if (statusKind == 1 && m_pDeviceInfo) {
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) == 0 && device.m_nDevType >= 1 &&
+            device.m_nDevType <= 19)
+            emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
+    }
     return 0;
 }
 
@@ -246,6 +282,8 @@ int QDoorCtrl::OnDeviceChange(int kind, const std::string& text, const std::stri
 {
     if (devId.empty())
         return -1;
+    if (kind == 1)
+        emit sgnVideoDevChange(QString::fromStdString(devId), 1);
     emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
     return 0;
 }
@@ -348,9 +386,6 @@ void QDoorCtrl::OnFilterDoorState(int nFilter)
 
 void QDoorCtrl::HandleDevStatusChange(QString strId, int)
 {
-    // A linked camera's device going off or on line shows in its cells.
-    if (m_pLinkVideo)
-        m_pLinkVideo->OnDevStatusChange(strId.toUtf8().constData(), 1);
     auto it = m_devices.find(strId);
     if (it == m_devices.end())
         return;
@@ -389,12 +424,6 @@ void QDoorCtrl::HandleGroupChange(int, QString)
 
 void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
-    // A deleted camera device leaves the linked videos.
-    if (nKind == 1 && m_pLinkVideo)
-        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
-    // and the alarm detail's live video of it.
-    if (nKind == 1 && m_pAlarmWnd && m_pAlarmWnd->DetailWnd())
-        m_pAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
     auto it = m_devices.find(strDevId);
     if (it == m_devices.end() || (nKind != 1 && nKind != 2))
         return;
@@ -588,12 +617,40 @@ void QDoorCtrl::SetRecordMaxTime(int nSeconds)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetRecordMaxTime(nSeconds);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetRecordMaxTime(nSeconds);
 }
 
 void QDoorCtrl::SetRecordPath(const QString& strPath)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetRecordPath(strPath);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetRecordPath(strPath);
+}
+
+void QDoorCtrl::HandleVideoDevChange(QString strDevId, int nKind)
+{
+    // A deleted camera device leaves the linked videos and the alarm detail's live video.
+    if (nKind != 1)
+        return;
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
+    if (m_pAlarmWnd && m_pAlarmWnd->DetailWnd())
+        m_pAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
+}
+
+void QDoorCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)
+{
+    // A linked camera's device going off or on line shows in its cells.
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnDevStatusChange(strDevId.toUtf8().constData(), nKind);
+}
+
+void QDoorCtrl::OnCloseRealPlay(int)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->hide();
 }
 
 }  // namespace GXM

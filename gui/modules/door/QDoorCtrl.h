@@ -58,6 +58,8 @@ public:
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The e-map page's door commands reach the page once, queued; -1 without a page.
+    int SetEmapCtrl(QObject* pEmap);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -95,11 +97,18 @@ signals:
     void sgnWSDKbackMsg(GXM::DoorCmdResult result);
     void sgnQueryCardResult(GXM::DoorCardResult result);
     void sgnCameraLinkInfoChanged(QString strId);
+    // A camera device changed (1 deleted) or is to be read again for its status.
+    void sgnVideoDevChange(QString strDevId, int nKind);
+    void sgnVideoDevStatusChange(QString strDevId, int nKind);
 
 public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
     void OnFilterDoorState(int nFilter);
     void HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
+    // The map page's door command: only opening (5) is taken from it.
+    void OnEmapDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd);
+    // A door's unhandled alarms from the alarm list, in key order.
+    void OnGetAllUnHandleAlarmInfo(QString strChannelId, std::vector<DoorAlarmInfo>* pAlarms);
     // The local settings of the linked-video window (and of the alarm detail
     // window's live page), as the shell hands them on.
     void SetAutoAdapt(bool bOn);
@@ -115,6 +124,10 @@ public slots:
     void SetRecordPath(const QString& strPath);
 
 private slots:
+    // The linked-video window (and the alarm detail's live video) follow camera devices.
+    void HandleVideoDevChange(QString strDevId, int nKind);
+    void HandleVideoDevStatusChange(QString strDevId, int nKind);
+    void OnCloseRealPlay(int nId);
     void HandleDevStatusChange(QString strId, int nStatus);
     void HandleChnStatusChange(QString strId, int nStatus);
     void HandleGroupChange(int nKind, QString strText);

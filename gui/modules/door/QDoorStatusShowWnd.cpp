@@ -383,10 +383,21 @@ void QDoorStatusShowWnd::OnEneterDoorTableItem(const QModelIndex& index)
         return;
     }
     const QRect cell = m_pTableDoor->visualRect(index);
+    QPoint at = m_pTableDoor->viewport()->mapToGlobal(cell.topLeft() + QPoint(2, 7));
+    // Kept over the board: left of its right edge and the scroll bar, not above its top.
+    const QRect board = geometry();
+    const QPoint corner = m_pTableDoor->mapToGlobal(QPoint(board.right(), board.top()));
+    at.setX(qMin(at.x(), corner.x() - m_pTableDoor->verticalScrollBar()->width() - board.left()));
+    at.setY(qMax(at.y(), corner.y() - 36));
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::All, QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
+    QFont font = QToolTip::font();
+    font.setPointSize(9);
+    QToolTip::setFont(font);
     // An empty tip first, so the next one moves.
     QToolTip::showText(QPoint(), QString());
-    QToolTip::showText(m_pTableDoor->viewport()->mapToGlobal(cell.topLeft() + QPoint(2, 7)), PlainTip(strTip),
-                       m_pTableDoor);
+    QToolTip::showText(at, PlainTip(strTip), m_pTableDoor);
 }
 
 void QDoorStatusShowWnd::OnDoubleClickDoorTableItem(const QModelIndex& index)

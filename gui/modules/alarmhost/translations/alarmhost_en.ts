@@ -36,60 +36,12 @@
         <source>QAlarmHostCtrl</source>
         <translation>Alarm hosts</translation>
     </message>
+</context>
+<context>
+    <name>QAlarmHostCtrl</name>
     <message>
-        <location line="+376"/>
-        <source>no right to bypass or not %1</source>
-        <translation>You have no right to bypass or restore %1.</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source> already Arm!</source>
-        <translation> already armed.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> already DisArm!</source>
-        <translation> already disarmed.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>channel</source>
-        <translation>zone</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>device</source>
-        <translation>host</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>sucess</source>
-        <translation>succeeded</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>failed</source>
         <translation>failed: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Ahost enable</source>
-        <translation>arm</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ahost disable</source>
-        <translation>disarm</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ahost cancelalarm</source>
-        <translation>clear alarm</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>operate %1: %2, %3 %4</source>
-        <translation>%1 %2: %3 %4</translation>
     </message>
 </context>
 <context>
@@ -404,6 +356,46 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>no right to bypass or not %1</source>
+        <translation>You have no right to bypass or restore %1.</translation>
+    </message>
+    <message>
+        <source> already Arm!</source>
+        <translation> already armed.</translation>
+    </message>
+    <message>
+        <source> already DisArm!</source>
+        <translation> already disarmed.</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>zone</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>sucess</source>
+        <translation>succeeded</translation>
+    </message>
+    <message>
+        <source>Ahost enable</source>
+        <translation>arm</translation>
+    </message>
+    <message>
+        <source>Ahost disable</source>
+        <translation>disarm</translation>
+    </message>
+    <message>
+        <source>Ahost cancelalarm</source>
+        <translation>clear alarm</translation>
+    </message>
+    <message>
+        <source>operate %1: %2, %3 %4</source>
+        <translation>%1 %2: %3 %4</translation>
+    </message>
     <message>
         <location filename="../QAlarmInfoWnd.cpp" line="-64"/>
         <source>UnHandled</source>

@@ -36,60 +36,12 @@
         <source>QAlarmHostCtrl</source>
         <translation>报警主机</translation>
     </message>
+</context>
+<context>
+    <name>QAlarmHostCtrl</name>
     <message>
-        <location line="+376"/>
-        <source>no right to bypass or not %1</source>
-        <translation>无权旁路或取消旁路 %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source> already Arm!</source>
-        <translation> 已经布防！</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> already DisArm!</source>
-        <translation> 已经撤防！</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>sucess</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>failed</source>
         <translation>失败：</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Ahost enable</source>
-        <translation>布防</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ahost disable</source>
-        <translation>撤防</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ahost cancelalarm</source>
-        <translation>消警</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>operate %1: %2, %3 %4</source>
-        <translation>操作%1：%2，%3%4</translation>
     </message>
 </context>
 <context>
@@ -404,6 +356,46 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>no right to bypass or not %1</source>
+        <translation>无权旁路或取消旁路 %1</translation>
+    </message>
+    <message>
+        <source> already Arm!</source>
+        <translation> 已经布防！</translation>
+    </message>
+    <message>
+        <source> already DisArm!</source>
+        <translation> 已经撤防！</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>sucess</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Ahost enable</source>
+        <translation>布防</translation>
+    </message>
+    <message>
+        <source>Ahost disable</source>
+        <translation>撤防</translation>
+    </message>
+    <message>
+        <source>Ahost cancelalarm</source>
+        <translation>消警</translation>
+    </message>
+    <message>
+        <source>operate %1: %2, %3 %4</source>
+        <translation>操作%1：%2，%3%4</translation>
+    </message>
     <message>
         <location filename="../QAlarmInfoWnd.cpp" line="-64"/>
         <source>UnHandled</source>

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
+#include <QToolTip>
 
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmSortProxyModel.h"
@@ -13,6 +15,7 @@
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+#include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
 
 #include <QLabel>
@@ -173,6 +176,33 @@ TEST_F(AlarmHostBoard, ArmedListEmptiesOtherZonesAndNamesStayText)
     EXPECT_EQ("<b>Hall</b> & co", pModel->item(0, 0)->text());
     const QString strTip = pModel->item(0, 0)->toolTip();
     EXPECT_TRUE(strTip.contains("&lt;b&gt;Hall&lt;/b&gt; &amp; co")) << strTip.toStdString();
+}
+
+// The hovered cell's tip is shown at the cell; a zone the list leaves out and an empty cell show none.
+TEST_F(AlarmHostBoard, HoveredCellsShowTheirTipOverTheBoard)
+{
+    auto pHost = MakeHost("T", 3, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    pHost->vecDefence[1]->nArm = AHOST_STATE_DISARM;
+    m_board.AddAlarmHost(pHost.get(), AHOST_STATE_ARM);
+    m_board.resize(700, 300);
+    m_board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_board));
+    QTableView* pTable = m_board.Table();
+    QStandardItemModel* pModel = m_board.Model();
+    QToolTip::hideText();
+    emit pTable->entered(pModel->index(0, 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(pModel->item(0, 1)->toolTip(), QToolTip::text());
+    EXPECT_EQ(QColor(Qt::black), QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipText));
+    EXPECT_EQ(9, QToolTip::font().pointSize());
+    // The disarmed zone is left out of the armed list: the tip stays as it was.
+    emit pTable->entered(pModel->index(0, 2));
+    EXPECT_EQ(pModel->item(0, 1)->toolTip(), QToolTip::text());
+    // The host cell always has its tip; a cell past the zones hides it.
+    emit pTable->entered(pModel->index(0, 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return QToolTip::text() == pModel->item(0, 0)->toolTip(); }));
+    emit pTable->entered(pModel->index(0, 9));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !QToolTip::isVisible(); }));
 }
 
 TEST_F(AlarmHostBoard, CommandsGoToCheckedHostsThatNeedThem)

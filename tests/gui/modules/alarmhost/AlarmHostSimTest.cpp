@@ -9,6 +9,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -18,7 +20,6 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
-#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -52,6 +53,13 @@
 using namespace GXM;
 
 namespace {
+
+// The e-map page as the alarm hosts see it: its command signal.
+class MapPage : public QObject {
+    Q_OBJECT
+signals:
+    void sgnAlarmHostOperate(QString strId, int nType, int nOperation, qint64 nFirst, qint64 nSecond);
+};
 
 class AlarmHostSim : public gui_test::ClientLoginTest {
 protected:
@@ -233,15 +241,15 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     QApplication::processEvents();
     skin_test::Save(m_page->grab().toImage(), "alarmhost-host-armed");
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
-    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
-                  .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
-                       QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
+    EXPECT_EQ(QObject::tr("operate %1: %2, %3 %4")
+                  .arg(QObject::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
+                       QObject::tr("Ahost enable"), QObject::tr("sucess")),
               notices.TakeFirst());
     // The map page asks to arm it again: told it is armed already, and nothing more is sent.
     const int nSent = m_pes.Commands("DEMO-AH-01");
     m_page->HandleEmapOperate("DEMO-AH-01", 1, 1, 0, 0);
     ASSERT_EQ(1, notices.Count());
-    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QAlarmHostCtrl::tr(" already Arm!"),
+    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QObject::tr(" already Arm!"),
               notices.TakeFirst());
     EXPECT_EQ(nSent, m_pes.Commands("DEMO-AH-01"));
 
@@ -251,8 +259,8 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nBypass == 1; }));
     EXPECT_EQ(AHOST_STATE_BYPASS, m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nBypass);
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
-    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
-                  .arg(QAlarmHostCtrl::tr("channel"), "Zone 3", QString(), QAlarmHostCtrl::tr("sucess")),
+    EXPECT_EQ(QObject::tr("operate %1: %2, %3 %4")
+                  .arg(QObject::tr("channel"), "Zone 3", QString(), QObject::tr("sucess")),
               notices.TakeFirst());
     EXPECT_EQ(QAlarmHostTitleControlWnd::tr("ByPass:%0").arg(1),
               Counter(QAlarmHostTitleControlWnd::BtnByPass));
@@ -265,7 +273,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     // A zone without the bypass right is refused here, with its name, and nothing is sent.
     emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$1", 2, 3);
     ASSERT_EQ(1, notices.Count());
-    EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+    EXPECT_EQ(QObject::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
               notices.TakeFirst());
     EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));
     {
@@ -276,7 +284,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
         QNotifyDlg* pNotice = pProgram->NoticeWindow();
         ASSERT_NE(nullptr, pNotice);
         EXPECT_TRUE(pNotice->isVisible());
-        EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+        EXPECT_EQ(QObject::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
                   pNotice->CurrentText());
         skin_test::Save(pNotice->grab().toImage(), "alarmhost-bypass-refused-notice");
         AttachPageServices(m_page.get(), m_services);
@@ -288,11 +296,63 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     m_page->ControlBar()->DisArmButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     const QString strRefused = notices.TakeFirst();
-    EXPECT_TRUE(strRefused.contains(QAlarmHostCtrl::tr("failed"))) << strRefused.toStdString();
-    EXPECT_FALSE(strRefused.contains(QAlarmHostCtrl::tr("sucess")));
-    EXPECT_GT(strRefused.length(), QAlarmHostCtrl::tr("operate %1: %2, %3 %4").length() + 20)
+    EXPECT_TRUE(strRefused.contains(QCoreApplication::translate("QAlarmHostCtrl", "failed"))) << strRefused.toStdString();
+    EXPECT_FALSE(strRefused.contains(QObject::tr("sucess")));
+    EXPECT_GT(strRefused.length(), QObject::tr("operate %1: %2, %3 %4").length() + 20)
         << "the failure carries its reason: " << strRefused.toStdString();
     EXPECT_EQ(3, m_pes.HostArm("DEMO-AH-01")) << "a refused disarm leaves the host armed";
+}
+
+// The command results read in the operator's language, with the failure's reason after the word.
+TEST_F(AlarmHostSim, CommandResultsAreToldInTheOperatorsLanguage)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString(kva_test_paths::TranslationsDir()) + "/alarmhost_zh_CN.qm"));
+    QApplication::installTranslator(&chinese);
+    struct Remove {
+        QTranslator& t;
+        ~Remove() { QApplication::removeTranslator(&t); }
+    } remove{chinese};
+    // The page's texts are the shared ones, and "failed" the page's own.
+    EXPECT_EQ(QString::fromUtf8("操作%1：%2，%3%4"), QObject::tr("operate %1: %2, %3 %4"));
+    EXPECT_EQ(QString::fromUtf8("无权旁路或取消旁路 %1"), QObject::tr("no right to bypass or not %1"));
+    EXPECT_EQ(QString::fromUtf8("失败："), QCoreApplication::translate("QAlarmHostCtrl", "failed"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
+    guitest::NoticeLog notices(*m_services);
+    // As the door component's worker reports them.
+    FModuleResult result;
+    result.kind = 1;
+    qstrncpy(result.channelId, "DEMO-AH-01", sizeof result.channelId);
+    result.command = 1;
+    static_cast<FModuleListener*>(m_page.get())->OnModuleResult(&result);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    EXPECT_EQ(QString::fromUtf8("操作设备：报警主机 Alarm Host，布防成功"), notices.TakeFirst());
+    result.command = 6;
+    result.result = -1;
+    static_cast<FModuleListener*>(m_page.get())->OnModuleResult(&result);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    const QString strFailed = notices.TakeFirst();
+    EXPECT_TRUE(strFailed.startsWith(QString::fromUtf8("操作设备：报警主机 Alarm Host，消警失败：")))
+        << strFailed.toStdString();
+    EXPECT_GT(strFailed.length(), QString::fromUtf8("操作设备：报警主机 Alarm Host，消警失败：").length());
+}
+
+// The map page's commands: an arming reaches the host once however often the page is handed
+// over; what the page has no business sending is not taken from it.
+TEST_F(AlarmHostSim, TheMapPageArmsAHostOnceAndNothingElse)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
+    MapPage map;
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    EXPECT_EQ(-1, m_page->SetEmapCtrl(nullptr));
+    emit map.sgnAlarmHostOperate("DEMO-AH-01", 1, 9, 0, 0);
+    emit map.sgnAlarmHostOperate("DEMO-AH-01", 2, 1, 0, 0);
+    emit map.sgnAlarmHostOperate("DEMO-AH-01", 1, 1, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
+    EXPECT_EQ(1, m_pes.Commands("DEMO-AH-01")) << "one arming, sent once";
 }
 
 TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
@@ -366,7 +426,8 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
     EXPECT_EQ(3, pDeal->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail");
-    pDetail->hide();
+    QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pDetail->isVisible());
 
     // "Clear alarm" on the checked host: the host clears, the server ends the zone's alarm
     // and the zone leaves the alarm state on the board and in the counters.
@@ -380,6 +441,27 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     ASSERT_NE(nullptr, Zone("DEMO-AH-01", 2));
     EXPECT_NE(AHOST_STATE_ALARM, Zone("DEMO-AH-01", 2)->nAlarm);
     EXPECT_EQ(1, pList->rowCount()) << "the end of an alarm adds no row";
+}
+
+// A host changed on the platform is built again from the organisation as it is now, not as it was
+// when the operator clicked it.
+TEST_F(AlarmHostSim, AChangedHostIsRebuiltWithItsZonesAsTheyAreNow)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_NE(nullptr, Zone("DEMO-AH-01", 2));
+    ASSERT_EQ(QString("Zone 3"), Zone("DEMO-AH-01", 2)->strName);
+    ASSERT_LT(0, m_sim.PushChannelRenamed("DEMO-AH-01$3$0$2", "Zone 3 west"));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        TreeItem* pZone = Find("DEMO-AH-01$3$0$2");
+        return pZone && pZone->GetName() == "Zone 3 west";
+    }));
+    // The platform then tells the host changed.
+    m_page->OnDeviceChange(2, std::string(), std::string("DEMO-AH-01"), std::string(), std::string());
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return Zone("DEMO-AH-01", 2) && Zone("DEMO-AH-01", 2)->strName == "Zone 3 west"; },
+        "the zone's new name", [&] { return Zone("DEMO-AH-01", 2) ? Zone("DEMO-AH-01", 2)->strName : QString(); }));
+    EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0) << "the host stays on the board";
 }
 
 TEST_F(AlarmHostSim, TheZonesShowTheirStatesBeforeAnyCommand)
@@ -440,6 +522,20 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
               cell.width() * cell.height() / 2)
         << "the picture fills the first cell";
+
+    // The recorder goes off line and back: its cells say so, then play again.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-NVR-01", 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->IsCellOffline(0) && pVideo->IsCellOffline(1); }));
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-NVR-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pVideo->IsCellOffline(0) && !pVideo->IsCellOffline(1); }));
+
+    // Closed by its cross, the window goes; opened again for the next step.
+    auto* pCross = pVideo->findChild<QToolButton*>("BTN_CLOSE");
+    ASSERT_NE(nullptr, pCross);
+    QTest::mouseClick(pCross, Qt::LeftButton);
+    EXPECT_FALSE(pVideo->isVisible());
+    pDetail->VideoButton()->click();
+    ASSERT_TRUE(pVideo->isVisible());
 
     // Losing the central server closes the videos and the window.
     m_page->Disable();
@@ -681,3 +777,5 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
 }
+
+#include "AlarmHostSimTest.moc"

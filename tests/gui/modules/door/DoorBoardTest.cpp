@@ -3,20 +3,25 @@
 // detail window offers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/door/DoorInfo.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
 #include "gui/modules/door/QDoorTreeWnd.h"
+#include "gui/support/LiveTestSupport.h"
 
 using namespace GXM;
 
@@ -364,6 +369,63 @@ TEST(DoorAlarmList, CardEventsAskForTheirHolderOnceAndTakeTheAnswer)
     wnd.HandleQueryCardResult(failed);
     EXPECT_FALSE(wnd.PendingCards().contains("3003"));
     EXPECT_TRUE(pAll->item(pAll->rowCount() - 1, QDoorAlarmInfoWnd::ColOperator)->text().isEmpty());
+}
+
+TEST(DoorAlarmList, TablesTellWhichOfThemWasUsedAndTipTheHoveredCell)
+{
+    QDoorAlarmInfoWnd wnd;
+    wnd.resize(900, 400);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    wnd.AddAlarm(DoorReport("A1", 53));
+    wnd.AddAlarm(DoorReport("A2", 45, "1001"));
+    wnd.AddAlarm(DoorReport("A3", 65));
+
+    // A double-click and a hover name the table they happened in.
+    QSignalSpy doubled(&wnd, &QDoorAlarmInfoWnd::SgndbClicedAlarmInfo);
+    QSignalSpy entered(&wnd, &QDoorAlarmInfoWnd::SgnEnterAlarmInfo);
+    for (int t = 0; t < QDoorAlarmInfoWnd::TableCount; ++t) {
+        QTableView* pView = wnd.Table(t);
+        const QModelIndex cell = pView->model()->index(0, QDoorAlarmInfoWnd::ColName);
+        emit pView->doubleClicked(cell);
+        emit pView->entered(cell);
+        ASSERT_EQ(t + 1, doubled.count());
+        EXPECT_EQ(t, doubled.at(t).at(0).toInt());
+        EXPECT_EQ(t, entered.at(t).at(0).toInt());
+    }
+    ASSERT_TRUE(live_test::WaitFor([&] { return wnd.DetailWnd()->isVisible(); }));
+    EXPECT_EQ("A3", wnd.DetailWnd()->AlarmInfo().strAlarmId) << "the time-out table's row";
+    QTest::mouseClick(wnd.DetailWnd()->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(wnd.DetailWnd()->isVisible());
+
+    // The hovered cell's text is its tip; the icon column has none.
+    QTableView* pAll = wnd.Table(QDoorAlarmInfoWnd::TableAll);
+    const QModelIndex time = pAll->model()->index(1, QDoorAlarmInfoWnd::ColTime);
+    QToolTip::hideText();
+    emit pAll->entered(time);
+    ASSERT_TRUE(live_test::WaitFor([&] { return QToolTip::isVisible(); }));
+    EXPECT_TRUE(QToolTip::text().contains(time.data().toString())) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !QToolTip::isVisible(); }));
+    emit pAll->entered(pAll->model()->index(1, QDoorAlarmInfoWnd::ColIcon));
+    QApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    // The door's unhandled alarms, in key order, leave out one handled meanwhile.
+    AlarmConfirmCopy confirm;
+    confirm.strKey = "A2";
+    confirm.nAlarmType = 45;
+    confirm.nStateBit = 2;
+    wnd.HandleConfirmAlarm(confirm);
+    std::vector<DoorAlarmInfo> open;
+    wnd.GetAllUnHandleAlarmInfo("D$7$0$0", &open);
+    ASSERT_EQ(2u, open.size());
+    EXPECT_EQ(QString("A1"), open[0].strKey);
+    EXPECT_EQ(QString("A3"), open[1].strKey);
+    open.clear();
+    wnd.GetAllUnHandleAlarmInfo("D$7$0$1", &open);
+    EXPECT_TRUE(open.empty());
+    wnd.GetAllUnHandleAlarmInfo("D$7$0$0", nullptr);
 }
 
 TEST(DoorTree, APingTakesOnlyAnAddress)

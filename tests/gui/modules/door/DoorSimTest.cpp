@@ -22,7 +22,6 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
-#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -54,6 +53,13 @@
 using namespace GXM;
 
 namespace {
+
+// The e-map page as the doors see it: its command signal.
+class MapPage : public QObject {
+    Q_OBJECT
+signals:
+    void sgnDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd);
+};
 
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
 const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
@@ -280,6 +286,23 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
     AttachPageServices(m_page.get(), m_services);
 }
 
+// The map page's door commands: an opening reaches the controller once however often the page
+// is handed over; a command other than opening is not taken from the page.
+TEST_F(DoorSim, TheMapPageOpensADoorOnceAndNothingElse)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    MapPage map;
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    EXPECT_EQ(-1, m_page->SetEmapCtrl(nullptr));
+    emit map.sgnDoorOperate(kMainDoor, DOOR_CMD_ALWAYS_CLOSED, 0, 0);
+    emit map.sgnDoorOperate(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
+    EXPECT_EQ(1, m_doors.Commands("DEMO-DOOR-01$0")) << "one opening, sent once";
+    EXPECT_NE(8, m_doors.DoorHeld("DEMO-DOOR-01$0"));
+}
+
 TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
 {
     platformsim::GroupState::Holder holder;
@@ -341,6 +364,8 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
     skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
     EXPECT_EQ(1, pDlg->DealWithPane()->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDlg->grab().toImage(), "door-alarm-detail");
+    QTest::mouseClick(pDlg->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pDlg->isVisible());
 }
 
 TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
@@ -436,6 +461,11 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     EXPECT_TRUE(pLive->WndFlagA());
     m_page->SetPlayMode(4);
     EXPECT_EQ(4, pLive->WndCtrlParam());
+    // The longest local recording of the live page too.
+    m_page->SetRecordMaxTime(600);
+    EXPECT_EQ(600, pDetail->RecordMaxTime());
+    m_page->SetRecordMaxTime(0);
+    EXPECT_EQ(600, pDetail->RecordMaxTime()) << "no length is no setting";
     m_page->SetMultiCast(true);
     EXPECT_TRUE(pLive->LiveWndFlag());
     m_page->SetMultiCast(false);
@@ -462,3 +492,5 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return pLive->Cell()->Text() == QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
 }
+
+#include "DoorSimTest.moc"
