@@ -227,6 +227,8 @@ private:
     bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
     void ApplySetting(int nTarget, const char* pszMethod, const QVariant& value);
     void ApplyCachedSettings(QObject* pModule);
+    // The e-map page's commands to the alarm-host and door pages.
+    void LinkEmapCommands();
     void RunStartupPreview(int nLastTaskId);
     // The shell hears the log-in's device information from the log-in on,
     // until the components are released.

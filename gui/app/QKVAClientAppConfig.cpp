@@ -9,6 +9,9 @@
 #include "gui/common/IRealMonitorCtrl.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QMetaCall.h"
+#include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "gui/modules/door/QDoorCtrl.h"
+#include "gui/modules/emap/QEmapCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 
 namespace GXM {
@@ -588,6 +591,7 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
 {
     if (!pModule)
         return;
+    LinkEmapCommands();
     if (strClass == QLatin1String(kLocalConfig)) {
         ConnectByName(pModule, SIGNAL(sgnConfigChange(int)), this, SLOT(OnConfigChange(int)));
         ConnectByName(m_pLoginDlg, SIGNAL(setAutoLogin(bool)), pModule, SLOT(setLocalAutoLogin(bool)));
@@ -610,6 +614,22 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
                 CallByName(pModule, "SetMultiCast", {m_settings.bMultiCast});
     }
     ApplyCachedSettings(pModule);
+}
+
+void QKVAClientApp::LinkEmapCommands()
+{
+    // The map's arming, clearing and door commands go to the alarm-host and door pages, whichever
+    // of the three came last; a link made before is not made twice.
+    QWidget* pMapModule = m_modules.value(QStringLiteral("GXM::QEmapCtrl")).data();
+    QEmapCtrl* pMap = qobject_cast<QEmapCtrl*>(pMapModule);
+    if (!pMap && pMapModule)
+        pMap = pMapModule->findChild<QEmapCtrl*>();
+    if (!pMap)
+        return;
+    if (auto* pHosts = qobject_cast<QAlarmHostCtrl*>(m_modules.value(QStringLiteral("GXM::QAlarmHostCtrl")).data()))
+        pHosts->SetEmapCtrl(pMap);
+    if (auto* pDoors = qobject_cast<QDoorCtrl*>(m_modules.value(QStringLiteral("GXM::QDoorCtrl")).data()))
+        pDoors->SetEmapCtrl(pMap);
 }
 
 void QKVAClientApp::ApplyCachedSettings(QObject* pModule)

@@ -17,6 +17,7 @@
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "gui/modules/emap/QEmapCtrl.h"
 #include "platformsim/SimDoorCtrl.h"
 
 using namespace GXM;
@@ -74,6 +75,37 @@ TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell.png");
+}
+
+// The e-map page, made at start before the door page, opens a door through it: the shell links
+// the two, once.
+TEST_F(DoorShell, TheMapPagesDoorCommandReachesTheDoorPageOnce)
+{
+    QKVAClientApp app;
+    AnswerBoxes(app);
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Door-shell-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(3)) << "the door tile";
+    auto* pPage = dynamic_cast<QDoorCtrl*>(app.Module("GXM::QDoorCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    QWidget* pMapModule = app.Module("GXM::QEmapCtrl");
+    ASSERT_NE(nullptr, pMapModule) << "the e-map page is made at start";
+    auto* pMap = pMapModule->findChild<QEmapCtrl*>();
+    ASSERT_NE(nullptr, pMap);
+    QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-DOOR-01") != nullptr; }));
+    emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-DOOR-01"), pTree);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Board()->FirstRowOf("DEMO-DOOR-01") == 0; }));
+    // Commands go once the controller has told its doors' states.
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        auto it = pPage->Devices().find("DEMO-DOOR-01");
+        return it != pPage->Devices().end() && !it->second->vecDoors.empty() &&
+               it->second->vecDoors[0]->nOnline == DOOR_ONLINE;
+    }));
+    emit pMap->sgnDoorOperate("DEMO-DOOR-01$7$0$0", DOOR_CMD_OPEN, 0, 0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
+    EXPECT_EQ(1, m_doors.Commands("DEMO-DOOR-01$0")) << "one opening, sent once";
 }
 
 }  // namespace
