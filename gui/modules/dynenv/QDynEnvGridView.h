@@ -23,14 +23,14 @@ class RWSDKCBMessage;
 
 namespace GXM {
 
-class QDynEnvGridView : public QAbstractScrollArea, public IUpdateDynPiePercent {
+class DynEnvGridView : public QAbstractScrollArea, public IUpdateDynPiePercent {
     Q_OBJECT
     Q_INTERFACES(GXM::IUpdateDynPiePercent)
 public:
     static constexpr int kTileWidth = 166;
     static constexpr int kTileHeight = 96;
 
-    explicit QDynEnvGridView(QWidget* pParent = nullptr);
+    explicit DynEnvGridView(QWidget* pParent = nullptr);
     void UpdatePercent(DynEnvDataReport report) override;
     // Shows only the channels of this sensor type (0: all).
     void SetTypeFilter(int type);
@@ -130,6 +130,9 @@ private:
     int m_nColumns = 1;
     QLabel* m_pEmpty = nullptr;
 };
+
+// The name the page's older callers know the grid by.
+using QDynEnvGridView = DynEnvGridView;
 
 // The value of a report as the operator reads it: switches by their state.
 QString DynEnvValueText(const DynEnvDataReport& report);
