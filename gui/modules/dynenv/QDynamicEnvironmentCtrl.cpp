@@ -81,7 +81,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     for (int nStyle = VIEW_GRID; nStyle <= VIEW_THUMBNAIL; ++nStyle) {
         auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
         pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
-        pRadio->setChecked(nStyle == VIEW_GRID);
+        pRadio->setChecked(nStyle == VIEW_LIST);
         if (nStyle == VIEW_LIST)
             pRadio->setToolTip(QCoreApplication::translate("QObject", "List Style"));
         else if (nStyle == VIEW_THUMBNAIL)
@@ -209,6 +209,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pHeader->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
     connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
             &QDynamicEnvironmentCtrl::OnListFilterClicked);
+    // The page opens on the report list.
+    ShowStyle(VIEW_LIST);
     // The skin's sheet, when it has one, over the built-in look.
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }

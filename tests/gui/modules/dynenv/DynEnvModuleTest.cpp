@@ -107,6 +107,7 @@ protected:
         ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
         m_page.reset(new QDynamicEnvironmentCtrl);
         ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+        m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
         m_page->resize(1200, 500);
         m_page->show();
     }
@@ -649,6 +650,11 @@ TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollows
     CTreeMsgTransfer worker;
     ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
     QDynamicEnvironmentCtrl page;
+    // It opens on the list, the tree put away.
+    EXPECT_TRUE(page.findChild<QRadioButton*>("DynEnvStyle1")->isChecked());
+    EXPECT_TRUE(page.ListPage()->isVisibleTo(&page));
+    EXPECT_FALSE(page.GridView()->isVisibleTo(&page));
+    EXPECT_FALSE(page.TreeWnd()->isVisibleTo(&page));
     // Stand-ins: a refused set-up touches none of them.
     static char s_stand[3];
     auto* pStream = reinterpret_cast<IRealStreamComponent*>(&s_stand[0]);
