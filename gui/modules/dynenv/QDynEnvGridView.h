@@ -34,6 +34,8 @@ public:
     void UpdatePercent(DynEnvDataReport report) override;
     // Shows only the channels of this sensor type (0: all).
     void SetTypeFilter(int type);
+    // The pies' choice: the type only, the grid shows normal and alarmed channels alike.
+    void SetFilter(int type, int /*state*/) { SetTypeFilter(type); }
     // The cells laid out: the channels of the type shown.
     int TileCount() const;
     // The tile widgets in view.

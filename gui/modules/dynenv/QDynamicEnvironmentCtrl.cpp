@@ -182,8 +182,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
     connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, [this](int nType, int nFilter) {
-        m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, nFilter);
+        m_pGrid->SetFilter(nType, nFilter);
         if (QAbstractButton* pButton = m_pTypes->button(nType))
             pButton->setChecked(true);
     });
