@@ -29,6 +29,9 @@
 #include "cfl/further/CFLGetLinkedResource.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "Src/IRWSDKGeneral.h"
+#include "client/components/COprLogHandle.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -688,6 +691,24 @@ TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollows
     EXPECT_TRUE(live_test::WaitFor([&] { return page.TreeWnd()->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
     EXPECT_TRUE(live_test::WaitFor([&] { return page.GridView()->TileCount() == 6; }));
     page.UnInit();
+
+    // With the five it needs, the linked-video window plays through the given stream.
+    Render render;
+    ASSERT_TRUE(render.Init());
+    CRealStreamOperation stream;
+    ASSERT_EQ(0, stream.Init(m_entity.get()));
+    COprLogHandle oprLog;
+    {
+        QDynamicEnvironmentCtrl shellPage;
+        ASSERT_EQ(0, shellPage.Init(pEntity, &stream, &render, &m_info, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, &oprLog));
+        EXPECT_NE(nullptr, shellPage.Album());
+        ASSERT_NE(nullptr, shellPage.LinkVideoWnd());
+        EXPECT_EQ(-1, shellPage.SetVideoComponents(&stream, &render)) << "the stream was given already";
+        shellPage.UnInit();
+    }
+    stream.DetachComponent();
+    render.UnInit();
 }
 
 TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSensor)
