@@ -35,7 +35,7 @@ const char* const kAlarmSheet =
 constexpr int kMargin = 9;
 constexpr int kHSpacing = 11;
 constexpr int kVSpacing = 19;
-constexpr int kRowStep = QDynEnvGridView::kTileHeight + kVSpacing;
+constexpr int kRowStep = DynEnvGridView::kTileHeight + kVSpacing;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ QString DynEnvValueText(const DynEnvDataReport& report)
     return QString::number(static_cast<double>(report.m_fValue), 'f', 1) + " " + report.m_strUnit;
 }
 
-QDynEnvGridView::QDynEnvGridView(QWidget* pParent) : QAbstractScrollArea(pParent)
+DynEnvGridView::DynEnvGridView(QWidget* pParent) : QAbstractScrollArea(pParent)
 {
     setObjectName(QStringLiteral("DynEnvGridView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,7 +60,7 @@ QDynEnvGridView::QDynEnvGridView(QWidget* pParent) : QAbstractScrollArea(pParent
     m_pEmpty->adjustSize();
 }
 
-void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
+void DynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -79,7 +79,7 @@ void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
     QueueRefresh();
 }
 
-void QDynEnvGridView::QueueRefresh()
+void DynEnvGridView::QueueRefresh()
 {
     bool queue = false;
     {
@@ -92,7 +92,7 @@ void QDynEnvGridView::QueueRefresh()
         QMetaObject::invokeMethod(this, "OnRefresh", Qt::QueuedConnection);
 }
 
-std::vector<QString> QDynEnvGridView::ShownIdsLocked() const
+std::vector<QString> DynEnvGridView::ShownIdsLocked() const
 {
     if (!m_bScoped)
         return m_order;
@@ -104,7 +104,7 @@ std::vector<QString> QDynEnvGridView::ShownIdsLocked() const
     return ids;
 }
 
-void QDynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool bWholeTree)
+void DynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool bWholeTree)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -128,7 +128,7 @@ void QDynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool
     QueueRefresh();
 }
 
-void QDynEnvGridView::SetChannelOnline(const QString& strChannelId, bool bOnline)
+void DynEnvGridView::SetChannelOnline(const QString& strChannelId, bool bOnline)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -140,7 +140,7 @@ void QDynEnvGridView::SetChannelOnline(const QString& strChannelId, bool bOnline
     QueueRefresh();
 }
 
-bool QDynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
+bool DynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -164,14 +164,14 @@ bool QDynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
     return true;
 }
 
-bool QDynEnvGridView::SwitchOn(const QString& strChannelId)
+bool DynEnvGridView::SwitchOn(const QString& strChannelId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_switchOn.find(strChannelId.toLower());
     return it == m_switchOn.end() || it->second;
 }
 
-int QDynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+int DynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
 {
     if (!pMsg || !pUser)
         return -1;
@@ -198,24 +198,24 @@ int QDynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
     if (!field("res", res) || res != "0" || !field("var", var) || var.empty())
         return 0;
     const size_t n = strnlen(pState->m_szText1, sizeof pState->m_szText1);
-    static_cast<QDynEnvGridView*>(pUser)->SetSwitchState(QString::fromUtf8(pState->m_szText1, int(n)),
+    static_cast<DynEnvGridView*>(pUser)->SetSwitchState(QString::fromUtf8(pState->m_szText1, int(n)),
                                                          std::atoi(var.c_str()) == 1);
     return 0;
 }
 
-bool QDynEnvGridView::IsOnline(const QString& strChannelId)
+bool DynEnvGridView::IsOnline(const QString& strChannelId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return OnlineLocked(strChannelId);
 }
 
-bool QDynEnvGridView::OnlineLocked(const QString& strChannelId) const
+bool DynEnvGridView::OnlineLocked(const QString& strChannelId) const
 {
     auto it = m_seeds.find(strChannelId);
     return it == m_seeds.end() || it->second.bOnline;
 }
 
-DynEnvDataReport QDynEnvGridView::ReportLocked(const QString& strChannelId) const
+DynEnvDataReport DynEnvGridView::ReportLocked(const QString& strChannelId) const
 {
     auto it = m_latest.find(strChannelId);
     if (it != m_latest.end())
@@ -236,14 +236,14 @@ DynEnvDataReport QDynEnvGridView::ReportLocked(const QString& strChannelId) cons
     return report;
 }
 
-void QDynEnvGridView::SetTypeFilter(int type)
+void DynEnvGridView::SetTypeFilter(int type)
 {
     m_nType = type;
     Relayout();
     emit sgnRefreshed();
 }
 
-std::vector<DynEnvDataReport> QDynEnvGridView::Shown()
+std::vector<DynEnvDataReport> DynEnvGridView::Shown()
 {
     std::vector<DynEnvDataReport> shown;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -255,23 +255,23 @@ std::vector<DynEnvDataReport> QDynEnvGridView::Shown()
     return shown;
 }
 
-int QDynEnvGridView::TileCount() const
+int DynEnvGridView::TileCount() const
 {
     return static_cast<int>(m_cells.size());
 }
 
-int QDynEnvGridView::RealisedCount() const
+int DynEnvGridView::RealisedCount() const
 {
     return m_inView.size();
 }
 
-QWidget* QDynEnvGridView::Tile(const QString& strChannelId) const
+QWidget* DynEnvGridView::Tile(const QString& strChannelId) const
 {
     auto it = m_inView.find(strChannelId);
     return it == m_inView.end() ? nullptr : m_pool[static_cast<size_t>(*it)].pTile;
 }
 
-bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& report)
+bool DynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& report)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_latest.find(strChannelId);
@@ -281,7 +281,7 @@ bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& repo
     return true;
 }
 
-void QDynEnvGridView::OnRefresh()
+void DynEnvGridView::OnRefresh()
 {
     bool cells = false;
     {
@@ -297,7 +297,7 @@ void QDynEnvGridView::OnRefresh()
     emit sgnRefreshed();
 }
 
-QDynEnvGridView::TileWidgets QDynEnvGridView::MakeTile(int nSlot)
+DynEnvGridView::TileWidgets DynEnvGridView::MakeTile(int nSlot)
 {
     TileWidgets t;
     auto* pFrame = new QFrame(viewport());
@@ -346,7 +346,7 @@ QDynEnvGridView::TileWidgets QDynEnvGridView::MakeTile(int nSlot)
     return t;
 }
 
-void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline)
+void DynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline)
 {
     const QFontMetrics metrics(tile.pName->font());
     tile.pName->setText(metrics.elidedText(report.m_strChannelName, Qt::ElideRight, 90));
@@ -375,7 +375,7 @@ void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bo
     tile.pControl->raise();
 }
 
-void QDynEnvGridView::Relayout()
+void DynEnvGridView::Relayout()
 {
     m_cells.clear();
     {
@@ -404,7 +404,7 @@ void QDynEnvGridView::Relayout()
         LayoutTiles();
 }
 
-void QDynEnvGridView::LayoutTiles()
+void DynEnvGridView::LayoutTiles()
 {
     const int scroll = verticalScrollBar()->value();
     const int cells = static_cast<int>(m_cells.size());
@@ -478,13 +478,13 @@ void QDynEnvGridView::LayoutTiles()
     m_pEmpty->setVisible(cells == 0);
 }
 
-void QDynEnvGridView::resizeEvent(QResizeEvent* pEvent)
+void DynEnvGridView::resizeEvent(QResizeEvent* pEvent)
 {
     QAbstractScrollArea::resizeEvent(pEvent);
     Relayout();
 }
 
-void QDynEnvGridView::scrollContentsBy(int, int)
+void DynEnvGridView::scrollContentsBy(int, int)
 {
     LayoutTiles();
 }

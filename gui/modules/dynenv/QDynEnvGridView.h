@@ -23,17 +23,19 @@ class RWSDKCBMessage;
 
 namespace GXM {
 
-class QDynEnvGridView : public QAbstractScrollArea, public IUpdateDynPiePercent {
+class DynEnvGridView : public QAbstractScrollArea, public IUpdateDynPiePercent {
     Q_OBJECT
     Q_INTERFACES(GXM::IUpdateDynPiePercent)
 public:
     static constexpr int kTileWidth = 166;
     static constexpr int kTileHeight = 96;
 
-    explicit QDynEnvGridView(QWidget* pParent = nullptr);
+    explicit DynEnvGridView(QWidget* pParent = nullptr);
     void UpdatePercent(DynEnvDataReport report) override;
     // Shows only the channels of this sensor type (0: all).
     void SetTypeFilter(int type);
+    // The pies' choice: the type only, the grid shows normal and alarmed channels alike.
+    void SetFilter(int type, int /*state*/) { SetTypeFilter(type); }
     // The cells laid out: the channels of the type shown.
     int TileCount() const;
     // The tile widgets in view.
@@ -130,6 +132,9 @@ private:
     int m_nColumns = 1;
     QLabel* m_pEmpty = nullptr;
 };
+
+// The name the page's older callers know the grid by.
+using QDynEnvGridView = DynEnvGridView;
 
 // The value of a report as the operator reads it: switches by their state.
 QString DynEnvValueText(const DynEnvDataReport& report);

@@ -7,7 +7,8 @@
 
 namespace GXM {
 
-class QDynEnvGridView;
+class DynEnvGridView;
+using QDynEnvGridView = DynEnvGridView;
 
 class QDynEnvThumbnailPage : public DynEnvThumbnailView, public GVThumbnailViewItem {
     Q_OBJECT

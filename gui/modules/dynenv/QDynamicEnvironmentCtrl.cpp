@@ -81,7 +81,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     for (int nStyle = VIEW_GRID; nStyle <= VIEW_THUMBNAIL; ++nStyle) {
         auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
         pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
-        pRadio->setChecked(nStyle == VIEW_GRID);
+        pRadio->setChecked(nStyle == VIEW_LIST);
         if (nStyle == VIEW_LIST)
             pRadio->setToolTip(QCoreApplication::translate("QObject", "List Style"));
         else if (nStyle == VIEW_THUMBNAIL)
@@ -182,8 +182,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
     connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, [this](int nType, int nFilter) {
-        m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, nFilter);
+        m_pGrid->SetFilter(nType, nFilter);
         if (QAbstractButton* pButton = m_pTypes->button(nType))
             pButton->setChecked(true);
     });
@@ -209,6 +209,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pHeader->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
     connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
             &QDynamicEnvironmentCtrl::OnListFilterClicked);
+    // The page opens on the report list.
+    ShowStyle(VIEW_LIST);
     // The skin's sheet, when it has one, over the built-in look.
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
@@ -261,18 +263,26 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QDynamicEnvironmentCtrl::OnGrantChange,
             Qt::QueuedConnection);
     pDeviceInfo->AddListener(m_pInfoListener);
-    // The tree of units and sensors, on a worker of the page's own.
-    m_pWorker.reset(new CTreeMsgTransfer);
-    if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
-        m_pTree->SetTreeMsgTransfer(m_pWorker.get());
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DYNDEV |
+                               TREE_TYPE_DYN_CHANNEL;
+    if (m_pGivenWorker) {
+        // The shell's worker already holds the organisation.
+        m_pTree->SetTreeMsgTransfer(m_pGivenWorker);
         m_pTree->SetFilterMode(1);
-        const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL |
-                                   TREE_TYPE_DYNDEV | TREE_TYPE_DYN_CHANNEL;
+        m_pTree->RefreshTree(false);
         m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
-        // The log-in loaded the organisation before this worker listened: it is asked again.
-        if (auto* pGeneral =
-                dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
-            pGeneral->GetGroup("001", 0, -1);
+    } else {
+        // The tree of units and sensors, on a worker of the page's own.
+        m_pWorker.reset(new CTreeMsgTransfer);
+        if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
+            m_pTree->SetTreeMsgTransfer(m_pWorker.get());
+            m_pTree->SetFilterMode(1);
+            m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
+            // The log-in loaded the organisation before this worker listened: it is asked again.
+            if (auto* pGeneral =
+                    dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
+                pGeneral->GetGroup("001", 0, -1);
+        }
     }
     connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
     // The list's icons act as the tiles' buttons do.
@@ -282,6 +292,37 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
             });
     // The page starts on every report: the centre of the pie of all sensors.
     m_pPies->SelectAllSensors();
+    return 0;
+}
+
+int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
+                                  IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz,
+                                  IRecordAccessComponent* pRecord, IClientInitComponent* pClientInit,
+                                  ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
+                                  IOprLogHandleComponent* pOprLog)
+{
+    if (!pEntity || !pStream || !pRender || !pDeviceInfo || !pOprLog)
+        return -1;
+    if (Init(pEntity, pDeviceInfo) != 0)
+        return -1;
+    // The window plays without what it was not given.
+    SetVideoComponents(pStream, pRender);
+    if (pPtz)
+        m_pLinkVideo->SetPtzComponent(pPtz, pOprLog);
+    if (pTalk)
+        m_pLinkVideo->SetTalkComponent(pTalk, pEntity);
+    if (pRecord)
+        m_pLinkVideo->SetRecordAccessComponent(pRecord);
+    if (pSnap)
+        m_pLinkVideo->SetSnapPicture(pSnap);
+    (void)pClientInit;  // the pies take it from SetClientInitComponent
+    (void)pIvsDraw;     // the linked videos draw no overlays
+    return 0;
+}
+
+int QDynamicEnvironmentCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer)
+{
+    m_pGivenWorker = pTransfer;
     return 0;
 }
 

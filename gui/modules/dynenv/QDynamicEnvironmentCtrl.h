@@ -34,8 +34,15 @@ class QDeviceTreeWnd;
 class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
+class IPtzComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
+class IIvsDrawComponent;
+class QSnapPic;
+class IOprLogHandleComponent;
 class QDeviceInfoListener;
-class QDynEnvGridView;
+class DynEnvGridView;
+using QDynEnvGridView = DynEnvGridView;
 class QDynEnvLinkCtrlClt;
 struct DynEnvDataReport;
 class QDynEnvThumbnailPage;
@@ -53,6 +60,15 @@ public:
 
     // Starts the data worker over the entity; -1 without entity or device information.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
+    // The shell's components: -1 without the entity, the stream, the render, the device
+    // information or the operation log; the linked-video window takes the others.
+    int Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream, IRenderComponent* pRender,
+             IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+             IClientInitComponent* pClientInit, ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw,
+             QSnapPic* pSnap, IOprLogHandleComponent* pOprLog);
+    // The tree of units and sensors follows this worker (not owned) instead of one of
+    // the page's own; before Init.
+    virtual int SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer);
     // Stops the worker before anything it calls goes; safe to call twice.
     void UnInit();
     // The linked-video window plays through these; without them it opens no video.
@@ -148,6 +164,7 @@ private:
     QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    CTreeMsgTransfer* m_pGivenWorker = nullptr;
     bool m_bTreeInit = false;
     QString m_strTreeNode;  // the node whose sensors the grid shows
     QListFilterSelectDlg* m_pFilterDlg = nullptr;

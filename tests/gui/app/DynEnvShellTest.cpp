@@ -57,6 +57,7 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
     auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    pPage->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileCount() == 6; }));
     QWidget* pTile = pPage->GridView()->Tile("DEMO-ENV-01$10$0$1");
     ASSERT_NE(nullptr, pTile);
@@ -99,6 +100,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
     auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    pPage->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileCount() == 6; }));
     QLinkVideoPopup* pVideo = pPage->LinkVideoWnd();
     ASSERT_NE(nullptr, pVideo);

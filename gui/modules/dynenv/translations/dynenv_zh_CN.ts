@@ -163,7 +163,7 @@
     </message>
 </context>
 <context>
-    <name>GXM::QDynEnvGridView</name>
+    <name>GXM::DynEnvGridView</name>
     <message>
         <source>On/Off</source>
         <translation>开关</translation>

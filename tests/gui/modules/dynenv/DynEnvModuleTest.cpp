@@ -28,6 +28,11 @@
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLGetLinkedResource.h"
 #include "cfl/further/CFLMCDDevControl.h"
+#include "Src/IRWSDKGeneral.h"
+#include "client/components/COprLogHandle.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -105,6 +110,7 @@ protected:
         ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
         m_page.reset(new QDynamicEnvironmentCtrl);
         ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+        m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
         m_page->resize(1200, 500);
         m_page->show();
     }
@@ -642,6 +648,69 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
 
 // The page asks the platform for the sensors' links when it starts and keeps each sensor's own
 // (the cameras playing is the shell's case, which hands the page its video components).
+TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollowsTheShellsWorker)
+{
+    CTreeMsgTransfer worker;
+    ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
+    QDynamicEnvironmentCtrl page;
+    // It opens on the list, the tree put away.
+    EXPECT_TRUE(page.findChild<QRadioButton*>("DynEnvStyle1")->isChecked());
+    EXPECT_TRUE(page.ListPage()->isVisibleTo(&page));
+    EXPECT_FALSE(page.GridView()->isVisibleTo(&page));
+    EXPECT_FALSE(page.TreeWnd()->isVisibleTo(&page));
+    // Stand-ins: a refused set-up touches none of them.
+    static char s_stand[3];
+    auto* pStream = reinterpret_cast<IRealStreamComponent*>(&s_stand[0]);
+    auto* pRender = reinterpret_cast<IRenderComponent*>(&s_stand[1]);
+    auto* pOprLog = reinterpret_cast<IOprLogHandleComponent*>(&s_stand[2]);
+    RWSdk::IRWSDKEntity* pEntity = m_entity.get();
+    struct Case {
+        const char* missing;
+        bool entity, stream, render, info, oprLog;
+    };
+    const Case cases[] = {{"entity", false, true, true, true, true},
+                          {"stream", true, false, true, true, true},
+                          {"render", true, true, false, true, true},
+                          {"device information", true, true, true, false, true},
+                          {"operation log", true, true, true, true, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(-1, page.Init(c.entity ? pEntity : nullptr, c.stream ? pStream : nullptr,
+                                c.render ? pRender : nullptr, c.info ? &m_info : nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, c.oprLog ? pOprLog : nullptr))
+            << "without the " << c.missing;
+        EXPECT_EQ(nullptr, page.Album()) << c.missing;
+        EXPECT_EQ(nullptr, page.LinkVideoWnd()) << c.missing;
+    }
+
+    // The tree fills from the given worker once the organisation is asked for.
+    EXPECT_EQ(0, page.SetTreeMsgTransfer(&worker));
+    ASSERT_EQ(0, page.Init(pEntity, &m_info));
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, pGeneral);
+    ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return page.TreeWnd()->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return page.GridView()->TileCount() == 6; }));
+    page.UnInit();
+
+    // With the five it needs, the linked-video window plays through the given stream.
+    Render render;
+    ASSERT_TRUE(render.Init());
+    CRealStreamOperation stream;
+    ASSERT_EQ(0, stream.Init(m_entity.get()));
+    COprLogHandle oprLog;
+    {
+        QDynamicEnvironmentCtrl shellPage;
+        ASSERT_EQ(0, shellPage.Init(pEntity, &stream, &render, &m_info, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, &oprLog));
+        EXPECT_NE(nullptr, shellPage.Album());
+        ASSERT_NE(nullptr, shellPage.LinkVideoWnd());
+        EXPECT_EQ(-1, shellPage.SetVideoComponents(&stream, &render)) << "the stream was given already";
+        shellPage.UnInit();
+    }
+    stream.DetachComponent();
+    render.UnInit();
+}
+
 TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSensor)
 {
     platformsim::InstallDemoLinks(m_sim.Groups());
