@@ -189,10 +189,11 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
-    if (m_car && !m_car->pictures.isEmpty()) {
+    // The split layouts hold up to nine pictures; a car with more is not laid out.
+    if (m_car && !m_car->pictures.isEmpty() && m_car->pictures.size() <= 9) {
         const QRect area = ScaledRect(inner, m_nScale);
         // The pictures share the window as the split layout of their count places them.
-        const int n = qMin(9, int(m_car->pictures.size()));
+        const int n = int(m_car->pictures.size());
         for (int i = 0; i < n; ++i) {
             const QRectF cell = QPicViewWnd::PicSplitRect(n, i);
             p.drawImage(QRectF(area.x() + cell.x() * area.width(), area.y() + cell.y() * area.height(),
@@ -536,24 +537,12 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
     // A released grid (its window closed) opens nothing.
     if (!m_pMonitor || !m_pInfo || !pWnd)
         return StartFailed;
-    const QByteArray id = strChannelId.toUtf8();
-    EncChannelInfo info;
-    // Only a bay channel's two kinds carry a picture monitor.
-    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0 ||
-        (info.m_nChannelType != 2 && info.m_nChannelType != 3))
-        return Unknown;
-    const QString strName = QString::fromStdString(info.m_strName);
-    if ((info.m_nRights & kBayRight) == 0) {
-        pWnd->SetBay(strChannelId, strName, 0);
-        pWnd->SetState(QBayPicWnd::Failed, ResultText(NoRight));
-        return NoRight;
-    }
-    if (!IsDeviceOnline(m_pInfo, info.m_strDevId)) {
-        pWnd->SetBay(strChannelId, strName, 0);
-        pWnd->SetState(QBayPicWnd::Failed, ResultText(Offline));
-        return Offline;
-    }
-    const int nSequence = m_pMonitor->StartPicMonitor(id.constData(), strName.toUtf8().constData());
+    QString strName;
+    const int nCheck = CheckBayRight(pWnd, strChannelId, strName);
+    if (nCheck != 1)
+        return nCheck;
+    const int nSequence =
+        m_pMonitor->StartPicMonitor(strChannelId.toUtf8().constData(), strName.toUtf8().constData());
     if (nSequence <= 0) {
         pWnd->SetBay(strChannelId, strName, 0);
         pWnd->SetState(QBayPicWnd::Failed, nSequence == -1 ? tr("login PCS failed") : ResultText(StartFailed));
@@ -562,6 +551,31 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
     pWnd->SetBay(strChannelId, strName, nSequence);
     pWnd->SetState(QBayPicWnd::Requesting, ResultText(Opened));
     return Opened;
+}
+
+int QPicPlayWnd::CheckBayRight(QBayPicWnd* pWnd, const QString& strChannelId, QString& strName)
+{
+    if (!m_pInfo || !pWnd)
+        return StartFailed;
+    const QByteArray id = strChannelId.toUtf8();
+    EncChannelInfo info;
+    // Only a bay channel's two kinds carry a picture monitor.
+    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0 ||
+        (info.m_nChannelType != 2 && info.m_nChannelType != 3))
+        return Unknown;
+    strName = QString::fromStdString(info.m_strName);
+    // The device's status comes before the right: an off-line device says so whatever the right.
+    if (!IsDeviceOnline(m_pInfo, info.m_strDevId)) {
+        pWnd->SetBay(strChannelId, strName, 0);
+        pWnd->SetState(QBayPicWnd::Failed, ResultText(Offline));
+        return Offline;
+    }
+    if ((info.m_nRights & kBayRight) == 0) {
+        pWnd->SetBay(strChannelId, strName, 0);
+        pWnd->SetState(QBayPicWnd::Failed, ResultText(NoRight));
+        return NoRight;
+    }
+    return 1;
 }
 
 namespace {
@@ -642,7 +656,7 @@ void QPicPlayWnd::ReUpdateWndPic(int nIndex)
 {
     QBayPicWnd* pWnd = GetWndInfo(nIndex);
     if (pWnd && pWnd->Car())
-        pWnd->ShowPicture();
+        ShowWndPics(nIndex, pWnd->Car());
 }
 
 void QPicPlayWnd::OnWndScaleChanged(int nScale)
@@ -789,8 +803,25 @@ void QPicPlayWnd::OnPushANPRDataToCtrl(GXM::QImageNotifyPtr car)
     // A car of a monitor no window holds (closed meanwhile) is dropped.
     if (!car || !BySequence(car->nSequence))
         return;
-    m_cars.insert(car->nPoolIndex, car);
+    KeepCarInfo(car);
     emit sgnUpdateWndPic(car->nPoolIndex, car->nSequence, car);
+}
+
+void QPicPlayWnd::KeepCarInfo(const QImageNotifyPtr& car)
+{
+    // The car kept before under the same pool number gives way (its reference is dropped).
+    m_cars.insert(car->nPoolIndex, car);
+}
+
+void QPicPlayWnd::ShowWndPics(int nIndex, const QImageNotifyPtr& car)
+{
+    QBayPicWnd* pWnd = nIndex < 0 ? nullptr : Window(nIndex);
+    if (!pWnd || !car)
+        return;
+    if (pWnd->Car() != car)
+        pWnd->SetCar(car);
+    else
+        pWnd->ShowPicture();
 }
 
 void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car)
@@ -800,7 +831,7 @@ void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotify
         return;
     if (car->pictures.isEmpty())
         WBL_LOG("QPicPlayWnd", wbl::DPrintLog::LEVEL_ERROR, "m_PixmapList is empty,can not show pic");
-    pWnd->SetCar(car);
+    ShowWndPics(pWnd->Index(), car);
     emit sgnUpdateList(nPoolIndex);
     emit sgnCarShown(car, pWnd->BayName());
 }

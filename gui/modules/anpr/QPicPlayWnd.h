@@ -287,6 +287,13 @@ private slots:
 private:
     QBayPicWnd* BySequence(int nSequence) const;
     int OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId);
+    // 1 when the bay's channel may be monitored in the window; else why not (Unknown for no bay
+    // channel, Offline, NoRight), the window then bound without monitor and saying so.
+    int CheckBayRight(QBayPicWnd* pWnd, const QString& strChannelId, QString& strName);
+    // Keeps the car under its pool number, in place of the one kept there before.
+    void KeepCarInfo(const QImageNotifyPtr& car);
+    // Lays the car's pictures out in the window by their count; nothing for a negative window.
+    void ShowWndPics(int nIndex, const QImageNotifyPtr& car);
     void Relayout();
     void ReopenBay(const WndBayItem& item);
     // Whether the device of the bay's channel reads as on line (1).

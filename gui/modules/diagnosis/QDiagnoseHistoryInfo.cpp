@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,7 +64,7 @@ int64_t BoundOf(const QLineEdit* pEdit)
 }  // namespace
 
 QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
-    : QDialog(pParent), m_counts(kDiagnoseKindCount, 0)
+    : QBmpDialog(pParent), m_counts(kDiagnoseKindCount, 0)
 {
     // A window of its own over the page; its title row closes it too.
     setWindowFlags(windowFlags() | Qt::Dialog);
@@ -112,21 +113,22 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     m_pBtnQuery = new QPushButton(tr("query"), this);
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
-    auto* pSearch = new QHBoxLayout;
-    pSearch->addWidget(BoldLabel(tr("begintime"), "labBeginTime", this));
-    pSearch->addWidget(m_pEditBegin);
-    pSearch->addWidget(BoldLabel(tr("endtime"), "labEndTime", this));
-    pSearch->addWidget(m_pEditEnd);
+    // Two rows, the span above the choices, so the search area fits the dialog's width.
+    auto* pSearch = new QGridLayout;
+    pSearch->addWidget(BoldLabel(tr("begintime"), "labBeginTime", this), 0, 0);
+    pSearch->addWidget(m_pEditBegin, 0, 1);
+    pSearch->addWidget(BoldLabel(tr("endtime"), "labEndTime", this), 0, 2);
+    pSearch->addWidget(m_pEditEnd, 0, 3);
     auto* pShowRes = new QLabel(tr("showresult"), this);
     pShowRes->setObjectName(QStringLiteral("labShowRes"));
-    pSearch->addWidget(pShowRes);
-    pSearch->addWidget(m_pShowType);
+    pSearch->addWidget(pShowRes, 1, 0);
+    pSearch->addWidget(m_pShowType, 1, 1);
     auto* pActStatue = new QLabel(tr("actionstatue"), this);
     pActStatue->setObjectName(QStringLiteral("labActStatue"));
-    pSearch->addWidget(pActStatue);
-    pSearch->addWidget(m_pActionState);
-    pSearch->addWidget(m_pBtnQuery);
-    pSearch->addStretch(1);
+    pSearch->addWidget(pActStatue, 1, 2);
+    pSearch->addWidget(m_pActionState, 1, 3);
+    pSearch->addWidget(m_pBtnQuery, 1, 4);
+    pSearch->setColumnStretch(5, 1);
 
     // The items shown: All, then each item with its colour.
     auto* pShown = new QWidget(this);
@@ -417,7 +419,7 @@ bool QDiagnoseHistoryInfo::eventFilter(QObject* pWatched, QEvent* pEvent)
         else if (pEvent->type() == QEvent::MouseButtonPress)
             OpenCalendar(pEdit);
     }
-    return QDialog::eventFilter(pWatched, pEvent);
+    return QBmpDialog::eventFilter(pWatched, pEvent);
 }
 
 void QDiagnoseHistoryInfo::OpenCalendar(QLineEdit* pEdit)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/common/QBmpDialog.h"
 
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
@@ -28,7 +28,7 @@ class QZRTableView;
 // One channel's whole verdict history: the verdicts listed, and the abnormal
 // ones counted by item; the list narrows locally by a span picked on a
 // calendar, by items, to abnormal verdicts and by the diagnosis' success.
-class QDiagnoseHistoryInfo : public QDialog {
+class QDiagnoseHistoryInfo : public QBmpDialog {
     Q_OBJECT
 public:
     enum Column { ColTime = 0, ColVerdict, ColOperation, ColumnCount };

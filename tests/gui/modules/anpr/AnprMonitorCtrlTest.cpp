@@ -245,6 +245,22 @@ TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
         EXPECT_EQ(c.rect, GXM::QPicViewWnd::PicSplitRect(c.nCount, c.nIndex)) << c.nCount << "/" << c.nIndex;
 }
 
+// A window lays up to nine pictures out; a car with more is not laid out at all.
+TEST(AnprPicView, AWindowLaysOutAtMostNinePictures)
+{
+    for (const int nCount : {1, 9, 10}) {
+        auto car = QSharedPointer<GXM::QImageNotify>::create();
+        QImage red(30, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        car->pictures = QVector<QImage>(nCount, red);
+        GXM::QBayPicWnd wnd(0);
+        wnd.resize(92, 92);
+        wnd.SetCar(car);
+        const QImage shot = wnd.grab().toImage();
+        EXPECT_EQ(nCount <= 9, shot.pixelColor(46, 60) == QColor(Qt::red)) << nCount;
+    }
+}
+
 // The dialog on the shipped skin: its dark background and title band, and a bay name
 // too long for its column shortened with "..." with the whole name, as plain text, as its tip.
 TEST(AnprPicView, TheSkinPaintsTheDialogAndALongAddressIsShortenedWithItsTip)

@@ -319,6 +319,17 @@ TEST_F(AnprMonitorSim, BaysThatCannotOpenSayWhyAndAskNothingOfTheServer)
     EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation));
     // Closing the no-right window sends no stop either.
     pGrid->CloseWnd(Bay(kNoRightLane)->Index());
+    // An off-line device is told before the missing right.
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-TRF-01", 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-TRF-01"); }));
+    EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBay(kNoRightLane));
+    ASSERT_NE(nullptr, Bay(kNoRightLane));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), Bay(kNoRightLane)->StateText());
+    pGrid->CloseWnd(Bay(kNoRightLane)->Index());
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-TRF-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-TRF-01"); }));
+    EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation));
     // With every window taken, the next bay is told there is no room.
     pGrid->SetSplit(1);
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));

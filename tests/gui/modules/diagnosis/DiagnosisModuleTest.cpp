@@ -288,8 +288,10 @@ TEST(DiagnosisModule, ItsWindowsOpenAtTheirFormsSizes)
         EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height()) << pWindow->objectName().toStdString();
         pWindow->hide();
     }
-    // The history's title row closes it.
+    // The history's title row closes it; it has no frame of the window system's.
     QDiagnoseHistoryInfo* pHistory = pList->History();
+    EXPECT_TRUE(pHistory->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(pHistory->isWindow());
     pHistory->show();
     QWidget* pTitleRow = pHistory->findChild<QWidget*>("widget_10", Qt::FindDirectChildrenOnly);
     ASSERT_NE(nullptr, pTitleRow);
