@@ -123,8 +123,8 @@ void BM_ByFileTableFill(benchmark::State& state)
     }
     for (auto _ : state) {
         std::vector<RWSdk::RecordQueryItem> copy = Files();
-        model.SetFiles(std::move(copy),
-                       GXM::QDownloadByFileWnd::DownloadedFlags("DEV1$1$0$1", 2, Files(), FinishedTasks()));
+        model.SetFiles(std::move(copy), 2,
+                       GXM::QDownloadByFileWnd::FileStates("DEV1$1$0$1", 2, Files(), FinishedTasks()));
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
