@@ -216,13 +216,12 @@ TEST_F(QueryImpTest, AForgottenSubscriberIsNotCalledByTheAnswersOnTheirWay)
         m_query.Forget(gone.get());
         gone.reset();
     }
-    // Taken once the forgotten batch has ended (refused as busy until then).
+    // Answers come back in the order asked: once a later day answer has reached a live subscriber,
+    // the forgotten batch has ended and the next one is taken.
+    ASSERT_GT(m_query.QueryRecordDate("A$1", 3, 0, 1000, 1900, &m_sets), 0);
+    ASSERT_TRUE(m_sets.WaitUntil([&] { return !m_sets.dates.empty(); }));
     GXM::QueryRecordParam next = Param("A$1", 1000, 1900);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int taken = -1;
-    while ((taken = m_query.QueryRecord(&next, 1)) != 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(0, taken);
+    ASSERT_EQ(0, m_query.QueryRecord(&next, 1));
     ASSERT_TRUE(m_sets.WaitUntil([&] { return !m_sets.files.empty(); }));
     EXPECT_EQ(1, m_sets.files[0].nChannelCount);
 }
