@@ -33,6 +33,7 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
                        ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                        : nullptr;
     // The task editor's tree and preview.
+    pCtrl->SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
     auto* pVideo = new QPopupVideoComponents(pCtrl);
     const bool bVideo = pVideo->Start(pApp->Entity());
     if (!bVideo)

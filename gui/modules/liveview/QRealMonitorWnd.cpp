@@ -93,6 +93,17 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
         InstallBtnMgr(pBtnMgr);
 }
 
+ILivePreviewGrid* QRealMonitorWnd::CreatePreview(QWidget* pParent)
+{
+    auto* pWnd = new QRealMonitorWnd(pParent);
+    pWnd->setWindowFlags(Qt::Widget);
+    pWnd->InstallBtnMgr(nullptr);
+    if (auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(pWnd->BtnMgr()))
+        for (int n = QRealMonitorWndBtnMgr::BtnClose + 1; n < QRealMonitorWndBtnMgr::BtnCount; ++n)
+            pBar->ShowBtn(n, false);
+    return pWnd;
+}
+
 QRealMonitorWnd::~QRealMonitorWnd()
 {
     RegisterPortEvent(false);

@@ -2,6 +2,7 @@
 
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/ILivePreviewGrid.h"
 #include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QMap>
@@ -74,7 +75,7 @@ constexpr int kPlayModeFailed = -7907;
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
 // texts, reopening of failed cells, wheel zoom and cell swap.
-class QRealMonitorWnd : public QBasePlayWnd, public DeviceTree::IDevTreeGridState {
+class QRealMonitorWnd : public QBasePlayWnd, public DeviceTree::IDevTreeGridState, public ILivePreviewGrid {
     Q_OBJECT
 public:
     static const int kMaxWnd = 64;
@@ -82,6 +83,10 @@ public:
 
     explicit QRealMonitorWnd(QWidget* pParent = nullptr, QObject* pBtnMgr = nullptr);
     ~QRealMonitorWnd() override;
+    // A grid other pages show as their preview: its cells' bars hold only the close button.
+    static ILivePreviewGrid* CreatePreview(QWidget* pParent);
+    QBasePlayWnd* GridWnd() override { return this; }
+    int MaxCells() const override { return kMaxWnd; }
 
     // The two flags the tree menus read: a locked stream offers no stream
     // change or preview; main only offers no assist or third stream.
@@ -90,9 +95,9 @@ public:
     bool IsStreamLocked() const override { return m_bStreamLocked; }
     bool IsMainStreamOnly() const override { return m_bMainStreamOnly; }
 
-    int InitWndCount(int n);
-    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender);
-    int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
+    int InitWndCount(int n) override;
+    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender) override;
+    int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo) override;
     int SetSnapPicture(QSnapPic* pSnap);
     int SetTalkComponent(ITalkStreamComponent* pTalk);
     int SetRecordComponent(IRecordAccessComponent* pRecord);
@@ -101,7 +106,7 @@ public:
     int SetOprLogComponent(IOprLogHandleComponent* pOprLog);
     IOprLogHandleComponent* OprLogComponent() const { return m_pOprLog; }
     QLiveRecorder* LocalRecorder() const { return m_pLocalRecord; }
-    void SetStreamFlag(bool bFlag) { m_byStreamFlag = bFlag ? 1 : 0; }
+    void SetStreamFlag(bool bFlag) override { m_byStreamFlag = bFlag ? 1 : 0; }
     void SetTourRunning(bool bRunning) { m_byTourRunning = bRunning ? 1 : 0; }
     void SetTourFlag2(bool bFlag) { m_byTourFlag2 = bFlag ? 1 : 0; }
     bool TourFlag2() const { return m_byTourFlag2 != 0; }
@@ -130,18 +135,18 @@ public:
     int SetRecordMaxTime(int nSeconds);
     int RecordMaxTime() const { return m_nRecordMaxTime; }
     QString RecordPath() const { return m_strRecordPath; }
-    void UnInit();
+    void UnInit() override;
 
     // Stream lifecycle of a cell.
     int OpenVideo(const QString& strChannelId, int nStreamType, int nProviderKind, int nWnd,
-                  bool bCheckRight);
+                  bool bCheckRight) override;
     int OpenPreviewVideo(const QString& strChannelId, int nPreviewParam, int nStreamType, int nProviderKind,
-                         int nWnd, bool bFlag);
-    int CloseVideoByWnd(int nWnd);
-    int CloseAllVideo(int nKeepForReopen);
-    void ReOpenAllVideo(bool bCheckRight);
-    int CloseVideoOfDevice(const char* pszDeviceId, int nReason);
-    int ReOpenVideoOfDevice(const char* pszDeviceId);
+                         int nWnd, bool bFlag) override;
+    int CloseVideoByWnd(int nWnd) override;
+    int CloseAllVideo(int nKeepForReopen) override;
+    void ReOpenAllVideo(bool bCheckRight) override;
+    int CloseVideoOfDevice(const char* pszDeviceId, int nReason) override;
+    int ReOpenVideoOfDevice(const char* pszDeviceId) override;
     int ShowCellText(int nWnd, const QString& strText);
     static QString GetErrorText(int nCode, int nKind);
     // The media server's reason for a refused RTSP request, as a sentence.
@@ -184,7 +189,7 @@ public:
     int SelectNextFreeWnd(int nWnd);
     int SelectWndAt(int x, int y);
     int EmitWndClick(int nWnd, int a, int b);
-    bool IsFocusedCellPlaying() const;
+    bool IsFocusedCellPlaying() const override;
     int ShareVideo(bool bAll, int nWnd);
     QPtzBtnMgr* PtzBtnMgr() const { return m_pPtzBtnMgr; }
     int InstallPtzBtnMgr();

@@ -55,6 +55,11 @@ void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
         m_pView->AddTaskListener(pView);
 }
 
+void QTaskCtrlManager::SetPreviewMaker(LivePreviewGridMaker maker)
+{
+    m_pEditor->SetPreviewMaker(std::move(maker));
+}
+
 void QTaskCtrlManager::SetPreferenceTest(std::function<bool(ITaskListener*)> test)
 {
     m_pView->SetPreferenceTest(std::move(test));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/videogrid/ILivePreviewGrid.h"
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -41,6 +42,8 @@ public:
     void AddTaskListener(ITaskListener* pView);
     // Whether a live view is the one to take starts first (its live-view module's flag).
     void SetPreferenceTest(std::function<bool(ITaskListener*)> test);
+    // Who makes the task editor's preview grid; set before Init.
+    void SetPreviewMaker(LivePreviewGridMaker maker);
     IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
     IPtzComponent* PtzComponent() const { return m_pPtz; }
 

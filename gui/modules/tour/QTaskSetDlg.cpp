@@ -36,8 +36,7 @@
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
@@ -329,28 +328,25 @@ int QTaskSetDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
 
 int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
-    if (!pStream || !pRender || m_pRealMonitorWnd)
+    if (!pStream || !pRender || m_pRealMonitorWnd || !m_previewMaker)
         return -1;
-    auto* pWnd = new QRealMonitorWnd(m_pPreviewHolder);
+    ILivePreviewGrid* pGrid = m_previewMaker(m_pPreviewHolder);
+    if (!pGrid)
+        return -1;
+    QBasePlayWnd* pWnd = pGrid->GridWnd();
     pWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
-    pWnd->setWindowFlags(Qt::Widget);
-    if (pWnd->SetRealStreamComponent(pStream, pRender) != 0) {
+    if (pGrid->SetRealStreamComponent(pStream, pRender) != 0) {
         delete pWnd;
         return -1;
     }
     if (m_pDevInfo)
-        pWnd->SetDeviceInfoComponent(m_pDevInfo);
-    // The cell's bar holds its close button only.
-    pWnd->InstallBtnMgr(nullptr);
-    if (auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(pWnd->BtnMgr()))
-        for (int n = QRealMonitorWndBtnMgr::BtnClose + 1; n < QRealMonitorWndBtnMgr::BtnCount; ++n)
-            pBar->ShowBtn(n, false);
-    pWnd->InitWndCount(1);
+        pGrid->SetDeviceInfoComponent(m_pDevInfo);
+    pGrid->InitWndCount(1);
     pWnd->SetSplitNum(1);
     pWnd->SelectWnd(0);
-    pWnd->SetStreamFlag(m_bPreviewOption);
+    pGrid->SetStreamFlag(m_bPreviewOption);
     connect(pWnd, QOverload<int, int, int>::of(&QBasePlayWnd::sgnWndClick), this, &QTaskSetDlg::OnWndClick);
-    m_pRealMonitorWnd = pWnd;
+    m_pRealMonitorWnd = pGrid;
     m_pPreviewHolder->layout()->addWidget(pWnd);
     pWnd->show();
     m_pPreviewHolder->show();
@@ -372,7 +368,7 @@ int QTaskSetDlg::SetPreviewOption(bool bOption)
 
 bool QTaskSetDlg::PreviewCell(int n, Grid::WndInfo& info) const
 {
-    return m_pRealMonitorWnd && m_pRealMonitorWnd->GetWndInfo(n, &info) == 0;
+    return m_pRealMonitorWnd && m_pRealMonitorWnd->GridWnd()->GetWndInfo(n, &info) == 0;
 }
 
 void QTaskSetDlg::OnWndClick(int nCell, int, int)
@@ -1480,7 +1476,7 @@ int QTaskSetDlg::OnGrantChange()
         return 0;
     }
     // Only what the operator's tree still holds plays again; the task loses the rest.
-    for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
+    for (int n = 0; n < m_pRealMonitorWnd->MaxCells(); ++n) {
         Grid::WndInfo info;
         if (!PreviewCell(n, info))
             break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/components/TaskRecords.h"
+#include "gui/common/videogrid/ILivePreviewGrid.h"
 
 class QAction;
 class QComboBox;
@@ -30,7 +31,6 @@ class IPtzComponent;
 class ITaskComponent;
 class QCustomSplitDlg;
 class QDeviceTreeWndOrg;
-class QRealMonitorWnd;
 class QSmartWnd;
 class QTaskSetMenu;
 class TreeItem;
@@ -82,11 +82,13 @@ public:
     // The organisation's tree beside the table, fed through the entity; 0, or
     // -1 when it cannot be asked for.
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
+    // Who makes the preview's live grid (the shell hands the live view's); set before the components.
+    void SetPreviewMaker(LivePreviewGridMaker maker) { m_previewMaker = std::move(maker); }
     // The preview: a one-cell live window that plays a channel before or after
-    // it is bound; -1 without both components or when the pane exists already.
+    // it is bound; -1 without both components or a maker, or when the pane exists already.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
+    ILivePreviewGrid* Preview() const { return m_pRealMonitorWnd; }
     QMenu* TreeMenu() const { return m_pTreeMenu; }
     QAction* OpenVideoAction() const { return m_pActOpen; }
     QAction* CloseVideoAction() const { return m_pActClose; }
@@ -281,7 +283,8 @@ private:
     QMoveItemToOtherWnd* m_pMove = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
-    QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
+    LivePreviewGridMaker m_previewMaker;
+    ILivePreviewGrid* m_pRealMonitorWnd = nullptr;
     QWidget* m_pPreviewHolder = nullptr;
     QMenu* m_pTreeMenu = nullptr;
     QMenu* m_pOpenMenu = nullptr;

@@ -90,7 +90,8 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         ASSERT_TRUE(pDlg->isVisible());
         EXPECT_FALSE(pTours->TaskView()->isVisible());
         EXPECT_EQ(pTours->rect(), pDlg->geometry()) << "the page fills the module";
-        QRealMonitorWnd* pPreview = pDlg->Preview();
+        auto* pPreview = dynamic_cast<QRealMonitorWnd*>(pDlg->Preview());
+        ASSERT_NE(nullptr, pPreview) << "the shell hands the editor the live view's grid";
         // The channel the preview's cell holds while it has video.
         const auto previewed = [&] {
             Grid::WndInfo info;

@@ -131,11 +131,16 @@ struct Client {
     std::unique_ptr<QTaskCtrlManager> m_manager;
 };
 
+// The editor's preview grid, as the shell makes it.
+QRealMonitorWnd* PreviewGrid(QTaskSetDlg& dlg)
+{
+    return dynamic_cast<QRealMonitorWnd*>(dlg.Preview());
+}
 // The editor's preview cell: its record, the channel it holds while it has video, its frames drawn.
 Grid::WndInfo PreviewCell(QTaskSetDlg& dlg)
 {
     Grid::WndInfo info;
-    dlg.Preview()->CopyCell(0, info);
+    PreviewGrid(dlg)->CopyCell(0, info);
     return info;
 }
 QStringList PreviewChannels(QTaskSetDlg& dlg)
@@ -151,7 +156,7 @@ int PreviewStream(QTaskSetDlg& dlg)
 }
 int PreviewFrames(QTaskSetDlg& dlg)
 {
-    QCellVideoSurface* pSurface = dlg.Preview()->CellSurface(0);
+    QCellVideoSurface* pSurface = PreviewGrid(dlg)->CellSurface(0);
     return pSurface ? pSurface->FrameCount() : 0;
 }
 // The cell has its first picture from its current session and draws on.
@@ -739,6 +744,7 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
             QTaskSetDlg treed(client.m_task);
             for (QTaskSetDlg* pDlg : {&plain, &treed}) {
                 pDlg->SetDeviceInfo(pInfo);
+                pDlg->SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
                 ASSERT_EQ(0, pDlg->SetVideoComponents(&stream, &render));
                 pDlg->LoadTask(-1);
                 pDlg->SetTaskName("Rights");
@@ -1023,6 +1029,8 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             QTaskSetDlg dlg(client.m_task);
             dlg.SetDeviceInfo(pInfo);
             ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+            EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "no preview without its maker";
+            dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
             ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
             EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "one preview";
             dlg.LoadTask(-1);
@@ -1081,7 +1089,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_FALSE(dlg.CloseVideoAction()->isEnabled());
             dlg.TreeMenu()->hide();
             dlg.OnTaskMenuOpenVideo();
-            QRealMonitorWnd* pPreview = dlg.Preview();
+            QRealMonitorWnd* pPreview = PreviewGrid(dlg);
             ASSERT_EQ(QStringLiteral("m_pRealMonitorWnd"), pPreview->objectName());
             EXPECT_EQ(1, pPreview->WndInfoCount()) << "one cell";
             EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
@@ -1326,6 +1334,7 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             QTaskSetDlg dlg(client.m_task);
             dlg.SetDeviceInfo(pInfo);
             ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+            dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
             ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
             ASSERT_EQ(0, dlg.SetPreviewOption(true));
             dlg.LoadTask(-1);
@@ -1341,7 +1350,7 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             const auto plays = [&] {
                 return live_test::WaitFor(
                     [&] {
-                        return PreviewPlays(dlg) && live_test::ShowsBars(dlg.Preview()->GetWndHwnd(0)->grab().toImage());
+                        return PreviewPlays(dlg) && live_test::ShowsBars(PreviewGrid(dlg)->GetWndHwnd(0)->grab().toImage());
                     },
                     60000);
             };
