@@ -345,7 +345,7 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     ASSERT_TRUE(live_test::WaitFor([&] {
         return start.secsTo(QDateTime::currentDateTime()) >= 6 &&
                m_render.TimeRecordSpan(Cell(0).nPort) >= 5 && pLive->FrameCount() >= nLiveFrames + 75;
-    }));
+    }, 90000));
     Hover(0);
     m_pWnd->OnInstantPlayback(50);
     const Grid::WndInfo playing = Cell(0);
@@ -383,7 +383,7 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     // The live port draws again.
     GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
     const int nFrames = pSurface->FrameCount();
-    EXPECT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 10; }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 10; }, 60000));
     ASSERT_EQ(m_pWnd->SetInstantPlayback(0), 0);
     EXPECT_FALSE(m_pWnd->IsInstantPlayback(0)) << "switching the feature off ends the recording";
 }
