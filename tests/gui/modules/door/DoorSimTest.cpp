@@ -81,8 +81,9 @@ protected:
         ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QDoorCtrl);
         AttachPageServices(m_page.get(), m_services);
-        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
-        ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, 1));
     }
     void TearDown() override
     {
@@ -366,6 +367,98 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
     skin_test::Save(pDlg->grab().toImage(), "door-alarm-detail");
     QTest::mouseClick(pDlg->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pDlg->isVisible());
+}
+
+// A page refused for a missing core component takes no part: it lists no alarm the
+// started page lists.
+TEST_F(DoorSim, WithoutItsCoreComponentsThePageDoesNotStartAndListensToNothing)
+{
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    QDoorCtrl refused;
+    const struct {
+        IDeviceInfoComponent* pInfo;
+        RWSdk::IRWSDKEntity* pEntity;
+        IAlarmAnalyse* pAlarm;
+    } cases[] = {{nullptr, m_entity.get(), m_alarm},
+                 {DeviceInfo(), nullptr, m_alarm},
+                 {DeviceInfo(), m_entity.get(), nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(-1, refused.Init(c.pInfo, c.pEntity, c.pAlarm, m_door, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, 1));
+    platformsim::SimAlarmServer::Alarm magnet;
+    magnet.alarmId = "DOOR-R53";
+    magnet.deviceId = "DEMO-DOOR-01";
+    magnet.type = 53;
+    ASSERT_EQ(1, m_ads.Push(magnet));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_page->AlarmWnd()->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
+    EXPECT_EQ(0, refused.AlarmWnd()->Model(QDoorAlarmInfoWnd::TableAll)->rowCount());
+}
+
+// The notice window the shell hands the page shows its refusals and the platform's answers;
+// a text still queued there is not queued twice.
+TEST_F(DoorSim, TheShellsNoticeWindowShowsTheRefusalsAndTheAnswers)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    guitest::NoticeLog notices(*m_services);
+    QNotifyDlg toast;
+    ASSERT_EQ(0, m_page->SetNotifyDlg(&toast));
+    EXPECT_EQ(&toast, m_page->NotifyDlg());
+    m_page->HandleOperateDoorCtrl(kBackDoor, DOOR_CMD_OPEN, 0, 0);
+    m_page->HandleOperateDoorCtrl(kBackDoor, DOOR_CMD_OPEN, 0, 0);
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(QObject::tr("No right control%1").arg(QString::fromUtf8("Back Door 后门")),
+              toast.CurrentText());
+    EXPECT_EQ(1, toast.QueuedCount()) << "the same text, still queued, is shown once";
+    EXPECT_EQ(0, m_doors.Commands("DEMO-DOOR-01$1"));
+    skin_test::Save(toast.grab().toImage(), "door-notice-no-right");
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    const QString strDone =
+        QObject::tr("operate door: %1, %2").arg(QString::fromUtf8("Main Door 大门"), QObject::tr("sucess"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return toast.CurrentText() == strDone || toast.QueuedCount() == 2; }));
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(0, notices.Count()) << "every text went to the shell's window";
+}
+
+// The handling of a door alarm carries the alarm's level to the alarm server; a handling
+// without one (-1) carries none.
+TEST_F(DoorSim, AHandlingCarriesTheDoorAlarmsLevelToTheServer)
+{
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    platformsim::SimAlarmServer::Alarm magnet;
+    magnet.alarmId = "DOOR-L53";
+    magnet.deviceId = "DEMO-DOOR-01";
+    magnet.type = 53;
+    magnet.level = 3;
+    ASSERT_EQ(1, m_ads.Push(magnet));
+    QDoorAlarmInfoWnd* pList = m_page->AlarmWnd();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pList->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
+    EXPECT_EQ(3, pList->Alarms(QDoorAlarmInfoWnd::TableAll).value("DOOR-L53").nLevel);
+    QTableView* pAll = pList->Table(QDoorAlarmInfoWnd::TableAll);
+    emit pAll->doubleClicked(pAll->model()->index(0, QDoorAlarmInfoWnd::ColName));
+    QFAlarmManageDetailInfoDlg* pDlg = pList->DetailWnd();
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->DealWithPane()->Radio(1)->click();
+    pDlg->DealWithPane()->OkButton()->click();
+    const auto kept = [&](int64_t nMask, platformsim::SimAlarmServer::Alarm& out) {
+        for (const auto& a : m_ads.Kept())
+            if (a.alarmId == "DOOR-L53" && a.dealMask == nMask) {
+                out = a;
+                return true;
+            }
+        return false;
+    };
+    platformsim::SimAlarmServer::Alarm got;
+    ASSERT_TRUE(live_test::WaitFor([&] { return kept(2, got); }));
+    EXPECT_EQ(3u, got.newLevel);
+    pList->OnDealWithBtnOkClicked(2, 3, QString(), -1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return kept(8, got); }));
+    EXPECT_EQ(0u, got.newLevel);
 }
 
 TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
