@@ -16,12 +16,17 @@
 #include <QTest>
 
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <QRadioButton>
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/components/IAlarmListener.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -59,6 +64,36 @@ class MapPage : public QObject {
     Q_OBJECT
 signals:
     void sgnDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd);
+};
+
+// The alarm analysis' answers to handlings, as the SDK hands them back: each one's level flag and level.
+class HandlingAnswers : public IAlarmListener {
+public:
+    int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (pMsg && pMsg->m_nSequence > 0)
+            m_levels.emplace_back(pMsg->m_info.bNewLevel, pMsg->m_info.nNewLevel);
+        return 0;
+    }
+    std::vector<std::pair<int, int64_t>> Levels()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_levels;
+    }
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<int, int64_t>> m_levels;
 };
 
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
@@ -429,6 +464,8 @@ TEST_F(DoorSim, TheShellsNoticeWindowShowsTheRefusalsAndTheAnswers)
 TEST_F(DoorSim, AHandlingCarriesTheDoorAlarmsLevelToTheServer)
 {
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    HandlingAnswers answers;
+    ASSERT_EQ(0, m_alarm->AddListener(&answers));
     platformsim::SimAlarmServer::Alarm magnet;
     magnet.alarmId = "DOOR-L53";
     magnet.deviceId = "DEMO-DOOR-01";
@@ -459,6 +496,10 @@ TEST_F(DoorSim, AHandlingCarriesTheDoorAlarmsLevelToTheServer)
     pList->OnDealWithBtnOkClicked(2, 3, QString(), -1);
     ASSERT_TRUE(live_test::WaitFor([&] { return kept(8, got); }));
     EXPECT_EQ(0u, got.newLevel);
+    ASSERT_TRUE(live_test::WaitFor([&] { return answers.Levels().size() == 2; }));
+    m_alarm->RemoveListener(&answers);
+    EXPECT_EQ((std::vector<std::pair<int, int64_t>>{{1, 3}, {0, 0}}), answers.Levels())
+        << "the level flag set for the door's level, clear without one";
 }
 
 TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
