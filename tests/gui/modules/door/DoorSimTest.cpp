@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 #include <mutex>
@@ -448,6 +449,8 @@ TEST_F(DoorSim, TheShellsNoticeWindowShowsTheRefusalsAndTheAnswers)
               toast.CurrentText());
     EXPECT_EQ(1, toast.QueuedCount()) << "the same text, still queued, is shown once";
     EXPECT_EQ(0, m_doors.Commands("DEMO-DOOR-01$1"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return toast.TextBox()->toPlainText() == toast.CurrentText(); }))
+        << "the text is written into the window";
     skin_test::Save(toast.grab().toImage(), "door-notice-no-right");
     m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
     const QString strDone =
