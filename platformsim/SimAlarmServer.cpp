@@ -271,6 +271,7 @@ void SimAlarmServer::InstallHandlers()
                           for (Alarm& a : m_kept)
                               if (a.alarmId == id) {
                                   a.dealMask = update->m_nAlarmLevel;
+                                  a.newLevel = update->m_nAlarmNewLevel;
                                   a.dealText.assign(update->m_szMessage,
                                                     strnlen(update->m_szMessage, sizeof update->m_szMessage));
                                   return CFLMessage::CreateResponseFor(request, 200, "OK");

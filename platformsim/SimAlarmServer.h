@@ -35,6 +35,8 @@ public:
         // Handling: the mask of the last update (16: unprocessed) and its text.
         int64_t dealMask = 16;
         std::string dealText;
+        // The alarm level the last update gave (0: none).
+        uint32_t newLevel = 0;
         // An intelligent alarm's event record and the pictures it points into.
         std::string data;
         std::string picture;

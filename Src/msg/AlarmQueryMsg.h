@@ -127,7 +127,8 @@ struct AlarmConfirmInfo {
     char szUser2[4096] = {};
     char szMemo2[4096] = {};
     char szMessage2[4096] = {};
-    int32_t nNewLevel = 0;
+    uint8_t bNewLevel = 0;  // 1: nNewLevel carries the alarm's level
+    int64_t nNewLevel = 0;
     int32_t nValue1 = 0;
     int32_t nValue2 = 0;
 };

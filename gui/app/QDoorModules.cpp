@@ -14,9 +14,23 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
+#include "gui/modules/emap/QEmapCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
+
+namespace {
+
+// The e-map page when it was made before the door page; else the shell links them when it comes.
+QEmapCtrl* MapPageOf(QKVAClientApp* pApp)
+{
+    QWidget* pModule = pApp->Module(QStringLiteral("GXM::QEmapCtrl"));
+    if (auto* pMap = qobject_cast<QEmapCtrl*>(pModule))
+        return pMap;
+    return pModule ? pModule->findChild<QEmapCtrl*>() : nullptr;
+}
+
+}  // namespace
 
 QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -24,35 +38,41 @@ QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
-    if (!pInfo) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: no device information");
+    QKVAClientAppComponents* pShared = pApp->Components();
+    if (!pInfo || !pShared) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: no device information or components");
         return nullptr;
     }
     auto* pPage = new QDoorCtrl(pParent);
+    pPage->setGeometry(0, 0, 1024, 768);
+    pPage->hide();
     auto* pDoor = new QDoorComponentHolder(pPage);
-    if (pPage->Init(pInfo, pApp->Entity(), pDoor->Start(pApp->Entity(), pInfo)) != 0) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: the page did not start");
-        delete pPage;
-        return nullptr;
-    }
-    if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
-                "doors: no alarm analysis, the alarm list stays empty");
+    FModuleComponent* pDoorComponent = pDoor->Start(pApp->Entity(), pInfo);
     auto* pVideo = new QPopupVideoComponents(pPage);
-    if (!pVideo->Start(pApp->Entity()) ||
-        pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+    const bool bVideo = pVideo->Start(pApp->Entity());
+    if (!bVideo)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: linked videos cannot play");
     // The alarm detail window plays an alarm's records and live video through these.
     auto* pRecords = new QPopupPlaybackComponents(pPage);
-    if (!pRecords->Start(pApp->Entity()) ||
-        !pApp->Components() ||
-        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo, &pRecords->m_playback,
-                                             pApp->Components()->Talk(), pApp->Components()->RecordAccess(),
-                                             pApp->Components()->Ptz(),
-                                             MakeSnapPic(pApp, pVideo, pPage->AlarmWnd()->DetailWnd()),
-                                             &pRecords->m_query, pApp->Components()->OprLog()) != 0)
+    const bool bRecords = pRecords->Start(pApp->Entity());
+    if (!bVideo || !bRecords)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: the alarm detail window cannot play");
-    // Its live page records into the operator's record folder and talks through the SDK.
+    // The snapshot service goes with the detail window, before the video components.
+    QSnapPic* pSnap = MakeSnapPic(pApp, pVideo, pPage->AlarmWnd()->DetailWnd());
+    if (pPage->Init(pInfo, pApp->Entity(), pShared->AlarmAnalyse(), pDoorComponent,
+                    bVideo ? &pVideo->m_stream : nullptr, bVideo ? &pVideo->m_render : nullptr,
+                    bRecords ? &pRecords->m_playback : nullptr, pShared->Ptz(), pShared->RecordAccess(),
+                    pApp->LoginComponent()->Component(), nullptr, pShared->Talk(), pShared->IvsDraw(),
+                    MapPageOf(pApp), pSnap, bRecords ? &pRecords->m_query : nullptr, pShared->OprLog(),
+                    nullptr, 1) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "doors: the page did not start (device information, SDK or alarm analysis missing)");
+        delete pPage;
+        return nullptr;
+    }
+    // The page's notices go to the program's one notice window.
+    pPage->SetNotifyDlg(pApp->PageServices().EnsureNoticeWindow());
+    // The detail window's live page records into the operator's record folder and talks through the SDK.
     pPage->AlarmWnd()->DetailWnd()->SetRecordPath(pApp->SettingsCache().strRecordPath);
     pPage->AlarmWnd()->DetailWnd()->SetTalkEntity(pApp->Entity());
     EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());

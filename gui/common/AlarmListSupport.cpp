@@ -74,7 +74,7 @@ AlarmListRecord AlarmRecordOf(const AlarmReportCopy& report, IDeviceInfoComponen
 }
 
 int SendAlarmHandling(IAlarmAnalyse* pAlarm, const AlarmListRecord& record, int nState,
-                      const QString& strText)
+                      const QString& strText, int64_t nLevel)
 {
     // A key cut to the field would never match its alarm again.
     if (record.strKey.toUtf8().size() >= kKeyBytes)
@@ -92,6 +92,10 @@ int SendAlarmHandling(IAlarmAnalyse* pAlarm, const AlarmListRecord& record, int 
     CopyField(info.szMessage, sizeof info.szMessage, strText);
     info.nStatus = record.nAlarmFlag;
     CopyField(info.szAlarmId, sizeof info.szAlarmId, record.strKey);
+    if (nLevel != -1) {
+        info.bNewLevel = 1;
+        info.nNewLevel = nLevel;
+    }
     return pAlarm->ConfirmAlarm(&info) < 0 ? ALARM_HANDLING_NOT_CONNECTED : ALARM_HANDLING_SENT;
 }
 

@@ -46,8 +46,9 @@ enum AlarmHandlingResult {
     ALARM_HANDLING_BAD_STATE = -3,
 };
 // Sends the operator's handling of the record as a confirmation; the list's
-// rows change only when the platform's confirmation comes back.
+// rows change only when the platform's confirmation comes back. A level other
+// than -1 travels with it as the alarm's new level.
 int SendAlarmHandling(IAlarmAnalyse* pAlarm, const AlarmListRecord& record, int nState,
-                      const QString& strText);
+                      const QString& strText, int64_t nLevel = -1);
 
 }  // namespace GXM

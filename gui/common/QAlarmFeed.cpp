@@ -68,6 +68,7 @@ int QAlarmFeed::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
     const RWSdk::AlarmConfirmInfo& info = pMsg->m_info;
     AlarmConfirmCopy copy;
     copy.nResult = pMsg->m_nResult;
+    copy.nSequence = pMsg->m_nSequence;
     copy.strChannelId = Field(info.szChannelId, sizeof info.szChannelId);
     copy.strKey = Field(info.szAlarmId, sizeof info.szAlarmId);
     copy.strText = Field(info.szMessage, sizeof info.szMessage);

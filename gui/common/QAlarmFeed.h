@@ -29,6 +29,7 @@ struct AlarmReportCopy {
 // What the alarm lists read of a confirmation (the platform's answer to a handling).
 struct AlarmConfirmCopy {
     int nResult = 0;
+    int nSequence = 0;
     QString strChannelId;
     QString strKey;
     QString strText;

@@ -305,22 +305,30 @@ void QDoorAlarmInfoWnd::ApplyConfirm(int nTable, const AlarmConfirmCopy& confirm
 
 int QDoorAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
 {
+    OnHandleConfirmAlarmNotify(confirm);
+    return 0;
+}
+
+void QDoorAlarmInfoWnd::OnHandleConfirmAlarmNotify(const AlarmConfirmCopy& confirm)
+{
+    if (confirm.nSequence < 0)
+        return;
     if (!m_tables[TableAll].alarms.contains(confirm.strKey)) {
         // No row of ours, yet the detail window may still show it.
-        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), AlarmHandleStateFromBit(confirm.nStateBit, 4),
-                                        confirm.strText, confirm.nResult);
-        return 0;
+        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
+                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
+                                        confirm.nResult);
+        return;
     }
     if (confirm.nResult != 0) {
         emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
                                   .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
-        return 0;
+        return;
     }
     ApplyConfirm(TableAll, confirm);
     ApplyConfirm(TypeTable(confirm.nAlarmType), confirm);
     auto it = m_tables[TableAll].alarms.constFind(confirm.strKey);
     m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), it->nHandleState, it->strHandleText, 0);
-    return 0;
 }
 
 void QDoorAlarmInfoWnd::ClearAlarms()
@@ -369,7 +377,7 @@ void QDoorAlarmInfoWnd::OnListDoubleClicked(int nTable, const QModelIndex& index
     m_pDetail->OpenAlarm(DetailOfAlarm(*it, m_pAlarm));
 }
 
-void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)
+void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int nLevel)
 {
     // The alarm is the one the detail window shows.
     if (nSender != 2 || !m_pDetail)
@@ -379,7 +387,8 @@ void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString 
     auto it = table.alarms.constFind(strKey);
     if (it == table.alarms.constEnd())
         return;
-    const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText);
+    // The door's level goes with the handling, unless the window has none (-1).
+    const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText, nLevel);
     if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)

@@ -69,6 +69,7 @@ public:
     void Release();
     // -1 no report is no longer possible here; -2 an alarm that ends; 0 otherwise.
     int AddAlarm(const AlarmReportCopy& report);
+    // Passes the confirmation on to OnHandleConfirmAlarmNotify; 0.
     int HandleConfirmAlarm(const AlarmConfirmCopy& confirm);
     void HandleQueryCardResult(const DoorCardResult& result);
     void ClearAlarms();
@@ -112,6 +113,9 @@ signals:
     void sgnShowNotifyMsg(QString strText);
 
 public slots:
+    // The platform's confirmation of a handling, made here or elsewhere; one
+    // with a negative sequence number is no answer and is ignored.
+    void OnHandleConfirmAlarmNotify(const GXM::AlarmConfirmCopy& confirm);
     void OnCurrentTabChanged(int nIndex);
     void OnSortByColumn(int nColumn);
     void OnListDoubleClicked(int nTable, const QModelIndex& index);

@@ -2,21 +2,26 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
+#include "client/components/IAlarmAnalyse.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
-#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
@@ -30,10 +35,10 @@ constexpr int32_t kDoorRight = 256;
 constexpr int kDoorUnitType = 7;
 }  // namespace
 
-QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMsgTransfer)
+QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
 {
     qRegisterMetaType<DoorCmdResult>("GXM::DoorCmdResult");
-    setObjectName("QCoorCtrl");
+    setObjectName("QDoorCtrl");
     setWindowTitle(tr("QDoorCtrl"));
     resize(1021, 728);
     m_pFilterWnd = new QDoorFilterControlWnd(this);
@@ -105,19 +110,102 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::sgnShowNotifyMsg, this, &QDoorCtrl::HandleShowNotifyMsg);
     connect(this, &QDoorCtrl::sgnQueryCardResult, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleQueryCardResult,
             queued);
-    // Door alarms are the types 40 to 70.
+    // Door alarms are the types 40 to 70. The feed only copies them: the page itself listens.
     m_pAlarmFeed = new QAlarmFeed(40, 70, this);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAlarmWnd, &QDoorAlarmInfoWnd::AddAlarm, queued);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleConfirmAlarm,
-            queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, this, &QDoorCtrl::sgnADSReportAlarmNotify,
+            Qt::DirectConnection);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, this, &QDoorCtrl::sgnConfirmAlarm, Qt::DirectConnection);
+    connect(this, &QDoorCtrl::sgnADSReportAlarmNotify, this, &QDoorCtrl::HandleADSAlarmNotify, queued);
+    connect(this, &QDoorCtrl::sgnConfirmAlarm, this, &QDoorCtrl::HandleConfirmAlarm, queued);
     m_pLinkVideo = new QLinkVideoPopup(this);
     m_pLinkVideo->hide();
     connect(m_pShowWnd, &QDoorStatusShowWnd::sgnOpenVideo, this, &QDoorCtrl::OnOpenVideoRequest);
     connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, this, &QDoorCtrl::OnCloseRealPlay);
-    connect(this, &QDoorCtrl::sgnVideoDevChange, this, &QDoorCtrl::HandleVideoDevChange, Qt::QueuedConnection);
+    connect(this, &QDoorCtrl::sgnVideoDevChange, this, &QDoorCtrl::HandleVideoDevChange,
+            Qt::QueuedConnection);
     connect(this, &QDoorCtrl::sgnVideoDevStatusChange, this, &QDoorCtrl::HandleVideoDevStatusChange,
             Qt::QueuedConnection);
+    setObjectName("QCoorCtrl");
+    // Behind the form, the base panel lowest.
+    m_pTreeBack = new QWidget(this);
+    m_pTreeBack->setObjectName("m_pTreeBack");
+    m_pButtonBack = new QWidget(this);
+    m_pButtonBack->setObjectName("m_pButtonBack");
+    m_pBaseWidget = new QWidget(this);
+    m_pBaseWidget->setObjectName("m_pBaseWidget");
+    for (QWidget* pPanel : {m_pTreeBack, m_pButtonBack, m_pBaseWidget}) {
+        pPanel->setAttribute(Qt::WA_StyledBackground);
+        pPanel->lower();
+    }
+    m_pTreeWnd->installEventFilter(this);
+    connect(m_pShowWnd, &QDoorStatusShowWnd::sgnRefresh, this, &QDoorCtrl::OnRefreshCurrentShowView, queued);
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorCtrl"));
+    m_btnShowAlarmList->hide();
+}
+
+void QDoorCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    PlacePanels();
+}
+
+bool QDoorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The tree's frame follows the tree wherever the layout moves it.
+    if (pWatched == m_pTreeWnd && (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize))
+        PlacePanels();
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void QDoorCtrl::PlacePanels()
+{
+    if (!m_pBaseWidget)
+        return;
+    const QRect whole = rect();
+    m_pBaseWidget->setGeometry(whole);
+    m_pButtonBack->setGeometry(
+        QRect(QPoint(whole.left(), whole.bottom() - 30), QPoint(whole.right(), whole.bottom() - 1)));
+    const QRect tree(m_pTreeWnd->mapTo(this, QPoint(0, 0)), m_pTreeWnd->size());
+    m_pTreeBack->setGeometry(tree.adjusted(-5, -5, 3, 3));
+}
+
+int QDoorCtrl::SetNotifyDlg(QNotifyDlg* pNotify)
+{
+    m_pNotifyDlg = pNotify;
+    return 0;
+}
+
+void QDoorCtrl::OnBtnClickOpenLock()
+{
+    m_pShowWnd->OpenCheckedDoors(3);
+}
+
+void QDoorCtrl::OnRefreshCurrentShowView() {}
+
+int QDoorCtrl::OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg)
+{
+    if (!pMsg)
+        return -1;
+    // Door alarms are copied and emitted as sgnADSReportAlarmNotify; others are not.
+    return m_pAlarmFeed->OnADSReportAlarm(pMsg);
+}
+
+int QDoorCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
+{
+    if (!pMsg || !m_pAlarmFeed->Takes(pMsg->m_info.nAlarmType))
+        return -1;
+    // Copied and emitted as sgnConfirmAlarm.
+    return m_pAlarmFeed->OnConfirmAlarm(pMsg);
+}
+
+void QDoorCtrl::HandleADSAlarmNotify(AlarmReportCopy report)
+{
+    m_pAlarmWnd->AddAlarm(report);
+}
+
+void QDoorCtrl::HandleConfirmAlarm(AlarmConfirmCopy confirm)
+{
+    m_pAlarmWnd->OnHandleConfirmAlarmNotify(confirm);
 }
 
 int QDoorCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
@@ -168,13 +256,32 @@ QDoorCtrl::~QDoorCtrl()
     m_pTreeWnd = nullptr;
 }
 
-int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor)
+int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, IAlarmAnalyse* pAlarm,
+                    FModuleComponent* pDoor, IRealStreamComponent* pStream, IRenderComponent* pRender,
+                    IPlaybackComponent* pPlayback, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+                    IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess,
+                    ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QObject* pEmap, QSnapPic* pSnap,
+                    CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker, int)
 {
-    if (!pDeviceInfo || !pEntity)
+    if (!pDeviceInfo || !pEntity || !pAlarm)
         return -1;
+    // The tree needs a worker over the entity: without one nothing is registered.
+    if (!pTreeWorker) {
+        m_pWorker.reset(new CTreeMsgTransfer);
+        if (m_pWorker->SetRWSDKEntity(pEntity) != 0) {
+            m_pWorker.reset();
+            return -1;
+        }
+        pTreeWorker = m_pWorker.get();
+    }
+    m_pTreeWorker = pTreeWorker;
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
+    m_pAlarm = pAlarm;
+    m_pAlarm->AddListener(this);
+    m_pTreeWnd->Init(pDeviceInfo, pEntity, m_pTreeWorker);
+    m_pTreeWnd->InitTree();
     m_pDoor = pDoor;
     if (m_pDoor) {
         m_pDoor->DelListener(this);
@@ -182,24 +289,35 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
         // The doors' linked cameras; a second page's ask sends nothing.
         m_pDoor->RequestLinkResource();
     }
+    m_pAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery,
+                      pOprLog, pEmap);
+    if (pStream && pRender)
+        m_pLinkVideo->SetVideoComponents(pStream, pRender, pDeviceInfo);
+    m_pLinkVideo->SetPtzComponent(pPtz, pOprLog);
+    if (pTalk)
+        m_pLinkVideo->SetTalkComponent(pTalk, pEntity);
+    if (pRecord)
+        m_pLinkVideo->SetRecordAccessComponent(pRecord);
+    if (pSnap)
+        m_pLinkVideo->SetSnapPicture(pSnap);
+    m_pPlayback = pPlayback;
+    m_pLogin = pLogin;
+    m_pPicAccess = pPicAccess;
+    m_pIvsDraw = pIvsDraw;
+    m_pSnap = pSnap;
+    m_pQuery = pQuery;
+    m_pOprLog = pOprLog;
     m_pShowWnd->SetDoorComponent(m_pDoor);
-    if (m_pWorker->SetRWSDKEntity(pEntity) != 0)
-        return -1;
-    m_pTreeWnd->Init(pDeviceInfo, pEntity, m_pWorker.get());
-    m_pTreeWnd->InitTree();
-    // The log-in loaded the organisation before this worker listened: it is asked again.
-    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-    if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
-        return -1;
+    if (pEmap)
+        SetEmapCtrl(pEmap);
+    // The log-in loaded the organisation before a worker of the page's own listened: it is asked again.
+    if (m_pWorker) {
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (pGeneral)
+            pGeneral->GetGroup("001", 0, -1);
+    }
     return 0;
-}
-
-int QDoorCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
-{
-    if (!pAlarm)
-        return -1;
-    m_pAlarmWnd->Init(pAlarm, m_pDeviceInfo);
-    return m_pAlarmFeed->Start(pAlarm);
 }
 
 int QDoorCtrl::Release()
@@ -208,7 +326,10 @@ int QDoorCtrl::Release()
         m_pLinkVideo->CloseAll();
         m_pLinkVideo->hide();
     }
-    m_pAlarmFeed->Stop();
+    // Each removal returns once no call of that component to this page runs.
+    if (m_pAlarm)
+        m_pAlarm->RemoveListener(this);
+    m_pAlarm = nullptr;
     m_pAlarmWnd->Release();
     // Each removal returns once no call of that component to this page runs.
     if (m_pDoor)
@@ -220,7 +341,8 @@ int QDoorCtrl::Release()
     m_pDeviceInfo = nullptr;
     if (m_pEntity) {
         m_pTreeWnd->UnInitTree();
-        m_pWorker->UnInit();
+        if (m_pWorker)
+            m_pWorker->UnInit();
     }
     m_pEntity = nullptr;
     return 0;
@@ -541,8 +663,15 @@ void QDoorCtrl::OnBtnClickStretch()
 
 void QDoorCtrl::HandleShowNotifyMsg(QString strText)
 {
-    if (!strText.isEmpty())
-        PageServicesOf(this).Notify(strText);
+    if (strText.isEmpty())
+        return;
+    // The shell's notice window; without one, the page's notices, so that no text is lost.
+    if (QNotifyDlg* pNotify = m_pNotifyDlg.data()) {
+        pNotify->AddNotifyText(strText);
+        pNotify->show();
+        return;
+    }
+    PageServicesOf(this).Notify(strText);
 }
 
 void QDoorCtrl::SetAutoAdapt(bool bOn)
@@ -631,6 +760,9 @@ void QDoorCtrl::SetRecordPath(const QString& strPath)
 
 void QDoorCtrl::HandleVideoDevChange(QString strDevId, int nKind)
 {
+    // Nothing follows a released page.
+    if (!m_pDeviceInfo)
+        return;
     // A deleted camera device leaves the linked videos and the alarm detail's live video.
     if (nKind != 1)
         return;
@@ -642,6 +774,8 @@ void QDoorCtrl::HandleVideoDevChange(QString strDevId, int nKind)
 
 void QDoorCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)
 {
+    if (!m_pDeviceInfo)
+        return;
     // A linked camera's device going off or on line shows in its cells.
     if (m_pLinkVideo)
         m_pLinkVideo->OnDevStatusChange(strDevId.toUtf8().constData(), nKind);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -8,8 +9,10 @@
 #include <memory>
 
 #include "client/components/FModuleComponent.h"
+#include "client/components/IAlarmListener.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/door/DoorInfo.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorTreeWnd.h"
@@ -22,9 +25,18 @@ class QPushButton;
 
 namespace GXM {
 
+class CQueryImp;
 class CTreeMsgTransfer;
+class IClientInitComponent;
 class IDeviceInfoComponent;
 class IAlarmAnalyse;
+class IIvsDrawComponent;
+class IOprLogHandleComponent;
+class IPicAccessComponent;
+class IPlaybackComponent;
+class IPtzComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
 class QAlarmFeed;
 class QDoorAlarmInfoWnd;
 class QDoorFilterControlWnd;
@@ -32,6 +44,7 @@ class QDoorStatusShowWnd;
 class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
+class QSnapPic;
 
 // A door command's answer, copied off the component's worker.
 struct DoorCmdResult {
@@ -43,6 +56,7 @@ struct DoorCmdResult {
 // opened, closed and held through the door component. The records live here
 // and are touched on the GUI thread only; listener calls are queued to it.
 class QDoorCtrl : public QWidget,
+                  public IAlarmListener,
                   public IDeviceInfoListener,
                   public FModuleListener,
                   public IModuleComponent {
@@ -52,14 +66,38 @@ public:
     explicit QDoorCtrl(QWidget* pParent = nullptr);
     ~QDoorCtrl() override;
 
-    // The door component sends the commands; without one the page only shows.
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
-    // The alarm list takes the door alarms from the analysis and sends handlings to it (after Init).
-    int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
+    // -1, changing nothing, without the device information, the entity or the
+    // alarm analysis. Without the door component the page only shows; the
+    // video components serve the linked-video and alarm detail windows; the
+    // tree follows the given worker, else one of the page's own. The last
+    // value is not used.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, IAlarmAnalyse* pAlarm,
+             FModuleComponent* pDoor, IRealStreamComponent* pStream, IRenderComponent* pRender,
+             IPlaybackComponent* pPlayback, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+             IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess, ITalkStreamComponent* pTalk,
+             IIvsDrawComponent* pIvsDraw, QObject* pEmap, QSnapPic* pSnap, CQueryImp* pQuery,
+             IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker, int nReserved);
+    // The notice window the page's texts are shown in (the program's); 0.
+    int SetNotifyDlg(QNotifyDlg* pNotify);
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg.data(); }
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     // The e-map page's door commands reach the page once, queued; -1 without a page.
     int SetEmapCtrl(QObject* pEmap);
+
+    // IAlarmListener, on the alarm analysis' thread: door alarms (types 40 to 70)
+    // and their confirmations are copied to the GUI thread; -1 for none or another type.
+    int OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg) override;
+    int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override;
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -100,6 +138,8 @@ signals:
     // A camera device changed (1 deleted) or is to be read again for its status.
     void sgnVideoDevChange(QString strDevId, int nKind);
     void sgnVideoDevStatusChange(QString strDevId, int nKind);
+    void sgnADSReportAlarmNotify(GXM::AlarmReportCopy report);
+    void sgnConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
@@ -122,8 +162,14 @@ public slots:
     void SetShowErrorInfo(bool bOn);
     void SetRecordMaxTime(int nSeconds);
     void SetRecordPath(const QString& strPath);
+    // The open-lock button's action on the board's checked doors.
+    void OnBtnClickOpenLock();
+    // After the board was resized or scrolled: its cells draw themselves.
+    void OnRefreshCurrentShowView();
 
 private slots:
+    void HandleADSAlarmNotify(GXM::AlarmReportCopy report);
+    void HandleConfirmAlarm(GXM::AlarmConfirmCopy confirm);
     // The linked-video window (and the alarm detail's live video) follow camera devices.
     void HandleVideoDevChange(QString strDevId, int nKind);
     void HandleVideoDevStatusChange(QString strDevId, int nKind);
@@ -139,7 +185,13 @@ private slots:
     void HandleCameraLinkInfoChanged(QString strId);
     void OnOpenVideoRequest(QString& strChannelId);
 
+protected:
+    // The background panels follow the page and its tree.
+    void resizeEvent(QResizeEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
+    void PlacePanels();
     void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
     std::unique_ptr<DoorDevInfo> CreateDoorDevInfo(const DoorTreeDevice& source);
     void ApplyDeviceStates(DoorDevInfo& device);
@@ -147,9 +199,21 @@ private:
     void RebuildBoard(int nFilter);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IAlarmAnalyse* m_pAlarm = nullptr;
     FModuleComponent* m_pDoor = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    // Kept as the shell hands them; the windows that use them were given theirs at Init.
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IClientInitComponent* m_pLogin = nullptr;
+    IPicAccessComponent* m_pPicAccess = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    QSnapPic* m_pSnap = nullptr;
+    CQueryImp* m_pQuery = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    // The tree's worker: the shell's, else the page's own.
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    QPointer<QNotifyDlg> m_pNotifyDlg;
     QMapDoorDevInfo m_devices;
     // The doors each shown controller had in the tree, for rebuilding a changed one.
     QMap<QString, DoorTreeDevice> m_sources;
@@ -161,6 +225,10 @@ private:
     QAlarmFeed* m_pAlarmFeed = nullptr;
     QLinkVideoPopup* m_pLinkVideo = nullptr;
     QPushButton* m_btnShowAlarmList = nullptr;
+    // Behind the form: the whole page, the strip along its bottom and the tree's frame.
+    QWidget* m_pBaseWidget = nullptr;
+    QWidget* m_pButtonBack = nullptr;
+    QWidget* m_pTreeBack = nullptr;
 };
 
 }  // namespace GXM

@@ -422,4 +422,6 @@ void QDoorStatusShowWnd::resizeEvent(QResizeEvent* pEvent)
     emit sgnRefresh();
 }
 
+void QDoorStatusShowWnd::OpenCheckedDoors(int) {}
+
 }  // namespace GXM

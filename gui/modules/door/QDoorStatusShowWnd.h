@@ -40,6 +40,8 @@ public:
     int GetDetailDoorId(QString& strId) const;
     void RefreshDetailWnd(const DoorChnInfo* pDoor);
     void HideDetailWnd();
+    // The board's doors carry no check marks: no door is checked, so nothing is sent.
+    void OpenCheckedDoors(int nOperation);
     int FilterType() const { return m_nFilter; }
     // The icon a door cell gets under the filter type.
     static Icon DoorIcon(const DoorChnInfo& door, int nFilter);

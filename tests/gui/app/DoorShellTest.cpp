@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
@@ -75,6 +77,29 @@ TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell.png");
+}
+
+// The page's refusals reach the operator in the program's one notice window, which the shell
+// handed the page.
+TEST_F(DoorShell, ThePagesRefusalsShowInTheProgramsNoticeWindow)
+{
+    QKVAClientApp app;
+    AnswerBoxes(app);
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Door-shell-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(3)) << "the door tile";
+    auto* pPage = dynamic_cast<QDoorCtrl*>(app.Module("GXM::QDoorCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    QNotifyDlg* pToast = app.PageServices().NoticeWindow();
+    ASSERT_NE(nullptr, pToast);
+    EXPECT_EQ(pToast, pPage->NotifyDlg());
+    // A door the device information does not know counts as off line.
+    pPage->HandleOperateDoorCtrl("DEMO-DOOR-01$7$0$9", DOOR_CMD_OPEN, 0, 0);
+    EXPECT_TRUE(pToast->isVisible());
+    EXPECT_EQ(QObject::tr("Channel offline."), pToast->CurrentText());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pToast->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell-notice.png");
 }
 
 // The e-map page, made at start before the door page, opens a door through it: the shell links

@@ -14,14 +14,20 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <QRadioButton>
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/components/IAlarmListener.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -61,6 +67,36 @@ signals:
     void sgnDoorOperate(QString strId, int nCmd, qint64 nStart, qint64 nEnd);
 };
 
+// The alarm analysis' answers to handlings, as the SDK hands them back: each one's level flag and level.
+class HandlingAnswers : public IAlarmListener {
+public:
+    int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (pMsg && pMsg->m_nSequence > 0)
+            m_levels.emplace_back(pMsg->m_info.bNewLevel, pMsg->m_info.nNewLevel);
+        return 0;
+    }
+    std::vector<std::pair<int, int64_t>> Levels()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_levels;
+    }
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<int, int64_t>> m_levels;
+};
+
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
 const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
 
@@ -81,8 +117,9 @@ protected:
         ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QDoorCtrl);
         AttachPageServices(m_page.get(), m_services);
-        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
-        ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, 1));
     }
     void TearDown() override
     {
@@ -366,6 +403,106 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
     skin_test::Save(pDlg->grab().toImage(), "door-alarm-detail");
     QTest::mouseClick(pDlg->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pDlg->isVisible());
+}
+
+// A page refused for a missing core component takes no part: it lists no alarm the
+// started page lists.
+TEST_F(DoorSim, WithoutItsCoreComponentsThePageDoesNotStartAndListensToNothing)
+{
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    QDoorCtrl refused;
+    const struct {
+        IDeviceInfoComponent* pInfo;
+        RWSdk::IRWSDKEntity* pEntity;
+        IAlarmAnalyse* pAlarm;
+    } cases[] = {{nullptr, m_entity.get(), m_alarm},
+                 {DeviceInfo(), nullptr, m_alarm},
+                 {DeviceInfo(), m_entity.get(), nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(-1, refused.Init(c.pInfo, c.pEntity, c.pAlarm, m_door, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, 1));
+    platformsim::SimAlarmServer::Alarm magnet;
+    magnet.alarmId = "DOOR-R53";
+    magnet.deviceId = "DEMO-DOOR-01";
+    magnet.type = 53;
+    ASSERT_EQ(1, m_ads.Push(magnet));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_page->AlarmWnd()->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
+    EXPECT_EQ(0, refused.AlarmWnd()->Model(QDoorAlarmInfoWnd::TableAll)->rowCount());
+}
+
+// The notice window the shell hands the page shows its refusals and the platform's answers;
+// a text still queued there is not queued twice.
+TEST_F(DoorSim, TheShellsNoticeWindowShowsTheRefusalsAndTheAnswers)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    guitest::NoticeLog notices(*m_services);
+    QNotifyDlg toast;
+    ASSERT_EQ(0, m_page->SetNotifyDlg(&toast));
+    EXPECT_EQ(&toast, m_page->NotifyDlg());
+    m_page->HandleOperateDoorCtrl(kBackDoor, DOOR_CMD_OPEN, 0, 0);
+    m_page->HandleOperateDoorCtrl(kBackDoor, DOOR_CMD_OPEN, 0, 0);
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(QObject::tr("No right control%1").arg(QString::fromUtf8("Back Door 后门")),
+              toast.CurrentText());
+    EXPECT_EQ(1, toast.QueuedCount()) << "the same text, still queued, is shown once";
+    EXPECT_EQ(0, m_doors.Commands("DEMO-DOOR-01$1"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return toast.TextBox()->toPlainText() == toast.CurrentText(); }))
+        << "the text is written into the window";
+    skin_test::Save(toast.grab().toImage(), "door-notice-no-right");
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    const QString strDone =
+        QObject::tr("operate door: %1, %2").arg(QString::fromUtf8("Main Door 大门"), QObject::tr("sucess"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return toast.CurrentText() == strDone || toast.QueuedCount() == 2; }));
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(0, notices.Count()) << "every text went to the shell's window";
+}
+
+// The handling of a door alarm carries the alarm's level to the alarm server; a handling
+// without one (-1) carries none.
+TEST_F(DoorSim, AHandlingCarriesTheDoorAlarmsLevelToTheServer)
+{
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    HandlingAnswers answers;
+    ASSERT_EQ(0, m_alarm->AddListener(&answers));
+    platformsim::SimAlarmServer::Alarm magnet;
+    magnet.alarmId = "DOOR-L53";
+    magnet.deviceId = "DEMO-DOOR-01";
+    magnet.type = 53;
+    magnet.level = 3;
+    ASSERT_EQ(1, m_ads.Push(magnet));
+    QDoorAlarmInfoWnd* pList = m_page->AlarmWnd();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pList->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
+    EXPECT_EQ(3, pList->Alarms(QDoorAlarmInfoWnd::TableAll).value("DOOR-L53").nLevel);
+    QTableView* pAll = pList->Table(QDoorAlarmInfoWnd::TableAll);
+    emit pAll->doubleClicked(pAll->model()->index(0, QDoorAlarmInfoWnd::ColName));
+    QFAlarmManageDetailInfoDlg* pDlg = pList->DetailWnd();
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->DealWithPane()->Radio(1)->click();
+    pDlg->DealWithPane()->OkButton()->click();
+    const auto kept = [&](int64_t nMask, platformsim::SimAlarmServer::Alarm& out) {
+        for (const auto& a : m_ads.Kept())
+            if (a.alarmId == "DOOR-L53" && a.dealMask == nMask) {
+                out = a;
+                return true;
+            }
+        return false;
+    };
+    platformsim::SimAlarmServer::Alarm got;
+    ASSERT_TRUE(live_test::WaitFor([&] { return kept(2, got); }));
+    EXPECT_EQ(3u, got.newLevel);
+    pList->OnDealWithBtnOkClicked(2, 3, QString(), -1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return kept(8, got); }));
+    EXPECT_EQ(0u, got.newLevel);
+    ASSERT_TRUE(live_test::WaitFor([&] { return answers.Levels().size() == 2; }));
+    m_alarm->RemoveListener(&answers);
+    EXPECT_EQ((std::vector<std::pair<int, int64_t>>{{1, 3}, {0, 0}}), answers.Levels())
+        << "the level flag set for the door's level, clear without one";
 }
 
 TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
