@@ -221,7 +221,20 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     EXPECT_GE(skin_test::Where(pTreeTop, m_page.get()).left(),
               skin_test::Where(pGrid->ThumbnailView(), m_page.get()).right());
     EXPECT_FALSE(m_page->findChild<QWidget*>("wgtPgsInfo")->isVisible()) << "the grid has no paging";
-    skin_test::Save(m_page->grab().toImage(), "dynenv-grid");
+    const QImage shot = m_page->grab().toImage();
+    skin_test::Save(shot, "dynenv-grid");
+    // The style chosen is drawn filled in the accent blue, the other light grey; each carries its picture.
+    auto styleImage = [&](const char* name) {
+        return shot.copy(skin_test::Where(m_page->findChild<QRadioButton*>(name), m_page.get()))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage grid = styleImage("radioGridview");
+    const QImage list = styleImage("radioListview");
+    EXPECT_GT(PixelsNear(grid, QColor(34, 121, 195)), 150);
+    EXPECT_GT(PixelsNear(grid, Qt::white), 30) << "the grid's picture on the chosen button";
+    EXPECT_GT(PixelsNear(list, QColor(225, 225, 225)), 150);
+    EXPECT_GT(PixelsNear(list, QColor("#3a3d42")), 30) << "the list's picture";
+    EXPECT_EQ(0, PixelsNear(list, QColor(34, 121, 195)));
 
     // The type filter keeps the temperature tile alone.
     auto* pTemperature = m_page->findChild<QRadioButton*>("DynEnvType1");
@@ -638,6 +651,7 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
         PlayOf(c.channel)->click();
         ASSERT_TRUE(m_page->LinkVideoWnd()->isVisible()) << c.channel;
         EXPECT_EQ(c.channel, pPanel->ChannelId());
+        EXPECT_EQ("DEMO-ENV-01", pPanel->DeviceId()) << "the tile names its unit";
         EXPECT_EQ(c.bControls, pPanel->Controls()->isVisibleTo(m_page->LinkVideoWnd())) << c.channel;
         EXPECT_EQ(c.bChoice, pPanel->OptionBox()->isEnabled()) << c.channel;
         EXPECT_EQ(QDynEnvLinkCtrlClt::OPTION_ON, pPanel->OptionBox()->currentIndex()) << c.channel;
