@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -316,15 +317,18 @@ void DynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels)
         QMutexLocker lock(&m_lock);
         QVector<DynEnvGridItem> old;
         old.swap(m_items);
+        // The first of the old records by id, letter case aside.
+        QHash<QString, int> oldIndex;
+        for (int i = old.size() - 1; i >= 0; --i)
+            oldIndex.insert(old[i].m_strChannelId.toLower(), i);
+        m_items.reserve(int(channels.size()));
         for (const ChannelSeed& seed : channels) {
             DynEnvGridItem item;
             item.m_strChannelId = seed.strId;
             item.m_nSensorCode = seed.nSensorCode;
-            for (const DynEnvGridItem& was : old)
-                if (was.m_strChannelId.compare(seed.strId, Qt::CaseInsensitive) == 0) {
-                    item = was;
-                    break;
-                }
+            const auto was = oldIndex.constFind(seed.strId.toLower());
+            if (was != oldIndex.constEnd())
+                item = old[*was];
             item.m_strName = seed.strName;
             if (seed.nOnline >= 0)
                 item.m_bOnline = seed.nOnline == 1;
@@ -365,15 +369,6 @@ void DynEnvGridView::LoadTreeNode(TreeItem* pItem)
         }
         seeds.push_back(seed);
     }
-    // A channel that stays keeps its sensor code, value and states.
-    {
-        QMutexLocker lock(&m_lock);
-        for (ChannelSeed& seed : seeds) {
-            const int index = FindLocked(seed.strId);
-            if (index >= 0)
-                seed.nSensorCode = m_items[index].m_nSensorCode;
-        }
-    }
     SetChannels(seeds);
     AskSwitchStates(switches);
 }
@@ -410,22 +405,31 @@ void DynEnvGridView::OnTreeDevStatusChangedCallback()
     }
     // The lookups run without the lock; a record changed meanwhile keeps its other fields.
     std::vector<std::pair<std::string, std::string>> switches;
-    std::vector<std::pair<QString, bool>> states;
-    for (const DynEnvGridItem& item : items) {
+    struct State {
+        int nIndex;
+        QString strId;
+        bool bOnline;
+    };
+    std::vector<State> states;
+    for (int i = 0; i < items.size(); ++i) {
+        const DynEnvGridItem& item = items[i];
         std::string strDevice;
         bool bOnline = true;
         if (!DeviceStateOf(item.m_strChannelId, strDevice, bOnline))
             continue;
-        states.emplace_back(item.m_strChannelId, bOnline);
+        states.push_back({i, item.m_strChannelId, bOnline});
         if (bOnline && IsSwitchSensorCode(item.m_nSensorCode))
             switches.emplace_back(strDevice, item.m_strChannelId.toStdString());
     }
     {
         QMutexLocker lock(&m_lock);
-        for (const auto& state : states) {
-            const int index = FindLocked(state.first);
+        for (const State& state : states) {
+            // Where it was unless a reload moved it.
+            const int index = state.nIndex < m_items.size() && m_items[state.nIndex].m_strChannelId == state.strId
+                                  ? state.nIndex
+                                  : FindLocked(state.strId);
             if (index >= 0)
-                m_items[index].m_bOnline = state.second;
+                m_items[index].m_bOnline = state.bOnline;
         }
     }
     AskSwitchStates(switches);
