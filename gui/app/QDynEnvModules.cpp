@@ -35,8 +35,8 @@ QWidget* CreateDynEnvModule(QKVAClientApp* pApp, QWidget* pParent)
     QSnapPic* pSnap = pVideo->m_bStreaming ? MakeSnapPic(pApp, pVideo, nullptr) : nullptr;
     if (pPage->Init(pApp->Entity(), &pVideo->m_stream, &pVideo->m_render, pInfo,
                     pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr, pLogin,
-                    pShared ? pShared->Talk() : nullptr, pShared ? pShared->IvsDraw() : nullptr,
-                    pSnap, pShared ? pShared->OprLog() : nullptr) != 0) {
+                    pShared ? pShared->Talk() : nullptr, pShared ? pShared->IvsDraw() : nullptr, pSnap,
+                    pShared ? pShared->OprLog() : nullptr) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "dynamic environment: the page did not start (no operation log component)");
         delete pSnap;

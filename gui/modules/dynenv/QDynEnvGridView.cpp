@@ -73,9 +73,10 @@ DynEnvGridView::DynEnvGridView(QWidget* pParent) : QWidget(pParent)
     pEmpty->move(12, 15);
     pEmpty->adjustSize();
     m_pEmpty = pEmpty;
-    setStyleSheet(QStringLiteral("QGraphicsView#graphicsView{border:none;border-top:1px solid rgb(149,153,161);}"
-                                 "QWidget#wgtTreeTop{background:#2b2d31;}"
-                                 "QLabel#DynEnvEmpty{color:#a0a4aa;}"));
+    setStyleSheet(
+        QStringLiteral("QGraphicsView#graphicsView{border:none;border-top:1px solid rgb(149,153,161);}"
+                       "QWidget#wgtTreeTop{background:#2b2d31;}"
+                       "QLabel#DynEnvEmpty{color:#a0a4aa;}"));
     m_pView->setItemSource(this, 11, 19);
     connect(this, &DynEnvGridView::modelReset, this, &DynEnvGridView::modelReseted);
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
@@ -99,8 +100,8 @@ int DynEnvGridView::SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer)
     m_pTreeWnd->SetTreeMsgTransfer(pTransfer);
     m_pTreeWnd->SetFilterMode(1);
     m_pTreeWnd->RefreshTree(false);
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DYNDEV |
-                               TREE_TYPE_DYN_CHANNEL;
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL |
+                               TREE_TYPE_DYNDEV | TREE_TYPE_DYN_CHANNEL;
     m_bTreeInit = m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
     return 0;
 }
@@ -110,9 +111,10 @@ int DynEnvGridView::SetSdk(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntit
     m_pDeviceInfo = pDeviceInfo;
     if (m_pPowerEnergy)
         m_pPowerEnergy->DelCallbackInfo(&DynEnvGridView::SdkCallback, this);
-    m_pPowerEnergy = pEntity ? dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(
-                                   pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY))
-                             : nullptr;
+    m_pPowerEnergy =
+        pEntity
+            ? dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY))
+            : nullptr;
     if (m_pPowerEnergy)
         m_pPowerEnergy->AddCallbackInfo(&DynEnvGridView::SdkCallback, this);
     // A tree that filled before the device data came shows its sensors now.
@@ -168,7 +170,8 @@ QWidget* DynEnvGridView::createItemWidget()
     auto* pItem = new DynEnvThumbnailViewItem;
     pItem->setFixedSize(itemSize());
     connect(pItem, &DynEnvThumbnailViewItem::sigPlayBtnClicked, this, &DynEnvGridView::slotPlayBtnClicked);
-    connect(pItem, &DynEnvThumbnailViewItem::sigControlBtnClicked, this, &DynEnvGridView::slotControlBtnClicked);
+    connect(pItem, &DynEnvThumbnailViewItem::sigControlBtnClicked, this,
+            &DynEnvGridView::slotControlBtnClicked);
     return pItem;
 }
 
@@ -262,7 +265,8 @@ int DynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
         while ((at = text.find(k, at)) != std::string::npos) {
             if (at == 0 || text[at - 1] == '&') {
                 const size_t end = text.find('&', at);
-                value = text.substr(at + k.size(), end == std::string::npos ? std::string::npos : end - at - k.size());
+                value = text.substr(at + k.size(),
+                                    end == std::string::npos ? std::string::npos : end - at - k.size());
                 return true;
             }
             at += k.size();
@@ -425,9 +429,10 @@ void DynEnvGridView::OnTreeDevStatusChangedCallback()
         QMutexLocker lock(&m_lock);
         for (const State& state : states) {
             // Where it was unless a reload moved it.
-            const int index = state.nIndex < m_items.size() && m_items[state.nIndex].m_strChannelId == state.strId
-                                  ? state.nIndex
-                                  : FindLocked(state.strId);
+            const int index =
+                state.nIndex < m_items.size() && m_items[state.nIndex].m_strChannelId == state.strId
+                    ? state.nIndex
+                    : FindLocked(state.strId);
             if (index >= 0)
                 m_items[index].m_bOnline = state.bOnline;
         }
