@@ -221,7 +221,7 @@ void BM_GridOf5000(benchmark::State& state)
         while (grid.TileCount() < kChannels)
             QCoreApplication::processEvents();
         state.counters["tiles"] = grid.TileCount();
-        state.counters["in_view"] = grid.RealisedCount();
+        state.counters["in_view"] = grid.ThumbnailView()->shownIndices().size();
     }
 }
 
@@ -261,8 +261,6 @@ void BM_GridReportOf5000(benchmark::State& state)
     while (grid.TileCount() < kChannels)
         QCoreApplication::processEvents();
     const bool outOfView = state.range(0) != 0;
-    int refreshed = 0;
-    QObject::connect(&grid, &QDynEnvGridView::sgnRefreshed, [&refreshed] { ++refreshed; });
     DynEnvDataReport report;
     report.m_nSensorCode = 31;
     report.m_strUnit = "C";
@@ -270,13 +268,12 @@ void BM_GridReportOf5000(benchmark::State& state)
     for (auto _ : state) {
         report.m_strChannelId = QString("ENV-%1$10$0$0").arg(outOfView ? kChannels - 1 - n % 10 : n % 10);
         report.m_fValue = float(20 + n % 15);
-        const int before = refreshed;
+        // The tile refresh the report queued runs in this turn of the loop.
         grid.UpdatePercent(report);
-        while (refreshed == before)
-            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         ++n;
     }
-    state.counters["in_view"] = grid.RealisedCount();
+    state.counters["in_view"] = grid.ThumbnailView()->shownIndices().size();
 }
 
 void BM_FloorListItemOf5000(benchmark::State& state)

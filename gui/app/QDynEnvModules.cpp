@@ -3,10 +3,12 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLinkVideoTools.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -23,16 +25,31 @@ QWidget* CreateDynEnvModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     auto* pPage = new QDynamicEnvironmentCtrl(pParent);
-    if (pPage->Init(pApp->Entity(), pInfo) != 0) {
+    // The linked-video window plays through the page's own stream and render; without them
+    // it says it cannot play.
+    auto* pVideo = new QPopupVideoComponents(pPage);
+    if (!pVideo->Start(pApp->Entity()))
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "dynamic environment: linked videos cannot play");
+    QKVAClientAppComponents* pShared = pApp->Components();
+    // The snapshots go with the linked-video window, which the page lets go before these components.
+    QSnapPic* pSnap = pVideo->m_bStreaming ? MakeSnapPic(pApp, pVideo, nullptr) : nullptr;
+    if (pPage->Init(pApp->Entity(), &pVideo->m_stream, &pVideo->m_render, pInfo,
+                    pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr, pLogin,
+                    pShared ? pShared->Talk() : nullptr, pShared ? pShared->IvsDraw() : nullptr, pSnap,
+                    pShared ? pShared->OprLog() : nullptr) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "dynamic environment: the page did not start (no operation log component)");
+        delete pSnap;
         delete pPage;
         return nullptr;
     }
+    if (pSnap)
+        pSnap->setParent(pPage->LinkVideoWnd());
     pPage->SetClientInitComponent(pLogin);
-    auto* pVideo = new QPopupVideoComponents(pPage);
-    if (!pVideo->Start(pApp->Entity()) ||
-        pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "dynamic environment: linked videos cannot play");
-    EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
+    // The window records into the operator's folder and shows PTZ as the settings say.
+    const QSettingsCache& settings = pApp->SettingsCache();
+    pPage->SetRecordPath(settings.strRecordPath);
+    pPage->SetPtzBtnShow(settings.bPtzBtnShow || !settings.bSwept);
     return pPage;
 }
 

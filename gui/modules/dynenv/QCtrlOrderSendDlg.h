@@ -23,6 +23,7 @@ public:
     void SetChannelId(const QString& strChannelId) { m_strChannelId = strChannelId; }
     int GetSelectedOption() const;
     void ClearDeviceInfo() { m_pDeviceInfo = nullptr; }
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
     QComboBox* OptionBox() const { return m_pOption; }
 
 protected:

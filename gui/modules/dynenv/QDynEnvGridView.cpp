@@ -1,174 +1,252 @@
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPushButton>
-#include <QScrollBar>
+#include <QMutexLocker>
 #include <QVBoxLayout>
-#include <QVariant>
-
-#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPowerEnergy.h"
+#include "Src/RWSDKDefine.h"
 #include "Src/msg/PowerEnergyMsg.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 
 namespace GXM {
 
 namespace {
 
-const char* const kNormalSheet =
-    "QFrame#DynEnvTile{background:#2b2d31;border:1px solid #3a3d42;}"
-    "QLabel{color:#e6e6e6;background:transparent;border:none;}"
-    "QPushButton{background:#34373c;color:#e6e6e6;border:1px solid #3a3d42;}"
-    "QPushButton:hover{border-color:#3d8bfd;}";
-const char* const kOfflineSheet =
-    "QFrame#DynEnvTile{background:#3a3d42;border:1px solid #6b6f76;}"
-    "QLabel{color:#9a9ea6;background:transparent;border:none;}"
-    "QPushButton{background:#34373c;color:#6b6f76;border:1px solid #3a3d42;}";
-const char* const kAlarmSheet =
-    "QFrame#DynEnvTile{background:#e5484d;border:1px solid #e5484d;}"
-    "QLabel{color:#ffffff;background:transparent;border:none;}"
-    "QPushButton{background:#34373c;color:#e6e6e6;border:1px solid #3a3d42;}";
+constexpr float kNoValue = 4294967296.0f;
 
-constexpr int kMargin = 9;
-constexpr int kHSpacing = 11;
-constexpr int kVSpacing = 19;
-constexpr int kRowStep = DynEnvGridView::kTileHeight + kVSpacing;
+// Ids that do not fit the platform's fields would name another channel.
+bool FitsQuery(const std::string& strDevice, const std::string& strChannel)
+{
+    return !strDevice.empty() && strDevice.size() <= 63 && !strChannel.empty() && strChannel.size() <= 63;
+}
 
 }  // namespace
 
-QString DynEnvValueText(const DynEnvDataReport& report)
+DynEnvGridView::DynEnvGridView(QWidget* pParent) : QWidget(pParent)
 {
-    if (IsSwitchSensorCode(report.m_nSensorCode) &&
-        (report.m_strUnit == QLatin1String("2") || report.m_strUnit == QLatin1String("1")))
-        return GetDynStateName(report.m_nAlarmState, report.m_nSensorCode, report.m_strStatusText,
-                               report.m_strUnit, report.m_fValue, report.m_nLimitType);
-    return QString::number(static_cast<double>(report.m_fValue), 'f', 1) + " " + report.m_strUnit;
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DynEnvGridView"));
+    setWindowTitle(QCoreApplication::translate("DynEnvGridView", "DynEnvGridView"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pBody = new QWidget(this);
+    pBody->setObjectName(QStringLiteral("widget"));
+    pLayout->addWidget(pBody);
+    auto* pRow = new QHBoxLayout(pBody);
+    pRow->setSpacing(0);
+    pRow->setContentsMargins(0, 0, 0, 0);
+    m_pView = new DynEnvThumbnailView(pBody);
+    m_pView->setObjectName(QStringLiteral("graphicsView"));
+    pRow->addWidget(m_pView, 1);
+    m_pTreeTop = new QWidget(pBody);
+    m_pTreeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    m_pTreeTop->setAttribute(Qt::WA_StyledBackground);
+    m_pTreeTop->setFixedWidth(kTreeWidth);
+    auto* pTreeBox = new QVBoxLayout(m_pTreeTop);
+    pTreeBox->setSpacing(0);
+    pTreeBox->setContentsMargins(2, 10, 2, 8);
+    m_pTreeWnd = new QDeviceTreeWndOrg(m_pTreeTop);
+    m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
+    pTreeBox->addWidget(m_pTreeWnd);
+    pRow->addWidget(m_pTreeTop);
+    // A node without sensors says so instead of an empty area.
+    auto* pEmpty = new QLabel(tr("No sensor under this node."), m_pView->viewport());
+    pEmpty->setObjectName(QStringLiteral("DynEnvEmpty"));
+    pEmpty->setTextFormat(Qt::PlainText);
+    pEmpty->move(12, 15);
+    pEmpty->adjustSize();
+    m_pEmpty = pEmpty;
+    setStyleSheet(
+        QStringLiteral("QGraphicsView#graphicsView{border:none;border-top:1px solid rgb(149,153,161);}"
+                       "QWidget#wgtTreeTop{background:#2b2d31;}"
+                       "QLabel#DynEnvEmpty{color:#a0a4aa;}"));
+    m_pView->setItemSource(this, 11, 19);
+    connect(this, &DynEnvGridView::modelReset, this, &DynEnvGridView::modelReseted);
+    LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
 }
 
-DynEnvGridView::DynEnvGridView(QWidget* pParent) : QAbstractScrollArea(pParent)
+DynEnvGridView::~DynEnvGridView()
 {
-    setObjectName(QStringLiteral("DynEnvGridView"));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setSingleStep(kRowStep / 3);
-    m_pEmpty = new QLabel(tr("No sensor has reported yet."), viewport());
-    m_pEmpty->setObjectName(QStringLiteral("DynEnvEmpty"));
-    m_pEmpty->setTextFormat(Qt::PlainText);
-    m_pEmpty->move(kMargin, kMargin);
-    m_pEmpty->adjustSize();
+    UnInit();
+}
+
+int DynEnvGridView::SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer)
+{
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnTreeDataChanged, this, &DynEnvGridView::OnTreeDataChangedCallback,
+            Qt::UniqueConnection);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnTreeDevStatusChanged, this,
+            &DynEnvGridView::OnTreeDevStatusChangedCallback, Qt::UniqueConnection);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &DynEnvGridView::OnTreeItemClicked,
+            Qt::UniqueConnection);
+    if (m_bTreeInit)
+        m_pTreeWnd->UnInitDeviceTreeCtrl();
+    m_pTreeWnd->SetTreeMsgTransfer(pTransfer);
+    m_pTreeWnd->SetFilterMode(1);
+    m_pTreeWnd->RefreshTree(false);
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL |
+                               TREE_TYPE_DYNDEV | TREE_TYPE_DYN_CHANNEL;
+    m_bTreeInit = m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
+    return 0;
+}
+
+int DynEnvGridView::SetSdk(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity)
+{
+    m_pDeviceInfo = pDeviceInfo;
+    if (m_pPowerEnergy)
+        m_pPowerEnergy->DelCallbackInfo(&DynEnvGridView::SdkCallback, this);
+    m_pPowerEnergy =
+        pEntity
+            ? dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY))
+            : nullptr;
+    if (m_pPowerEnergy)
+        m_pPowerEnergy->AddCallbackInfo(&DynEnvGridView::SdkCallback, this);
+    // A tree that filled before the device data came shows its sensors now.
+    if (m_bTreeInit && !m_pTreeWnd->GetDynChannelItems(nullptr).isEmpty())
+        LoadTreeNode(nullptr);
+    return 0;
+}
+
+void DynEnvGridView::UnInit()
+{
+    if (m_pPowerEnergy) {
+        m_pPowerEnergy->DelCallbackInfo(&DynEnvGridView::SdkCallback, this);
+        m_pPowerEnergy = nullptr;
+    }
+    m_pView->clearItems();
+    m_pDeviceInfo = nullptr;
+    if (m_bTreeInit)
+        m_pTreeWnd->UnInitDeviceTreeCtrl();
+    m_bTreeInit = false;
+}
+
+void DynEnvGridView::SetFilter(int type, int)
+{
+    m_nType = type;
+    ApplyFilter();
+    emit modelReset();
+}
+
+void DynEnvGridView::ApplyFilter()
+{
+    QMutexLocker lock(&m_lock);
+    m_shown.clear();
+    for (int i = 0; i < m_items.size(); ++i)
+        if (IsDynEnvCodeOfType(m_items[i].m_nSensorCode, m_nType))
+            m_shown.push_back(i);
+}
+
+void DynEnvGridView::modelReseted()
+{
+    m_pEmpty->setVisible(itemCount() == 0);
+    if (m_pView->isVisible())
+        m_pView->resetItems();
+}
+
+int DynEnvGridView::itemCount()
+{
+    QMutexLocker lock(&m_lock);
+    return m_shown.size();
+}
+
+QWidget* DynEnvGridView::createItemWidget()
+{
+    auto* pItem = new DynEnvThumbnailViewItem;
+    pItem->setFixedSize(itemSize());
+    connect(pItem, &DynEnvThumbnailViewItem::sigPlayBtnClicked, this, &DynEnvGridView::slotPlayBtnClicked);
+    connect(pItem, &DynEnvThumbnailViewItem::sigControlBtnClicked, this,
+            &DynEnvGridView::slotControlBtnClicked);
+    return pItem;
+}
+
+void DynEnvGridView::updateItemWidget(QWidget* pWidget, int index)
+{
+    if (!pWidget || !m_pDeviceInfo)
+        return;
+    DynEnvGridItem item;
+    {
+        QMutexLocker lock(&m_lock);
+        if (index < 0 || index >= m_shown.size())
+            return;
+        item = m_items[m_shown[index]];
+    }
+    static_cast<DynEnvThumbnailViewItem*>(pWidget)->setData(item);
+}
+
+void DynEnvGridView::setItemWidgetEnabled(QWidget* pWidget, bool bEnabled)
+{
+    if (pWidget)
+        static_cast<DynEnvThumbnailViewItem*>(pWidget)->setButtonsEnabled(bEnabled);
+}
+
+int DynEnvGridView::FindLocked(const QString& strChannelId) const
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].m_strChannelId.compare(strChannelId, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void DynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_latest.find(report.m_strChannelId);
-        if (it == m_latest.end()) {
-            m_order.push_back(report.m_strChannelId);
-            m_bCellsChanged = true;
-        } else if (it->second.m_nSensorCode != report.m_nSensorCode) {
-            m_bCellsChanged = true;
-        }
-        // A switch value: on when it is 1 (its fraction dropped).
-        if (IsSwitchSensorCode(report.m_nSensorCode) && report.m_strUnit == QLatin1String("2"))
-            m_switchOn[report.m_strChannelId.toLower()] = static_cast<int>(report.m_fValue) == 1;
-        m_latest[report.m_strChannelId] = report;
-    }
-    QueueRefresh();
-}
-
-void DynEnvGridView::QueueRefresh()
-{
-    bool queue = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        queue = !m_bPending;
-        m_bPending = true;
-    }
-    // Widgets belong to the GUI thread; many reports make one refresh.
-    if (queue)
-        QMetaObject::invokeMethod(this, "OnRefresh", Qt::QueuedConnection);
-}
-
-std::vector<QString> DynEnvGridView::ShownIdsLocked() const
-{
-    if (!m_bScoped)
-        return m_order;
-    std::vector<QString> ids = m_scope;
-    if (m_bWholeTree)
-        for (const QString& id : m_order)
-            if (!m_seeds.count(id))
-                ids.push_back(id);
-    return ids;
-}
-
-void DynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool bWholeTree)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bScoped = true;
-        m_bCellsChanged = true;
-        m_bWholeTree = bWholeTree;
-        m_scope.clear();
-        std::map<QString, ChannelSeed> old;
-        old.swap(m_seeds);
-        for (const ChannelSeed& seed : channels) {
-            if (m_seeds.count(seed.strId))
-                continue;
-            m_scope.push_back(seed.strId);
-            ChannelSeed& kept = m_seeds[seed.strId] = seed;
-            // A switch state already told stays until the platform tells another.
-            auto it = old.find(seed.strId);
-            if (kept.nSwitch < 0 && it != old.end())
-                kept.nSwitch = it->second.nSwitch;
-        }
-    }
-    QueueRefresh();
-}
-
-void DynEnvGridView::SetChannelOnline(const QString& strChannelId, bool bOnline)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_seeds.find(strChannelId);
-        if (it == m_seeds.end() || it->second.bOnline == bOnline)
+        QMutexLocker lock(&m_lock);
+        // The record changes even while its tile is scrolled away, so the tile is right when it comes back.
+        DynEnvGridItem* pItem = nullptr;
+        for (int index : m_shown)
+            if (m_items[index].m_strChannelId.compare(report.m_strChannelId, Qt::CaseInsensitive) == 0) {
+                pItem = &m_items[index];
+                break;
+            }
+        if (!pItem)
             return;
-        it->second.bOnline = bOnline;
+        pItem->m_fValue = report.m_fValue;
+        pItem->m_nAlarmState = report.m_nAlarmState;
+        // A switch value: on when it is 1, its fraction dropped; a door's status leaves the switch alone.
+        if (IsSwitchSensorCode(report.m_nSensorCode) && report.m_strUnit == QLatin1String("2"))
+            pItem->m_bSwitchOn = static_cast<int>(report.m_fValue) == 1;
     }
-    QueueRefresh();
+    QueueTiles();
 }
 
-bool DynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
+void DynEnvGridView::QueueTiles()
+{
+    bool bQueue = false;
+    {
+        QMutexLocker lock(&m_lock);
+        bQueue = !m_bTilesPending;
+        m_bTilesPending = true;
+    }
+    // Widgets belong to the GUI thread; many changes make one refresh.
+    if (bQueue)
+        QMetaObject::invokeMethod(this, "OnItemsChanged", Qt::QueuedConnection);
+}
+
+void DynEnvGridView::OnItemsChanged()
 {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        bool found = false;
-        for (auto& seed : m_seeds)
-            if (seed.first.compare(strChannelId, Qt::CaseInsensitive) == 0) {
-                seed.second.nSwitch = bOn ? 1 : 0;
-                found = true;
-            }
-        for (auto& latest : m_latest)
-            if (latest.first.compare(strChannelId, Qt::CaseInsensitive) == 0 &&
-                IsSwitchSensorCode(latest.second.m_nSensorCode) && latest.second.m_strUnit == QLatin1String("2")) {
-                latest.second.m_fValue = bOn ? 1.0f : 0.0f;
-                found = true;
-            }
-        if (!found)
-            return false;
-        m_switchOn[strChannelId.toLower()] = bOn;
+        QMutexLocker lock(&m_lock);
+        m_bTilesPending = false;
     }
-    QueueRefresh();
-    return true;
-}
-
-bool DynEnvGridView::SwitchOn(const QString& strChannelId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_switchOn.find(strChannelId.toLower());
-    return it == m_switchOn.end() || it->second;
+    for (int index : m_pView->shownIndices())
+        if (QWidget* pWidget = m_pView->widgetAt(index))
+            updateItemWidget(pWidget, index);
 }
 
 int DynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
@@ -187,7 +265,8 @@ int DynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
         while ((at = text.find(k, at)) != std::string::npos) {
             if (at == 0 || text[at - 1] == '&') {
                 const size_t end = text.find('&', at);
-                value = text.substr(at + k.size(), end == std::string::npos ? std::string::npos : end - at - k.size());
+                value = text.substr(at + k.size(),
+                                    end == std::string::npos ? std::string::npos : end - at - k.size());
                 return true;
             }
             at += k.size();
@@ -198,295 +277,232 @@ int DynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
     if (!field("res", res) || res != "0" || !field("var", var) || var.empty())
         return 0;
     const size_t n = strnlen(pState->m_szText1, sizeof pState->m_szText1);
-    static_cast<DynEnvGridView*>(pUser)->SetSwitchState(QString::fromUtf8(pState->m_szText1, int(n)),
-                                                         std::atoi(var.c_str()) == 1);
+    static_cast<DynEnvGridView*>(pUser)->OnSwitchStatus(QString::fromUtf8(pState->m_szText1, int(n)),
+                                                        std::atoi(var.c_str()) == 1);
     return 0;
+}
+
+bool DynEnvGridView::OnSwitchStatus(const QString& strChannelId, bool bOn)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        const int index = FindLocked(strChannelId);
+        if (index < 0)
+            return false;
+        m_items[index].m_bSwitchOn = bOn;
+    }
+    QueueTiles();
+    return true;
+}
+
+bool DynEnvGridView::DeviceStateOf(const QString& strChannelId, std::string& strDevice, bool& bOnline) const
+{
+    int nState = 0;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDevIdByChnlId(strChannelId.toStdString(), strDevice) != 0 ||
+        m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0)
+        return false;
+    bOnline = nState == 1;
+    return true;
+}
+
+void DynEnvGridView::AskSwitchStates(const std::vector<std::pair<std::string, std::string>>& switches)
+{
+    // Sent with the lock released: the answers come back on the SDK's thread and take it.
+    if (!m_pPowerEnergy)
+        return;
+    for (const auto& sw : switches)
+        if (FitsQuery(sw.first, sw.second))
+            m_pPowerEnergy->GetChannelStatus(sw.first.c_str(), sw.second.c_str(), 1);
+}
+
+void DynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        QVector<DynEnvGridItem> old;
+        old.swap(m_items);
+        // The first of the old records by id, letter case aside.
+        QHash<QString, int> oldIndex;
+        for (int i = old.size() - 1; i >= 0; --i)
+            oldIndex.insert(old[i].m_strChannelId.toLower(), i);
+        m_items.reserve(int(channels.size()));
+        for (const ChannelSeed& seed : channels) {
+            DynEnvGridItem item;
+            item.m_strChannelId = seed.strId;
+            item.m_nSensorCode = seed.nSensorCode;
+            const auto was = oldIndex.constFind(seed.strId.toLower());
+            if (was != oldIndex.constEnd())
+                item = old[*was];
+            item.m_strName = seed.strName;
+            if (seed.nOnline >= 0)
+                item.m_bOnline = seed.nOnline == 1;
+            m_items.push_back(item);
+        }
+    }
+    ApplyFilter();
+    emit modelReset();
+}
+
+void DynEnvGridView::LoadTreeNode(TreeItem* pItem)
+{
+    if (!m_pPowerEnergy || !m_pDeviceInfo)
+        return;
+    {
+        QMutexLocker lock(&m_lock);
+        m_strNodeId = pItem ? QString::fromStdString(pItem->GetId()) : QStringLiteral("001");
+    }
+    std::vector<ChannelSeed> seeds;
+    std::vector<std::pair<std::string, std::string>> switches;
+    for (TreeItem* pChannel : m_pTreeWnd->GetDynChannelItems(pItem)) {
+        ChannelSeed seed;
+        seed.strId = QString::fromStdString(pChannel->GetId());
+        // The channel record's name; the tree's when the record is not an encoder channel's.
+        EncChannelInfo channel;
+        seed.strName = m_pDeviceInfo->GetChannelInfo(pChannel->GetId().c_str(), channel) == 0
+                           ? QString::fromStdString(channel.m_strName)
+                           : QString::fromStdString(pChannel->GetName());
+        DynSensorInfo dyn;
+        if (m_pDeviceInfo->GetDynChannelInfo(pChannel->GetId().c_str(), dyn) == 0)
+            seed.nSensorCode = dyn.m_nSensorCode;
+        std::string strDevice;
+        bool bOnline = true;
+        if (DeviceStateOf(seed.strId, strDevice, bOnline)) {
+            seed.nOnline = bOnline ? 1 : 0;
+            if (bOnline && IsSwitchSensorCode(seed.nSensorCode))
+                switches.emplace_back(strDevice, pChannel->GetId());
+        }
+        seeds.push_back(seed);
+    }
+    SetChannels(seeds);
+    AskSwitchStates(switches);
+}
+
+QString DynEnvGridView::CurrentNodeId()
+{
+    QMutexLocker lock(&m_lock);
+    return m_strNodeId;
+}
+
+void DynEnvGridView::OnTreeDataChangedCallback()
+{
+    LoadTreeNode(nullptr);
+}
+
+void DynEnvGridView::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    // Departments and sensors choose what the grid shows; a unit does not.
+    if (!pItem || !(pItem->IsDepartment() || pItem->IsDepartmentB() ||
+                    TreeItem::Has(pItem->GetType(), TREE_TYPE_DYN_CHANNEL)))
+        return;
+    if (QString::fromStdString(pItem->GetId()).compare(CurrentNodeId(), Qt::CaseInsensitive) != 0)
+        LoadTreeNode(pItem);
+}
+
+void DynEnvGridView::OnTreeDevStatusChangedCallback()
+{
+    if (!m_pDeviceInfo)
+        return;
+    QVector<DynEnvGridItem> items;
+    {
+        QMutexLocker lock(&m_lock);
+        items = m_items;
+    }
+    // The lookups run without the lock; a record changed meanwhile keeps its other fields.
+    std::vector<std::pair<std::string, std::string>> switches;
+    struct State {
+        int nIndex;
+        QString strId;
+        bool bOnline;
+    };
+    std::vector<State> states;
+    for (int i = 0; i < items.size(); ++i) {
+        const DynEnvGridItem& item = items[i];
+        std::string strDevice;
+        bool bOnline = true;
+        if (!DeviceStateOf(item.m_strChannelId, strDevice, bOnline))
+            continue;
+        states.push_back({i, item.m_strChannelId, bOnline});
+        if (bOnline && IsSwitchSensorCode(item.m_nSensorCode))
+            switches.emplace_back(strDevice, item.m_strChannelId.toStdString());
+    }
+    {
+        QMutexLocker lock(&m_lock);
+        for (const State& state : states) {
+            // Where it was unless a reload moved it.
+            const int index =
+                state.nIndex < m_items.size() && m_items[state.nIndex].m_strChannelId == state.strId
+                    ? state.nIndex
+                    : FindLocked(state.strId);
+            if (index >= 0)
+                m_items[index].m_bOnline = state.bOnline;
+        }
+    }
+    AskSwitchStates(switches);
+    emit modelReset();
+}
+
+void DynEnvGridView::Activate(QWidget* pWidget, int nAction)
+{
+    if (!pWidget || !m_pDeviceInfo)
+        return;
+    const int index = m_pView->indexOfWidget(pWidget);
+    QString strChannel;
+    int nCode = 69;
+    {
+        QMutexLocker lock(&m_lock);
+        if (index < 0 || index >= m_shown.size())
+            return;
+        strChannel = m_items[m_shown[index]].m_strChannelId;
+        nCode = m_items[m_shown[index]].m_nSensorCode;
+    }
+    std::string strDevice;
+    if (m_pDeviceInfo->GetDevIdByChnlId(strChannel.toStdString(), strDevice) != 0)
+        strDevice.clear();
+    emit sgnDoActivedOption(nAction, strChannel, QString::fromStdString(strDevice), nCode);
+}
+
+void DynEnvGridView::slotPlayBtnClicked(QWidget* pWidget)
+{
+    Activate(pWidget, DYN_ACTION_PLAY);
+}
+
+void DynEnvGridView::slotControlBtnClicked(QWidget* pWidget)
+{
+    Activate(pWidget, DYN_ACTION_CONTROL);
+}
+
+bool DynEnvGridView::Item(const QString& strChannelId, DynEnvGridItem& item)
+{
+    QMutexLocker lock(&m_lock);
+    const int index = FindLocked(strChannelId);
+    if (index < 0)
+        return false;
+    item = m_items[index];
+    return true;
+}
+
+bool DynEnvGridView::SwitchOn(const QString& strChannelId)
+{
+    DynEnvGridItem item;
+    return !Item(strChannelId, item) || item.m_bSwitchOn;
 }
 
 bool DynEnvGridView::IsOnline(const QString& strChannelId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return OnlineLocked(strChannelId);
+    DynEnvGridItem item;
+    return !Item(strChannelId, item) || item.m_bOnline;
 }
 
-bool DynEnvGridView::OnlineLocked(const QString& strChannelId) const
+DynEnvThumbnailViewItem* DynEnvGridView::TileOf(const QString& strChannelId)
 {
-    auto it = m_seeds.find(strChannelId);
-    return it == m_seeds.end() || it->second.bOnline;
-}
-
-DynEnvDataReport DynEnvGridView::ReportLocked(const QString& strChannelId) const
-{
-    auto it = m_latest.find(strChannelId);
-    if (it != m_latest.end())
-        return it->second;
-    DynEnvDataReport report;
-    report.m_strChannelId = strChannelId;
-    report.m_fValue = 4294967296.0f;
-    auto seed = m_seeds.find(strChannelId);
-    if (seed != m_seeds.end()) {
-        report.m_strChannelName = seed->second.strName;
-        report.m_nSensorCode = seed->second.nSensorCode;
-        // A switch that has not reported shows the state the platform answered.
-        if (seed->second.nSwitch >= 0 && IsSwitchSensorCode(seed->second.nSensorCode)) {
-            report.m_fValue = float(seed->second.nSwitch);
-            report.m_strUnit = QStringLiteral("2");
-        }
-    }
-    return report;
-}
-
-void DynEnvGridView::SetTypeFilter(int type)
-{
-    m_nType = type;
-    Relayout();
-    emit sgnRefreshed();
-}
-
-std::vector<DynEnvDataReport> DynEnvGridView::Shown()
-{
-    std::vector<DynEnvDataReport> shown;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const QString& id : ShownIdsLocked()) {
-        DynEnvDataReport report = ReportLocked(id);
-        if (IsDynEnvCodeOfType(report.m_nSensorCode, m_nType))
-            shown.push_back(std::move(report));
-    }
-    return shown;
-}
-
-int DynEnvGridView::TileCount() const
-{
-    return static_cast<int>(m_cells.size());
-}
-
-int DynEnvGridView::RealisedCount() const
-{
-    return m_inView.size();
-}
-
-QWidget* DynEnvGridView::Tile(const QString& strChannelId) const
-{
-    auto it = m_inView.find(strChannelId);
-    return it == m_inView.end() ? nullptr : m_pool[static_cast<size_t>(*it)].pTile;
-}
-
-bool DynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& report)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_latest.find(strChannelId);
-    if (it == m_latest.end())
-        return false;
-    report = it->second;
-    return true;
-}
-
-void DynEnvGridView::OnRefresh()
-{
-    bool cells = false;
+    int cell = -1;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bPending = false;
-        cells = m_bCellsChanged;
+        QMutexLocker lock(&m_lock);
+        for (int i = 0; i < m_shown.size() && cell < 0; ++i)
+            if (m_items[m_shown[i]].m_strChannelId.compare(strChannelId, Qt::CaseInsensitive) == 0)
+                cell = i;
     }
-    // New values alone refresh the tiles in view; the cells are laid out again only when they changed.
-    if (cells)
-        Relayout();
-    else
-        LayoutTiles();
-    emit sgnRefreshed();
-}
-
-DynEnvGridView::TileWidgets DynEnvGridView::MakeTile(int nSlot)
-{
-    TileWidgets t;
-    auto* pFrame = new QFrame(viewport());
-    pFrame->setObjectName(QStringLiteral("DynEnvTile"));
-    pFrame->setFixedSize(kTileWidth, kTileHeight);
-    auto* pBox = new QVBoxLayout(pFrame);
-    pBox->setContentsMargins(6, 4, 6, 4);
-    t.pName = new QLabel(pFrame);
-    t.pValue = new QLabel(pFrame);
-    t.pState = new QLabel(pFrame);
-    for (QLabel* pLabel : {t.pName, t.pValue, t.pState}) {
-        pLabel->setTextFormat(Qt::PlainText);
-        pBox->addWidget(pLabel);
-    }
-    // A pooled tile shows one channel after another: the buttons act on the one it shows now.
-    t.pControl = new QPushButton(tr("On/Off"), pFrame);
-    t.pControl->setObjectName(QStringLiteral("DynEnvControl"));
-    // At least 56 px, as wide as the translated text in the button's style.
-    t.pControl->ensurePolished();
-    t.pControl->setFixedSize(qMax(56, t.pControl->sizeHint().width()), 20);
-    t.pControl->move(pFrame->width() - t.pControl->width() - 6, 4);
-    t.pControl->hide();
-    connect(t.pControl, &QPushButton::clicked, this, [this, nSlot] {
-        const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
-        if (!id.isEmpty())
-            emit sgnDoActivedOption(id, DYN_ACTION_CONTROL);
-    });
-    t.pPlay = new QPushButton(tr("Video"), pFrame);
-    t.pPlay->setObjectName(QStringLiteral("DynEnvPlay"));
-    t.pPlay->ensurePolished();
-    t.pPlay->setFixedSize(qMax(56, t.pPlay->sizeHint().width()), 20);
-    t.pPlay->move(pFrame->width() - t.pPlay->width() - 6, pFrame->height() - 24);
-    // The state ends before the button beside it; the whole text is its tool tip.
-    t.pState->setMaximumWidth(kTileWidth - 12 - t.pPlay->width() - 4);
-    connect(t.pPlay, &QPushButton::clicked, this, [this, nSlot] {
-        const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
-        if (!id.isEmpty())
-            emit sgnDoActivedOption(id, DYN_ACTION_PLAY);
-    });
-    QFont big = t.pValue->font();
-    big.setPointSize(12);
-    t.pValue->setFont(big);
-    t.pValue->setObjectName(QStringLiteral("DynEnvValue"));
-    t.pState->setObjectName(QStringLiteral("DynEnvState"));
-    t.pTile = pFrame;
-    return t;
-}
-
-void DynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline)
-{
-    const QFontMetrics metrics(tile.pName->font());
-    tile.pName->setText(metrics.elidedText(report.m_strChannelName, Qt::ElideRight, 90));
-    tile.pName->setToolTip(report.m_strChannelName);
-    tile.pValue->setText(HasValue(report) ? DynEnvValueText(report) : tr("No value"));
-    if (!bOnline)
-        tile.pState->setText(tr("Offline"));
-    else if (!HasValue(report))
-        tile.pState->clear();
-    else
-        tile.pState->setText(GetDynStateName(report.m_nAlarmState, report.m_nSensorCode,
-                                             report.m_strStatusText, report.m_strUnit, report.m_fValue,
-                                             report.m_nLimitType));
-    tile.pState->setToolTip(tile.pState->text());
-    const bool alarm = bOnline && report.m_nAlarmState != 0;
-    const int look = bOnline ? (alarm ? 1 : 0) : 2;
-    if (tile.pTile->property("look").toInt() != look || tile.pTile->styleSheet().isEmpty()) {
-        tile.pTile->setProperty("look", look);
-        tile.pTile->setProperty("alarm", alarm);
-        tile.pTile->setProperty("online", bOnline);
-        tile.pTile->setStyleSheet(look == 2 ? kOfflineSheet : (alarm ? kAlarmSheet : kNormalSheet));
-    }
-    tile.pControl->setEnabled(bOnline);
-    tile.pTile->setProperty("sensorCode", report.m_nSensorCode);
-    tile.pControl->setVisible(IsSwitchSensorCode(report.m_nSensorCode));
-    tile.pControl->raise();
-}
-
-void DynEnvGridView::Relayout()
-{
-    m_cells.clear();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bCellsChanged = false;
-        for (const QString& id : ShownIdsLocked()) {
-            auto latest = m_latest.find(id);
-            auto seed = m_seeds.find(id);
-            const int code = latest != m_latest.end() ? latest->second.m_nSensorCode
-                             : seed != m_seeds.end()  ? seed->second.nSensorCode
-                                                      : DynEnvDataReport().m_nSensorCode;
-            if (IsDynEnvCodeOfType(code, m_nType))
-                m_cells.push_back(id);
-        }
-    }
-    const int width = viewport()->width() - 2 * kMargin;
-    m_nColumns = std::max(1, (width + kHSpacing) / (kTileWidth + kHSpacing));
-    const int rows = static_cast<int>((m_cells.size() + size_t(m_nColumns) - 1) / size_t(m_nColumns));
-    const int height = rows == 0 ? 0 : 2 * kMargin + rows * kRowStep - kVSpacing;
-    QScrollBar* pBar = verticalScrollBar();
-    pBar->setPageStep(viewport()->height());
-    // A change of range may move the bar, which lays the tiles out itself.
-    const int before = pBar->value();
-    pBar->setRange(0, std::max(0, height - viewport()->height()));
-    if (pBar->value() == before)
-        LayoutTiles();
-}
-
-void DynEnvGridView::LayoutTiles()
-{
-    const int scroll = verticalScrollBar()->value();
-    const int cells = static_cast<int>(m_cells.size());
-    const int firstRow = std::max(0, (scroll - kMargin) / kRowStep);
-    const int first = std::min(cells, firstRow * m_nColumns);
-    const int end = std::min(cells, ((scroll + viewport()->height() - kMargin) / kRowStep + 1) * m_nColumns);
-    struct One {
-        int nCell;
-        DynEnvDataReport report;
-        bool bOnline;
-    };
-    std::vector<One> inView;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (int i = first; i < end; ++i)
-            inView.push_back({i, ReportLocked(m_cells[size_t(i)]), OnlineLocked(m_cells[size_t(i)])});
-    }
-    // A channel still in view keeps its tile; the others take the tiles freed.
-    QHash<QString, int> kept;
-    std::vector<int> taken(inView.size(), -1);
-    for (size_t i = 0; i < inView.size(); ++i) {
-        auto it = m_inView.find(inView[i].report.m_strChannelId);
-        if (it != m_inView.end()) {
-            taken[i] = *it;
-            kept.insert(it.key(), *it);
-        }
-    }
-    std::vector<int> free;
-    for (int slot = 0; slot < static_cast<int>(m_pool.size()); ++slot)
-        if (!kept.contains(m_pool[size_t(slot)].strId) || kept.value(m_pool[size_t(slot)].strId) != slot)
-            free.push_back(slot);
-    std::reverse(free.begin(), free.end());
-    m_inView.clear();
-    for (size_t i = 0; i < inView.size(); ++i) {
-        int slot = taken[i];
-        if (slot < 0) {
-            if (!free.empty()) {
-                slot = free.back();
-                free.pop_back();
-            } else {
-                slot = static_cast<int>(m_pool.size());
-                m_pool.push_back(MakeTile(slot));
-            }
-        }
-        TileWidgets& tile = m_pool[size_t(slot)];
-        const QString& id = inView[i].report.m_strChannelId;
-        tile.strId = id;
-        tile.pTile->setProperty("channelId", id);
-        m_inView.insert(id, slot);
-        const int cell = inView[i].nCell;
-        tile.pTile->move(kMargin + (cell % m_nColumns) * (kTileWidth + kHSpacing),
-                         kMargin + (cell / m_nColumns) * kRowStep - scroll);
-        const DynEnvDataReport& report = inView[i].report;
-        const DynEnvDataReport& was = tile.shown;
-        if (tile.nShownOnline != int(inView[i].bOnline) || was.m_strChannelId != report.m_strChannelId ||
-            was.m_strChannelName != report.m_strChannelName || was.m_fValue != report.m_fValue ||
-            was.m_nAlarmState != report.m_nAlarmState || was.m_nSensorCode != report.m_nSensorCode ||
-            was.m_strUnit != report.m_strUnit || was.m_strStatusText != report.m_strStatusText ||
-            was.m_nLimitType != report.m_nLimitType) {
-            Show(tile, report, inView[i].bOnline);
-            tile.shown = report;
-            tile.nShownOnline = int(inView[i].bOnline);
-        }
-        tile.pTile->show();
-    }
-    for (int slot : free) {
-        m_pool[size_t(slot)].strId.clear();
-        m_pool[size_t(slot)].nShownOnline = -1;
-        m_pool[size_t(slot)].pTile->hide();
-    }
-    m_pEmpty->setVisible(cells == 0);
-}
-
-void DynEnvGridView::resizeEvent(QResizeEvent* pEvent)
-{
-    QAbstractScrollArea::resizeEvent(pEvent);
-    Relayout();
-}
-
-void DynEnvGridView::scrollContentsBy(int, int)
-{
-    LayoutTiles();
+    return cell < 0 ? nullptr : static_cast<DynEnvThumbnailViewItem*>(m_pView->widgetAt(cell));
 }
 
 }  // namespace GXM

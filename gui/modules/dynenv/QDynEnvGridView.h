@@ -1,142 +1,127 @@
 #pragma once
 
-// The grid of sensor tiles: one cell per channel with its latest value and
-// state. Only the cells in view have tile widgets, taken from a pool as the
-// grid scrolls. Reports arrive on the worker thread; the tiles follow on the
-// GUI thread in one refresh per event-loop turn.
-#include <QAbstractScrollArea>
-#include <QHash>
+// The icon view of the page: the power-and-environment channels of the node
+// chosen in the organisation tree beside it, one small tile each, with the
+// sensor's picture, its alarm and offline marks and its on/off and video
+// buttons. Only the cells in view have tile widgets. Reports arrive on the
+// worker's thread and switch states on the SDK's; the tiles follow on the
+// GUI thread.
+#include <QMutex>
+#include <QString>
+#include <QVector>
+#include <QWidget>
 
-#include <map>
-#include <mutex>
 #include <vector>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
-
-class QLabel;
-class QPushButton;
+#include "gui/modules/dynenv/DynEnvThumbnailView.h"
 
 namespace RWSdk {
+class IRWSDKEntity;
+class IRWSDKPowerEnergy;
 class RWSDKCBMessage;
 }  // namespace RWSdk
 
 namespace GXM {
 
-class DynEnvGridView : public QAbstractScrollArea, public IUpdateDynPiePercent {
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class QDeviceTreeWnd;
+class TreeItem;
+
+class DynEnvGridView : public QWidget, public GVThumbnailViewItem, public IUpdateDynPiePercent {
     Q_OBJECT
     Q_INTERFACES(GXM::IUpdateDynPiePercent)
 public:
-    static constexpr int kTileWidth = 166;
-    static constexpr int kTileHeight = 96;
+    enum Action { DYN_ACTION_CONTROL = 1, DYN_ACTION_PLAY = 2 };
+    static constexpr int kTreeWidth = 190;
 
     explicit DynEnvGridView(QWidget* pParent = nullptr);
-    void UpdatePercent(DynEnvDataReport report) override;
-    // Shows only the channels of this sensor type (0: all).
-    void SetTypeFilter(int type);
-    // The pies' choice: the type only, the grid shows normal and alarmed channels alike.
-    void SetFilter(int type, int /*state*/) { SetTypeFilter(type); }
-    // The cells laid out: the channels of the type shown.
-    int TileCount() const;
-    // The tile widgets in view.
-    int RealisedCount() const;
-    int Columns() const { return m_nColumns; }
-    // The tile of a channel while its cell is in view, or null.
-    QWidget* Tile(const QString& strChannelId) const;
-    // The last report the tile shows.
-    bool Latest(const QString& strChannelId, DynEnvDataReport& report);
-    // The latest report of every channel of the type shown: the chosen channels in
-    // the tree's order, or before any choice every channel that reported, in
-    // first-report order. A chosen channel that has not reported yet has no value.
-    std::vector<DynEnvDataReport> Shown();
+    ~DynEnvGridView() override;
 
-    // A channel of the node chosen in the tree, as the device data gives it.
+    // The tree follows this worker (not owned); before SetSdk.
+    virtual int SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer);
+    int SetSdk(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity);
+    void UnInit();
+    // The pies' choice: the type only, normal and alarmed channels show alike.
+    void SetFilter(int type, int state);
+    // A report stored (the worker's thread): the channel's tile takes its value and alarm.
+    void UpdatePercent(DynEnvDataReport report) override;
+
+    QWidget* createItemWidget() override;
+    QSize itemSize() override { return QSize(83, 66); }
+    void updateItemWidget(QWidget* pWidget, int index) override;
+    int itemCount() override;
+    void setItemWidgetEnabled(QWidget* pWidget, bool bEnabled) override;
+
+    // The answers to switch-state queries (the SDK's thread).
+    static int SdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
+    // False for a channel the grid does not hold.
+    bool OnSwitchStatus(const QString& strChannelId, bool bOn);
+
+    // A channel as the device data gives it; a reload keeps what was shown of a channel that stays.
     struct ChannelSeed {
         QString strId;
         QString strName;
         int nSensorCode = 69;
-        bool bOnline = true;
-        // A switch's state as the platform answered it: -1 not known yet, 0 off, 1 on.
-        int nSwitch = -1;
+        int nOnline = -1;  // -1: not known, the tile keeps its state
     };
-    // Shows these channels, reported or not; their values stay across choices. For
-    // the whole tree (bWholeTree) a reporting channel the tree lacks shows after them.
-    void SetChannels(const std::vector<ChannelSeed>& channels, bool bWholeTree = false);
-    // A device went on or off line: its channels' tiles follow.
-    void SetChannelOnline(const QString& strChannelId, bool bOnline);
-    bool IsOnline(const QString& strChannelId);
-    // The platform told a switch's state (any thread); false for a channel not shown.
-    bool SetSwitchState(const QString& strChannelId, bool bOn);
-    // A switch's state as last told, by a switch value (unit "2") or the platform's answer;
-    // on until told. A door's status (unit "1") does not change it.
-    bool SwitchOn(const QString& strChannelId);
-    // The power-energy callback: answers to switch-state queries reach the view.
-    static int SdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
-    static bool HasValue(const DynEnvDataReport& report) { return report.m_fValue < 4294967296.0f; }
+    void SetChannels(const std::vector<ChannelSeed>& channels);
 
-    enum Action { DYN_ACTION_CONTROL = 1, DYN_ACTION_PLAY = 2 };
+    DynEnvThumbnailView* ThumbnailView() const { return m_pView; }
+    QDeviceTreeWnd* TreeWnd() const { return m_pTreeWnd; }
+    QString CurrentNodeId();
+    // The tiles of the type shown.
+    int TileCount() { return itemCount(); }
+    // A channel's record, shown or filtered out; false when the node does not hold it.
+    bool Item(const QString& strChannelId, DynEnvGridItem& item);
+    bool SwitchOn(const QString& strChannelId);
+    bool IsOnline(const QString& strChannelId);
+    // The tile of a shown channel while its cell is in view, or null.
+    DynEnvThumbnailViewItem* TileOf(const QString& strChannelId);
 
 signals:
-    // nOption is an Action; the channel is named by id, looked up when acted on.
-    void sgnDoActivedOption(const QString& strChannelId, int nOption);
-    // The tiles were brought up to date or the type shown changed.
-    void sgnRefreshed();
-
-protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
-    void scrollContentsBy(int dx, int dy) override;
+    void sgnDoActivedOption(int nAction, const QString& strChannelId, const QString& strDeviceId,
+                            int nSensorCode);
+    void modelReset();
 
 private slots:
-    void OnRefresh();
+    void modelReseted();
+    void slotPlayBtnClicked(QWidget* pWidget);
+    void slotControlBtnClicked(QWidget* pWidget);
+    void OnTreeDataChangedCallback();
+    void OnTreeDevStatusChangedCallback();
+    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWidget);
+    // The tiles in view take the records changed off the GUI thread.
+    void OnItemsChanged();
 
 private:
-    struct TileWidgets {
-        QString strId;  // the channel shown, empty while pooled
-        QWidget* pTile = nullptr;
-        QLabel* pName = nullptr;
-        QLabel* pValue = nullptr;
-        QLabel* pState = nullptr;
-        QPushButton* pControl = nullptr;
-        QPushButton* pPlay = nullptr;
-        // What it shows, so that a refresh leaves an unchanged tile alone.
-        DynEnvDataReport shown;
-        int nShownOnline = -1;
-    };
-    void Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline);
-    TileWidgets MakeTile(int nSlot);
-    // The cells from the channels shown and the type; then the tiles of the cells in view.
-    void Relayout();
-    void LayoutTiles();
-    // Under the lock: the ids shown before the type filter, and a channel's report or its seed's.
-    std::vector<QString> ShownIdsLocked() const;
-    DynEnvDataReport ReportLocked(const QString& strChannelId) const;
-    bool OnlineLocked(const QString& strChannelId) const;
-    void QueueRefresh();
+    void LoadTreeNode(TreeItem* pItem);
+    void ApplyFilter();
+    void QueueTiles();
+    void Activate(QWidget* pWidget, int nAction);
+    // The device's state when both lookups succeed; the query of an online switch to send.
+    bool DeviceStateOf(const QString& strChannelId, std::string& strDevice, bool& bOnline) const;
+    void AskSwitchStates(const std::vector<std::pair<std::string, std::string>>& switches);
+    int FindLocked(const QString& strChannelId) const;
 
-    std::mutex m_mutex;  // guards the latest reports and the pending flag
-    // Standard containers: the worker writes them, so no implicit sharing crosses the threads.
-    std::map<QString, DynEnvDataReport> m_latest;
-    std::vector<QString> m_order;  // channels in the order they first reported
-    bool m_bPending = false;
-    bool m_bCellsChanged = true;  // a channel came or went, or changed its kind
-    bool m_bScoped = false;
-    bool m_bWholeTree = false;
-    std::vector<QString> m_scope;  // the chosen channels in the tree's order
-    std::map<QString, ChannelSeed> m_seeds;
-    std::map<QString, bool> m_switchOn;  // by the channel id in lower case
+    DynEnvThumbnailView* m_pView = nullptr;
+    QWidget* m_pTreeTop = nullptr;
+    QDeviceTreeWnd* m_pTreeWnd = nullptr;
+    QString m_strNodeId = QStringLiteral("001");
+    QMutex m_lock;  // the two lists and the pending flag
+    QVector<DynEnvGridItem> m_items;
+    QVector<int> m_shown;  // indices into the items, the type filter passed
+    bool m_bTilesPending = false;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     int m_nType = DYN_TYPE_ALL;
-    // GUI thread only.
-    std::vector<QString> m_cells;  // the channels laid out, in order
-    std::vector<TileWidgets> m_pool;
-    QHash<QString, int> m_inView;  // channel -> its tile in the pool
-    int m_nColumns = 1;
-    QLabel* m_pEmpty = nullptr;
+    bool m_bTreeInit = false;
+    QWidget* m_pEmpty = nullptr;
 };
 
-// The name the page's older callers know the grid by.
+// The name the page's callers know the grid by.
 using QDynEnvGridView = DynEnvGridView;
-
-// The value of a report as the operator reads it: switches by their state.
-QString DynEnvValueText(const DynEnvDataReport& report);
 
 }  // namespace GXM

@@ -34,6 +34,7 @@ public:
     QPushButton* ApplyButton() const { return m_pApply; }
     QWidget* Controls() const { return m_pControls; }
     QString ChannelId() const { return m_strChannelId; }
+    QString DeviceId() const { return m_strDeviceId; }
 
 private slots:
     void OnApplyClicked();

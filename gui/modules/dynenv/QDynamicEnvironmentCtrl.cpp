@@ -44,11 +44,13 @@
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
-#include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/modules/dynenv/QSortHeaderView.h"
+
+// The module's pictures in the program's resources.
+#define DYN_SKIN ":/skin/DEreZura/skin/theme/QDynamicEnvironmentCtrl/"
 
 namespace GXM {
 
@@ -59,8 +61,16 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     setStyleSheet(QStringLiteral(
         "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
         "QRadioButton,QLabel{color:#e6e6e6;}"
-        "QScrollArea,QWidget#DynEnvGridView,QGraphicsView#DynEnvThumbnailView{background:#1e1f22;"
-        "border:none;}"));
+        "QScrollArea,QWidget#wgtGridview,QGraphicsView#graphicsView{background:#1e1f22;}"
+        // The style buttons: squares with their pictures, filled when chosen.
+        "QRadioButton#radioListview::indicator,QRadioButton#radioGridview::indicator{width:22px;height:22px;"
+        "border:1px solid #B2B2B2;background:rgb(225,225,225);}"
+        "QRadioButton#radioListview::indicator:checked,QRadioButton#radioGridview::indicator:checked{"
+        "background:rgb(34,121,195);}"
+        "QRadioButton#radioListview::indicator{image:url(" DYN_SKIN "style_list.png);}"
+        "QRadioButton#radioListview::indicator:checked{image:url(" DYN_SKIN "style_list_checked.png);}"
+        "QRadioButton#radioGridview::indicator{image:url(" DYN_SKIN "style_grid.png);}"
+        "QRadioButton#radioGridview::indicator:checked{image:url(" DYN_SKIN "style_grid_checked.png);}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
     m_pPies = new DynEnvStatePieCtrl(this);
@@ -76,24 +86,29 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         pBar->addWidget(pRadio);
     }
     pBar->addStretch(1);
+    // The two styles: pictures with their names as tips.
     m_pStyles = new QButtonGroup(this);
-    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List"), QT_TR_NOOP("Icons")};
-    for (int nStyle = VIEW_GRID; nStyle <= VIEW_THUMBNAIL; ++nStyle) {
-        auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
-        pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
+    m_pStyles->setExclusive(true);
+    struct Style {
+        const char* name;
+        const char* tip;
+    };
+    const Style kStyles[] = {{"radioListview", QT_TRANSLATE_NOOP("QObject", "List Style")},
+                             {"radioGridview", QT_TRANSLATE_NOOP("QObject", "Icon Style")}};
+    for (int nStyle = VIEW_LIST; nStyle <= VIEW_GRID; ++nStyle) {
+        auto* pRadio = new QRadioButton(this);
+        pRadio->setObjectName(QLatin1String(kStyles[nStyle].name));
+        pRadio->setFixedSize(24, 24);
+        pRadio->setToolTip(QCoreApplication::translate("QObject", kStyles[nStyle].tip));
         pRadio->setChecked(nStyle == VIEW_LIST);
-        if (nStyle == VIEW_LIST)
-            pRadio->setToolTip(QCoreApplication::translate("QObject", "List Style"));
-        else if (nStyle == VIEW_THUMBNAIL)
-            pRadio->setToolTip(QCoreApplication::translate("QObject", "Icon Style"));
         m_pStyles->addButton(pRadio, nStyle);
         pBar->addWidget(pRadio);
     }
     pLayout->addLayout(pBar);
     m_pStack = new QStackedWidget(this);
-    m_pGrid = new QDynEnvGridView(m_pStack);
-    m_pStack->addWidget(m_pGrid);
+    m_pStack->setObjectName(QStringLiteral("stkwgtView"));
     auto* pListPage = new QWidget(m_pStack);
+    pListPage->setObjectName(QStringLiteral("pgListview"));
     auto* pListLayout = new QVBoxLayout(pListPage);
     pListLayout->setContentsMargins(0, 0, 0, 0);
     m_pModel = new DynEnvListModel(this);
@@ -107,7 +122,10 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
                        "QHeaderView::section{background:#34373c;color:#e6e6e6;"
                        "border:1px solid #3a3d42;}"));
     pListLayout->addWidget(m_pListPage, 1);
-    auto* pPager = new QHBoxLayout;
+    m_pPager = new QWidget(pListPage);
+    m_pPager->setObjectName(QStringLiteral("wgtPgsInfo"));
+    auto* pPager = new QHBoxLayout(m_pPager);
+    pPager->setContentsMargins(0, 0, 0, 0);
     m_pStateFilter = new QPushButton(tr("Status filter"), pListPage);
     m_pStateFilter->setObjectName(QStringLiteral("DynEnvStateFilter"));
     m_pPrev = new QPushButton(tr("Previous page"), pListPage);
@@ -155,30 +173,27 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     pGoto->setObjectName(QStringLiteral("DynEnvGotoPage"));
     pPager->addWidget(pGoto);
     connect(pGoto, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::OnGotoPageClicked);
-    pListLayout->addLayout(pPager);
+    pListLayout->addWidget(m_pPager);
     m_pStack->addWidget(pListPage);
-    m_pThumbs = new QDynEnvThumbnailPage(m_pGrid, m_pStack);
-    m_pStack->addWidget(m_pThumbs);
-    auto* pBody = new QHBoxLayout;
-    pBody->setSpacing(4);
-    pBody->addWidget(m_pStack, 1);
-    m_pTree = new QDeviceTreeWndOrg(this);
-    m_pTree->setObjectName(QStringLiteral("m_pTreeWnd"));
-    m_pTree->setFixedWidth(190);
-    pBody->addWidget(m_pTree);
-    pLayout->addLayout(pBody, 1);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this,
-            [this](TreeItem* pItem, QWidget*) { OnTreeItemClicked(pItem); });
-    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] {
-        // Reports name their departments afresh from the changed organisation.
+    // The icon grid with its tree of units and sensors.
+    auto* pGridPage = new QWidget(m_pStack);
+    pGridPage->setObjectName(QStringLiteral("pgGridview"));
+    auto* pGridLayout = new QVBoxLayout(pGridPage);
+    pGridLayout->setContentsMargins(0, 0, 0, 0);
+    m_pGrid = new QDynEnvGridView(pGridPage);
+    m_pGrid->setObjectName(QStringLiteral("wgtGridview"));
+    pGridLayout->addWidget(m_pGrid);
+    m_pStack->addWidget(pGridPage);
+    pLayout->addWidget(m_pStack, 1);
+    // Reports name their departments afresh from a changed organisation.
+    connect(m_pGrid->TreeWnd(), &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] {
         if (m_pAlbum)
             m_pAlbum->ForgetOrgNames();
-        LoadTreeNode(nullptr);
     });
-    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDevStatusChanged, this,
-            &QDynamicEnvironmentCtrl::OnTreeDevStatusChanged);
+    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::sltDoActivedOption);
+    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::sltDoActivedOption);
     connect(m_pTypes, &QButtonGroup::idClicked, this, [this](int nType) {
-        m_pGrid->SetTypeFilter(nType);
+        m_pGrid->SetFilter(nType, DYN_FILTER_ANY);
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
     connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, [this](int nType, int nFilter) {
@@ -187,8 +202,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         if (QAbstractButton* pButton = m_pTypes->button(nType))
             pButton->setChecked(true);
     });
-    connect(m_pStyles, &QButtonGroup::idClicked, this,
-            &QDynamicEnvironmentCtrl::ShowStyle);
+    connect(m_pStyles, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &QDynamicEnvironmentCtrl::sltViewStyleChanged);
     connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
     connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
     connect(m_pFirst, &QPushButton::clicked, m_pModel, &DynEnvListModel::FirstPage);
@@ -218,81 +233,12 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
 {
     UnInit();
-    // The tree goes while the worker it names is alive.
-    delete m_pTree;
-    m_pTree = nullptr;
-}
-
-int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo)
-{
-    if (!pEntity || !pDeviceInfo || m_pAlbum)
-        return -1;
-    m_pAlbum.reset(new DynEnvDataReportAlbum(pEntity, pDeviceInfo));
-    m_pAlbum->Store()->AddPieListener(m_pGrid);
-    m_pAlbum->Store()->AddPieListener(m_pPies);
-    m_pModel->SetPageSize(50);
-    m_pModel->SetDataSource(m_pAlbum->Store());
-    // A release let the table go; it follows the model again.
-    m_pListPage->SetModel(m_pModel);
-    m_pModel->ResetModel();
-    m_pDeviceInfo = pDeviceInfo;
-    m_pPowerEnergy =
-        dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
-    // Switch-state answers reach the grid on the SDK's thread.
-    if (m_pPowerEnergy)
-        m_pPowerEnergy->AddCallbackInfo(&QDynEnvGridView::SdkCallback, m_pGrid);
-    m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
-    m_pLinkVideo = new QDynEnvLinkCtrl(this);
-    m_pLinkVideo->hide();
-    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
-    m_pLinkCtrl = new QDynEnvLinkCtrlClt(this);
-    m_pLinkCtrl->SetSdk(pEntity, pDeviceInfo);
-    m_pLinkVideo->AddUserWidget(m_pLinkCtrl);
-    // The organisation's notices reach the linked cameras on the GUI thread.
-    m_pInfoListener = new QDeviceInfoListener(this);
-    connect(
-        m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
-        [this](QString strId, int nNodeType, int nStatus) {
-            OnStatusChange(strId.toUtf8().constData(), nNodeType, nStatus);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
-        [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
-        Qt::QueuedConnection);
-    connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QDynamicEnvironmentCtrl::OnGrantChange,
-            Qt::QueuedConnection);
-    pDeviceInfo->AddListener(m_pInfoListener);
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DYNDEV |
-                               TREE_TYPE_DYN_CHANNEL;
-    if (m_pGivenWorker) {
-        // The shell's worker already holds the organisation.
-        m_pTree->SetTreeMsgTransfer(m_pGivenWorker);
-        m_pTree->SetFilterMode(1);
-        m_pTree->RefreshTree(false);
-        m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
-    } else {
-        // The tree of units and sensors, on a worker of the page's own.
-        m_pWorker.reset(new CTreeMsgTransfer);
-        if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
-            m_pTree->SetTreeMsgTransfer(m_pWorker.get());
-            m_pTree->SetFilterMode(1);
-            m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
-            // The log-in loaded the organisation before this worker listened: it is asked again.
-            if (auto* pGeneral =
-                    dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
-                pGeneral->GetGroup("001", 0, -1);
-        }
-    }
-    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
-    // The list's icons act as the tiles' buttons do.
-    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this,
-            [this](int nAction, const QString& strChannelId, const QString&, int) {
-                OnDoActivedOption(strChannelId, nAction);
-            });
-    // The page starts on every report: the centre of the pie of all sensors.
-    m_pPies->SelectAllSensors();
-    return 0;
+    // The linked-video window and its tools go before the components the shell gave it.
+    delete m_pLinkVideo;
+    m_pLinkVideo = nullptr;
+    // The grid's tree goes while the worker it names is alive.
+    delete m_pGrid;
+    m_pGrid = nullptr;
 }
 
 int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
@@ -301,12 +247,42 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamCompo
                                   ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
                                   IOprLogHandleComponent* pOprLog)
 {
-    if (!pEntity || !pStream || !pRender || !pDeviceInfo || !pOprLog)
+    if (!pEntity || !pStream || !pRender || !pDeviceInfo || !pOprLog || m_pAlbum)
         return -1;
-    if (Init(pEntity, pDeviceInfo) != 0)
-        return -1;
-    // The window plays without what it was not given.
-    SetVideoComponents(pStream, pRender);
+    m_pDeviceInfo = pDeviceInfo;
+    m_pPowerEnergy =
+        dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+    m_pAlbum.reset(new DynEnvDataReportAlbum(pEntity, pDeviceInfo));
+    m_pModel->SetPageSize(m_pPageSize->currentText().toInt());
+    m_pModel->SetDataSource(m_pAlbum->Store());
+    // A release let the table go; it follows the model again.
+    m_pListPage->SetModel(m_pModel);
+    m_pModel->ResetModel();
+    m_pAlbum->Store()->AddPieListener(m_pPies);
+    m_pAlbum->Store()->AddPieListener(m_pGrid);
+    if (!m_pGivenWorker) {
+        // No worker handed over: the grid's tree runs on one of the page's own.
+        m_pWorker.reset(new CTreeMsgTransfer);
+        if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
+            m_pGrid->SetTreeMsgTransfer(m_pWorker.get());
+            // The log-in loaded the organisation before this worker listened: it is asked again.
+            if (auto* pGeneral =
+                    dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
+                pGeneral->GetGroup("001", 0, -1);
+        }
+    } else if (m_bGridReleased) {
+        // A release let the tree go; it follows the given worker again.
+        m_pGrid->SetTreeMsgTransfer(m_pGivenWorker);
+    }
+    m_bGridReleased = false;
+    m_pGrid->SetSdk(pDeviceInfo, pEntity);
+    if (!m_pLinkVideo) {
+        m_pLinkVideo = new QDynEnvLinkCtrl(this);
+        m_pLinkVideo->hide();
+        connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    }
+    // The window plays through the given stream and render; the tools it was not given stay off.
+    m_pLinkVideo->SetVideoComponents(pStream, pRender, pDeviceInfo);
     if (pPtz)
         m_pLinkVideo->SetPtzComponent(pPtz, pOprLog);
     if (pTalk)
@@ -317,13 +293,47 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamCompo
         m_pLinkVideo->SetSnapPicture(pSnap);
     (void)pClientInit;  // the pies take it from SetClientInitComponent
     (void)pIvsDraw;     // the linked videos draw no overlays
+    if (!m_pLinkCtrl) {
+        m_pLinkCtrl = new QDynEnvLinkCtrlClt(this);
+        m_pLinkVideo->AddUserWidget(m_pLinkCtrl);
+    }
+    m_pLinkCtrl->SetSdk(pEntity, pDeviceInfo);
+    if (!m_pCtrlDlg)
+        m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
+    else
+        m_pCtrlDlg->SetDeviceInfo(pDeviceInfo);
+    // The organisation's notices reach the linked cameras on the GUI thread.
+    if (!m_pInfoListener) {
+        m_pInfoListener = new QDeviceInfoListener(this);
+        connect(
+            m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+            [this](QString strId, int nNodeType, int nStatus) {
+                OnStatusChange(strId.toUtf8().constData(), nNodeType, nStatus);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
+            [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+            Qt::QueuedConnection);
+        connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this,
+                &QDynamicEnvironmentCtrl::OnGrantChange, Qt::QueuedConnection);
+    }
+    pDeviceInfo->AddListener(m_pInfoListener);
+    // The page starts on every report: the centre of the pie of all sensors.
+    m_pPies->SelectAllSensors();
     return 0;
 }
 
 int QDynamicEnvironmentCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer)
 {
     m_pGivenWorker = pTransfer;
-    return 0;
+    m_bGridReleased = false;
+    return m_pGrid->SetTreeMsgTransfer(pTransfer);
+}
+
+QDeviceTreeWnd* QDynamicEnvironmentCtrl::TreeWnd() const
+{
+    return m_pGrid ? m_pGrid->TreeWnd() : nullptr;
 }
 
 void QDynamicEnvironmentCtrl::UnInit()
@@ -339,8 +349,6 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum->Store()->RemovePieListener(m_pPies);
     m_pAlbum.reset();
-    if (m_pPowerEnergy)
-        m_pPowerEnergy->DelCallbackInfo(&QDynEnvGridView::SdkCallback, m_pGrid);
     if (m_pCtrlDlg)
         m_pCtrlDlg->ClearDeviceInfo();
     if (m_pLinkCtrl)
@@ -349,11 +357,12 @@ void QDynamicEnvironmentCtrl::UnInit()
         m_pLinkVideo->CloseAll();
         m_pLinkVideo->hide();
     }
-    if (m_bTreeInit)
-        m_pTree->UnInitDeviceTreeCtrl();
-    m_bTreeInit = false;
-    if (m_pWorker)
+    m_pGrid->UnInit();
+    m_bGridReleased = true;
+    if (m_pWorker) {
         m_pWorker->UnInit();
+        m_pWorker.reset();
+    }
     m_pPowerEnergy = nullptr;
     m_pDeviceInfo = nullptr;
 }
@@ -465,84 +474,27 @@ void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
     m_pFilterDlg->show();
 }
 
-void QDynamicEnvironmentCtrl::AskSwitchState(const std::string& strChannelId, int nSensorCode) const
-{
-    // Only an online switch has a state to tell; the answer comes through the grid's callback.
-    std::string strDevice;
-    int nState = 0;
-    if (!m_pPowerEnergy || !m_pDeviceInfo || !IsSwitchSensorCode(nSensorCode) ||
-        m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
-        m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0 || nState != 1)
-        return;
-    // Ids that do not fit the query's fields would name another channel.
-    if (strDevice.size() > 63 || strChannelId.size() > 63)
-        return;
-    m_pPowerEnergy->GetChannelStatus(strDevice.c_str(), strChannelId.c_str(), 1);
-}
-
-bool QDynamicEnvironmentCtrl::ChannelOnline(const std::string& strChannelId, bool bKnown) const
-{
-    std::string strDevice;
-    int nState = 0;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
-        m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0)
-        return bKnown;
-    return nState == 1;
-}
-
-void QDynamicEnvironmentCtrl::LoadTreeNode(TreeItem* pItem)
-{
-    if (!m_pDeviceInfo)
-        return;
-    m_strTreeNode = pItem ? QString::fromStdString(pItem->GetId()) : QStringLiteral("001");
-    std::vector<QDynEnvGridView::ChannelSeed> seeds;
-    for (TreeItem* pChannel : m_pTree->GetDynChannelItems(pItem)) {
-        QDynEnvGridView::ChannelSeed seed;
-        seed.strId = QString::fromStdString(pChannel->GetId());
-        seed.strName = QString::fromStdString(pChannel->GetName());
-        seed.bOnline = ChannelOnline(pChannel->GetId(), true);
-        // The sensor's kind is known before it reports, so switches show as switches.
-        DynSensorInfo dyn;
-        if (m_pDeviceInfo->GetDynChannelInfo(pChannel->GetId().c_str(), dyn) == 0)
-            seed.nSensorCode = dyn.m_nSensorCode;
-        seeds.push_back(seed);
-    }
-    m_pGrid->SetChannels(seeds, pItem == nullptr);
-    for (const QDynEnvGridView::ChannelSeed& seed : seeds)
-        AskSwitchState(seed.strId.toStdString(), seed.nSensorCode);
-}
-
-void QDynamicEnvironmentCtrl::OnTreeItemClicked(TreeItem* pItem)
-{
-    // Departments and sensors choose what the grid shows; a unit does not.
-    if (!pItem || !(pItem->IsDepartment() || pItem->IsDepartmentB() ||
-                    TreeItem::Has(pItem->GetType(), TREE_TYPE_DYN_CHANNEL)))
-        return;
-    if (QString::fromStdString(pItem->GetId()).compare(m_strTreeNode, Qt::CaseInsensitive) != 0)
-        LoadTreeNode(pItem);
-}
-
-void QDynamicEnvironmentCtrl::OnTreeDevStatusChanged()
-{
-    for (const DynEnvDataReport& report : m_pGrid->Shown()) {
-        const std::string strId = report.m_strChannelId.toStdString();
-        const bool bWas = m_pGrid->IsOnline(report.m_strChannelId);
-        const bool bOnline = ChannelOnline(strId, bWas);
-        m_pGrid->SetChannelOnline(report.m_strChannelId, bOnline);
-        // A switch back on line may have changed while it was away.
-        if (bOnline && !bWas)
-            AskSwitchState(strId, report.m_nSensorCode);
-    }
-}
-
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
 {
-    if (nStyle < VIEW_GRID || nStyle > VIEW_THUMBNAIL)
+    if (QAbstractButton* pButton = m_pStyles->button(nStyle)) {
+        pButton->setChecked(true);
+        sltViewStyleChanged(pButton);
+    }
+}
+
+QAbstractButton* QDynamicEnvironmentCtrl::StyleButton(int nStyle) const
+{
+    return m_pStyles->button(nStyle);
+}
+
+void QDynamicEnvironmentCtrl::sltViewStyleChanged(QAbstractButton* pButton)
+{
+    // Paging is the list's: the grid shows every tile of its node in one scrolling view.
+    const int nStyle = m_pStyles->id(pButton);
+    if (nStyle != VIEW_LIST && nStyle != VIEW_GRID)
         return;
     m_pStack->setCurrentIndex(nStyle);
-    m_pTree->setVisible(nStyle != VIEW_LIST);
-    if (QAbstractButton* pButton = m_pStyles->button(nStyle))
-        pButton->setChecked(true);
+    m_pPager->setVisible(nStyle == VIEW_LIST);
 }
 
 int QDynamicEnvironmentCtrl::SetClientInitComponent(IClientInitComponent* pClientInit)
@@ -550,35 +502,10 @@ int QDynamicEnvironmentCtrl::SetClientInitComponent(IClientInitComponent* pClien
     return m_pPies->SetClientInitComponent(pClientInit);
 }
 
-bool QDynamicEnvironmentCtrl::ShownReport(const QString& strChannelId, DynEnvDataReport& report)
+void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& strChannelId,
+                                                 const QString& strDeviceId, int nSensorCode)
 {
-    if (m_pGrid->Latest(strChannelId, report))
-        return true;
-    // A sensor that has not reported yet: what the device data told of it.
-    for (const DynEnvDataReport& shown : m_pGrid->Shown())
-        if (shown.m_strChannelId == strChannelId) {
-            report = shown;
-            return true;
-        }
-    return false;
-}
-
-QString QDynamicEnvironmentCtrl::DeviceOf(const QString& strChannelId, const DynEnvDataReport& report) const
-{
-    std::string strDevice;
-    if (m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(strChannelId.toStdString(), strDevice) == 0)
-        return QString::fromStdString(strDevice);
-    return report.m_strDevId;
-}
-
-int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
-{
-    return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
-}
-
-void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
-{
-    if (nOption == QDynEnvGridView::DYN_ACTION_PLAY) {
+    if (nAction == QDynEnvGridView::DYN_ACTION_PLAY) {
         if (!m_pLinkVideo || !m_pDeviceInfo || !m_pAlbum)
             return;
         // The worker's map of the sensors' links; the organisation's own answer when it has none.
@@ -598,19 +525,19 @@ void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int
         if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
             0)
             m_pLinkVideo->SetTitleText(QString::fromStdString(strName));
-        DynEnvDataReport shown;
-        const int nCode = ShownReport(strChannelId, shown) ? shown.m_nSensorCode : 69;
-        m_pLinkCtrl->SetChannel(strChannelId, DeviceOf(strChannelId, shown), nCode);
+        m_pLinkCtrl->SetChannel(strChannelId, strDeviceId, nSensorCode);
         m_pLinkVideo->ShowLinkVideo(cameras);
         m_pLinkVideo->show();
         m_pLinkVideo->raise();
         return;
     }
-    DynEnvDataReport report;
-    if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg || !ShownReport(strChannelId, report))
+    if (nAction != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg || !m_pDeviceInfo)
         return;
     // Ids that do not fit the command's fields would name another channel.
-    const QByteArray device = DeviceOf(strChannelId, report).toUtf8();
+    std::string strDevice = strDeviceId.toStdString();
+    if (strDevice.empty() && m_pDeviceInfo->GetDevIdByChnlId(strChannelId.toStdString(), strDevice) != 0)
+        strDevice.clear();
+    const QByteArray device = QByteArray::fromStdString(strDevice);
     const QByteArray channel = strChannelId.toUtf8();
     if (device.isEmpty() || device.size() > 63 || channel.isEmpty() || channel.size() > 63)
         return;

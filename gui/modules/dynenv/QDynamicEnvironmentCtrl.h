@@ -15,6 +15,7 @@ class IRWSDKEntity;
 class IRWSDKPowerEnergy;
 }  // namespace RWSdk
 
+class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -45,7 +46,6 @@ class DynEnvGridView;
 using QDynEnvGridView = DynEnvGridView;
 class QDynEnvLinkCtrlClt;
 struct DynEnvDataReport;
-class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
 class QNumRadioButton;
@@ -58,26 +58,22 @@ public:
     explicit QDynamicEnvironmentCtrl(QWidget* pParent = nullptr);
     ~QDynamicEnvironmentCtrl() override;
 
-    // Starts the data worker over the entity; -1 without entity or device information.
-    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
     // The shell's components: -1 without the entity, the stream, the render, the device
     // information or the operation log; the linked-video window takes the others.
     int Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream, IRenderComponent* pRender,
              IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
              IClientInitComponent* pClientInit, ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw,
              QSnapPic* pSnap, IOprLogHandleComponent* pOprLog);
-    // The tree of units and sensors follows this worker (not owned) instead of one of
-    // the page's own; before Init.
+    // The grid's tree of units and sensors follows this worker (not owned) instead of
+    // one of the page's own; before Init.
     virtual int SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer);
     // Stops the worker before anything it calls goes; safe to call twice.
     void UnInit();
-    // The linked-video window plays through these; without them it opens no video.
-    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     // The logged-in server and user keep their own pie order.
     int SetClientInitComponent(IClientInitComponent* pClientInit);
     QDynEnvLinkCtrl* LinkVideoWnd() const { return m_pLinkVideo; }
-    // The organisation's power-and-environment units and sensors beside the grid and icons.
-    QDeviceTreeWnd* TreeWnd() const { return m_pTree; }
+    // The grid's tree of the organisation's power-and-environment units and sensors.
+    QDeviceTreeWnd* TreeWnd() const;
     static constexpr int kLinkedCameras = 36;
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
@@ -96,7 +92,6 @@ public:
     QComboBox* PageSizeBox() const { return m_pPageSize; }
     QLineEdit* GotoField() const { return m_pGotoField; }
     static constexpr int kPageButtons = 10;
-    QDynEnvThumbnailPage* ThumbnailPage() const { return m_pThumbs; }
     // IModuleComponent: losing the central server closes the linked videos, its return
     // refreshes them; release stops the page.
     int Release() override;
@@ -108,8 +103,10 @@ public:
     int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
-    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
+    // The two styles, in the order of the stacked pages: the report list and the icon grid.
+    enum ViewStyle { VIEW_LIST = 0, VIEW_GRID = 1 };
     void ShowStyle(int nStyle);
+    QAbstractButton* StyleButton(int nStyle) const;
 
 public slots:
     // The local settings of the linked-video window, as the shell hands them on.
@@ -126,26 +123,18 @@ public slots:
     void SetRecordPath(const QString& strPath);
 
 private slots:
-    void OnDoActivedOption(const QString& strChannelId, int nOption);
+    void sltViewStyleChanged(QAbstractButton* pButton);
+    void sltDoActivedOption(int nAction, const QString& strChannelId, const QString& strDeviceId,
+                            int nSensorCode);
     void OnListFilterClicked(int nColumn);
     void OnViewModelReseted(int nPage, int nPageCount);
     void OnGotoPageClicked();
-    void OnTreeItemClicked(TreeItem* pItem);
-    void OnTreeDevStatusChanged();
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
-    void LoadTreeNode(TreeItem* pItem);
-    void AskSwitchState(const std::string& strChannelId, int nSensorCode) const;
-    // The channel's latest report, or its tile's before it reported; false when not shown.
-    bool ShownReport(const QString& strChannelId, DynEnvDataReport& report);
-    QString DeviceOf(const QString& strChannelId, const DynEnvDataReport& report) const;
-    bool ChannelOnline(const std::string& strChannelId, bool bKnown) const;
-
     QDynEnvGridView* m_pGrid = nullptr;
-    QDynEnvThumbnailPage* m_pThumbs = nullptr;
     DynEnvStatePieCtrl* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     DynEnvListView* m_pListPage = nullptr;
@@ -162,11 +151,10 @@ private:
     QDynEnvLinkCtrl* m_pLinkVideo = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
-    QDeviceTreeWnd* m_pTree = nullptr;
+    QWidget* m_pPager = nullptr;  // the paging bar, the list's alone
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     CTreeMsgTransfer* m_pGivenWorker = nullptr;
-    bool m_bTreeInit = false;
-    QString m_strTreeNode;  // the node whose sensors the grid shows
+    bool m_bGridReleased = false;  // the grid let its tree and the SDK go
     QListFilterSelectDlg* m_pFilterDlg = nullptr;
     QPushButton* m_pStateFilter = nullptr;
     QButtonGroup* m_pPageNums = nullptr;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -13,6 +15,7 @@
 
 #include "ShellModuleTest.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
@@ -57,11 +60,13 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
     auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
-    pPage->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
+    // It opens on the list; the icon style shows the tiles beside the tree.
+    EXPECT_EQ(QDynamicEnvironmentCtrl::VIEW_LIST, pPage->findChild<QStackedWidget*>("stkwgtView")->currentIndex());
+    pPage->findChild<QRadioButton*>("radioGridview")->click();
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileCount() == 6; }));
-    QWidget* pTile = pPage->GridView()->Tile("DEMO-ENV-01$10$0$1");
-    ASSERT_NE(nullptr, pTile);
-    EXPECT_EQ("湿度", pTile->findChildren<QLabel*>().at(0)->text());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileOf("DEMO-ENV-01$10$0$1") != nullptr; }));
+    EXPECT_EQ("湿度", pPage->GridView()->TileOf("DEMO-ENV-01$10$0$1")->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_TRUE(pPage->TreeWnd()->isVisible());
     // Its linked-video window plays by the client's kept settings from the start.
     const QSettingsCache& kept = app.SettingsCache();
     ASSERT_TRUE(kept.bSwept);
@@ -102,12 +107,17 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
     pPage->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileCount() == 6; }));
+    auto playOf = [&](const char* channel) {
+        DynEnvThumbnailViewItem* pTile = pPage->GridView()->TileOf(channel);
+        return pTile ? pTile->findChild<QPushButton*>("btnPlay") : nullptr;
+    };
+    ASSERT_TRUE(apptest::WaitFor([&] { return playOf("DEMO-ENV-01$10$0$5") != nullptr; }));
     QLinkVideoPopup* pVideo = pPage->LinkVideoWnd();
     ASSERT_NE(nullptr, pVideo);
     ASSERT_TRUE(pVideo->CanPlay()) << "the shell hands the page its video components";
 
     // The temperature sensor has three linked cameras once the platform's links are in.
-    auto* pPlay = pPage->GridView()->Tile("DEMO-ENV-01$10$0$0")->findChild<QPushButton*>("DynEnvPlay");
+    QPushButton* pPlay = playOf("DEMO-ENV-01$10$0$0");
     ASSERT_NE(nullptr, pPlay);
     ASSERT_TRUE(apptest::WaitFor([&] {
         pPlay->click();
@@ -156,9 +166,9 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(note(1)->isVisible());
 
     // Another sensor replaces them; one without links leaves the window with no cameras.
-    pPage->GridView()->Tile("DEMO-ENV-01$10$0$5")->findChild<QPushButton*>("DynEnvPlay")->click();
+    playOf("DEMO-ENV-01$10$0$5")->click();
     EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$3"}, pVideo->Channels());
-    pPage->GridView()->Tile("DEMO-ENV-01$10$0$1")->findChild<QPushButton*>("DynEnvPlay")->click();
+    playOf("DEMO-ENV-01$10$0$1")->click();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(0, pVideo->CameraList()->count());
     EXPECT_TRUE(pVideo->isVisible());

@@ -165,24 +165,15 @@
 <context>
     <name>GXM::DynEnvGridView</name>
     <message>
-        <source>On/Off</source>
-        <translation>On/Off</translation>
+        <source>No sensor under this node.</source>
+        <translation>No sensor under this node.</translation>
     </message>
+</context>
+<context>
+    <name>DynEnvGridView</name>
     <message>
-        <source>No sensor has reported yet.</source>
-        <translation>No sensor has reported yet.</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>No value</source>
-        <translation>No value</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
+        <source>DynEnvGridView</source>
+        <translation>Sensor icons</translation>
     </message>
 </context>
 <context>
@@ -211,14 +202,6 @@
 <context>
     <name>GXM::QDynamicEnvironmentCtrl</name>
     <message>
-        <source>Grid</source>
-        <translation>Grid</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>List</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Previous page</translation>
     </message>
@@ -245,10 +228,6 @@
     <message>
         <source>GoDirect</source>
         <translation>Go</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Icons</translation>
     </message>
     <message>
         <source>Status filter</source>

@@ -165,24 +165,15 @@
 <context>
     <name>GXM::DynEnvGridView</name>
     <message>
-        <source>On/Off</source>
-        <translation>开关</translation>
+        <source>No sensor under this node.</source>
+        <translation>该节点下没有传感器。</translation>
     </message>
+</context>
+<context>
+    <name>DynEnvGridView</name>
     <message>
-        <source>No sensor has reported yet.</source>
-        <translation>尚无传感器上报数据。</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>视频</translation>
-    </message>
-    <message>
-        <source>No value</source>
-        <translation>无数据</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
+        <source>DynEnvGridView</source>
+        <translation>传感器图标</translation>
     </message>
 </context>
 <context>
@@ -211,14 +202,6 @@
 <context>
     <name>GXM::QDynamicEnvironmentCtrl</name>
     <message>
-        <source>Grid</source>
-        <translation>宫格</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>列表</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>上一页</translation>
     </message>
@@ -245,10 +228,6 @@
     <message>
         <source>GoDirect</source>
         <translation>跳转</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>图标</translation>
     </message>
     <message>
         <source>Status filter</source>

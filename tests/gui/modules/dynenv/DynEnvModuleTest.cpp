@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,7 +45,6 @@
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
-#include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
@@ -108,8 +108,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LogIn(org.str()));
         ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
         ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         m_page.reset(new QDynamicEnvironmentCtrl);
-        ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+        ASSERT_EQ(0, InitPage(*m_page));
         m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
         m_page->resize(1200, 500);
         m_page->show();
@@ -117,17 +119,37 @@ protected:
     void TearDown() override
     {
         m_page.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
         m_pes.Stop();
         for (const std::string& failure : m_pes.Role().Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
         SimLoginTest::TearDown();
         QApplication::removeTranslator(&m_texts);
     }
+    // The page set up as the shell does, with the components it needs.
+    int InitPage(QDynamicEnvironmentCtrl& page)
+    {
+        return page.Init(m_entity.get(), &m_stream, &m_render, &m_info, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, &m_oprLog);
+    }
+    DynEnvThumbnailViewItem* TileOf(const char* channel) { return m_page->GridView()->TileOf(channel); }
+    // The value a tile shows in its tip; empty while the tile is not in view.
     QString ValueOf(const char* channel)
     {
-        QWidget* pTile = m_page->GridView()->Tile(channel);
-        auto* pValue = pTile ? pTile->findChild<QLabel*>("DynEnvValue") : nullptr;
-        return pValue ? pValue->text() : QString();
+        DynEnvThumbnailViewItem* pTile = TileOf(channel);
+        return pTile ? pTile->valueToolTip() : QString();
+    }
+    // The switch state the tile draws: 1 on, 0 off, -1 no tile.
+    int SwitchOf(const char* channel)
+    {
+        DynEnvThumbnailViewItem* pTile = TileOf(channel);
+        return pTile ? int(pTile->data().m_bSwitchOn) : -1;
+    }
+    QPushButton* PlayOf(const char* channel)
+    {
+        DynEnvThumbnailViewItem* pTile = TileOf(channel);
+        return pTile ? pTile->findChild<QPushButton*>("btnPlay") : nullptr;
     }
 
     // Answers the on/off dialog once it is up: the option, then Ok or Cancel.
@@ -157,14 +179,17 @@ protected:
     }
     QPushButton* ControlOf(const char* channel)
     {
-        QWidget* pTile = m_page->GridView()->Tile(channel);
-        return pTile ? pTile->findChild<QPushButton*>("DynEnvControl") : nullptr;
+        DynEnvThumbnailViewItem* pTile = TileOf(channel);
+        return pTile ? pTile->findChild<QPushButton*>("btnOnoff") : nullptr;
     }
 
     QTranslator m_texts;
     bool m_bDoorLocked = false;
     int m_nSent = 0;  // the reports ReportUntil had the server send
     platformsim::SimPowerEnv m_pes;
+    Render m_render;
+    CRealStreamOperation m_stream;
+    COprLogHandle m_oprLog;
     std::unique_ptr<QDynamicEnvironmentCtrl> m_page;
 };
 
@@ -173,44 +198,51 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     QDynEnvGridView* pGrid = m_page->GridView();
     // The session may still be settling: report until the first reading is through.
-    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6; }, "pGrid->TileCount() == 6"));
-    QWidget* pTile = pGrid->Tile(kTemp);
-    ASSERT_TRUE(pTile);
-    // Names come from the organisation, states in the operator's words.
-    EXPECT_EQ("温度", pTile->findChildren<QLabel*>().at(0)->text());
-    EXPECT_EQ("Upper limit alarm", pTile->findChild<QLabel*>("DynEnvState")->text());
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6 && ValueOf(kTemp) != "--"; },
+                            "six tiles and the temperature's value"));
+    DynEnvThumbnailViewItem* pHot = TileOf(kTemp);
+    DynEnvThumbnailViewItem* pCalm = TileOf("DEMO-ENV-01$10$0$1");
+    ASSERT_TRUE(pHot && pCalm);
+    // Names come from the organisation; the value follows every report.
+    EXPECT_EQ("温度", pHot->findChild<QLabel*>("lbChnlName")->toolTip());
     for (int round = 0; round < 3; ++round) {
         m_pes.ReportAll();
-        const QString expected = QString::number(m_pes.Value(kTemp), 'f', 1) + " °C";
+        const QString expected = QString::number(m_pes.Value(kTemp), 'f', 4);
         ASSERT_SOON_EQ(ValueOf(kTemp), expected);
     }
-    QWidget* pHot = pGrid->Tile(kTemp);
-    QWidget* pCalm = pGrid->Tile("DEMO-ENV-01$10$0$1");
-    ASSERT_TRUE(pHot && pCalm);
-    EXPECT_TRUE(pHot->property("alarm").toBool());
-    EXPECT_FALSE(pCalm->property("alarm").toBool());
-    const QRect hot = skin_test::Where(pHot, m_page.get());
-    const QRect calm = skin_test::Where(pCalm, m_page.get());
-    // Once the alarm's colour is drawn.
-    QImage shot;
-    EXPECT_TRUE(live_test::WaitFor(
-        [&] {
-            shot = m_page->grab().toImage();
-            return skin_test::Near(QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)), QColor("#e5484d"));
-        },
-        "the hot tile drawn in the alarm's colour",
-        [&] { return QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)).name(); }, 60000));
+    // Above its limit: the alarm mark; the humidity has none.
+    EXPECT_NE(0, pHot->data().m_nAlarmState);
+    EXPECT_TRUE(pHot->findChild<QWidget*>("wgtExceptoin")->isVisible());
+    EXPECT_FALSE(pCalm->findChild<QWidget*>("wgtExceptoin")->isVisible());
+    // The tree of units and sensors stands right of the tiles, 190 wide.
+    QWidget* pTreeTop = m_page->TreeWnd()->parentWidget();
+    EXPECT_TRUE(pTreeTop->isVisible());
+    EXPECT_EQ(QDynEnvGridView::kTreeWidth, pTreeTop->width());
+    EXPECT_GE(skin_test::Where(pTreeTop, m_page.get()).left(),
+              skin_test::Where(pGrid->ThumbnailView(), m_page.get()).right());
+    EXPECT_FALSE(m_page->findChild<QWidget*>("wgtPgsInfo")->isVisible()) << "the grid has no paging";
+    const QImage shot = m_page->grab().toImage();
     skin_test::Save(shot, "dynenv-grid");
-    // Sampled near a corner, clear of the text.
-    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)), QColor("#e5484d")));
-    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(calm.left() + 3, calm.bottom() - 3)), QColor("#2b2d31")));
+    // The style chosen is drawn filled in the accent blue, the other light grey; each carries its picture.
+    auto styleImage = [&](const char* name) {
+        return shot.copy(skin_test::Where(m_page->findChild<QRadioButton*>(name), m_page.get()))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage grid = styleImage("radioGridview");
+    const QImage list = styleImage("radioListview");
+    EXPECT_GT(PixelsNear(grid, QColor(34, 121, 195)), 150);
+    EXPECT_GT(PixelsNear(grid, Qt::white), 30) << "the grid's picture on the chosen button";
+    EXPECT_GT(PixelsNear(list, QColor(225, 225, 225)), 150);
+    EXPECT_GT(PixelsNear(list, QColor("#3a3d42")), 30) << "the list's picture";
+    EXPECT_EQ(0, PixelsNear(list, QColor(34, 121, 195)));
 
     // The type filter keeps the temperature tile alone.
     auto* pTemperature = m_page->findChild<QRadioButton*>("DynEnvType1");
     ASSERT_TRUE(pTemperature);
     pTemperature->click();
-    EXPECT_TRUE(pHot->isVisible());
-    EXPECT_FALSE(pCalm->isVisible());
+    EXPECT_EQ(1, pGrid->TileCount());
+    EXPECT_TRUE(TileOf(kTemp));
+    EXPECT_EQ(nullptr, TileOf("DEMO-ENV-01$10$0$1"));
     skin_test::Save(m_page->grab().toImage(), "dynenv-grid-temperature");
 }
 
@@ -219,11 +251,12 @@ TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileF
     const char* kLight = "DEMO-ENV-01$10$0$4";
     const char* kDoor = "DEMO-ENV-01$10$0$3";
     QDynEnvGridView* pGrid = m_page->GridView();
-    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6; }, "pGrid->TileCount() == 6"));
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6 && ControlOf(kLight); },
+                            "six tiles, the light's in view"));
     ASSERT_EQ(1.0, m_pes.Value(kLight));
-    ASSERT_TRUE(ControlOf(kLight) && ControlOf(kLight)->isVisible());
+    ASSERT_TRUE(ControlOf(kLight)->isVisible());
     EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$0")->isVisible()) << "a temperature does not switch";
-    ASSERT_SOON_EQ(ValueOf(kLight), QString("On"));
+    ASSERT_SOON_EQ(SwitchOf(kLight), 1);
 
     // Cancel sends nothing; Off switches the light off and the server's report turns the tile.
     // (the Off sent after it is the first command the server gets).
@@ -236,7 +269,7 @@ TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileF
     ASSERT_TRUE(m_pes.Role().WaitForCount(CFLMCDDevControlRequest::kOperation, 1, 60000));
     EXPECT_EQ(1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation))
         << "the cancelled one sent nothing";
-    ASSERT_SOON_EQ(ValueOf(kLight), QString("Off"));
+    ASSERT_SOON_EQ(SwitchOf(kLight), 0);
     skin_test::Save(m_page->grab().toImage(), "dynenv-light-off");
 
     // A door-control output only opens: the choice is fixed to "on".
@@ -244,7 +277,7 @@ TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileF
     ControlOf(kDoor)->click();
     EXPECT_TRUE(m_bDoorLocked);
     ASSERT_SOON_EQ(m_pes.Value(kDoor), 1.0);
-    ASSERT_SOON_EQ(ValueOf(kDoor), QString("On"));
+    ASSERT_SOON_EQ(SwitchOf(kDoor), 1);
     EXPECT_TRUE(m_pes.Role().Failures().empty());
 }
 
@@ -481,7 +514,7 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     EXPECT_EQ(nRounds, pModel->rowCount());
     for (int row = 0; row < pModel->rowCount(); ++row)
         EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
-    EXPECT_EQ(nullptr, m_page->GridView()->Tile("DEMO-ENV-01$10$0$1")) << "the humidity has no cell";
+    EXPECT_EQ(nullptr, TileOf("DEMO-ENV-01$10$0$1")) << "the humidity has no cell";
     // The name row selects the whole type and clears the other pies.
     pHumid->findChild<QTransPushButton*>("m_coverBtn")->click();
     EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, pPie->SelectedPart());
@@ -540,13 +573,14 @@ TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysTh
 {
     QDeviceTreeWnd* pTree = m_page->TreeWnd();
     QDynEnvGridView* pGrid = m_page->GridView();
+    EXPECT_TRUE(pGrid->isAncestorOf(pTree)) << "the tree is the grid's";
     ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
     EXPECT_EQ(nullptr, pTree->FindItemById("DEMO-IPC-01$1$0$0")) << "cameras are no sensors";
     // Before any report every sensor of the tree has its tile, without a value.
-    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6; }));
-    EXPECT_EQ(QDynEnvGridView::tr("No value"), ValueOf("DEMO-ENV-01$10$0$2"));
-    EXPECT_EQ(QString::fromUtf8("风速"),
-              pGrid->Tile("DEMO-ENV-01$10$0$2")->findChildren<QLabel*>().at(0)->toolTip());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6 && TileOf("DEMO-ENV-01$10$0$2"); }));
+    EXPECT_EQ("--", ValueOf("DEMO-ENV-01$10$0$2"));
+    EXPECT_EQ(QString::fromUtf8("风速"), TileOf("DEMO-ENV-01$10$0$2")->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_EQ("001", pGrid->CurrentNodeId());
 
     // A sensor chosen alone; its unit changes nothing; its department shows them all again.
     struct Case {
@@ -562,25 +596,23 @@ TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysTh
             << (c.node ? c.node : "department") << ": " << pGrid->TileCount();
     }
     m_pes.ReportAll();
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return ValueOf("DEMO-ENV-01$10$0$2") != QDynEnvGridView::tr("No value"); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return ValueOf("DEMO-ENV-01$10$0$2") != "--"; }));
+    // The department shown again changes nothing: the values stay.
+    const QString strWind = ValueOf("DEMO-ENV-01$10$0$2");
+    emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-ENV-01")->parent(), pTree);
+    EXPECT_EQ(strWind, ValueOf("DEMO-ENV-01$10$0$2"));
 
-    // The unit goes off line: its tiles say so, grey, and refuse commands.
+    // The unit goes off line: its tiles show the offline mark and refuse commands.
     ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 0));
     ASSERT_TRUE(live_test::WaitFor([&] { return !pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
-    QWidget* pLight = pGrid->Tile("DEMO-ENV-01$10$0$4");
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pLight->findChild<QLabel*>("DynEnvState")->text() == QDynEnvGridView::tr("Offline"); }));
-    EXPECT_FALSE(pLight->property("online").toBool());
+    ASSERT_TRUE(live_test::WaitFor([&] { return TileOf("DEMO-ENV-01$10$0$4") && !TileOf("DEMO-ENV-01$10$0$4")->data().m_bOnline; }));
+    DynEnvThumbnailViewItem* pLight = TileOf("DEMO-ENV-01$10$0$4");
+    EXPECT_TRUE(pLight->findChild<QWidget*>("wgtOffline")->isVisible());
+    EXPECT_FALSE(pLight->findChild<QWidget*>("wgtExceptoin")->isVisible());
     EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$4")->isEnabled());
     QApplication::processEvents();
     skin_test::Save(m_page->grab().toImage(), "dynenv-tree-offline");
-    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_THUMBNAIL);
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        DynEnvThumbnailViewItem* pTile = m_page->ThumbnailPage()->TileOf("DEMO-ENV-01$10$0$4");
-        return pTile && !pTile->data().m_bOnline;
-    }));
     m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
     EXPECT_FALSE(pTree->isVisible()) << "the list has no tree";
 
@@ -597,10 +629,10 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     const char* kDoor = "DEMO-ENV-01$10$0$3";
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     QDynEnvGridView* pGrid = m_page->GridView();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6; }));
-    ASSERT_SOON_EQ(ValueOf(kLight), QString("On"));
-    ASSERT_SOON_EQ(ValueOf(kDoor), QString("Off"));
-    EXPECT_EQ(QDynEnvGridView::tr("No value"), ValueOf(kTemp));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6 && TileOf(kTemp); }));
+    ASSERT_SOON_EQ(SwitchOf(kLight), 1);
+    ASSERT_SOON_EQ(SwitchOf(kDoor), 0);
+    EXPECT_EQ("--", ValueOf(kTemp));
     EXPECT_TRUE(ControlOf(kLight)->isVisible());
     EXPECT_FALSE(ControlOf(kTemp)->isVisible()) << "a temperature does not switch";
     EXPECT_EQ(0, m_page->Album()->Store()->Count()) << "nothing reported";
@@ -616,9 +648,10 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     };
     const Case cases[] = {{kDoor, true, false}, {kTemp, false, true}, {kLight, true, true}};
     for (const Case& c : cases) {
-        pGrid->Tile(c.channel)->findChild<QPushButton*>("DynEnvPlay")->click();
+        PlayOf(c.channel)->click();
         ASSERT_TRUE(m_page->LinkVideoWnd()->isVisible()) << c.channel;
         EXPECT_EQ(c.channel, pPanel->ChannelId());
+        EXPECT_EQ("DEMO-ENV-01", pPanel->DeviceId()) << "the tile names its unit";
         EXPECT_EQ(c.bControls, pPanel->Controls()->isVisibleTo(m_page->LinkVideoWnd())) << c.channel;
         EXPECT_EQ(c.bChoice, pPanel->OptionBox()->isEnabled()) << c.channel;
         EXPECT_EQ(QDynEnvLinkCtrlClt::OPTION_ON, pPanel->OptionBox()->currentIndex()) << c.channel;
@@ -627,7 +660,7 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     skin_test::Save(m_page->LinkVideoWnd()->grab().toImage(), "dynenv-link-onoff");
     pPanel->ApplyButton()->click();
     ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
-    ASSERT_SOON_EQ(ValueOf(kLight), QString("Off"));
+    ASSERT_SOON_EQ(SwitchOf(kLight), 0);
 
     // After the page's release the panel sends nothing: once the page is back, its panel's next command
     // is the only one the server gets since. The server counts a command once its handler has switched
@@ -636,8 +669,9 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     const int nSent = m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation);
     m_page->UnInit();
     pPanel->ApplyButton()->click();
-    ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
-    pGrid->Tile(kLight)->findChild<QPushButton*>("DynEnvPlay")->click();
+    ASSERT_EQ(0, InitPage(*m_page));
+    ASSERT_SOON(PlayOf(kLight) != nullptr);
+    PlayOf(kLight)->click();
     ASSERT_EQ(kLight, m_page->LinkControl()->ChannelId());
     m_page->LinkControl()->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_ON);
     m_page->LinkControl()->ApplyButton()->click();
@@ -654,7 +688,18 @@ TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollows
     ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
     QDynamicEnvironmentCtrl page;
     // It opens on the list, the tree put away.
-    EXPECT_TRUE(page.findChild<QRadioButton*>("DynEnvStyle1")->isChecked());
+    // Two styles, each a picture with its name as the tip.
+    QRadioButton* pList = page.findChild<QRadioButton*>("radioListview");
+    QRadioButton* pIcons = page.findChild<QRadioButton*>("radioGridview");
+    ASSERT_TRUE(pList && pIcons);
+    EXPECT_EQ(2, page.findChildren<QRadioButton*>(QRegularExpression("^radio.*view$")).size());
+    EXPECT_TRUE(pList->isChecked());
+    for (QRadioButton* pStyle : {pList, pIcons}) {
+        EXPECT_EQ(QSize(24, 24), pStyle->size());
+        EXPECT_TRUE(pStyle->text().isEmpty());
+    }
+    EXPECT_EQ("List style", pList->toolTip());
+    EXPECT_EQ("Icon style", pIcons->toolTip());
     EXPECT_TRUE(page.ListPage()->isVisibleTo(&page));
     EXPECT_FALSE(page.GridView()->isVisibleTo(&page));
     EXPECT_FALSE(page.TreeWnd()->isVisibleTo(&page));
@@ -684,7 +729,7 @@ TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollows
 
     // The tree fills from the given worker once the organisation is asked for.
     EXPECT_EQ(0, page.SetTreeMsgTransfer(&worker));
-    ASSERT_EQ(0, page.Init(pEntity, &m_info));
+    ASSERT_EQ(0, InitPage(page));
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     ASSERT_NE(nullptr, pGeneral);
     ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
@@ -704,7 +749,7 @@ TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollows
                                     nullptr, nullptr, &oprLog));
         EXPECT_NE(nullptr, shellPage.Album());
         ASSERT_NE(nullptr, shellPage.LinkVideoWnd());
-        EXPECT_EQ(-1, shellPage.SetVideoComponents(&stream, &render)) << "the stream was given already";
+        EXPECT_TRUE(shellPage.LinkVideoWnd()->CanPlay());
         shellPage.UnInit();
     }
     stream.DetachComponent();
@@ -715,15 +760,14 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
 {
     platformsim::InstallDemoLinks(m_sim.Groups());
     m_page->UnInit();
-    ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+    ASSERT_EQ(0, InitPage(*m_page));
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     ASSERT_SOON_EQ(m_page->Album()->GetLinkedResource(kTemp).size(), 3);
     EXPECT_EQ("DEMO-NVR-01$1$0$3", m_page->Album()->GetLinkedResource(kTemp).front());
     EXPECT_EQ(1, m_page->Album()->GetLinkedResource("DEMO-ENV-01$10$0$5").size());
     EXPECT_TRUE(m_page->Album()->GetLinkedResource("DEMO-DOOR-01$7$0$0").isEmpty()) << "a door is no sensor";
-    QDynEnvGridView* pGrid = m_page->GridView();
-    ASSERT_SOON(pGrid->Tile(kTemp) != nullptr);
-    pGrid->Tile(kTemp)->findChild<QPushButton*>("DynEnvPlay")->click();
+    ASSERT_SOON(PlayOf(kTemp) != nullptr);
+    PlayOf(kTemp)->click();
     EXPECT_TRUE(m_page->LinkVideoWnd()->isVisible());
 
     // The platform's notices of changed links, as the SDK hands them on.
@@ -750,21 +794,40 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
 {
+    const char* kOther = "DEMO-ENV-01$10$0$9";
     std::vector<platformsim::SimPowerEnv::Sensor> sensors = platformsim::SimPowerEnv::DemoSensors();
-    sensors.push_back({"DEMO-ENV-01$10$0$9", 99, "ppm", 400, 50, 1000, false});
+    sensors.push_back({kOther, 99, "ppm", 400, 50, 1000, false});
     m_pes.SetDevice("DEMO-ENV-01", sensors);
     QDynEnvGridView* pGrid = m_page->GridView();
-    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 7; }, "pGrid->TileCount() == 7"));
-    QWidget* pTile = pGrid->Tile("DEMO-ENV-01$10$0$9");
-    ASSERT_NE(nullptr, pTile);
-    EXPECT_EQ("Untitled channel", pTile->findChildren<QLabel*>().at(0)->toolTip())
-        << "the name, elided on the tile";
-    EXPECT_EQ("Normal", pTile->findChild<QLabel*>("DynEnvState")->text());
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6 && TileOf("DEMO-ENV-01$10$0$0"); },
+                            "the tree's six tiles"));
+    // A sensor the organisation does not list reaches the list and the pies, not the grid of the tree's sensors.
     ASSERT_SOON(m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText() != "(0/0)");
+    EXPECT_EQ(6, pGrid->TileCount());
+    EXPECT_EQ(nullptr, TileOf(kOther));
+    // Listed in the organisation, of a kind the table does not know: a tile among the others.
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    std::stringstream org;
+    org << in.rdbuf();
+    std::string xml = org.str();
+    const std::string after = "CtrlId=\"5\"/>";
+    const size_t at = xml.find(after);
+    ASSERT_NE(std::string::npos, at);
+    xml.insert(at + after.size(), "<Channel id=\"DEMO-ENV-01$10$0$9\" name=\"CO2\" channelType=\"1899\" "
+                                  "code=\"99\" status=\"1\" rights=\"1111\" CtrlId=\"9\"/>");
+    ASSERT_TRUE(m_sim.SetOrganisation(xml));
+    auto* pGeneral =
+        dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, pGeneral);
+    ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 7 && TileOf(kOther) && ValueOf(kOther) != "--"; },
+                            "the seventh tile with its value"));
+    EXPECT_EQ("CO2", TileOf(kOther)->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_TRUE(IsDynEnvCodeOfType(TileOf(kOther)->data().m_nSensorCode, DYN_TYPE_OTHERS));
     m_page->findChild<QRadioButton*>("DynEnvType6")->click();
-    ASSERT_NE(nullptr, pGrid->Tile("DEMO-ENV-01$10$0$9"));
-    EXPECT_TRUE(pGrid->Tile("DEMO-ENV-01$10$0$9")->isVisibleTo(pGrid));
-    EXPECT_EQ(nullptr, pGrid->Tile("DEMO-ENV-01$10$0$0")) << "a temperature is no other";
+    ASSERT_NE(nullptr, TileOf(kOther));
+    EXPECT_TRUE(TileOf(kOther)->isVisibleTo(pGrid));
+    EXPECT_EQ(nullptr, TileOf("DEMO-ENV-01$10$0$0")) << "a temperature is no other";
 }
 
 }  // namespace
@@ -1326,12 +1389,15 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     const char* kCalm = "DEMO-ENV-01$10$0$1";
     const char* kLight = "DEMO-ENV-01$10$0$4";
-    m_page->findChild<QRadioButton*>("DynEnvStyle2")->click();
-    QDynEnvThumbnailPage* pThumbs = m_page->ThumbnailPage();
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    m_page->findChild<QRadioButton*>("radioGridview")->click();
+    QDynEnvGridView* pGrid = m_page->GridView();
+    DynEnvThumbnailView* pThumbs = pGrid->ThumbnailView();
     ASSERT_TRUE(pThumbs->isVisible());
-    ASSERT_TRUE(ReportUntil([&] { return pThumbs->itemCount() == 6; }, "pThumbs->itemCount() == 6"));
-    DynEnvThumbnailViewItem* pHot = pThumbs->TileOf(kTemp);
-    DynEnvThumbnailViewItem* pCalm = pThumbs->TileOf(kCalm);
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6 && ValueOf(kTemp) != "--"; },
+                            "six tiles and the temperature's value"));
+    DynEnvThumbnailViewItem* pHot = TileOf(kTemp);
+    DynEnvThumbnailViewItem* pCalm = TileOf(kCalm);
     ASSERT_TRUE(pHot && pCalm);
     EXPECT_EQ("温度", pHot->findChild<QLabel*>("lbChnlName")->toolTip());
     EXPECT_TRUE(pHot->findChild<QWidget*>("wgtExceptoin")->isVisible()) << "above its limit";
@@ -1365,26 +1431,26 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
         << "the play button's picture";
 
     // The light's on/off button sends the command; the next report turns the tile's switch state.
-    DynEnvThumbnailViewItem* pLight = pThumbs->TileOf(kLight);
+    DynEnvThumbnailViewItem* pLight = TileOf(kLight);
     ASSERT_TRUE(pLight);
     QPushButton* pOnOff = pLight->findChild<QPushButton*>("btnOnoff");
     ASSERT_TRUE(pOnOff->isVisible());
-    EXPECT_FALSE(pThumbs->TileOf(kTemp)->findChild<QPushButton*>("btnOnoff")->isVisible());
+    EXPECT_FALSE(TileOf(kTemp)->findChild<QPushButton*>("btnOnoff")->isVisible());
     AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
     pOnOff->click();
     ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
-    ASSERT_SOON(!pThumbs->TileOf(kLight)->data().m_bSwitchOn);
+    ASSERT_SOON_EQ(SwitchOf(kLight), 0);
     // A light that is off is drawn grey, not in the colour of one that is on.
     const QImage off =
-        pThumbs->TileOf(kLight)->findChild<QLabel*>("lbSensorIcon")->pixmap(Qt::ReturnByValue).toImage();
+        TileOf(kLight)->findChild<QLabel*>("lbSensorIcon")->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_GT(PixelsNear(off.convertToFormat(QImage::Format_ARGB32), QColor("#6b6f76")), 20);
     EXPECT_EQ(0, PixelsNear(off.convertToFormat(QImage::Format_ARGB32), QColor("#f5a524")));
 
     // The type filter keeps the temperature tile alone.
     m_page->findChild<QRadioButton*>("DynEnvType1")->click();
-    EXPECT_EQ(1, pThumbs->itemCount());
-    EXPECT_TRUE(pThumbs->TileOf(kTemp));
-    EXPECT_EQ(nullptr, pThumbs->TileOf(kCalm));
+    EXPECT_EQ(1, pGrid->TileCount());
+    EXPECT_TRUE(TileOf(kTemp));
+    EXPECT_EQ(nullptr, TileOf(kCalm));
     skin_test::Save(m_page->grab().toImage(), "dynenv-icons-temperature");
 }
 

@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "DGP/DGroupParser.h"
@@ -23,6 +25,7 @@
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 
 using namespace GXM;
@@ -388,23 +391,61 @@ std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> Report(int code, const std::str
     return msg;
 }
 
+// What the store hands its listeners, kept by channel (the worker's thread writes it).
+class ReportRecorder : public IUpdateDynPiePercent {
+public:
+    void UpdatePercent(DynEnvDataReport report) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_latest[report.m_strChannelId] = report;
+    }
+    bool Latest(const QString& strChannelId, DynEnvDataReport& report)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_latest.find(strChannelId);
+        if (it == m_latest.end())
+            return false;
+        report = it->second;
+        return true;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_latest.size();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<QString, DynEnvDataReport> m_latest;
+};
+
 TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndResponsive)
 {
     CDeviceInfoOper info;
     DynEnvDataReportAlbum album(nullptr, &info);
+    ReportRecorder reports;
+    album.Store()->AddPieListener(&reports);
+    // The grid holds the one channel of its node; a report for another adds no tile.
     QDynEnvGridView grid;
+    QDynEnvGridView::ChannelSeed unknown;
+    unknown.strId = "ENV-1$10$0$9";
+    grid.SetChannels({unknown});
     album.Store()->AddPieListener(&grid);
     grid.show();
     const std::string big(4096, 'x');
     ASSERT_EQ(0, album.PushMsg(Report(999, "ENV-1$10$0$9", 12.5, big)));
     ASSERT_EQ(0, album.PushMsg(Report(31, std::string(4096, 'c'), 45, "")));
     EXPECT_EQ(-1, album.PushMsg(nullptr));
-    QTRY_COMPARE_WITH_TIMEOUT(grid.TileCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.Count(), size_t(2), 10000);
     DynEnvDataReport shown;
-    ASSERT_TRUE(grid.Latest("ENV-1$10$0$9", shown));
+    ASSERT_TRUE(reports.Latest("ENV-1$10$0$9", shown));
     EXPECT_EQ(999, shown.m_nSensorCode);
     EXPECT_EQ(4096, shown.m_strStatusText.size());
     EXPECT_EQ("untitled channel", shown.m_strChannelName);
+    DynEnvGridItem item;
+    ASSERT_TRUE(grid.Item("ENV-1$10$0$9", item));
+    EXPECT_EQ(12.5f, item.m_fValue);
+    EXPECT_EQ(1, grid.TileCount());
 
     // 10,000 reports in a burst from the SDK's side: queued or dropped with a count, never lost unseen.
     const int kBurst = 10000;
@@ -422,11 +463,13 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     sdk.join();
     EXPECT_EQ(kBurst + 2, album.AcceptedMessages() + album.DroppedMessages());
     EXPECT_LE(album.HandledMessages() + album.Queued(), album.AcceptedMessages());
-    QTRY_VERIFY_WITH_TIMEOUT(grid.TileCount() > 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.Count() > 2, 10000);
     album.UnInit();
     EXPECT_EQ(0, album.Queued());
     EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
+    EXPECT_EQ(1, grid.TileCount());
     album.Store()->RemovePieListener(&grid);
+    album.Store()->RemovePieListener(&reports);
 }
 
 // The links of the sensors: a full answer replaces the map, a change answer only the channels it names;
@@ -581,15 +624,20 @@ TEST(DynEnvGridSwitchState, SwitchValuesAndAnswersSetTheStateAndADoorStatusDoesN
         grid.UpdatePercent(r);
         EXPECT_EQ(c.on, grid.SwitchOn(kDoor)) << c.unit << " " << c.value;
     }
-    ASSERT_TRUE(grid.SetSwitchState(kDoor.toLower(), true));
+    ASSERT_TRUE(grid.OnSwitchStatus(kDoor.toLower(), true));
     EXPECT_TRUE(grid.SwitchOn(kDoor));
+    EXPECT_FALSE(grid.OnSwitchStatus("ENV-9$10$0$3", false)) << "not in the grid";
 }
 
 // The platform's answers to switch-state queries: only a successful answer to
-// a state query, for a switch the grid shows, changes what its tile says.
+// a state query, for a switch the grid shows, changes its tile's switch state.
 TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
 {
+    CDeviceInfoOper info;
     QDynEnvGridView grid;
+    grid.SetSdk(&info, nullptr);
+    grid.resize(800, 400);
+    grid.show();
     QDynEnvGridView::ChannelSeed light;
     light.strId = "ENV-1$10$0$4";
     light.nSensorCode = 61;
@@ -597,13 +645,7 @@ TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
     temp.strId = "ENV-1$10$0$0";
     temp.nSensorCode = 31;
     grid.SetChannels({light, temp});
-    auto valueOf = [&](const QString& id) {
-        for (const DynEnvDataReport& r : grid.Shown())
-            if (r.m_strChannelId == id)
-                return r.m_fValue;
-        return -1.0f;
-    };
-    ASSERT_FALSE(QDynEnvGridView::HasValue(grid.Shown().front())) << "nothing told yet";
+    ASSERT_TRUE(grid.SwitchOn("ENV-1$10$0$4")) << "on until told";
     EXPECT_EQ(-1, QDynEnvGridView::SdkCallback(0, nullptr, &grid));
     RWSdk::PowerEnergyDataReportMsg other;
     EXPECT_EQ(0, QDynEnvGridView::SdkCallback(0, &other, &grid)) << "a data report is the worker's";
@@ -613,17 +655,18 @@ TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
         int flag;
         int result;
         const char* state;
-        float expected;  // the light's value afterwards
+        bool on;  // the light's state afterwards
     };
-    const float kNone = 4294967296.0f;
+    // The refused answers say "off": taking one would turn the light off.
     const Case cases[] = {
-        {"a failed request", "ENV-1$10$0$4", 1, -1, "res=0&devType=61&time=&var=1&des=", kNone},
-        {"another query flag", "ENV-1$10$0$4", 0, 0, "res=0&devType=61&time=&var=1&des=", kNone},
-        {"the server refused", "ENV-1$10$0$4", 1, 0, "res=-1&devType=61&time=&var=1&des=", kNone},
-        {"no state in the answer", "ENV-1$10$0$4", 1, 0, "res=0&devType=61&time=&des=", kNone},
-        {"a channel not shown", "ENV-9$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", kNone},
-        {"a look-alike key", "ENV-1$10$0$4", 1, 0, "xres=0&res=0&devType=61&time=&var=0&des=", 0.0f},
-        {"on, another case", "env-1$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", 1.0f},
+        {"a failed request", "ENV-1$10$0$4", 1, -1, "res=0&devType=61&time=&var=0&des=", true},
+        {"another query flag", "ENV-1$10$0$4", 0, 0, "res=0&devType=61&time=&var=0&des=", true},
+        {"the server refused", "ENV-1$10$0$4", 1, 0, "res=-1&devType=61&time=&var=0&des=", true},
+        {"no state in the answer", "ENV-1$10$0$4", 1, 0, "res=0&devType=61&time=&des=", true},
+        {"a channel not shown", "ENV-9$10$0$4", 1, 0, "res=0&devType=61&time=&var=0&des=", true},
+        {"a look-alike key", "ENV-1$10$0$4", 1, 0, "xres=0&res=0&devType=61&time=&var=0&des=", false},
+        {"on, another case", "env-1$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", true},
+        {"off again", "ENV-1$10$0$4", 1, 0, "res=0&devType=61&time=&var=0&des=", false},
     };
     for (const Case& c : cases) {
         RWSdk::PowerEnergyGetStatusMsg answer;
@@ -633,25 +676,24 @@ TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
         answer.m_nResult = c.result;
         answer.m_strState = c.state;
         EXPECT_EQ(0, QDynEnvGridView::SdkCallback(0, &answer, &grid)) << c.why;
-        EXPECT_EQ(c.expected, valueOf("ENV-1$10$0$4")) << c.why;
+        EXPECT_EQ(c.on, grid.SwitchOn("ENV-1$10$0$4")) << c.why;
     }
-    // A temperature is no switch: an answer for it shows no value.
-    RWSdk::PowerEnergyGetStatusMsg answer;
-    strcpy(answer.m_szText1, "ENV-1$10$0$0");
-    answer.m_strState = "res=0&var=1";
-    QDynEnvGridView::SdkCallback(0, &answer, &grid);
-    EXPECT_EQ(kNone, valueOf("ENV-1$10$0$0"));
-    // A reload keeps the state told; the tile shows it as the switch's state.
+    // The tile follows the answer, and a reload keeps the state told.
+    QTRY_VERIFY(grid.TileOf("ENV-1$10$0$4") && !grid.TileOf("ENV-1$10$0$4")->data().m_bSwitchOn);
     grid.SetChannels({light, temp});
-    EXPECT_EQ(1.0f, valueOf("ENV-1$10$0$4"));
-    QTRY_VERIFY(grid.Tile("ENV-1$10$0$4") != nullptr);
-    EXPECT_EQ("DYN_STATE_NAME_SWITCH_OPEN", grid.Tile("ENV-1$10$0$4")->findChild<QLabel*>("DynEnvValue")->text());
+    EXPECT_FALSE(grid.SwitchOn("ENV-1$10$0$4"));
+    QTRY_VERIFY(grid.TileOf("ENV-1$10$0$4") && !grid.TileOf("ENV-1$10$0$4")->data().m_bSwitchOn);
+    DynEnvGridItem item;
+    ASSERT_TRUE(grid.Item("ENV-1$10$0$0", item));
+    EXPECT_EQ(4294967296.0f, item.m_fValue) << "an answer carries no value";
 }
 
-// 5,000 sensors: tiles exist for the rows in view only, and scrolling hands them on.
+// 5,000 sensors: tiles exist for the cells in view only, and scrolling hands them on.
 TEST(DynEnvGrid, OnlyTheCellsInViewHaveTilesAndAReusedTileActsOnTheChannelItShows)
 {
+    CDeviceInfoOper info;
     QDynEnvGridView grid;
+    grid.SetSdk(&info, nullptr);
     grid.resize(1200, 800);
     grid.show();
     std::vector<QDynEnvGridView::ChannelSeed> seeds;
@@ -663,42 +705,51 @@ TEST(DynEnvGrid, OnlyTheCellsInViewHaveTilesAndAReusedTileActsOnTheChannelItShow
         seeds.push_back(seed);
     }
     grid.SetChannels(seeds);
-    QTRY_COMPARE(grid.TileCount(), 5000);
+    EXPECT_EQ(5000, grid.TileCount());
+    DynEnvThumbnailView* pView = grid.ThumbnailView();
+    QTRY_VERIFY(grid.TileOf("ENV-0$10$0$0") != nullptr);
     const QString first = "ENV-0$10$0$0", second = "ENV-1$10$0$0", last = "ENV-4999$10$0$0";
-    const int inView = grid.RealisedCount();
-    const int rowsInView = 800 / (QDynEnvGridView::kTileHeight + 19) + 2;
-    EXPECT_GT(grid.Columns(), 1);
-    EXPECT_GT(inView, grid.Columns());
-    EXPECT_LE(inView, grid.Columns() * rowsInView);
-    ASSERT_TRUE(grid.Tile(first) && grid.Tile(second));
-    EXPECT_EQ(grid.Tile(first)->y(), grid.Tile(second)->y());
-    EXPECT_LT(grid.Tile(first)->x(), grid.Tile(second)->x());
-    EXPECT_EQ(nullptr, grid.Tile(last));
+    const int inView = pView->pooledCount();
+    const int rowsInView = 800 / (66 + 19) + 2;
+    EXPECT_GT(pView->columns(), 1);
+    EXPECT_GT(inView, pView->columns());
+    EXPECT_LE(inView, pView->columns() * rowsInView);
+    ASSERT_TRUE(grid.TileOf(first) && grid.TileOf(second));
+    const QPointF at1 = grid.TileOf(first)->graphicsProxyWidget()->pos();
+    const QPointF at2 = grid.TileOf(second)->graphicsProxyWidget()->pos();
+    EXPECT_EQ(at1.y(), at2.y());
+    EXPECT_LT(at1.x(), at2.x());
+    EXPECT_EQ(nullptr, grid.TileOf(last));
+    // The tree sits right of the tiles, at its fixed width.
+    EXPECT_EQ(QDynEnvGridView::kTreeWidth, grid.TreeWnd()->parentWidget()->width());
+    EXPECT_GE(grid.TreeWnd()->parentWidget()->x(), pView->x() + pView->width());
 
-    // A report for a channel out of view is shown once it scrolls in.
+    // A report for a channel out of view is in its tile once it scrolls in.
     DynEnvDataReport report;
     report.m_strChannelId = last;
     report.m_strChannelName = "Sensor 4999";
     report.m_nSensorCode = 31;
     report.m_fValue = 42.5f;
+    report.m_nAlarmState = 1;
     report.m_strUnit = "C";
     grid.UpdatePercent(report);
     QCoreApplication::processEvents();
-    EXPECT_EQ(nullptr, grid.Tile(last));
-    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-    EXPECT_EQ(nullptr, grid.Tile(first));
-    ASSERT_NE(nullptr, grid.Tile(last));
-    EXPECT_EQ("42.5 C", grid.Tile(last)->findChild<QLabel*>("DynEnvValue")->text());
-    EXPECT_EQ("Sensor 4999", grid.Tile(last)->findChildren<QLabel*>().at(0)->toolTip());
-    EXPECT_LE(grid.viewport()->findChildren<QFrame*>("DynEnvTile").size(), inView + grid.Columns())
-        << "scrolling reuses the tiles";
+    EXPECT_EQ(nullptr, grid.TileOf(last));
+    pView->verticalScrollBar()->setValue(pView->verticalScrollBar()->maximum());
+    EXPECT_EQ(nullptr, grid.TileOf(first));
+    ASSERT_NE(nullptr, grid.TileOf(last));
+    EXPECT_EQ("42.5000", grid.TileOf(last)->valueToolTip());
+    EXPECT_TRUE(grid.TileOf(last)->findChild<QWidget*>("wgtExceptoin")->isVisibleTo(grid.TileOf(last)));
+    EXPECT_EQ("Sensor 4999", grid.TileOf(last)->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_LE(pView->pooledCount(), inView + 2 * pView->columns()) << "scrolling reuses the tiles";
 
     // The buttons of a reused tile name the channel it shows now.
     QSignalSpy acted(&grid, &QDynEnvGridView::sgnDoActivedOption);
-    grid.Tile(last)->findChild<QPushButton*>("DynEnvPlay")->click();
+    grid.TileOf(last)->findChild<QPushButton*>("btnPlay")->click();
     ASSERT_EQ(1, acted.count());
-    EXPECT_EQ(last, acted.at(0).at(0).toString());
-    EXPECT_EQ(int(QDynEnvGridView::DYN_ACTION_PLAY), acted.at(0).at(1).toInt());
+    EXPECT_EQ(int(QDynEnvGridView::DYN_ACTION_PLAY), acted.at(0).at(0).toInt());
+    EXPECT_EQ(last, acted.at(0).at(1).toString());
+    EXPECT_EQ(31, acted.at(0).at(3).toInt());
 
     // The type shown decides the cells; none leaves the empty text.
     struct Case {
@@ -707,18 +758,16 @@ TEST(DynEnvGrid, OnlyTheCellsInViewHaveTilesAndAReusedTileActsOnTheChannelItShow
     };
     const Case cases[] = {{DYN_TYPE_TEMPERATURE, 2500}, {DYN_TYPE_OTHERS, 0}, {DYN_TYPE_ALL, 5000}};
     for (const Case& c : cases) {
-        grid.SetTypeFilter(c.type);
+        grid.SetFilter(c.type, DYN_FILTER_ANY);
         EXPECT_EQ(c.cells, grid.TileCount()) << c.type;
         EXPECT_EQ(c.cells == 0, grid.findChild<QLabel*>("DynEnvEmpty")->isVisible()) << c.type;
-        EXPECT_EQ(c.cells == 0, grid.RealisedCount() == 0) << c.type;
-        for (QFrame* pTile : grid.viewport()->findChildren<QFrame*>("DynEnvTile"))
-            if (pTile->isVisible())
-                EXPECT_TRUE(IsDynEnvCodeOfType(pTile->property("sensorCode").toInt(), c.type)) << c.type;
+        EXPECT_EQ(c.cells == 0, pView->shownIndices().isEmpty()) << c.type;
+        for (int index : pView->shownIndices())
+            if (QWidget* pTile = pView->widgetAt(index))
+                EXPECT_TRUE(IsDynEnvCodeOfType(static_cast<DynEnvThumbnailViewItem*>(pTile)->data().m_nSensorCode,
+                                               c.type))
+                    << c.type;
     }
-    // A narrower grid lays its cells out in fewer columns.
-    grid.resize(400, 800);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(2, grid.Columns());
 }
 
 }  // namespace
