@@ -843,4 +843,46 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     EXPECT_EQ(1, pVideo->CellCount());
 }
 
+// The door component tells of changed camera links: the window follows the zone it shows
+// and no other, and once the page is released it hears of none.
+TEST_F(AlarmHostVideo, TheLinkedVideoWindowFollowsTheLinksOfItsOwnZoneUntilThePageIsReleased)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    // Zone 1 opens its two cameras once the platform's links are in.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        QString strZone = "DEMO-AH-01$3$0$0";
+        emit m_page->Board()->sgnOpenVideo(strZone);
+        return pVideo->isVisible();
+    }));
+    const QStringList shown = pVideo->Channels();
+    ASSERT_EQ(2, shown.size());
+    guitest::NoticeLog notices(*m_services);
+    auto* pListener = static_cast<FModuleListener*>(m_page.get());
+    // Zone 2's links change first, then zone 1's: only the second is told.
+    pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$1");
+    pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$0");
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    EXPECT_EQ(QObject::tr("Camera link info has changed."), notices.TakeFirst());
+    EXPECT_EQ(0, notices.Count());
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(shown, pVideo->Channels()) << "the zone's links read again";
+    EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
+
+    // Released, the page closes the window and forgets it: a rights change, queued to the page
+    // like every listener call, leaves the board and the window as the release left them.
+    const int nRows = m_page->Board()->Model()->rowCount();
+    ASSERT_GT(nRows, 0);
+    EXPECT_EQ(0, m_page->Release());
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    m_page->OnGrantChange();
+    pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$0");
+    QApplication::processEvents();  // the queued calls run here, on this thread
+    EXPECT_EQ(nRows, m_page->Board()->Model()->rowCount());
+    EXPECT_EQ(0, notices.Count());
+    EXPECT_FALSE(pVideo->isVisible());
+}
+
 #include "AlarmHostSimTest.moc"
