@@ -29,6 +29,8 @@ public:
 
     int m_nMode = 1;
     int m_nServerSession = 0;
+    // The start's answer came and m_nServerSession holds the PCS's number; under the module's picture lock.
+    bool m_bAnswered = false;
 
 private:
     fPicDataCallBack m_picCallback = nullptr;

@@ -96,6 +96,8 @@ private:
     int HandleStopPicMonitor(RWSDKMessage* msg);
     void OnStartCarInfoAnswer(CFLMessage* packet, RWSDKMessage* waiting, int status);
     void ClosePicSession(int sessionId);
+    // "cuStopCarInfo" for the PCS's stream number; a failed send is only logged.
+    void SendStopCarInfo(uint32_t serverSession, RWSDKMessage* waiting);
     int RegisterRtp(CRTPCommUnit* unit);
     void UnregisterRtp(CRTPCommUnit* unit);
     // A pushed packet of the vehicle or traffic kinds; false for another.

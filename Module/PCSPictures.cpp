@@ -224,11 +224,14 @@ void PCSClientMdl::OnStartCarInfoAnswer(CFLMessage* packet, RWSDKMessage* waitin
         if (it != m_picSessions.end())
             session = it->second;
     }
+    auto* answer = dynamic_cast<CFLCUCarInfoResponse*>(packet);
     if (!session) {
+        // Stopped while the PCS was still opening it: the stream it opened ends now.
         ReturnMsg(waiting, RWSDK_RET_ALREADY_CANCELED);
+        if (status == 200 && answer)
+            SendStopCarInfo(answer->m_nSession, waiting);
         return;
     }
-    auto* answer = dynamic_cast<CFLCUCarInfoResponse*>(packet);
     if (status != 200 || !answer) {
         ClosePicSession(start->m_nSessionId);
         ReturnMsg(waiting, RWSDK_RET_PCS_STATUS_BASE + status);
@@ -247,14 +250,42 @@ void PCSClientMdl::OnStartCarInfoAnswer(CFLMessage* packet, RWSDKMessage* waitin
     if (!open) {
         ClosePicSession(start->m_nSessionId);
         ReturnMsg(waiting, RWSDK_RET_RTP_CONNECT_FAILED);
+        // The PCS opened a stream nobody will read.
+        SendStopCarInfo(answer->m_nSession, waiting);
+        return;
+    }
+    bool kept = false;
+    {
+        // A stop that comes from here on finds the number; one that came before left the session.
+        std::lock_guard<std::mutex> guard(m_picLock);
+        auto it = m_picSessions.find(start->m_nSessionId);
+        kept = it != m_picSessions.end() && it->second == session;
+        if (kept) {
+            session->m_nServerSession = static_cast<int32_t>(answer->m_nSession);
+            session->m_bAnswered = true;
+        }
+    }
+    if (!kept) {
+        session->SetState(MediaSession::STATE_STOPPED);
+        ReturnMsg(waiting, RWSDK_RET_ALREADY_CANCELED);
+        SendStopCarInfo(answer->m_nSession, waiting);
         return;
     }
     if (session->m_nMode == 1)
         RegisterRtp(unit);
     start->m_nServerSession = static_cast<int32_t>(answer->m_nSession);
-    session->m_nServerSession = start->m_nServerSession;
     session->SetState(kStateConnected);
     ReturnMsg(waiting, 0);
+}
+
+void PCSClientMdl::SendStopCarInfo(uint32_t serverSession, RWSDKMessage* waiting)
+{
+    auto* request = new (std::nothrow) CFLCUStopCarInfoRequest;
+    if (!request)
+        return;
+    request->m_nSession = serverSession;
+    // Its answer is not waited for: the message it names was answered already.
+    SendAndWait(request, waiting);
 }
 
 int PCSClientMdl::HandleStopPicMonitor(RWSDKMessage* msg)
@@ -262,26 +293,30 @@ int PCSClientMdl::HandleStopPicMonitor(RWSDKMessage* msg)
     auto* stop = msg->Payload<StopPicMonitorExMsg>();
     if (!stop)
         return RWSDK_RET_MSG_EMPTY;
+    wbl::DRefPtr<BayPicSession> session;
+    bool answered = true;
     int number = 0;
-    bool found = false;
     {
+        // Taken out with its number in one step, so the start's answer either sees it gone or set the number first.
         std::lock_guard<std::mutex> guard(m_picLock);
         auto it = m_picSessions.find(stop->m_nSessionId);
         if (it != m_picSessions.end()) {
-            number = it->second->m_nServerSession;
-            found = true;
+            session = it->second;
+            answered = session->m_bAnswered;
+            number = session->m_nServerSession;
+            m_picSessions.erase(it);
         }
     }
-    if (found)
-        ClosePicSession(stop->m_nSessionId);
+    if (session) {
+        session->SetState(MediaSession::STATE_STOPPED);
+        if (session->m_nMode == 1)
+            UnregisterRtp(session->GetRtpUnit());
+    }
     stop->m_nServerSession = number;
     ReturnMsg(msg, 0);
-    auto* request = new (std::nothrow) CFLCUStopCarInfoRequest;
-    if (!request)
-        return 0;
-    request->m_nSession = static_cast<uint32_t>(number);
-    SendAndWait(request, msg);
-    // Answered already: a failed send is only logged.
+    // Still opening: the PCS's number comes with the start's answer, which ends the stream then.
+    if (answered)
+        SendStopCarInfo(static_cast<uint32_t>(number), msg);
     return 0;
 }
 

@@ -269,6 +269,13 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
             start ? std::string(start->m_szCameraId, strnlen(start->m_szCameraId, 64)) : "";
         if (camera.empty())
             return CFLMessage::CreateResponseFor(request, 400, "no camera");
+        std::function<void()> hold;
+        {
+            std::lock_guard<std::mutex> g(m_mutex);
+            hold = m_beforeStartAnswer;
+        }
+        if (hold)
+            hold();
         const uint32_t session = m_nextSession++;
         auto stream = std::make_unique<Stream>(*this, camera);
         if (stream->Port() <= 0)
@@ -314,6 +321,12 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
         gone.reset();  // joined outside the lock: its thread records under it
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
+}
+
+void SimAnprServer::SetBeforeStartAnswer(std::function<void()> hold)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_beforeStartAnswer = std::move(hold);
 }
 
 void SimAnprServer::SetStatusSource(StatusSource source)

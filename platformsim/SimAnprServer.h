@@ -53,6 +53,8 @@ public:
 
     // Period between the passes of a bay; 0 sends only what Push queues.
     void SetPeriodMs(int periodMs) { m_periodMs = periodMs; }
+    // Runs before each picture-monitor start is answered (a test holds the answer with it).
+    void SetBeforeStartAnswer(std::function<void()> hold);
     int Start();  // 0 or -1
     void Stop();
     ServerRoleSim& Role() { return m_role; }
@@ -92,6 +94,7 @@ private:
     std::map<uint32_t, std::unique_ptr<Stream>> m_streams;
     std::vector<Pass> m_sent;
     StatusSource m_statusSource;
+    std::function<void()> m_beforeStartAnswer;  // under m_mutex
 };
 
 }  // namespace platformsim

@@ -12,11 +12,47 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
+#include "gui/modules/emap/QEmapCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
+
+namespace {
+
+// The page's tree-message transfer: it goes with the page, after the tree that names it.
+class QAlarmHostTreeWorker : public QObject {
+public:
+    explicit QAlarmHostTreeWorker(QObject* pOwner) : QObject(pOwner) {}
+    ~QAlarmHostTreeWorker() override
+    {
+        if (m_bStarted)
+            m_worker.UnInit();
+    }
+    CTreeMsgTransfer* Start(RWSdk::IRWSDKEntity* pEntity)
+    {
+        m_bStarted = m_worker.SetRWSDKEntity(pEntity) == 0;
+        return m_bStarted ? &m_worker : nullptr;
+    }
+
+private:
+    CTreeMsgTransfer m_worker;
+    bool m_bStarted = false;
+};
+
+// The e-map page the shell made at start, inside its module.
+QEmapCtrl* MapPageOf(QKVAClientApp* pApp)
+{
+    QWidget* pModule = pApp->Module(QStringLiteral("GXM::QEmapCtrl"));
+    if (auto* pMap = qobject_cast<QEmapCtrl*>(pModule))
+        return pMap;
+    return pModule ? pModule->findChild<QEmapCtrl*>() : nullptr;
+}
+
+}  // namespace
 
 QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -24,38 +60,36 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
-    if (!pInfo) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: no device information");
-        return nullptr;
-    }
+    QKVAClientAppComponents* pShared = pApp->Components();
     auto* pPage = new QAlarmHostCtrl(pParent);
     auto* pDoor = new QDoorComponentHolder(pPage);
-    if (pPage->Init(pInfo, pApp->Entity(), pDoor->Start(pApp->Entity(), pInfo)) != 0) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the page did not start");
-        delete pPage;
-        return nullptr;
-    }
-    if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
-                "alarm hosts: no alarm analysis, the alarm list stays empty");
+    auto* pTree = new QAlarmHostTreeWorker(pPage);
     auto* pVideo = new QPopupVideoComponents(pPage);
-    if (!pVideo->Start(pApp->Entity()) ||
-        pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+    if (!pVideo->Start(pApp->Entity()))
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: linked videos cannot play");
-    // The alarm detail window plays an alarm's records and live video through these.
     auto* pRecords = new QPopupPlaybackComponents(pPage);
-    if (!pRecords->Start(pApp->Entity()) ||
-        !pApp->Components() ||
-        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo, &pRecords->m_playback,
-                                             pApp->Components()->Talk(), pApp->Components()->RecordAccess(),
-                                             pApp->Components()->Ptz(),
-                                             MakeSnapPic(pApp, pVideo, pPage->AlarmWnd()->DetailWnd()),
-                                             &pRecords->m_query, pApp->Components()->OprLog()) != 0)
+    if (!pRecords->Start(pApp->Entity()))
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
-    // Its live page records into the operator's record folder and talks through the SDK.
-    pPage->AlarmWnd()->DetailWnd()->SetRecordPath(pApp->SettingsCache().strRecordPath);
+    // One snapshot service for the linked videos and the alarm detail window; it goes with the
+    // linked-video window, before the render it takes its pictures from.
+    QSnapPic* pSnap = MakeSnapPic(pApp, pVideo, pPage->LinkVideoWnd());
+    const int nInit = pPage->Init(
+        pInfo, pApp->Entity(), pShared ? pShared->AlarmAnalyse() : nullptr, pDoor->Start(pApp->Entity(), pInfo),
+        pVideo->m_bStreaming ? &pVideo->m_stream : nullptr, pVideo->m_bStreaming ? &pVideo->m_render : nullptr,
+        &pRecords->m_playback, pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr,
+        pApp->LoginComponent()->Component(), nullptr, pShared ? pShared->Talk() : nullptr,
+        pShared ? pShared->IvsDraw() : nullptr, MapPageOf(pApp), pSnap, &pRecords->m_query,
+        pShared ? pShared->OprLog() : nullptr, pTree->Start(pApp->Entity()));
+    // A page that did not start is kept: it shows nothing and hears nothing.
+    if (nInit != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "alarm hosts: no device information, alarm analysis or map page; the page stays empty");
+    // The linked videos' PTZ button, and where the detail window's live page records and talks.
+    const QSettingsCache& settings = pApp->SettingsCache();
+    pPage->SetPtzBtnShow(settings.bPtzBtnShow || !settings.bSwept);
+    pPage->SetRecordPath(settings.strRecordPath);
+    pPage->AlarmWnd()->DetailWnd()->SetRecordPath(settings.strRecordPath);
     pPage->AlarmWnd()->DetailWnd()->SetTalkEntity(pApp->Entity());
-    EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }
 

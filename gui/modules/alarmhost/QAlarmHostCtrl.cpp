@@ -26,7 +26,35 @@
 
 namespace GXM {
 
-QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMsgTransfer)
+namespace {
+
+// The linked-video window's start with the page's components: -1 when one but the
+// operation log is missing. What is given is set up all the same: a tool whose
+// component is missing stays off, and without stream and render nothing plays.
+// The window draws no rule overlays and names no operator of its own, so the
+// IVS-draw and log-in components only count as given.
+int InitLinkVideo(QLinkVideoPopup& wnd, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                  IPtzComponent* pPtz, IRealStreamComponent* pStream, IRenderComponent* pRender,
+                  IRecordAccessComponent* pRecord, IClientInitComponent* pLogin, ITalkStreamComponent* pTalk,
+                  IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
+{
+    if (pStream && pRender)
+        wnd.SetVideoComponents(pStream, pRender, pDeviceInfo);
+    wnd.SetPtzComponent(pPtz, pOprLog);
+    if (pTalk)
+        wnd.SetTalkComponent(pTalk, pEntity);
+    if (pRecord)
+        wnd.SetRecordAccessComponent(pRecord);
+    if (pSnap)
+        wnd.SetSnapPicture(pSnap);
+    const bool bAll = pEntity && pDeviceInfo && pPtz && pStream && pRender && pRecord && pLogin && pTalk &&
+                      pIvsDraw && pSnap;
+    return bAll ? 0 : -1;
+}
+
+}  // namespace
+
+QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QAlarmHostCtrl");
     setWindowTitle(tr("QAlarmHostCtrl"));
@@ -72,15 +100,7 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     connect(this, &QAlarmHostCtrl::sgnChnStatusChange, this, &QAlarmHostCtrl::HandleChnStatusChange, queued);
     connect(this, &QAlarmHostCtrl::sgnGroupChange, this, &QAlarmHostCtrl::HandleGroupChange, queued);
     connect(this, &QAlarmHostCtrl::sgnDeviceChange, this, &QAlarmHostCtrl::HandleDeviceChange, queued);
-    connect(
-        this, &QAlarmHostCtrl::sgnGrantChange, this,
-        [this] {
-            // Linked cameras the new rights forbid stop playing.
-            if (m_pLinkVideo)
-                m_pLinkVideo->OnGrantChange();
-            HandleGroupChange(3, QString());
-        },
-        queued);
+    connect(this, &QAlarmHostCtrl::sgnGrantChange, this, &QAlarmHostCtrl::HandleGrantChange, queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnItemClickedChanged, this,
             &QAlarmHostCtrl::OnSelectTreeItemChanged);
     connect(m_pAHostTitleControlWnd, &QAlarmHostTitleControlWnd::ChangeShowListType, this,
@@ -105,20 +125,17 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAHostAlarmWnd, &QAlarmInfoWnd::HandleConfirmAlarm,
             queued);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
-    m_pLinkVideo = new QLinkVideoPopup(this);
-    m_pLinkVideo->hide();
+    m_pLinkVideoWnd = new QLinkVideoPopup(this);
+    m_pLinkVideoWnd->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_pLinkVideoWnd->hide();
+    m_pLinkVideo = m_pLinkVideoWnd;
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
-    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
+    connect(m_pLinkVideoWnd, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
     connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange, Qt::QueuedConnection);
     connect(this, &QAlarmHostCtrl::sgnVideoDevStatusChange, this, &QAlarmHostCtrl::HandleVideoDevStatusChange,
             Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
-}
-
-int QAlarmHostCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
-{
-    return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
 }
 
 int QAlarmHostCtrl::SetEmapCtrl(QObject* pEmap)
@@ -144,14 +161,6 @@ void QAlarmHostCtrl::OnOpenVideoRequest(QString& strZoneId)
         m_strLinkSource = strZoneId;
 }
 
-int QAlarmHostCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
-{
-    if (!pAlarm)
-        return -1;
-    m_pAHostAlarmWnd->Init(pAlarm, m_pDeviceInfo);
-    return m_pAlarmFeed->Start(pAlarm);
-}
-
 QAlarmHostCtrl::~QAlarmHostCtrl()
 {
     Release();
@@ -163,29 +172,66 @@ QAlarmHostCtrl::~QAlarmHostCtrl()
     m_pAHostTreeWnd = nullptr;
 }
 
-int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
-                         FModuleComponent* pDoor)
+int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, IAlarmAnalyse* pAlarm,
+                         FModuleComponent* pDoor, IRealStreamComponent* pStream, IRenderComponent* pRender,
+                         IPlaybackComponent* pPlayback, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+                         IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess,
+                         ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QObject* pEmap,
+                         QSnapPic* pSnap, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog,
+                         CTreeMsgTransfer* pTreeWorker)
 {
-    if (!pDeviceInfo || !pEntity)
+    if (!pDeviceInfo || !pEntity || !pAlarm || !pEmap) {
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
+                "not started: device information, entity, alarm analysis or map page missing");
         return -1;
+    }
+    if (m_pDeviceInfo)
+        return -1;  // started already: a second start would listen twice
+    m_pDeviceInfo = pDeviceInfo;
+    m_pEntity = pEntity;
+    m_pDeviceInfo->AddListener(this);
+    if (m_pAlarmFeed->Start(pAlarm) != 0)
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the alarm analysis does not take the listener");
     m_pDoor = pDoor;
     if (m_pDoor) {
         m_pDoor->AddListener(this);
         // The zones' linked cameras; a second page's ask sends nothing.
         m_pDoor->RequestLinkResource();
     }
-    m_pAHostShowWnd->SetModuleComponent(m_pDoor);
-    m_pDeviceInfo = pDeviceInfo;
-    m_pEntity = pEntity;
-    m_pDeviceInfo->AddListener(this);
-    if (m_pWorker->SetRWSDKEntity(pEntity) != 0)
-        return -1;
-    m_pAHostTreeWnd->Init(pDeviceInfo, pEntity, m_pWorker.get());
+    m_pTreeWorker = pTreeWorker;
+    if (!m_pTreeWorker) {
+        m_pOwnWorker.reset(new CTreeMsgTransfer);
+        if (m_pOwnWorker->SetRWSDKEntity(pEntity) == 0)
+            m_pTreeWorker = m_pOwnWorker.get();
+        else
+            WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the tree's transfer did not start");
+    }
+    m_pAHostTreeWnd->Init(pDeviceInfo, pEntity, m_pTreeWorker);
     m_pAHostTreeWnd->InitTree();
-    // The log-in loaded the organisation before this worker listened: it is asked again.
+    // The log-in loaded the organisation before this transfer listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
-        return -1;
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
+    m_pAHostAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery,
+                           pOprLog, pEmap);
+    m_pAHostShowWnd->SetModuleComponent(m_pDoor);
+    InitLinkVideo(*m_pLinkVideo, pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk, pIvsDraw,
+                  pSnap, pOprLog);
+    m_pAlarm = pAlarm;
+    m_pStream = pStream;
+    m_pRender = pRender;
+    m_pPlayback = pPlayback;
+    m_pPtz = pPtz;
+    m_pRecord = pRecord;
+    m_pLogin = pLogin;
+    m_pPicAccess = pPicAccess;
+    m_pTalk = pTalk;
+    m_pIvsDraw = pIvsDraw;
+    m_pEmap = pEmap;
+    m_pSnap = pSnap;
+    m_pQuery = pQuery;
+    m_pOprLog = pOprLog;
+    SetEmapCtrl(pEmap);
     return 0;
 }
 
@@ -195,6 +241,8 @@ int QAlarmHostCtrl::Release()
         m_pLinkVideo->CloseAll();
         m_pLinkVideo->hide();
     }
+    // Link and rights changes no longer reach the window.
+    m_pLinkVideo = nullptr;
     m_pAlarmFeed->Stop();
     m_pAHostAlarmWnd->Release();
     // Returns once no call of the component to this page runs.
@@ -205,8 +253,10 @@ int QAlarmHostCtrl::Release()
     if (m_pDeviceInfo)
         m_pDeviceInfo->RemoveListener(this);
     m_pDeviceInfo = nullptr;
-    if (m_pEntity)
-        m_pWorker->UnInit();
+    m_pAlarm = nullptr;
+    m_pStream = nullptr;
+    if (m_pOwnWorker && m_pTreeWorker == m_pOwnWorker.get())
+        m_pOwnWorker->UnInit();
     m_pEntity = nullptr;
     return 0;
 }
@@ -222,8 +272,10 @@ int QAlarmHostCtrl::Disable()
     m_pAHostTreeWnd->ClearTree();
     m_pAHostContrWnd->EnableOperateButtons(false);
     m_pAHostTitleControlWnd->EnableFilterButtons(false);
-    m_pLinkVideo->CloseVideos();
-    m_pLinkVideo->hide();
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseVideos();
+        m_pLinkVideo->hide();
+    }
     return 0;
 }
 
@@ -232,7 +284,8 @@ int QAlarmHostCtrl::Enable()
     m_pAHostTreeWnd->InitTree();
     m_pAHostContrWnd->EnableOperateButtons(true);
     m_pAHostTitleControlWnd->EnableFilterButtons(true);
-    m_pLinkVideo->RefreshList();
+    if (m_pLinkVideo)
+        m_pLinkVideo->RefreshList();
     return 0;
 }
 
@@ -444,6 +497,16 @@ void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     }
     // Counters follow every removal, so they never show a host that is gone.
     UpdateAllChannelNumInfo();
+}
+
+void QAlarmHostCtrl::HandleGrantChange()
+{
+    // After the release the page has no linked-video window and keeps what it shows.
+    if (!m_pLinkVideo)
+        return;
+    // Linked cameras the new rights forbid stop playing.
+    m_pLinkVideo->OnGrantChange();
+    HandleGroupChange(3, QString());
 }
 
 void QAlarmHostCtrl::OnAlarmHostOperate(int nOperation)

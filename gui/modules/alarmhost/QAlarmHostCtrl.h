@@ -20,9 +20,19 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CQueryImp;
 class CTreeMsgTransfer;
+class IClientInitComponent;
 class IDeviceInfoComponent;
 class IAlarmAnalyse;
+class IIvsDrawComponent;
+class IOprLogHandleComponent;
+class IPicAccessComponent;
+class IPlaybackComponent;
+class IPtzComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
+class QSnapPic;
 class QAlarmFeed;
 class QAlarmHostControlWnd;
 class QAlarmInfoWnd;
@@ -45,12 +55,17 @@ public:
     explicit QAlarmHostCtrl(QWidget* pParent = nullptr);
     ~QAlarmHostCtrl() override;
 
-    // The door component sends the commands; without one the page only shows.
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
-    // The alarm list takes the zones' alarms from the analysis and sends handlings to it.
-    int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
-    // The linked-video window plays through these; without them it opens no video.
-    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The core components the shell hands the page; -1, leaving the page without
+    // listeners, when the device information, the entity, the alarm analysis or
+    // the e-map page is missing. Without a door component the page only shows;
+    // without a tree-message transfer it makes its own. The log-in and
+    // picture-access components are kept and not used.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, IAlarmAnalyse* pAlarm,
+             FModuleComponent* pDoor, IRealStreamComponent* pStream, IRenderComponent* pRender,
+             IPlaybackComponent* pPlayback, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+             IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess, ITalkStreamComponent* pTalk,
+             IIvsDrawComponent* pIvsDraw, QObject* pEmap, QSnapPic* pSnap, CQueryImp* pQuery,
+             IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker);
     // The e-map page's alarm-host commands reach the page once, queued; -1 without a page.
     int SetEmapCtrl(QObject* pEmap);
 
@@ -81,7 +96,7 @@ public:
     QAlarmHostControlWnd* ControlBar() const { return m_pAHostContrWnd; }
     QAlarmHostTreeWnd* TreeWnd() const { return m_pAHostTreeWnd; }
     QAlarmInfoWnd* AlarmWnd() const { return m_pAHostAlarmWnd; }
-    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
+    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideoWnd; }
 
 signals:
     void sgnDevStatusChange(QString strId, int nStatus);
@@ -128,6 +143,7 @@ private slots:
     void HandleChnStatusChange(QString strId, int nStatus);
     void HandleGroupChange(int nKind, QString strText);
     void HandleDeviceChange(int nKind, QString strText, QString strDevId);
+    void HandleGrantChange();
     void OnAlarmHostOperate(int nOperation);
     void OnOperateByRMenuCtrl(QString strId, int nType, int nOperation);
     void DealWithWSDkMsg(QSharedPointer<FModuleResult> result);
@@ -145,7 +161,23 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     FModuleComponent* m_pDoor = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
-    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    IRealStreamComponent* m_pStream = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    IRecordAccessComponent* m_pRecord = nullptr;
+    IClientInitComponent* m_pLogin = nullptr;
+    IPicAccessComponent* m_pPicAccess = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    QObject* m_pEmap = nullptr;
+    QSnapPic* m_pSnap = nullptr;
+    CQueryImp* m_pQuery = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    // The tree's transfer: the shell's, or one made here when it gave none.
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pOwnWorker;
     QMapAHostInfo m_hosts;
     // The zones each shown host had in the tree, for rebuilding a changed host.
     QMap<QString, AHostTreeHost> m_sources;
@@ -157,6 +189,8 @@ private:
     QAlarmHostTreeWnd* m_pAHostTreeWnd = nullptr;
     QAlarmInfoWnd* m_pAHostAlarmWnd = nullptr;
     QAlarmFeed* m_pAlarmFeed = nullptr;
+    // The linked-video window, a child of the page; m_pLinkVideo is it until the release forgets it.
+    QLinkVideoPopup* m_pLinkVideoWnd = nullptr;
     QLinkVideoPopup* m_pLinkVideo = nullptr;
     // The zone whose cameras the linked-video window shows.
     QString m_strLinkSource;

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -77,11 +78,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LogIn(true));
         m_door = m_doorHolder.CreateFModuleInstance();
         ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
+        ASSERT_NO_FATAL_FAILURE(StartComponents());
         m_page.reset(new QAlarmHostCtrl);
         AttachPageServices(m_page.get(), m_services);
-        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
-        ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, m_pStream, m_pRender, m_pPlayback,
+                                  m_pPtz, m_pRecord, nullptr, nullptr, m_pTalk, nullptr, &m_map, nullptr, m_pQuery,
+                                  nullptr, nullptr));
     }
+    // The components the page plays and queries through, once logged in; none by default.
+    virtual void StartComponents() {}
     void TearDown() override
     {
         m_page.reset();
@@ -129,6 +134,14 @@ protected:
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
     std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    MapPage m_map;
+    IRealStreamComponent* m_pStream = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    IRecordAccessComponent* m_pRecord = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    CQueryImp* m_pQuery = nullptr;
     std::unique_ptr<QAlarmHostCtrl> m_page;
 };
 
@@ -142,7 +155,25 @@ protected:
         platformsim::InstallDemoLinks(m_sim.Groups());
         m_sim.SetDemoRecords(true);
         ASSERT_NO_FATAL_FAILURE(AlarmHostSim::SetUp());
-        ASSERT_NO_FATAL_FAILURE(m_video.Attach(m_entity.get(), DeviceInfo(), *m_page));
+    }
+    void StartComponents() override
+    {
+        ASSERT_TRUE(m_video.render.Init());
+        ASSERT_EQ(0, m_video.stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_video.playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_video.query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_video.talk.Init(m_entity.get()));
+        m_video.pPtz = m_video.ptzHolder.CreatePtzInstance();
+        ASSERT_NE(nullptr, m_video.pPtz);
+        m_video.pPtz->Init(m_entity.get());
+        m_video.pPtz->SetDeviceInfoComponent(DeviceInfo());
+        m_pStream = &m_video.stream;
+        m_pRender = &m_video.render;
+        m_pPlayback = &m_video.playback;
+        m_pPtz = m_video.pPtz;
+        m_pRecord = &m_video.access;
+        m_pTalk = &m_video.talk;
+        m_pQuery = &m_video.query;
     }
     void TearDown() override
     {
@@ -344,15 +375,45 @@ TEST_F(AlarmHostSim, TheMapPageArmsAHostOnceAndNothingElse)
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
     ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
-    MapPage map;
-    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
-    ASSERT_EQ(0, m_page->SetEmapCtrl(&map));
+    // The page listens to the map it was started with; the shell hands it over again later.
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&m_map));
+    ASSERT_EQ(0, m_page->SetEmapCtrl(&m_map));
     EXPECT_EQ(-1, m_page->SetEmapCtrl(nullptr));
-    emit map.sgnAlarmHostOperate("DEMO-AH-01", 1, 9, 0, 0);
-    emit map.sgnAlarmHostOperate("DEMO-AH-01", 2, 1, 0, 0);
-    emit map.sgnAlarmHostOperate("DEMO-AH-01", 1, 1, 0, 0);
+    emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 1, 9, 0, 0);
+    emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 2, 1, 0, 0);
+    emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 1, 1, 0, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
     EXPECT_EQ(1, m_pes.Commands("DEMO-AH-01")) << "one arming, sent once";
+}
+
+// Without the device information, the entity, the alarm analysis or the map page a page
+// does not start: it loads no tree and listens to nothing.
+TEST_F(AlarmHostSim, APageMissingARequiredComponentDoesNotStart)
+{
+    MapPage map;
+    const struct {
+        const char* name;
+        bool info, entity, alarm, emap;
+    } cases[] = {
+        {"no device information", false, true, true, true},
+        {"no entity", true, false, true, true},
+        {"no alarm analysis", true, true, false, true},
+        {"no map page", true, true, true, false},
+    };
+    std::vector<std::unique_ptr<QAlarmHostCtrl>> refused;
+    for (const auto& c : cases) {
+        refused.emplace_back(new QAlarmHostCtrl);
+        EXPECT_EQ(-1, refused.back()->Init(c.info ? DeviceInfo() : nullptr, c.entity ? m_entity.get() : nullptr,
+                                           c.alarm ? m_alarm : nullptr, m_door, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, c.emap ? &map : nullptr,
+                                           nullptr, nullptr, nullptr, nullptr))
+            << c.name;
+    }
+    // The started page's tree lists the host by now; the refused ones have none.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
+    for (size_t i = 0; i < refused.size(); ++i)
+        EXPECT_EQ(nullptr, refused[i]->TreeWnd()->Tree()->FindItemById("DEMO-AH-01")) << cases[i].name;
+    EXPECT_EQ(0, refused[0]->Release());
 }
 
 TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
@@ -522,6 +583,10 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
               cell.width() * cell.height() / 2)
         << "the picture fills the first cell";
+    // The page's start handed the window its PTZ and talk: a playing cell offers both.
+    ASSERT_EQ(0, pVideo->SelectCell(0));
+    EXPECT_TRUE(pVideo->ToolButton("BTN_PTZ")->isEnabled());
+    EXPECT_TRUE(pVideo->ToolButton("BTN_TALK")->isEnabled());
 
     // The recorder goes off line and back: its cells say so, then play again.
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-NVR-01", 0));
@@ -776,6 +841,48 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     pVideo->CloseVideos();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
+}
+
+// The door component tells of changed camera links: the window follows the zone it shows
+// and no other, and once the page is released it hears of none.
+TEST_F(AlarmHostVideo, TheLinkedVideoWindowFollowsTheLinksOfItsOwnZoneUntilThePageIsReleased)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    // Zone 1 opens its two cameras once the platform's links are in.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        QString strZone = "DEMO-AH-01$3$0$0";
+        emit m_page->Board()->sgnOpenVideo(strZone);
+        return pVideo->isVisible();
+    }));
+    const QStringList shown = pVideo->Channels();
+    ASSERT_EQ(2, shown.size());
+    guitest::NoticeLog notices(*m_services);
+    auto* pListener = static_cast<FModuleListener*>(m_page.get());
+    // Zone 2's links change first, then zone 1's: only the second is told.
+    pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$1");
+    pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$0");
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    EXPECT_EQ(QObject::tr("Camera link info has changed."), notices.TakeFirst());
+    EXPECT_EQ(0, notices.Count());
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(shown, pVideo->Channels()) << "the zone's links read again";
+    EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
+
+    // Released, the page closes the window and forgets it: a rights change, queued to the page
+    // like every listener call, leaves the board and the window as the release left them.
+    const int nRows = m_page->Board()->Model()->rowCount();
+    ASSERT_GT(nRows, 0);
+    EXPECT_EQ(0, m_page->Release());
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    m_page->OnGrantChange();
+    pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$0");
+    QApplication::processEvents();  // the queued calls run here, on this thread
+    EXPECT_EQ(nRows, m_page->Board()->Model()->rowCount());
+    EXPECT_EQ(0, notices.Count());
+    EXPECT_FALSE(pVideo->isVisible());
 }
 
 #include "AlarmHostSimTest.moc"

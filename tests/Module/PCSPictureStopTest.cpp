@@ -1,0 +1,149 @@
+// Stopping a checkpoint picture monitor ends its stream at the picture server
+// (the simulator's PCS), whether the stop comes after the start's answer or
+// before it, while the PCS is still opening the stream.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
+#include "PcsEndToEnd.h"
+#include "Src/IRWSDKBay.h"
+#include "cfl/further/CFLCUCarInfo.h"
+#include "cfl/further/CFLCUStopCarInfo.h"
+#include "platformsim/SimAnprServer.h"
+
+using namespace RWSdk;
+
+namespace {
+
+int OnStopTestPicture(int, const char*, const unsigned char*, int, void*, int)
+{
+    return 0;
+}
+
+template <class Pred>
+bool WaitForStop(Pred done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+class PcsPictureStop : public pcstest::PcsEndToEnd {
+protected:
+    void SetUp() override
+    {
+        PcsEndToEnd::SetUp();
+        ASSERT_EQ(0, m_anpr.Start());
+        m_anpr.SetPeriodMs(50);
+        m_cmsSim.SetServers(12, {{"pcs-1", m_anpr.Address()}});
+        DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+        DGP::DeviceInfo checkpoint;
+        checkpoint.m_nDevType = 501;
+        ASSERT_EQ(0, org->AddDevice(&checkpoint, m_device));
+        ASSERT_GE(org->AddDepMember("G1", 1, m_device.c_str()), 0);
+        DGP::BayChannelInfo lane;
+        lane.m_nRight = 0x2000;
+        m_lane = m_device + "$1$0$0";
+        ASSERT_EQ(0, org->AddChannel(m_lane.c_str(), m_device.c_str(), lane));
+        org->SetDeviceStatus(m_device.c_str(), 1);
+        m_bay = dynamic_cast<IRWSDKBay*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY));
+        ASSERT_NE(nullptr, m_bay);
+    }
+    void TearDown() override
+    {
+        m_quit = true;
+        m_anpr.SetBeforeStartAnswer(nullptr);
+        PcsEndToEnd::TearDown();
+        m_anpr.Stop();
+        for (const std::string& failure : m_anpr.Role().Failures())
+            ADD_FAILURE() << "PCS simulator: " << failure;
+    }
+    // Logged in to the CMS, and the module to the simulator's PCS.
+    void LogInToPcs()
+    {
+        int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
+        ASSERT_GT(pre, 0);
+        m_log.WaitSeq(pre);
+        int seq = m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55");
+        ASSERT_GT(seq, 0);
+        EXPECT_EQ(0, m_log.WaitSeq(seq).result);
+        ASSERT_TRUE(WaitForStop([&] { return m_pcs->IsPcsLogined(); })) << "the module logs in to the PCS";
+    }
+    // The stream numbers the PCS was told to stop, in order.
+    std::vector<uint32_t> StopsSeen()
+    {
+        std::vector<uint32_t> sessions;
+        for (const auto& seen : m_anpr.Role().Requests()) {
+            if (seen.operation != CFLCUStopCarInfoRequest::kOperation)
+                continue;
+            const size_t at = seen.body.find("session=");
+            sessions.push_back(at == std::string::npos
+                                   ? 0xffffffffu
+                                   : static_cast<uint32_t>(strtoul(seen.body.c_str() + at + 8, nullptr, 10)));
+        }
+        return sessions;
+    }
+
+    platformsim::SimAnprServer m_anpr;
+    std::string m_device;
+    std::string m_lane;
+    IRWSDKBay* m_bay = nullptr;
+    std::atomic<bool> m_held{false};  // the simulator holds a start's answer
+    std::atomic<bool> m_quit{false};
+};
+
+TEST_F(PcsPictureStop, TheStreamEndsAtTheServerWhenTheStopComesBeforeOrAfterTheAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(LogInToPcs());
+    const struct {
+        const char* name;
+        bool stopBeforeAnswer;
+        int startResult;
+    } cases[] = {
+        {"stopped once playing", false, 0},
+        // A bay closed right after it opened: the PCS answers only once the monitor is gone here.
+        {"stopped while the PCS opens it", true, RWSDK_RET_ALREADY_CANCELED},
+    };
+    uint32_t stream = 0;  // the simulator numbers its streams from 1
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++stream;
+        m_held = false;
+        m_anpr.SetBeforeStartAnswer(c.stopBeforeAnswer ? std::function<void()>([this] {
+            m_held = true;
+            WaitForStop([&] { return m_quit || m_pcs->PicSessionCount() == 0; });
+        })
+                                                       : std::function<void()>());
+        const int start = m_bay->StartPicMonitor(m_lane.c_str(), OnStopTestPicture, nullptr, 1);
+        ASSERT_GT(start, 0);
+        if (!c.stopBeforeAnswer) {
+            ASSERT_EQ(0, m_log.WaitSeq(start).result);
+            ASSERT_TRUE(WaitForStop([&] { return !m_anpr.Sent().empty(); })) << "the stream plays";
+        } else {
+            ASSERT_TRUE(WaitForStop([&] { return m_held.load(); })) << "the PCS got the start";
+        }
+        EXPECT_EQ(0, m_log.WaitSeq(m_bay->StopPicMonitor(start)).result);
+        EXPECT_EQ(c.startResult, m_log.WaitSeq(start).result);
+        EXPECT_TRUE(WaitForStop([&] { return m_anpr.OpenStreams() == 0; }))
+            << "the server still streams " << m_anpr.OpenStreams();
+        ASSERT_TRUE(m_anpr.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, int(stream)));
+        const std::vector<uint32_t> stops = StopsSeen();
+        EXPECT_EQ(stream, stops.size()) << "one stop per monitor";
+        EXPECT_EQ(stream, stops.back()) << "the stop names the server's stream";
+        EXPECT_EQ(0u, m_pcs->PicSessionCount());
+    }
+}
+
+}  // namespace
