@@ -170,7 +170,7 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
     entry.pUser = user;
     entry.nQueryId = queryId;
     int session;
-    // Held until the entry is queued: the start's answer is handled after it.
+    // Held until the entry is in the table: the start's answer is handled after it.
     std::unique_lock<std::mutex> start(m_startMutex, std::defer_lock);
     if (reverse) {
         start.lock();
@@ -225,8 +225,7 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
     }
     entry.nSession = session;
     entry.nPlaybackId = session;
-    wbl::DRefPtr<PBConnectInfo> msg(new PBConnectInfo(kPbConnect, entry));
-    m_queue.Post(msg.get());
+    m_queue.AddStream(entry);
     return session;
 }
 
@@ -237,7 +236,7 @@ int CPlayback::StartByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartByFile:: the file name is empty");
         return PlaybackResult::kMissing;
     }
-    std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is queued
+    std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is in the table
     const int session = m_pPlayback.load()->StartPlaybackByFile(cameraId, &record, callback, user, 0, 1, 0);
     if (session < 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartPlaybackByFile of %s failed: %d", cameraId,
@@ -258,8 +257,7 @@ int CPlayback::StartByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo
     entry.strCameraId = cameraId;
     entry.pCallback = callback;
     entry.pUser = user;
-    wbl::DRefPtr<PBConnectInfo> msg(new PBConnectInfo(kPbConnect, entry));
-    m_queue.Post(msg.get());
+    m_queue.AddStream(entry);
     return session;
 }
 
@@ -286,7 +284,7 @@ int CPlayback::GetDeviceStreamByTime(const char* cameraId, int64_t begin, int64_
 {
     if (int bad = Checks(cameraId, callback))
         return bad;
-    std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is queued
+    std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is in the table
     const int session = m_pPlayback.load()->StartPlaybackByTime(
         cameraId, kDevice, begin, end, recordType, callback, user, 0, transport, "", 1, 0, char(flag));
     if (session < 0)
@@ -301,8 +299,7 @@ int CPlayback::GetDeviceStreamByTime(const char* cameraId, int64_t begin, int64_
     entry.strCameraId = cameraId;
     entry.pCallback = callback;
     entry.pUser = user;
-    wbl::DRefPtr<PBConnectInfo> msg(new PBConnectInfo(kPbConnect, entry));
-    m_queue.Post(msg.get());
+    m_queue.AddStream(entry);
     return session;
 }
 
@@ -686,7 +683,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         }
         series->nIndex = chosen;
     }
-    std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is queued
+    std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is in the table
     const int next = m_pPlayback ? m_pPlayback.load()->StartPlaybackByFile(
                                        series->strCameraId.c_str(), &record, entry.pCallback, entry.pUser, 0,
                                        1, char(entry.bReverse))

@@ -76,7 +76,7 @@ private:
     int m_nMediaTran = 0;
     CPlaybackMessageQueue m_queue;
     std::recursive_mutex m_mutex;  // the series map and the record-type map
-    std::mutex m_startMutex;       // a start call until its entry is queued
+    std::mutex m_startMutex;       // a start call until its entry is in the table
     SeriesMap m_series;
     std::map<std::string, int> m_recordTypes;
     bool m_bPlayMarked = false;

@@ -34,6 +34,12 @@ void CPlaybackMessageQueue::Stop()
     m_listeners.clear();
 }
 
+void CPlaybackMessageQueue::AddStream(const PBConnectFields& entry)
+{
+    wbl::DMutexGuard lock(m_mutex);
+    m_streams[entry.nSession] = entry;
+}
+
 int CPlaybackMessageQueue::SessionOf(int playbackId)
 {
     wbl::DMutexGuard lock(m_mutex);
@@ -91,7 +97,6 @@ void CPlaybackMessageQueue::Handle(wbl::DMessage* msg)
                 listener->done->set_value();
             }
             return;
-        case kPbConnect:
         case kPbNextFile:
             if (!connect)
                 return;

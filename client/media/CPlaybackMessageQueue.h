@@ -25,6 +25,9 @@ public:
     bool IsRunning() const { return m_queue.IsRunning(); }
     bool IsWorkerThread() const;
     int Post(wbl::DMessage* msg) { return m_queue.PushMsg(msg); }
+    // A started stream, in the table before its start returns: a close that
+    // follows at once finds it, and so do the start's answers.
+    void AddStream(const PBConnectFields& entry);
 
     // Stream-table lookups.
     int SessionOf(int playbackId);

@@ -3,6 +3,7 @@
 // series play over the record files of a query, and the listener dispatch.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <mutex>
 
 #include "Module/FacadeEnv.h"
@@ -204,6 +205,51 @@ TEST_F(PlaybackTest, ADeviceStreamOpensPausesAndClosesOnTheStopAnswer)
     ASSERT_TRUE(m_all.WaitCount("dataover", 1));
     EXPECT_EQ(-1, m_all.Of("dataover")[0].a);
     EXPECT_EQ(0, m_pb.DeleteListen(&mine));
+}
+
+// A close that follows the open at once, while the component's worker is still busy with
+// something else, stops the stream: nothing plays on into a window already gone.
+TEST_F(PlaybackTest, AStreamClosedRightAfterItOpensIsStoppedWhileTheWorkerIsBusy)
+{
+    // The first stream's state call holds the worker until released.
+    struct Holding : GXM::IPlaybackListener {
+        int OnStreamRunState(int, int, int, int, IPlaybackListener*) override
+        {
+            held.set_value();
+            release.get_future().wait();
+            return 0;
+        }
+        int OnCenterNextFilePlay(int, int, int64_t, IPlaybackListener*) override { return 0; }
+        int OnRecordTagNotify(int, int, int, const char*, const char*, int, IPlaybackListener*) override
+        {
+            return 0;
+        }
+        int OnGeneralJsonTransNotify(int, int, IPlaybackListener*) override { return 0; }
+        int OnPlaybackDataOver(int, IPlaybackListener*) override { return 0; }
+        int OnPlaybackOver(int, int, int, IPlaybackListener*) override { return 0; }
+        std::promise<void> held;
+        std::promise<void> release;
+    } holding;
+    ASSERT_EQ(0, m_pb.AddListen(&holding, false));
+    std::future<void> busy = holding.held.get_future();
+    ASSERT_GT(m_pb.GetStreamByTime(2, "A$1", 1500500, 1600999, NoData, nullptr, &holding, 0, 1, 0), 0);
+    ASSERT_EQ(std::future_status::ready, busy.wait_for(std::chrono::seconds(30)));
+
+    const int id = m_pb.GetStreamByTime(2, "A$1", 1700000, 1800000, NoData, nullptr, &m_all, 0, 1, 0);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(m_pb.IsPlaybackOpen(id));
+    EXPECT_EQ(0, m_pb.CloseStream(id));
+    holding.release.set_value();
+    EXPECT_TRUE(player_test::PollUntil(
+        [&] {
+            for (const auto& stop : Sent<RWSdk::StopPlaybackExMsg>(RWSdk::RWSDK_CMD_STOP_PLAYBACK_EX))
+                if (stop.m_nSessionId == id)
+                    return true;
+            return false;
+        },
+        30000))
+        << "the stream is stopped";
+    EXPECT_EQ(0, m_pb.DeleteListen(&holding));
 }
 
 TEST_F(PlaybackTest, AFailedStartClosesTheStreamAndTellsItsListeners)
