@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -145,7 +144,7 @@ void DynEnvGridView::SetFilter(int type, int)
 
 void DynEnvGridView::ApplyFilter()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_shown.clear();
     for (int i = 0; i < m_items.size(); ++i)
         if (IsDynEnvCodeOfType(m_items[i].m_nSensorCode, m_nType))
@@ -161,7 +160,7 @@ void DynEnvGridView::modelReseted()
 
 int DynEnvGridView::itemCount()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_shown.size();
 }
 
@@ -181,7 +180,7 @@ void DynEnvGridView::updateItemWidget(QWidget* pWidget, int index)
         return;
     DynEnvGridItem item;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         if (index < 0 || index >= m_shown.size())
             return;
         item = m_items[m_shown[index]];
@@ -206,7 +205,7 @@ int DynEnvGridView::FindLocked(const QString& strChannelId) const
 void DynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         // The record changes even while its tile is scrolled away, so the tile is right when it comes back.
         DynEnvGridItem* pItem = nullptr;
         for (int index : m_shown)
@@ -229,7 +228,7 @@ void DynEnvGridView::QueueTiles()
 {
     bool bQueue = false;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         bQueue = !m_bTilesPending;
         m_bTilesPending = true;
     }
@@ -241,7 +240,7 @@ void DynEnvGridView::QueueTiles()
 void DynEnvGridView::OnItemsChanged()
 {
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_bTilesPending = false;
     }
     for (int index : m_pView->shownIndices())
@@ -285,7 +284,7 @@ int DynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
 bool DynEnvGridView::OnSwitchStatus(const QString& strChannelId, bool bOn)
 {
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         const int index = FindLocked(strChannelId);
         if (index < 0)
             return false;
@@ -318,7 +317,7 @@ void DynEnvGridView::AskSwitchStates(const std::vector<std::pair<std::string, st
 void DynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels)
 {
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         QVector<DynEnvGridItem> old;
         old.swap(m_items);
         // The first of the old records by id, letter case aside.
@@ -348,7 +347,7 @@ void DynEnvGridView::LoadTreeNode(TreeItem* pItem)
     if (!m_pPowerEnergy || !m_pDeviceInfo)
         return;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_strNodeId = pItem ? QString::fromStdString(pItem->GetId()) : QStringLiteral("001");
     }
     std::vector<ChannelSeed> seeds;
@@ -379,7 +378,7 @@ void DynEnvGridView::LoadTreeNode(TreeItem* pItem)
 
 QString DynEnvGridView::CurrentNodeId()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_strNodeId;
 }
 
@@ -404,7 +403,7 @@ void DynEnvGridView::OnTreeDevStatusChangedCallback()
         return;
     QVector<DynEnvGridItem> items;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         items = m_items;
     }
     // The lookups run without the lock; a record changed meanwhile keeps its other fields.
@@ -426,7 +425,7 @@ void DynEnvGridView::OnTreeDevStatusChangedCallback()
             switches.emplace_back(strDevice, item.m_strChannelId.toStdString());
     }
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         for (const State& state : states) {
             // Where it was unless a reload moved it.
             const int index =
@@ -449,7 +448,7 @@ void DynEnvGridView::Activate(QWidget* pWidget, int nAction)
     QString strChannel;
     int nCode = 69;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         if (index < 0 || index >= m_shown.size())
             return;
         strChannel = m_items[m_shown[index]].m_strChannelId;
@@ -473,7 +472,7 @@ void DynEnvGridView::slotControlBtnClicked(QWidget* pWidget)
 
 bool DynEnvGridView::Item(const QString& strChannelId, DynEnvGridItem& item)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     const int index = FindLocked(strChannelId);
     if (index < 0)
         return false;
@@ -497,7 +496,7 @@ DynEnvThumbnailViewItem* DynEnvGridView::TileOf(const QString& strChannelId)
 {
     int cell = -1;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         for (int i = 0; i < m_shown.size() && cell < 0; ++i)
             if (m_items[m_shown[i]].m_strChannelId.compare(strChannelId, Qt::CaseInsensitive) == 0)
                 cell = i;

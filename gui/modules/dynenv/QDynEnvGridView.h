@@ -6,11 +6,11 @@
 // buttons. Only the cells in view have tile widgets. Reports arrive on the
 // worker's thread and switch states on the SDK's; the tiles follow on the
 // GUI thread.
-#include <QMutex>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+#include <mutex>
 #include <vector>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
@@ -110,7 +110,8 @@ private:
     QWidget* m_pTreeTop = nullptr;
     QDeviceTreeWnd* m_pTreeWnd = nullptr;
     QString m_strNodeId = QStringLiteral("001");
-    QMutex m_lock;  // the two lists and the pending flag
+    // The two lists and the pending flag (a standard mutex: the thread checker sees it).
+    std::mutex m_lock;
     QVector<DynEnvGridItem> m_items;
     QVector<int> m_shown;  // indices into the items, the type filter passed
     bool m_bTilesPending = false;
