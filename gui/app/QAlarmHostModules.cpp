@@ -3,6 +3,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QDoorComponentHolder.h"
+#include "gui/app/QEmapModules.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLinkVideoTools.h"
@@ -43,14 +44,6 @@ private:
     bool m_bStarted = false;
 };
 
-// The e-map page the shell made at start, inside its module.
-QEmapCtrl* MapPageOf(QKVAClientApp* pApp)
-{
-    QWidget* pModule = pApp->Module(QStringLiteral("GXM::QEmapCtrl"));
-    if (auto* pMap = qobject_cast<QEmapCtrl*>(pModule))
-        return pMap;
-    return pModule ? pModule->findChild<QEmapCtrl*>() : nullptr;
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
         pVideo->m_bStreaming ? &pVideo->m_stream : nullptr, pVideo->m_bStreaming ? &pVideo->m_render : nullptr,
         &pRecords->m_playback, pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr,
         pApp->LoginComponent()->Component(), nullptr, pShared ? pShared->Talk() : nullptr,
-        pShared ? pShared->IvsDraw() : nullptr, MapPageOf(pApp), pSnap, &pRecords->m_query,
+        pShared ? pShared->IvsDraw() : nullptr, EmapPageOf(pApp), pSnap, &pRecords->m_query,
         pShared ? pShared->OprLog() : nullptr, pTree->Start(pApp->Entity()));
     // A page that did not start is kept: it shows nothing and hears nothing.
     if (nInit != 0)

@@ -3,6 +3,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QDoorComponentHolder.h"
+#include "gui/app/QEmapModules.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLinkVideoTools.h"
@@ -18,19 +19,6 @@
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
-
-namespace {
-
-// The e-map page when it was made before the door page; else the shell links them when it comes.
-QEmapCtrl* MapPageOf(QKVAClientApp* pApp)
-{
-    QWidget* pModule = pApp->Module(QStringLiteral("GXM::QEmapCtrl"));
-    if (auto* pMap = qobject_cast<QEmapCtrl*>(pModule))
-        return pMap;
-    return pModule ? pModule->findChild<QEmapCtrl*>() : nullptr;
-}
-
-}  // namespace
 
 QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -63,7 +51,7 @@ QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
                     bVideo ? &pVideo->m_stream : nullptr, bVideo ? &pVideo->m_render : nullptr,
                     bRecords ? &pRecords->m_playback : nullptr, pShared->Ptz(), pShared->RecordAccess(),
                     pApp->LoginComponent()->Component(), nullptr, pShared->Talk(), pShared->IvsDraw(),
-                    MapPageOf(pApp), pSnap, bRecords ? &pRecords->m_query : nullptr, pShared->OprLog(),
+                    EmapPageOf(pApp), pSnap, bRecords ? &pRecords->m_query : nullptr, pShared->OprLog(),
                     nullptr, 1) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "doors: the page did not start (device information, SDK or alarm analysis missing)");

@@ -108,4 +108,12 @@ void RegisterEmapModules()
     QModuleCreators::Instance().Register(QStringLiteral("GXM::QEmapCtrl"), &QEmapModule::Create);
 }
 
+QEmapCtrl* EmapPageOf(QKVAClientApp* pApp)
+{
+    QWidget* pModule = pApp ? pApp->Module(QStringLiteral("GXM::QEmapCtrl")) : nullptr;
+    if (auto* pMap = qobject_cast<QEmapCtrl*>(pModule))
+        return pMap;
+    return pModule ? pModule->findChild<QEmapCtrl*>() : nullptr;
+}
+
 }  // namespace GXM

@@ -47,5 +47,7 @@ private:
 
 // Enters the e-map in the shell's creator table.
 void RegisterEmapModules();
+// The e-map page the shell has made (inside its module), or null.
+QEmapCtrl* EmapPageOf(QKVAClientApp* pApp);
 
 }  // namespace GXM

@@ -3,6 +3,7 @@
 
 #include "Src/IRWSDKGeneral.h"
 #include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
@@ -620,10 +621,7 @@ void QKVAClientApp::LinkEmapCommands()
 {
     // The map's arming, clearing and door commands go to the alarm-host and door pages, whichever
     // of the three came last; a link made before is not made twice.
-    QWidget* pMapModule = m_modules.value(QStringLiteral("GXM::QEmapCtrl")).data();
-    QEmapCtrl* pMap = qobject_cast<QEmapCtrl*>(pMapModule);
-    if (!pMap && pMapModule)
-        pMap = pMapModule->findChild<QEmapCtrl*>();
+    QEmapCtrl* pMap = EmapPageOf(this);
     if (!pMap)
         return;
     if (auto* pHosts = qobject_cast<QAlarmHostCtrl*>(m_modules.value(QStringLiteral("GXM::QAlarmHostCtrl")).data()))
