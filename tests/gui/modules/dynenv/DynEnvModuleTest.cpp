@@ -956,8 +956,15 @@ TEST_F(DynEnvOnThePlatform, ThePagingBarStepsThroughTheSensorsPagesInBlocksOfTen
     QPushButton* pLast = button("btnPageLast");
     QPushButton* pGoto = button("btnGotoPage");
     ASSERT_TRUE(pFirst && pPrev && pNext && pLast && pGoto);
-    for (QPushButton* pStep : {pFirst, pPrev, pNext, pLast})
+    // Each step is its picture, a light arrow on the page's dark ground, not a button face.
+    const QImage page = m_page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (QPushButton* pStep : {pFirst, pPrev, pNext, pLast}) {
         EXPECT_TRUE(pStep->isVisible()) << pStep->objectName().toStdString();
+        const QImage step = page.copy(skin_test::Where(pStep, m_page.get()));
+        EXPECT_GT(PixelsNear(step, QColor("#c8ccd2")), 15) << pStep->objectName().toStdString();
+        EXPECT_GT(PixelsNear(step, QColor("#1e1f22")), step.width() * step.height() / 3)
+            << pStep->objectName().toStdString();
+    }
     // The bar as it stands: the current page, the count, the ten numbers holding the current one.
     auto expectPage = [&](int nPage, const char* pszWhen) {
         EXPECT_EQ(nPage, pModel->CurrentPage()) << pszWhen;
@@ -1027,9 +1034,9 @@ TEST_F(DynEnvOnThePlatform, ThePagingBarStepsThroughTheSensorsPagesInBlocksOfTen
     EXPECT_FALSE(m_page->PageButton(1)->isVisible());
 }
 
-// The paging bar's parts under their names and sizes, its steps drawn from the skin,
+// The paging bar's parts under their names and sizes, its steps pictures,
 // and its texts whole in both languages.
-TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesPicturesAndWholeTexts)
+TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesAndWholeTexts)
 {
     struct Language {
         const char* file;
@@ -1076,13 +1083,9 @@ TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesPicturesAndWholeTexts)
                     << language.file << " " << pLabel->objectName().toStdString();
             QPushButton* pGoto = pBar->findChild<QPushButton*>("btnGotoPage");
             EXPECT_GE(pGoto->width(), pGoto->fontMetrics().horizontalAdvance(pGoto->text()) + 8);
-            // The steps are pictures, not texts.
-            for (const char* name : {"btnPageFirst", "btnPagePrev", "btnPageNext", "btnPageLast"}) {
-                auto* pStep = pBar->findChild<QPushButton*>(name);
-                EXPECT_TRUE(pStep->text().isEmpty()) << name;
-                const QImage shot = pStep->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-                EXPECT_GT(PixelsNear(shot, QColor("#c8ccd2")), 15) << name;
-            }
+            // The steps are pictures (drawn on the list's pages), not texts.
+            for (const char* name : {"btnPageFirst", "btnPagePrev", "btnPageNext", "btnPageLast"})
+                EXPECT_TRUE(pBar->findChild<QPushButton*>(name)->text().isEmpty()) << name;
             skin_test::Save(pBar->grab().toImage(), QString("dynenv-paging-bar-") + language.file);
         }
         QApplication::removeTranslator(&texts);
