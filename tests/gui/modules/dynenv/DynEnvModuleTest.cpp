@@ -1025,6 +1025,17 @@ TEST_F(DynEnvOnThePlatform, ThePagingBarStepsThroughTheSensorsPagesInBlocksOfTen
         EXPECT_EQ(QString::number(nPage), pField->text()) << entry.text;
     }
 
+    // What the operator is typing stays while new reports turn the pages over.
+    m_page->activateWindow();
+    pField->setFocus();
+    ASSERT_SOON(pField->hasFocus());
+    pField->setText("7");
+    QSignalSpy updates(pModel, &DynEnvListModel::sgnViewModelReseted);
+    ASSERT_TRUE(ReportUntil([&] { return updates.count() > 0; }, "a page update"));
+    EXPECT_EQ("7", pField->text());
+    EXPECT_EQ("1", m_page->CurrentPageLabel()->text());
+    pField->clearFocus();
+
     // One page: the steps go, the number 1 stays.
     m_page->PageSizeBox()->setCurrentText("200");
     ASSERT_SOON_EQ(pModel->PageCount(), 1);
