@@ -6,12 +6,12 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
@@ -35,14 +35,14 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
-#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
-#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
@@ -95,31 +95,33 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         setObjectName(QStringLiteral("QDynamicEnvironmentCtrl"));
     setWindowTitle(FORM_TEXT("QDynamicEnvironmentCtrl"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
-        "QRadioButton,QLabel{color:#e6e6e6;}"
-        "QScrollArea,QWidget#wgtGridview,QGraphicsView#graphicsView{background:#1e1f22;}"
-        // The style and page-number buttons: squares, filled when chosen.
-        "QRadioButton#radioListview::indicator,QRadioButton#radioGridview::indicator,"
-        "QWidget#widget_9 QRadioButton::indicator{width:22px;height:22px;"
-        "border:1px solid #B2B2B2;background:rgb(225,225,225);}"
-        "QRadioButton#radioListview::indicator:checked,QRadioButton#radioGridview::indicator:checked,"
-        "QWidget#widget_9 QRadioButton::indicator:checked{background:rgb(34,121,195);}"
-        "QWidget#widget_9 QRadioButton{color:#1e1f22;}"
-        "QRadioButton#radioListview::indicator{image:url(" DYN_SKIN "style_list.png);}"
-        "QRadioButton#radioListview::indicator:checked{image:url(" DYN_SKIN "style_list_checked.png);}"
-        "QRadioButton#radioGridview::indicator{image:url(" DYN_SKIN "style_grid.png);}"
-        "QRadioButton#radioGridview::indicator:checked{image:url(" DYN_SKIN "style_grid_checked.png);}"
-        // The paging bar's steps are pictures.
-        "QPushButton#btnPagePrev{border:none;border-image:url(" DYN_SKIN "page_prev.png);}"
-        "QPushButton#btnPageNext{border:none;border-image:url(" DYN_SKIN "page_next.png);}"
-        "QPushButton#btnPageFirst{border:none;border-image:url(" DYN_SKIN "page_first.png);}"
-        "QPushButton#btnPageLast{border:none;border-image:url(" DYN_SKIN "page_last.png);}"
-        "QLineEdit#lnEdCurPage{background:rgb(92,101,118);color:#ffffff;border:1px solid #3a3d42;padding:0px;}"
-        "QComboBox#cmboxCountEachPg{color:#ffffff;background:#5C6576;border:1px solid #3a3d42;"
-        "padding-left:4px;}"
-        "QComboBox#cmboxCountEachPg QAbstractItemView{color:#ffffff;background:#5C6576;"
-        "selection-background-color:#3d8bfd;}"));
+    setStyleSheet(
+        QStringLiteral(
+            "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
+            "QRadioButton,QLabel{color:#e6e6e6;}"
+            "QScrollArea,QWidget#wgtGridview,QGraphicsView#graphicsView{background:#1e1f22;}"
+            // The style and page-number buttons: squares, filled when chosen.
+            "QRadioButton#radioListview::indicator,QRadioButton#radioGridview::indicator,"
+            "QWidget#widget_9 QRadioButton::indicator{width:22px;height:22px;"
+            "border:1px solid #B2B2B2;background:rgb(225,225,225);}"
+            "QRadioButton#radioListview::indicator:checked,QRadioButton#radioGridview::indicator:checked,"
+            "QWidget#widget_9 QRadioButton::indicator:checked{background:rgb(34,121,195);}"
+            "QWidget#widget_9 QRadioButton{color:#1e1f22;}"
+            "QRadioButton#radioListview::indicator{image:url(" DYN_SKIN "style_list.png);}"
+            "QRadioButton#radioListview::indicator:checked{image:url(" DYN_SKIN "style_list_checked.png);}"
+            "QRadioButton#radioGridview::indicator{image:url(" DYN_SKIN "style_grid.png);}"
+            "QRadioButton#radioGridview::indicator:checked{image:url(" DYN_SKIN "style_grid_checked.png);}"
+            // The paging bar's steps are pictures.
+            "QPushButton#btnPagePrev{border:none;border-image:url(" DYN_SKIN "page_prev.png);}"
+            "QPushButton#btnPageNext{border:none;border-image:url(" DYN_SKIN "page_next.png);}"
+            "QPushButton#btnPageFirst{border:none;border-image:url(" DYN_SKIN "page_first.png);}"
+            "QPushButton#btnPageLast{border:none;border-image:url(" DYN_SKIN "page_last.png);}"
+            "QLineEdit#lnEdCurPage{background:rgb(92,101,118);color:#ffffff;border:1px solid "
+            "#3a3d42;padding:0px;}"
+            "QComboBox#cmboxCountEachPg{color:#ffffff;background:#5C6576;border:1px solid #3a3d42;"
+            "padding-left:4px;}"
+            "QComboBox#cmboxCountEachPg QAbstractItemView{color:#ffffff;background:#5C6576;"
+            "selection-background-color:#3d8bfd;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -206,8 +208,10 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     });
     m_pGotoField->installEventFilter(this);
     ShowStyle(VIEW_LIST);
-    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::sltDoActivedOption);
-    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::sltDoActivedOption);
+    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this,
+            &QDynamicEnvironmentCtrl::sltDoActivedOption);
+    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this,
+            &QDynamicEnvironmentCtrl::sltDoActivedOption);
     connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
             &QDynamicEnvironmentCtrl::sltListViewFilterClicked);
     connect(m_pStyles, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
@@ -222,9 +226,11 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pPageSize->addItems(
         {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
     m_pPageSize->setCurrentIndex(0);
-    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this, &QDynamicEnvironmentCtrl::sltViewModelReseted);
+    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
+            &QDynamicEnvironmentCtrl::sltViewModelReseted);
     m_pModel->SetPageSize(kFirstPageSize);
-    connect(m_pPageSize, &QComboBox::currentTextChanged, this, &QDynamicEnvironmentCtrl::sltEachPageCountChange);
+    connect(m_pPageSize, &QComboBox::currentTextChanged, this,
+            &QDynamicEnvironmentCtrl::sltEachPageCountChange);
     connect(m_pPrev, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnPrePageClicked);
     connect(m_pNext, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnNextPageClicked);
     connect(m_pFirst, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnFirstPageClicked);
@@ -335,9 +341,10 @@ QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
 }
 
 int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
-                                  IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz,
-                                  IRecordAccessComponent* pRecord, IClientInitComponent* pClientInit,
-                                  ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
+                                  IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
+                                  IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+                                  IClientInitComponent* pClientInit, ITalkStreamComponent* pTalk,
+                                  IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
                                   IOprLogHandleComponent* pOprLog)
 {
     if (!pEntity || !pStream || !pRender || !pDeviceInfo || !pOprLog || m_pAlbum)
@@ -406,7 +413,9 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamCompo
             Qt::QueuedConnection);
         connect(
             m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
-            [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+            [this](int nKind, QString, QString strDevId) {
+                OnDeviceChange(strDevId.toUtf8().constData(), nKind);
+            },
             Qt::QueuedConnection);
         connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this,
                 &QDynamicEnvironmentCtrl::OnGrantChange, Qt::QueuedConnection);

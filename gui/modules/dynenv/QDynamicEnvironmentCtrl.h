@@ -2,8 +2,8 @@
 
 // The dynamic-environment page: the power-and-environment sensors of the
 // site with their latest values and states, filtered by sensor type.
-#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 #include <QWidget>
+#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 
 #include "gui/common/IModuleComponent.h"
 
