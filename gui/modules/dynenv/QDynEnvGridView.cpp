@@ -74,7 +74,9 @@ DynEnvGridView::DynEnvGridView(QWidget* pParent) : QWidget(pParent)
     m_pEmpty = pEmpty;
     setStyleSheet(
         QStringLiteral("QGraphicsView#graphicsView{border:none;border-top:1px solid rgb(149,153,161);}"
-                       "QWidget#wgtTreeTop{background:#2b2d31;}"
+                       // The tree stands on the tree skin's panel, its frame drawn by the picture's edges.
+                       "QWidget#wgtTreeTop{border-width:15px;border-image:url("
+                       ":/skin/DEreZura/skin/theme/QTreeWnd/TReeBK.png) 15 15 15 15 stretch stretch;}"
                        "QLabel#DynEnvEmpty{color:#a0a4aa;}"));
     m_pView->setItemSource(this, 11, 19);
     connect(this, &DynEnvGridView::modelReset, this, &DynEnvGridView::modelReseted);

@@ -6,12 +6,12 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
@@ -35,14 +35,14 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
-#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
-#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
@@ -54,40 +54,99 @@
 
 namespace GXM {
 
+namespace {
+
+// The form's own texts.
+QString FormText(const char* pszKey)
+{
+    return QCoreApplication::translate("QDynamicEnvironmentCtrl", pszKey);
+}
+#define FORM_TEXT(key) FormText(QT_TRANSLATE_NOOP("QDynamicEnvironmentCtrl", key))
+
+// A plain widget of the form under its name, with a box layout of the given spacing and no margins.
+template <class Box>
+Box* FormRow(QWidget* pParent, const char* pszName, const char* pszLayout, int nSpacing, QWidget** ppRow)
+{
+    auto* pRow = new QWidget(pParent);
+    pRow->setObjectName(QLatin1String(pszName));
+    auto* pBox = new Box(pRow);
+    pBox->setObjectName(QLatin1String(pszLayout));
+    pBox->setSpacing(nSpacing);
+    pBox->setContentsMargins(0, 0, 0, 0);
+    *ppRow = pRow;
+    return pBox;
+}
+
+QPushButton* StepButton(QWidget* pParent, const char* pszName, int nSide)
+{
+    auto* pButton = new QPushButton(pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    pButton->setFixedSize(nSide, nSide);
+    pButton->setFocusPolicy(Qt::NoFocus);
+    pButton->setCursor(Qt::PointingHandCursor);
+    return pButton;
+}
+
+}  // namespace
+
 QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pParent)
 {
-    setObjectName(QStringLiteral("QDynamicEnvironmentCtrl"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QDynamicEnvironmentCtrl"));
+    setWindowTitle(FORM_TEXT("QDynamicEnvironmentCtrl"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
-        "QRadioButton,QLabel{color:#e6e6e6;}"
-        "QScrollArea,QWidget#wgtGridview,QGraphicsView#graphicsView{background:#1e1f22;}"
-        // The style buttons: squares with their pictures, filled when chosen.
-        "QRadioButton#radioListview::indicator,QRadioButton#radioGridview::indicator{width:22px;height:22px;"
-        "border:1px solid #B2B2B2;background:rgb(225,225,225);}"
-        "QRadioButton#radioListview::indicator:checked,QRadioButton#radioGridview::indicator:checked{"
-        "background:rgb(34,121,195);}"
-        "QRadioButton#radioListview::indicator{image:url(" DYN_SKIN "style_list.png);}"
-        "QRadioButton#radioListview::indicator:checked{image:url(" DYN_SKIN "style_list_checked.png);}"
-        "QRadioButton#radioGridview::indicator{image:url(" DYN_SKIN "style_grid.png);}"
-        "QRadioButton#radioGridview::indicator:checked{image:url(" DYN_SKIN "style_grid_checked.png);}"));
+    setStyleSheet(
+        QStringLiteral(
+            "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
+            "QRadioButton,QLabel{color:#e6e6e6;}"
+            "QScrollArea,QWidget#wgtGridview,QGraphicsView#graphicsView{background:#1e1f22;}"
+            // The style and page-number buttons: squares, filled when chosen.
+            "QRadioButton#radioListview::indicator,QRadioButton#radioGridview::indicator,"
+            "QWidget#widget_9 QRadioButton::indicator{width:22px;height:22px;"
+            "border:1px solid #B2B2B2;background:rgb(225,225,225);}"
+            "QRadioButton#radioListview::indicator:checked,QRadioButton#radioGridview::indicator:checked,"
+            "QWidget#widget_9 QRadioButton::indicator:checked{background:rgb(34,121,195);}"
+            "QWidget#widget_9 QRadioButton{color:#1e1f22;}"
+            "QRadioButton#radioListview::indicator{image:url(" DYN_SKIN "style_list.png);}"
+            "QRadioButton#radioListview::indicator:checked{image:url(" DYN_SKIN "style_list_checked.png);}"
+            "QRadioButton#radioGridview::indicator{image:url(" DYN_SKIN "style_grid.png);}"
+            "QRadioButton#radioGridview::indicator:checked{image:url(" DYN_SKIN "style_grid_checked.png);}"
+            // The paging bar's steps are pictures.
+            "QPushButton#btnPagePrev{border:none;border-image:url(" DYN_SKIN "page_prev.png);}"
+            "QPushButton#btnPageNext{border:none;border-image:url(" DYN_SKIN "page_next.png);}"
+            "QPushButton#btnPageFirst{border:none;border-image:url(" DYN_SKIN "page_first.png);}"
+            "QPushButton#btnPageLast{border:none;border-image:url(" DYN_SKIN "page_last.png);}"
+            "QLineEdit#lnEdCurPage{background:rgb(92,101,118);color:#ffffff;border:1px solid "
+            "#3a3d42;padding:0px;}"
+            "QComboBox#cmboxCountEachPg{color:#ffffff;background:#5C6576;border:1px solid #3a3d42;"
+            "padding-left:4px;}"
+            "QComboBox#cmboxCountEachPg QAbstractItemView{color:#ffffff;background:#5C6576;"
+            "selection-background-color:#3d8bfd;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
-    m_pPies = new DynEnvStatePieCtrl(this);
-    pLayout->addWidget(m_pPies);
-    auto* pBar = new QHBoxLayout;
-    m_pTypes = new QButtonGroup(this);
-    for (int type = 0; type < kDynEnvTypeCount; ++type) {
-        auto* pRadio = new QRadioButton(
-            QCoreApplication::translate("QObject", DynEnvTypeTable()[type].shortNameKey), this);
-        pRadio->setObjectName(QStringLiteral("DynEnvType%1").arg(type));
-        pRadio->setChecked(type == DYN_TYPE_ALL);
-        m_pTypes->addButton(pRadio, type);
-        pBar->addWidget(pRadio);
-    }
-    pBar->addStretch(1);
-    // The two styles: pictures with their names as tips.
+    pLayout->setObjectName(QStringLiteral("verticalLayout"));
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(1, 0, 1, 1);
+    auto* pBody = new QWidget(this);
+    pBody->setObjectName(QStringLiteral("widget"));
+    pLayout->addWidget(pBody);
+    auto* pRows = new QVBoxLayout(pBody);
+    pRows->setObjectName(QStringLiteral("verticalLayout_5"));
+    pRows->setSpacing(10);
+    pRows->setContentsMargins(25, 25, 15, 31);
+    // The state pies.
+    QWidget* pRow = nullptr;
+    auto* pPieRow = FormRow<QHBoxLayout>(pBody, "widget_4", "horizontalLayout_7", 30, &pRow);
+    pRow->setFixedHeight(83);
+    m_pPies = new DynEnvStatePieCtrl(pRow);
+    m_pPies->setObjectName(QStringLiteral("wgtPieCtrl"));
+    pPieRow->addWidget(m_pPies);
+    pRows->addWidget(pRow);
+    // The two styles: pictures with their names as tips, on the right.
+    auto* pStyleRow = FormRow<QHBoxLayout>(pBody, "widget_3", "horizontalLayout_2", 10, &pRow);
+    pStyleRow->addStretch(1);
     m_pStyles = new QButtonGroup(this);
+    m_pStyles->setObjectName(QStringLiteral("grupViewStyle"));
     m_pStyles->setExclusive(true);
     struct Style {
         const char* name;
@@ -96,23 +155,30 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     const Style kStyles[] = {{"radioListview", QT_TRANSLATE_NOOP("QObject", "List Style")},
                              {"radioGridview", QT_TRANSLATE_NOOP("QObject", "Icon Style")}};
     for (int nStyle = VIEW_LIST; nStyle <= VIEW_GRID; ++nStyle) {
-        auto* pRadio = new QRadioButton(this);
+        auto* pRadio = new QRadioButton(pRow);
         pRadio->setObjectName(QLatin1String(kStyles[nStyle].name));
         pRadio->setFixedSize(24, 24);
         pRadio->setToolTip(QCoreApplication::translate("QObject", kStyles[nStyle].tip));
         pRadio->setChecked(nStyle == VIEW_LIST);
         m_pStyles->addButton(pRadio, nStyle);
-        pBar->addWidget(pRadio);
+        pStyleRow->addWidget(pRadio);
     }
-    pLayout->addLayout(pBar);
-    m_pStack = new QStackedWidget(this);
+    pRows->addWidget(pRow);
+    // The stacked pages: the report list and the icon grid.
+    auto* pViewRow = FormRow<QHBoxLayout>(pBody, "widget_5", "horizontalLayout", 0, &pRow);
+    m_pStack = new QStackedWidget(pRow);
     m_pStack->setObjectName(QStringLiteral("stkwgtView"));
+    pViewRow->addWidget(m_pStack);
+    pRows->addWidget(pRow, 1);
     auto* pListPage = new QWidget(m_pStack);
     pListPage->setObjectName(QStringLiteral("pgListview"));
     auto* pListLayout = new QVBoxLayout(pListPage);
     pListLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pListBox = FormRow<QVBoxLayout>(pListPage, "widget_2", "verticalLayout_3", 0, &pRow);
+    pListLayout->addWidget(pRow);
     m_pModel = new DynEnvListModel(this);
-    m_pListPage = new DynEnvListView(pListPage);
+    m_pListPage = new DynEnvListView(pRow);
+    m_pListPage->setObjectName(QStringLiteral("wgtListview"));
     m_pTable = m_pListPage->Table();
     m_pListPage->SetModel(m_pModel);
     m_pHeader = m_pTable->SortHeader();
@@ -121,113 +187,146 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
                        "gridline-color:#3a3d42;selection-background-color:#3d8bfd;}"
                        "QHeaderView::section{background:#34373c;color:#e6e6e6;"
                        "border:1px solid #3a3d42;}"));
-    pListLayout->addWidget(m_pListPage, 1);
-    m_pPager = new QWidget(pListPage);
-    m_pPager->setObjectName(QStringLiteral("wgtPgsInfo"));
-    auto* pPager = new QHBoxLayout(m_pPager);
-    pPager->setContentsMargins(0, 0, 0, 0);
-    m_pStateFilter = new QPushButton(tr("Status filter"), pListPage);
-    m_pStateFilter->setObjectName(QStringLiteral("DynEnvStateFilter"));
-    m_pPrev = new QPushButton(tr("Previous page"), pListPage);
-    m_pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
-    m_pNext = new QPushButton(tr("Next page"), pListPage);
-    m_pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
-    m_pPage = new QLabel(QStringLiteral("1 / 1"), pListPage);
-    m_pPage->setObjectName(QStringLiteral("DynEnvPageLabel"));
-    m_pPageSize = new QComboBox(pListPage);
-    m_pPageSize->setObjectName(QStringLiteral("DynEnvPageSize"));
-    m_pPageSize->setMinimumWidth(50);
-    m_pPageSize->addItems(
-        {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
-    pPager->addWidget(m_pStateFilter);
-    pPager->addStretch(1);
-    pPager->addWidget(new QLabel(tr("count of each page"), pListPage));
-    pPager->addWidget(m_pPageSize);
-    m_pFirst = new QPushButton(tr("First page"), pListPage);
-    m_pFirst->setObjectName(QStringLiteral("DynEnvFirstPage"));
-    m_pLast = new QPushButton(tr("Last page"), pListPage);
-    m_pLast->setObjectName(QStringLiteral("DynEnvLastPage"));
-    pPager->addWidget(m_pFirst);
-    pPager->addWidget(m_pPrev);
-    m_pPageNums = new QButtonGroup(this);
-    for (int i = 0; i < kPageButtons; ++i) {
-        auto* pNum = new QNumRadioButton(pListPage);
-        pNum->setObjectName(QStringLiteral("DynEnvPageNum%1").arg(i + 1));
-        pNum->setMinimumWidth(40);
-        pNum->setNum(i + 1);
-        pNum->setChecked(i == 0);
-        m_pPageNums->addButton(pNum, i);
-        pPager->addWidget(pNum);
-    }
-    pPager->addWidget(m_pPage);
-    pPager->addWidget(m_pNext);
-    pPager->addWidget(m_pLast);
-    pPager->addWidget(new QLabel(tr("GoThe"), pListPage));
-    m_pGotoField = new QLineEdit(pListPage);
-    m_pGotoField->setObjectName(QStringLiteral("DynEnvGotoField"));
-    m_pGotoField->setFixedWidth(40);
-    m_pGotoField->installEventFilter(this);
-    pPager->addWidget(m_pGotoField);
-    pPager->addWidget(new QLabel(tr("Page"), pListPage));
-    auto* pGoto = new QPushButton(tr("GoDirect"), pListPage);
-    pGoto->setObjectName(QStringLiteral("DynEnvGotoPage"));
-    pPager->addWidget(pGoto);
-    connect(pGoto, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::OnGotoPageClicked);
-    pListLayout->addWidget(m_pPager);
+    pListBox->addWidget(m_pListPage);
     m_pStack->addWidget(pListPage);
     // The icon grid with its tree of units and sensors.
     auto* pGridPage = new QWidget(m_pStack);
     pGridPage->setObjectName(QStringLiteral("pgGridview"));
     auto* pGridLayout = new QVBoxLayout(pGridPage);
     pGridLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGrid = new QDynEnvGridView(pGridPage);
+    auto* pGridBox = FormRow<QVBoxLayout>(pGridPage, "widget_22", "verticalLayout_4", 0, &pRow);
+    pGridLayout->addWidget(pRow);
+    m_pGrid = new QDynEnvGridView(pRow);
     m_pGrid->setObjectName(QStringLiteral("wgtGridview"));
-    pGridLayout->addWidget(m_pGrid);
+    pGridBox->addWidget(m_pGrid);
     m_pStack->addWidget(pGridPage);
-    pLayout->addWidget(m_pStack, 1);
+    BuildPagingBar(pBody, pRows);
     // Reports name their departments afresh from a changed organisation.
     connect(m_pGrid->TreeWnd(), &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] {
         if (m_pAlbum)
             m_pAlbum->ForgetOrgNames();
     });
-    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::sltDoActivedOption);
-    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::sltDoActivedOption);
-    connect(m_pTypes, &QButtonGroup::idClicked, this, [this](int nType) {
-        m_pGrid->SetFilter(nType, DYN_FILTER_ANY);
-        m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
-    });
-    connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, [this](int nType, int nFilter) {
-        m_pModel->SetTypeFilter(nType, nFilter);
-        m_pGrid->SetFilter(nType, nFilter);
-        if (QAbstractButton* pButton = m_pTypes->button(nType))
-            pButton->setChecked(true);
-    });
+    m_pGotoField->installEventFilter(this);
+    ShowStyle(VIEW_LIST);
+    connect(m_pListPage, &DynEnvListView::sgnDoActivedOption, this,
+            &QDynamicEnvironmentCtrl::sltDoActivedOption);
+    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this,
+            &QDynamicEnvironmentCtrl::sltDoActivedOption);
+    connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
+            &QDynamicEnvironmentCtrl::sltListViewFilterClicked);
     connect(m_pStyles, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             &QDynamicEnvironmentCtrl::sltViewStyleChanged);
-    connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
-    connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
-    connect(m_pFirst, &QPushButton::clicked, m_pModel, &DynEnvListModel::FirstPage);
-    connect(m_pLast, &QPushButton::clicked, m_pModel, &DynEnvListModel::LastPage);
+    // The type comes from the pies: a pie's name row for every state, its slices for one.
+    connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, &QDynamicEnvironmentCtrl::sltFilterShow);
+    for (int i = 0; i < kPageButtons; ++i)
+        PageButton(i)->setNum(i + 1);
+    connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &QDynamicEnvironmentCtrl::sltCurrentPageChanged);
+    PageButton(0)->setChecked(true);
+    m_pPageSize->addItems(
+        {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
+    m_pPageSize->setCurrentIndex(0);
     connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
-            [this](int nPage, int, int nPages, int) { OnViewModelReseted(nPage, nPages); });
-    connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), m_pModel,
-            [this](QAbstractButton* pButton) {
-                if (auto* pNum = qobject_cast<QNumRadioButton*>(pButton))
-                    m_pModel->GotoPage(pNum->num());
-            });
-    connect(m_pPageSize, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pModel,
-            [this](int) { m_pModel->SetPageSize(m_pPageSize->currentText().toInt()); });
-    connect(m_pStateFilter, &QPushButton::clicked, this,
-            [this] { OnListFilterClicked(DynEnvListModel::COL_STATUS); });
-    OnViewModelReseted(1, 0);
+            &QDynamicEnvironmentCtrl::sltViewModelReseted);
+    m_pModel->SetPageSize(kFirstPageSize);
+    connect(m_pPageSize, &QComboBox::currentTextChanged, this,
+            &QDynamicEnvironmentCtrl::sltEachPageCountChange);
+    connect(m_pPrev, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnPrePageClicked);
+    connect(m_pNext, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnNextPageClicked);
+    connect(m_pFirst, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnFirstPageClicked);
+    connect(m_pLast, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnLastPageClicked);
+    connect(m_pGoto, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::sltBtnGotoPageClicked);
     // Sorting goes to the store: time, newest first, until a header is clicked.
     m_pHeader->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
-    connect(m_pListPage, &DynEnvListView::sgnListViewFilterClicked, this,
-            &QDynamicEnvironmentCtrl::OnListFilterClicked);
-    // The page opens on the report list.
-    ShowStyle(VIEW_LIST);
     // The skin's sheet, when it has one, over the built-in look.
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());
+}
+
+void QDynamicEnvironmentCtrl::BuildPagingBar(QWidget* pBody, QVBoxLayout* pRows)
+{
+    QWidget* pRow = nullptr;
+    auto* pBarRow = FormRow<QHBoxLayout>(pBody, "widget_12", "horizontalLayout_3", 0, &pRow);
+    pRow->setFixedHeight(25);
+    pRows->addWidget(pRow);
+    pBarRow->addStretch(1);
+    auto* pBar = FormRow<QHBoxLayout>(pRow, "wgtPgsInfo", "horizontalLayout_5", 24, &m_pPager);
+    m_pPager->setFixedHeight(25);
+    pBarRow->addWidget(m_pPager);
+    // The page size.
+    QWidget* pPart = nullptr;
+    auto* pCount = FormRow<QHBoxLayout>(m_pPager, "wgtCountEachPg", "horizontalLayout_4", 6, &pPart);
+    auto* pCountLabel = new QLabel(FORM_TEXT("count of each page"), pPart);
+    pCountLabel->setObjectName(QStringLiteral("label"));
+    pCount->addWidget(pCountLabel);
+    m_pPageSize = new QComboBox(pPart);
+    m_pPageSize->setObjectName(QStringLiteral("cmboxCountEachPg"));
+    m_pPageSize->setMinimumWidth(50);
+    pCount->addWidget(m_pPageSize);
+    pBar->addWidget(pPart);
+    // First, previous, the ten numbers, next, last.
+    auto* pSteps = FormRow<QHBoxLayout>(m_pPager, "widget_10", "horizontalLayout_10", 9, &pPart);
+    m_pFirst = StepButton(pPart, "btnPageFirst", 16);
+    m_pPrev = StepButton(pPart, "btnPagePrev", 13);
+    m_pNext = StepButton(pPart, "btnPageNext", 13);
+    m_pLast = StepButton(pPart, "btnPageLast", 16);
+    QWidget* pNumbers = nullptr;
+    auto* pNumRow = FormRow<QHBoxLayout>(pPart, "widget_9", "horizontalLayout_9", 4, &pNumbers);
+    pNumbers->setMaximumWidth(285);
+    m_pPageNums = new QButtonGroup(this);
+    m_pPageNums->setObjectName(QStringLiteral("grupPx"));
+    m_pPageNums->setExclusive(true);
+    for (int i = 0; i < kPageButtons; ++i) {
+        auto* pNum = new QNumRadioButton(pNumbers);
+        pNum->setObjectName(QStringLiteral("rdioPx%1").arg(i + 1));
+        pNum->setFixedSize(24, 24);
+        m_pPageNums->addButton(pNum, i);
+        pNumRow->addWidget(pNum);
+    }
+    pSteps->addWidget(m_pFirst);
+    pSteps->addWidget(m_pPrev);
+    pSteps->addWidget(pNumbers);
+    pSteps->addWidget(m_pNext);
+    pSteps->addWidget(m_pLast);
+    pBar->addWidget(pPart);
+    // Current page / page count.
+    auto* pPages = FormRow<QHBoxLayout>(m_pPager, "widget_11", "horizontalLayout_11", 0, &pPart);
+    pPart->setMinimumWidth(50);
+    m_pCurPage = new QLabel(QStringLiteral("320"), pPart);
+    m_pCurPage->setObjectName(QStringLiteral("lbCurPage"));
+    m_pCurPage->setMinimumWidth(18);
+    m_pCurPage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* pSlash = new QLabel(FORM_TEXT("/"), pPart);
+    pSlash->setObjectName(QStringLiteral("label_5"));
+    pSlash->setMaximumWidth(5);
+    m_pTotalPage = new QLabel(QStringLiteral("320"), pPart);
+    m_pTotalPage->setObjectName(QStringLiteral("lbTotalPage"));
+    pPages->addWidget(m_pCurPage);
+    pPages->addWidget(pSlash);
+    pPages->addWidget(m_pTotalPage);
+    pBar->addWidget(pPart);
+    // Go to a typed page.
+    auto* pGotoRow = FormRow<QHBoxLayout>(m_pPager, "widget_8", "horizontalLayout_8", 6, &pPart);
+    QWidget* pField = nullptr;
+    auto* pFieldRow = FormRow<QHBoxLayout>(pPart, "widget_6", "horizontalLayout_6", 2, &pField);
+    pField->setFixedWidth(80);
+    auto* pBefore = new QLabel(FORM_TEXT("GoThe"), pField);
+    pBefore->setObjectName(QStringLiteral("label_2"));
+    m_pGotoField = new QLineEdit(pField);
+    m_pGotoField->setObjectName(QStringLiteral("lnEdCurPage"));
+    m_pGotoField->setFixedWidth(25);
+    m_pGotoField->setMinimumHeight(18);
+    m_pGotoField->setAlignment(Qt::AlignCenter);
+    auto* pAfter = new QLabel(FORM_TEXT("Page"), pField);
+    pAfter->setObjectName(QStringLiteral("label_3"));
+    pFieldRow->addWidget(pBefore);
+    pFieldRow->addWidget(m_pGotoField);
+    pFieldRow->addWidget(pAfter);
+    pGotoRow->addWidget(pField);
+    m_pGoto = new QPushButton(FORM_TEXT("GoDirect"), pPart);
+    m_pGoto->setObjectName(QStringLiteral("btnGotoPage"));
+    m_pGoto->setFixedSize(72, 24);
+    pGotoRow->addWidget(m_pGoto);
+    pBar->addWidget(pPart);
 }
 
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
@@ -242,9 +341,10 @@ QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
 }
 
 int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
-                                  IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz,
-                                  IRecordAccessComponent* pRecord, IClientInitComponent* pClientInit,
-                                  ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
+                                  IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
+                                  IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
+                                  IClientInitComponent* pClientInit, ITalkStreamComponent* pTalk,
+                                  IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
                                   IOprLogHandleComponent* pOprLog)
 {
     if (!pEntity || !pStream || !pRender || !pDeviceInfo || !pOprLog || m_pAlbum)
@@ -313,7 +413,9 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamCompo
             Qt::QueuedConnection);
         connect(
             m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
-            [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+            [this](int nKind, QString, QString strDevId) {
+                OnDeviceChange(strDevId.toUtf8().constData(), nKind);
+            },
             Qt::QueuedConnection);
         connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this,
                 &QDynamicEnvironmentCtrl::OnGrantChange, Qt::QueuedConnection);
@@ -410,15 +512,16 @@ QNumRadioButton* QDynamicEnvironmentCtrl::PageButton(int n) const
     return qobject_cast<QNumRadioButton*>(m_pPageNums->button(n));
 }
 
-void QDynamicEnvironmentCtrl::OnViewModelReseted(int nPage, int nPageCount)
+void QDynamicEnvironmentCtrl::sltViewModelReseted(int nPage, int, int nPageCount, int)
 {
     nPage = qMax(nPage, 1);
-    m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage).arg(nPageCount > 0 ? nPageCount : 1));
-    for (QPushButton* pStep : {m_pFirst, m_pPrev, m_pNext, m_pLast})
-        pStep->setVisible(nPageCount > 1);
     // What the operator is typing stays.
     if (!m_pGotoField->hasFocus())
         m_pGotoField->setText(QString::number(nPage));
+    m_pTotalPage->setText(QString::number(nPageCount > 0 ? nPageCount : 1));
+    m_pCurPage->setText(QString::number(nPage));
+    for (QPushButton* pStep : {m_pPrev, m_pNext, m_pFirst, m_pLast})
+        pStep->setVisible(nPageCount > 1);
     // The block of ten numbers that holds the current page; page 1 shows even with no data.
     const int nFirst = (nPage - 1) / kPageButtons * kPageButtons + 1;
     for (int i = 0; i < kPageButtons; ++i) {
@@ -431,13 +534,46 @@ void QDynamicEnvironmentCtrl::OnViewModelReseted(int nPage, int nPageCount)
     }
 }
 
-void QDynamicEnvironmentCtrl::OnGotoPageClicked()
+void QDynamicEnvironmentCtrl::sltCurrentPageChanged(QAbstractButton* pButton)
+{
+    if (!m_pPageNums->buttons().contains(pButton))
+        return;
+    if (auto* pNum = qobject_cast<QNumRadioButton*>(pButton))
+        m_pModel->GotoPage(pNum->num());
+}
+
+void QDynamicEnvironmentCtrl::sltEachPageCountChange(const QString& strCount)
+{
+    m_pModel->SetPageSize(strCount.toInt());
+}
+
+void QDynamicEnvironmentCtrl::sltBtnPrePageClicked()
+{
+    m_pModel->PrePage();
+}
+
+void QDynamicEnvironmentCtrl::sltBtnNextPageClicked()
+{
+    m_pModel->NextPage();
+}
+
+void QDynamicEnvironmentCtrl::sltBtnFirstPageClicked()
+{
+    m_pModel->FirstPage();
+}
+
+void QDynamicEnvironmentCtrl::sltBtnLastPageClicked()
+{
+    m_pModel->LastPage();
+}
+
+void QDynamicEnvironmentCtrl::sltBtnGotoPageClicked()
 {
     const QString strText = m_pGotoField->text();
     if (IsDigitString(strText) != 0) {
         PageServicesOf(this).Tell(this,
                                   QCoreApplication::translate("QObject", "Be true the input is Digital"));
-        m_pGotoField->setText(QString::number(qMax(m_pModel->CurrentPage(), 1)));
+        m_pGotoField->setText(m_pCurPage->text());
         return;
     }
     // An empty or overlong number reads as 0, which the model takes to page 1.
@@ -450,13 +586,19 @@ bool QDynamicEnvironmentCtrl::eventFilter(QObject* pObject, QEvent* pEvent)
         const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
         if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
             m_pGotoField->clearFocus();
-            OnGotoPageClicked();
+            sltBtnGotoPageClicked();
         }
     }
     return QWidget::eventFilter(pObject, pEvent);
 }
 
-void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
+void QDynamicEnvironmentCtrl::sltFilterShow(int nType, int nState)
+{
+    m_pModel->SetTypeFilter(nType, nState);
+    m_pGrid->SetFilter(nType, nState);
+}
+
+void QDynamicEnvironmentCtrl::sltListViewFilterClicked(int nColumn)
 {
     if (!m_pFilterDlg) {
         const char* const kLimits[] = {"Upper limit alarm", "Lower limit alarm", "Upper upper limit alarm",
@@ -466,12 +608,17 @@ void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
         for (const char* pKey : kLimits)
             items << QCoreApplication::translate("GXM::DynEnvListModel", pKey);
         m_pFilterDlg = new QListFilterSelectDlg(this, items, nColumn);
-        connect(m_pFilterDlg, &QListFilterSelectDlg::sgnFilterSelected, m_pModel,
-                [this](const QString& strText, int) { m_pModel->SetStateFilter(strText); });
+        connect(m_pFilterDlg, &QListFilterSelectDlg::sgnFilterSelected, this,
+                &QDynamicEnvironmentCtrl::sltListFilterSelected);
     }
     const QPoint at = QCursor::pos();
     m_pFilterDlg->move(at.x() - m_pFilterDlg->width() / 4 - 7, at.y() - m_pFilterDlg->height());
     m_pFilterDlg->show();
+}
+
+void QDynamicEnvironmentCtrl::sltListFilterSelected(const QString& strText, int)
+{
+    m_pModel->SetStateFilter(strText);
 }
 
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)

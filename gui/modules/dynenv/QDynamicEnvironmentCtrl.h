@@ -2,8 +2,8 @@
 
 // The dynamic-environment page: the power-and-environment sensors of the
 // site with their latest values and states, filtered by sensor type.
-#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 #include <QWidget>
+#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 
 #include "gui/common/IModuleComponent.h"
 
@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace GXM {
 
@@ -84,14 +85,16 @@ public:
     DynEnvDataReportListView* ListView() const { return m_pTable; }
     DynEnvListView* ListPage() const { return m_pListPage; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
-    QLabel* PageLabel() const { return m_pPage; }
+    // The paging bar's current page and page count.
+    QLabel* CurrentPageLabel() const { return m_pCurPage; }
+    QLabel* TotalPageLabel() const { return m_pTotalPage; }
     DynEnvStatePieCtrl* PieBoard() const { return m_pPies; }
     QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
-    QPushButton* StateFilterButton() const { return m_pStateFilter; }
     QNumRadioButton* PageButton(int n) const;
     QComboBox* PageSizeBox() const { return m_pPageSize; }
     QLineEdit* GotoField() const { return m_pGotoField; }
     static constexpr int kPageButtons = 10;
+    static constexpr int kFirstPageSize = 50;
     // IModuleComponent: losing the central server closes the linked videos, its return
     // refreshes them; release stops the page.
     int Release() override;
@@ -124,16 +127,28 @@ public slots:
 
 private slots:
     void sltViewStyleChanged(QAbstractButton* pButton);
+    void sltCurrentPageChanged(QAbstractButton* pButton);
+    void sltViewModelReseted(int nPage, int nRows, int nPageCount, int nPageSize);
+    void sltEachPageCountChange(const QString& strCount);
+    void sltBtnPrePageClicked();
+    void sltBtnNextPageClicked();
+    // A typed page: anything but digits is refused with a notice and the field put back.
+    void sltBtnGotoPageClicked();
+    void sltBtnFirstPageClicked();
+    void sltBtnLastPageClicked();
     void sltDoActivedOption(int nAction, const QString& strChannelId, const QString& strDeviceId,
                             int nSensorCode);
-    void OnListFilterClicked(int nColumn);
-    void OnViewModelReseted(int nPage, int nPageCount);
-    void OnGotoPageClicked();
+    // The pies' choice of type and state, for the list and the grid alike.
+    void sltFilterShow(int nType, int nState);
+    void sltListViewFilterClicked(int nColumn);
+    void sltListFilterSelected(const QString& strText, int nColumn);
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    void BuildPagingBar(QWidget* pBody, QVBoxLayout* pRows);
+
     QDynEnvGridView* m_pGrid = nullptr;
     DynEnvStatePieCtrl* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
@@ -142,8 +157,8 @@ private:
     QSortHeaderView* m_pHeader = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QButtonGroup* m_pStyles = nullptr;
-    QLabel* m_pPage = nullptr;
-    QButtonGroup* m_pTypes = nullptr;
+    QLabel* m_pCurPage = nullptr;
+    QLabel* m_pTotalPage = nullptr;
     std::unique_ptr<DynEnvDataReportAlbum> m_pAlbum;
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
@@ -156,7 +171,6 @@ private:
     CTreeMsgTransfer* m_pGivenWorker = nullptr;
     bool m_bGridReleased = false;  // the grid let its tree and the SDK go
     QListFilterSelectDlg* m_pFilterDlg = nullptr;
-    QPushButton* m_pStateFilter = nullptr;
     QButtonGroup* m_pPageNums = nullptr;
     QComboBox* m_pPageSize = nullptr;
     QPushButton* m_pPrev = nullptr;
@@ -164,6 +178,7 @@ private:
     QPushButton* m_pFirst = nullptr;
     QPushButton* m_pLast = nullptr;
     QLineEdit* m_pGotoField = nullptr;
+    QPushButton* m_pGoto = nullptr;
 };
 
 }  // namespace GXM

@@ -202,42 +202,6 @@
 <context>
     <name>GXM::QDynamicEnvironmentCtrl</name>
     <message>
-        <source>Previous page</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <source>GoThe</source>
-        <translation>Go to</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>page</translation>
-    </message>
-    <message>
-        <source>GoDirect</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <source>Status filter</source>
-        <translation>Status filter</translation>
-    </message>
-    <message>
-        <source>count of each page</source>
-        <translation>Per page</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>All</translation>
     </message>
@@ -311,6 +275,33 @@
     <message>
         <source>action play</source>
         <translation>Play the linked video</translation>
+    </message>
+</context>
+<context>
+    <name>QDynamicEnvironmentCtrl</name>
+    <message>
+        <source>QDynamicEnvironmentCtrl</source>
+        <translation>Power and environment</translation>
+    </message>
+    <message>
+        <source>count of each page</source>
+        <translation>Per page</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GoThe</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>GoDirect</source>
+        <translation>Go</translation>
     </message>
 </context>
 </TS>

@@ -202,42 +202,6 @@
 <context>
     <name>GXM::QDynamicEnvironmentCtrl</name>
     <message>
-        <source>Previous page</source>
-        <translation>上一页</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>下一页</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>首页</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>尾页</translation>
-    </message>
-    <message>
-        <source>GoThe</source>
-        <translation>跳至第</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>页</translation>
-    </message>
-    <message>
-        <source>GoDirect</source>
-        <translation>跳转</translation>
-    </message>
-    <message>
-        <source>Status filter</source>
-        <translation>状态筛选</translation>
-    </message>
-    <message>
-        <source>count of each page</source>
-        <translation>每页条数</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>全部</translation>
     </message>
@@ -311,6 +275,33 @@
     <message>
         <source>action play</source>
         <translation>播放联动视频</translation>
+    </message>
+</context>
+<context>
+    <name>QDynamicEnvironmentCtrl</name>
+    <message>
+        <source>QDynamicEnvironmentCtrl</source>
+        <translation>动环监控</translation>
+    </message>
+    <message>
+        <source>count of each page</source>
+        <translation>每页条数</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GoThe</source>
+        <translation>第</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>GoDirect</source>
+        <translation>跳转</translation>
     </message>
 </context>
 </TS>

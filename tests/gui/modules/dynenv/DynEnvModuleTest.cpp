@@ -177,6 +177,11 @@ protected:
             },
             std::string("reports until ") + pszWhat, 60000);
     }
+    // The type as the operator picks it: the name row of its pie, for every state.
+    void ChooseType(int type)
+    {
+        m_page->PieBoard()->PieOfType(type)->findChild<QPushButton*>("m_coverBtn")->click();
+    }
     QPushButton* ControlOf(const char* channel)
     {
         DynEnvThumbnailViewItem* pTile = TileOf(channel);
@@ -236,10 +241,8 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     EXPECT_GT(PixelsNear(list, QColor("#3a3d42")), 30) << "the list's picture";
     EXPECT_EQ(0, PixelsNear(list, QColor(34, 121, 195)));
 
-    // The type filter keeps the temperature tile alone.
-    auto* pTemperature = m_page->findChild<QRadioButton*>("DynEnvType1");
-    ASSERT_TRUE(pTemperature);
-    pTemperature->click();
+    // The temperature pie's name keeps the temperature tile alone.
+    ChooseType(DYN_TYPE_TEMPERATURE);
     EXPECT_EQ(1, pGrid->TileCount());
     EXPECT_TRUE(TileOf(kTemp));
     EXPECT_EQ(nullptr, TileOf("DEMO-ENV-01$10$0$1"));
@@ -319,14 +322,15 @@ TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeader
     EXPECT_GE(pModel->rowCount(), nRows);
     skin_test::Save(m_page->grab().toImage(), "dynenv-list-sorted");
     // The temperature type keeps its rows alone, each one an alarm here.
-    m_page->findChild<QRadioButton*>("DynEnvType1")->click();
+    ChooseType(DYN_TYPE_TEMPERATURE);
     ASSERT_GT(pModel->rowCount(), 0);
     for (int row = 0; row < pModel->rowCount(); ++row) {
         EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
         EXPECT_EQ("Upper limit alarm", pModel->index(row, DynEnvListModel::COL_STATUS).data().toString());
     }
     EXPECT_EQ("温度", pModel->index(0, DynEnvListModel::COL_NAME).data().toString());
-    EXPECT_EQ("1 / 1", m_page->PageLabel()->text());
+    EXPECT_EQ("1", m_page->CurrentPageLabel()->text());
+    EXPECT_EQ("1", m_page->TotalPageLabel()->text());
     skin_test::Save(m_page->grab().toImage(), "dynenv-list-temperature");
 }
 
@@ -824,7 +828,7 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
                             "the seventh tile with its value"));
     EXPECT_EQ("CO2", TileOf(kOther)->findChild<QLabel*>("lbChnlName")->toolTip());
     EXPECT_TRUE(IsDynEnvCodeOfType(TileOf(kOther)->data().m_nSensorCode, DYN_TYPE_OTHERS));
-    m_page->findChild<QRadioButton*>("DynEnvType6")->click();
+    ChooseType(DYN_TYPE_OTHERS);
     ASSERT_NE(nullptr, TileOf(kOther));
     EXPECT_TRUE(TileOf(kOther)->isVisibleTo(pGrid));
     EXPECT_EQ(nullptr, TileOf("DEMO-ENV-01$10$0$0")) << "a temperature is no other";
@@ -853,12 +857,13 @@ TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRow
     QTest::mouseClick(m_page->PageButton(1), Qt::LeftButton);
     EXPECT_EQ(2, pModel->CurrentPage());
     EXPECT_TRUE(m_page->PageButton(1)->isChecked());
-    EXPECT_EQ("2 / 2", m_page->PageLabel()->text());
+    EXPECT_EQ("2", m_page->CurrentPageLabel()->text());
+    EXPECT_EQ("2", m_page->TotalPageLabel()->text());
     EXPECT_EQ(51, pModel->index(0, DynEnvListModel::COL_ID).data().toInt());
     EXPECT_EQ("2", m_page->GotoField()->text());
-    m_page->findChild<QPushButton*>("DynEnvFirstPage")->click();
+    m_page->findChild<QPushButton*>("btnPageFirst")->click();
     EXPECT_EQ(1, pModel->CurrentPage());
-    m_page->findChild<QPushButton*>("DynEnvLastPage")->click();
+    m_page->findChild<QPushButton*>("btnPageLast")->click();
     EXPECT_EQ(2, pModel->CurrentPage());
     // The page field: Enter goes, a number past the end is the last page, nothing is the first, and
     // anything but digits is refused with a notice and the field put back.
@@ -894,12 +899,14 @@ TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRow
     EXPECT_FALSE(m_page->PageButton(1)->isVisible());
     skin_test::Save(m_page->grab().toImage(), "dynenv-list-pages");
 
-    // The popup opens with its bottom edge on the pointer.
+    // The status header's icon opens the popup with its bottom edge on the pointer.
     const int nAll = pModel->rowCount();
-    QPushButton* pFilter = m_page->StateFilterButton();
-    QCursor::setPos(pFilter->mapToGlobal(pFilter->rect().center()));
+    QSortHeaderView* pHeader = m_page->ListHeader();
+    const QPoint icon = pHeader->FilterIconRect().center();
+    auto clickFilter = [&] { QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, icon); };
+    QCursor::setPos(pHeader->viewport()->mapToGlobal(icon));
     const QPoint at = QCursor::pos();
-    pFilter->click();
+    clickFilter();
     QListFilterSelectDlg* pPopup = m_page->FilterPopup();
     ASSERT_TRUE(pPopup && pPopup->isVisible());
     EXPECT_EQ(at.y(), pPopup->geometry().bottom() + 1);
@@ -919,16 +926,204 @@ TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRow
 
     // Cancel puts back the choice accepted last and filters nothing new; "All" lifts the filter.
     const int nUpper = pModel->rowCount();
-    pFilter->click();
+    clickFilter();
     ASSERT_EQ(pPopup, m_page->FilterPopup()) << "one popup for the page's life";
     pPopup->ComboBox()->setCurrentIndex(4);
     pPopup->CancelButton()->click();
     EXPECT_EQ(1, pPopup->ComboBox()->currentIndex());
     EXPECT_EQ(nUpper, pModel->rowCount());
-    pFilter->click();
+    clickFilter();
     pPopup->ComboBox()->setCurrentIndex(0);
     pPopup->OkButton()->click();
     EXPECT_GE(pModel->rowCount(), nAll);
+}
+
+TEST_F(DynEnvOnThePlatform, ThePagingBarStepsThroughTheSensorsPagesInBlocksOfTen)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    // Eleven rounds of six sensors, five rows a page: at least fourteen pages.
+    ASSERT_TRUE(ReportUntil([&] { return m_page->Album()->Store()->Count() >= 66; },
+                            "m_page->Album()->Store()->Count() >= 66"));
+    pModel->SetPageSize(5);
+    ASSERT_SOON(pModel->PageCount() >= 14);
+    QWidget* pBar = m_page->findChild<QWidget*>("wgtPgsInfo");
+    ASSERT_TRUE(pBar && pBar->isVisible());
+    auto button = [&](const char* name) { return pBar->findChild<QPushButton*>(name); };
+    QPushButton* pFirst = button("btnPageFirst");
+    QPushButton* pPrev = button("btnPagePrev");
+    QPushButton* pNext = button("btnPageNext");
+    QPushButton* pLast = button("btnPageLast");
+    QPushButton* pGoto = button("btnGotoPage");
+    ASSERT_TRUE(pFirst && pPrev && pNext && pLast && pGoto);
+    // Each step is its picture, a light arrow on the page's dark ground, not a button face.
+    const QImage page = m_page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (QPushButton* pStep : {pFirst, pPrev, pNext, pLast}) {
+        EXPECT_TRUE(pStep->isVisible()) << pStep->objectName().toStdString();
+        const QImage step = page.copy(skin_test::Where(pStep, m_page.get()));
+        EXPECT_GT(PixelsNear(step, QColor("#c8ccd2")), 15) << pStep->objectName().toStdString();
+        EXPECT_GT(PixelsNear(step, QColor("#1e1f22")), step.width() * step.height() / 3)
+            << pStep->objectName().toStdString();
+    }
+    // The bar as it stands: the current page, the count, the ten numbers holding the current one.
+    auto expectPage = [&](int nPage, const char* pszWhen) {
+        EXPECT_EQ(nPage, pModel->CurrentPage()) << pszWhen;
+        EXPECT_EQ(QString::number(nPage), m_page->CurrentPageLabel()->text()) << pszWhen;
+        EXPECT_EQ(QString::number(pModel->PageCount()), m_page->TotalPageLabel()->text()) << pszWhen;
+        const int nFirst = (nPage - 1) / 10 * 10 + 1;
+        for (int i = 0; i < QDynamicEnvironmentCtrl::kPageButtons; ++i) {
+            QNumRadioButton* pNum = m_page->PageButton(i);
+            EXPECT_EQ(nFirst + i, pNum->num()) << pszWhen << " button " << i;
+            EXPECT_EQ(nFirst + i <= pModel->PageCount(), pNum->isVisible()) << pszWhen << " button " << i;
+            EXPECT_EQ(nFirst + i == nPage, pNum->isChecked()) << pszWhen << " button " << i;
+        }
+    };
+    expectPage(1, "at the start");
+    pNext->click();
+    expectPage(2, "next");
+    pNext->click();
+    pPrev->click();
+    expectPage(2, "next and previous");
+    pLast->click();
+    expectPage(pModel->PageCount(), "last");
+    EXPECT_GE(m_page->PageButton(0)->num(), 11) << "the last page's block of ten";
+    pNext->click();
+    expectPage(pModel->PageCount(), "next on the last page stays");
+    pFirst->click();
+    expectPage(1, "first");
+    pPrev->click();
+    expectPage(1, "previous on the first page stays");
+    skin_test::Save(m_page->grab().toImage(), "dynenv-paging-bar");
+
+    // Typed pages through the Go button: ten is the end of the first block, eleven opens the next;
+    // anything but digits is refused with a notice the operator sees, and the field shows the page again;
+    // past the end is the last page, a number too long to read the first.
+    QLineEdit* pField = m_page->GotoField();
+    struct Entry {
+        const char* text;
+        bool refused;
+        int page;  // 0: the last page
+    };
+    for (const Entry& entry : {Entry{"10", false, 10}, Entry{"11", false, 11}, Entry{"x1", true, 11},
+                               Entry{"3.5", true, 11}, Entry{"99999", false, 0},
+                               Entry{"100000000000", false, 1}}) {
+        bool bNotice = false;
+        bool bLooked = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* pBox = QApplication::activeModalWidget()) {
+                bNotice = pBox->isVisible();
+                pBox->close();
+            }
+            bLooked = true;
+        });
+        pField->setText(entry.text);
+        pGoto->click();
+        ASSERT_SOON(bLooked);
+        const int nPage = entry.page ? entry.page : pModel->PageCount();
+        EXPECT_EQ(entry.refused, bNotice) << entry.text;
+        expectPage(nPage, entry.text);
+        EXPECT_EQ(QString::number(nPage), pField->text()) << entry.text;
+    }
+
+    // What the operator is typing stays while new reports turn the pages over.
+    m_page->activateWindow();
+    pField->setFocus();
+    ASSERT_SOON(pField->hasFocus());
+    pField->setText("7");
+    QSignalSpy updates(pModel, &DynEnvListModel::sgnViewModelReseted);
+    ASSERT_TRUE(ReportUntil([&] { return updates.count() > 0; }, "a page update"));
+    EXPECT_EQ("7", pField->text());
+    EXPECT_EQ("1", m_page->CurrentPageLabel()->text());
+    pField->clearFocus();
+
+    // One page: the steps go, the number 1 stays.
+    m_page->PageSizeBox()->setCurrentText("200");
+    ASSERT_SOON_EQ(pModel->PageCount(), 1);
+    for (QPushButton* pStep : {pFirst, pPrev, pNext, pLast})
+        EXPECT_FALSE(pStep->isVisible()) << pStep->objectName().toStdString();
+    EXPECT_TRUE(m_page->PageButton(0)->isVisible());
+    EXPECT_FALSE(m_page->PageButton(1)->isVisible());
+}
+
+// The paging bar's parts under their names and sizes, its steps pictures,
+// and its texts whole in both languages.
+TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesAndWholeTexts)
+{
+    struct Language {
+        const char* file;
+        const char* goDirect;
+    };
+    for (const Language& language : {Language{"dynenv_en.qm", "Go"}, Language{"dynenv_zh_CN.qm", "跳转"}}) {
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QString(kva_test_paths::TranslationsDir()) + "/" + language.file));
+        QApplication::installTranslator(&texts);
+        {
+            QDynamicEnvironmentCtrl page;
+            page.resize(1200, 500);
+            page.show();
+            QWidget* pBar = page.findChild<QWidget*>("wgtPgsInfo");
+            ASSERT_TRUE(pBar && pBar->isVisible()) << language.file;
+            EXPECT_EQ(25, pBar->height());
+            struct Part {
+                const char* name;
+                QSize size;
+            };
+            for (const Part& part : {Part{"btnPageFirst", {16, 16}}, Part{"btnPagePrev", {13, 13}},
+                                     Part{"btnPageNext", {13, 13}}, Part{"btnPageLast", {16, 16}},
+                                     Part{"btnGotoPage", {72, 24}}, Part{"rdioPx1", {24, 24}},
+                                     Part{"rdioPx10", {24, 24}}}) {
+                QWidget* pPart = pBar->findChild<QWidget*>(part.name);
+                ASSERT_TRUE(pPart) << part.name;
+                EXPECT_EQ(part.size, pPart->size()) << part.name;
+            }
+            EXPECT_EQ(25, page.GotoField()->width());
+            EXPECT_EQ("lnEdCurPage", page.GotoField()->objectName());
+            EXPECT_EQ(80, pBar->findChild<QWidget*>("widget_6")->width());
+            EXPECT_LE(pBar->findChild<QWidget*>("widget_9")->width(), 285);
+            EXPECT_EQ("1", page.CurrentPageLabel()->text());
+            EXPECT_EQ("1", page.TotalPageLabel()->text());
+            EXPECT_EQ(language.goDirect, pBar->findChild<QPushButton*>("btnGotoPage")->text());
+            EXPECT_EQ(nullptr, page.findChild<QRadioButton*>("DynEnvType1")) << "the pies choose the type";
+            QComboBox* pSize = page.PageSizeBox();
+            ASSERT_EQ(4, pSize->count());
+            EXPECT_EQ("50", pSize->currentText());
+            EXPECT_EQ("200", pSize->itemText(3));
+            // Every text of the bar reads whole.
+            for (QLabel* pLabel : pBar->findChildren<QLabel*>())
+                EXPECT_GE(pLabel->width(), pLabel->fontMetrics().horizontalAdvance(pLabel->text()))
+                    << language.file << " " << pLabel->objectName().toStdString();
+            QPushButton* pGoto = pBar->findChild<QPushButton*>("btnGotoPage");
+            EXPECT_GE(pGoto->width(), pGoto->fontMetrics().horizontalAdvance(pGoto->text()) + 8);
+            // The steps are pictures (drawn on the list's pages), not texts.
+            for (const char* name : {"btnPageFirst", "btnPagePrev", "btnPageNext", "btnPageLast"})
+                EXPECT_TRUE(pBar->findChild<QPushButton*>(name)->text().isEmpty()) << name;
+            skin_test::Save(pBar->grab().toImage(), QString("dynenv-paging-bar-") + language.file);
+        }
+        QApplication::removeTranslator(&texts);
+    }
+}
+
+// The tree beside the tiles stands on the tree skin's panel.
+TEST(DynEnvGridTree, TheTreeStandsOnTheTreeSkinsPanel)
+{
+    QDynamicEnvironmentCtrl page;
+    page.resize(1200, 500);
+    page.ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
+    page.show();
+    QWidget* pTreeTop = page.TreeWnd()->parentWidget();
+    ASSERT_EQ("wgtTreeTop", pTreeTop->objectName());
+    ASSERT_TRUE(pTreeTop->isVisible());
+    // The tree keeps its place inside the panel.
+    EXPECT_EQ(QPoint(2, 10), page.TreeWnd()->pos());
+    const QImage shot = pTreeTop->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    skin_test::Save(shot, "dynenv-tree-panel");
+    // The panel's frame and its lighter head show round the tree.
+    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(shot.width() / 2, 0)), QColor("#4a4f57"), 12))
+        << QColor(shot.pixel(shot.width() / 2, 0)).name().toStdString();
+    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(shot.width() / 2, 3)), QColor("#33363c"), 12))
+        << QColor(shot.pixel(shot.width() / 2, 3)).name().toStdString();
+    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(0, shot.height() / 2)), QColor("#4a4f57"), 12))
+        << QColor(shot.pixel(0, shot.height() / 2)).name().toStdString();
 }
 
 TEST(DynEnvFilterPopup, ReportsTheChosenTextAndCancelRestoresTheAcceptedOne)
@@ -1446,8 +1641,8 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     EXPECT_GT(PixelsNear(off.convertToFormat(QImage::Format_ARGB32), QColor("#6b6f76")), 20);
     EXPECT_EQ(0, PixelsNear(off.convertToFormat(QImage::Format_ARGB32), QColor("#f5a524")));
 
-    // The type filter keeps the temperature tile alone.
-    m_page->findChild<QRadioButton*>("DynEnvType1")->click();
+    // The temperature pie's name keeps the temperature tile alone.
+    ChooseType(DYN_TYPE_TEMPERATURE);
     EXPECT_EQ(1, pGrid->TileCount());
     EXPECT_TRUE(TileOf(kTemp));
     EXPECT_EQ(nullptr, TileOf(kCalm));
