@@ -50,6 +50,7 @@
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 #include "platformsim/SimDoorDemo.h"
+#include "platformsim/SimLinkWall.h"
 
 using namespace GXM;
 
@@ -67,6 +68,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartDemoSim());
+        ASSERT_NO_FATAL_FAILURE(EditSite());
         ASSERT_EQ(0, m_pes.Start());
         ASSERT_EQ(0, m_ads.Start());
         m_pes.AddHost("DEMO-AH-01", 4);
@@ -87,6 +89,8 @@ protected:
     }
     // The components the page plays and queries through, once logged in; none by default.
     virtual void StartComponents() {}
+    // Changes to the demo site before the log-in; none by default.
+    virtual void EditSite() {}
     void TearDown() override
     {
         m_page.reset();
@@ -185,6 +189,16 @@ protected:
 
     gui_test::BarsServer m_bars;
     alarm_detail_test::DetailVideo m_video;
+};
+
+// The same with the wall recorder, whose cameras all link to zone 4.
+class AlarmHostWall : public AlarmHostVideo {
+protected:
+    void EditSite() override
+    {
+        ASSERT_TRUE(platformsim::AddWallRecorder(m_sim));
+        platformsim::LinkWallToZone(m_sim.Groups());
+    }
 };
 
 }  // namespace
@@ -822,7 +836,8 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
          1,
          1},
         {"no ids leave one empty cell", {}, 0, 1},
-        {"at most 36 cells", std::vector<std::string>(40, "DEMO-IPC-01$1$0$1"), 36, 36},
+        {"at most 64 cells", std::vector<std::string>(70, "DEMO-IPC-01$1$0$1"), 64, 64},
+        {"five cameras take the six-cell split", std::vector<std::string>(5, "DEMO-IPC-01$1$0$1"), 5, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.nOpened, pVideo->OpenLinkVideo(c.ids)) << c.what;
@@ -839,6 +854,68 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
     EXPECT_EQ(1, pVideo->Channels().size());
     pVideo->CloseVideos();
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(1, pVideo->CellCount());
+}
+
+// A zone linked to forty cameras: the window takes the 64-cell split, every camera gets a
+// cell of its own in an even 8 x 8 grid, and each cell plays or says why it does not.
+TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCellSplit)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        QString strZone = platformsim::kWallZoneId;
+        emit m_page->Board()->sgnOpenVideo(strZone);
+        return pVideo->isVisible();
+    }));
+    pVideo->resize(1280, 800);
+    QStringList expected;
+    for (const std::string& id : platformsim::WallCameraIds())
+        expected << QString::fromStdString(id);
+    ASSERT_EQ(platformsim::kWallCameras, expected.size());
+    EXPECT_EQ(expected, pVideo->Channels());
+    ASSERT_EQ(64, pVideo->CellCount());
+    ASSERT_EQ(40, pVideo->CameraList()->count());
+    EXPECT_TRUE(pVideo->CameraList()->item(39)->text().endsWith("Wall 40"))
+        << pVideo->CameraList()->item(39)->text().toStdString();
+    EXPECT_EQ("Zone 4", pVideo->TitleText());
+
+    // Eight by eight, all the same size: cell 8 starts the second row, cell 63 ends the last.
+    QApplication::processEvents();
+    const QPoint first = pVideo->Cell(0)->pos();
+    EXPECT_EQ(first.x(), pVideo->Cell(8)->x());
+    EXPECT_GT(pVideo->Cell(8)->y(), first.y());
+    EXPECT_EQ(pVideo->Cell(7)->y(), first.y());
+    EXPECT_GT(pVideo->Cell(7)->x(), pVideo->Cell(6)->x());
+    EXPECT_EQ(pVideo->Cell(63)->x(), pVideo->Cell(7)->x());
+    EXPECT_EQ(pVideo->Cell(63)->y(), pVideo->Cell(56)->y());
+    for (int i = 1; i < 64; ++i)
+        EXPECT_LE(qAbs(pVideo->Cell(i)->width() - pVideo->Cell(0)->width()), 1) << "cell " << i;
+
+    auto told = [&](int i) { return pVideo->FrameCount(i) > 0 || !pVideo->CellNote(i).isEmpty(); };
+    auto waiting = [&] {
+        int n = 0;
+        for (int i = 0; i < 40; ++i)
+            n += told(i) ? 0 : 1;
+        return n;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return waiting() == 0; }, "every linked camera plays or says why",
+                                   waiting, 120000));
+    QStringList notes;
+    for (int i = 0; i < 40; ++i)
+        if (pVideo->FrameCount(i) == 0)
+            notes << QString("cell %1: %2").arg(i).arg(pVideo->CellNote(i));
+    EXPECT_TRUE(notes.isEmpty()) << "all forty play from the site's media: " << notes.join("; ").toStdString();
+    for (int i = 40; i < 64; ++i) {
+        EXPECT_EQ(0, pVideo->FrameCount(i)) << "spare cell " << i;
+        EXPECT_TRUE(pVideo->CellNote(i).isEmpty()) << "spare cell " << i;
+    }
+    skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
+
+    // Closed, the window lets every stream go and keeps one empty cell.
+    pVideo->close();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
 }
