@@ -131,6 +131,7 @@ void QLinkVideoPopup::Divide(int nCount)
         delete cell.pWidget;
     }
     m_cells.clear();
+    m_nEnlarged = -1;
     const int nCells = link_split::SplitFor(nCount);
     const link_split::Grid grid = link_split::GridOf(nCells);
     // Unit squares share the area evenly; rows and columns the split leaves out take none.
@@ -448,6 +449,31 @@ void QLinkVideoPopup::SetTitleText(const QString& strText)
 QString QLinkVideoPopup::TitleText() const
 {
     return m_pTitle->text();
+}
+
+int QLinkVideoPopup::SwitchEnlarged(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return -1;
+    const int nSplit = m_cells.size();
+    const link_split::Grid grid = link_split::GridOf(nSplit);
+    const bool bEnlarge = m_nEnlarged < 0;
+    if (!bEnlarge)
+        nCell = m_nEnlarged;
+    QWidget* pCell = m_cells[nCell].pWidget;
+    m_pGrid->removeWidget(pCell);
+    if (bEnlarge) {
+        m_pGrid->addWidget(pCell, 0, 0, grid.nRows, grid.nColumns);
+    } else {
+        const link_split::Place place = link_split::PlaceOf(nSplit, nCell);
+        m_pGrid->addWidget(pCell, place.nRow, place.nColumn, place.nSpan, place.nSpan);
+    }
+    for (int i = 0; i < m_cells.size(); ++i)
+        if (i != nCell)
+            m_cells[i].pWidget->setVisible(!bEnlarge);
+    m_nEnlarged = bEnlarge ? nCell : -1;
+    SelectCell(nCell);
+    return 0;
 }
 
 void QLinkVideoPopup::SwitchMaximised()

@@ -80,6 +80,9 @@ public:
     bool IsCellRefused(int nCell) const;
     void SetTitleText(const QString& strText);
     QString TitleText() const;
+    // One cell over the whole grid, or back to the split (a double click on a cell); -1 out of range.
+    int SwitchEnlarged(int nCell);
+    int EnlargedCell() const { return m_nEnlarged; }
     // Fills the screen, or back to the window's own size.
     void SwitchMaximised();
     bool IsMaximised() const { return m_bMaximised; }
@@ -221,6 +224,7 @@ private:
     QVBoxLayout* m_pUser = nullptr;
     QList<CellState> m_cells;
     int m_nSelected = 0;
+    int m_nEnlarged = -1;  // the cell shown over the whole grid, -1 for the split
 
     IPtzComponent* m_pPtz = nullptr;
     QPtzCtrl* m_pPtzPanel = nullptr;

@@ -220,11 +220,17 @@ int QLinkVideoPopup::SelectCell(int nCell)
 
 bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::MouseButtonPress)
+    const bool bDouble = pEvent->type() == QEvent::MouseButtonDblClick;
+    if (pEvent->type() == QEvent::MouseButtonPress || bDouble)
         for (int i = 0; i < m_cells.size(); ++i)
             if (m_cells[i].pWidget == pObject) {
-                SelectCell(i);
-                break;
+                if (!bDouble) {
+                    SelectCell(i);
+                    break;
+                }
+                // A double click shows the cell alone, the next one brings the split back.
+                SwitchEnlarged(i);
+                return true;
             }
     return QDialog::eventFilter(pObject, pEvent);
 }

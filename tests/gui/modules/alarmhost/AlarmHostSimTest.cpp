@@ -4,6 +4,7 @@
 // a host the server reports off line turns off line on the board.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -914,10 +915,42 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     }
     skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
 
-    // Closed, the window lets every stream go and keeps one empty cell.
+    // A double click shows one camera over the whole grid; the next brings the split back.
+    const QSize small = pVideo->Cell(9)->size();
+    QTest::mouseDClick(pVideo->Cell(9), Qt::LeftButton);
+    EXPECT_EQ(9, pVideo->EnlargedCell());
+    EXPECT_EQ(9, pVideo->SelectedCell());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Cell(9)->width() > 4 * small.width(); },
+                                   "the cell over the whole grid", [&] { return pVideo->Cell(9)->width(); }));
+    EXPECT_FALSE(pVideo->Cell(0)->isVisible());
+    EXPECT_FALSE(pVideo->IsMaximised()) << "a cell's double click leaves the window's size";
+    skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40-enlarged");
+    QTest::mouseDClick(pVideo->Cell(9), Qt::LeftButton);
+    EXPECT_EQ(-1, pVideo->EnlargedCell());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Cell(9)->size() == small; }, "the split back",
+                                   [&] { return pVideo->Cell(9)->width(); }));
+    EXPECT_TRUE(pVideo->Cell(0)->isVisible());
+
+    // The frame's button, or a double click on the title, fills the screen and comes back.
+    auto* pMax = pVideo->findChild<QToolButton*>("BTN_MAX");
+    ASSERT_NE(nullptr, pMax);
+    EXPECT_EQ(QLinkVideoPopup::tr("Max"), pMax->toolTip());
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    EXPECT_TRUE(pVideo->IsMaximised());
+    EXPECT_EQ(QLinkVideoPopup::tr("Restore"), pMax->toolTip());
+    QLabel* pTitle = pVideo->findChild<QLabel*>("TitleLabel");
+    ASSERT_NE(nullptr, pTitle);
+    QTest::mouseDClick(pTitle, Qt::LeftButton);
+    EXPECT_FALSE(pVideo->IsMaximised());
+    EXPECT_EQ(QLinkVideoPopup::tr("Max"), pMax->toolTip());
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    EXPECT_TRUE(pVideo->IsMaximised());
+
+    // Closed, the window lets every stream go, keeps one empty cell and opens next at its own size.
     pVideo->close();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
+    EXPECT_FALSE(pVideo->IsMaximised());
 }
 
 // The door component tells of changed camera links: the window follows the zone it shows
