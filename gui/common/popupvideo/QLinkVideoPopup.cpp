@@ -13,6 +13,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_StyledBackground);
     resize(900, 560);
+    setMinimumSize(500, 315);
     setStyleSheet(
         QStringLiteral("QDialog#QLinkVideoPopup{background:#2b2d31;}"
                        "QLabel#TitleLabel{color:#e6e6e6;font-weight:bold;}"
@@ -485,6 +487,21 @@ void QLinkVideoPopup::SwitchMaximised()
         showNormal();
     m_pMax->setText(m_bMaximised ? tr("Restore") : tr("Max"));
     m_pMax->setToolTip(m_pMax->text());
+}
+
+void QLinkVideoPopup::keyPressEvent(QKeyEvent* pEvent)
+{
+    // The window goes by its close button only: a stray Escape would hide it with its streams open.
+    switch (pEvent->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pEvent->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(pEvent);
+    }
 }
 
 void QLinkVideoPopup::mouseDoubleClickEvent(QMouseEvent* pEvent)

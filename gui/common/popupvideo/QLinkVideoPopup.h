@@ -171,6 +171,7 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);

@@ -914,6 +914,11 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
         EXPECT_TRUE(pVideo->CellNote(i).isEmpty()) << "spare cell " << i;
     }
     skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
+    // Escape and Return leave the window and its cameras as they are.
+    QTest::keyClick(pVideo, Qt::Key_Escape);
+    QTest::keyClick(pVideo, Qt::Key_Return);
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(expected, pVideo->Channels());
 
     // A double click shows one camera over the whole grid; the next brings the split back.
     const QSize small = pVideo->Cell(9)->size();
