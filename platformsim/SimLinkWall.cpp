@@ -48,7 +48,12 @@ bool AddWallRecorder(PlatformSim& sim, int cameras)
 
 void LinkWallToZone(GroupState& groups, int cameras)
 {
-    std::string links = std::string("<Device id=\"") + kWallZoneId + "\" type=\"3\">";
+    LinkWallTo(groups, kWallZoneId, 3, cameras);
+}
+
+void LinkWallTo(GroupState& groups, const std::string& sourceId, int sourceType, int cameras)
+{
+    std::string links = "<Device id=\"" + sourceId + "\" type=\"" + std::to_string(sourceType) + "\">";
     for (const std::string& id : WallCameraIds(cameras))
         links += "<link id=\"" + id + "\" type=\"1\"/>";
     links += "</Device>";

@@ -20,7 +20,10 @@ std::vector<std::string> WallCameraIds(int cameras = kWallCameras);
 // Adds the recorder to the Security Office of the loaded site; false when the
 // site has no such department or holds the recorder already.
 bool AddWallRecorder(PlatformSim& sim, int cameras = kWallCameras);
-// Links the recorder's cameras to the zone, after the demo's other links.
+// Links the recorder's cameras to a source (a zone: type 3, a door: type 7),
+// after the demo's other links.
+void LinkWallTo(GroupState& groups, const std::string& sourceId, int sourceType, int cameras = kWallCameras);
+// The same for zone 4.
 void LinkWallToZone(GroupState& groups, int cameras = kWallCameras);
 
 }  // namespace platformsim
