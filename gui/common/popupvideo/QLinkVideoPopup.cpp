@@ -197,12 +197,14 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         auto* pRow =
             new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
         pRow->setData(Qt::UserRole, cell.strChannel);
+        pRow->setData(kCellRole, int(i));
         // A camera the user may not view is listed but not played.
         cell.bRefused = !MayView(cell.strChannel);
         ShowNote(cell);
         if (!cell.bRefused)
             PlayCell(cell);
     }
+    ShowSelectedRow();
     return int(known.size());
 }
 

@@ -197,6 +197,9 @@ private:
     int StreamTypeFor(const QString& strChannel, bool bTell);
     int StreamCountOf(const QString& strChannel) const;
     void UpdateInfo();
+    void ShowSelectedRow();
+    // A list row's cell.
+    static constexpr int kCellRole = Qt::UserRole + 1;
     void PlayCell(CellState& cell);
     bool MayView(const QString& strChannel) const;
     void ShowNote(CellState& cell);

@@ -914,6 +914,15 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
         EXPECT_TRUE(pVideo->CellNote(i).isEmpty()) << "spare cell " << i;
     }
     skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
+    // A click on a cell marks its camera in the list; an empty cell marks none.
+    EXPECT_EQ(0, pVideo->CameraList()->currentRow());
+    QTest::mouseClick(pVideo->Cell(25), Qt::LeftButton);
+    EXPECT_EQ(25, pVideo->SelectedCell());
+    ASSERT_EQ(25, pVideo->CameraList()->currentRow());
+    EXPECT_TRUE(pVideo->CameraList()->currentItem()->text().endsWith("Wall 26"));
+    QTest::mouseClick(pVideo->Cell(50), Qt::LeftButton);
+    EXPECT_EQ(50, pVideo->SelectedCell());
+    EXPECT_EQ(-1, pVideo->CameraList()->currentRow());
     // Escape and Return leave the window and its cameras as they are.
     QTest::keyClick(pVideo, Qt::Key_Escape);
     QTest::keyClick(pVideo, Qt::Key_Return);
