@@ -13,15 +13,15 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace GXM {
 
@@ -48,6 +48,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_StyledBackground);
     resize(900, 560);
+    setMinimumSize(500, 315);
     setStyleSheet(
         QStringLiteral("QDialog#QLinkVideoPopup{background:#2b2d31;}"
                        "QLabel#TitleLabel{color:#e6e6e6;font-weight:bold;}"
@@ -63,7 +64,13 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     m_pClose = new QToolButton(this);
     m_pClose->setObjectName(QStringLiteral("BTN_CLOSE"));
     m_pClose->setText(tr("Close"));
+    m_pClose->setToolTip(tr("Close"));
+    m_pMax = new QToolButton(this);
+    m_pMax->setObjectName(QStringLiteral("BTN_MAX"));
+    m_pMax->setText(tr("Max"));
+    m_pMax->setToolTip(tr("Max"));
     pBar->addWidget(m_pTitle, 1);
+    pBar->addWidget(m_pMax);
     pBar->addWidget(m_pClose);
     pLayout->addLayout(pBar);
     auto* pBody = new QHBoxLayout;
@@ -90,6 +97,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     BuildTools(pColumn, pSide);
     Divide(1);
     connect(m_pClose, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_pMax, &QToolButton::clicked, this, &QLinkVideoPopup::SwitchMaximised);
     m_pInfoTimer = new QTimer(this);
     m_pInfoTimer->setInterval(1000);
     connect(m_pInfoTimer, &QTimer::timeout, this, &QLinkVideoPopup::UpdateInfo);
@@ -125,8 +133,14 @@ void QLinkVideoPopup::Divide(int nCount)
         delete cell.pWidget;
     }
     m_cells.clear();
-    const int nCells = qBound(1, nCount, int(kCells));
-    const int nSide = int(std::ceil(std::sqrt(double(nCells))));
+    m_nEnlarged = -1;
+    const int nCells = link_split::SplitFor(nCount);
+    const link_split::Grid grid = link_split::GridOf(nCells);
+    // Unit squares share the area evenly; rows and columns the split leaves out take none.
+    for (int i = 0; i < qMax(m_pGrid->columnCount(), grid.nColumns); ++i)
+        m_pGrid->setColumnStretch(i, i < grid.nColumns ? 1 : 0);
+    for (int i = 0; i < qMax(m_pGrid->rowCount(), grid.nRows); ++i)
+        m_pGrid->setRowStretch(i, i < grid.nRows ? 1 : 0);
     for (int i = 0; i < nCells; ++i) {
         CellState cell;
         cell.pWidget = new QWidget(m_pGridArea);
@@ -145,7 +159,8 @@ void QLinkVideoPopup::Divide(int nCount)
         cell.pInfo->setStyleSheet(QStringLiteral("color:#d8dce3;background:transparent;"));
         cell.pInfo->move(8, 28);
         cell.pInfo->hide();
-        m_pGrid->addWidget(cell.pWidget, i / nSide, i % nSide);
+        const link_split::Place place = link_split::PlaceOf(nCells, i);
+        m_pGrid->addWidget(cell.pWidget, place.nRow, place.nColumn, place.nSpan, place.nSpan);
         cell.pWidget->show();
         m_cells.append(cell);
     }
@@ -182,12 +197,14 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         auto* pRow =
             new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
         pRow->setData(Qt::UserRole, cell.strChannel);
+        pRow->setData(kCellRole, int(i));
         // A camera the user may not view is listed but not played.
         cell.bRefused = !MayView(cell.strChannel);
         ShowNote(cell);
         if (!cell.bRefused)
             PlayCell(cell);
     }
+    ShowSelectedRow();
     return int(known.size());
 }
 
@@ -438,6 +455,69 @@ QString QLinkVideoPopup::TitleText() const
     return m_pTitle->text();
 }
 
+int QLinkVideoPopup::SwitchEnlarged(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return -1;
+    const int nSplit = m_cells.size();
+    const link_split::Grid grid = link_split::GridOf(nSplit);
+    const bool bEnlarge = m_nEnlarged < 0;
+    if (!bEnlarge)
+        nCell = m_nEnlarged;
+    QWidget* pCell = m_cells[nCell].pWidget;
+    m_pGrid->removeWidget(pCell);
+    if (bEnlarge) {
+        m_pGrid->addWidget(pCell, 0, 0, grid.nRows, grid.nColumns);
+    } else {
+        const link_split::Place place = link_split::PlaceOf(nSplit, nCell);
+        m_pGrid->addWidget(pCell, place.nRow, place.nColumn, place.nSpan, place.nSpan);
+    }
+    for (int i = 0; i < m_cells.size(); ++i)
+        if (i != nCell)
+            m_cells[i].pWidget->setVisible(!bEnlarge);
+    m_nEnlarged = bEnlarge ? nCell : -1;
+    SelectCell(nCell);
+    return 0;
+}
+
+void QLinkVideoPopup::SwitchMaximised()
+{
+    m_bMaximised = !m_bMaximised;
+    if (m_bMaximised)
+        showMaximized();
+    else
+        showNormal();
+    m_pMax->setText(m_bMaximised ? tr("Restore") : tr("Max"));
+    m_pMax->setToolTip(m_pMax->text());
+}
+
+void QLinkVideoPopup::keyPressEvent(QKeyEvent* pEvent)
+{
+    // The window goes by its close button only: a stray Escape would hide it with its streams open.
+    switch (pEvent->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pEvent->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(pEvent);
+    }
+}
+
+void QLinkVideoPopup::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    // A double click on the frame, not on the video, switches the size.
+    QWidget* pChild = childAt(pEvent->pos());
+    if (pEvent->button() == Qt::LeftButton && (!pChild || (pChild != m_pGridArea && !m_pGridArea->isAncestorOf(pChild)))) {
+        SwitchMaximised();
+        pEvent->accept();
+        return;
+    }
+    QDialog::mouseDoubleClickEvent(pEvent);
+}
+
 void QLinkVideoPopup::AddUserWidget(QWidget* pWidget)
 {
     if (!pWidget)
@@ -471,6 +551,9 @@ QWidget* QLinkVideoPopup::Cell(int nCell) const
 void QLinkVideoPopup::closeEvent(QCloseEvent* pEvent)
 {
     CloseVideos();
+    // Opened again, the window comes back at its own size.
+    if (m_bMaximised)
+        SwitchMaximised();
     QDialog::closeEvent(pEvent);
     emit SgnCloseRealPlay(0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/popupvideo/LinkVideoSplit.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 
 class QGridLayout;
@@ -40,12 +41,14 @@ class QSnapPic;
 // The window a monitoring page opens over itself for the cameras linked to
 // one of its sources (a zone, a door, a sensor): a title, a grid of live
 // cells divided for the number of cameras, the list of their names and a
-// side column for the page's own controls. The selected cell can be steered
-// (PTZ), photographed, recorded to a local file and talked to.
+// side column for the page's own controls. The grid takes the smallest split of
+// 1, 4, 6, 8, 9, 13, 16, 20, 25, 36 or 64 cells that holds the cameras. The
+// selected cell can be steered (PTZ), photographed, recorded to a local file
+// and talked to.
 class QLinkVideoPopup : public QDialog, public IPtzCellSource {
     Q_OBJECT
 public:
-    static constexpr int kCells = 36;
+    static constexpr int kCells = link_split::kMaxCells;
 
     explicit QLinkVideoPopup(QWidget* pParent = nullptr);
     ~QLinkVideoPopup() override;
@@ -56,7 +59,8 @@ public:
     bool CanPlay() const { return m_pStream && m_pRender; }
 
     // Drops what the window showed and opens every id the device data knows
-    // as a camera, one cell each, at most kCells; the number requested.
+    // as a camera, one cell each, at most kCells; the number opened. The grid
+    // shows the split that holds them, its spare cells empty.
     int OpenLinkVideo(const std::vector<std::string>& cameras);
     // Closes every cell and leaves one empty cell.
     int CloseVideos();
@@ -76,6 +80,12 @@ public:
     bool IsCellRefused(int nCell) const;
     void SetTitleText(const QString& strText);
     QString TitleText() const;
+    // One cell over the whole grid, or back to the split (a double click on a cell); -1 out of range.
+    int SwitchEnlarged(int nCell);
+    int EnlargedCell() const { return m_nEnlarged; }
+    // Fills the screen, or back to the window's own size.
+    void SwitchMaximised();
+    bool IsMaximised() const { return m_bMaximised; }
     void AddUserWidget(QWidget* pWidget);
 
     // The tools of the selected cell; a tool whose component is missing stays disabled.
@@ -147,6 +157,7 @@ public:
     bool PtzCellRect(int nCell, QRect* pRect) const override;
 
     QStringList Channels() const;
+    // The cells of the current split, empty ones included.
     int CellCount() const { return m_cells.size(); }
     int FrameCount(int nCell) const;
     QWidget* Cell(int nCell) const;
@@ -159,6 +170,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
@@ -184,6 +197,9 @@ private:
     int StreamTypeFor(const QString& strChannel, bool bTell);
     int StreamCountOf(const QString& strChannel) const;
     void UpdateInfo();
+    void ShowSelectedRow();
+    // A list row's cell.
+    static constexpr int kCellRole = Qt::UserRole + 1;
     void PlayCell(CellState& cell);
     bool MayView(const QString& strChannel) const;
     void ShowNote(CellState& cell);
@@ -204,12 +220,15 @@ private:
     std::vector<std::string> m_last;
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
+    QToolButton* m_pMax = nullptr;
+    bool m_bMaximised = false;
     QWidget* m_pGridArea = nullptr;
     QGridLayout* m_pGrid = nullptr;
     QListWidget* m_pList = nullptr;
     QVBoxLayout* m_pUser = nullptr;
     QList<CellState> m_cells;
     int m_nSelected = 0;
+    int m_nEnlarged = -1;  // the cell shown over the whole grid, -1 for the split
 
     IPtzComponent* m_pPtz = nullptr;
     QPtzCtrl* m_pPtzPanel = nullptr;

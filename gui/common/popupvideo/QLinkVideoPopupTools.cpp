@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -212,19 +213,38 @@ int QLinkVideoPopup::SelectCell(int nCell)
                                             : QString());
         }
     }
+    ShowSelectedRow();
     if (m_pPtzPanel && m_pPtzPanel->isVisible())
         m_pPtzPanel->OnClick(nCell, -1, -1, this);
     UpdateTools();
     return 0;
 }
 
+void QLinkVideoPopup::ShowSelectedRow()
+{
+    // The list marks the camera of the selected cell, or nothing for an empty cell.
+    for (int i = 0; i < m_pList->count(); ++i)
+        if (m_pList->item(i)->data(kCellRole).toInt() == m_nSelected) {
+            m_pList->setCurrentRow(i);
+            m_pList->scrollToItem(m_pList->item(i));
+            return;
+        }
+    m_pList->setCurrentRow(-1);
+}
+
 bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::MouseButtonPress)
+    const bool bDouble = pEvent->type() == QEvent::MouseButtonDblClick;
+    if (pEvent->type() == QEvent::MouseButtonPress || bDouble)
         for (int i = 0; i < m_cells.size(); ++i)
             if (m_cells[i].pWidget == pObject) {
-                SelectCell(i);
-                break;
+                if (!bDouble) {
+                    SelectCell(i);
+                    break;
+                }
+                // A double click shows the cell alone, the next one brings the split back.
+                SwitchEnlarged(i);
+                return true;
             }
     return QDialog::eventFilter(pObject, pEvent);
 }

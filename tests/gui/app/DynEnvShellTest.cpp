@@ -126,7 +126,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->isVisible());
     EXPECT_EQ(QString::fromUtf8("温度"), pVideo->TitleText());
     EXPECT_EQ(3, pVideo->CameraList()->count());
-    EXPECT_EQ(3, pVideo->CellCount()) << "one cell a camera";
+    EXPECT_EQ(4, pVideo->CellCount()) << "three cameras take the four-cell split";
     ASSERT_TRUE(
         apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(2) > 5; }, 60000))
         << "the linked cameras play";

@@ -358,6 +358,16 @@
         <source>Unnamed camera</source>
         <translation>Unnamed camera</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>Max</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
 </context>
 <context>
     <name>QRealPlayBtnMgr</name>

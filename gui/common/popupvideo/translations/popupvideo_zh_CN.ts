@@ -358,6 +358,16 @@
         <source>Unnamed camera</source>
         <translation>未命名摄像机</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
 </context>
 <context>
     <name>QRealPlayBtnMgr</name>

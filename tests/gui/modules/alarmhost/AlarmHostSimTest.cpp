@@ -4,6 +4,7 @@
 // a host the server reports off line turns off line on the board.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -50,6 +51,7 @@
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 #include "platformsim/SimDoorDemo.h"
+#include "platformsim/SimLinkWall.h"
 
 using namespace GXM;
 
@@ -67,6 +69,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartDemoSim());
+        ASSERT_NO_FATAL_FAILURE(EditSite());
         ASSERT_EQ(0, m_pes.Start());
         ASSERT_EQ(0, m_ads.Start());
         m_pes.AddHost("DEMO-AH-01", 4);
@@ -87,6 +90,8 @@ protected:
     }
     // The components the page plays and queries through, once logged in; none by default.
     virtual void StartComponents() {}
+    // Changes to the demo site before the log-in; none by default.
+    virtual void EditSite() {}
     void TearDown() override
     {
         m_page.reset();
@@ -185,6 +190,16 @@ protected:
 
     gui_test::BarsServer m_bars;
     alarm_detail_test::DetailVideo m_video;
+};
+
+// The same with the wall recorder, whose cameras all link to zone 4.
+class AlarmHostWall : public AlarmHostVideo {
+protected:
+    void EditSite() override
+    {
+        ASSERT_TRUE(platformsim::AddWallRecorder(m_sim));
+        platformsim::LinkWallToZone(m_sim.Groups());
+    }
 };
 
 }  // namespace
@@ -822,7 +837,8 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
          1,
          1},
         {"no ids leave one empty cell", {}, 0, 1},
-        {"at most 36 cells", std::vector<std::string>(40, "DEMO-IPC-01$1$0$1"), 36, 36},
+        {"at most 64 cells", std::vector<std::string>(70, "DEMO-IPC-01$1$0$1"), 64, 64},
+        {"five cameras take the six-cell split", std::vector<std::string>(5, "DEMO-IPC-01$1$0$1"), 5, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.nOpened, pVideo->OpenLinkVideo(c.ids)) << c.what;
@@ -841,6 +857,114 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     pVideo->CloseVideos();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
+}
+
+// A zone linked to forty cameras: the window takes the 64-cell split, every camera gets a
+// cell of its own in an even 8 x 8 grid, and each cell plays or says why it does not.
+TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCellSplit)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        QString strZone = platformsim::kWallZoneId;
+        emit m_page->Board()->sgnOpenVideo(strZone);
+        return pVideo->isVisible();
+    }));
+    pVideo->resize(1280, 800);
+    QStringList expected;
+    for (const std::string& id : platformsim::WallCameraIds())
+        expected << QString::fromStdString(id);
+    ASSERT_EQ(platformsim::kWallCameras, expected.size());
+    EXPECT_EQ(expected, pVideo->Channels());
+    ASSERT_EQ(64, pVideo->CellCount());
+    ASSERT_EQ(40, pVideo->CameraList()->count());
+    EXPECT_TRUE(pVideo->CameraList()->item(39)->text().endsWith("Wall 40"))
+        << pVideo->CameraList()->item(39)->text().toStdString();
+    EXPECT_EQ("Zone 4", pVideo->TitleText());
+
+    // Eight by eight, all the same size: cell 8 starts the second row, cell 63 ends the last.
+    QApplication::processEvents();
+    const QPoint first = pVideo->Cell(0)->pos();
+    EXPECT_EQ(first.x(), pVideo->Cell(8)->x());
+    EXPECT_GT(pVideo->Cell(8)->y(), first.y());
+    EXPECT_EQ(pVideo->Cell(7)->y(), first.y());
+    EXPECT_GT(pVideo->Cell(7)->x(), pVideo->Cell(6)->x());
+    EXPECT_EQ(pVideo->Cell(63)->x(), pVideo->Cell(7)->x());
+    EXPECT_EQ(pVideo->Cell(63)->y(), pVideo->Cell(56)->y());
+    for (int i = 1; i < 64; ++i)
+        EXPECT_LE(qAbs(pVideo->Cell(i)->width() - pVideo->Cell(0)->width()), 1) << "cell " << i;
+
+    auto told = [&](int i) { return pVideo->FrameCount(i) > 0 || !pVideo->CellNote(i).isEmpty(); };
+    auto waiting = [&] {
+        int n = 0;
+        for (int i = 0; i < 40; ++i)
+            n += told(i) ? 0 : 1;
+        return n;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return waiting() == 0; }, "every linked camera plays or says why",
+                                   waiting, 120000));
+    QStringList notes;
+    for (int i = 0; i < 40; ++i)
+        if (pVideo->FrameCount(i) == 0)
+            notes << QString("cell %1: %2").arg(i).arg(pVideo->CellNote(i));
+    EXPECT_TRUE(notes.isEmpty()) << "all forty play from the site's media: " << notes.join("; ").toStdString();
+    for (int i = 40; i < 64; ++i) {
+        EXPECT_EQ(0, pVideo->FrameCount(i)) << "spare cell " << i;
+        EXPECT_TRUE(pVideo->CellNote(i).isEmpty()) << "spare cell " << i;
+    }
+    skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
+    // A click on a cell marks its camera in the list; an empty cell marks none.
+    EXPECT_EQ(0, pVideo->CameraList()->currentRow());
+    QTest::mouseClick(pVideo->Cell(25), Qt::LeftButton);
+    EXPECT_EQ(25, pVideo->SelectedCell());
+    ASSERT_EQ(25, pVideo->CameraList()->currentRow());
+    EXPECT_TRUE(pVideo->CameraList()->currentItem()->text().endsWith("Wall 26"));
+    QTest::mouseClick(pVideo->Cell(50), Qt::LeftButton);
+    EXPECT_EQ(50, pVideo->SelectedCell());
+    EXPECT_EQ(-1, pVideo->CameraList()->currentRow());
+    // Escape and Return leave the window and its cameras as they are.
+    QTest::keyClick(pVideo, Qt::Key_Escape);
+    QTest::keyClick(pVideo, Qt::Key_Return);
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(expected, pVideo->Channels());
+
+    // A double click shows one camera over the whole grid; the next brings the split back.
+    const QSize small = pVideo->Cell(9)->size();
+    QTest::mouseDClick(pVideo->Cell(9), Qt::LeftButton);
+    EXPECT_EQ(9, pVideo->EnlargedCell());
+    EXPECT_EQ(9, pVideo->SelectedCell());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Cell(9)->width() > 4 * small.width(); },
+                                   "the cell over the whole grid", [&] { return pVideo->Cell(9)->width(); }));
+    EXPECT_FALSE(pVideo->Cell(0)->isVisible());
+    EXPECT_FALSE(pVideo->IsMaximised()) << "a cell's double click leaves the window's size";
+    skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40-enlarged");
+    QTest::mouseDClick(pVideo->Cell(9), Qt::LeftButton);
+    EXPECT_EQ(-1, pVideo->EnlargedCell());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Cell(9)->size() == small; }, "the split back",
+                                   [&] { return pVideo->Cell(9)->width(); }));
+    EXPECT_TRUE(pVideo->Cell(0)->isVisible());
+
+    // The frame's button, or a double click on the title, fills the screen and comes back.
+    auto* pMax = pVideo->findChild<QToolButton*>("BTN_MAX");
+    ASSERT_NE(nullptr, pMax);
+    EXPECT_EQ(QLinkVideoPopup::tr("Max"), pMax->toolTip());
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    EXPECT_TRUE(pVideo->IsMaximised());
+    EXPECT_EQ(QLinkVideoPopup::tr("Restore"), pMax->toolTip());
+    QLabel* pTitle = pVideo->findChild<QLabel*>("TitleLabel");
+    ASSERT_NE(nullptr, pTitle);
+    QTest::mouseDClick(pTitle, Qt::LeftButton);
+    EXPECT_FALSE(pVideo->IsMaximised());
+    EXPECT_EQ(QLinkVideoPopup::tr("Max"), pMax->toolTip());
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    EXPECT_TRUE(pVideo->IsMaximised());
+
+    // Closed, the window lets every stream go, keeps one empty cell and opens next at its own size.
+    pVideo->close();
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(1, pVideo->CellCount());
+    EXPECT_FALSE(pVideo->IsMaximised());
 }
 
 // The door component tells of changed camera links: the window follows the zone it shows

@@ -55,6 +55,7 @@
 #include "platformsim/SimAlarmServer.h"
 #include "platformsim/SimDoorCtrl.h"
 #include "platformsim/SimDoorDemo.h"
+#include "platformsim/SimLinkWall.h"
 
 using namespace GXM;
 
@@ -105,6 +106,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartDemoSim());
+        ASSERT_NO_FATAL_FAILURE(EditSite());
         m_doors.AddDevice("DEMO-DOOR-01", 2);
         ASSERT_EQ(0, m_doors.Start());
         ASSERT_EQ(0, m_ads.Start());
@@ -157,6 +159,8 @@ protected:
         const QRect cell = pTable->visualRect(m_page->Board()->Model()->index(0, 1 + nDoor));
         return image.pixelColor(pTable->viewport()->mapTo(m_page.get(), cell.center() + QPoint(8, 0)));
     }
+    // Changes to the demo site before the log-in; none by default.
+    virtual void EditSite() {}
     void OpenDetail(int nDoor)
     {
         QTableView* pTable = m_page->Board()->Table();
@@ -192,6 +196,20 @@ protected:
 
     gui_test::BarsServer m_bars;
     alarm_detail_test::DetailVideo m_video;
+};
+
+// The same with the wall recorder, whose forty cameras are the main door's only links.
+class DoorWall : public DoorVideo {
+protected:
+    void EditSite() override
+    {
+        ASSERT_TRUE(platformsim::AddWallRecorder(m_sim));
+        {
+            std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+            m_sim.Groups().linkedResources.clear();
+        }
+        platformsim::LinkWallTo(m_sim.Groups(), "DEMO-DOOR-01$7$0$0", 7);
+    }
 };
 
 const QColor kOpenColour(0x30, 0xa4, 0x6c);
@@ -560,6 +578,42 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     m_page->Disable();
     EXPECT_FALSE(pVideo->isVisible());
     EXPECT_TRUE(pVideo->Channels().isEmpty());
+}
+
+// A door linked to forty cameras shows every one, each in a cell of the 64-cell split that
+// plays or says why it does not.
+TEST_F(DoorWall, ADoorWithFortyLinkedCamerasShowsEveryOne)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QDoorChannelDetailWnd* pDetail = m_page->Board()->DetailWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        OpenDetail(0);
+        return pDetail->VideoButton()->isEnabled();
+    })) << "the door offers video once the platform's links are in";
+    pDetail->VideoButton()->click();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(pVideo->isVisible());
+    pVideo->resize(1280, 800);
+    QStringList expected;
+    for (const std::string& id : platformsim::WallCameraIds())
+        expected << QString::fromStdString(id);
+    EXPECT_EQ(expected, pVideo->Channels());
+    EXPECT_EQ(64, pVideo->CellCount());
+    EXPECT_EQ(40, pVideo->CameraList()->count());
+    auto waiting = [&] {
+        int n = 0;
+        for (int i = 0; i < 40; ++i)
+            n += pVideo->FrameCount(i) > 0 || !pVideo->CellNote(i).isEmpty() ? 0 : 1;
+        return n;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return waiting() == 0; }, "every linked camera plays or says why",
+                                   waiting, 120000));
+    int nPlaying = 0;
+    for (int i = 0; i < 40; ++i)
+        nPlaying += pVideo->FrameCount(i) > 0 ? 1 : 0;
+    EXPECT_EQ(40, nPlaying);
+    skin_test::Save(pVideo->grab().toImage(), "door-linked-video-40");
 }
 
 TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsThePagesSettings)
