@@ -572,6 +572,12 @@ void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation,
                 "map command dropped: type %d, operation %d", nType, nOperation);
         return;
     }
+    // Nor a host or zone the operator's tree does not hold.
+    if (!(bHost ? m_pAHostTreeWnd->HoldsHost(strId) : m_pAHostTreeWnd->HoldsZone(strId))) {
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "map command dropped: %s is no known %s",
+                strId.toUtf8().constData(), bHost ? "alarm host" : "zone");
+        return;
+    }
     if (nType == 1 && m_pDeviceInfo) {
         const std::string strUtf8 = strId.toStdString();
         int nStatus = 0;

@@ -88,6 +88,18 @@ void QAlarmHostTreeWnd::SelectItemById(const QString& strId)
     m_pTree->LocateItem(strId.toUtf8().left(63).toStdString());
 }
 
+bool QAlarmHostTreeWnd::HoldsHost(const QString& strId) const
+{
+    const TreeItem* pItem = strId.isEmpty() ? nullptr : m_pTree->FindItemById(strId.toStdString());
+    return pItem && IsHostItem(*pItem);
+}
+
+bool QAlarmHostTreeWnd::HoldsZone(const QString& strId) const
+{
+    const TreeItem* pItem = strId.isEmpty() ? nullptr : m_pTree->FindItemById(strId.toStdString());
+    return pItem && IsZoneItem(*pItem);
+}
+
 void QAlarmHostTreeWnd::CollectHosts(const TreeItem* pItem, QVector<AHostTreeHost>& hosts)
 {
     if (!pItem)

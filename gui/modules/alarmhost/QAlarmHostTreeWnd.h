@@ -44,6 +44,9 @@ public:
     int InitTree();
     void ClearTree();
     void SelectItemById(const QString& strId);
+    // Whether the tree holds the id as an alarm host, or as a host's zone.
+    bool HoldsHost(const QString& strId) const;
+    bool HoldsZone(const QString& strId) const;
     // Until the operator picks a node, the board shows the whole organisation.
     void ShowUnpicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }

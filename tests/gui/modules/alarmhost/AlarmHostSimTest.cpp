@@ -396,9 +396,15 @@ TEST_F(AlarmHostSim, TheMapPageArmsAHostOnceAndNothingElse)
     EXPECT_EQ(-1, m_page->SetEmapCtrl(nullptr));
     emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 1, 9, 0, 0);
     emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 2, 1, 0, 0);
+    // Ids the operator's tree does not hold as a host or a zone.
+    emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 2, 3, 0, 0);
+    emit m_map.sgnAlarmHostOperate("DEMO-AH-01$3$0$9", 2, 3, 0, 0);
+    emit m_map.sgnAlarmHostOperate("DEMO-AH-01$3$0$0", 1, 1, 0, 0);
     emit m_map.sgnAlarmHostOperate("DEMO-AH-01", 1, 1, 0, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
     EXPECT_EQ(1, m_pes.Commands("DEMO-AH-01")) << "one arming, sent once";
+    EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$3$0$9")) << "no such zone";
+    EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$3$0$0")) << "a zone is not armed as a host";
 }
 
 // Without the device information, the entity, the alarm analysis or the map page a page
