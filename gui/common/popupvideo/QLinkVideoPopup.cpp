@@ -16,9 +16,11 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,7 +55,10 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
         QStringLiteral("QDialog#QLinkVideoPopup{background:#2b2d31;}"
                        "QLabel#TitleLabel{color:#e6e6e6;font-weight:bold;}"
                        "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
-                       "QListWidget{background:#1f2124;color:#e6e6e6;border:1px solid #3a3d42;}"));
+                       "QTableView{background:#1f2124;color:#e6e6e6;border:1px solid #3a3d42;"
+                       "gridline-color:#3a3d42;selection-background-color:#3d8bfd;selection-color:#ffffff;}"
+                       "QHeaderView::section{background:#2b2d31;color:#e6e6e6;border:none;"
+                       "border-right:1px solid #3a3d42;border-bottom:1px solid #3a3d42;padding:0 4px;}"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(6, 6, 6, 6);
     pLayout->setSpacing(6);
@@ -84,11 +89,14 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     auto* pSide = new QVBoxLayout;
     auto* pListTitle = new QLabel(tr("Linked cameras"), this);
     pListTitle->setObjectName(QStringLiteral("TitleLabel"));
-    m_pList = new QListWidget(this);
-    m_pList->setObjectName(QStringLiteral("m_tableViewChannel"));
-    m_pList->setFixedWidth(220);
+    m_pModel = new QStandardItemModel(0, CameraColumns, this);
+    m_pTable = new QTableView(this);
+    m_pTable->setObjectName(QStringLiteral("m_tableViewChannel"));
+    m_pTable->setFixedWidth(220);
+    m_pTable->setModel(m_pModel);
+    SetUpCameraTable();
     pSide->addWidget(pListTitle);
-    pSide->addWidget(m_pList, 1);
+    pSide->addWidget(m_pTable, 1);
     m_pUser = new QVBoxLayout;
     m_pUser->setObjectName(QStringLiteral("layoutUser"));
     pSide->addLayout(m_pUser);
@@ -178,10 +186,73 @@ QString QLinkVideoPopup::CameraName(const std::string& strId) const
     return tr("Unnamed camera");
 }
 
+void QLinkVideoPopup::SetUpCameraTable()
+{
+    m_pModel->setHorizontalHeaderLabels({tr("No"), tr("WndNo"), tr("CameraId"), tr("CameraName")});
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    pHeader->ensurePolished();
+    pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pHeader->setHighlightSections(false);
+    pHeader->setMinimumSectionSize(10);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(20);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setWordWrap(false);
+    // The numbers' columns take their header in the language shown, or the widest number, and some air.
+    const QFontMetrics metrics(m_pTable->font());
+    const int nNumber = metrics.horizontalAdvance(QString::number(kCells)) + 8;
+    for (int nColumn : {ColNo, ColWndNo})
+        m_pTable->setColumnWidth(nColumn, qMax(pHeader->sectionSizeHint(nColumn), nNumber) + 10);
+    m_pTable->setColumnWidth(ColCameraId, 90);
+    m_pTable->setColumnHidden(ColCameraId, true);
+    // The name takes what the numbers leave; a long one is elided, with the whole in its tool tip.
+    pHeader->setSectionResizeMode(ColCameraName, QHeaderView::Stretch);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTable->setTextElideMode(Qt::ElideRight);
+}
+
+void QLinkVideoPopup::AddCameraRow(const QString& strChannel, int nCell)
+{
+    QList<QStandardItem*> row;
+    row << new QStandardItem(QString::number(m_pModel->rowCount() + 1))
+        << new QStandardItem(QString::number(nCell + 1)) << new QStandardItem(strChannel)
+        << new QStandardItem(CameraName(strChannel.toStdString()));
+    for (QStandardItem* pItem : row)
+        pItem->setEditable(false);
+    row[ColCameraName]->setToolTip(row[ColCameraName]->text());
+    m_pModel->appendRow(row);
+}
+
+void QLinkVideoPopup::BlankWndNo(int nCell)
+{
+    const QString strWnd = QString::number(nCell + 1);
+    for (int i = 0; i < m_pModel->rowCount(); ++i)
+        if (m_pModel->item(i, ColWndNo)->text() == strWnd) {
+            m_pModel->item(i, ColWndNo)->setText(QString());
+            break;
+        }
+}
+
+QStringList QLinkVideoPopup::CameraList() const
+{
+    QStringList out;
+    for (int i = 0; i < m_pModel->rowCount(); ++i)
+        out << m_pModel->item(i, ColCameraName)->text();
+    return out;
+}
+
+int QLinkVideoPopup::MarkedRow() const
+{
+    const QModelIndexList rows = m_pTable->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
 int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
 {
     m_last = cameras;
-    m_pList->clear();
+    m_pModel->removeRows(0, m_pModel->rowCount());
     std::vector<std::string> known;
     for (const std::string& id : cameras) {
         EncChannelInfo info;
@@ -194,10 +265,7 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
     for (size_t i = 0; i < known.size(); ++i) {
         CellState& cell = m_cells[int(i)];
         cell.strChannel = QString::fromStdString(known[i]);
-        auto* pRow =
-            new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
-        pRow->setData(Qt::UserRole, cell.strChannel);
-        pRow->setData(kCellRole, int(i));
+        AddCameraRow(cell.strChannel, int(i));
         // A camera the user may not view is listed but not played.
         cell.bRefused = !MayView(cell.strChannel);
         ShowNote(cell);
@@ -389,7 +457,7 @@ void QLinkVideoPopup::CloseCell(CellState& cell)
 
 int QLinkVideoPopup::CloseVideos()
 {
-    m_pList->clear();
+    m_pModel->removeRows(0, m_pModel->rowCount());
     StopTalk();
     Divide(1);
     if (QToolButton* pPtz = ToolButton("BTN_PTZ"))
@@ -433,15 +501,16 @@ int QLinkVideoPopup::OnVideoDevChange(const char* pszDeviceId, int nKind)
     if (!pszDeviceId || nKind != 1)
         return -1;
     const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
-    for (CellState& cell : m_cells)
-        if (cell.strChannel.startsWith(strPrefix)) {
-            CloseCell(cell);
-            cell.strChannel.clear();
-        }
+    for (int i = 0; i < m_cells.size(); ++i) {
+        CellState& cell = m_cells[i];
+        if (!cell.strChannel.startsWith(strPrefix))
+            continue;
+        CloseCell(cell);
+        cell.strChannel.clear();
+        BlankWndNo(i);
+    }
     UpdateTools();
-    for (int i = m_pList->count() - 1; i >= 0; --i)
-        if (m_pList->item(i)->data(Qt::UserRole).toString().startsWith(strPrefix))
-            delete m_pList->takeItem(i);
+    ShowSelectedRow();
     return 0;
 }
 

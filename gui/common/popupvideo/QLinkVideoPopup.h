@@ -13,7 +13,8 @@
 
 class QGridLayout;
 class QLabel;
-class QListWidget;
+class QStandardItemModel;
+class QTableView;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -40,7 +41,7 @@ class QSnapPic;
 
 // The window a monitoring page opens over itself for the cameras linked to
 // one of its sources (a zone, a door, a sensor): a title, a grid of live
-// cells divided for the number of cameras, the list of their names and a
+// cells divided for the number of cameras, the table of the cameras and a
 // side column for the page's own controls. The grid takes the smallest split of
 // 1, 4, 6, 8, 9, 13, 16, 20, 25, 36 or 64 cells that holds the cameras. The
 // selected cell can be steered (PTZ), photographed, recorded to a local file
@@ -161,7 +162,14 @@ public:
     int CellCount() const { return m_cells.size(); }
     int FrameCount(int nCell) const;
     QWidget* Cell(int nCell) const;
-    QListWidget* CameraList() const { return m_pList; }
+    // The table of the cameras opened, a row each: its number, its cell's number (blank once the
+    // cell is closed: the row stays), its id (hidden) and its name.
+    enum CameraColumn { ColNo, ColWndNo, ColCameraId, ColCameraName, CameraColumns };
+    QTableView* CameraTable() const { return m_pTable; }
+    // The camera names the table shows, in row order.
+    QStringList CameraList() const;
+    // The row the table marks (that of the selected cell's camera), -1 for none.
+    int MarkedRow() const;
 
 signals:
     // The user closed the window.
@@ -198,8 +206,10 @@ private:
     int StreamCountOf(const QString& strChannel) const;
     void UpdateInfo();
     void ShowSelectedRow();
-    // A list row's cell.
-    static constexpr int kCellRole = Qt::UserRole + 1;
+    void AddCameraRow(const QString& strChannel, int nCell);
+    // The row of a closed cell keeps its camera and loses its cell's number.
+    void BlankWndNo(int nCell);
+    void SetUpCameraTable();
     void PlayCell(CellState& cell);
     bool MayView(const QString& strChannel) const;
     void ShowNote(CellState& cell);
@@ -224,7 +234,8 @@ private:
     bool m_bMaximised = false;
     QWidget* m_pGridArea = nullptr;
     QGridLayout* m_pGrid = nullptr;
-    QListWidget* m_pList = nullptr;
+    QTableView* m_pTable = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
     QVBoxLayout* m_pUser = nullptr;
     QList<CellState> m_cells;
     int m_nSelected = 0;

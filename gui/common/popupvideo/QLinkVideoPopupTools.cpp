@@ -22,7 +22,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -222,14 +223,16 @@ int QLinkVideoPopup::SelectCell(int nCell)
 
 void QLinkVideoPopup::ShowSelectedRow()
 {
-    // The list marks the camera of the selected cell, or nothing for an empty cell.
-    for (int i = 0; i < m_pList->count(); ++i)
-        if (m_pList->item(i)->data(kCellRole).toInt() == m_nSelected) {
-            m_pList->setCurrentRow(i);
-            m_pList->scrollToItem(m_pList->item(i));
+    // The table marks the camera of the selected cell, or nothing for an empty or closed cell.
+    const QString strWnd = QString::number(m_nSelected + 1);
+    for (int i = 0; i < m_pModel->rowCount(); ++i)
+        if (m_pModel->item(i, ColWndNo)->text() == strWnd) {
+            m_pTable->selectRow(i);
+            m_pTable->scrollTo(m_pModel->index(i, ColNo));
             return;
         }
-    m_pList->setCurrentRow(-1);
+    m_pTable->clearSelection();
+    m_pTable->setCurrentIndex(QModelIndex());
 }
 
 bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -125,7 +125,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     }));
     EXPECT_TRUE(pVideo->isVisible());
     EXPECT_EQ(QString::fromUtf8("温度"), pVideo->TitleText());
-    EXPECT_EQ(3, pVideo->CameraList()->count());
+    EXPECT_EQ(3, pVideo->CameraList().size());
     EXPECT_EQ(4, pVideo->CellCount()) << "three cameras take the four-cell split";
     ASSERT_TRUE(
         apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(2) > 5; }, 60000))
@@ -170,7 +170,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$3"}, pVideo->Channels());
     playOf("DEMO-ENV-01$10$0$1")->click();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
-    EXPECT_EQ(0, pVideo->CameraList()->count());
+    EXPECT_EQ(0, pVideo->CameraList().size());
     EXPECT_TRUE(pVideo->isVisible());
 
     // The central server lost: the playing videos close and the window goes.

@@ -235,6 +235,22 @@
 <context>
     <name>GXM::QLinkVideoPopup</name>
     <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>WndNo</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>CameraId</source>
+        <translation>Camera ID</translation>
+    </message>
+    <message>
+        <source>CameraName</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
         <source>Snapshot</source>
         <translation>Snapshot</translation>
     </message>

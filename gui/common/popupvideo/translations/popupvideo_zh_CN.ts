@@ -235,6 +235,22 @@
 <context>
     <name>GXM::QLinkVideoPopup</name>
     <message>
+        <source>No</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>WndNo</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <source>CameraId</source>
+        <translation>摄像机编号</translation>
+    </message>
+    <message>
+        <source>CameraName</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>

@@ -593,9 +593,9 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     ASSERT_TRUE(pVideo->isVisible());
     EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
     EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
-    ASSERT_EQ(2, pVideo->CameraList()->count());
-    EXPECT_TRUE(pVideo->CameraList()->item(0)->text().endsWith("Reception"));
-    EXPECT_FALSE(pVideo->CameraList()->item(1)->text().contains("DEMO-")) << "names, not ids";
+    ASSERT_EQ(2, pVideo->CameraList().size());
+    EXPECT_TRUE(pVideo->CameraList().at(0).endsWith("Reception"));
+    EXPECT_FALSE(pVideo->CameraList().at(1).contains("DEMO-")) << "names, not ids";
     ASSERT_TRUE(
         live_test::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(1) > 5; }, 60000))
         << "both linked cameras play";
@@ -850,13 +850,17 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
         EXPECT_EQ(c.nOpened, pVideo->OpenLinkVideo(c.ids)) << c.what;
         EXPECT_EQ(c.nCells, pVideo->CellCount()) << c.what;
         EXPECT_EQ(c.nOpened, pVideo->Channels().size()) << c.what;
-        EXPECT_EQ(c.nOpened, pVideo->CameraList()->count()) << c.what;
+        EXPECT_EQ(c.nOpened, pVideo->CameraList().size()) << c.what;
     }
-    // A deleted device's cells close; the others keep playing.
+    // A deleted device's cells close, their rows stay without a window number; the others keep playing.
     pVideo->OpenLinkVideo({"DEMO-NVR-01$1$0$0", "DEMO-IPC-01$1$0$0", "DEMO-NVR-01$1$0$1"});
     EXPECT_EQ(0, pVideo->OnVideoDevChange("DEMO-NVR-01", 1));
     EXPECT_EQ(QStringList{"DEMO-IPC-01$1$0$0"}, pVideo->Channels());
-    EXPECT_EQ(1, pVideo->CameraList()->count());
+    ASSERT_EQ(3, pVideo->CameraList().size());
+    QStringList windows;
+    for (int i = 0; i < 3; ++i)
+        windows << pVideo->CameraTable()->model()->index(i, QLinkVideoPopup::ColWndNo).data().toString();
+    EXPECT_EQ((QStringList{"", "2", ""}), windows);
     EXPECT_EQ(-1, pVideo->OnVideoDevChange("DEMO-IPC-01", 2)) << "only a deletion closes cells";
     EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
     EXPECT_EQ(1, pVideo->Channels().size());
@@ -884,9 +888,9 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     ASSERT_EQ(platformsim::kWallCameras, expected.size());
     EXPECT_EQ(expected, pVideo->Channels());
     ASSERT_EQ(64, pVideo->CellCount());
-    ASSERT_EQ(40, pVideo->CameraList()->count());
-    EXPECT_TRUE(pVideo->CameraList()->item(39)->text().endsWith("Wall 40"))
-        << pVideo->CameraList()->item(39)->text().toStdString();
+    ASSERT_EQ(40, pVideo->CameraList().size());
+    EXPECT_TRUE(pVideo->CameraList().at(39).endsWith("Wall 40"))
+        << pVideo->CameraList().at(39).toStdString();
     EXPECT_EQ("Zone 4", pVideo->TitleText());
 
     // Eight by eight, all the same size: cell 8 starts the second row, cell 63 ends the last.
@@ -921,14 +925,14 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     }
     skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
     // A click on a cell marks its camera in the list; an empty cell marks none.
-    EXPECT_EQ(0, pVideo->CameraList()->currentRow());
+    EXPECT_EQ(0, pVideo->MarkedRow());
     QTest::mouseClick(pVideo->Cell(25), Qt::LeftButton);
     EXPECT_EQ(25, pVideo->SelectedCell());
-    ASSERT_EQ(25, pVideo->CameraList()->currentRow());
-    EXPECT_TRUE(pVideo->CameraList()->currentItem()->text().endsWith("Wall 26"));
+    ASSERT_EQ(25, pVideo->MarkedRow());
+    EXPECT_TRUE(pVideo->CameraList().at(pVideo->MarkedRow()).endsWith("Wall 26"));
     QTest::mouseClick(pVideo->Cell(50), Qt::LeftButton);
     EXPECT_EQ(50, pVideo->SelectedCell());
-    EXPECT_EQ(-1, pVideo->CameraList()->currentRow());
+    EXPECT_EQ(-1, pVideo->MarkedRow());
     // Escape and Return leave the window and its cameras as they are.
     QTest::keyClick(pVideo, Qt::Key_Escape);
     QTest::keyClick(pVideo, Qt::Key_Return);

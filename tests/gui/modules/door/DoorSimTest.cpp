@@ -539,8 +539,8 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     ASSERT_TRUE(pVideo->isVisible());
     EXPECT_EQ(QString::fromUtf8("Main Door 大门"), pVideo->TitleText());
     EXPECT_EQ((QStringList{"DEMO-IPC-01$1$0$0", "DEMO-NVR-01$1$0$0"}), pVideo->Channels());
-    ASSERT_EQ(2, pVideo->CameraList()->count());
-    EXPECT_TRUE(pVideo->CameraList()->item(0)->text().endsWith("Entrance"));
+    ASSERT_EQ(2, pVideo->CameraList().size());
+    EXPECT_TRUE(pVideo->CameraList().at(0).endsWith("Entrance"));
     ASSERT_TRUE(
         live_test::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(1) > 5; }, 60000))
         << "both linked cameras play";
@@ -554,7 +554,7 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     OpenDetail(0);
     pDetail->VideoButton()->click();
     EXPECT_EQ(2, pVideo->Channels().size());
-    EXPECT_EQ(2, pVideo->CameraList()->count());
+    EXPECT_EQ(2, pVideo->CameraList().size());
     // The first camera's device goes off line: its cell says so and lets its stream go; back, it plays again.
     ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-IPC-01", 0));
@@ -571,10 +571,14 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(0) > nFrames + 5; }, 60000))
         << "the camera plays again";
 
-    // A camera device deleted on the platform leaves the window; the other camera plays on.
+    // A camera device deleted on the platform leaves the cells; the other camera plays on. Its row
+    // stays in the table without a window number.
     m_page->OnDeviceChange(1, "", "DEMO-IPC-01", "", "");
     ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Channels() == QStringList{"DEMO-NVR-01$1$0$0"}; }));
-    EXPECT_EQ(1, pVideo->CameraList()->count());
+    ASSERT_EQ(2, pVideo->CameraList().size());
+    QAbstractItemModel* pCameras = pVideo->CameraTable()->model();
+    EXPECT_EQ("", pCameras->index(0, QLinkVideoPopup::ColWndNo).data().toString());
+    EXPECT_EQ("2", pCameras->index(1, QLinkVideoPopup::ColWndNo).data().toString());
     m_page->Disable();
     EXPECT_FALSE(pVideo->isVisible());
     EXPECT_TRUE(pVideo->Channels().isEmpty());
@@ -600,7 +604,7 @@ TEST_F(DoorWall, ADoorWithFortyLinkedCamerasShowsEveryOne)
         expected << QString::fromStdString(id);
     EXPECT_EQ(expected, pVideo->Channels());
     EXPECT_EQ(64, pVideo->CellCount());
-    EXPECT_EQ(40, pVideo->CameraList()->count());
+    EXPECT_EQ(40, pVideo->CameraList().size());
     auto waiting = [&] {
         int n = 0;
         for (int i = 0; i < 40; ++i)

@@ -1179,7 +1179,7 @@ TEST(DynEnvLinkVideo, APlayRequestRestoresAMinimisedPageAndACloseHidesTheWindow)
     window.ShowLinkVideo({});
     window.show();
     EXPECT_FALSE(page.isMinimized()) << "the page is shown normally again";
-    EXPECT_EQ(0, window.CameraList()->count());
+    EXPECT_EQ(0, window.CameraList().size());
     EXPECT_TRUE(window.isVisible());
     window.CloseLinkVideo();
     EXPECT_FALSE(window.isVisible());
