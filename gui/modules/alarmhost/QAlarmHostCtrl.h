@@ -11,6 +11,7 @@
 #include "client/components/FModuleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QAlarmFeed.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
 
@@ -109,6 +110,9 @@ signals:
     // A camera device changed (1 deleted) or is to be read again for its status.
     void sgnVideoDevChange(QString strDevId, int nKind);
     void sgnVideoDevStatusChange(QString strDevId, int nKind);
+    // Alarm-host alarms and their confirmations, copied on the core thread.
+    void sgnADSReportAlarmNotify(GXM::AlarmReportCopy report);
+    void sgnConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
@@ -133,6 +137,12 @@ public slots:
     void SetShowErrorInfo(bool bOn);
     void SetRecordMaxTime(int nSeconds);
     void SetRecordPath(const QString& strPath);
+    // Recounts from the given map (none gives zeros) and shows the counters.
+    void UpdateAllChannelNumInfo(QMapAHostInfo* pHosts);
+    void OnBtnClickStretch();
+    void OnRefreshCurrentShowView();
+    void OnSetItemSelectedByID(QString strId);
+    void OnEnableBtn(bool bEnable);
 
 private slots:
     // The linked-video window (and the alarm detail's live video) follow camera devices.
@@ -150,13 +160,14 @@ private slots:
     void HandleShowNotifyMsg(QString strText);
     void HandleCameraLinkInfoChanged(QString strId);
     void OnOpenVideoRequest(QString& strZoneId);
+    void HandleADSAlarmNotify(GXM::AlarmReportCopy report);
+    void HandleConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 private:
     std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
     void ApplyHostStates(AHostInfo& host);
     void ZoneStates(AHostDefenceInfo& zone);
     void ClearHosts();
-    void UpdateAllChannelNumInfo();
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     FModuleComponent* m_pDoor = nullptr;
