@@ -287,6 +287,7 @@ int QAlarmHostCtrl::Disable()
 int QAlarmHostCtrl::Enable()
 {
     m_pAHostTreeWnd->InitTree();
+    m_pAHostTreeWnd->OnEnable();
     m_pAHostContrWnd->EnableOperateButtons(true);
     m_pAHostTitleControlWnd->EnableFilterButtons(true);
     if (m_pLinkVideo)

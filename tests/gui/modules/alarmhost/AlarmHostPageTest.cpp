@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
 using namespace GXM;
@@ -24,4 +26,15 @@ TEST(AlarmHostPage, TheBoardSwitchesTheCommandsAndTheZoneBypassTogether)
         EXPECT_EQ(pBar->ClearAlarmButton()->isEnabled(), bEnable);
         EXPECT_EQ(pBypass->isHidden(), !bEnable);
     }
+}
+
+TEST(AlarmHostPage, TreeMenuCommandsWithoutARightClickedNodeSendNothing)
+{
+    QAlarmHostTreeWnd tree;
+    QSignalSpy commands(&tree, &QAlarmHostTreeWnd::SgnRMenuControl);
+    tree.OnMenuArm();
+    tree.OnMenuDisArm();
+    tree.OnMenuCancelAlarm();
+    tree.OnMenuBypass();
+    EXPECT_EQ(0, commands.count());
 }
