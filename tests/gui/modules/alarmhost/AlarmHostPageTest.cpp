@@ -38,3 +38,36 @@ TEST(AlarmHostPage, TreeMenuCommandsWithoutARightClickedNodeSendNothing)
     tree.OnMenuBypass();
     EXPECT_EQ(0, commands.count());
 }
+
+TEST(AlarmHostPage, EachCounterButtonChoosesItsListTypeAndBecomesCurrent)
+{
+    QAlarmHostTitleControlWnd bar;
+    QSignalSpy types(&bar, &QAlarmHostTitleControlWnd::ChangeShowListType);
+    const int kExpected[QAlarmHostTitleControlWnd::BtnCount] = {0, 6, 5, 3, 4, 1, 2};
+    // Twice round, so a click on the current button chooses again.
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (int i = 0; i < QAlarmHostTitleControlWnd::BtnCount; ++i) {
+            SCOPED_TRACE(i);
+            bar.ButtonAt(i)->click();
+            ASSERT_EQ(1, types.count());
+            EXPECT_EQ(kExpected[i], types.takeFirst().at(0).toInt());
+            for (int j = 0; j < QAlarmHostTitleControlWnd::BtnCount; ++j)
+                EXPECT_EQ(i == j, bar.ButtonAt(j)->property("current").toBool()) << j;
+        }
+    }
+}
+
+TEST(AlarmHostPage, ControlBarButtonsSendTheirOperations)
+{
+    QAlarmHostControlWnd bar;
+    QSignalSpy operations(&bar, &QAlarmHostControlWnd::SgnOperAlarmHost);
+    bar.ArmButton()->click();
+    bar.DisArmButton()->click();
+    bar.ClearAlarmButton()->click();
+    bar.OnBtnClickShowAlarmList();
+    bar.OnBtnClickShowAlarmList();
+    QList<int> sent;
+    for (const QList<QVariant>& args : operations)
+        sent << args.at(0).toInt();
+    EXPECT_EQ((QList<int>{1, 2, 3, 4, 4}), sent);
+}
