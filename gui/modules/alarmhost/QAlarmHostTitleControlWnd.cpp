@@ -6,6 +6,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCounterBar.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
+#include "gui/modules/alarmhost/QPushButtonEx.h"
 
 namespace GXM {
 
@@ -38,10 +39,12 @@ QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget
     m_pWidgetBak = new QWidget(this);
     m_pWidgetBak->setObjectName("m_pWidgetBak");
     for (int i = 0; i < BtnCount; ++i) {
-        m_pButtons[i] = new QPushButton(this);
-        m_pButtons[i]->setObjectName(kButtonNames[i]);
-        m_pButtons[i]->installEventFilter(this);
-        pButtons->addWidget(m_pButtons[i]);
+        auto* pButton = new ::QPushButtonEx(this);
+        m_pButtons[i] = pButton;
+        pButton->setObjectName(kButtonNames[i]);
+        pButton->installEventFilter(this);
+        pButtons->addWidget(pButton);
+        connect(pButton, &::QPushButtonEx::sgnSizeChanged, this, &QAlarmHostTitleControlWnd::OnSizeChanged);
     }
     using Slot = void (QAlarmHostTitleControlWnd::*)();
     const Slot kSlots[BtnCount] = {&QAlarmHostTitleControlWnd::OnClickShowAllType,
@@ -163,8 +166,8 @@ void QAlarmHostTitleControlWnd::resizeEvent(QResizeEvent* pEvent)
 
 bool QAlarmHostTitleControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // Counter texts widen the buttons: the background follows them.
-    if (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)
+    // Counter texts widen the buttons (their own signal) and move them: the background follows.
+    if (pEvent->type() == QEvent::Move)
         OnSizeChanged();
     return QWidget::eventFilter(pWatched, pEvent);
 }

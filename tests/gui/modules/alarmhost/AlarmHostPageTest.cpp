@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/support/LiveTestSupport.h"
+
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
+#include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
@@ -70,4 +74,28 @@ TEST(AlarmHostPage, ControlBarButtonsSendTheirOperations)
     for (const QList<QVariant>& args : operations)
         sent << args.at(0).toInt();
     EXPECT_EQ((QList<int>{1, 2, 3, 4, 4}), sent);
+}
+
+TEST(AlarmHostPage, TheCounterBackgroundFollowsButtonsWidenedByTheirCounts)
+{
+    QAlarmHostTitleControlWnd bar;
+    bar.resize(1200, 36);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    auto* pBack = bar.findChild<QWidget*>("m_pWidgetBak");
+    ASSERT_NE(nullptr, pBack);
+    const auto expected = [&] {
+        const QRect all = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->geometry();
+        const QRect off = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnOffline)->geometry();
+        return QRect(QPoint(all.left() - 5, all.top()), QPoint(off.right() + 4, all.bottom()));
+    };
+    const int nNarrow = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->width();
+    AHostCountInfo count;
+    count.nAll = count.nAlarm = count.nBypass = count.nArm = 123456789;
+    count.nDisArm = count.nOnline = count.nOffline = 987654321;
+    bar.SetCountInfo(&count);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->width() > nNarrow; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->geometry() == expected(); }))
+        << "background " << pBack->geometry().width() << " for " << expected().width();
 }
