@@ -98,4 +98,8 @@ TEST(AlarmHostPage, TheCounterBackgroundFollowsButtonsWidenedByTheirCounts)
         [&] { return bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->width() > nNarrow; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return pBack->geometry() == expected(); }))
         << "background " << pBack->geometry().width() << " for " << expected().width();
+    // A button that only grows, without moving, is followed at once.
+    QPushButton* pOffline = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnOffline);
+    pOffline->resize(pOffline->width() + 40, pOffline->height());
+    EXPECT_EQ(expected(), pBack->geometry());
 }
