@@ -695,10 +695,22 @@ void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
         HandleShowNotifyMsg(FollowLinkChange(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, m_strLinkSource, strId));
 }
 
+int QAlarmHostCtrl::SetNotifyDlg(QNotifyDlg* pNotify)
+{
+    m_pNotifyDlg = pNotify;
+    return 0;
+}
+
 void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
 {
-    if (!strText.isEmpty())
-        PageServicesOf(this).Notify(strText);
+    if (strText.isEmpty())
+        return;
+    if (QNotifyDlg* pNotify = m_pNotifyDlg.data()) {
+        pNotify->AddNotifyText(strText);
+        pNotify->show();
+        return;
+    }
+    PageServicesOf(this).Notify(strText);
 }
 
 void QAlarmHostCtrl::SetAutoAdapt(bool bOn)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QAlarmFeed.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
 
@@ -67,6 +69,9 @@ public:
              IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess, ITalkStreamComponent* pTalk,
              IIvsDrawComponent* pIvsDraw, QObject* pEmap, QSnapPic* pSnap, CQueryImp* pQuery,
              IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker);
+    // The application's notice window for the page's messages; without one they go to the page services.
+    int SetNotifyDlg(QNotifyDlg* pNotify);
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg.data(); }
     // The e-map page's alarm-host commands reach the page once, queued; -1 without a page.
     int SetEmapCtrl(QObject* pEmap);
 
@@ -205,6 +210,7 @@ private:
     QLinkVideoPopup* m_pLinkVideo = nullptr;
     // The zone whose cameras the linked-video window shows.
     QString m_strLinkSource;
+    QPointer<QNotifyDlg> m_pNotifyDlg;
 };
 
 }  // namespace GXM

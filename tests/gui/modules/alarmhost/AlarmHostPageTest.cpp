@@ -103,3 +103,13 @@ TEST(AlarmHostPage, TheCounterBackgroundFollowsButtonsWidenedByTheirCounts)
     pOffline->resize(pOffline->width() + 40, pOffline->height());
     EXPECT_EQ(expected(), pBack->geometry());
 }
+
+TEST(AlarmHostPage, MessagesGoToTheNoticeWindowItWasGiven)
+{
+    QAlarmHostCtrl page;
+    QNotifyDlg notice;
+    EXPECT_EQ(0, page.SetNotifyDlg(&notice));
+    emit page.Board()->sgnShowNotifyMsg(QStringLiteral("Host 1 armed"));
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(QStringLiteral("Host 1 armed"), notice.CurrentText());
+}
