@@ -107,8 +107,11 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmHostCtrl::ShowAlarmHostListType);
     connect(m_pAHostContrWnd, &QAlarmHostControlWnd::SgnOperAlarmHost, this,
             &QAlarmHostCtrl::OnAlarmHostOperate);
-    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnSetItemSelectByID, m_pAHostTreeWnd,
-            &QAlarmHostTreeWnd::SelectItemById);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnSetItemSelectByID, this,
+            &QAlarmHostCtrl::OnSetItemSelectedByID);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnRefresh, this, &QAlarmHostCtrl::OnRefreshCurrentShowView,
+            queued);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnEnableBtn, this, &QAlarmHostCtrl::OnEnableBtn);
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnShowNotifyMsg, this,
             &QAlarmHostCtrl::HandleShowNotifyMsg);
     qRegisterMetaType<QSharedPointer<FModuleResult>>("QSharedPointer<FModuleResult>");
@@ -121,9 +124,11 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmHostCtrl::OnOperateByRMenuCtrl);
     // Alarm-host zone alarms are the types 81 to 89.
     m_pAlarmFeed = new QAlarmFeed(81, 89, this);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAHostAlarmWnd, &QAlarmInfoWnd::AddAlarm, queued);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAHostAlarmWnd, &QAlarmInfoWnd::HandleConfirmAlarm,
-            queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, this, &QAlarmHostCtrl::sgnADSReportAlarmNotify,
+            Qt::DirectConnection);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, this, &QAlarmHostCtrl::sgnConfirmAlarm, Qt::DirectConnection);
+    connect(this, &QAlarmHostCtrl::sgnADSReportAlarmNotify, this, &QAlarmHostCtrl::HandleADSAlarmNotify, queued);
+    connect(this, &QAlarmHostCtrl::sgnConfirmAlarm, this, &QAlarmHostCtrl::HandleConfirmAlarm, queued);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
     m_pLinkVideoWnd = new QLinkVideoPopup(this);
     m_pLinkVideoWnd->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -268,7 +273,7 @@ int QAlarmHostCtrl::Disable()
     emit m_pAHostAlarmWnd->sgnCloseChildWnd();
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
-    UpdateAllChannelNumInfo();
+    UpdateAllChannelNumInfo(&m_hosts);
     m_pAHostTreeWnd->ClearTree();
     m_pAHostContrWnd->EnableOperateButtons(false);
     m_pAHostTitleControlWnd->EnableFilterButtons(false);
@@ -282,6 +287,7 @@ int QAlarmHostCtrl::Disable()
 int QAlarmHostCtrl::Enable()
 {
     m_pAHostTreeWnd->InitTree();
+    m_pAHostTreeWnd->OnEnable();
     m_pAHostContrWnd->EnableOperateButtons(true);
     m_pAHostTitleControlWnd->EnableFilterButtons(true);
     if (m_pLinkVideo)
@@ -388,9 +394,9 @@ void QAlarmHostCtrl::ClearHosts()
     m_sources.clear();
 }
 
-void QAlarmHostCtrl::UpdateAllChannelNumInfo()
+void QAlarmHostCtrl::UpdateAllChannelNumInfo(QMapAHostInfo* pHosts)
 {
-    m_count = CountHosts(m_hosts);
+    m_count = pHosts ? CountHosts(*pHosts) : AHostCountInfo();
     m_pAHostTitleControlWnd->SetCountInfo(&m_count);
 }
 
@@ -411,7 +417,7 @@ void QAlarmHostCtrl::OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QStri
         m_sources.insert(pRecord->strDevId, source);
         m_pAHostShowWnd->AddAlarmHost(pRecord, 0);
     }
-    UpdateAllChannelNumInfo();
+    UpdateAllChannelNumInfo(&m_hosts);
 }
 
 void QAlarmHostCtrl::ShowAlarmHostListType(int nListType)
@@ -432,7 +438,7 @@ void QAlarmHostCtrl::HandleDevStatusChange(QString strId, int)
     if (m_pDeviceInfo->GetDeviceState(strId.toStdString().c_str(), nStatus) != 0)
         return;
     ApplyHostStates(*it->second);
-    UpdateAllChannelNumInfo();
+    UpdateAllChannelNumInfo(&m_hosts);
     m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
 }
 
@@ -459,7 +465,7 @@ void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
         nLast = i;
     }
     m_pAHostShowWnd->UpdateAlarmHost(&host, nLast);
-    UpdateAllChannelNumInfo();
+    UpdateAllChannelNumInfo(&m_hosts);
 }
 
 void QAlarmHostCtrl::HandleGroupChange(int nKind, QString)
@@ -467,7 +473,7 @@ void QAlarmHostCtrl::HandleGroupChange(int nKind, QString)
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     m_pAHostTitleControlWnd->ResetShowType();
-    UpdateAllChannelNumInfo();
+    UpdateAllChannelNumInfo(&m_hosts);
     // A load's notice may come after the tree rebuilt from it: the board shows the tree again.
     if (nKind == 4)
         m_pAHostTreeWnd->ShowUnpicked();
@@ -496,7 +502,7 @@ void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
         m_sources.remove(strDevId);
     }
     // Counters follow every removal, so they never show a host that is gone.
-    UpdateAllChannelNumInfo();
+    UpdateAllChannelNumInfo(&m_hosts);
 }
 
 void QAlarmHostCtrl::HandleGrantChange()
@@ -514,7 +520,35 @@ void QAlarmHostCtrl::OnAlarmHostOperate(int nOperation)
     if (nOperation >= 1 && nOperation <= 3)
         m_pAHostShowWnd->OperateCheckedHosts(nOperation);
     else if (nOperation == 4)
-        m_pAHostAlarmWnd->setVisible(!m_pAHostAlarmWnd->isVisible());
+        OnBtnClickStretch();
+}
+
+void QAlarmHostCtrl::OnBtnClickStretch()
+{
+    m_pAHostAlarmWnd->setVisible(!m_pAHostAlarmWnd->isVisible());
+}
+
+void QAlarmHostCtrl::OnRefreshCurrentShowView() {}
+
+void QAlarmHostCtrl::OnSetItemSelectedByID(QString strId)
+{
+    m_pAHostTreeWnd->SelectItemById(strId);
+}
+
+void QAlarmHostCtrl::OnEnableBtn(bool bEnable)
+{
+    m_pAHostContrWnd->EnableOperateButtons(bEnable);
+    m_pAHostShowWnd->SetDetailBypassVisible(bEnable);
+}
+
+void QAlarmHostCtrl::HandleADSAlarmNotify(AlarmReportCopy report)
+{
+    m_pAHostAlarmWnd->AddAlarm(report);
+}
+
+void QAlarmHostCtrl::HandleConfirmAlarm(AlarmConfirmCopy confirm)
+{
+    m_pAHostAlarmWnd->HandleConfirmAlarm(confirm);
 }
 
 int QAlarmHostCtrl::OnModuleResult(const FModuleResult* result)
@@ -661,10 +695,22 @@ void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
         HandleShowNotifyMsg(FollowLinkChange(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, m_strLinkSource, strId));
 }
 
+int QAlarmHostCtrl::SetNotifyDlg(QNotifyDlg* pNotify)
+{
+    m_pNotifyDlg = pNotify;
+    return 0;
+}
+
 void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
 {
-    if (!strText.isEmpty())
-        PageServicesOf(this).Notify(strText);
+    if (strText.isEmpty())
+        return;
+    if (QNotifyDlg* pNotify = m_pNotifyDlg.data()) {
+        pNotify->AddNotifyText(strText);
+        pNotify->show();
+        return;
+    }
+    PageServicesOf(this).Notify(strText);
 }
 
 void QAlarmHostCtrl::SetAutoAdapt(bool bOn)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,8 @@
 #include "client/components/FModuleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QAlarmFeed.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
 
@@ -66,6 +69,9 @@ public:
              IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess, ITalkStreamComponent* pTalk,
              IIvsDrawComponent* pIvsDraw, QObject* pEmap, QSnapPic* pSnap, CQueryImp* pQuery,
              IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker);
+    // The application's notice window for the page's messages; without one they go to the page services.
+    int SetNotifyDlg(QNotifyDlg* pNotify);
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg.data(); }
     // The e-map page's alarm-host commands reach the page once, queued; -1 without a page.
     int SetEmapCtrl(QObject* pEmap);
 
@@ -109,6 +115,9 @@ signals:
     // A camera device changed (1 deleted) or is to be read again for its status.
     void sgnVideoDevChange(QString strDevId, int nKind);
     void sgnVideoDevStatusChange(QString strDevId, int nKind);
+    // Alarm-host alarms and their confirmations, copied on the core thread.
+    void sgnADSReportAlarmNotify(GXM::AlarmReportCopy report);
+    void sgnConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
@@ -133,6 +142,12 @@ public slots:
     void SetShowErrorInfo(bool bOn);
     void SetRecordMaxTime(int nSeconds);
     void SetRecordPath(const QString& strPath);
+    // Recounts from the given map (none gives zeros) and shows the counters.
+    void UpdateAllChannelNumInfo(QMapAHostInfo* pHosts);
+    void OnBtnClickStretch();
+    void OnRefreshCurrentShowView();
+    void OnSetItemSelectedByID(QString strId);
+    void OnEnableBtn(bool bEnable);
 
 private slots:
     // The linked-video window (and the alarm detail's live video) follow camera devices.
@@ -150,13 +165,14 @@ private slots:
     void HandleShowNotifyMsg(QString strText);
     void HandleCameraLinkInfoChanged(QString strId);
     void OnOpenVideoRequest(QString& strZoneId);
+    void HandleADSAlarmNotify(GXM::AlarmReportCopy report);
+    void HandleConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 private:
     std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
     void ApplyHostStates(AHostInfo& host);
     void ZoneStates(AHostDefenceInfo& zone);
     void ClearHosts();
-    void UpdateAllChannelNumInfo();
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     FModuleComponent* m_pDoor = nullptr;
@@ -194,6 +210,7 @@ private:
     QLinkVideoPopup* m_pLinkVideo = nullptr;
     // The zone whose cameras the linked-video window shows.
     QString m_strLinkSource;
+    QPointer<QNotifyDlg> m_pNotifyDlg;
 };
 
 }  // namespace GXM

@@ -6,6 +6,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCounterBar.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
+#include "gui/modules/alarmhost/QPushButtonEx.h"
 
 namespace GXM {
 
@@ -38,17 +39,74 @@ QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget
     m_pWidgetBak = new QWidget(this);
     m_pWidgetBak->setObjectName("m_pWidgetBak");
     for (int i = 0; i < BtnCount; ++i) {
-        m_pButtons[i] = new QPushButton(this);
-        m_pButtons[i]->setObjectName(kButtonNames[i]);
-        m_pButtons[i]->installEventFilter(this);
-        pButtons->addWidget(m_pButtons[i]);
-        connect(m_pButtons[i], &QPushButton::clicked, this, [this, i] { OnButtonClicked(i); });
+        auto* pButton = new ::QPushButtonEx(this);
+        m_pButtons[i] = pButton;
+        pButton->setObjectName(kButtonNames[i]);
+        pButton->installEventFilter(this);
+        pButtons->addWidget(pButton);
+        connect(pButton, &::QPushButtonEx::sgnSizeChanged, this, &QAlarmHostTitleControlWnd::OnSizeChanged);
     }
+    using Slot = void (QAlarmHostTitleControlWnd::*)();
+    const Slot kSlots[BtnCount] = {&QAlarmHostTitleControlWnd::OnClickShowAllType,
+                                   &QAlarmHostTitleControlWnd::OnClickShowAlarmType,
+                                   &QAlarmHostTitleControlWnd::OnClickShowByPassType,
+                                   &QAlarmHostTitleControlWnd::OnClickShowArmType,
+                                   &QAlarmHostTitleControlWnd::OnClickShowDisArmType,
+                                   &QAlarmHostTitleControlWnd::OnClickShowOnlineType,
+                                   &QAlarmHostTitleControlWnd::OnClickShowOfflineType};
+    for (int i = 0; i < BtnCount; ++i)
+        connect(m_pButtons[i], &QPushButton::clicked, this, kSlots[i]);
     SetCountInfo(nullptr);
     SetAllCurrent(false);
     SetCurrent(BtnAll, true);
     m_pWidgetBak->lower();
+    InitStyleSheet();
+}
+
+int QAlarmHostTitleControlWnd::InitStyleSheet()
+{
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostTitleControlWnd"));
+    return 0;
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowAllType()
+{
+    OnButtonClicked(BtnAll);
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowAlarmType()
+{
+    OnButtonClicked(BtnAlarm);
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowArmType()
+{
+    OnButtonClicked(BtnArm);
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowDisArmType()
+{
+    OnButtonClicked(BtnDisArm);
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowOfflineType()
+{
+    OnButtonClicked(BtnOffline);
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowByPassType()
+{
+    OnButtonClicked(BtnByPass);
+}
+
+void QAlarmHostTitleControlWnd::OnClickShowOnlineType()
+{
+    OnButtonClicked(BtnOnline);
+}
+
+void QAlarmHostTitleControlWnd::OnSizeChanged()
+{
+    PlaceBackground();
 }
 
 void QAlarmHostTitleControlWnd::SetCountInfo(const AHostCountInfo* pCount)
@@ -108,9 +166,9 @@ void QAlarmHostTitleControlWnd::resizeEvent(QResizeEvent* pEvent)
 
 bool QAlarmHostTitleControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // Counter texts widen the buttons: the background follows them.
-    if (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)
-        PlaceBackground();
+    // Counter texts widen the buttons (their own signal) and move them: the background follows.
+    if (pEvent->type() == QEvent::Move)
+        OnSizeChanged();
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
@@ -142,9 +200,9 @@ QAlarmHostControlWnd::QAlarmHostControlWnd(QWidget* pParent) : QWidget(pParent)
     pRow->addWidget(m_btnHideAlarmList);
     pRow->addWidget(m_btnShowAlarmList);
     pOuter->addLayout(pRow);
-    connect(m_btnArm, &QPushButton::clicked, this, [this] { emit SgnOperAlarmHost(1); });
-    connect(m_btnDisArm, &QPushButton::clicked, this, [this] { emit SgnOperAlarmHost(2); });
-    connect(m_btnClearAlarm, &QPushButton::clicked, this, [this] { emit SgnOperAlarmHost(3); });
+    connect(m_btnArm, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickArm);
+    connect(m_btnDisArm, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickDisArm);
+    connect(m_btnClearAlarm, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickClearAlarm);
     connect(m_btnHideAlarmList, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickShowAlarmList);
     connect(m_btnShowAlarmList, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickShowAlarmList);
 }
@@ -154,6 +212,21 @@ void QAlarmHostControlWnd::EnableOperateButtons(bool bEnable)
     m_btnArm->setEnabled(bEnable);
     m_btnDisArm->setEnabled(bEnable);
     m_btnClearAlarm->setEnabled(bEnable);
+}
+
+void QAlarmHostControlWnd::OnBtnClickArm()
+{
+    emit SgnOperAlarmHost(1);
+}
+
+void QAlarmHostControlWnd::OnBtnClickDisArm()
+{
+    emit SgnOperAlarmHost(2);
+}
+
+void QAlarmHostControlWnd::OnBtnClickClearAlarm()
+{
+    emit SgnOperAlarmHost(3);
 }
 
 void QAlarmHostControlWnd::OnBtnClickShowAlarmList()

@@ -26,6 +26,20 @@ public:
 
 signals:
     void ChangeShowListType(int nListType);
+    // Declared for the bar's users; the bar itself does not emit it.
+    void sgnSizeChanged();
+
+public slots:
+    void OnClickShowAllType();
+    void OnClickShowAlarmType();
+    void OnClickShowArmType();
+    void OnClickShowDisArmType();
+    void OnClickShowOfflineType();
+    void OnClickShowByPassType();
+    void OnClickShowOnlineType();
+    // A button changed its size: the background follows.
+    void OnSizeChanged();
+    int InitStyleSheet();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -55,9 +69,13 @@ signals:
     // 1 arm, 2 disarm, 3 clear alarm, 4 hide or show the alarm list.
     void SgnOperAlarmHost(int nOperation);
 
-private:
+public slots:
+    void OnBtnClickArm();
+    void OnBtnClickDisArm();
+    void OnBtnClickClearAlarm();
     void OnBtnClickShowAlarmList();
 
+private:
     QPushButton* m_btnArm = nullptr;
     QPushButton* m_btnDisArm = nullptr;
     QPushButton* m_btnClearAlarm = nullptr;

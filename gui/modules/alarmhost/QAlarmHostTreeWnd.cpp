@@ -144,30 +144,55 @@ void QAlarmHostTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)
     // The menu acts on the item that was right-clicked, named by id: a right
     // press need not move the tree's current item.
     const std::string strId = pItem->GetId();
-    const QString strQId = QString::fromStdString(strId);
     QMenu menu(this);
     if (IsHostItem(*pItem)) {
+        m_strRDevId = strId;
         int nStatus = 0;
         if (m_pDeviceInfo->GetDeviceState(strId.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
             return;
         if (nStatus == 16)
-            menu.addAction(tr("Arm"), this, [this, strQId] { emit SgnRMenuControl(strQId, 1, 1); });
+            menu.addAction(tr("Arm"), this, &QAlarmHostTreeWnd::OnMenuArm);
         if (nStatus == 8)
-            menu.addAction(tr("DisArm"), this, [this, strQId] { emit SgnRMenuControl(strQId, 1, 2); });
-        menu.addAction(tr("CancelAlarm"), this, [this, strQId] { emit SgnRMenuControl(strQId, 1, 6); });
+            menu.addAction(tr("DisArm"), this, &QAlarmHostTreeWnd::OnMenuDisArm);
+        menu.addAction(tr("CancelAlarm"), this, &QAlarmHostTreeWnd::OnMenuCancelAlarm);
     } else if (IsZoneItem(*pItem)) {
+        m_strRChnId = strId;
         std::string strDevId;
         int nBits = 0, nStatus = 0;
         if (m_pDeviceInfo->GetDevIdByChnlId(strId, strDevId) != 0 ||
             m_pDeviceInfo->GetChannelState(strId.c_str(), nBits) != 0 ||
             m_pDeviceInfo->GetDeviceState(strDevId.c_str(), nStatus) != 0)
             return;
-        menu.addAction((nBits & 8) ? tr("CancelBypass") : tr("Bypass"), this,
-                       [this, strQId] { emit SgnRMenuControl(strQId, 2, 3); });
+        // Both labels send the same command; the label only shows the present state.
+        menu.addAction((nBits & 8) ? tr("CancelBypass") : tr("Bypass"), this, &QAlarmHostTreeWnd::OnMenuBypass);
     } else {
         return;
     }
     menu.exec(QCursor::pos());
+}
+
+void QAlarmHostTreeWnd::OnMenuArm()
+{
+    if (!m_strRDevId.empty())
+        emit SgnRMenuControl(QString::fromStdString(m_strRDevId), 1, 1);
+}
+
+void QAlarmHostTreeWnd::OnMenuDisArm()
+{
+    if (!m_strRDevId.empty())
+        emit SgnRMenuControl(QString::fromStdString(m_strRDevId), 1, 2);
+}
+
+void QAlarmHostTreeWnd::OnMenuCancelAlarm()
+{
+    if (!m_strRDevId.empty())
+        emit SgnRMenuControl(QString::fromStdString(m_strRDevId), 1, 6);
+}
+
+void QAlarmHostTreeWnd::OnMenuBypass()
+{
+    if (!m_strRChnId.empty())
+        emit SgnRMenuControl(QString::fromStdString(m_strRChnId), 2, 3);
 }
 
 void QAlarmHostTreeWnd::resizeEvent(QResizeEvent* pEvent)

@@ -42,6 +42,8 @@ public:
 
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pWorker);
     int InitTree();
+    // The page's hook after the tree loads again on enabling; nothing to do here.
+    void OnEnable() {}
     void ClearTree();
     void SelectItemById(const QString& strId);
     // Whether the tree holds the id as an alarm host, or as a host's zone.
@@ -57,6 +59,13 @@ signals:
     void SgnItemClickedChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
     void SgnRMenuControl(QString strId, int nTargetKind, int nOperation);
 
+public slots:
+    // The menu's commands for the last right-clicked host or zone.
+    void OnMenuArm();
+    void OnMenuDisArm();
+    void OnMenuBypass();
+    void OnMenuCancelAlarm();
+
 private slots:
     void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
     void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd);
@@ -70,6 +79,9 @@ private:
     bool m_bInit = false;
     // The operator clicked a node: a rebuilt tree leaves the board to it.
     bool m_bPicked = false;
+    // The host and the zone last right-clicked.
+    std::string m_strRDevId;
+    std::string m_strRChnId;
 };
 
 }  // namespace GXM

@@ -152,15 +152,30 @@ void QDoorTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)
     const QStringList entries = MenuFor(*pItem);
     if (entries.isEmpty())
         return;
-    const QString strId = QString::fromStdString(pItem->GetId());
-    const QString strIp = QString::fromStdString(pItem->GetIp());
     QMenu menu(this);
-    if (IsDoorItem(*pItem))
-        menu.addAction(entries.first(), this,
-                       [this, strId] { emit SgnOprRMenuOpenDoor(strId, DOOR_CMD_OPEN, 0, 0); });
-    else
-        menu.addAction(entries.first(), this, [this, strIp] { PingDevice(strIp); });
+    if (IsDoorItem(*pItem)) {
+        m_strRDoorId = QString::fromStdString(pItem->GetId());
+        menu.addAction(entries.first(), this, &QDoorTreeWnd::OnRMenuOpenDoor);
+    } else {
+        m_bRDevice = true;
+        m_strRDevIp = QString::fromStdString(pItem->GetIp());
+        menu.addAction(entries.first(), this, &QDoorTreeWnd::OnMenuDevPing);
+    }
     menu.exec(QCursor::pos());
+}
+
+int QDoorTreeWnd::OnRMenuOpenDoor()
+{
+    if (m_strRDoorId.isEmpty())
+        return -1;
+    emit SgnOprRMenuOpenDoor(m_strRDoorId, DOOR_CMD_OPEN, 0, 0);
+    return 0;
+}
+
+void QDoorTreeWnd::OnMenuDevPing()
+{
+    if (m_bRDevice)
+        PingDevice(m_strRDevIp);
 }
 
 int QDoorTreeWnd::PingDevice(const QString& strIp)

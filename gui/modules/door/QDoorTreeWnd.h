@@ -61,6 +61,12 @@ signals:
     void SgnOprRMenuOpenDoor(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
     void sgnShowNotice(QString strText);
 
+public slots:
+    // The menu's commands for the door or controller last right-clicked;
+    // opening returns -1 when no door was right-clicked.
+    int OnRMenuOpenDoor();
+    void OnMenuDevPing();
+
 private slots:
     void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
     void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd);
@@ -75,6 +81,10 @@ private:
     bool m_bInit = false;
     // The operator clicked a node: a rebuilt tree leaves the board to it.
     bool m_bPicked = false;
+    // The door and the controller (with its address) last right-clicked.
+    QString m_strRDoorId;
+    bool m_bRDevice = false;
+    QString m_strRDevIp;
 };
 
 }  // namespace GXM

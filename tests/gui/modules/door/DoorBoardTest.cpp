@@ -440,3 +440,14 @@ TEST(DoorTree, APingTakesOnlyAnAddress)
                   notices.takeFirst().at(0).toString());
     }
 }
+
+TEST(DoorTree, MenuCommandsWithoutARightClickedNodeDoNothing)
+{
+    QDoorTreeWnd tree;
+    QSignalSpy doors(&tree, &QDoorTreeWnd::SgnOprRMenuOpenDoor);
+    QSignalSpy notices(&tree, &QDoorTreeWnd::sgnShowNotice);
+    EXPECT_EQ(-1, tree.OnRMenuOpenDoor());
+    tree.OnMenuDevPing();
+    EXPECT_EQ(0, doors.count());
+    EXPECT_EQ(0, notices.count());
+}

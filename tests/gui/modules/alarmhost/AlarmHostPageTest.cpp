@@ -1,0 +1,115 @@
+// The alarm-host page's own wiring between its children, without a platform.
+
+#include <gtest/gtest.h>
+
+#include "gui/support/LiveTestSupport.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "gui/modules/alarmhost/AHostInfo.h"
+#include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+#include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+
+using namespace GXM;
+
+TEST(AlarmHostPage, TheBoardSwitchesTheCommandsAndTheZoneBypassTogether)
+{
+    QAlarmHostCtrl page;
+    QAlarmHostControlWnd* pBar = page.ControlBar();
+    QPushButton* pBypass = page.Board()->DetailWnd()->BypassButton();
+    for (bool bEnable : {false, true}) {
+        SCOPED_TRACE(bEnable);
+        emit page.Board()->sgnEnableBtn(bEnable);
+        EXPECT_EQ(pBar->ArmButton()->isEnabled(), bEnable);
+        EXPECT_EQ(pBar->DisArmButton()->isEnabled(), bEnable);
+        EXPECT_EQ(pBar->ClearAlarmButton()->isEnabled(), bEnable);
+        EXPECT_EQ(pBypass->isHidden(), !bEnable);
+    }
+}
+
+TEST(AlarmHostPage, TreeMenuCommandsWithoutARightClickedNodeSendNothing)
+{
+    QAlarmHostTreeWnd tree;
+    QSignalSpy commands(&tree, &QAlarmHostTreeWnd::SgnRMenuControl);
+    tree.OnMenuArm();
+    tree.OnMenuDisArm();
+    tree.OnMenuCancelAlarm();
+    tree.OnMenuBypass();
+    EXPECT_EQ(0, commands.count());
+}
+
+TEST(AlarmHostPage, EachCounterButtonChoosesItsListTypeAndBecomesCurrent)
+{
+    QAlarmHostTitleControlWnd bar;
+    QSignalSpy types(&bar, &QAlarmHostTitleControlWnd::ChangeShowListType);
+    const int kExpected[QAlarmHostTitleControlWnd::BtnCount] = {0, 6, 5, 3, 4, 1, 2};
+    // Twice round, so a click on the current button chooses again.
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (int i = 0; i < QAlarmHostTitleControlWnd::BtnCount; ++i) {
+            SCOPED_TRACE(i);
+            bar.ButtonAt(i)->click();
+            ASSERT_EQ(1, types.count());
+            EXPECT_EQ(kExpected[i], types.takeFirst().at(0).toInt());
+            for (int j = 0; j < QAlarmHostTitleControlWnd::BtnCount; ++j)
+                EXPECT_EQ(i == j, bar.ButtonAt(j)->property("current").toBool()) << j;
+        }
+    }
+}
+
+TEST(AlarmHostPage, ControlBarButtonsSendTheirOperations)
+{
+    QAlarmHostControlWnd bar;
+    QSignalSpy operations(&bar, &QAlarmHostControlWnd::SgnOperAlarmHost);
+    bar.ArmButton()->click();
+    bar.DisArmButton()->click();
+    bar.ClearAlarmButton()->click();
+    bar.OnBtnClickShowAlarmList();
+    bar.OnBtnClickShowAlarmList();
+    QList<int> sent;
+    for (const QList<QVariant>& args : operations)
+        sent << args.at(0).toInt();
+    EXPECT_EQ((QList<int>{1, 2, 3, 4, 4}), sent);
+}
+
+TEST(AlarmHostPage, TheCounterBackgroundFollowsButtonsWidenedByTheirCounts)
+{
+    QAlarmHostTitleControlWnd bar;
+    bar.resize(1200, 36);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    auto* pBack = bar.findChild<QWidget*>("m_pWidgetBak");
+    ASSERT_NE(nullptr, pBack);
+    const auto expected = [&] {
+        const QRect all = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->geometry();
+        const QRect off = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnOffline)->geometry();
+        return QRect(QPoint(all.left() - 5, all.top()), QPoint(off.right() + 4, all.bottom()));
+    };
+    const int nNarrow = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->width();
+    AHostCountInfo count;
+    count.nAll = count.nAlarm = count.nBypass = count.nArm = 123456789;
+    count.nDisArm = count.nOnline = count.nOffline = 987654321;
+    bar.SetCountInfo(&count);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return bar.ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->width() > nNarrow; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->geometry() == expected(); }))
+        << "background " << pBack->geometry().width() << " for " << expected().width();
+    // A button that only grows, without moving, is followed at once.
+    QPushButton* pOffline = bar.ButtonAt(QAlarmHostTitleControlWnd::BtnOffline);
+    pOffline->resize(pOffline->width() + 40, pOffline->height());
+    EXPECT_EQ(expected(), pBack->geometry());
+}
+
+TEST(AlarmHostPage, MessagesGoToTheNoticeWindowItWasGiven)
+{
+    QAlarmHostCtrl page;
+    QNotifyDlg notice;
+    EXPECT_EQ(0, page.SetNotifyDlg(&notice));
+    emit page.Board()->sgnShowNotifyMsg(QStringLiteral("Host 1 armed"));
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(QStringLiteral("Host 1 armed"), notice.CurrentText());
+}
