@@ -77,6 +77,8 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     if (nInit != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm hosts: no device information, alarm analysis or map page; the page stays empty");
+    // The page's notices go to the program's one notice window.
+    pPage->SetNotifyDlg(pApp->PageServices().EnsureNoticeWindow());
     // The linked videos' PTZ button, and where the detail window's live page records and talks.
     const QSettingsCache& settings = pApp->SettingsCache();
     pPage->SetPtzBtnShow(settings.bPtzBtnShow || !settings.bSwept);
