@@ -639,7 +639,7 @@ int PlayerAX::SetFileRefCallBack(FileRefCallBack fn, void* user)
     return 0;
 }
 
-int PlayerAX::AddTimeRecordData(const uint8_t* data, int length, uint32_t seconds)
+int PlayerAX::AddTimeRecordData(const uint8_t* data, int length, uint32_t seconds, bool bStart)
 {
     if (!m_timeRecords.empty()) {
         uint32_t oldest = m_timeRecords.front().nSeconds;
@@ -648,10 +648,17 @@ int PlayerAX::AddTimeRecordData(const uint8_t* data, int length, uint32_t second
             while (!m_timeRecords.empty() && m_timeRecords.front().nSeconds == oldest) {
                 m_timeRecords.pop_front();
             }
+            // What is kept still begins where a player can start.
+            while (!m_timeRecords.empty() && !m_timeRecords.front().bStart) {
+                m_timeRecords.pop_front();
+            }
         }
     }
+    if (m_timeRecords.empty() && !bStart) {
+        return 0;
+    }
     if (data && length > 0) {
-        m_timeRecords.push_back({std::vector<uint8_t>(data, data + length), seconds});
+        m_timeRecords.push_back({std::vector<uint8_t>(data, data + length), seconds, bStart});
     }
     return 0;
 }

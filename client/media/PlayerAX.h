@@ -94,7 +94,9 @@ public:
     void SetPreRecordTime(int seconds) { m_nPreRecordTime = seconds; }
     int GetPreRecordTime() const { return m_nPreRecordTime; }
     void SetFrameRate(int rate) { m_nFrameRate = rate; }
-    int AddTimeRecordData(const uint8_t* data, int length, uint32_t seconds);
+    // bStart: a recording may begin with this data (a key frame; for a stream without video, any).
+    // Nothing is kept before such data, and the oldest data goes up to the next of it.
+    int AddTimeRecordData(const uint8_t* data, int length, uint32_t seconds, bool bStart = true);
     void StartTimeRecord() { m_bTimeRecord = true; }
     void StopTimeRecord(const char* path);
     void SetFileHead(const uint8_t* data, int length);
@@ -134,6 +136,9 @@ public:
     bool EndNoticeSent() const { return m_bEndNoticeSent; }
     void SetEndNoticeSent(bool sent) { m_bEndNoticeSent = sent; }
     bool IsTimeRecording() const { return m_bTimeRecord; }
+    // Set once the stream's data has carried video.
+    void SetTimeRecordHasVideo() { m_bRecordVideo = true; }
+    bool TimeRecordHasVideo() const { return m_bRecordVideo; }
     int MaxRtpLen() const { return m_nMaxRTPLen; }
     void SetMaxRtpLen(int length) { m_nMaxRTPLen = length; }
     size_t TimeRecordCount() const { return m_timeRecords.size(); }
@@ -155,6 +160,7 @@ private:
     struct TimeRecord {
         std::vector<uint8_t> bytes;
         uint32_t nSeconds;
+        bool bStart;
     };
 
     static void OnDraw(long port, ZepDrawContext* dc, void* self);
@@ -176,6 +182,7 @@ private:
     int m_nOpenMode = 0;
     int m_nParser = 0;
     bool m_bTimeRecord = false;
+    bool m_bRecordVideo = false;
     bool m_bRawInput = false;
     int m_nDirection = 0;
     bool m_bTalkRecord = false;

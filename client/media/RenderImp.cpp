@@ -447,7 +447,12 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
                 int64_t when = frame.nYear > 0 ? FrameLocalTime(frame) : -1;
                 if (when == -1)
                     when = int64_t(std::time(nullptr));
-                player.AddTimeRecordData(bytes, count, uint32_t(when));
+                // A recording of a stream with video begins at a key frame, or it cannot be played.
+                if (frame.nType == SP_FRAME_VIDEO)
+                    player.SetTimeRecordHasVideo();
+                const bool bStart = frame.nType == SP_FRAME_VIDEO ? frame.nSubType == SP_VIDEO_I
+                                                                  : !player.TimeRecordHasVideo();
+                player.AddTimeRecordData(bytes, count, uint32_t(when), bStart);
             }
             if (player.OpenMode() == 3) {
                 // Whole transport packets; a short tail is dropped.

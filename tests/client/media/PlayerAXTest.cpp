@@ -39,6 +39,34 @@ TEST(PlayerAX, PreRecordKeepsAtMostAboutFourThousandEntries)
     EXPECT_LE(player.TimeRecordCount(), 4001u);
 }
 
+// A recording begins where a player can start: pictures before the first key frame are not kept,
+// and dropping the oldest second goes on to the next key frame.
+TEST(PlayerAX, PreRecordBeginsAtAKeyFrame)
+{
+    GXM::PlayerAX player(101, 1);
+    player.SetPreRecordTime(2);
+    uint8_t p = 'p';
+    uint8_t k = 'k';
+    player.AddTimeRecordData(&p, 1, 10, false);
+    player.AddTimeRecordData(&p, 1, 10, false);
+    EXPECT_EQ(player.TimeRecordCount(), 0u) << "no key frame yet";
+    player.AddTimeRecordData(&k, 1, 10, true);
+    player.AddTimeRecordData(&p, 1, 11, false);
+    player.AddTimeRecordData(&k, 1, 12, true);
+    player.AddTimeRecordData(&p, 1, 12, false);
+    EXPECT_EQ(player.TimeRecordCount(), 4u);
+    // Second 10 leaves; second 11 holds no key frame, so it goes too.
+    player.AddTimeRecordData(&p, 1, 13, false);
+    EXPECT_EQ(player.TimeRecordCount(), 3u);
+    EXPECT_EQ(player.TimeRecordSpan(), 1);
+    player.StartTimeRecord();
+    kva_test::TempDir dir;
+    const std::string path = dir.File("rec.bin");
+    player.StopTimeRecord(path.c_str());
+    const std::vector<uint8_t> bytes = player_test::ReadFile(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "kpp") << "the file starts with a key frame";
+}
+
 // Writes frames stamped in one second, with a stored header, and returns the file's bytes.
 std::vector<uint8_t> TimeRecordFile(int openMode)
 {
