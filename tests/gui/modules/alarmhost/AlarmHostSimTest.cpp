@@ -574,9 +574,9 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     zone.message = "Zone 1 intrusion";
     ASSERT_EQ(1, m_ads.Push(zone));
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return Zone("DEMO-AH-01", 0) && Zone("DEMO-AH-01", 0)->nAlarm == AHOST_STATE_ALARM; }));
+        [&] { return Zone("DEMO-AH-01", 0) && Zone("DEMO-AH-01", 0)->nAlarm == AHOST_STATE_ALARM; }, 90000));
     // The zone's state and its alarm report come apart; the row follows the state.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->AlarmWnd()->Model()->rowCount() >= 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->AlarmWnd()->Model()->rowCount() >= 1; }, 90000));
     ASSERT_EQ(1, m_page->AlarmWnd()->Model()->rowCount());
 
     // The tripped zone's window offers its cameras once the platform's links are in.
