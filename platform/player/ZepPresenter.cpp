@@ -634,18 +634,6 @@ void CPresenter::Run()
                 due = now;
             } else {
                 m_bBehind = false;
-                // A live view holds no more than its delay: pictures waiting beyond it are a
-                // backlog of its own (a burst that came after the view took a lag for the
-                // source's), and go.
-                const bool backlog = takeVideo && queue.size() > 1 &&
-                                     (head.bMoreWaiting ||
-                                      queue.back().nPtsMs - head.nPtsMs > m_nMaxDelayMs + kCatchUpWindowMs / 2);
-                if (m_bLive && backlog) {
-                    queue.pop_front();
-                    ++m_nDropped;
-                    m_room.notify_all();
-                    continue;
-                }
             }
             if (due > now) {
                 m_cond.wait_until(lock, due);

@@ -44,7 +44,7 @@ void StandInModule::DispatchMsg(wbl::DMessage* raw)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back(std::move(r));
     }
-    if (request && !(m_onRequest && m_onRequest(msg)))
+    if (request && !m_onRequest.Call(msg))
         ReturnMsg(msg, m_answer);
     m_event.Set();
 }

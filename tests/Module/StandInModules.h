@@ -17,6 +17,34 @@
 
 namespace rwsdktest {
 
+// A stand-in's request hook: set from a test's thread while the module's thread
+// calls it, each call on a copy taken under the lock.
+class RequestHook {
+public:
+    using Fn = std::function<bool(RWSdk::RWSDKMessage*)>;
+    RequestHook& operator=(Fn fn)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fn = std::move(fn);
+        return *this;
+    }
+    RequestHook& operator=(std::nullptr_t) { return *this = Fn(); }
+    // True when the hook took care of the message.
+    bool Call(RWSdk::RWSDKMessage* msg)
+    {
+        Fn fn;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fn = m_fn;
+        }
+        return fn && fn(msg);
+    }
+
+private:
+    std::mutex m_mutex;
+    Fn m_fn;
+};
+
 // What a stand-in module received: the message itself (kept, so that a test
 // reads the fields the module would read once the answer was delivered) and
 // what the envelope looked like on arrival.
@@ -65,8 +93,9 @@ public:
     // Whether what arrives is kept (a real module lets go of what it answered).
     std::atomic<bool> m_keepMessages{true};
     // Called on the module's thread for a request before it is answered;
-    // true when the hook took care of the message itself.
-    std::function<bool(RWSdk::RWSDKMessage*)> m_onRequest;
+    // true when the hook took care of the message itself. A test sets it
+    // while the module runs.
+    RequestHook m_onRequest;
 
     // Services
     std::atomic<bool> m_logined{false};
