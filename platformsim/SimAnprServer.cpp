@@ -286,8 +286,11 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
             answer->m_nPort = static_cast<uint32_t>(stream->Port());
             answer->m_nSession = session;
         }
-        std::lock_guard<std::mutex> g(m_mutex);
-        m_streams[session] = std::move(stream);
+        {
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_streams[session] = std::move(stream);
+        }
+        m_changed.notify_all();
         return made;
     });
     // The client asks the states of its bay devices after each log-in; it hears them
@@ -319,6 +322,7 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
             }
         }
         gone.reset();  // joined outside the lock: its thread records under it
+        m_changed.notify_all();
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
 }
@@ -395,6 +399,7 @@ void SimAnprServer::Stop()
         streams.swap(m_streams);
     }
     streams.clear();
+    m_changed.notify_all();
     m_role.Stop();
 }
 
@@ -424,10 +429,26 @@ int SimAnprServer::OpenStreams()
 
 void SimAnprServer::Record(const Pass& pass)
 {
-    std::lock_guard<std::mutex> g(m_mutex);
-    m_sent.push_back(pass);
-    if (m_sent.size() > 1000)
-        m_sent.erase(m_sent.begin());
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_sent.push_back(pass);
+        if (m_sent.size() > 1000)
+            m_sent.erase(m_sent.begin());
+    }
+    m_changed.notify_all();
+}
+
+bool SimAnprServer::WaitForSent(size_t count, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_sent.size() >= count; });
+}
+
+bool SimAnprServer::WaitForOpenStreams(int count, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                              [&] { return static_cast<int>(m_streams.size()) == count; });
 }
 
 SimAnprServer::Pass SimAnprServer::MakePass(const std::string& channelId, int serial)

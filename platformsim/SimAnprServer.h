@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -74,6 +75,9 @@ public:
     // Passes sent so far, oldest first (at most the last 1,000).
     std::vector<Pass> Sent();
     int OpenStreams();
+    // Waits, up to ms, until at least count passes were sent / exactly count streams are open.
+    bool WaitForSent(size_t count, int ms);
+    bool WaitForOpenStreams(int count, int ms);
 
     // A generated pass for a bay: a plate of its own, two pictures.
     static Pass MakePass(const std::string& channelId, int serial);
@@ -91,6 +95,7 @@ private:
     std::atomic<int> m_periodMs{1000};
     std::atomic<uint32_t> m_nextSession{1};
     std::mutex m_mutex;
+    std::condition_variable m_changed;  // streams opened or closed, a pass sent
     std::map<uint32_t, std::unique_ptr<Stream>> m_streams;
     std::vector<Pass> m_sent;
     StatusSource m_statusSource;

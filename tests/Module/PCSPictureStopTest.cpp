@@ -3,11 +3,11 @@
 // before it, while the PCS is still opening the stream.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DGP/ChannelInfo.h"
@@ -15,6 +15,7 @@
 #include "DGP/DeviceInfo.h"
 #include "PcsEndToEnd.h"
 #include "Src/IRWSDKBay.h"
+#include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
 #include "platformsim/SimAnprServer.h"
@@ -26,18 +27,6 @@ namespace {
 int OnStopTestPicture(int, const char*, const unsigned char*, int, void*, int)
 {
     return 0;
-}
-
-template <class Pred>
-bool WaitForStop(Pred done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 class PcsPictureStop : public pcstest::PcsEndToEnd {
@@ -63,7 +52,11 @@ protected:
     }
     void TearDown() override
     {
-        m_quit = true;
+        {
+            std::lock_guard<std::mutex> lock(m_holdMutex);
+            m_quit = true;
+        }
+        m_holdChanged.notify_all();
         m_anpr.SetBeforeStartAnswer(nullptr);
         PcsEndToEnd::TearDown();
         m_anpr.Stop();
@@ -79,7 +72,10 @@ protected:
         int seq = m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55");
         ASSERT_GT(seq, 0);
         EXPECT_EQ(0, m_log.WaitSeq(seq).result);
-        ASSERT_TRUE(WaitForStop([&] { return m_pcs->IsPcsLogined(); })) << "the module logs in to the PCS";
+        // The module's heartbeats start once it has taken the PCS's log-in answer.
+        ASSERT_TRUE(m_anpr.Role().WaitForCount(CFLCUHeartBeatRequest::kOperation, 1))
+            << "the module logs in to the PCS";
+        EXPECT_TRUE(m_pcs->IsPcsLogined());
     }
     // The stream numbers the PCS was told to stop, in order.
     std::vector<uint32_t> StopsSeen()
@@ -100,8 +96,12 @@ protected:
     std::string m_device;
     std::string m_lane;
     IRWSDKBay* m_bay = nullptr;
-    std::atomic<bool> m_held{false};  // the simulator holds a start's answer
-    std::atomic<bool> m_quit{false};
+    // The simulator holds a start's answer until the test had the stop answered.
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdChanged;
+    bool m_held = false;
+    bool m_stopAnswered = false;
+    bool m_quit = false;
 };
 
 TEST_F(PcsPictureStop, TheStreamEndsAtTheServerWhenTheStopComesBeforeOrAfterTheAnswer)
@@ -120,23 +120,36 @@ TEST_F(PcsPictureStop, TheStreamEndsAtTheServerWhenTheStopComesBeforeOrAfterTheA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ++stream;
-        m_held = false;
+        {
+            std::lock_guard<std::mutex> lock(m_holdMutex);
+            m_held = false;
+            m_stopAnswered = false;
+        }
         m_anpr.SetBeforeStartAnswer(c.stopBeforeAnswer ? std::function<void()>([this] {
+            std::unique_lock<std::mutex> lock(m_holdMutex);
             m_held = true;
-            WaitForStop([&] { return m_quit || m_pcs->PicSessionCount() == 0; });
+            m_holdChanged.notify_all();
+            m_holdChanged.wait_for(lock, std::chrono::seconds(60), [&] { return m_quit || m_stopAnswered; });
         })
                                                        : std::function<void()>());
         const int start = m_bay->StartPicMonitor(m_lane.c_str(), OnStopTestPicture, nullptr, 1);
         ASSERT_GT(start, 0);
         if (!c.stopBeforeAnswer) {
             ASSERT_EQ(0, m_log.WaitSeq(start).result);
-            ASSERT_TRUE(WaitForStop([&] { return !m_anpr.Sent().empty(); })) << "the stream plays";
+            ASSERT_TRUE(m_anpr.WaitForSent(1, 60000)) << "the stream plays";
         } else {
-            ASSERT_TRUE(WaitForStop([&] { return m_held.load(); })) << "the PCS got the start";
+            std::unique_lock<std::mutex> lock(m_holdMutex);
+            ASSERT_TRUE(m_holdChanged.wait_for(lock, std::chrono::seconds(60), [&] { return m_held; }))
+                << "the PCS got the start";
         }
         EXPECT_EQ(0, m_log.WaitSeq(m_bay->StopPicMonitor(start)).result);
+        {
+            std::lock_guard<std::mutex> lock(m_holdMutex);
+            m_stopAnswered = true;
+        }
+        m_holdChanged.notify_all();
         EXPECT_EQ(c.startResult, m_log.WaitSeq(start).result);
-        EXPECT_TRUE(WaitForStop([&] { return m_anpr.OpenStreams() == 0; }))
+        EXPECT_TRUE(m_anpr.WaitForOpenStreams(0, 60000))
             << "the server still streams " << m_anpr.OpenStreams();
         ASSERT_TRUE(m_anpr.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, int(stream)));
         const std::vector<uint32_t> stops = StopsSeen();
