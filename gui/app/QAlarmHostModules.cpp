@@ -11,9 +11,9 @@
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QTreeWorkerHolder.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
@@ -21,31 +21,6 @@
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
-
-namespace {
-
-// The page's tree-message transfer: it goes with the page, after the tree that names it.
-class QAlarmHostTreeWorker : public QObject {
-public:
-    explicit QAlarmHostTreeWorker(QObject* pOwner) : QObject(pOwner) {}
-    ~QAlarmHostTreeWorker() override
-    {
-        if (m_bStarted)
-            m_worker.UnInit();
-    }
-    CTreeMsgTransfer* Start(RWSdk::IRWSDKEntity* pEntity)
-    {
-        m_bStarted = m_worker.SetRWSDKEntity(pEntity) == 0;
-        return m_bStarted ? &m_worker : nullptr;
-    }
-
-private:
-    CTreeMsgTransfer m_worker;
-    bool m_bStarted = false;
-};
-
-
-}  // namespace
 
 QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -56,7 +31,7 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     QKVAClientAppComponents* pShared = pApp->Components();
     auto* pPage = new QAlarmHostCtrl(pParent);
     auto* pDoor = new QDoorComponentHolder(pPage);
-    auto* pTree = new QAlarmHostTreeWorker(pPage);
+    auto* pTree = new QTreeWorkerHolder(pPage);
     auto* pVideo = new QPopupVideoComponents(pPage);
     if (!pVideo->Start(pApp->Entity()))
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: linked videos cannot play");

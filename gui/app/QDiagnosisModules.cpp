@@ -8,40 +8,11 @@
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/app/QTreeWorkerHolder.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
-
-namespace {
-
-// The worker that feeds the module's organisation trees; a child of the
-// module, it goes after the module's pages have let go of it.
-class QDiagnosisTreeWorker : public QObject {
-public:
-    explicit QDiagnosisTreeWorker(QObject* pParent) : QObject(pParent) {}
-    ~QDiagnosisTreeWorker() override
-    {
-        if (m_bStarted)
-            m_worker.UnInit();
-    }
-    bool Start(RWSdk::IRWSDKEntity* pEntity)
-    {
-        m_bStarted = m_worker.SetRWSDKEntity(pEntity) == 0;
-        // Diagnosis is asked for by department, those without devices too.
-        if (m_bStarted)
-            m_worker.SetShowDepWithoutDev(true);
-        return m_bStarted;
-    }
-
-    CTreeMsgTransfer m_worker;
-
-private:
-    bool m_bStarted = false;
-};
-
-}  // namespace
 
 QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -56,12 +27,12 @@ QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
     auto* pPlayback = new QPopupPlaybackComponents(pCtrl);
     const bool bPlayback = pPlayback->Start(pApp->Entity());
-    auto* pTree = new QDiagnosisTreeWorker(pCtrl);
-    const bool bTree = pTree->Start(pApp->Entity());
-    if (!bPlayback || !bTree ||
+    // Diagnosis is asked for by department, those without devices too.
+    CTreeMsgTransfer* pTree = (new QTreeWorkerHolder(pCtrl))->Start(pApp->Entity(), true);
+    if (!bPlayback || !pTree ||
         pCtrl->Init(pInfo, pApp->Entity(), &pPlayback->m_playback, &pPlayback->m_query, &pPlayback->m_render,
                     pVideo->m_bStreaming ? &pVideo->m_stream : nullptr,
-                    pApp->Components() ? pApp->Components()->OprLog() : nullptr, &pTree->m_worker) != 0) {
+                    pApp->Components() ? pApp->Components()->OprLog() : nullptr, pTree) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "video diagnosis: a component, the device information or the diagnosis function is missing");
         delete pCtrl;
