@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "DGP/ChannelInfo.h"
-#include "DGP/DGroupParser.h"
-#include "DGP/DeviceInfo.h"
 #include "PcsEndToEnd.h"
 #include "Src/IRWSDKBay.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -37,16 +34,9 @@ protected:
         ASSERT_EQ(0, m_anpr.Start());
         m_anpr.SetPeriodMs(50);
         m_cmsSim.SetServers(12, {{"pcs-1", m_anpr.Address()}});
-        DGP::DGroupParser* org = m_entity->GetGroupParser(2);
-        DGP::DeviceInfo checkpoint;
-        checkpoint.m_nDevType = 501;
-        ASSERT_EQ(0, org->AddDevice(&checkpoint, m_device));
-        ASSERT_GE(org->AddDepMember("G1", 1, m_device.c_str()), 0);
-        DGP::BayChannelInfo lane;
-        lane.m_nRight = 0x2000;
-        m_lane = m_device + "$1$0$0";
-        ASSERT_EQ(0, org->AddChannel(m_lane.c_str(), m_device.c_str(), lane));
-        org->SetDeviceStatus(m_device.c_str(), 1);
+        ASSERT_NO_FATAL_FAILURE(AddCheckpoint(m_device));
+        m_lane = AddBay(m_device, 0, 0x2000);
+        m_entity->GetGroupParser(2)->SetDeviceStatus(m_device.c_str(), 1);
         m_bay = dynamic_cast<IRWSDKBay*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY));
         ASSERT_NE(nullptr, m_bay);
     }

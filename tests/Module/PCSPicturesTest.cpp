@@ -141,20 +141,10 @@ protected:
     void SetUp() override
     {
         PcsEndToEnd::SetUp();
-        DGP::DGroupParser* org = m_entity->GetGroupParser(2);
-        DGP::DeviceInfo checkpoint;
-        checkpoint.m_nDevType = 501;
-        ASSERT_EQ(0, org->AddDevice(&checkpoint, m_device));
-        ASSERT_GE(org->AddDepMember("G1", 1, m_device.c_str()), 0);
-        DGP::BayChannelInfo lane;
-        lane.m_nRight = 0x2000;
-        m_lane = m_device + "$1$0$0";
-        ASSERT_EQ(0, org->AddChannel(m_lane.c_str(), m_device.c_str(), lane));
-        DGP::BayChannelInfo noRight;
-        noRight.m_nRight = 1;
-        m_laneNoRight = m_device + "$1$0$1";
-        ASSERT_EQ(0, org->AddChannel(m_laneNoRight.c_str(), m_device.c_str(), noRight));
-        org->SetDeviceStatus(m_device.c_str(), 1);
+        ASSERT_NO_FATAL_FAILURE(AddCheckpoint(m_device));
+        m_lane = AddBay(m_device, 0, 0x2000);
+        m_laneNoRight = AddBay(m_device, 1, 1);
+        m_entity->GetGroupParser(2)->SetDeviceStatus(m_device.c_str(), 1);
         m_bay = dynamic_cast<IRWSDKBay*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY));
         ASSERT_NE(nullptr, m_bay);
     }

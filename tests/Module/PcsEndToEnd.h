@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKFuncBase.h"
@@ -95,6 +98,23 @@ protected:
         }));
         ASSERT_TRUE(m_pcsSim.WaitForCount(kLoginOp, 1));
         ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
+    }
+    // A checkpoint device of department G1 in the organisation, on line; its id in device.
+    void AddCheckpoint(std::string& device)
+    {
+        DGP::DeviceInfo checkpoint;
+        checkpoint.m_nDevType = 501;
+        ASSERT_EQ(0, m_entity->GetGroupParser(2)->AddDevice(&checkpoint, device));
+        ASSERT_GE(m_entity->GetGroupParser(2)->AddDepMember("G1", 1, device.c_str()), 0);
+    }
+    // A bay of that device with the given rights; its id.
+    std::string AddBay(const std::string& device, int index, int rights)
+    {
+        DGP::BayChannelInfo lane;
+        lane.m_nRight = rights;
+        const std::string id = device + "$1$0$" + std::to_string(index);
+        EXPECT_EQ(0, m_entity->GetGroupParser(2)->AddChannel(id.c_str(), device.c_str(), lane));
+        return id;
     }
     bool WaitType(int typeId, size_t count)
     {
