@@ -210,17 +210,19 @@ endfunction()
 # The ThreadSanitizer configuration builds only the suites marked TSAN (`ninja tsan_tests`).
 add_custom_target(tsan_tests)
 
-# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN] [ISOLATED] [UNITY n])
+# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN] [ISOLATED]
+#          [CASES_APART suite...] [UNITY n])
 # One executable per tested library. Each suite becomes one CTest test whose
-# cases share a process; ISOLATED gives every case a process of its own (the
-# GUI suites on a display of their own, suites whose cases change process state).
+# cases share a process (and a GUI suite its display); ISOLATED gives every
+# case a process of its own (suites whose cases change process state), and
+# CASES_APART does so for the suites it names.
 # UNITY compiles the suite's files n at a time (kva_unity_build); a file with
 # options of its own (kva_optimized_test_sources, set before) stays apart.
 function(kva_test target)
   if(NOT KVA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "TSAN;ISOLATED" "TIMEOUT;UNITY" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "TSAN;ISOLATED" "TIMEOUT;UNITY" "SOURCES;DEPS;LABELS;CASES_APART" ${ARGN})
   if(KVA_TSAN AND NOT A_TSAN)
     return()
   endif()
@@ -266,6 +268,7 @@ set(_kva_target \"${target}\")
 set(_kva_dir \"${CMAKE_CURRENT_BINARY_DIR}\")
 set(_kva_timeout ${A_TIMEOUT})
 set(_kva_labels \"${A_LABELS}\")
+set(_kva_apart \"${A_CASES_APART}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/KvaSuiteTests.cmake\")
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${list_file})
