@@ -35,18 +35,28 @@ int CDeviceStatus::AddListener(IDeviceInfoListener* listener)
 
 int CDeviceStatus::RemoveListener(IDeviceInfoListener* listener)
 {
-    std::lock_guard<std::mutex> guard(m_listenerLock);
-    auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-    if (!listener || it == m_listeners.end())
-        return DeviceInfoResult::kMissing;
-    m_listeners.erase(it);
+    {
+        std::lock_guard<std::mutex> guard(m_listenerLock);
+        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+        if (!listener || it == m_listeners.end())
+            return DeviceInfoResult::kMissing;
+        m_listeners.erase(it);
+    }
+    // A turn that took the listener before it left may be telling it now: the
+    // caller frees it once this returns.
+    std::lock_guard<std::recursive_mutex> telling(m_tellingLock);
     return 0;
 }
 
-std::vector<IDeviceInfoListener*> CDeviceStatus::Listeners()
+CDeviceStatus::Turn CDeviceStatus::Listeners()
 {
-    std::lock_guard<std::mutex> guard(m_listenerLock);
-    return m_listeners;
+    std::unique_lock<std::recursive_mutex> telling(m_tellingLock);
+    std::vector<IDeviceInfoListener*> listeners;
+    {
+        std::lock_guard<std::mutex> guard(m_listenerLock);
+        listeners = m_listeners;
+    }
+    return Turn(std::move(telling), std::move(listeners));
 }
 
 size_t CDeviceStatus::SessionCount() const

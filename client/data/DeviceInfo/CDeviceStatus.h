@@ -36,8 +36,23 @@ public:
     void ClearStatus();
 
     size_t SessionCount() const;
-    // A copy of the listeners, called with no cache lock held.
-    std::vector<IDeviceInfoListener*> Listeners();
+    // The listeners to tell of a change, taken with no cache lock held. While
+    // it lives a listener removed from another thread stays whole: removal
+    // waits for the turn to end (the telling thread may remove one itself).
+    class Turn {
+    public:
+        Turn(std::unique_lock<std::recursive_mutex> busy, std::vector<IDeviceInfoListener*> listeners)
+            : m_busy(std::move(busy)), m_listeners(std::move(listeners))
+        {
+        }
+        std::vector<IDeviceInfoListener*>::const_iterator begin() const { return m_listeners.begin(); }
+        std::vector<IDeviceInfoListener*>::const_iterator end() const { return m_listeners.end(); }
+
+    private:
+        std::unique_lock<std::recursive_mutex> m_busy;
+        std::vector<IDeviceInfoListener*> m_listeners;
+    };
+    Turn Listeners();
     // DeviceInfoResult::kMissing for no id or a source without linked resources.
     int GetLinkResource(const char* sourceId, std::list<std::string>& resources);
     // What a power-and-environment device coming online asks (the zone and
@@ -80,6 +95,8 @@ private:
     std::function<void(const std::string&)> m_onDeviceOnlined;
     std::mutex m_listenerLock;
     std::vector<IDeviceInfoListener*> m_listeners;
+    // Held while the listeners are told (Turn); taken before the list's lock.
+    std::recursive_mutex m_tellingLock;
 };
 
 }  // namespace GXM

@@ -121,12 +121,14 @@ TEST(CDeviceInfo, OrganisationAnswerAndAStormOfNotices)
         ASSERT_EQ(0, info.Queries().GetChannelState(("CH" + std::to_string(c) + "$1$0$0").c_str(), state));
         EXPECT_EQ(0, state) << c;
     }
-    std::lock_guard<std::mutex> guard(recorder.lock);
-    for (int d = 0; d < 30; d += 2) {
-        int lastI = 9999 - ((9999 - d) % 30);
-        if (lastI % 2)
-            lastI -= 30;
-        EXPECT_EQ(lastI % 4 == 0 ? 1 : 2, recorder.last["D" + std::to_string(d)]) << d;
+    {
+        std::lock_guard<std::mutex> guard(recorder.lock);
+        for (int d = 0; d < 30; d += 2) {
+            int lastI = 9999 - ((9999 - d) % 30);
+            if (lastI % 2)
+                lastI -= 30;
+            EXPECT_EQ(lastI % 4 == 0 ? 1 : 2, recorder.last["D" + std::to_string(d)]) << d;
+        }
     }
     EXPECT_EQ(0, info.UnInit());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -195,4 +196,44 @@ TEST_F(Status, AStormOfNoticesWhileOtherThreadsRead)
         EXPECT_EQ(0, state) << dev;
     }
     EXPECT_EQ(10000u, recorder.calls.size()) << "every notice changed its channel";
+}
+
+// A page frees its listener once removal returns, while the worker may be
+// telling it of a change that very moment.
+TEST_F(Status, RemovalWaitsForTheListenerBeingToldAndAListenerMayLeaveDuringItsTurn)
+{
+    struct Slow : IDeviceInfoListener {
+        int OnStatusChange(const std::string&, int, int) override
+        {
+            entered = true;
+            // Long enough for the removing thread to return, were it not held.
+            for (int n = 0; n < 200 && !removed; ++n)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            removedWhileTold = removed.load();
+            return 0;
+        }
+        int OnStatusChangeFromPCS(const std::string&, int, int) override { return 0; }
+        int OnGroupChange(int, const std::string&) override { return 0; }
+        int OnGrantChange() override { return 0; }
+        int OnUserDelete(int) override { return 0; }
+        std::atomic<bool> entered{false};
+        std::atomic<bool> removed{false};
+        bool removedWhileTold = false;
+    } slow;
+    status.AddListener(&slow);
+    std::thread worker([&] { status.OnStatusNotify(Notice(240, "c", 0, 2)); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!slow.entered && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(slow.entered) << "the listener was told";
+    EXPECT_EQ(0, status.RemoveListener(&slow));
+    slow.removed = true;
+    worker.join();
+    EXPECT_FALSE(slow.removedWhileTold) << "removal returned while the listener was being told";
+
+    // The telling thread itself may remove a listener in its turn.
+    for (IDeviceInfoListener* l : status.Listeners())
+        EXPECT_EQ(0, status.RemoveListener(l));
+    status.OnStatusNotify(Notice(240, "c", 0, 1));
+    EXPECT_EQ((std::vector<std::string>{"status c 2 8"}), recorder.calls);
 }

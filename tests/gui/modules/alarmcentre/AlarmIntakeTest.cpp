@@ -125,12 +125,16 @@ TEST(AlarmIntake, TenThousandAlarmsInASecondKeepTheWindowResponsive)
         return bDone.load() && clock.elapsed() > 1500;
     });
     worker.join();
-    live_test::WaitFor([&] { return false; }, 300);
+    // The window takes in what is queued at its own pace.
     QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return centre.RealTime()->Added() + centre.Dropped() == 10000 && pAll->rowCount() > 0 &&
+               pAll->At(0)->m_strAlarmId == "F-9999";
+    })) << "every alarm went to the table (the oldest leaving it) or was counted as dropped, "
+           "the newest on top: added "
+        << centre.RealTime()->Added() << ", dropped " << centre.Dropped();
     EXPECT_EQ(QAlarmManageAlarmShowDlg::kAllLimit, pAll->rowCount());
     EXPECT_EQ("F-9999", pAll->At(0)->m_strAlarmId) << "the newest is on top";
-    // Every alarm went to the table (the oldest leaving it) or was counted as dropped.
-    EXPECT_EQ(10000, centre.RealTime()->Added() + centre.Dropped());
     EXPECT_LT(nLongest, 1000) << "longest pause of the event loop";
 }
 
