@@ -48,22 +48,14 @@ option(KVA_FUZZ_COVERAGE "Libraries carry coverage instrumentation for fuzzing s
 if(KVA_FUZZ AND KVA_SANITIZE AND KVA_FUZZ_COVERAGE)
   set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
-# The suites' own code compiles without optimisation in the sanitizer builds:
-# it is most of the compile time and little of the run time. The behaviour
+# The checking builds compile without optimisation (scripts/build): their
+# runs spend most of their time in Qt, the decoders and the programs' start,
+# and unoptimised code compiles in two thirds of the time. The behaviour
 # checker watches the program's code, not the suites': its checks in the
 # suites' files cost a third of their compile time (the address checker
 # stays on there, for the suites' own freed and overrun objects).
-if(KVA_SANITIZE OR KVA_TSAN)
-  set(KVA_TEST_OPTIONS -O0)
-endif()
 if(KVA_SANITIZE)
-  list(APPEND KVA_TEST_OPTIONS -fno-sanitize=undefined)
-endif()
-# The screens' libraries (gui/) compile without optimisation in the sanitizer
-# builds: the tests spend their time in the layers below them, in Qt and in
-# the decoders, and unoptimised they compile in half the time.
-if(KVA_SANITIZE OR KVA_TSAN)
-  set(KVA_GUI_LIBRARY_OPTIONS -O0)
+  set(KVA_TEST_OPTIONS -fno-sanitize=undefined)
 endif()
 
 # Shared precompiled headers for the libraries and the suites. Off by default
@@ -81,13 +73,7 @@ function(kva_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
-  set(own_options)
-  set(pch_suffix)
-  if(KVA_GUI_LIBRARY_OPTIONS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/gui(/|$)")
-    set(own_options ${KVA_GUI_LIBRARY_OPTIONS})
-    set(pch_suffix _gui)
-  endif()
-  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS} ${own_options})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS})
   if(A_DEPS)
     target_link_libraries(${target} PUBLIC ${A_DEPS})
   endif()
@@ -122,13 +108,12 @@ function(kva_library target)
     set_property(GLOBAL APPEND PROPERTY KVA_PTHREAD_LIBRARIES ${target})
   endif()
   if(KVA_PCH AND NOT uses_pthread)
-    # A header precompiled with other optimisation flags does not fit.
     if(uses_qt)
-      kva_library_pch(kva_library_qt_pch${pch_suffix} ON "${own_options}")
-      target_precompile_headers(${target} REUSE_FROM kva_library_qt_pch${pch_suffix})
+      kva_library_pch(kva_library_qt_pch ON)
+      target_precompile_headers(${target} REUSE_FROM kva_library_qt_pch)
     else()
-      kva_library_pch(kva_library_pch${pch_suffix} OFF "${own_options}")
-      target_precompile_headers(${target} REUSE_FROM kva_library_pch${pch_suffix})
+      kva_library_pch(kva_library_pch OFF)
+      target_precompile_headers(${target} REUSE_FROM kva_library_pch)
     endif()
   endif()
 endfunction()
@@ -139,17 +124,17 @@ set(KVA_LIBRARY_PCH_HEADERS
   <cstdlib> <cstring> <deque> <functional> <list> <map> <memory> <mutex> <new> <set>
   <sstream> <string> <thread> <unordered_map> <unordered_set> <utility> <vector>)
 
-# kva_library_pch(<target> <with Qt> <further options>)
+# kva_library_pch(<target> <with Qt>)
 # The precompiled header the libraries share, built once by a library of
 # their own flags. Made the first time a library asks for it.
-function(kva_library_pch target qt options)
+function(kva_library_pch target qt)
   if(TARGET ${target})
     return()
   endif()
   set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Generated: builds the libraries' precompiled header.\n" @ONLY)
   add_library(${target} STATIC ${source})
-  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS} ${options})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS})
   set(headers ${KVA_LIBRARY_PCH_HEADERS})
   if(qt)
     find_package(Qt5 REQUIRED COMPONENTS Widgets)
@@ -345,9 +330,9 @@ endfunction()
 
 # kva_optimized_test_sources(<files>...)
 # Test sources whose own loops are the work (a stream fed split at every
-# byte): compiled with -O1 like the libraries, without the shared header.
+# byte): compiled with -O1 in the checking builds, without the shared header.
 function(kva_optimized_test_sources)
-  if(KVA_TEST_OPTIONS)
+  if(KVA_SANITIZE OR KVA_TSAN)
     set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES COMPILE_OPTIONS "-O1" SKIP_PRECOMPILE_HEADERS ON)
   endif()

@@ -1006,8 +1006,9 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowFollowsTheLinksOfItsOwnZoneUntilThePa
 
     // Released, the page closes the window and forgets it: a rights change, queued to the page
     // like every listener call, leaves the board and the window as the release left them.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->Model()->rowCount() > 0; },
+                                   "the board's rows"));
     const int nRows = m_page->Board()->Model()->rowCount();
-    ASSERT_GT(nRows, 0);
     EXPECT_EQ(0, m_page->Release());
     EXPECT_FALSE(pVideo->isVisible());
     EXPECT_TRUE(pVideo->Channels().isEmpty());
