@@ -928,18 +928,25 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
     EXPECT_EQ(200, pList->Table()->columnWidth(QDiagnoseChnList::ColVerdict));
     EXPECT_EQ(0, pList->Header()->m_show[2]);
     pList->Table()->scrollTo(verdict);
-    QApplication::processEvents();
-    Save(m_module.get(), "diagnosis-channel-list-four-items");
-    const QImage image = pList->Table()->viewport()->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    const QRect cell = pList->Table()->visualRect(verdict);
+    // The four items shown, in their colours, once the table has scrolled and drawn.
     const int order[] = {0, 1, 3, 5};
-    for (int k = 0; k < 4; ++k) {
-        const QPoint at = cell.topLeft() + QPoint(15 + 50 * k + 8, cell.height() / 2);
-        EXPECT_EQ(DiagnoseStateColour(held.At(order[k])).rgb() & 0xFFFFFF,
-                  image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF)
-            << k;
-    }
+    const auto itemColour = [&](int k) {
+        const QImage image = pList->Table()->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QPoint at = pList->Table()->visualRect(verdict).topLeft() +
+                          QPoint(15 + 50 * k + 8, pList->Table()->visualRect(verdict).height() / 2);
+        return image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF;
+    };
+    const auto itemsShown = [&] {
+        for (int k = 0; k < 4; ++k)
+            if (itemColour(k) != (DiagnoseStateColour(held.At(order[k])).rgb() & 0xFFFFFF))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(live_test::WaitFor(itemsShown, "the four items' colours in the verdict cell"));
+    Save(m_module.get(), "diagnosis-channel-list-four-items");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(DiagnoseStateColour(held.At(order[k])).rgb() & 0xFFFFFF, itemColour(k)) << k;
     // Abnormal only now counts the shown items: the dome is no longer abnormal.
     pList->ShowType()->setCurrentIndex(1);
     pList->OnBtnQueryClick();
