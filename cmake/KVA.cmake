@@ -48,14 +48,23 @@ option(KVA_FUZZ_COVERAGE "Libraries carry coverage instrumentation for fuzzing s
 if(KVA_FUZZ AND KVA_SANITIZE AND KVA_FUZZ_COVERAGE)
   set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
-# The checking builds compile without optimisation (scripts/build): their
-# runs spend most of their time in Qt, the decoders and the programs' start,
-# and unoptimised code compiles in two thirds of the time. The behaviour
+# The suites' own code compiles without optimisation in the sanitizer builds:
+# it is most of the compile time and little of the run time. The behaviour
 # checker watches the program's code, not the suites': its checks in the
 # suites' files cost a third of their compile time (the address checker
 # stays on there, for the suites' own freed and overrun objects).
+if(KVA_SANITIZE OR KVA_TSAN)
+  set(KVA_TEST_OPTIONS -O0)
+endif()
 if(KVA_SANITIZE)
-  set(KVA_TEST_OPTIONS -fno-sanitize=undefined)
+  list(APPEND KVA_TEST_OPTIONS -fno-sanitize=undefined)
+endif()
+# The screens' libraries (gui/) compile without optimisation in the sanitizer
+# build: the tests spend their time in the layers below them, in Qt and in
+# the decoders, and unoptimised they compile in half the time. (The thread
+# checker's build compiles everything so: scripts/build.)
+if(KVA_SANITIZE)
+  set(KVA_GUI_LIBRARY_OPTIONS -O0)
 endif()
 
 # Shared precompiled headers for the libraries and the suites. Off by default
@@ -73,7 +82,13 @@ function(kva_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
-  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS})
+  set(own_options)
+  set(pch_suffix)
+  if(KVA_GUI_LIBRARY_OPTIONS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/gui(/|$)")
+    set(own_options ${KVA_GUI_LIBRARY_OPTIONS})
+    set(pch_suffix _gui)
+  endif()
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS} ${own_options})
   if(A_DEPS)
     target_link_libraries(${target} PUBLIC ${A_DEPS})
   endif()
@@ -108,12 +123,13 @@ function(kva_library target)
     set_property(GLOBAL APPEND PROPERTY KVA_PTHREAD_LIBRARIES ${target})
   endif()
   if(KVA_PCH AND NOT uses_pthread)
+    # A header precompiled with other optimisation flags does not fit.
     if(uses_qt)
-      kva_library_pch(kva_library_qt_pch ON)
-      target_precompile_headers(${target} REUSE_FROM kva_library_qt_pch)
+      kva_library_pch(kva_library_qt_pch${pch_suffix} ON "${own_options}")
+      target_precompile_headers(${target} REUSE_FROM kva_library_qt_pch${pch_suffix})
     else()
-      kva_library_pch(kva_library_pch OFF)
-      target_precompile_headers(${target} REUSE_FROM kva_library_pch)
+      kva_library_pch(kva_library_pch${pch_suffix} OFF "${own_options}")
+      target_precompile_headers(${target} REUSE_FROM kva_library_pch${pch_suffix})
     endif()
   endif()
 endfunction()
@@ -124,17 +140,17 @@ set(KVA_LIBRARY_PCH_HEADERS
   <cstdlib> <cstring> <deque> <functional> <list> <map> <memory> <mutex> <new> <set>
   <sstream> <string> <thread> <unordered_map> <unordered_set> <utility> <vector>)
 
-# kva_library_pch(<target> <with Qt>)
+# kva_library_pch(<target> <with Qt> <further options>)
 # The precompiled header the libraries share, built once by a library of
 # their own flags. Made the first time a library asks for it.
-function(kva_library_pch target qt)
+function(kva_library_pch target qt options)
   if(TARGET ${target})
     return()
   endif()
   set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Generated: builds the libraries' precompiled header.\n" @ONLY)
   add_library(${target} STATIC ${source})
-  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS} ${options})
   set(headers ${KVA_LIBRARY_PCH_HEADERS})
   if(qt)
     find_package(Qt5 REQUIRED COMPONENTS Widgets)
@@ -330,9 +346,9 @@ endfunction()
 
 # kva_optimized_test_sources(<files>...)
 # Test sources whose own loops are the work (a stream fed split at every
-# byte): compiled with -O1 in the checking builds, without the shared header.
+# byte): compiled with -O1 like the libraries, without the shared header.
 function(kva_optimized_test_sources)
-  if(KVA_SANITIZE OR KVA_TSAN)
+  if(KVA_TEST_OPTIONS)
     set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES COMPILE_OPTIONS "-O1" SKIP_PRECOMPILE_HEADERS ON)
   endif()
