@@ -94,6 +94,12 @@ protected:
         m_page.reset(new GXM::QANPRMonitorCtrl);
         GXM::AttachPageServices(m_page.get(), m_services);
         ASSERT_EQ(0, m_page->Init(m_entity.get(), m_init->OwnDeviceInfo()));
+        // The tree's answer is taken on this thread: counted from before the first event pass.
+        QObject::connect(m_page->BayTree()->TreeCtrl(), &GXM::QDeviceTreeCtrl::sgnReCreateTree, m_page.get(),
+                         [this](bool bReCreate) {
+                             if (!bReCreate)
+                                 ++m_nOrganisationBuilds;
+                         });
         ASSERT_TRUE(live_test::Show(*m_page, 1024, 768));
     }
     void TearDown() override
@@ -153,6 +159,7 @@ protected:
     gui_test::ClientInitDone m_steps;
     std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<GXM::QANPRMonitorCtrl> m_page;
+    int m_nOrganisationBuilds = 0;  // the page's tree built from its organisation answer
 };
 
 TEST_F(AnprMonitorSim, TheDemoBaysOpenAndShowTheirLatestCarsInTheGridAndTheList)
@@ -1152,6 +1159,10 @@ TEST_F(AnprMonitorSim, SharedBaysOpenBesideTheShownOnesInALargerLayout)
 TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
 {
     Start(0);
+    // The tree builds its items again from the page's own organisation answer: an item taken
+    // before is gone, and its drop opens nothing.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_nOrganisationBuilds > 0; },
+                                   "the page's tree built from its organisation answer"));
     GXM::TreeItem* pItem = TreeItemOf(kGateOut);
     ASSERT_NE(nullptr, pItem);
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
