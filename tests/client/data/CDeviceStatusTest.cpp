@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -205,29 +206,38 @@ TEST_F(Status, RemovalWaitsForTheListenerBeingToldAndAListenerMayLeaveDuringItsT
     struct Slow : IDeviceInfoListener {
         int OnStatusChange(const std::string&, int, int) override
         {
+            std::unique_lock<std::mutex> lock(mutex);
             entered = true;
+            changed.notify_all();
             // Long enough for the removing thread to return, were it not held.
-            for (int n = 0; n < 200 && !removed; ++n)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            removedWhileTold = removed.load();
+            removedWhileTold = changed.wait_for(lock, std::chrono::milliseconds(200), [&] { return removed; });
             return 0;
         }
         int OnStatusChangeFromPCS(const std::string&, int, int) override { return 0; }
         int OnGroupChange(int, const std::string&) override { return 0; }
         int OnGrantChange() override { return 0; }
         int OnUserDelete(int) override { return 0; }
-        std::atomic<bool> entered{false};
-        std::atomic<bool> removed{false};
+        void Set(bool Slow::*flag)
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            this->*flag = true;
+            changed.notify_all();
+        }
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool removed = false;
         bool removedWhileTold = false;
     } slow;
     status.AddListener(&slow);
     std::thread worker([&] { status.OnStatusNotify(Notice(240, "c", 0, 2)); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!slow.entered && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    ASSERT_TRUE(slow.entered) << "the listener was told";
+    {
+        std::unique_lock<std::mutex> lock(slow.mutex);
+        EXPECT_TRUE(slow.changed.wait_for(lock, std::chrono::seconds(60), [&] { return slow.entered; }))
+            << "the listener was told";
+    }
     EXPECT_EQ(0, status.RemoveListener(&slow));
-    slow.removed = true;
+    slow.Set(&Slow::removed);
     worker.join();
     EXPECT_FALSE(slow.removedWhileTold) << "removal returned while the listener was being told";
 
