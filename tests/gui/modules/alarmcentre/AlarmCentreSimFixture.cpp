@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "support/KvaTestPaths.h"
 
@@ -83,19 +83,8 @@ void AlarmCentreSim::SetUp()
     // The history's panel lists the demo channels for ticking.
     m_centre->SetHistoryDeviceInfo(m_init->OwnDeviceInfo());
     ASSERT_EQ(0, m_centre->InitHistory(m_entity.get()));
-    // The tree builds its items again from its own organisation answer, taken on this thread:
-    // counted from before the first event pass, so that a case never holds an item that is gone.
-    int nBuilds = 0;
-    const QMetaObject::Connection built =
-        QObject::connect(m_centre->History()->Panel()->Tree()->TreeCtrl(), &GXM::QDeviceTreeCtrl::sgnReCreateTree,
-                         [&nBuilds](bool bReCreate) {
-                             if (!bReCreate)
-                                 ++nBuilds;
-                         });
-    const ::testing::AssertionResult bBuilt =
-        live_test::WaitFor([&] { return nBuilds > 0; }, "the history tree built from its organisation answer");
-    QObject::disconnect(built);
-    ASSERT_TRUE(bBuilt);
+    // A case never holds an item the tree's own organisation answer took away.
+    ASSERT_TRUE(guitest::OrganisationBuilds(m_centre->History()->Panel()->Tree()->TreeCtrl()).WaitForFirst());
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return m_centre->History()->Panel()->Tree()->FindItemById("DEMO-NVR-01$1$0$1") != nullptr; }));
 }

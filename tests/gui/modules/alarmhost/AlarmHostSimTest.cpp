@@ -29,7 +29,6 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
-#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -45,6 +44,7 @@
 #include "gui/support/AlarmDetailVideo.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
@@ -88,12 +88,7 @@ protected:
         ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, m_pStream, m_pRender, m_pPlayback,
                                   m_pPtz, m_pRecord, nullptr, nullptr, m_pTalk, nullptr, &m_map, nullptr, m_pQuery,
                                   nullptr, nullptr));
-        // The tree's answer is taken on this thread: counted from before the first event pass.
-        QObject::connect(m_page->TreeWnd()->Tree()->TreeCtrl(), &GXM::QDeviceTreeCtrl::sgnReCreateTree, m_page.get(),
-                         [this](bool bReCreate) {
-                             if (!bReCreate)
-                                 ++m_nOrganisationBuilds;
-                         });
+        m_treeBuilds.reset(new guitest::OrganisationBuilds(m_page->TreeWnd()->Tree()->TreeCtrl()));
     }
     // The components the page plays and queries through, once logged in; none by default.
     virtual void StartComponents() {}
@@ -118,10 +113,9 @@ protected:
     // The department of the demo alarm host, clicked: the board shows its hosts.
     void ShowDepartment()
     {
-        // The tree builds its items again from the page's own organisation answer: a department
-        // clicked before is gone, and the board shows nothing of it.
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_nOrganisationBuilds > 0; },
-                                       "the page's tree built from its organisation answer"));
+        // A department clicked before the tree's own organisation answer is gone, and the board
+        // shows nothing of it.
+        ASSERT_TRUE(m_treeBuilds->WaitForFirst());
         ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
         QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
         emit pTree->sgnItemClicked(Find("DEMO-AH-01")->parent(), pTree);
@@ -159,7 +153,7 @@ protected:
     ITalkStreamComponent* m_pTalk = nullptr;
     CQueryImp* m_pQuery = nullptr;
     std::unique_ptr<QAlarmHostCtrl> m_page;
-    int m_nOrganisationBuilds = 0;  // the page's tree built from its organisation answer
+    std::unique_ptr<guitest::OrganisationBuilds> m_treeBuilds;
 };
 
 // The same page with the demo's camera links and a camera server behind the media address.

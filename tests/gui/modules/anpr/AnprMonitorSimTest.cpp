@@ -59,6 +59,7 @@
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/InAppDrop.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
@@ -94,12 +95,7 @@ protected:
         m_page.reset(new GXM::QANPRMonitorCtrl);
         GXM::AttachPageServices(m_page.get(), m_services);
         ASSERT_EQ(0, m_page->Init(m_entity.get(), m_init->OwnDeviceInfo()));
-        // The tree's answer is taken on this thread: counted from before the first event pass.
-        QObject::connect(m_page->BayTree()->TreeCtrl(), &GXM::QDeviceTreeCtrl::sgnReCreateTree, m_page.get(),
-                         [this](bool bReCreate) {
-                             if (!bReCreate)
-                                 ++m_nOrganisationBuilds;
-                         });
+        m_treeBuilds.reset(new guitest::OrganisationBuilds(m_page->BayTree()->TreeCtrl()));
         ASSERT_TRUE(live_test::Show(*m_page, 1024, 768));
     }
     void TearDown() override
@@ -159,7 +155,7 @@ protected:
     gui_test::ClientInitDone m_steps;
     std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<GXM::QANPRMonitorCtrl> m_page;
-    int m_nOrganisationBuilds = 0;  // the page's tree built from its organisation answer
+    std::unique_ptr<guitest::OrganisationBuilds> m_treeBuilds;
 };
 
 TEST_F(AnprMonitorSim, TheDemoBaysOpenAndShowTheirLatestCarsInTheGridAndTheList)
@@ -1159,10 +1155,8 @@ TEST_F(AnprMonitorSim, SharedBaysOpenBesideTheShownOnesInALargerLayout)
 TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
 {
     Start(0);
-    // The tree builds its items again from the page's own organisation answer: an item taken
-    // before is gone, and its drop opens nothing.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_nOrganisationBuilds > 0; },
-                                   "the page's tree built from its organisation answer"));
+    // An item taken before the tree's own organisation answer is gone, and its drop opens nothing.
+    ASSERT_TRUE(m_treeBuilds->WaitForFirst());
     GXM::TreeItem* pItem = TreeItemOf(kGateOut);
     ASSERT_NE(nullptr, pItem);
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
