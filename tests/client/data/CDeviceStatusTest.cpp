@@ -210,7 +210,8 @@ TEST_F(Status, RemovalWaitsForTheListenerBeingToldAndAListenerMayLeaveDuringItsT
             entered = true;
             changed.notify_all();
             // Long enough for the removing thread to return, were it not held.
-            removedWhileTold = changed.wait_for(lock, std::chrono::milliseconds(200), [&] { return removed; });
+            removedWhileTold =
+                changed.wait_for(lock, std::chrono::milliseconds(200), [&] { return removed; });
             return 0;
         }
         int OnStatusChangeFromPCS(const std::string&, int, int) override { return 0; }

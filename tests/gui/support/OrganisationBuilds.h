@@ -25,7 +25,8 @@ public:
     }
     ::testing::AssertionResult WaitForFirst() const
     {
-        return live_test::WaitFor([this] { return m_nBuilds > 0; }, "the tree built from its organisation answer");
+        return live_test::WaitFor([this] { return m_nBuilds > 0; },
+                                  "the tree built from its organisation answer");
     }
 
 private:

@@ -930,23 +930,26 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
     pList->Table()->scrollTo(verdict);
     // The four items shown, in their colours, once the table has scrolled and drawn.
     const int order[] = {0, 1, 3, 5};
-    const auto itemColour = [&](int k) {
+    std::vector<QRgb> expected;
+    for (int item : order)
+        expected.push_back(DiagnoseStateColour(held.At(item)).rgb() & 0xFFFFFF);
+    const auto cellColours = [&] {
         const QImage image = pList->Table()->viewport()->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
-        const QPoint at = pList->Table()->visualRect(verdict).topLeft() +
-                          QPoint(15 + 50 * k + 8, pList->Table()->visualRect(verdict).height() / 2);
-        return image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF;
+        const QRect cell = pList->Table()->visualRect(verdict);
+        std::vector<QRgb> colours;
+        for (int k = 0; k < 4; ++k) {
+            const QPoint at = cell.topLeft() + QPoint(15 + 50 * k + 8, cell.height() / 2);
+            colours.push_back(image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF);
+        }
+        return colours;
     };
-    const auto itemsShown = [&] {
-        for (int k = 0; k < 4; ++k)
-            if (itemColour(k) != (DiagnoseStateColour(held.At(order[k])).rgb() & 0xFFFFFF))
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(live_test::WaitFor(itemsShown, "the four items' colours in the verdict cell"));
+    EXPECT_TRUE(
+        live_test::WaitFor([&] { return cellColours() == expected; }, "the four items' colours in the verdict cell"));
     Save(m_module.get(), "diagnosis-channel-list-four-items");
+    const std::vector<QRgb> colours = cellColours();
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(DiagnoseStateColour(held.At(order[k])).rgb() & 0xFFFFFF, itemColour(k)) << k;
+        EXPECT_EQ(expected[k], colours[k]) << k;
     // Abnormal only now counts the shown items: the dome is no longer abnormal.
     pList->ShowType()->setCurrentIndex(1);
     pList->OnBtnQueryClick();
