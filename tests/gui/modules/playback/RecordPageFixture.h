@@ -18,6 +18,8 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
@@ -88,6 +90,15 @@ inline bool Tick(GXM::QDeviceTreeWnd* pTree, const std::string& strId, bool bChe
     return true;
 }
 
+// Every tree the tree window asked its worker for has been built.
+inline bool TreeBuilt(GXM::QDeviceTreeWnd* pTree)
+{
+    GXM::QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
+    if (GXM::CTreeMsgTransfer* pWorker = pCtrl->GetTreeMsgTransfer())
+        pWorker->WaitIdle();
+    return live_test::WaitFor([&] { return pCtrl->PendingCount() == 0; }, "the tree's pending builds");
+}
+
 class RecordPage : public gui_test::SimLoginTest {
 protected:
     // Hourly: the demo site's day of records, each played from the start the path names.
@@ -106,6 +117,8 @@ protected:
         ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
         m_pPage->SetClientInit(&m_login);
         ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
+        // Its Init and its showing each ask for the tree: a build after a pick would drop it.
+        ASSERT_TRUE(TreeBuilt(m_pPage->OrgTree()));
         m_pBoxes = std::make_unique<guitest::ProgramServices>();
     }
     void TearDown() override

@@ -68,15 +68,6 @@ const char kDownloadableOrganisation[] =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-// Every tree the tree window asked its worker for has been built.
-bool TreeBuilt(GXM::QDeviceTreeWnd* pTree)
-{
-    GXM::QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
-    if (GXM::CTreeMsgTransfer* pWorker = pCtrl->GetTreeMsgTransfer())
-        pWorker->WaitIdle();
-    return live_test::WaitFor([&] { return pCtrl->PendingCount() == 0; });
-}
-
 class RecordPageTools : public RecordPage {
 protected:
     std::string Organisation() const override { return kDownloadableOrganisation; }
