@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <string>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "gui/support/LiveTestSupport.h"
 
 namespace gui_test {
 
@@ -18,5 +22,17 @@ public:
     }
     std::atomic<bool> m_bDone{false};
 };
+
+// The log-in's last step comes once the departments are in; the devices come
+// after, the demo site's in one answer: this waits for one of them.
+inline ::testing::AssertionResult DemoDevicesIn(GXM::IDeviceInfoComponent* pInfo)
+{
+    return live_test::WaitFor(
+        [pInfo] {
+            GXM::DeviceInfo device;
+            return pInfo != nullptr && pInfo->GetDeviceInfo("DEMO-IPC-01", device) == 0;
+        },
+        "the demo site's devices in the device information");
+}
 
 }  // namespace gui_test

@@ -7,12 +7,6 @@
 
 namespace gui_test {
 
-namespace {
-
-const char kDemoDevice[] = "DEMO-IPC-01";
-
-}  // namespace
-
 void ClientLoginTest::StartDemoSim()
 {
     ASSERT_EQ(0, m_sim.Start());
@@ -34,14 +28,7 @@ void ClientLoginTest::LogIn(bool bAlarmAnalyse)
     }
     ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
-    // The log-in goes on once the departments are in; the devices come after,
-    // the demo site's in one answer.
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] {
-            GXM::DeviceInfo device;
-            return DeviceInfo()->GetDeviceInfo(kDemoDevice, device) == 0;
-        },
-        "the demo site's devices in the device information"));
+    ASSERT_TRUE(DemoDevicesIn(DeviceInfo()));
 }
 
 void ClientLoginTest::TearDown()

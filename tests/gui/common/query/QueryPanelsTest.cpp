@@ -115,6 +115,7 @@ protected:
         ASSERT_EQ(0, m_init->SetAlarmAnalyse(m_alarm));
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_TRUE(gui_test::DemoDevicesIn(m_init->OwnDeviceInfo()));
         ASSERT_EQ(0, m_tree.SetRWSDKEntity(m_entity.get()));
     }
     // Shows a panel and waits for its tree to list the demo channels.

@@ -76,6 +76,7 @@ void AlarmCentreSim::SetUp()
     ASSERT_EQ(0, m_link->Init(m_alarm));
     ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+    ASSERT_TRUE(gui_test::DemoDevicesIn(m_init->OwnDeviceInfo()));
     // The linkage window's list reads the channels of the demo site.
     m_link->ListPanel()->Init(m_entity.get(), nullptr, m_init->OwnDeviceInfo());
     // The demo scheme in force is subscribed with the alarm server.

@@ -34,7 +34,8 @@ struct OtherClient {
         if (init->SetIRWSDKEntity(entity.get()) != 0 || init->SetListener(&steps) != 0 ||
             init->SetAlarmAnalyse(alarm) != 0 || init->Login("127.0.0.1", port, "admin", "admin") != 0)
             return false;
-        return live_test::WaitFor([&] { return steps.m_bDone.load(); });
+        return live_test::WaitFor([&] { return steps.m_bDone.load(); }) &&
+               gui_test::DemoDevicesIn(init->OwnDeviceInfo());
     }
     ~OtherClient()
     {

@@ -91,6 +91,7 @@ protected:
         ASSERT_EQ(0, m_init->SetListener(&m_steps));
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_TRUE(gui_test::DemoDevicesIn(m_init->OwnDeviceInfo()));
         ASSERT_TRUE(m_pcs.Role().WaitForCount(CFLCULoginRequest::kOperation, 1));
         m_page.reset(new GXM::QANPRMonitorCtrl);
         GXM::AttachPageServices(m_page.get(), m_services);

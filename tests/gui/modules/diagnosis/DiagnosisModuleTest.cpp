@@ -74,6 +74,7 @@
 #include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVerdictColumn.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
+#include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/TestPageServices.h"
@@ -173,6 +174,7 @@ protected:
         ASSERT_EQ(0, m_init->SetListener(&m_steps));
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_TRUE(gui_test::DemoDevicesIn(m_init->OwnDeviceInfo()));
     }
     void TearDown() override
     {
