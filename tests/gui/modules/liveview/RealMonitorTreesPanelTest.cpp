@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "OrganisationBuilds.h"
 #include "SimLoginTest.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -56,7 +57,10 @@ protected:
         m_panel = std::make_unique<QRealMonitorTrees>();
         m_panel->resize(300, 600);
         m_panel->show();
+        // The tree shows what the device information holds, then its own organisation answer.
+        guitest::OrganisationBuilds builds(m_panel->OrgTree()->TreeCtrl());
         ASSERT_EQ(0, m_panel->Init(m_entity.get(), m_strHistory));
+        ASSERT_TRUE(builds.WaitForFirst());
         ASSERT_TRUE(
             live_test::WaitFor([&] { return m_panel->OrgTree()->FindItemById(kChannel) != nullptr; }, 60000));
     }
