@@ -75,6 +75,7 @@
 #include "gui/modules/diagnosis/QVerdictColumn.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/ClientInitDone.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/TestPageServices.h"
@@ -190,8 +191,12 @@ protected:
     void Open(int nVerdictRows)
     {
         m_module.reset(new QVideoDiagnoseCtrl);
+        // The results ask for the root's report at the tree's first build and again once
+        // its own organisation answer has rebuilt it; the second replaces the first.
+        guitest::OrganisationBuilds builds(m_module->ResultStat()->Tree()->TreeCtrl());
         ASSERT_EQ(0, m_module->Init(m_init->OwnDeviceInfo(), m_entity.get()));
         ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+        ASSERT_TRUE(builds.WaitForFirst());
         // It opens on the results; most checks work in the channel list.
         m_module->Tabs()->setCurrentWidget(m_module->ChannelList());
         ASSERT_TRUE(live_test::WaitFor([&] {
@@ -578,14 +583,28 @@ TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
             m_sim.Groups().diagReports.push_back(std::to_string(i % 2 ? 9 : 2) + ":DEMO-NVR-01$1$0$1");
     }
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    ASSERT_TRUE(ReportListed(1000));
     EXPECT_EQ((QVector<int>{0, 0, 0, 0, 500, 500}), m_module->ResultStat()->Counts());
-    EXPECT_EQ(1000, m_module->ResultStat()->Model()->rowCount());
-    std::vector<std::string> pages;
+    // The session of the last page asked is the one fetched whole: both its pages, one stop.
+    std::string strSession;
     for (const platformsim::Received& r : m_sim.Requests())
         if (r.operation == CFLCUGetDiagReportDataRequest::kOperation)
+            strSession = r.fields.at("querySession");
+    ASSERT_FALSE(strSession.empty());
+    const auto stopsOfSession = [&] {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.operation == CFLCUStopGetDiagReportRequest::kOperation &&
+                 r.fields.at("querySession") == strSession;
+        return n;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return stopsOfSession() > 0; }, "the stop of the fetched report"));
+    std::vector<std::string> pages;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == CFLCUGetDiagReportDataRequest::kOperation && r.fields.at("querySession") == strSession)
             pages.push_back(r.fields.at("page"));
     EXPECT_EQ((std::vector<std::string>{"0+500", "500+500"}), pages);
-    EXPECT_EQ(1, Stops());
+    EXPECT_EQ(1, stopsOfSession());
 }
 
 // The server's "no record" is an empty result: the lists and the chart empty,
