@@ -205,11 +205,13 @@ TEST_F(ZpPlayTest, SnapshotsAreJpegAndBmpOfThePictureSize)
     EXPECT_EQ(zp.ZP_SnapPicture(port, dir.File("early.jpg").c_str(), 1), 0);
     ASSERT_EQ(zp.ZP_Play(port, 0), 1);
     ASSERT_TRUE(decoded.WaitPictures(5));
-    ASSERT_EQ(zp.ZP_Pause(port, 1), 1);
-    EXPECT_EQ(zp.ZP_SnapPicture(port, nullptr, 1), 0);
     std::string jpeg = dir.File("snap.jpg");
     std::string bmp = dir.File("snap.bmp");
+    // Taken once a picture is shown (a decoded one may still wait for its time), then paused on it.
     ASSERT_TRUE(player_test::PollUntil([&] { return zp.ZP_SnapPicture(port, jpeg.c_str(), 1) == 1; }, 30000));
+    ASSERT_EQ(zp.ZP_Pause(port, 1), 1);
+    EXPECT_EQ(zp.ZP_SnapPicture(port, nullptr, 1), 0);
+    ASSERT_EQ(zp.ZP_SnapPicture(port, jpeg.c_str(), 1), 1);
     ASSERT_EQ(zp.ZP_SnapPicture(port, bmp.c_str(), 0), 1);
     EXPECT_EQ(zp.ZP_SnapPicture(port, dir.File("no/such/folder.bmp").c_str(), 0), 0);
     for (const std::string& file : {jpeg, bmp}) {
