@@ -47,6 +47,7 @@
 #include "gui/support/AlarmDetailVideo.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
@@ -119,9 +120,12 @@ protected:
         ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QDoorCtrl);
         AttachPageServices(m_page.get(), m_services);
+        guitest::OrganisationBuilds builds(m_page->TreeWnd()->Tree()->TreeCtrl());
         ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, 1));
+        // The tree shows what the device information holds, then its own organisation answer.
+        ASSERT_TRUE(builds.WaitForFirst());
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 
 #include "ClientLoginTest.h"
 #include "LiveTestSupport.h"
+#include "OrganisationBuilds.h"
 #include "SkinLook.h"
 #include "client/media/CDBHandler.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -82,10 +83,13 @@ protected:
         file.close();
 
         m_page = std::make_unique<GXM::QLocalResMgrCtrl>();
+        guitest::OrganisationBuilds builds(m_page->Query()->Tree()->TreeCtrl());
         ASSERT_EQ(0, m_page->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
         EXPECT_EQ(-1, m_page->InitComponents(nullptr));
         ASSERT_EQ(0, m_page->InitComponents(m_entity.get()));
         ASSERT_TRUE(live_test::Show(*m_page, 1500, 900));
+        // The tree shows what the device information holds, then its own organisation answer.
+        ASSERT_TRUE(builds.WaitForFirst());
         ASSERT_TRUE(
             live_test::WaitFor([&] { return m_page->Query()->Tree()->FindItemById(kCorridor) != nullptr; }));
     }

@@ -34,6 +34,7 @@
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimTvWallDemo.h"
@@ -131,8 +132,11 @@ protected:
     {
         std::unique_ptr<QTVMatrixTaskCtrl> pPage(new QTVMatrixTaskCtrl(nullptr, 0));
         AttachPageServices(pPage.get(), m_services);
+        guitest::OrganisationBuilds builds(pPage->Editor()->Tree()->TreeCtrl());
         EXPECT_EQ(0, pPage->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
         EXPECT_TRUE(live_test::Show(*pPage, 1280, 760));
+        // The editor's tree shows what the device information holds, then its own organisation answer.
+        EXPECT_TRUE(builds.WaitForFirst());
         return pPage;
     }
     QSetMatrixTaskDlg* Editor() const { return m_page->Editor(); }
