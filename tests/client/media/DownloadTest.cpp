@@ -682,6 +682,8 @@ TEST_F(DownloadTest, AFileThatCannotBeWrittenWholeIsNotReportedAsFinished)
         m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false, "", "", 0);
     ASSERT_GE(id, 0);
     const int session = m_sessions.Nth(1);
+    // The stream is up before its data comes, as the platform's are.
+    ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "result" && e.id == id && e.a == 0; }));
     ASSERT_EQ(0, Feed(session, Frame(1, 0, std::vector<uint8_t>(200000, 3))));
     DataOver(session);
     ASSERT_TRUE(m_log.WaitDone(id));
