@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 
@@ -33,5 +34,14 @@ private:
     QObject m_context;  // the connection goes with the counter
     int m_nBuilds = 0;
 };
+
+// Every tree the tree asked its worker for has been built: what the worker
+// holds reached the tree, and the tree applied it.
+inline ::testing::AssertionResult TreeBuilt(GXM::QDeviceTreeCtrl* pCtrl)
+{
+    if (GXM::CTreeMsgTransfer* pWorker = pCtrl->GetTreeMsgTransfer())
+        pWorker->WaitIdle();
+    return live_test::WaitFor([pCtrl] { return pCtrl->PendingCount() == 0; }, "the tree's pending builds");
+}
 
 }  // namespace guitest

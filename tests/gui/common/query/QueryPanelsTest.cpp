@@ -68,6 +68,7 @@
 #include "gui/common/query/QueryTree.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
@@ -126,6 +127,7 @@ protected:
         RWSdk::GetGroupMsg loaded;
         loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
         GXM::CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_tree);
+        ASSERT_TRUE(guitest::TreeBuilt(pTree->TreeCtrl()));
         ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById(kCorridor) != nullptr; }));
     }
     void OpenAlarmPanel()

@@ -93,6 +93,8 @@ protected:
         panel.GetTreeWnd()->RequestTree();
         m_panels.push_back(&panel);
         ASSERT_TRUE(live_test::Show(panel, 300, 700));
+        // Its InitTree and the request above each build the tree: a build after a pick drops it.
+        ASSERT_TRUE(guitest::TreeBuilt(panel.GetTreeWnd()->TreeCtrl()));
         ASSERT_TRUE(
             live_test::WaitFor([&] { return panel.GetTreeWnd()->FindItemById(Shelf(11)) != nullptr; }));
     }

@@ -6,6 +6,7 @@
 
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
+#include "OrganisationBuilds.h"
 #include "SimLoginTest.h"
 #include "TestPageServices.h"
 #include "cfl/client/CFLCUQueryRecord.h"
@@ -18,8 +19,6 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
-#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
@@ -91,12 +90,9 @@ inline bool Tick(GXM::QDeviceTreeWnd* pTree, const std::string& strId, bool bChe
 }
 
 // Every tree the tree window asked its worker for has been built.
-inline bool TreeBuilt(GXM::QDeviceTreeWnd* pTree)
+inline ::testing::AssertionResult TreeBuilt(GXM::QDeviceTreeWnd* pTree)
 {
-    GXM::QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
-    if (GXM::CTreeMsgTransfer* pWorker = pCtrl->GetTreeMsgTransfer())
-        pWorker->WaitIdle();
-    return live_test::WaitFor([&] { return pCtrl->PendingCount() == 0; }, "the tree's pending builds");
+    return guitest::TreeBuilt(pTree->TreeCtrl());
 }
 
 class RecordPage : public gui_test::SimLoginTest {
