@@ -38,6 +38,7 @@
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
 
@@ -268,6 +269,7 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
     QDeviceTreeWnd* tree = sources->DeviceTree();
     ASSERT_TRUE(live_test::WaitFor([&] { return tree->FindItemById("DEMO-NVR-01$1$0$3") && tree->FindItemById(kRightless); }));
+    ASSERT_TRUE(guitest::TreeBuilt(tree->TreeCtrl()));
     const auto tick = [&](std::initializer_list<int> types) {
         for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
             if ((*it)->parent())

@@ -35,6 +35,7 @@
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
 
@@ -152,6 +153,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
         EXPECT_EQ(QStringLiteral("Yes"), Cell(action, 0, 2));
         EXPECT_EQ(QStringLiteral("30"), Cell(action, 0, 3));
         ASSERT_TRUE(live_test::WaitFor([&] { return video->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2"); }));
+        ASSERT_TRUE(guitest::TreeBuilt(video->DeviceTree()->TreeCtrl()));
         skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-links-demo");
         links->OutputButton()->click();
         skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-outputs-demo");
@@ -201,6 +203,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     // One camera source.
     QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
     ASSERT_TRUE(live_test::WaitFor([&] { return sources->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$1"); }));
+    ASSERT_TRUE(guitest::TreeBuilt(sources->DeviceTree()->TreeCtrl()));
     ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
     // Two types ticked in the type tree make two sources of the camera.
     for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
@@ -251,6 +254,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     links->OutputButton()->click();
     QAlarmSchemeLinkActionDlg* action = links->ActionPage();
     ASSERT_TRUE(live_test::WaitFor([&] { return action->DeviceTree()->FindItemById("DEMO-NVR-01$4$0$0"); }));
+    ASSERT_TRUE(guitest::TreeBuilt(action->DeviceTree()->TreeCtrl()));
     EXPECT_FALSE(action->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$0")) << "cameras are no outputs";
     EXPECT_FALSE(action->DeviceTree()->FindItemById("DEMO-NVR-02$4$0$0")) << "an output without the right";
     ASSERT_TRUE(action->DeviceTree()->SetItemCheckById("DEMO-NVR-01$4$0$0", true));
@@ -261,6 +265,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     EXPECT_EQ(QStringLiteral("Yes"), Cell(action, 0, 2));
     // The lighting control of the environment host carries no alarm-output right and is taken all the same.
     ASSERT_TRUE(live_test::WaitFor([&] { return action->DeviceTree()->FindItemById("DEMO-ENV-01$10$0$4"); }));
+    ASSERT_TRUE(guitest::TreeBuilt(action->DeviceTree()->TreeCtrl()));
     EXPECT_EQ(801, action->DeviceTree()->FindItemById("DEMO-ENV-01$10$0$4")->GetDevType());
     ASSERT_TRUE(action->DeviceTree()->SetItemCheckById("DEMO-ENV-01$10$0$4", true));
     QTest::mouseClick(action->AddButton(), Qt::LeftButton);
