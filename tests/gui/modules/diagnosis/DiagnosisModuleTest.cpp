@@ -75,9 +75,9 @@
 #include "gui/modules/diagnosis/QVerdictColumn.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/ClientInitDone.h"
-#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -601,7 +601,8 @@ TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
     ASSERT_TRUE(live_test::WaitFor([&] { return stopsOfSession() > 0; }, "the stop of the fetched report"));
     std::vector<std::string> pages;
     for (const platformsim::Received& r : m_sim.Requests())
-        if (r.operation == CFLCUGetDiagReportDataRequest::kOperation && r.fields.at("querySession") == strSession)
+        if (r.operation == CFLCUGetDiagReportDataRequest::kOperation &&
+            r.fields.at("querySession") == strSession)
             pages.push_back(r.fields.at("page"));
     EXPECT_EQ((std::vector<std::string>{"0+500", "500+500"}), pages);
     EXPECT_EQ(1, stopsOfSession());

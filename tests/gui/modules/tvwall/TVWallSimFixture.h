@@ -34,7 +34,7 @@
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
-#include "OrganisationBuilds.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimTvWallDemo.h"
