@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PtzCameraRelay.h"
 
@@ -17,7 +19,7 @@ const char kOrg[] =
 
 bool Load(platformsim::PlatformSim& sim, const std::string& text)
 {
-    const std::string path = ::testing::TempDir() + "ptz-cameras.txt";
+    const std::string path = ::testing::TempDir() + "ptz-cameras-" + std::to_string(getpid()) + ".txt";
     FILE* f = fopen(path.c_str(), "w");
     if (!f)
         return false;

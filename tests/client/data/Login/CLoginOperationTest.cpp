@@ -2,6 +2,8 @@
 // version check.
 #include <fstream>
 
+#include <unistd.h>
+
 #include "LoginFixture.h"
 #include "client/data/Login/DLoginStepMessage.h"
 
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CLoginVersion, AMatchAtTheEndOfTheFileIsNotReadPast)
 {
     wbl::DRefPtr<GXM::CLogin> login(new GXM::CLogin);
-    std::string path = ::testing::TempDir() + "Version-end.xml";
+    std::string path = ::testing::TempDir() + "Version-end-" + std::to_string(getpid()) + ".xml";
     std::ofstream(path) << "version version";
     login->SetVersionFile(path);
     EXPECT_FALSE(login->CheckClientVersion("1"));

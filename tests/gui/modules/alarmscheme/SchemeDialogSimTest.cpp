@@ -204,7 +204,8 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     }
 
     // Exported to a package and imported back over itself.
-    const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("night-watch.xml");
+    const QString path = QString::fromStdString(::testing::TempDir()) +
+                         QStringLiteral("night-watch-%1.xml").arg(QCoreApplication::applicationPid());
     QFile::remove(path);
     m_services->ChoosePath(path);
     m_services->ChoosePath(path);
@@ -365,7 +366,8 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
          "Scheme 1 of the file was refused: Be true that the schemeName is not include space."},
     };
     const size_t before = StoredCount();
-    const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("broken-scheme.xml");
+    const QString path = QString::fromStdString(::testing::TempDir()) +
+                         QStringLiteral("broken-scheme-%1.xml").arg(QCoreApplication::applicationPid());
     for (const auto& c : kCases) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -429,7 +429,8 @@ TEST_F(TourModule, ExportWritesTheStoreAndImportRebuildsBothTabsAfterTheQuestion
     const int nGate = MakeTask("Gate", {{0, "DEMO-NVR-01$1$0$0"}});
     ASSERT_GT(nGate, 0);
     QTaskCtrl* pView = m_manager->TaskView();
-    const QString strFile = QString::fromStdString(::testing::TempDir()) + "tour-export.xml";
+    const QString strFile = QString::fromStdString(::testing::TempDir()) +
+                            QStringLiteral("tour-export-%1.xml").arg(QCoreApplication::applicationPid());
     QFile::remove(strFile);
     pView->ExportButton(1)->click();
     EXPECT_FALSE(QFile::exists(strFile)) << "cancelled";
