@@ -7,6 +7,7 @@
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "SimLoginTest.h"
+#include "cfl/client/CFLCUQueryRecord.h"
 #include "client/components/COprLogHandle.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
@@ -574,6 +575,9 @@ TEST_F(MultiPlaybackPopup, AQueryWhileAnotherRunsAsksTheOperator)
         {"kept", GXM::Answer::Cancel, GXM::RecordQueryResult::kBusy, ""},
         {"dropped", GXM::Answer::Ok, 0, "Querying record,please wait!"},
     };
+    // The first answer is held long enough that the second query always finds the first
+    // on its way, however long the GUI thread waits between the two.
+    m_sim.SetDelayMs(CFLCUQueryRecordRequest::kOperation, 3000);
     for (const auto& r : kRows) {
         SCOPED_TRACE(r.what);
         const int nAsked = m_services->Questions().size();
