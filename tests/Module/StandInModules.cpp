@@ -21,8 +21,18 @@ StandInModule::~StandInModule()
 
 int StandInModule::PushMsg(wbl::DMessage* msg)
 {
-    ++m_pushes;
+    {
+        std::lock_guard<std::mutex> lock(m_pushMutex);
+        ++m_pushes;
+    }
+    m_pushed.notify_all();
     return IRWSDKModule::PushMsg(msg);
+}
+
+bool StandInModule::WaitPushes(int count)
+{
+    std::unique_lock<std::mutex> lock(m_pushMutex);
+    return m_pushed.wait_for(lock, std::chrono::seconds(30), [&] { return m_pushes.load() >= count; });
 }
 
 void StandInModule::DispatchMsg(wbl::DMessage* raw)

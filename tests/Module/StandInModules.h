@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,6 +83,8 @@ public:
 
     // Pushes made onto this queue, counted on the pushing thread.
     int Pushes() const { return m_pushes.load(); }
+    // Waits until count pushes were made (false after 30 s).
+    bool WaitPushes(int count);
     std::vector<Received> All();
     // Waits until count messages arrived (false after 5 s).
     bool WaitCount(size_t count);
@@ -141,6 +144,8 @@ protected:
 private:
     const int m_nKind;
     std::atomic<int> m_pushes{0};
+    std::mutex m_pushMutex;
+    std::condition_variable m_pushed;
     std::mutex m_mutex;
     std::vector<Received> m_received;
     std::vector<StateChange> m_stateChanges;

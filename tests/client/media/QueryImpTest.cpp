@@ -215,10 +215,8 @@ TEST_F(QueryImpTest, AForgottenSubscriberIsNotCalledByTheAnswersOnTheirWay)
         ASSERT_GT(m_query.QueryRecordDate("A$1", 3, 0, 1000, 1900, gone.get()), 0);
         // The record query goes out at the batch's first tick, the day query at once: both are
         // queued at the module before it answers, ahead of the next day query.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (Cms()->Pushes() < nPushed + 2 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(nPushed + 2, Cms()->Pushes()) << "the record and day queries reach the module";
+        ASSERT_TRUE(Cms()->WaitPushes(nPushed + 2)) << "the record and day queries reach the module";
+        ASSERT_EQ(nPushed + 2, Cms()->Pushes());
         ASSERT_TRUE(Cms()->WaitCount(1));
         m_query.Forget(gone.get());
         gone.reset();
