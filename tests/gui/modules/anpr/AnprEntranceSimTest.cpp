@@ -56,13 +56,7 @@ protected:
         ASSERT_EQ(0, m_init->SetListener(&m_steps));
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
-        // The log-in goes on once the departments are in; the devices come after.
-        ASSERT_TRUE(live_test::WaitFor(
-            [&] {
-                GXM::EncChannelInfo bay;
-                return m_init->OwnDeviceInfo()->GetBayChannelInfo(kEntrance, bay) == 0;
-            },
-            "the entrance bay in the device information"));
+        ASSERT_TRUE(gui_test::DemoDevicesIn(m_init->OwnDeviceInfo()));
         ASSERT_TRUE(m_pcs.Role().WaitForCount(CFLCULoginRequest::kOperation, 1));
     }
     void TearDown() override

@@ -89,12 +89,6 @@ inline bool Tick(GXM::QDeviceTreeWnd* pTree, const std::string& strId, bool bChe
     return true;
 }
 
-// Every tree the tree window asked its worker for has been built.
-inline ::testing::AssertionResult TreeBuilt(GXM::QDeviceTreeWnd* pTree)
-{
-    return guitest::TreeBuilt(pTree->TreeCtrl());
-}
-
 class RecordPage : public gui_test::SimLoginTest {
 protected:
     // Hourly: the demo site's day of records, each played from the start the path names.
@@ -114,7 +108,7 @@ protected:
         m_pPage->SetClientInit(&m_login);
         ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
         // Its Init and its showing each ask for the tree: a build after a pick would drop it.
-        ASSERT_TRUE(TreeBuilt(m_pPage->OrgTree()));
+        ASSERT_TRUE(guitest::TreeBuilt(m_pPage->OrgTree()->TreeCtrl()));
         m_pBoxes = std::make_unique<guitest::ProgramServices>();
     }
     void TearDown() override

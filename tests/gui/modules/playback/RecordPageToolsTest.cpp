@@ -622,7 +622,7 @@ TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChos
     pPanel->SourceButton(2)->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->OrgTree()->FindItemById(kCamera) != nullptr; }));
     // The page shown asks its tree anew; a rebuild after the tick would clear it and the days.
-    ASSERT_TRUE(TreeBuilt(m_pPage->OrgTree()));
+    ASSERT_TRUE(guitest::TreeBuilt(m_pPage->OrgTree()->TreeCtrl()));
     // A channel ticked in the tree: the calendar asks for its days and marks them.
     ASSERT_TRUE(Tick(m_pPage->OrgTree(), kCamera));
     EXPECT_EQ(QStringList{kCamera}, pPanel->DateChannels());
