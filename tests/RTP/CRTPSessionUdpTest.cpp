@@ -247,11 +247,15 @@ TEST(CRTPSessionUdp, MediaOnlyFromTheExpectedPeer)
     session.SetRTPListener(&recorder);
     int32_t port = rtp_test::ListenSomewhere(session, "0.0.0.0");
     ASSERT_GT(port, 0);
-    ASSERT_EQ(session.SetExpectedPeer("127.0.0.1", 0), 0);
+    // The server's host is one no other program on this machine sends from:
+    // a stream of another program that reached this port by chance is a
+    // stranger too, never the latched peer.
+    ASSERT_EQ(session.SetExpectedPeer("127.0.0.3", 0), 0);
     PlainSocket stranger(SOCK_DGRAM, "127.0.0.2");
     ASSERT_TRUE(stranger.Bound());
-    PlainSocket server(SOCK_DGRAM);
-    PlainSocket serverOtherPort(SOCK_DGRAM);
+    PlainSocket server(SOCK_DGRAM, "127.0.0.3");
+    PlainSocket serverOtherPort(SOCK_DGRAM, "127.0.0.3");
+    ASSERT_TRUE(server.Bound() && serverOtherPort.Bound());
     // A stranger host first, then the server, then another port of the
     // server's host after the peer was latched.
     ASSERT_TRUE(stranger.SendTo(rtp_test::RtpBytes(1, 10), port));
@@ -263,7 +267,7 @@ TEST(CRTPSessionUdp, MediaOnlyFromTheExpectedPeer)
     ASSERT_EQ(recorder.rtp.size(), 2u);
     EXPECT_EQ(Seq(recorder.rtp[0].bytes), 2);
     EXPECT_EQ(Seq(recorder.rtp[1].bytes), 4);
-    EXPECT_EQ(session.GetRejectedCount(), 2);
+    EXPECT_GE(session.GetRejectedCount(), 2);
     ASSERT_EQ(recorder.peers.size(), 1u);
     EXPECT_EQ(recorder.peers[0].port, server.Port());
 }
