@@ -154,6 +154,7 @@ struct Collected {
     std::map<uint32_t, std::string> payloads;  // extended sequence -> payload
     size_t frames = 0;                         // marker bits seen
     uint32_t last = 0;
+    uint32_t lastFrameEnd = 0;  // the highest sequence that carried a marker bit
     bool any = false;
 
     void Add(const uint8_t* rtp, size_t length)
@@ -174,8 +175,10 @@ struct Collected {
         any = true;
         last = extended;
         payloads[extended].assign(reinterpret_cast<const char*>(rtp + header), length - header);
-        if (rtp[1] & 0x80)
+        if (rtp[1] & 0x80) {
             ++frames;
+            lastFrameEnd = std::max(lastFrameEnd, extended);
+        }
     }
 
     size_t Gaps() const
@@ -185,11 +188,16 @@ struct Collected {
         return (payloads.rbegin()->first - payloads.begin()->first + 1) - payloads.size();
     }
 
+    // Whole pictures only: what came after the last one's marker (the next
+    // picture's parameter sets, its first packets) is cut off.
     std::string AnnexB() const
     {
         H264Depacketizer depacketizer;
-        for (const auto& entry : payloads)
+        for (const auto& entry : payloads) {
+            if (entry.first > lastFrameEnd)
+                break;
             depacketizer.Add(reinterpret_cast<const uint8_t*>(entry.second.data()), entry.second.size());
+        }
         return depacketizer.Stream();
     }
 };
