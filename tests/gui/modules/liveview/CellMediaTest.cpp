@@ -30,6 +30,7 @@
 #include "support/UserFolders.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
@@ -52,6 +53,27 @@ const char* kOrg =
     <Channel id="DEV2$1$0$0" name="cam0" channelType="1" rights="1"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
+
+// Whether the file's H.264 holds a sequence parameter set and a key picture
+// after it: where a reader can begin. The cameras here share one encoder, so
+// a recording joins mid group and begins with pictures no reader can decode.
+bool HoldsKeyFrame(const QString& strFile)
+{
+    QFile file(strFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const QByteArray start("\0\0\1", 3);
+    bool bParameters = false;
+    for (int at = bytes.indexOf(start); at >= 0 && at + 3 < bytes.size(); at = bytes.indexOf(start, at + 3)) {
+        const int nType = bytes[at + 3] & 0x1f;
+        if (nType == 7)
+            bParameters = true;
+        else if (nType == 5 && bParameters)
+            return true;
+    }
+    return false;
+}
 
 class CellMedia : public live_test::LivePeersTest<CellMedia> {
 public:
@@ -166,16 +188,16 @@ TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
     ASSERT_TRUE(WaitNotice("Start Record Succeed"));
     // The recording asks for a stream of its own.
     ASSERT_TRUE(live_test::WaitFor([&] { return Requests() == 2; })) << Requests();
-    // About two seconds of the stream reach the file.
+    // About two seconds of the stream reach the file, a key frame among them.
     ASSERT_TRUE(live_test::WaitFor([&] {
         QDirIterator it(m_dir.path() + "/Record", QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            if (it.fileInfo().size() > 150000)
+            if (it.fileInfo().size() > 150000 && HoldsKeyFrame(it.filePath()))
                 return true;
         }
         return false;
-    })) << "the recording grows";
+    })) << "the recording grows and holds a key frame";
     EXPECT_EQ(Requests(), 2) << "the recording has one stream of its own";
 
     // The second press stops it.
