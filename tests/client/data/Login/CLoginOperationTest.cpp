@@ -2,10 +2,9 @@
 // version check.
 #include <fstream>
 
-#include <unistd.h>
-
 #include "LoginFixture.h"
 #include "client/data/Login/DLoginStepMessage.h"
+#include "support/Process.h"
 
 namespace logintest {
 namespace {
@@ -80,9 +79,8 @@ class VersionCheck : public LoginTest, public ::testing::WithParamInterface<Vers
 TEST_P(VersionCheck, AnOlderLocalVersionEndsTheLogIn)
 {
     const VersionCase& c = GetParam();
-    std::string path = ::testing::TempDir() + "Version-" +
-                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml";
-    std::remove(path.c_str());
+    kva_test::TempDir dir;
+    const std::string path = dir.File("Version.xml");
     if (c.file) {
         std::ofstream(path) << c.file;
     }
@@ -95,7 +93,6 @@ TEST_P(VersionCheck, AnOlderLocalVersionEndsTheLogIn)
     } else {
         EXPECT_EQ("Login OK", m_rec.Notices()[0].text);
     }
-    std::remove(path.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CLoginVersion, AMatchAtTheEndOfTheFileIsNotReadPast)
 {
     wbl::DRefPtr<GXM::CLogin> login(new GXM::CLogin);
-    std::string path = ::testing::TempDir() + "Version-end-" + std::to_string(getpid()) + ".xml";
+    kva_test::TempDir dir;
+    const std::string path = dir.File("Version.xml");
     std::ofstream(path) << "version version";
     login->SetVersionFile(path);
     EXPECT_FALSE(login->CheckClientVersion("1"));
     EXPECT_FALSE(login->CheckClientVersion("99"));
-    std::remove(path.c_str());
 }
 
 }  // namespace

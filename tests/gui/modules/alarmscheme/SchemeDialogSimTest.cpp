@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -204,9 +205,8 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     }
 
     // Exported to a package and imported back over itself.
-    const QString path = QString::fromStdString(::testing::TempDir()) +
-                         QStringLiteral("night-watch-%1.xml").arg(QCoreApplication::applicationPid());
-    QFile::remove(path);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("night-watch.xml");
     m_services->ChoosePath(path);
     m_services->ChoosePath(path);
     const int row = RowOf(list, "Night-watch");
@@ -366,8 +366,8 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
          "Scheme 1 of the file was refused: Be true that the schemeName is not include space."},
     };
     const size_t before = StoredCount();
-    const QString path = QString::fromStdString(::testing::TempDir()) +
-                         QStringLiteral("broken-scheme-%1.xml").arg(QCoreApplication::applicationPid());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken-scheme.xml");
     for (const auto& c : kCases) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -383,7 +383,6 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
         EXPECT_EQ(nullptr, list->Book()->Row("Fine-two")) << c.what;
         EXPECT_FALSE(list->Book()->SaveTimer()->isActive()) << c.what;
     }
-    QFile::remove(path);
     EXPECT_EQ(before, StoredCount());
 
     // The sound package goes in, with the demo scheme's sources.
@@ -395,7 +394,6 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
     EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-one"); }));
     EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(), list->Book()->Record("Fine-one")->sources.size());
-    QFile::remove(path);
 }
 
 }  // namespace

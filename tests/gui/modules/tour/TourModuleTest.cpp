@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -429,9 +430,8 @@ TEST_F(TourModule, ExportWritesTheStoreAndImportRebuildsBothTabsAfterTheQuestion
     const int nGate = MakeTask("Gate", {{0, "DEMO-NVR-01$1$0$0"}});
     ASSERT_GT(nGate, 0);
     QTaskCtrl* pView = m_manager->TaskView();
-    const QString strFile = QString::fromStdString(::testing::TempDir()) +
-                            QStringLiteral("tour-export-%1.xml").arg(QCoreApplication::applicationPid());
-    QFile::remove(strFile);
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath("tour-export.xml");
     pView->ExportButton(1)->click();
     EXPECT_FALSE(QFile::exists(strFile)) << "cancelled";
     m_services->ChoosePath(strFile);
@@ -457,7 +457,6 @@ TEST_F(TourModule, ExportWritesTheStoreAndImportRebuildsBothTabsAfterTheQuestion
                                "Import Proj success!"}),
                   answers.Texts());
     }
-    QFile::remove(strFile);
 }
 
 TEST_F(TourModule, SectionsAndNamesAreCheckedBeforeTheyReachTheComponent)
