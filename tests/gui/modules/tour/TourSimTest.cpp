@@ -67,6 +67,7 @@
 #include "gui/support/LivePeers.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
@@ -752,7 +753,10 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
                 pDlg->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
                 pDlg->AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
             }
+            guitest::OrganisationBuilds builds(treed.Tree()->TreeCtrl());
             ASSERT_EQ(0, treed.InitTree(client.m_entity.get()));
+            // The tree shows what the device information holds, then its own organisation answer.
+            ASSERT_TRUE(builds.WaitForFirst());
             ASSERT_TRUE(treed.Tree()->IsOptionFlagSet());
             ASSERT_FALSE(plain.Tree()->IsOptionFlagSet());
             const auto preview = [&](QTaskSetDlg& dlg, TreeItem* pItem) {
@@ -821,11 +825,14 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         Client client(sim.Port());
         QTaskSetDlg dlg(client.m_task);
         dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+        guitest::OrganisationBuilds builds(dlg.Tree()->TreeCtrl());
         ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
         dlg.LoadTask(-1);
         dlg.SetTaskName("Full");
         dlg.SetWndCount(4);
         ASSERT_TRUE(live_test::Show(dlg, 927, 646));
+        // The tree shows what the device information holds, then its own organisation answer.
+        ASSERT_TRUE(builds.WaitForFirst());
         QDeviceTreeWnd* pTree = dlg.Tree();
         TreeItem* pRecorder = nullptr;
         ASSERT_TRUE(live_test::WaitFor([&] {
@@ -1028,6 +1035,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
         {
             QTaskSetDlg dlg(client.m_task);
             dlg.SetDeviceInfo(pInfo);
+            guitest::OrganisationBuilds builds(dlg.Tree()->TreeCtrl());
             ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
             EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "no preview without its maker";
             dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
@@ -1037,6 +1045,8 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             dlg.SetTaskName("Dragged");
             dlg.SetWndCount(4);
             ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
+            // The tree shows what the device information holds, then its own organisation answer.
+            ASSERT_TRUE(builds.WaitForFirst());
             QDeviceTreeWnd* pTree = dlg.Tree();
             TreeItem* pReception = nullptr;
             TreeItem* pCorridor = nullptr;
@@ -1333,12 +1343,15 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
         {
             QTaskSetDlg dlg(client.m_task);
             dlg.SetDeviceInfo(pInfo);
+            guitest::OrganisationBuilds builds(dlg.Tree()->TreeCtrl());
             ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
             dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
             ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
             ASSERT_EQ(0, dlg.SetPreviewOption(true));
             dlg.LoadTask(-1);
             ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
+            // The tree shows what the device information holds, then its own organisation answer.
+            ASSERT_TRUE(builds.WaitForFirst());
             const auto item = [&] {
                 TreeItem* pItem = nullptr;
                 EXPECT_TRUE(live_test::WaitFor([&] {
