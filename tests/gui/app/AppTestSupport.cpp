@@ -10,7 +10,13 @@
 #include <QScreen>
 #include <QThread>
 
+#include <atomic>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKCBMessage.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/support/OrganisationBuilds.h"
 
 namespace apptest {
 
@@ -191,6 +197,44 @@ void Client::Stop()
         m_process.kill();
         m_process.waitForFinished(15000);
     }
+}
+
+namespace {
+
+// The highest sequence of an organisation answer heard: they grow with each request.
+int OnGroupAnswer(int, RWSdk::RWSDKCBMessage* pMsg, void* pUserData)
+{
+    auto* pHeard = static_cast<std::atomic<int>*>(pUserData);
+    if (pMsg && pMsg->m_nTypeId == RWSdk::RWSDK_CMD_GET_GROUP &&
+        pMsg->m_nKind == RWSdk::RWSDK_MSG_KIND_RESPONSE) {
+        int nHeard = pHeard->load();
+        while (pMsg->m_nSequence > nHeard && !pHeard->compare_exchange_weak(nHeard, pMsg->m_nSequence)) {
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+::testing::AssertionResult OrganisationSettled(RWSdk::IRWSDKEntity* pEntity, GXM::QDeviceTreeCtrl* pTree)
+{
+    RWSdk::IRWSDKFuncBase* pFacade = pEntity ? pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL) : nullptr;
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pFacade);
+    if (!pGeneral || !pTree)
+        return ::testing::AssertionFailure() << "no entity or no tree";
+    // Registered after the trees' workers, this callback hears an answer after they have.
+    std::atomic<int> nHeard{0};
+    if (pFacade->AddCallbackInfo(&OnGroupAnswer, &nHeard) != 0)
+        return ::testing::AssertionFailure() << "the answer cannot be listened to";
+    const int nAsked = pGeneral->GetGroup("001", 0, -1);
+    ::testing::AssertionResult heard =
+        nAsked > 0
+            ? WaitFor([&] { return nHeard.load() >= nAsked; }, "the organisation asked for last", 60000)
+            : ::testing::AssertionFailure() << "the organisation cannot be asked for";
+    pFacade->DelCallbackInfo(&OnGroupAnswer, &nHeard);
+    if (!heard)
+        return heard;
+    return guitest::TreeBuilt(pTree);
 }
 
 }  // namespace apptest

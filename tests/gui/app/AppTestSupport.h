@@ -15,6 +15,13 @@
 
 extern bool g_bHaveX;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+namespace GXM {
+class QDeviceTreeCtrl;
+}
+
 namespace apptest {
 
 // A program folder of its own: the program's skins copied in; the program
@@ -59,6 +66,11 @@ template <class F, class = gui_wait::IfSeen<F>>
 {
     return gui_wait::Await(condition, what, gui_wait::MakeSeen(std::move(seen)), nTimeoutMs, 20);
 }
+// In the shell every page's tree is built again from each organisation answer any
+// page asked for, the pages made at start included. This asks once more and waits
+// until the answer reached this process and the tree applied it: the answers come
+// in the order asked, so no earlier one is still on its way.
+::testing::AssertionResult OrganisationSettled(RWSdk::IRWSDKEntity* pEntity, GXM::QDeviceTreeCtrl* pTree);
 // The whole X screen, saved under the suite's artefacts folder.
 QImage GrabScreen(const QString& strName);
 bool Near(const QColor& actual, const QColor& expected, int nTolerance = 24);

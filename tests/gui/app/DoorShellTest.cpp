@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "Src/RWSDKEntityImpl.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -59,6 +61,8 @@ TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
     auto* pPage = dynamic_cast<QDoorCtrl*>(app.Module("GXM::QDoorCtrl"));
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
     QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
+    // The pages made at start ask for the organisation too: each answer builds the tree again.
+    ASSERT_TRUE(apptest::OrganisationSettled(app.Entity(), pTree->TreeCtrl()));
     ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-DOOR-01") != nullptr; }));
     emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-DOOR-01"), pTree);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Board()->FirstRowOf("DEMO-DOOR-01") == 0; }));
@@ -119,6 +123,8 @@ TEST_F(DoorShell, TheMapPagesDoorCommandReachesTheDoorPageOnce)
     auto* pMap = pMapModule->findChild<QEmapCtrl*>();
     ASSERT_NE(nullptr, pMap);
     QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
+    // The pages made at start ask for the organisation too: each answer builds the tree again.
+    ASSERT_TRUE(apptest::OrganisationSettled(app.Entity(), pTree->TreeCtrl()));
     ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-DOOR-01") != nullptr; }));
     emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-DOOR-01"), pTree);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Board()->FirstRowOf("DEMO-DOOR-01") == 0; }));

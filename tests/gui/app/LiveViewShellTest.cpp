@@ -32,6 +32,7 @@
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
+#include "Src/RWSDKEntityImpl.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
@@ -66,6 +67,7 @@
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
@@ -442,6 +444,9 @@ TEST_F(LiveViewShell, UnsavedFavouritesAreSavedWhenTheMainWindowClosesAndTheOper
             return pFav->GetRootItem() != nullptr && pPage->Trees()->OrgTree()->FindItemById("DEV1$1$0$1");
         },
         20000));
+    // The pages made at start ask for the organisation too: each answer builds both trees again.
+    ASSERT_TRUE(apptest::OrganisationSettled(app.Entity(), pPage->Trees()->OrgTree()->TreeCtrl()));
+    ASSERT_TRUE(guitest::TreeBuilt(pFav->TreeCtrl()));
     const TreeItem* pCamera = pPage->Trees()->OrgTree()->FindItemById("DEV1$1$0$1");
     pFav->SetCurrentItem(pFav->GetRootItem());
     FavouriteEntry entry;
