@@ -53,6 +53,7 @@
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/modules/dynenv/QSortHeaderView.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
 #include "Src/msg/PecMsg.h"
@@ -111,6 +112,7 @@ protected:
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         m_page.reset(new QDynamicEnvironmentCtrl);
+        m_builds = std::make_unique<guitest::OrganisationBuilds>(m_page->TreeWnd()->TreeCtrl());
         ASSERT_EQ(0, InitPage(*m_page));
         m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_GRID);
         m_page->resize(1200, 500);
@@ -118,6 +120,7 @@ protected:
     }
     void TearDown() override
     {
+        m_builds.reset();
         m_page.reset();
         m_stream.DetachComponent();
         m_render.UnInit();
@@ -196,6 +199,7 @@ protected:
     CRealStreamOperation m_stream;
     COprLogHandle m_oprLog;
     std::unique_ptr<QDynamicEnvironmentCtrl> m_page;
+    std::unique_ptr<guitest::OrganisationBuilds> m_builds;  // the page's tree built from its organisation answer
 };
 
 TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
@@ -578,6 +582,9 @@ TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysTh
     QDeviceTreeWnd* pTree = m_page->TreeWnd();
     QDynEnvGridView* pGrid = m_page->GridView();
     EXPECT_TRUE(pGrid->isAncestorOf(pTree)) << "the tree is the grid's";
+    // The tree shows what the device information holds, then its own organisation answer: an item
+    // clicked before is gone.
+    ASSERT_TRUE(m_builds->WaitForFirst());
     ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
     EXPECT_EQ(nullptr, pTree->FindItemById("DEMO-IPC-01$1$0$0")) << "cameras are no sensors";
     // Before any report every sensor of the tree has its tile, without a value.
