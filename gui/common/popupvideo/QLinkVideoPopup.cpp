@@ -8,6 +8,7 @@
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/common/popupvideo/QLinkCellBtnMgr.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "wbl/log/DPrintLog.h"
@@ -102,6 +103,18 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     pSide->addLayout(m_pUser);
     pBody->addLayout(pSide);
     pLayout->addLayout(pBody, 1);
+    // The cells' strip lies over the grid, hidden until the mouse rests on a cell.
+    m_pCellBar = new QLinkCellBtnMgr(m_pGridArea);
+    m_pCellBar->InitBtns();
+    m_pCellBar->SetMode(false);
+    m_pCellBar->SetOwner(this);
+    m_pCellBar->hide();
+    m_pCellBar->installEventFilter(this);
+    connect(m_pCellBar, &QLinkCellBtnMgr::sgnToolBtnClicked, this, &QLinkVideoPopup::OnCellBarClicked);
+    m_pCellBarTimer = new QTimer(this);
+    m_pCellBarTimer->setSingleShot(true);
+    m_pCellBarTimer->setInterval(QLinkCellBtnMgr::kShowDelayMs);
+    connect(m_pCellBarTimer, &QTimer::timeout, this, &QLinkVideoPopup::ShowCellBar);
     BuildTools(pColumn, pSide);
     Divide(1);
     connect(m_pClose, &QToolButton::clicked, this, &QWidget::close);
@@ -135,12 +148,17 @@ int QLinkVideoPopup::SetVideoComponents(IRealStreamComponent* pStream, IRenderCo
 
 void QLinkVideoPopup::Divide(int nCount)
 {
+    HideCellBar();
     for (CellState& cell : m_cells) {
         CloseCell(cell);
         delete cell.pSurface;
         delete cell.pWidget;
     }
     m_cells.clear();
+    // The cells the mouse was on are gone, the enter and leave events of their going with them.
+    m_nHovered = -1;
+    if (m_pCellBarTimer)
+        m_pCellBarTimer->stop();
     m_nEnlarged = -1;
     const int nCells = link_split::SplitFor(nCount);
     const link_split::Grid grid = link_split::GridOf(nCells);
@@ -223,6 +241,21 @@ void QLinkVideoPopup::AddCameraRow(const QString& strChannel, int nCell)
         pItem->setEditable(false);
     row[ColCameraName]->setToolTip(row[ColCameraName]->text());
     m_pModel->appendRow(row);
+}
+
+int QLinkVideoPopup::CloseLinkCell(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size() || m_cells[nCell].strChannel.isEmpty())
+        return -1;
+    CellState& cell = m_cells[nCell];
+    CloseCell(cell);
+    cell.strChannel.clear();
+    // An empty cell says nothing of the camera it showed.
+    cell.bOffline = false;
+    cell.bRefused = false;
+    ShowNote(cell);
+    BlankWndNo(nCell);
+    return 0;
 }
 
 void QLinkVideoPopup::BlankWndNo(int nCell)
@@ -426,6 +459,7 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
         }
     }
     UpdateInfo();
+    ShowCellBar();
 }
 
 void QLinkVideoPopup::CloseCell(CellState& cell)
@@ -501,14 +535,9 @@ int QLinkVideoPopup::OnVideoDevChange(const char* pszDeviceId, int nKind)
     if (!pszDeviceId || nKind != 1)
         return -1;
     const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
-    for (int i = 0; i < m_cells.size(); ++i) {
-        CellState& cell = m_cells[i];
-        if (!cell.strChannel.startsWith(strPrefix))
-            continue;
-        CloseCell(cell);
-        cell.strChannel.clear();
-        BlankWndNo(i);
-    }
+    for (int i = 0; i < m_cells.size(); ++i)
+        if (m_cells[i].strChannel.startsWith(strPrefix))
+            CloseLinkCell(i);
     UpdateTools();
     ShowSelectedRow();
     return 0;

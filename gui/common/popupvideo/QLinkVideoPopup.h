@@ -33,6 +33,7 @@ class IRecordAccessComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
 class QCellVideoSurface;
+class QLinkCellBtnMgr;
 class QLocalRecord;
 class QPtzCtrl;
 class QRealStreamListener;
@@ -170,6 +171,15 @@ public:
     QStringList CameraList() const;
     // The row the table marks (that of the selected cell's camera), -1 for none.
     int MarkedRow() const;
+    // The strip over the cell the mouse rests on, while that cell plays or opens; its close
+    // button closes the cell's video and blanks its camera's window number.
+    QLinkCellBtnMgr* CellBar() const { return m_pCellBar; }
+    // The cell the strip lies over, -1 while it is hidden.
+    int CellBarCell() const;
+    // Whether the mouse has come onto a cell and the strip waits for it to rest there.
+    bool CellBarWaiting() const;
+    // The cell the mouse is on (or on its strip), -1 for none.
+    int HoveredCell() const { return m_nHovered; }
 
 signals:
     // The user closed the window.
@@ -184,6 +194,7 @@ protected:
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
     void OnRecordResult(int nId, int nResult);
+    void OnCellBarClicked(int nButton);
 
 private:
     struct CellState {
@@ -209,6 +220,14 @@ private:
     void AddCameraRow(const QString& strChannel, int nCell);
     // The row of a closed cell keeps its camera and loses its cell's number.
     void BlankWndNo(int nCell);
+    // Closes a cell that shows a camera and leaves it empty; its row stays. -1 for none.
+    int CloseLinkCell(int nCell);
+    void OnCellHover(int nCell, bool bEntered);
+    // Shows the strip over the cell the mouse rests on when that cell has a stream, else hides it.
+    void ShowCellBar();
+    void HideCellBar();
+    bool CellBarFits(int nCell) const;
+    void PlaceCellBar();
     void SetUpCameraTable();
     void PlayCell(CellState& cell);
     bool MayView(const QString& strChannel) const;
@@ -258,6 +277,9 @@ private:
     int m_nTalkPort = 0;
     QLabel* m_pNotice = nullptr;
     QList<QToolButton*> m_tools;
+    QLinkCellBtnMgr* m_pCellBar = nullptr;
+    QTimer* m_pCellBarTimer = nullptr;
+    int m_nHovered = -1;  // the cell the mouse is on, -1 for none
     QTalkStreamListener* m_pTalkListener = nullptr;
 };
 

@@ -7,24 +7,28 @@
 #include "Src/IRWSDKTalk.h"
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRealStreamComponent.h"
+#include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/common/popupvideo/QLinkCellBtnMgr.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,6 +53,11 @@ const Tool kTools[] = {
     {"BTN_TALK", QT_TRANSLATE_NOOP("GXM::QLinkVideoPopup", "Talk"), true},
     {"BTN_PTZ", QT_TRANSLATE_NOOP("GXM::QLinkVideoPopup", "PTZ"), true},
 };
+
+bool UnderCursor(const QWidget* pWidget)
+{
+    return pWidget && pWidget->rect().contains(pWidget->mapFromGlobal(QCursor::pos()));
+}
 
 }  // namespace
 
@@ -237,19 +246,129 @@ void QLinkVideoPopup::ShowSelectedRow()
 
 bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    const bool bDouble = pEvent->type() == QEvent::MouseButtonDblClick;
-    if (pEvent->type() == QEvent::MouseButtonPress || bDouble)
-        for (int i = 0; i < m_cells.size(); ++i)
-            if (m_cells[i].pWidget == pObject) {
-                if (!bDouble) {
-                    SelectCell(i);
-                    break;
-                }
-                // A double click shows the cell alone, the next one brings the split back.
-                SwitchEnlarged(i);
-                return true;
-            }
+    const QEvent::Type type = pEvent->type();
+    if (pObject == m_pCellBar) {
+        // Off the strip and off its cell, the mouse takes the strip with it.
+        if (type == QEvent::Leave && m_nHovered >= 0 && m_nHovered < m_cells.size() &&
+            !UnderCursor(m_cells[m_nHovered].pWidget)) {
+            m_nHovered = -1;
+            HideCellBar();
+        }
+        return QDialog::eventFilter(pObject, pEvent);
+    }
+    int nCell = -1;
+    for (int i = 0; i < m_cells.size() && nCell < 0; ++i)
+        if (m_cells[i].pWidget == pObject)
+            nCell = i;
+    if (nCell < 0)
+        return QDialog::eventFilter(pObject, pEvent);
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            SelectCell(nCell);
+            break;
+        case QEvent::MouseButtonDblClick:
+            // A double click shows the cell alone, the next one brings the split back.
+            SwitchEnlarged(nCell);
+            return true;
+        case QEvent::Enter:
+        case QEvent::Leave:
+            OnCellHover(nCell, type == QEvent::Enter);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (nCell == CellBarCell())
+                PlaceCellBar();
+            break;
+        case QEvent::Hide:
+            if (nCell == CellBarCell())
+                HideCellBar();
+            break;
+        default:
+            break;
+    }
     return QDialog::eventFilter(pObject, pEvent);
+}
+
+void QLinkVideoPopup::OnCellHover(int nCell, bool bEntered)
+{
+    if (!m_pCellBar)
+        return;
+    if (bEntered) {
+        // Back from the strip onto its own cell: the strip stays.
+        if (nCell == CellBarCell())
+            return;
+        m_nHovered = nCell;
+        HideCellBar();
+        m_pCellBarTimer->start();
+        return;
+    }
+    m_pCellBarTimer->stop();
+    // Onto the strip, which lies over the cell: the mouse is still on the cell.
+    if (nCell == CellBarCell() && UnderCursor(m_pCellBar))
+        return;
+    m_nHovered = -1;
+    HideCellBar();
+}
+
+bool QLinkVideoPopup::CellBarFits(int nCell) const
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return false;
+    // A cell that plays or waits for its stream; an empty, failed, refused or offline one has none.
+    const CellState& cell = m_cells[nCell];
+    return !cell.strChannel.isEmpty() && cell.nSession > 0 && !cell.bFailed && !cell.bRefused &&
+           !cell.bOffline;
+}
+
+void QLinkVideoPopup::ShowCellBar()
+{
+    // Only once the mouse rests on a cell.
+    if (!m_pCellBar || m_nHovered < 0 || m_pCellBarTimer->isActive())
+        return;
+    if (!CellBarFits(m_nHovered)) {
+        HideCellBar();
+        return;
+    }
+    PlaceCellBar();
+    m_pCellBar->SetTitle(QString());
+    m_pCellBar->CloseButton()->setEnabled(true);
+    m_pCellBar->raise();
+    m_pCellBar->show();
+}
+
+void QLinkVideoPopup::HideCellBar()
+{
+    if (m_pCellBar)
+        m_pCellBar->hide();
+}
+
+void QLinkVideoPopup::PlaceCellBar()
+{
+    if (m_nHovered < 0 || m_nHovered >= m_cells.size())
+        return;
+    const QRect cell = m_cells[m_nHovered].pWidget->geometry();
+    m_pCellBar->setGeometry(cell.x(), cell.y(), cell.width(), m_pCellBar->CloseButton()->height());
+}
+
+int QLinkVideoPopup::CellBarCell() const
+{
+    return m_pCellBar && !m_pCellBar->isHidden() ? m_nHovered : -1;
+}
+
+bool QLinkVideoPopup::CellBarWaiting() const
+{
+    return m_pCellBarTimer && m_pCellBarTimer->isActive();
+}
+
+void QLinkVideoPopup::OnCellBarClicked(int nButton)
+{
+    const int nCell = CellBarCell();
+    if (nButton != QLinkCellBtnMgr::kClose || nCell < 0)
+        return;
+    // The cell under the mouse closes; its camera's row stays without a window number.
+    CloseLinkCell(nCell);
+    UpdateTools();
+    ShowSelectedRow();
 }
 
 bool QLinkVideoPopup::PtzCellInfo(int nCell, QString* pChannelId, int* pVideoState, int* pRecordKind) const
@@ -290,6 +409,8 @@ void QLinkVideoPopup::UpdateTools()
     QToolButton* pPtz = ToolButton("BTN_PTZ");
     pPtz->setVisible(m_bPtzShown);
     pPtz->setEnabled(m_pPtz != nullptr);
+    // The strip follows its cell: it goes with the cell's stream.
+    ShowCellBar();
 }
 
 bool QLinkVideoPopup::IsRecording(int nCell) const

@@ -386,6 +386,13 @@
     </message>
 </context>
 <context>
+    <name>QLinkCellBtnMgr</name>
+    <message>
+        <source>close video</source>
+        <translation>Close video</translation>
+    </message>
+</context>
+<context>
     <name>QRealPlayBtnMgr</name>
         <message>
             <source>Audio</source>
