@@ -1236,6 +1236,9 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
 {
     kva_test::UserFolders folders;
     skin_test::SkinnedProgram program;
+    // The pies and tiles measured below are the ones the page's own organisation answer builds,
+    // with the skin in place.
+    ASSERT_TRUE(m_builds->WaitForFirst());
     DynEnvStatePieCtrl* pBoard = m_page->PieBoard();
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
@@ -1588,6 +1591,8 @@ namespace {
 TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOutput)
 {
     skin_test::SkinnedProgram program;
+    // The tiles are the ones the page's own organisation answer builds, with the skin's pictures.
+    ASSERT_TRUE(m_builds->WaitForFirst());
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     const char* kCalm = "DEMO-ENV-01$10$0$1";
     const char* kLight = "DEMO-ENV-01$10$0$4";
