@@ -14,9 +14,11 @@
 #include <string>
 
 #include "ShellModuleTest.h"
+#include "Src/RWSDKEntityImpl.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
@@ -94,6 +96,8 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
                 ids << QString::fromStdString(pItem->GetId());
         return ids;
     };
+    // The answers asked for at start land first: the rebuild seen is the push's.
+    ASSERT_TRUE(apptest::OrganisationSettled(app.Entity(), pPage->ChannelTree()->TreeCtrl()));
     QSignalSpy rebuilt(pPage->ChannelTree(), &QDeviceTreeWnd::sgnReCreateTree);
     ASSERT_GT(m_sim.PushOrganisation(), 0);
     ASSERT_TRUE(apptest::WaitFor([&] { return rebuilt.count() > 0; }, "the tree read anew"));

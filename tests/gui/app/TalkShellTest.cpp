@@ -48,6 +48,7 @@
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
+#include "Src/RWSDKEntityImpl.h"
 #include "audio/AudioBackend.h"
 #include "audio/G711.h"
 #include "audio/SoundMixer.h"
@@ -79,6 +80,7 @@
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "gui/modules/talk/QTalkMonitorCtrlBtnMgr.h"
 #include "gui/modules/talk/QTalkMonitorRightPartWnd.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
@@ -202,7 +204,8 @@ protected:
         ShellModuleTest::TearDown();
     }
 
-    // Logs in and opens the talk tile.
+    // Logs in and opens the talk tile. The pages made at start ask for the organisation too, and
+    // each answer builds every page's trees again: the cases take tree items once all have landed.
     void OpenTalk(QKVAClientApp& app, QTalkMonitorCtrl*& pPage)
     {
         ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
@@ -210,6 +213,9 @@ protected:
         ASSERT_NE(nullptr, pModule);
         pPage = pModule->Page();
         ASSERT_NE(nullptr, pPage);
+        ASSERT_TRUE(apptest::OrganisationSettled(app.Entity(), pPage->TalkTree()->TreeCtrl()));
+        ASSERT_TRUE(guitest::TreeBuilt(pPage->BroadcastTree()->TreeCtrl()));
+        ASSERT_TRUE(guitest::TreeBuilt(pPage->FavouriteTree()->TreeCtrl()));
     }
 
     // The talk tree's item of the device, once the organisation reached it.
