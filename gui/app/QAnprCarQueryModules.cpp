@@ -1,5 +1,6 @@
 #include "gui/app/QAnprCarQueryModules.h"
 
+#include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"

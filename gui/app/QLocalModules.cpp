@@ -1,5 +1,6 @@
 #include "gui/app/QLocalModules.h"
 
+#include "Src/RWSDKEntityImpl.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"

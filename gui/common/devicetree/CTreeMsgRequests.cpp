@@ -5,6 +5,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 
 #include <cstdio>
+#include "Src/IRWSDKGeneral.h"
 #include "gui/common/devicetree/TreeWorkerSupport.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"

@@ -146,34 +146,6 @@ int CTreeMsgTransfer::UnregisterListener(ITreeMsgListener* pListener)
     return 0;
 }
 
-template <class Visit>
-void CTreeMsgTransfer::ForEachListener(Visit visit)
-{
-    std::vector<ITreeMsgListener*> listeners;
-    {
-        std::lock_guard<std::mutex> lock(m_listenerMutex);
-        for (const auto& entry : m_mapListener)
-            listeners.push_back(entry.first);
-    }
-    for (ITreeMsgListener* pListener : listeners) {
-        Listener listener;
-        {
-            std::lock_guard<std::mutex> lock(m_listenerMutex);
-            auto it = m_mapListener.find(pListener);
-            if (it == m_mapListener.end())
-                continue;
-            listener = it->second;
-            m_pCalling = pListener;
-        }
-        visit(pListener, listener);
-        {
-            std::lock_guard<std::mutex> lock(m_listenerMutex);
-            m_pCalling = nullptr;
-        }
-        m_callDone.notify_all();
-    }
-}
-
 bool CTreeMsgTransfer::FindListener(ITreeMsgListener* pListener, Listener& listener)
 {
     std::lock_guard<std::mutex> lock(m_listenerMutex);

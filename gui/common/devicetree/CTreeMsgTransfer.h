@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeXmlDocument.h"
@@ -161,5 +162,33 @@ private:
     std::map<std::string, ItemStatus> m_mapItemStatus;
     std::map<int, std::string> m_mapSessionToID;
 };
+
+template <class Visit>
+void CTreeMsgTransfer::ForEachListener(Visit visit)
+{
+    std::vector<ITreeMsgListener*> listeners;
+    {
+        std::lock_guard<std::mutex> lock(m_listenerMutex);
+        for (const auto& entry : m_mapListener)
+            listeners.push_back(entry.first);
+    }
+    for (ITreeMsgListener* pListener : listeners) {
+        Listener listener;
+        {
+            std::lock_guard<std::mutex> lock(m_listenerMutex);
+            auto it = m_mapListener.find(pListener);
+            if (it == m_mapListener.end())
+                continue;
+            listener = it->second;
+            m_pCalling = pListener;
+        }
+        visit(pListener, listener);
+        {
+            std::lock_guard<std::mutex> lock(m_listenerMutex);
+            m_pCalling = nullptr;
+        }
+        m_callDone.notify_all();
+    }
+}
 
 }  // namespace GXM

@@ -13,6 +13,7 @@
 #include "gui/common/query/QQueryTagImp.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryRecordImp.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
