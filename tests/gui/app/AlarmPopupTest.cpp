@@ -58,8 +58,9 @@ TEST(AlarmPopup, Placement)
         QPoint at(-1, -1);
         EXPECT_EQ(c.bMoves,
                   QKVAClientApp::PlaceSuspendDlg(area, c.mainWnd, c.popup, c.bNew, c.bLocation, &at));
-        if (c.bMoves)
+        if (c.bMoves) {
             EXPECT_EQ(c.at, at);
+        }
     }
 }
 

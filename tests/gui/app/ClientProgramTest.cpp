@@ -433,8 +433,9 @@ TEST_F(ClientProgram, TermSignalEndsTheProgramCleanly)
         ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
         EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
         EXPECT_TRUE(client.Log().contains("stopped by signal 15")) << client.Log().toStdString();
-        if (c.bDirect)
+        if (c.bDirect) {
             EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
+        }
         EXPECT_FALSE(client.Log().contains("ERROR: AddressSanitizer"));
         // Nothing restarted in its place: the next start gets the single-instance guard.
         apptest::Client next(dir.Path());

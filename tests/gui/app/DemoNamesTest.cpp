@@ -64,8 +64,9 @@ TEST(DemoNames, EachDemoFileServesItsNamesInTheLanguageAskedFor)
             ASSERT_EQ(original.size(), names.size()) << c.pszLanguage;
             for (const QString& strName : names)
                 EXPECT_TRUE(c.fits(strName)) << "\"" << strName.toStdString() << "\" is not " << c.pszWhat;
-            if (*c.pszLanguage == '\0')
+            if (*c.pszLanguage == '\0') {
                 EXPECT_EQ(original, names);
+            }
         }
     }
     // The organisation takes the set too; text that does not parse stays as it is.

@@ -81,8 +81,9 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     EXPECT_EQ(kept.bShowErrorInfo, play.bShowErrorInfo);
     EXPECT_EQ(kept.nRecordMaxSeconds, play.nRecordMaxSeconds);
     EXPECT_EQ(kept.bPtzBtnShow, pPage->LinkVideoWnd()->PtzButtonShown());
-    if (!kept.strRecordPath.isEmpty())
+    if (!kept.strRecordPath.isEmpty()) {
         EXPECT_EQ(kept.strRecordPath, pPage->LinkVideoWnd()->RecordPath());
+    }
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-shell.png");

@@ -45,9 +45,10 @@ TEST(LoginInfo, TimeFormats)
         auto* pMonth = panel.findChild<QLabel*>("lbLoginMonth");
         ASSERT_NE(nullptr, pMonth);
         EXPECT_EQ(c.pszMonth == nullptr, pMonth->isHidden());
-        if (c.pszMonth)
+        if (c.pszMonth) {
             EXPECT_TRUE(QRegularExpression(c.pszMonth).match(pMonth->text()).hasMatch())
                 << pMonth->text().toStdString();
+        }
         // Rights applied later name the user again without a new log-in time.
         const QString strLogin = panel.LoginTimeText();
         panel.SetLoginInfo("admin", "10.0.0.1", QString());

@@ -97,8 +97,9 @@ TEST(SecretStore, RememberedPasswordLivesInTheKeyringOnly)
     config.PutUserFirst("admin", "Keyr1ng-pass", true);
     ASSERT_TRUE(config.Save());
     EXPECT_FALSE(dir.ReadConfig("loginconfig.ini").contains("Keyr1ng-pass"));
-    if (!QStandardPaths::findExecutable("secret-tool").isEmpty())
+    if (!QStandardPaths::findExecutable("secret-tool").isEmpty()) {
         EXPECT_EQ(QString("Keyr1ng-pass"), keyring.Lookup("10.2.2.2", "admin"));
+    }
 
     QLoginConfig again;
     again.Load();
@@ -163,8 +164,9 @@ TEST(SecretStore, TheSettingsFtpPasswordComesBackFromTheKeyringAfterARestart)
     QFile file(strPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("Keyr1ng-ftp"));
-    if (!QStandardPaths::findExecutable("secret-tool").isEmpty())
+    if (!QStandardPaths::findExecutable("secret-tool").isEmpty()) {
         EXPECT_EQ(QString("Keyr1ng-ftp"), keyring.Lookup("ftp:ftp://10.0.0.9", "pics"));
+    }
     std::unique_ptr<QLocalConfigCtrl> pNext = SettingsModule(strPath);
     EXPECT_EQ("Keyr1ng-ftp", pNext->GetStrConfigInfo(32).toStdString());
     EXPECT_FALSE(pNext->findChild<QLabel*>("lblLoadProblem")->isVisibleTo(pNext.get()));

@@ -95,8 +95,9 @@ protected:
         m_tree->SetTreeMsgTransfer(&m_worker);
         ASSERT_EQ(0, m_tree->InitDeviceTreeCtrl(kVideo | TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE, false,
                                                 false, nTreeType, 1, 0, false, strHistoryPath, 0));
-        if (nTreeType == kFavouriteTree)
+        if (nTreeType == kFavouriteTree) {
             ASSERT_EQ(0, m_worker.LoadFavourite());
+        }
         GroupLoaded();
         ASSERT_TRUE(guitest::WaitFor([&] { return m_tree->GetRootItem() != nullptr; }, 60000));
     }

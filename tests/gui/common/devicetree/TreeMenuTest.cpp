@@ -229,8 +229,9 @@ TEST_F(TreeMenuFixture, MenuPerTreeAndNodeKind)
         const bool bShown =
             action.BuildMenu(Item(c.wnd == &m_fav ? m_favCtrl : m_ctrl, c.type, "x", c.status), c.wnd);
         EXPECT_EQ(c.menu != nullptr, bShown);
-        if (c.menu != nullptr)
+        if (c.menu != nullptr) {
             EXPECT_EQ(QString::fromUtf8(c.menu), Describe(action.GetMenu()));
+        }
     }
 }
 
@@ -391,9 +392,10 @@ TEST_F(TreeMenuFixture, PageCommandsFollowTheTreeEntries)
         m_action.OnDevTreeItemRc(Item(m_ctrl, TREE_TYPE_DEVICE, "dev-7", 1), &m_org);
         ASSERT_EQ(1, spy.size());
         EXPECT_EQ(QStringLiteral("dev-7"), spy[0][0].toString());
-        if (spy[0].size() > 1)
+        if (spy[0].size() > 1) {
             EXPECT_EQ(QStringLiteral("SN-dev-7"), spy[0][1].toString())
                 << "the device's serial number goes along";
+        }
     }
     // The favourites root with the file entries: each reaches the favourites window.
     PickingAction files;

@@ -305,8 +305,9 @@ TEST_F(LocalRecordMedia, FailuresAreReportedAndNothingIsLeftOpen)
     ASSERT_GT(nFailed, 0);
     ASSERT_TRUE(own.WaitFor("get", [&](const Event& e) { return e.session == nFailed; }));
     for (const Event& e : own.Of("get"))
-        if (e.session == nFailed)
+        if (e.session == nFailed) {
             EXPECT_NE(e.result, 0) << "the stream cannot be played";
+        }
     ASSERT_TRUE(guitest::WaitFor([&] { return results.count() >= 1 && nOtherSeen >= 1; }, 60000));
     EXPECT_EQ(Results(results), (std::vector<std::pair<int, int>>{{nFailed, 1}}));
     EXPECT_EQ(pRecorder->StopRecord(nFailed), 0);

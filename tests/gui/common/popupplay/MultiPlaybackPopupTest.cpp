@@ -635,8 +635,9 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
     for (const auto& c : kSpeeds) {
         EXPECT_EQ(c.nSpeed, GXM::QPlaybackCommonCtrl::SpeedFromSlider(c.nPosition)) << c.nPosition;
         EXPECT_EQ(c.pszText, GXM::QPlaybackCommonCtrl::SpeedText(c.nSpeed).toStdString()) << c.nPosition;
-        if (c.nPosition >= 1 && c.nPosition <= 9)
+        if (c.nPosition >= 1 && c.nPosition <= 9) {
             EXPECT_EQ(c.nPosition, GXM::QPlaybackCommonCtrl::SliderFromSpeed(c.nSpeed));
+        }
     }
     // The speed slider: 65 px over 1 to 9; its right end asks for 10, which the slider keeps at 9.
     EXPECT_EQ(1, GXM::QPlaybackCommonCtrl::SpeedPositionAt(0, 65, 1, 9));

@@ -152,8 +152,9 @@ TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTak
         const int nBefore = Requests();
         m_wnd.SetStreamType(s.nType);
         ASSERT_TRUE(live_test::WaitFor([&] { return Requests() - nBefore == s.nNewRequests; })) << s.why;
-        if (s.nNewRequests > 0)
+        if (s.nNewRequests > 0) {
             EXPECT_EQ(std::vector<int>{s.nFirst}, LastTypes(1)) << s.why;
+        }
         EXPECT_EQ(s.nFirst, m_wnd.CellStreamType(0)) << s.why;
         EXPECT_EQ(s.nSecond, m_wnd.CellStreamType(1)) << s.why;
         EXPECT_EQ(s.bNotice, m_wnd.NoticeText() == QLinkVideoPopup::tr("No AssisStream Right")) << s.why;

@@ -67,8 +67,9 @@ TEST(LinkVideoRights, ACameraWithoutTheViewRightIsListedNotPlayedAndFollowsTheRi
         // Without a stream the cells also say that their video did not open.
         EXPECT_EQ(c.bSecondRefused, wnd.CellNote(1) == QLinkVideoPopup::tr("No device right")) << c.why;
         EXPECT_NE(QLinkVideoPopup::tr("No device right"), wnd.CellNote(0)) << c.why;
-        if (c.bSecondRefused)
+        if (c.bSecondRefused) {
             EXPECT_EQ(QLinkVideoPopup::tr("No device right"), note(1)->text()) << c.why;
+        }
         EXPECT_EQ((QStringList{"D1$1$0$0", "D1$1$0$1"}), wnd.Channels()) << c.why << ": the cells keep their cameras";
         EXPECT_EQ(2, wnd.CameraList().size()) << c.why;
     }

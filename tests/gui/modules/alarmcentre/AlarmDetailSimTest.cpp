@@ -305,8 +305,9 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         << "the platform is asked to talk to the entrance's device";
     // The demo's entrance has no talk peer: its talk may have ended with its failure by now;
     // otherwise the operator's second click stops it.
-    if (pLive->IsTalking())
+    if (pLive->IsTalking()) {
         EXPECT_EQ(0, pLive->ToggleTalk());
+    }
     EXPECT_FALSE(pLive->IsTalking());
     // Centring a camera the operator may not steer is refused with the reason.
     ASSERT_TRUE(m_sim.SetChannelRights("DEMO-PTZ-01$1$0$0", 1));

@@ -286,8 +286,9 @@ TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsT
         m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(a)));
         EXPECT_EQ(c.bListed, pList->Record({a.sourceId, c.nType}) != nullptr) << c.nType;
         EXPECT_EQ(c.nSpoken, m_link->SpokenCount() - nBefore) << c.nType;
-        if (c.nSpoken > 0)
+        if (c.nSpoken > 0) {
             EXPECT_TRUE(m_link->SpokenText().contains(QString::fromStdString(a.sourceName))) << c.nType;
+        }
     }
     EXPECT_TRUE(m_link->isVisible());
 

@@ -33,8 +33,9 @@ TEST_F(AlarmCentreSim, AlarmSourcesAreNamedByTheirDevicesChannel)
     for (const auto& c : cases) {
         GXM::DeviceInfo device;
         ASSERT_EQ(0, pInfo->GetDeviceInfo(c.device, device)) << c.device;
-        if (c.type != 0)
+        if (c.type != 0) {
             ASSERT_EQ(c.type, device.m_nDevType) << c.device;
+        }
         std::string strName = "untouched";
         const int nResult = GXM::CreateAlarmSourceByChannel(device, pInfo, c.index, c.avoid, &strName);
         EXPECT_EQ(c.result == 0, nResult == 0) << c.device << " " << c.index;

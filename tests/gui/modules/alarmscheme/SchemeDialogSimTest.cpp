@@ -372,8 +372,9 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
-        if (c.size > 0)
+        if (c.size > 0) {
             ASSERT_TRUE(file.resize(c.size));
+        }
         file.close();
         ClearBoxes();
         list->ImportFrom(path);
@@ -533,9 +534,10 @@ TEST_F(SchemeDialogSimTest, ASchemeChangedElsewhereWhileModifiedHereIsAskedAbout
         }));
         EXPECT_EQ(!accept, dlg.Wizard()->isVisible());
         EXPECT_EQ(accept, list->isVisible());
-        if (!accept)
+        if (!accept) {
             EXPECT_EQ("Changed-once", dlg.Wizard()->GetConfigAlarmScheme()->description)
                 << "the wizard edits the other client's scheme";
+        }
         Decline(false);
         if (!accept)
             QTest::mouseClick(dlg.Wizard()->CancelButton(), Qt::LeftButton);

@@ -183,8 +183,9 @@ TEST(SchemeDocumentTest, DocumentShapes)
         const std::string& text = data.links[0]->todos.at(0);
         ASSERT_EQ(0, config.Read(text.data(), text.size()));
         EXPECT_EQ(c.enables ? 2u : 0u, config.videos.size());
-        if (c.enables)
+        if (c.enables) {
             EXPECT_EQ(1u, config.videos.count(0));  // the first written source's rule
+        }
         // The whole document reads back.
         ParsedScheme parsed;
         Parse(Print(data), parsed);

@@ -185,8 +185,9 @@ TEST_F(SchemePackageTest, EveryCutOrChangedByteOfAFileIsHandled)
             std::string changed = full;
             changed[at] = c;
             std::vector<std::string> texts;
-            if (CSchemePackage::Decode(changed, texts) != CSchemePackage::NO_ERROR)
+            if (CSchemePackage::Decode(changed, texts) != CSchemePackage::NO_ERROR) {
                 EXPECT_LE(texts.size(), 9u) << at << " " << int(c);
+            }
         }
     for (size_t cut = 0; cut < full.size(); ++cut) {
         std::vector<std::string> texts;

@@ -112,13 +112,15 @@ TEST(AnprCarRecordPage, TheFormSelectsBySpanAndPlateAndPagesByTwenty)
         const platformsim::CarQuery q = platformsim::ParseCarQuery(c.query);
         const std::vector<platformsim::CarRecord> selected = platformsim::SelectCarRecords(records, q);
         ASSERT_EQ(c.selected, selected.size());
-        if (!selected.empty())
+        if (!selected.empty()) {
             EXPECT_EQ(c.newest, selected.front().plate);
+        }
         const std::string html = platformsim::CarRecordPageHtml(records, "en", "127.0.0.1:1", q);
         EXPECT_EQ(c.rows, Rows(html));
         const size_t plate = html.find("class=\"plate\">");
-        if (c.rows > 0 && plate != std::string::npos)
+        if (c.rows > 0 && plate != std::string::npos) {
             EXPECT_EQ(c.firstShown, html.substr(plate + std::string("class=\"plate\">").size(), 4));
+        }
         EXPECT_EQ(c.selected == 0, html.find("No records in this period") != std::string::npos);
     }
     const platformsim::CarQuery bad = platformsim::ParseCarQuery("start=2026-02-30+10%3A00");

@@ -207,8 +207,9 @@ TEST_F(AnprEntranceSim, BaysWithoutRightOrOffLineShowWhyAndBadNoticesDoNoHarm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.bOffline)
+        if (c.bOffline) {
             ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENT-01", 2));
+        }
         QANPRForEntrance* pView = nullptr;
         if (c.bOffline) {
             ASSERT_TRUE(live_test::WaitFor([&] {

@@ -293,8 +293,9 @@ TEST(AnprPicView, TheSkinPaintsTheDialogAndALongAddressIsShortenedWithItsTip)
         // The title fits its row too.
         QLabel* pTitle = view.TitleLabel();
         EXPECT_LE(pTitle->fontMetrics().horizontalAdvance(pTitle->text()), pTitle->contentsRect().width());
-        if (!c.bShortened)
+        if (!c.bShortened) {
             EXPECT_EQ(c.strBay, pTitle->text());
+        }
         if (c.bShortened) {
             EXPECT_TRUE(pAddress->text().contains("...")) << pAddress->text().toStdString();
             EXPECT_LT(pAddress->text().size(), c.strBay.size());

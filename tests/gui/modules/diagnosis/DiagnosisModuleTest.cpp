@@ -388,8 +388,9 @@ TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
                                               {"Stairs", "Device offline"}};
     for (int row = 0; row < pModel->rowCount(); ++row) {
         auto it = shown.find(pModel->item(row, QDiagnoseChnList::ColChannel)->text());
-        if (it != shown.end())
+        if (it != shown.end()) {
             EXPECT_EQ(it->second, pModel->item(row, QDiagnoseChnList::ColVerdict)->text());
+        }
     }
     EXPECT_EQ(QString::fromUtf8(kNvrName), pModel->item(1, QDiagnoseChnList::ColDevice)->text());
 }

@@ -71,8 +71,9 @@ TEST(DiagnosisFilter, LeftOutItemsReadNotShownAndOnlyShownItemsDecide)
         int notShown = 0;
         for (int i = 0; i < kDiagnoseKindCount; ++i) {
             notShown += values.At(i) == kDiagNotShown;
-            if ((c.shown >> i) & 1)
+            if ((c.shown >> i) & 1) {
                 EXPECT_EQ(c.values.At(i), values.At(i)) << i;
+            }
         }
         EXPECT_EQ(c.notShown, notShown);
     }

@@ -418,8 +418,9 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
                QDoorAlarmInfoWnd::HandleStateName(1);
     }));
     for (const auto& a : m_ads.Kept())
-        if (a.alarmId == "DOOR-53")
+        if (a.alarmId == "DOOR-53") {
             EXPECT_EQ(2, a.dealMask);
+        }
     skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
     EXPECT_EQ(1, pDlg->DealWithPane()->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDlg->grab().toImage(), "door-alarm-detail");

@@ -317,8 +317,9 @@ TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeader
         QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
                           QPoint(pHeader->sectionViewportPosition(1) + 5, pHeader->height() / 2));
         EXPECT_EQ(1, pHeader->sortIndicatorSection());
-        if (click == 1)
+        if (click == 1) {
             EXPECT_NE(before, pHeader->sortIndicatorOrder());
+        }
         EXPECT_TRUE(sortedAsShown()) << "click " << click;
         EXPECT_NE(pModel->index(0, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt(),
                   pModel->index(pModel->rowCount() - 1, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
@@ -1265,10 +1266,12 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
                     << "the picture of tile " << pTile->objectName().toStdString();
             // "Temperature" is wider than its tile: cut with an ellipsis, whole in the tool tip.
             for (QSensorOrderItem* pTile : tiles) {
-                if (pTile->GetType() == DYN_TYPE_TEMPERATURE)
+                if (pTile->GetType() == DYN_TYPE_TEMPERATURE) {
                     EXPECT_EQ(QCoreApplication::translate("QObject", "DYN_NAME_SHORT_TEMPERATURE"), pTile->toolTip());
-                if (pTile->GetType() == DYN_TYPE_LIGHT_CTRL)
+                }
+                if (pTile->GetType() == DYN_TYPE_LIGHT_CTRL) {
                     EXPECT_TRUE(pTile->toolTip().isEmpty()) << "a name that fits has no tip";
+                }
             }
             pDlg->OnSwapSensorWidget(tiles.at(0), tiles.at(3));
             skin_test::Save(pDlg->grab().toImage(), bSave ? "dynenv-pie-order" : "dynenv-pie-order-cancel");
@@ -1466,8 +1469,9 @@ TEST(DynEnvThumbnails, CellsAreLaidOutInRowsAndOnlyTheVisibleOnesHoldTiles)
         EXPECT_EQ(c.spacing, view.hSpacing()) << c.name;
         EXPECT_EQ(c.left, view.leftMargin()) << c.name;
         EXPECT_EQ(QPointF(c.left, 15), view.itemPos(0)) << c.name;
-        if (c.count == 0)
+        if (c.count == 0) {
             EXPECT_TRUE(view.shownIndices().isEmpty()) << c.name;
+        }
     }
     NumberedTiles tiles(20);
     DynEnvThumbnailView view;

@@ -113,8 +113,9 @@ TEST(DynEnvStore, KeepsItsLimitInOrderAndCountsWhatItDrops)
     const QVector<DynEnvDataReport> bySensor = store.Snapshot();
     for (int i = 1; i < bySensor.size(); ++i) {
         ASSERT_LE(bySensor[i - 1].m_nSensorCode, bySensor[i].m_nSensorCode);
-        if (bySensor[i - 1].m_nSensorCode == bySensor[i].m_nSensorCode)
+        if (bySensor[i - 1].m_nSensorCode == bySensor[i].m_nSensorCode) {
             ASSERT_FALSE(bySensor[i - 1].m_time < bySensor[i].m_time);
+        }
     }
 }
 
@@ -763,10 +764,11 @@ TEST(DynEnvGrid, OnlyTheCellsInViewHaveTilesAndAReusedTileActsOnTheChannelItShow
         EXPECT_EQ(c.cells == 0, grid.findChild<QLabel*>("DynEnvEmpty")->isVisible()) << c.type;
         EXPECT_EQ(c.cells == 0, pView->shownIndices().isEmpty()) << c.type;
         for (int index : pView->shownIndices())
-            if (QWidget* pTile = pView->widgetAt(index))
+            if (QWidget* pTile = pView->widgetAt(index)) {
                 EXPECT_TRUE(IsDynEnvCodeOfType(static_cast<DynEnvThumbnailViewItem*>(pTile)->data().m_nSensorCode,
                                                c.type))
                     << c.type;
+            }
     }
 }
 

@@ -148,8 +148,9 @@ TEST_F(InstantBar, ScaleCountsSecondsBackFromNow)
     const char* texts[] = {"15", "10", "5"};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(labels[i].second, texts[i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(labels[i].first, labels[i - 1].first);
+        }
     }
     m_bar.SetWindow(100);
     EXPECT_EQ(m_bar.Window(), 15);
@@ -443,8 +444,9 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         EXPECT_EQ(m_pWnd->InstantBar()->State(), 0);
         m_pWnd->CloseAllVideo(0);
         EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
-        if (way.bStopsServer)
+        if (way.bStopsServer) {
             ASSERT_TRUE(Peers().Restart(0));
+        }
     }
 }
 

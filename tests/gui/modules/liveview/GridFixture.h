@@ -23,8 +23,9 @@ inline void MakeGrid(std::unique_ptr<GXM::QRealMonitorWnd>& pWnd, const QString&
     pWnd = std::make_unique<GXM::QRealMonitorWnd>();
     pWnd->SetRecordPath(strDir + "/Record/");
     ASSERT_EQ(pWnd->InitWndCount(nCells), 0);
-    if (nSplit != 0)
+    if (nSplit != 0) {
         ASSERT_EQ(pWnd->SetSplitNum(nSplit), 0);
+    }
     ASSERT_EQ(pWnd->SetRealStreamComponent(pStream, &render), 0);
     ASSERT_EQ(pWnd->SetDeviceInfoComponent(pInfo), 0);
 }

@@ -122,8 +122,9 @@ inline void MakePage(std::unique_ptr<GXM::QRealMonitorCtrl>& pPage, GXM::IRealSt
 {
     pPage = std::make_unique<GXM::QRealMonitorCtrl>();
     ASSERT_EQ(0, pPage->Init());
-    if (before)
+    if (before) {
         ASSERT_NO_FATAL_FAILURE(before());
+    }
     ASSERT_EQ(0, pPage->SetRealStreamComponent(pStream, &render));
     ASSERT_EQ(0, pPage->SetIDeviceInfoComponent(pInfo));
 }
@@ -337,8 +338,9 @@ protected:
 
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
-        if (m_options.nReGetStreamMs != 0)
+        if (m_options.nReGetStreamMs != 0) {
             ASSERT_EQ(0, m_stream.SetReGetStreamTime(m_options.nReGetStreamMs));
+        }
         if (m_options.bTask) {
             m_task = static_cast<GXM::Task*>(m_holder.CreateTaskInstance());
             m_task->SetStepInterval(3600 * 1000);

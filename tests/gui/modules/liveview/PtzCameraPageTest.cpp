@@ -435,8 +435,9 @@ protected:
     void SetPresets(std::initializer_list<const char*> moves, std::vector<QRect>& windows)
     {
         for (const char* pszMove : moves) {
-            if (pszMove != nullptr)
+            if (pszMove != nullptr) {
                 ASSERT_NO_FATAL_FAILURE(Hold(pszMove, 800));
+            }
             windows.push_back(WindowOf(m_dome.Where()));
             ASSERT_NO_FATAL_FAILURE(AddPreset(int(windows.size())));
             ASSERT_TRUE(live_test::WaitFor([&] {

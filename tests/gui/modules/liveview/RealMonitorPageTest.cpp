@@ -66,8 +66,9 @@ TEST_F(PageTest, TheStreamTypeFollowsTheSplitAndWhatTheDeviceOffers)
         EXPECT_EQ(Cell(0), std::string(row.pszChannel) + " " + std::to_string(row.nType))
             << row.nSplit << " " << row.pszChannel;
         ASSERT_EQ(notices.count(), row.pszNotice ? 1 : 0) << row.pszChannel;
-        if (row.pszNotice)
+        if (row.pszNotice) {
             EXPECT_EQ(notices.at(0).at(0).toString(), row.pszNotice);
+        }
     }
 }
 

@@ -287,8 +287,9 @@ TEST(SkinLook, ScaleBoxShowsEachItemWhole)
     Save(bar.grab().toImage(), "skin-bar-scale");
     const QRect group = Where(bar.SplitGroup(), &bar);
     for (QWidget* pChild : bar.SplitGroup()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (pChild->isVisible())
+        if (pChild->isVisible()) {
             EXPECT_TRUE(group.contains(Where(pChild, &bar))) << pChild->objectName().toStdString();
+        }
     }
 }
 

@@ -133,8 +133,9 @@ TEST_F(ConfigStore, ElementsAndSectionsReadAsTheirRulesSay)
         CConfigParser store;
         ASSERT_EQ(0, store.ReadConfig(Path()));
         EXPECT_EQ(c.nInt, store.GetIntConfigInfo(c.nKey));
-        if (c.pszText)
+        if (c.pszText) {
             EXPECT_EQ(QString::fromUtf8(c.pszText), store.GetStrConfigInfo(c.nKey));
+        }
     }
 }
 

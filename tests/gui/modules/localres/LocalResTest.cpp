@@ -494,8 +494,9 @@ TEST_F(LocalRes, ThePreviewOpensOnlyOnAPictureThatIsThere)
         SCOPED_TRACE(c.pszName);
         ClearBoxes();
         EXPECT_EQ(c.nResult, preview.SetPictureList(c.nIndex, c.pItem, c.list, false));
-        if (c.nShown >= 0)
+        if (c.nShown >= 0) {
             EXPECT_EQ(c.nShown, preview.Index());
+        }
         EXPECT_EQ(c.bBox ? QStringList{"the file is not existed!"} : QStringList(), Boxes());
     }
 }

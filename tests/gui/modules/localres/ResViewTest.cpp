@@ -182,8 +182,9 @@ TEST(ResView, AFileFromTheDiskOpensAsAPictureOrARecordingByItsEnding)
         EXPECT_EQ(c.nPictures, pictures.size());
         EXPECT_EQ(c.nRecordings, recordings.size());
         const QSignalSpy& sent = c.nPictures ? pictures : recordings;
-        if (!sent.isEmpty())
+        if (!sent.isEmpty()) {
             EXPECT_EQ(QString(c.pszFile), sent[0][0].toString());
+        }
     }
     // Each time the chooser opened among the user's recordings.
     ASSERT_EQ(5, services->FileRequests().size());

@@ -256,9 +256,10 @@ TEST(DownloadMgrDlg, AnAviDownloadThatWroteNoFileFails)
         const QString strFile = dlg.Tasks().back().strFile;
         ASSERT_TRUE(live_test::WaitFor([&] { return !dlg.FindTask(strFile)->IsRunning(); }));
         EXPECT_EQ(row.nState, dlg.FindTask(strFile)->nState);
-        if (row.nState == QDownloadTask::kFailed)
+        if (row.nState == QDownloadTask::kFailed) {
             EXPECT_EQ(QString("The record stream could not be saved as AVI: download it without AVI"),
                       dlg.FindTask(strFile)->strReason);
+        }
     }
 }
 
@@ -603,8 +604,9 @@ TEST(DownloadByTimeWnd, EstimatesARangeFromTheLengthsOfTheFilesItMeets)
         EXPECT_EQ(row.nResult,
                   GXM::QDownloadByTimeWnd::EstimateRecordSize(*row.pFiles, row.nBegin, row.nEnd, &nKB))
             << row.what;
-        if (row.nResult == 0)
+        if (row.nResult == 0) {
             EXPECT_EQ(row.nKB, nKB) << row.what;
+        }
     }
     int64_t nKB = 0;
     EXPECT_EQ(-1, GXM::QDownloadByTimeWnd::EstimateRecordSize({}, 10 * h, 11 * h, &nKB)) << "no files";

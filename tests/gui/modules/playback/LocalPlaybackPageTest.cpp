@@ -412,8 +412,9 @@ TEST_F(LocalPage, TheEndOfAFileStopsOrLoops)
         SCOPED_TRACE(c.name);
         ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
         m_pPage->Button("BTN_LOOP")->setChecked(c.loop);
-        if (c.reverse)
+        if (c.reverse) {
             ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SwitchDirection() == 0; }, 10000));
+        }
         // Close to the end the play goes towards.
         const int nX = c.reverse ? pSlider->width() / 10 : pSlider->width() * 9 / 10;
         QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(nX, pSlider->height() / 2));

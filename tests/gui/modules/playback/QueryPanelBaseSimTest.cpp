@@ -160,8 +160,9 @@ TEST_F(QueryPanelBaseSim, TheLockPanelSearchesTenChannelsAtMostAndItsMenuForceUn
         QSignalSpy searched(&panel, &GXM::QQueryBaseCtrl::sgnBnSearchClicked);
         EXPECT_EQ(row.told, Told(panel));
         EXPECT_EQ(row.nSearched < 0 ? 0 : 1, searched.count());
-        if (!searched.isEmpty())
+        if (!searched.isEmpty()) {
             EXPECT_EQ(row.nSearched, searched[0][0].toInt());
+        }
     }
     EXPECT_TRUE(panel.LockImp()->IsWaiting()) << "the lock answer is watched";
     QDir().mkpath(KVA_ARTEFACT_DIR);

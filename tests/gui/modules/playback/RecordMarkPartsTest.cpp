@@ -342,8 +342,9 @@ TEST(PlaybackPageSettings, ReadsTheTimeLineColourTheSplitSavedWithItAndTheModes)
         }
         const GXM::PlaybackPageSettings settings = GXM::PlaybackPageSettings::Read(strXml, strIni);
         EXPECT_EQ(row.bHasColor, settings.bHasProgressColor);
-        if (row.bHasColor)
+        if (row.bHasColor) {
             EXPECT_EQ(row.color.rgba(), settings.progressColor.rgba());
+        }
         EXPECT_EQ(row.nSplit, settings.nSplit);
         EXPECT_EQ(row.bPreview, settings.bPlaybackPreview);
         EXPECT_EQ(row.nPlayMode, settings.nPlayMode);

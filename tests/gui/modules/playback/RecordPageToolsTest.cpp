@@ -1028,8 +1028,9 @@ TEST(PlaybackTimeLineLabels, NoTwoLabelsOfARowOverlap)
                 pBar->DrawProgress();
                 const std::vector<QRect>& rects = pBar->HourLabelRects();
                 // The top row carries the scale; a whole day always shows hours.
-                if (nRow == 0 && nZoom == 1)
+                if (nRow == 0 && nZoom == 1) {
                     EXPECT_FALSE(rects.empty());
+                }
                 for (size_t i = 0; i < rects.size(); ++i)
                     for (size_t j = i + 1; j < rects.size(); ++j)
                         EXPECT_FALSE(rects[i].intersects(rects[j])) << "labels " << i << " and " << j;

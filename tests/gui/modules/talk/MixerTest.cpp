@@ -204,8 +204,9 @@ TEST_F(MixerTest, TheSliderTipShowsTheValueOnlyNearTheHandle)
         QCoreApplication::sendEvent(pSlider, &event);
         // A hidden tip fades out, after a moment.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() == c.bShown; }, 2000));
-        if (c.bShown)
+        if (c.bShown) {
             EXPECT_EQ("50", QToolTip::text().toStdString());
+        }
     }
 }
 

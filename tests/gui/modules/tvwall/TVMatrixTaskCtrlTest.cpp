@@ -49,8 +49,9 @@ TEST(TVMatrixTaskCtrl, AnswersBecomeOneToastTextOrNone)
         // A text is shown in the program's notice window; an empty one raises none.
         QNotifyDlg* pNotice = pServices->NoticeWindow();
         EXPECT_EQ(*c.text != '\0', pNotice != nullptr && pNotice->isVisible()) << c.code << "/" << c.result;
-        if (pNotice != nullptr)
+        if (pNotice != nullptr) {
             EXPECT_EQ(QString(c.text), pNotice->CurrentText()) << c.code << "/" << c.result;
+        }
     }
     // A parse failure names the error.
     QTVMatrixTaskCtrl module;

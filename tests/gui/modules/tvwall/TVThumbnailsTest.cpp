@@ -112,16 +112,18 @@ TEST(TVThumbnails, TheStepDelegateAnswersOnlyForTheOperationColumn)
     QTVMatrixTaskListDelegate delegate;
     const QRect cell(0, 0, 160, 20);
     for (int c = 0; c < 9; ++c)
-        if (c != 8)
+        if (c != 8) {
             EXPECT_EQ(-1, delegate.HitTestIcon(QPoint(80, 10), cell, model.index(0, c))) << c;
+        }
     // The icons lie side by side, 7 pixels apart, centred in the cell.
     const std::vector<QRect> rects = delegate.IconRects(QSize(160, 20));
     ASSERT_EQ(4u, rects.size());
     for (size_t i = 0; i + 1 < rects.size(); ++i)
         EXPECT_EQ(rects[i].left() + rects[i].width() + 7, rects[i + 1].left()) << i;
     for (size_t i = 0; i < rects.size(); ++i)
-        if (!rects[i].isEmpty())
+        if (!rects[i].isEmpty()) {
             EXPECT_EQ(int(i), delegate.HitTestIcon(rects[i].center(), cell, model.index(1, 8)));
+        }
 }
 
 }  // namespace
