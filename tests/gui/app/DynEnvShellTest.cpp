@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"

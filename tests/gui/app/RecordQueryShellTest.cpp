@@ -17,6 +17,8 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
