@@ -14,6 +14,7 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeModel.h"
+#include "gui/common/devicetree/TreeMsgs.h"
 
 using namespace GXM;
 

@@ -26,6 +26,7 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/devicetree/TreeModel.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 

@@ -17,6 +17,7 @@
 #include "Src/msg/StartPbByTimeMsg.h"
 #include "WorkerFixture.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/TreeItem.h"
 
 using namespace GXM;
 using devicetree_test::Call;
