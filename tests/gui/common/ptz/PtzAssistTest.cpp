@@ -4,6 +4,7 @@
 #include "PtzPanelFixture.h"
 
 #include "gui/common/ptz/QAssistantCmdDlg.h"
+#include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QPtzAssisFuncDlg.h"
 #include "gui/common/ptz/QPtzMenuDlg.h"
