@@ -3,6 +3,7 @@
 // the operator is told and each row keeps its reason and what came.
 #include "RecordPageFixture.h"
 
+#include "client/media/IDownloadListener.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include <QDir>

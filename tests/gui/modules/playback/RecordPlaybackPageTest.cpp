@@ -12,6 +12,7 @@
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QThumbSplitButton.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPopupSplitDlg.h"
 
