@@ -34,6 +34,23 @@ uintptr_t Address(const void* p)
     return reinterpret_cast<uintptr_t>(p);
 }
 
+// The pool cuts fresh room from the end of its current block, which the cases
+// before leave anywhere: a run cut near that end is short, and the next one
+// comes from a new block. A case that follows one run's rooms first fills the
+// current block with rooms of a size no case follows, so that the pool moves
+// to a new block with all but one room of it free.
+void MoveToAFreshBlock()
+{
+    using Filler = SizedChnl<8>;
+    const size_t nMapped = DGP::DGPChnlPool::BytesMapped();
+    // The size's free rooms go out first; then at most a block of fresh ones.
+    const size_t nMost = 100000 + (size_t(2) << 20) / Rounded(sizeof(Filler));
+    std::vector<wbl::DRefPtr<DGP::DGPChnl>> fillers;
+    while (DGP::DGPChnlPool::BytesMapped() == nMapped && fillers.size() < nMost)
+        fillers.emplace_back(new Filler);
+    ASSERT_GT(DGP::DGPChnlPool::BytesMapped(), nMapped) << "the pool took no new block";
+}
+
 // Runs the test with the pool on and puts the setting back.
 class ChnlPool : public ::testing::Test {
 protected:
@@ -150,6 +167,7 @@ TEST_F(ChnlPool, ABatchHandsOutARunAndGivesBackWhatItDidNotUse)
 {
     using Chnl = SizedChnl<600>;
     const size_t n = Rounded(sizeof(Chnl));
+    ASSERT_NO_FATAL_FAILURE(MoveToAFreshBlock());
     std::vector<wbl::DRefPtr<DGP::DGPChnl>> kept;
     {
         DGP::DGPChnlPool::Batch batch;
@@ -190,6 +208,7 @@ TEST_F(ChnlPool, ARunThePoolHasCutPastBecomesRoomsOfItsSize)
     using Chnl = SizedChnl<680>;
     using Other = SizedChnl<760>;
     const size_t n = Rounded(sizeof(Chnl));
+    ASSERT_NO_FATAL_FAILURE(MoveToAFreshBlock());
     wbl::DRefPtr<DGP::DGPChnl> first, other;
     {
         DGP::DGPChnlPool::Batch batch;
