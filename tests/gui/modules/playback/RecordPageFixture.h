@@ -17,6 +17,7 @@
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -34,6 +35,7 @@
 #include <QRadioButton>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -119,6 +121,8 @@ protected:
             m_pPage.reset();
         }
         m_oprLog.DetachComponent();
+        // What a case chose (the query's source, its types) is not the next case's start.
+        QFile::remove(GXM::QAppPaths::SettingsFile());
         SimLoginTest::TearDown();
     }
     // The platform's organisation: a fixture of its own may give another.
