@@ -199,7 +199,8 @@ protected:
     CRealStreamOperation m_stream;
     COprLogHandle m_oprLog;
     std::unique_ptr<QDynamicEnvironmentCtrl> m_page;
-    std::unique_ptr<guitest::OrganisationBuilds> m_builds;  // the page's tree built from its organisation answer
+    // The page's tree built from its organisation answer.
+    std::unique_ptr<guitest::OrganisationBuilds> m_builds;
 };
 
 TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
