@@ -314,10 +314,9 @@ bool QLinkVideoPopup::CellBarFits(int nCell) const
 {
     if (nCell < 0 || nCell >= m_cells.size())
         return false;
-    // A cell that plays or waits for its stream; an empty, failed, refused or offline one has none.
-    const CellState& cell = m_cells[nCell];
-    return !cell.strChannel.isEmpty() && cell.nSession > 0 && !cell.bFailed && !cell.bRefused &&
-           !cell.bOffline;
+    // A cell that plays or waits for its stream holds its session; an empty, failed, refused or
+    // offline one holds none.
+    return m_cells[nCell].nSession > 0;
 }
 
 void QLinkVideoPopup::ShowCellBar()
