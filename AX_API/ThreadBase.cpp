@@ -20,7 +20,6 @@ int64_t AX_GetTickMs()
     return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-
 int32_t AX_CreateThread(uint32_t* threadId, int32_t stackSize, ThreadBase* thread, pthread_t* handle)
 {
     if (!thread)
@@ -28,9 +27,10 @@ int32_t AX_CreateThread(uint32_t* threadId, int32_t stackSize, ThreadBase* threa
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     if (stackSize > 0)
-        pthread_attr_setstacksize(&attr, static_cast<size_t>(stackSize) < static_cast<size_t>(PTHREAD_STACK_MIN)
-                                             ? PTHREAD_STACK_MIN
-                                             : static_cast<size_t>(stackSize));
+        pthread_attr_setstacksize(&attr,
+                                  static_cast<size_t>(stackSize) < static_cast<size_t>(PTHREAD_STACK_MIN)
+                                      ? PTHREAD_STACK_MIN
+                                      : static_cast<size_t>(stackSize));
     if (!handle)
         pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
     pthread_t tid;

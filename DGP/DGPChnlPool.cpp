@@ -24,7 +24,7 @@ namespace DGP {
 namespace {
 
 constexpr size_t kAlign = 16;
-constexpr size_t kLargest = 1024;               // larger objects use the heap
+constexpr size_t kLargest = 1024;                   // larger objects use the heap
 constexpr size_t kSizeClasses = kLargest / kAlign;  // class k holds rooms of (k + 1) * kAlign bytes
 constexpr size_t kBlock = size_t(2) << 20;
 constexpr size_t kRun = size_t(64) << 10;  // fresh room a batch takes at a time

@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
@@ -13,8 +15,6 @@
 #include "cfl/further/CFLCUVideoWallRecord.h"
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLVideoLockNotify.h"
-#include "DGP/ChannelInfo.h"
-#include "DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -47,7 +47,8 @@ int CMSClientMdl::HandleVideoRecord(RWSDKMessage* msg)
     if (!record)
         return RWSDK_RET_MSG_EMPTY;
     record->m_szCameraId[sizeof record->m_szCameraId - 1] = '\0';
-    DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(kCMSLockAndTalkRecordsMainParser) : nullptr;
+    DGP::DGroupParser* parser =
+        GetHost() ? GetHost()->GetGroupParser(kCMSLockAndTalkRecordsMainParser) : nullptr;
     DGP::EncChannelInfo channel;
     if (!parser || parser->GetChannelInfo(record->m_szCameraId, channel) != 0)
         return RWSDK_RET_UNKNOW_CHANNEL;
@@ -79,7 +80,8 @@ int CMSClientMdl::OnVideoLockNotify(CFLMessage* packet)
     char channelId[64];
     snprintf(channelId, sizeof channelId, "%s$%d$0$%d", camera.substr(0, dollar).c_str(), 1,
              atoi(camera.c_str() + dollar + 1));
-    DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(kCMSLockAndTalkRecordsMainParser) : nullptr;
+    DGP::DGroupParser* parser =
+        GetHost() ? GetHost()->GetGroupParser(kCMSLockAndTalkRecordsMainParser) : nullptr;
     if (!parser || !parser->IsExist(channelId, false)) {
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl lock notice for unknown channel %s dropped",
                   channelId);

@@ -44,7 +44,8 @@ int CPraserDevStatus::BuildDevStatus(int& length, const std::vector<DevStatusRec
     wbl::pugi::xml_node root = doc.append_child("DevStatus");
     for (const DevStatusRecord& record : list) {
         wbl::pugi::xml_node item = root.append_child("DevStatus");
-        item.append_attribute("devId") = std::string(record.szId, strnlen(record.szId, sizeof record.szId)).c_str();
+        item.append_attribute("devId") =
+            std::string(record.szId, strnlen(record.szId, sizeof record.szId)).c_str();
         item.append_attribute("status") = record.nStatus;
     }
     std::ostringstream out;

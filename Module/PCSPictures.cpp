@@ -297,7 +297,8 @@ int PCSClientMdl::HandleStopPicMonitor(RWSDKMessage* msg)
     bool answered = true;
     int number = 0;
     {
-        // Taken out with its number in one step, so the start's answer either sees it gone or set the number first.
+        // Taken out with its number in one step, so the start's answer either sees it gone or set the number
+        // first.
         std::lock_guard<std::mutex> guard(m_picLock);
         auto it = m_picSessions.find(stop->m_nSessionId);
         if (it != m_picSessions.end()) {

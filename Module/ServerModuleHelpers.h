@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "cfl/CFLMessage.h"
 #include <cstring>
+#include "cfl/CFLMessage.h"
 #include "wbl/str/DStr.h"
 
 // Small helpers that several files of the server manager's modules share,

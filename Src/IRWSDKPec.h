@@ -31,7 +31,10 @@ public:
 
     // The names the device tree's worker asks by: the zones of an alarm host
     // (message 556) and the doors of a door controller (message 557).
-    int QueryAHostDefenceInfo(const char* hostId, int callerValue) { return QueryDefInfo(hostId, callerValue); }
+    int QueryAHostDefenceInfo(const char* hostId, int callerValue)
+    {
+        return QueryDefInfo(hostId, callerValue);
+    }
     int QueryDoorStatus(const char* deviceId) { return QueryDoorInfo(deviceId); }
 };
 

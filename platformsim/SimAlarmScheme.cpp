@@ -36,10 +36,10 @@ std::string DemoSchemeFile()
             // Every source sounds the office siren; the reception camera's video loss for longer.
             actions += "<Action ruleID=\"" + r + "\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"" +
                        (r == "1" ? "30" : "10") + "\" autoopen=\"1\" devicename=\"Siren\"/></Action>";
-            enables += "<AlarmEnable schemeID=\"901\" ruleID=\"" + r + "\" toDomain=\"\"><Type><AlarmType type=\"" +
-                       t + "\" baseType=\"" + t + "\"/></Type><Object><Device id=\"" + source.device +
-                       "\"><Channel num=\"" + std::to_string(source.channel) +
-                       "\"/></Device></Object></AlarmEnable>";
+            enables += "<AlarmEnable schemeID=\"901\" ruleID=\"" + r +
+                       "\" toDomain=\"\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
+                       "\"/></Type><Object><Device id=\"" + source.device + "\"><Channel num=\"" +
+                       std::to_string(source.channel) + "\"/></Device></Object></AlarmEnable>";
         }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
            "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
@@ -50,8 +50,8 @@ std::string DemoSchemeFile()
            "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
            "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
            "<LinkVideo>" +
-           videos + "</LinkVideo><LinkAction>" + actions + "</LinkAction></AlarmConfig>]]></Todo></AlarmLink>" +
-           enables + "</Alarm>";
+           videos + "</LinkVideo><LinkAction>" + actions +
+           "</LinkAction></AlarmConfig>]]></Todo></AlarmLink>" + enables + "</Alarm>";
 }
 const uint32_t kWantedSchemeId = 902;
 
@@ -73,7 +73,8 @@ const char kWantedScheme[] =
     "</AlarmEnable></Alarm>";
 
 // A scheme in force, its file as stored.
-void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc, const std::string& file)
+void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc,
+                   const std::string& file)
 {
     std::lock_guard<std::mutex> guard(state.mutex);
     GroupState::Scheme& scheme = state.schemes[id];

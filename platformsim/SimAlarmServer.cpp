@@ -260,40 +260,39 @@ void SimAlarmServer::Stop()
 
 void SimAlarmServer::InstallHandlers()
 {
-    m_role.SetHandler(CFLCUAlarmUpdateRequest::kOperation,
-                      [this](CFLMessage* request) -> CFLMessageResponse* {
-                          auto* update = dynamic_cast<CFLCUAlarmUpdateRequest*>(request);
-                          if (!update)
-                              return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
-                          const std::string id(update->m_szAlarmId,
-                                               strnlen(update->m_szAlarmId, sizeof update->m_szAlarmId));
-                          std::lock_guard<std::mutex> guard(m_mutex);
-                          for (Alarm& a : m_kept)
-                              if (a.alarmId == id) {
-                                  a.dealMask = update->m_nAlarmLevel;
-                                  a.newLevel = update->m_nAlarmNewLevel;
-                                  a.dealText.assign(update->m_szMessage,
-                                                    strnlen(update->m_szMessage, sizeof update->m_szMessage));
-                                  return CFLMessage::CreateResponseFor(request, 200, "OK");
-                              }
-                          const std::string device(update->m_szDevId,
-                                                   strnlen(update->m_szDevId, sizeof update->m_szDevId));
-                          if (!id.empty() && std::find(m_foreignDevices.begin(), m_foreignDevices.end(),
-                                                       device) != m_foreignDevices.end()) {
-                              Alarm a;
-                              a.alarmId = id;
-                              a.deviceId = device;
-                              a.channel = update->m_nChannelNo;
-                              a.type = update->m_nType;
-                              a.dealMask = update->m_nAlarmLevel;
-                              a.dealText.assign(update->m_szMessage,
-                                                strnlen(update->m_szMessage, sizeof update->m_szMessage));
-                              m_foreign.push_back(a);
-                              return CFLMessage::CreateResponseFor(request, 200, "OK");
-                          }
-                          // The server knows no such alarm.
-                          return CFLMessage::CreateResponseFor(request, 404, "Not Found");
-                      });
+    m_role.SetHandler(
+        CFLCUAlarmUpdateRequest::kOperation, [this](CFLMessage* request) -> CFLMessageResponse* {
+            auto* update = dynamic_cast<CFLCUAlarmUpdateRequest*>(request);
+            if (!update)
+                return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
+            const std::string id(update->m_szAlarmId,
+                                 strnlen(update->m_szAlarmId, sizeof update->m_szAlarmId));
+            std::lock_guard<std::mutex> guard(m_mutex);
+            for (Alarm& a : m_kept)
+                if (a.alarmId == id) {
+                    a.dealMask = update->m_nAlarmLevel;
+                    a.newLevel = update->m_nAlarmNewLevel;
+                    a.dealText.assign(update->m_szMessage,
+                                      strnlen(update->m_szMessage, sizeof update->m_szMessage));
+                    return CFLMessage::CreateResponseFor(request, 200, "OK");
+                }
+            const std::string device(update->m_szDevId, strnlen(update->m_szDevId, sizeof update->m_szDevId));
+            if (!id.empty() && std::find(m_foreignDevices.begin(), m_foreignDevices.end(), device) !=
+                                   m_foreignDevices.end()) {
+                Alarm a;
+                a.alarmId = id;
+                a.deviceId = device;
+                a.channel = update->m_nChannelNo;
+                a.type = update->m_nType;
+                a.dealMask = update->m_nAlarmLevel;
+                a.dealText.assign(update->m_szMessage,
+                                  strnlen(update->m_szMessage, sizeof update->m_szMessage));
+                m_foreign.push_back(a);
+                return CFLMessage::CreateResponseFor(request, 200, "OK");
+            }
+            // The server knows no such alarm.
+            return CFLMessage::CreateResponseFor(request, 404, "Not Found");
+        });
     m_role.SetBodyHandler(
         CFLCUQueryAlarmRequest::kOperation,
         [this](CFLMessage* request, std::string& body) -> CFLMessageResponse* {

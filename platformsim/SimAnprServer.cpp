@@ -8,9 +8,9 @@
 
 #include <jpeglib.h>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -301,7 +301,8 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
             std::lock_guard<std::mutex> g(m_mutex);
             source = m_statusSource;
         }
-        const std::string document = StatusDocument(source ? source() : std::vector<std::pair<std::string, int>>());
+        const std::string document =
+            StatusDocument(source ? source() : std::vector<std::pair<std::string, int>>());
         CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
         auto* answer = dynamic_cast<CFLCUBatchGetStatusResponse*>(made);
         if (answer) {
@@ -348,7 +349,8 @@ std::string SimAnprServer::StatusDocument(const std::vector<std::pair<std::strin
         for (char c : state.first)
             plain = plain && (isalnum(static_cast<unsigned char>(c)) || strchr("$-_.", c) != nullptr);
         if (plain)
-            text += "\t<DevStatus devId=\"" + state.first + "\" status=\"" + std::to_string(state.second) + "\" />\n";
+            text += "\t<DevStatus devId=\"" + state.first + "\" status=\"" + std::to_string(state.second) +
+                    "\" />\n";
     }
     return text + "</DevStatus>\n";
 }

@@ -51,8 +51,8 @@ std::string UrlDecoded(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() &&
-                   HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+                   HexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {
@@ -116,7 +116,8 @@ bool PlateHas(const std::string& plate, const std::string& part)
 std::string QueryOf(const CarQuery& q, const std::string& locale, int page)
 {
     return "includeCssJs=true&locale=" + UrlEncoded(locale) + "&start=" + UrlEncoded(q.startText) +
-           "&end=" + UrlEncoded(q.endText) + "&plate=" + UrlEncoded(q.plate) + "&page=" + std::to_string(page);
+           "&end=" + UrlEncoded(q.endText) + "&plate=" + UrlEncoded(q.plate) +
+           "&page=" + std::to_string(page);
 }
 
 }  // namespace
@@ -174,7 +175,8 @@ std::vector<CarRecord> SelectCarRecords(const std::vector<CarRecord>& records, c
             continue;
         out.push_back(r);
     }
-    std::stable_sort(out.begin(), out.end(), [](const CarRecord& a, const CarRecord& b) { return a.time > b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const CarRecord& a, const CarRecord& b) { return a.time > b.time; });
     return out;
 }
 
@@ -183,7 +185,8 @@ std::string CarRecordPageHtml(const std::vector<CarRecord>& records, const std::
 {
     const bool zh = locale == "zh-cn";
     const std::vector<CarRecord> selected = SelectCarRecords(records, query);
-    const int pages = std::max(1, static_cast<int>((selected.size() + CarQuery::kPerPage - 1) / CarQuery::kPerPage));
+    const int pages =
+        std::max(1, static_cast<int>((selected.size() + CarQuery::kPerPage - 1) / CarQuery::kPerPage));
     const int page = std::min(query.page, pages);
     std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>";
     html += zh ? "过车记录查询" : "Vehicle records";
@@ -209,11 +212,12 @@ std::string CarRecordPageHtml(const std::vector<CarRecord>& records, const std::
             " <input name=\"end\" size=\"19\" placeholder=\"yyyy-MM-dd hh:mm:ss\" value=\"" +
             XmlEscaped(query.endText) + "\"></label><label>" + (zh ? "车牌" : "Plate") +
             " <input name=\"plate\" size=\"12\" maxlength=\"32\" value=\"" + XmlEscaped(query.plate) +
-            "\"></label><button type=\"submit\" id=\"query\">" + (zh ? "查询" : "Search") + "</button></form>";
+            "\"></label><button type=\"submit\" id=\"query\">" + (zh ? "查询" : "Search") +
+            "</button></form>";
     if (!query.error.empty())
         html += "<p id=\"error\">" +
-                std::string(zh ? "时间格式不对（应为 yyyy-MM-dd hh:mm:ss），未按它筛选：" :
-                                 "This time is not of the form yyyy-MM-dd hh:mm:ss and was not used: ") +
+                std::string(zh ? "时间格式不对（应为 yyyy-MM-dd hh:mm:ss），未按它筛选："
+                               : "This time is not of the form yyyy-MM-dd hh:mm:ss and was not used: ") +
                 XmlEscaped(query.error) + "</p>";
     html += "<table id=\"records\"><tr><th>" + std::string(zh ? "卡口" : "Bay") + "</th><th>" +
             (zh ? "车牌" : "Plate") + "</th><th>" + (zh ? "时间" : "Time") + "</th><th></th></tr>";
@@ -221,10 +225,10 @@ std::string CarRecordPageHtml(const std::vector<CarRecord>& records, const std::
     for (size_t i = first; i < selected.size() && i < first + CarQuery::kPerPage; ++i) {
         const CarRecord& r = selected[i];
         const std::string when = CarTimeText(r.time);
-        const std::string picture =
-            !r.pictureUrl.empty() ? r.pictureUrl
-                                  : "http://" + pictureHost + "/picture?bay=" + r.bayChannelId +
-                                        "&time=" + std::to_string(r.time);
+        const std::string picture = !r.pictureUrl.empty()
+                                        ? r.pictureUrl
+                                        : "http://" + pictureHost + "/picture?bay=" + r.bayChannelId +
+                                              "&time=" + std::to_string(r.time);
         html += "<tr class=\"car\"><td>" + XmlEscaped(r.bayName) + "</td><td class=\"plate\">" +
                 XmlEscaped(r.plate) + "</td><td>" + when +
                 "</td><td><button onclick=\"call('bayLinkRecord','" +
@@ -237,19 +241,20 @@ std::string CarRecordPageHtml(const std::vector<CarRecord>& records, const std::
         html += zh ? "<p id=\"empty\">该时段没有记录</p>" : "<p id=\"empty\">No records in this period</p>";
     } else {
         char count[160] = {};
-        snprintf(count, sizeof count,
-                 zh ? "共 %zu 条，第 %d / %d 页" : "%zu records, page %d of %d", selected.size(), page, pages);
+        snprintf(count, sizeof count, zh ? "共 %zu 条，第 %d / %d 页" : "%zu records, page %d of %d",
+                 selected.size(), page, pages);
         html += "<div id=\"pager\"><span id=\"count\">" + std::string(count) + "</span>";
         if (page > 1)
             html += "<a id=\"prev\" href=\"" + std::string(CarRecordPagePath()) + "?" +
-                    XmlEscaped(QueryOf(query, locale, page - 1)) + "\">" + (zh ? "上一页" : "Previous") + "</a>";
+                    XmlEscaped(QueryOf(query, locale, page - 1)) + "\">" + (zh ? "上一页" : "Previous") +
+                    "</a>";
         if (page < pages)
             html += "<a id=\"next\" href=\"" + std::string(CarRecordPagePath()) + "?" +
                     XmlEscaped(QueryOf(query, locale, page + 1)) + "\">" + (zh ? "下一页" : "Next") + "</a>";
         // The file goes to the desktop's browser, which saves it.
         html += "<button id=\"export\" onclick=\"call('openBayPicture','http://'+location.host+'" +
-                CarScriptText(std::string(CarRecordExportPath()) + "?" + QueryOf(query, locale, 1)) + "')\">" +
-                (zh ? "导出" : "Export") + "</button></div>";
+                CarScriptText(std::string(CarRecordExportPath()) + "?" + QueryOf(query, locale, 1)) +
+                "')\">" + (zh ? "导出" : "Export") + "</button></div>";
     }
     html += "</body></html>";
     return html;

@@ -60,9 +60,10 @@ std::string DemoIvsRules(const std::string& deviceId, int channel)
 {
     std::string rules;
     if (deviceId == "DEMO-IVSB-01")
-        rules = channel == 0 ? "line:512,4096;7680,4096:Fence line\nregion:5632,512;7680,512;7680,2560;5632,2560:"
-                               "Gate zone\n"
-                             : "line:1024,6144;7168,5120:Ramp line\n";
+        rules = channel == 0
+                    ? "line:512,4096;7680,4096:Fence line\nregion:5632,512;7680,512;7680,2560;5632,2560:"
+                      "Gate zone\n"
+                    : "line:1024,6144;7168,5120:Ramp line\n";
     else if (deviceId == "DEMO-PC-01")
         rules = "line:512,4096;7680,4096:Counting line\n";
     else if (IsDemoAnalysisDevice(deviceId))
@@ -80,8 +81,8 @@ void InstallDemoIvsRules(ServerRoleSim& dms)
         auto* ask = dynamic_cast<CFLCUGetIVSRuleRequest*>(request);
         if (!ask || !answer)
             return answer;
-        const std::string rules =
-            DemoIvsRules(std::string(ask->m_szId, strnlen(ask->m_szId, sizeof ask->m_szId)), int(ask->m_nChannelNo));
+        const std::string rules = DemoIvsRules(
+            std::string(ask->m_szId, strnlen(ask->m_szId, sizeof ask->m_szId)), int(ask->m_nChannelNo));
         if (!rules.empty())
             answer->Http().SetBody(rules.data(), static_cast<int32_t>(rules.size()));
         return answer;

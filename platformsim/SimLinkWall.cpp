@@ -31,16 +31,17 @@ std::vector<std::string> WallCameraIds(int cameras)
 
 bool AddWallRecorder(PlatformSim& sim, int cameras)
 {
-    std::string xml = std::string("<Device id=\"") + kWallRecorderId +
-                      "\" type=\"65537\" name=\"Wall Recorder\" name_en=\"Wall Recorder\" "
-                      "name_zh=\"电视墙录像机\" manufacturer=\"1\" ip=\"127.0.0.1\" port=\"37810\" user=\"admin\" "
-                      "status=\"1\" rights=\"111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"" +
-                      std::to_string(cameras) + "\" subType=\"0\" streamType=\"2\">";
+    std::string xml =
+        std::string("<Device id=\"") + kWallRecorderId +
+        "\" type=\"65537\" name=\"Wall Recorder\" name_en=\"Wall Recorder\" "
+        "name_zh=\"电视墙录像机\" manufacturer=\"1\" ip=\"127.0.0.1\" port=\"37810\" user=\"admin\" "
+        "status=\"1\" rights=\"111\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"" +
+        std::to_string(cameras) + "\" subType=\"0\" streamType=\"2\">";
     const std::vector<std::string> ids = WallCameraIds(cameras);
     for (int n = 0; n < cameras; ++n)
         xml += "<Channel id=\"" + ids[size_t(n)] + "\" " + WallChannelName(n) +
-               " channelType=\"1\" status=\"1\" rights=\"1111\" cameraType=\"1\" CtrlId=\"" + std::to_string(n) +
-               "\"/>";
+               " channelType=\"1\" status=\"1\" rights=\"1111\" cameraType=\"1\" CtrlId=\"" +
+               std::to_string(n) + "\"/>";
     xml += "</UnitNodes></Device>";
     // Before any client logs in nobody hears of it; the site holds it all the same.
     return sim.PushDeviceAdded(xml, kWallDepartment) >= 0;

@@ -22,7 +22,8 @@ std::string DemoTvWallLayout()
 std::string DemoMeetingWallLayout()
 {
     return "<tvwall id=\"2\" name=\"Meeting Room Wall\">"
-           "<screen id=\"11\" type=\"1\" code=\"DEMO-DEC-02$2$0$0\" name=\"Joined 拼接屏\" seq=\"0\" unit=\"0\" "
+           "<screen id=\"11\" type=\"1\" code=\"DEMO-DEC-02$2$0$0\" name=\"Joined 拼接屏\" seq=\"0\" "
+           "unit=\"0\" "
            "left=\"0\" top=\"0\" width=\"100\" height=\"65\">"
            "<screen id=\"111\" seq=\"0\" left=\"0\" top=\"0\" width=\"50\" height=\"65\"/>"
            "<screen id=\"112\" seq=\"1\" left=\"50\" top=\"0\" width=\"50\" height=\"65\"/>"

@@ -285,4 +285,5 @@ IStreamAnalzyer* MakeFlvStream(int /*option*/)
 }
 }  // namespace
 
-const SPFormat g_FLVFormat = {"FLV", SP_MATCH_LOW_BYTE, SPFourCC('F', 'L', 'V', 0), MakeFlvStream, MakeFLVFile};
+const SPFormat g_FLVFormat = {"FLV", SP_MATCH_LOW_BYTE, SPFourCC('F', 'L', 'V', 0), MakeFlvStream,
+                              MakeFLVFile};

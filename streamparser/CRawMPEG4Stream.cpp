@@ -261,4 +261,5 @@ IFileAnalzyer* MakeRawMPEG4File(int /*option*/)
 
 }  // namespace
 
-const SPFormat g_RawMPEG4Format = {"raw MPEG-4", SP_MATCH_KEY, 0x000001B6, MakeRawMPEG4Stream, MakeRawMPEG4File};
+const SPFormat g_RawMPEG4Format = {"raw MPEG-4", SP_MATCH_KEY, 0x000001B6, MakeRawMPEG4Stream,
+                                   MakeRawMPEG4File};

@@ -138,4 +138,5 @@ IFileAnalzyer* MakeZRPTFile(int /*option*/)
 
 }  // namespace
 
-const SPFormat g_ZRPTFormat = {"ZRPT", SP_MATCH_KEY, SPFourCC('Z', 'R', 'P', 'T'), MakeZRPTStream, MakeZRPTFile};
+const SPFormat g_ZRPTFormat = {"ZRPT", SP_MATCH_KEY, SPFourCC('Z', 'R', 'P', 'T'), MakeZRPTStream,
+                               MakeZRPTFile};

@@ -69,9 +69,9 @@ void BM_FloorSortedModel(benchmark::State& state)
             if (model.rowCount() >= 200)
                 model.removeRows(0, 100);
             QList<QStandardItem*> row;
-            for (const QString& text : {report.strChannelId, report.strSourceName, QString::number(n % 16 + 1),
-                                        QString::number(report.nAlarmType), QString::number(report.nAlarmTime),
-                                        QString("UnHandled")})
+            for (const QString& text : {report.strChannelId, report.strSourceName,
+                                        QString::number(n % 16 + 1), QString::number(report.nAlarmType),
+                                        QString::number(report.nAlarmTime), QString("UnHandled")})
                 row << new QStandardItem(text);
             row.insert(0, new QStandardItem);
             model.appendRow(row);

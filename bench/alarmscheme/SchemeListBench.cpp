@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 
+#include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/GetGroupMsg.h"
@@ -31,7 +32,6 @@
 #include "client/components/IAlarmListener.h"
 #include "client/data/DeviceInfo/CDeviceInfo.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
-#include "DGP/DGroupParser.h"
 #include "gui/modules/alarmscheme/AlarmSchemeDocument.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeListDlg.h"
@@ -252,11 +252,13 @@ void BM_LogInNotices(benchmark::State& state)
         QCoreApplication::processEvents();
         for (auto& e : site.cache.entries) {
             e.second.fileIn = true;
-            site.cache.listener->OnUpdateAlarmScheme(AlarmCtrl_Notify_SchemeLoad, 1767000000, e.first.c_str(), "");
+            site.cache.listener->OnUpdateAlarmScheme(AlarmCtrl_Notify_SchemeLoad, 1767000000, e.first.c_str(),
+                                                     "");
             QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000.0);
         reads = static_cast<double>(site.cache.documentReads.load()) / kSchemes;
         state.counters["schemes_listed"] = static_cast<double>(list.Book()->Schemes().size());

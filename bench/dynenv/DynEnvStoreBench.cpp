@@ -121,14 +121,16 @@ std::string BigOrganisation()
 {
     std::string text = "<Organization><Department coding=\"001\" name=\"root\">";
     for (int d = 0; d < kDepartments; ++d) {
-        text += "<Department coding=\"001" + std::to_string(100000 + d) + "\" name=\"Area " + std::to_string(d) + "\">";
+        text += "<Department coding=\"001" + std::to_string(100000 + d) + "\" name=\"Area " +
+                std::to_string(d) + "\">";
         for (int v = 0; v < kDevicesPerDep; ++v)
             text += "<Device id=\"ENV-" + std::to_string(d * kDevicesPerDep + v) + "\"/>";
         text += "</Department>";
     }
     text += "</Department><Devices>";
     for (int i = 0; i < kDepartments * kDevicesPerDep; ++i)
-        text += "<Device id=\"ENV-" + std::to_string(i) + "\" type=\"589825\" status=\"1\"><UnitNodes type=\"10\" index=\"0\"><Channel id=\"ENV-" +
+        text += "<Device id=\"ENV-" + std::to_string(i) +
+                "\" type=\"589825\" status=\"1\"><UnitNodes type=\"10\" index=\"0\"><Channel id=\"ENV-" +
                 std::to_string(i) + "$10$0$0\" name=\"t\" code=\"31\"/></UnitNodes></Device>";
     text += "</Devices></Organization>";
     return text;

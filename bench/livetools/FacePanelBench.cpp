@@ -20,8 +20,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QStringList>
 #include <QPixmap>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstring>

@@ -5,8 +5,8 @@
 // from the same copy of the unsorted input.
 #include <benchmark/benchmark.h>
 
-#include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/common/query/QQuerySubsscriber.h"
+#include "gui/modules/playback/QDownloadByFileWnd.h"
 
 #include <QApplication>
 

@@ -233,8 +233,8 @@ int CANPRMonitor::ResultCallback(int, RWSDKCBMessage* msg, void* user)
     return 0;
 }
 
-int CANPRMonitor::DataCallback(int sequence, const char* nodeId, const unsigned char* data, int length, void* user,
-                               int type)
+int CANPRMonitor::DataCallback(int sequence, const char* nodeId, const unsigned char* data, int length,
+                               void* user, int type)
 {
     if (!user)
         return -1;
@@ -280,8 +280,8 @@ void CANPRMonitor::DispatchMsg(wbl::DMessage* raw)
                 return;
             static const uint8_t kNone = 0;
             const uint8_t* bytes = payload->m_data.empty() ? &kNone : payload->m_data.data();
-            if (it->second->PutRtpPacket(payload->m_nLength, payload->m_strNodeId.c_str(), payload->m_nSequence,
-                                         bytes, payload->m_nType) == 0)
+            if (it->second->PutRtpPacket(payload->m_nLength, payload->m_strNodeId.c_str(),
+                                         payload->m_nSequence, bytes, payload->m_nType) == 0)
                 record = it->second->TakeRecord();
         }
         if (!record)
@@ -304,7 +304,8 @@ void CANPRMonitor::OnResult(RWSDKCBMessage& msg)
             auto* config = dynamic_cast<GetConfigInfoMsg*>(&msg);
             if (!config || config->m_nConfigType != 0)
                 return;
-            ForListeners([&](IANPRMonitorListener* l) { l->OnGetEmapIpAddress(config->m_szAddr, config->m_nPort); });
+            ForListeners(
+                [&](IANPRMonitorListener* l) { l->OnGetEmapIpAddress(config->m_szAddr, config->m_nPort); });
             CopyField(m_szEmapAddress, config->m_szAddr);
             m_nEmapPort = config->m_nPort;
             break;
@@ -318,7 +319,8 @@ void CANPRMonitor::OnResult(RWSDKCBMessage& msg)
             break;
         case RWSDK_CMD_START_PIC_MONITOR_EX: {
             auto* m = dynamic_cast<StartPicMonitorMsg*>(&msg);
-            OnMonitorResult(msg.m_nTypeId, m && m->m_nSessionId ? m->m_nSessionId : msg.m_nSequence, msg.m_nResult);
+            OnMonitorResult(msg.m_nTypeId, m && m->m_nSessionId ? m->m_nSessionId : msg.m_nSequence,
+                            msg.m_nResult);
             break;
         }
         case RWSDK_CMD_STOP_PIC_MONITOR_EX: {

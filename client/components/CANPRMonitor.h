@@ -41,8 +41,8 @@ public:
     bool HasParser(int sequence);
 
     static int ResultCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
-    static int DataCallback(int sequence, const char* nodeId, const unsigned char* data, int length, void* user,
-                            int type);
+    static int DataCallback(int sequence, const char* nodeId, const unsigned char* data, int length,
+                            void* user, int type);
 
 protected:
     void DispatchMsg(wbl::DMessage* msg) override;

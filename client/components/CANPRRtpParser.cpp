@@ -84,7 +84,8 @@ int CANPRRtpParser::PutRtpPacket(int length, const char* nodeId, int sequence, c
     switch (type) {
         case BAY_PICDATA_HEAD: {
             if (length != CAR_INFO_SIZE) {
-                ANPR_LOG("sizeof(CAR_INFO_T) [%d] not match nLen[%d], may PTS not matched.", CAR_INFO_SIZE, length);
+                ANPR_LOG("sizeof(CAR_INFO_T) [%d] not match nLen[%d], may PTS not matched.", CAR_INFO_SIZE,
+                         length);
                 return -2;
             }
             if (m_bHeader) {

@@ -1,7 +1,7 @@
 #include "client/components/CAlarmAnalyse.h"
 
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstring>
 
@@ -255,7 +255,8 @@ int CAlarmAnalyse::QueryIvsbAlarmPic(int operation, const char* text, const char
     return alarm ? alarm->QueryIvsbAlarmPic(operation, text, remotePath, localPath) : -1;
 }
 
-int CAlarmAnalyse::QueryAlarm(const AlarmQueryCondition* condition, int firstNo, int count, const char* planName)
+int CAlarmAnalyse::QueryAlarm(const AlarmQueryCondition* condition, int firstNo, int count,
+                              const char* planName)
 {
     IRWSDKAlarm* alarm = m_pAlarm;
     return alarm ? alarm->QueryAlarm(condition, firstNo, count, planName) : -1;
@@ -469,7 +470,8 @@ int CAlarmAnalyse::WriteScheme(AlarmSchemeData& scheme, std::string& text)
             return -1;
         buffer.assign(length + 1, '\0');
         size_t again = 0;
-        if (writer.SaveToBuffer(buffer.data(), buffer.size(), again, AlarmSchemeData::MASK_ALL) != 0 || again == 0)
+        if (writer.SaveToBuffer(buffer.data(), buffer.size(), again, AlarmSchemeData::MASK_ALL) != 0 ||
+            again == 0)
             return -1;
         length = again;
     }

@@ -65,7 +65,8 @@ public:
     int DeleteAlarmScheme(int dbId) override;
     int GetLinkVideoChannels(const char* sourceId, int alarmType, int64_t alarmTime,
                              std::vector<std::string>& out) override;
-    int QueryIvsbAlarmPic(int operation, const char* text, const char* remotePath, const char* localPath) override;
+    int QueryIvsbAlarmPic(int operation, const char* text, const char* remotePath,
+                          const char* localPath) override;
     int QueryAlarm(const RWSdk::AlarmQueryCondition* condition, int firstNo, int count,
                    const char* planName) override;
     int ConfirmAlarm(const RWSdk::AlarmConfirmInfo* info) override;
@@ -109,10 +110,12 @@ private:
     void OnReport(RWSdk::ADSReportAlarmMsg& msg);
     void OnPeccancy(RWSdk::ADSPeccancyAlarmMsg& msg);
     void OnPictureAlarm(RWSdk::PicRwAlarmMsg& msg);
-    bool SelectScheme(const std::string& sourceId, int alarmType, int64_t alarmTime, uint64_t& schemeId, int& grade);
+    bool SelectScheme(const std::string& sourceId, int alarmType, int64_t alarmTime, uint64_t& schemeId,
+                      int& grade);
     int MatchEnable(const AlarmEnable& enable, const std::string& sourceId, int alarmType);
     bool MatchDevices(const AlarmEnable& enable, const std::string& sourceId, int alarmType);
-    bool BuildLink(const std::string& sourceId, int alarmType, uint64_t schemeId, int grade, AlarmLinkInfo& link);
+    bool BuildLink(const std::string& sourceId, int alarmType, uint64_t schemeId, int grade,
+                   AlarmLinkInfo& link);
     const AlarmMetadata* FirstMetadata(uint64_t schemeId) const;
 
     wbl::DThread m_thread;

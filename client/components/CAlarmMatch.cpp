@@ -19,7 +19,8 @@ namespace {
 
 std::string ChannelId(const std::string& dev, int unitType, int unitIndex, int channel)
 {
-    return dev + "$" + std::to_string(unitType) + "$" + std::to_string(unitIndex) + "$" + std::to_string(channel);
+    return dev + "$" + std::to_string(unitType) + "$" + std::to_string(unitIndex) + "$" +
+           std::to_string(channel);
 }
 
 bool InRange(int v, int from, int to)
@@ -64,7 +65,8 @@ bool CAlarmAnalyse::MatchDevices(const AlarmEnable& enable, const std::string& s
             return m_pDeviceInfo->GetChannelBaseInfo(id.c_str(), channel) == 0 && id == sourceId;
         };
         int type = info.m_nDevType;
-        bool dynTypes = InRange(alarmType, 17, 25) || InRange(alarmType, 1800, 1905) || InRange(alarmType, 2000, 2400);
+        bool dynTypes =
+            InRange(alarmType, 17, 25) || InRange(alarmType, 1800, 1905) || InRange(alarmType, 2000, 2400);
         for (int n : d.second.channels) {
             if (type == 701) {
                 if (same(ChannelId(dev, 7, 0, n)))
@@ -115,7 +117,8 @@ int CAlarmAnalyse::MatchEnable(const AlarmEnable& enable, const std::string& sou
         int members = m_pDeviceInfo->GetDepMemberCount(code.c_str(), kind == 1 ? 1 : 2);
         for (int i = 0; i < members; ++i) {
             std::string member;
-            if (m_pDeviceInfo->GetDepMemberCode(code.c_str(), i, kind == 1 ? 0 : 1, member) == 0 && member == id)
+            if (m_pDeviceInfo->GetDepMemberCode(code.c_str(), i, kind == 1 ? 0 : 1, member) == 0 &&
+                member == id)
                 return 1;
         }
     }
@@ -124,8 +127,8 @@ int CAlarmAnalyse::MatchEnable(const AlarmEnable& enable, const std::string& sou
     return MatchDevices(enable, id, alarmType) ? 1 : 0;
 }
 
-bool CAlarmAnalyse::SelectScheme(const std::string& sourceId, int alarmType, int64_t alarmTime, uint64_t& schemeId,
-                                 int& grade)
+bool CAlarmAnalyse::SelectScheme(const std::string& sourceId, int alarmType, int64_t alarmTime,
+                                 uint64_t& schemeId, int& grade)
 {
     schemeId = 0;
     grade = 0;
@@ -222,7 +225,8 @@ bool CAlarmAnalyse::BuildLink(const std::string& sourceId, int alarmType, uint64
         if (dev == e->devices.end() || !e->types.count(alarmType))
             continue;
         if (kind != 1) {
-            const std::vector<int>& numbers = UsesInputs(alarmType) ? dev->second.inputs : dev->second.channels;
+            const std::vector<int>& numbers =
+                UsesInputs(alarmType) ? dev->second.inputs : dev->second.channels;
             if (!Contains(numbers, channelIndex))
                 continue;
         }
@@ -281,8 +285,8 @@ void CAlarmAnalyse::OnReport(ADSReportAlarmMsg& msg)
     }
     if (InRange(type, 301, 999)) {
         for (IAlarmListener* l : m_listListener)
-            l->OnAlarmIvsNotify(msg.m_szChannelId, type, msg.m_nStatus, msg.m_szChannelName, msg.m_szDeviceName,
-                                msg.m_nAlarmTime, msg.m_szMessage, msg.m_strData.data(),
+            l->OnAlarmIvsNotify(msg.m_szChannelId, type, msg.m_nStatus, msg.m_szChannelName,
+                                msg.m_szDeviceName, msg.m_nAlarmTime, msg.m_szMessage, msg.m_strData.data(),
                                 static_cast<int>(msg.m_strData.size()), msg.m_strPicture.data(),
                                 static_cast<int>(msg.m_strPicture.size()));
     }
@@ -358,12 +362,14 @@ void CAlarmAnalyse::OnPictureAlarm(PicRwAlarmMsg& msg)
     link->picTexts[1] = std::string(pic.szPtsIp, strnlen(pic.szPtsIp, sizeof(pic.szPtsIp)));
     link->picTexts[2] = std::string(pic.szPtsIpY, strnlen(pic.szPtsIpY, sizeof(pic.szPtsIpY)));
     for (int i = 0; i < 6; ++i)
-        link->picPaths[i] = std::string(pic.szImgPath[i], strnlen(pic.szImgPath[i], sizeof(pic.szImgPath[i])));
+        link->picPaths[i] =
+            std::string(pic.szImgPath[i], strnlen(pic.szImgPath[i], sizeof(pic.szImgPath[i])));
     for (IAlarmListener* l : m_listListener)
         l->OnAlarmNotify(link.get());
 }
 
-int CAlarmAnalyse::GetLinkVideoChannels(const char* sourceId, int alarmType, int64_t, std::vector<std::string>& out)
+int CAlarmAnalyse::GetLinkVideoChannels(const char* sourceId, int alarmType, int64_t,
+                                        std::vector<std::string>& out)
 {
     if (!sourceId)
         return -1;

@@ -80,8 +80,8 @@ int CAlarmAnalyse::SaveAlarmScheme(const char* name, int templateId, int status,
     int sequence = m_pAlarm->SaveSchemeFile(dbId, name, status, templateId, desc ? desc : "", text.c_str(),
                                             static_cast<int>(text.size()), 0);
     ALARM_LOG(wbl::DPrintLog::LEVEL_INFO,
-              "SaveAlarmScheme,nSequence = %d,nDBid = %d,nTemplateId = %d ,status = %d ,szSchemeName = %s", sequence,
-              dbId, templateId, status, name);
+              "SaveAlarmScheme,nSequence = %d,nDBid = %d,nTemplateId = %d ,status = %d ,szSchemeName = %s",
+              sequence, dbId, templateId, status, name);
     if (sequence <= 0)
         return -1;
     m_mapSchemeRequest[static_cast<uint64_t>(schemeId)] = std::make_pair(sequence, dbId);
@@ -133,7 +133,8 @@ void CAlarmAnalyse::OnTimeTemplates(TimeTemplateMsg& msg)
         SubscribeCatchAll();
     }
     for (const auto& t : m_mapTimeTemplate)
-        ALARM_LOG(wbl::DPrintLog::LEVEL_INFO, "time template %d %s %s", t.first, t.second.szName, t.second.szFlag);
+        ALARM_LOG(wbl::DPrintLog::LEVEL_INFO, "time template %d %s %s", t.first, t.second.szName,
+                  t.second.szFlag);
 }
 
 void CAlarmAnalyse::OnSchemeList(GetSchemeListMsg& msg)
@@ -202,7 +203,8 @@ void CAlarmAnalyse::OnSchemeFile(GetSchemeFileMsg& msg)
     }
     std::unique_ptr<AlarmConfigData> config(new AlarmConfigData);
     if (config->Read(linkedAction.c_str(), linkedAction.size()) != AlarmConfigData::OK) {
-        ALARM_LOG(wbl::DPrintLog::LEVEL_ERROR, "failed to parse alarm config, nSchemeId=%d", static_cast<int>(schemeId));
+        ALARM_LOG(wbl::DPrintLog::LEVEL_ERROR, "failed to parse alarm config, nSchemeId=%d",
+                  static_cast<int>(schemeId));
         return;
     }
     m_mapAlarmConfig[schemeId] = std::move(config);
@@ -222,8 +224,9 @@ void CAlarmAnalyse::OnSchemeFile(GetSchemeFileMsg& msg)
     auto pending = m_mapPendingRequest.find(msg.m_nSequence);
     if (pending != m_mapPendingRequest.end()) {
         for (IAlarmListener* l : m_listListener)
-            l->OnUpdateAlarmScheme(static_cast<AlarmCtrl_Notify_MsgType_e>(kind), static_cast<int64_t>(schemeId),
-                                   msg.m_szSchemeName, pending->second.c_str());
+            l->OnUpdateAlarmScheme(static_cast<AlarmCtrl_Notify_MsgType_e>(kind),
+                                   static_cast<int64_t>(schemeId), msg.m_szSchemeName,
+                                   pending->second.c_str());
         m_mapPendingRequest.erase(pending);
     }
     if (msg.m_nTemplateId != 0 && !m_mapTimeTemplate.count(msg.m_nTemplateId)) {
@@ -238,7 +241,8 @@ void CAlarmAnalyse::OnSaveAnswer(SaveSchemeFileMsg& msg)
     ALARM_LOG(wbl::DPrintLog::LEVEL_INFO,
               "DealWithSaveScheme,m_retValue = %d ,sessionid =%d ,nDBid = %d,nTemplateId = %d ,status = %d,"
               "szSchemeName = %s",
-              msg.m_nResult, msg.m_nSequence, msg.m_nSchemeId, msg.m_nTemplateId, msg.m_nStatus, msg.m_szSchemeName);
+              msg.m_nResult, msg.m_nSequence, msg.m_nSchemeId, msg.m_nTemplateId, msg.m_nStatus,
+              msg.m_szSchemeName);
     int code = 0;
     uint64_t schemeId = 0;
     auto req = m_mapSchemeRequest.begin();
@@ -381,8 +385,8 @@ void CAlarmAnalyse::OnCmsNotice(CMSAlarmNotifyMsg& msg)
                 break;
             std::string name = meta ? meta->schemeName : std::string();
             for (IAlarmListener* l : m_listListener)
-                l->OnUpdateAlarmScheme(AlarmCtrl_Notify_SchemeDelete, static_cast<int64_t>(schemeId), name.c_str(),
-                                       text.c_str());
+                l->OnUpdateAlarmScheme(AlarmCtrl_Notify_SchemeDelete, static_cast<int64_t>(schemeId),
+                                       name.c_str(), text.c_str());
             ListEntryRemoved(name);
             m_mapScheme.erase(schemeId);
             m_mapAlarmConfig.erase(schemeId);

@@ -199,12 +199,12 @@ void COprLogHandle::HandleUploadOprLogResult(int sequence, int serverError)
 {
     int result = 0;
     if (serverError == 0) {
-        OPR_LOG(wbl::DPrintLog::LEVEL_INFO, "HandleUploadOprLogResult:: upload oprLog success, operate sequence = %d",
-                sequence);
+        OPR_LOG(wbl::DPrintLog::LEVEL_INFO,
+                "HandleUploadOprLogResult:: upload oprLog success, operate sequence = %d", sequence);
     } else {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR,
-                "HandleUploadOprLogResult:: upload oprLog failed, operate sequence = %d, server err = %d", sequence,
-                serverError);
+                "HandleUploadOprLogResult:: upload oprLog failed, operate sequence = %d, server err = %d",
+                sequence, serverError);
         result = OprLogResult::kUploadRefused;
     }
     wbl::DMutexGuard guard(m_listenerLock);

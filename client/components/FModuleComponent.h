@@ -42,8 +42,8 @@ struct FModuleResult {
     int32_t msgKind = 0;
     int32_t sequence = 0;
     int32_t result = 0;
-    char channelId[64] = {};  // kinds 0 and 1
-    int32_t command = 0;      // kind 1: the request's command
+    char channelId[64] = {};    // kinds 0 and 1
+    int32_t command = 0;        // kind 1: the request's command
     FModuleDoorInfo door = {};  // kind 2
     // Kind 3.
     char queriedId[64] = {};

@@ -121,7 +121,8 @@ bool FModulePro::BelowOrSame(const std::string& top, const std::string& dep, int
     int children = info->GetDepMemberCount(top.c_str(), 0);
     for (int i = 0; i < children; ++i) {
         DepInfo child;
-        if (info->GetChildDepInfo(top.c_str(), i, child) == 0 && BelowOrSame(child.m_strCoding, dep, depth + 1))
+        if (info->GetChildDepInfo(top.c_str(), i, child) == 0 &&
+            BelowOrSame(child.m_strCoding, dep, depth + 1))
             return true;
     }
     return false;
@@ -158,8 +159,8 @@ int FModulePro::SetDoorCmd(const char* channelId, int command, int64_t begin, in
     int sequence = pec->SetDoorCmd(channelId, command, begin, end);
     if (sequence >= 0)
         m_mapCtrlDoorListener[sequence] = listener;
-    DOOR_LOG(wbl::DPrintLog::LEVEL_INFO, "SetDoorCmd:: m_mapCtrlDoorListener[nSeq = %d] == pListener = %p", sequence,
-             static_cast<void*>(listener));
+    DOOR_LOG(wbl::DPrintLog::LEVEL_INFO, "SetDoorCmd:: m_mapCtrlDoorListener[nSeq = %d] == pListener = %p",
+             sequence, static_cast<void*>(listener));
     return sequence;
 }
 

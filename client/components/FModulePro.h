@@ -32,8 +32,8 @@ public:
     int DelListener(FModuleListener* listener) override;
     bool IsInSameBranch(const char* depA, const char* depB) override;
     bool HasNoAtSign(const char* text) override;
-    int SetAHostCmd(const char* channelId, int targetKind, int command, int beginLow, int beginHigh, int endLow,
-                    int endHigh) override;
+    int SetAHostCmd(const char* channelId, int targetKind, int command, int beginLow, int beginHigh,
+                    int endLow, int endHigh) override;
     int SetDoorCmd(const char* channelId, int command, int64_t begin, int64_t end,
                    FModuleListener* listener) override;
     int RequestLinkResource() override;

@@ -26,8 +26,8 @@ public:
     virtual int GetAlarmSchemeList(std::map<std::string, RWSdk::AlarmSchemeInfo>& out) = 0;
     virtual int GetAlarmSchemeById(int dbId, AlarmSchemeData* out) = 0;
     virtual int GetAlarmConfigBySchemeName(const char* name, AlarmConfigData& out) = 0;
-    virtual int SaveAlarmScheme(const char* name, int templateId, int status, const char* desc, int64_t schemeId,
-                                AlarmSchemeData* scheme) = 0;
+    virtual int SaveAlarmScheme(const char* name, int templateId, int status, const char* desc,
+                                int64_t schemeId, AlarmSchemeData* scheme) = 0;
     virtual int DeleteAlarmScheme(int dbId) = 0;
     virtual int GetLinkVideoChannels(const char* sourceId, int alarmType, int64_t alarmTime,
                                      std::vector<std::string>& out) = 0;

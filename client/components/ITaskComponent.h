@@ -43,11 +43,13 @@ public:
     virtual int DeleteListener(ITaskListener* listener) = 0;
     virtual int ImportTask(const char* file) = 0;
     virtual int ExportTask(const char* file) = 0;
-    virtual int AddTask(const char* name, int wndCount, const char* desc, std::list<TaskWndChannels>* windows) = 0;
+    virtual int AddTask(const char* name, int wndCount, const char* desc,
+                        std::list<TaskWndChannels>* windows) = 0;
     virtual int AddTaskEx(const char* name, int wndCount, const char* desc, TaskInfo* info) = 0;
     virtual int ModifyTask(int taskId, const char* name, int wndCount, const char* desc,
                            std::list<TaskWndChannels>* windows) = 0;
-    virtual int ModifyTaskEx(int taskId, const char* name, int wndCount, const char* desc, TaskInfo* info) = 0;
+    virtual int ModifyTaskEx(int taskId, const char* name, int wndCount, const char* desc,
+                             TaskInfo* info) = 0;
     virtual int LoadTaskToInfoList(int taskId, std::list<TaskWndChannels>* windows) = 0;
     virtual int LoadTaskToInfoListEx(int taskId, TaskInfo* info) = 0;
     virtual int GetTaskList(std::map<int, std::string>* tasks) = 0;

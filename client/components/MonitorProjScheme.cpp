@@ -173,8 +173,9 @@ int MonitorProjScheme::DeleteProject(const char* name)
     return 0;
 }
 
-ExternChannel* MonitorProjScheme::AddExternChannel(const char* id, const char* ip, int port, const char* username,
-                                                   const char* password, int no, int type, int channelNum)
+ExternChannel* MonitorProjScheme::AddExternChannel(const char* id, const char* ip, int port,
+                                                   const char* username, const char* password, int no,
+                                                   int type, int channelNum)
 {
     if (ExternChannel* held = FindExternChannel(id))
         return held;

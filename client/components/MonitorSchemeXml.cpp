@@ -48,10 +48,10 @@ int MonitorScheme::Fail(int code, const char* text, const char* name)
     return code;
 }
 
-#define REQ_ATTR(var, element, name)                                   \
-    const char* var = Attr(element, name);                             \
-    if (!var)                                                          \
-        return Fail(ERR_ATTRIBUTE, "Not Found Attribute=[%s]", name)
+#define REQ_ATTR(var, element, name)       \
+    const char* var = Attr(element, name); \
+    if (!var)                              \
+    return Fail(ERR_ATTRIBUTE, "Not Found Attribute=[%s]", name)
 
 int MonitorScheme::loadFromFile(const char* path)
 {
@@ -159,7 +159,8 @@ int MonitorScheme::parseDocument(TiXmlDocument& document)
     }
 
     if (TiXmlElement* projects = root->FirstChildElement("Projects")) {
-        for (TiXmlElement* p = projects->FirstChildElement("Project"); p; p = p->NextSiblingElement("Project")) {
+        for (TiXmlElement* p = projects->FirstChildElement("Project"); p;
+             p = p->NextSiblingElement("Project")) {
             REQ_ATTR(name, p, "name");
             SchemeProject* project = AddProject(name);
             const char* mode = Attr(p, "mode");
@@ -185,8 +186,8 @@ int MonitorScheme::ReadTask(void* element)
     REQ_ATTR(name, t, "name");
     const char* text = Attr(t, "text");
     const char* right = Attr(t, "right");
-    std::unique_ptr<SchemeTask> owned(new SchemeTask(name, wbl::DStr::atoul(id), text ? text : "",
-                                                     0, right ? wbl::DStr::atoi(right) : 0));
+    std::unique_ptr<SchemeTask> owned(
+        new SchemeTask(name, wbl::DStr::atoul(id), text ? text : "", 0, right ? wbl::DStr::atoi(right) : 0));
     SchemeTask* task = owned.get();
     m_tasks.push_back(std::move(owned));
     int32_t windowCount = wbl::DStr::atoi(windows);

@@ -18,7 +18,8 @@ SchemeProjectTask* SchemeProject::FindItem(uint32_t taskId, uint32_t beginTime) 
     return nullptr;
 }
 
-SchemeProjectTask* SchemeProject::AddItem(uint32_t taskId, uint32_t beginTime, uint32_t endTime, uint32_t runtime)
+SchemeProjectTask* SchemeProject::AddItem(uint32_t taskId, uint32_t beginTime, uint32_t endTime,
+                                          uint32_t runtime)
 {
     std::unique_ptr<SchemeProjectTask> item(new SchemeProjectTask);
     item->id = taskId;

@@ -31,7 +31,10 @@ struct SchemeOsdText {
         *this = other;
         return 0;
     }
-    std::unique_ptr<SchemeOsdText> Clone() const { return std::unique_ptr<SchemeOsdText>(new SchemeOsdText(*this)); }
+    std::unique_ptr<SchemeOsdText> Clone() const
+    {
+        return std::unique_ptr<SchemeOsdText>(new SchemeOsdText(*this));
+    }
 };
 
 // One channel of a window's tour.
@@ -48,7 +51,10 @@ struct SchemeChannel {
     int32_t rotateDegree = 0;
     int32_t nodeType = 0;
 
-    std::unique_ptr<SchemeChannel> Clone() const { return std::unique_ptr<SchemeChannel>(new SchemeChannel(*this)); }
+    std::unique_ptr<SchemeChannel> Clone() const
+    {
+        return std::unique_ptr<SchemeChannel>(new SchemeChannel(*this));
+    }
 };
 
 // One unit cell of a split layout.
@@ -71,7 +77,10 @@ struct SchemeSplitWnd {
         x2 = right;
         y2 = bottom;
     }
-    std::unique_ptr<SchemeSplitWnd> Clone() const { return std::unique_ptr<SchemeSplitWnd>(new SchemeSplitWnd(*this)); }
+    std::unique_ptr<SchemeSplitWnd> Clone() const
+    {
+        return std::unique_ptr<SchemeSplitWnd>(new SchemeSplitWnd(*this));
+    }
 };
 
 // One item of a project: a task with its time of day or run time (seconds).

@@ -4,7 +4,8 @@
 
 namespace GXM {
 
-SchemeTask::SchemeTask(const char* taskName, uint32_t taskId, const char* taskText, int32_t count, int32_t taskRight)
+SchemeTask::SchemeTask(const char* taskName, uint32_t taskId, const char* taskText, int32_t count,
+                       int32_t taskRight)
     : windowCount(count), right(taskRight), id(taskId)
 {
     CopyField(name, taskName);

@@ -4,8 +4,8 @@
 
 namespace GXM {
 
-SchemeChannel* SchemeWindow::AddChannel(const char* id, int32_t subStream, uint32_t timeSpan, int32_t presetPos,
-                                        int32_t rotateDegree)
+SchemeChannel* SchemeWindow::AddChannel(const char* id, int32_t subStream, uint32_t timeSpan,
+                                        int32_t presetPos, int32_t rotateDegree)
 {
     std::unique_ptr<SchemeChannel> channel(new SchemeChannel);
     CopyField(channel->id, id);

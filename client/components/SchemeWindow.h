@@ -10,7 +10,10 @@ namespace GXM {
 // One video window of a task: its channels with a browse and a tour cursor.
 class SchemeWindow {
 public:
-    explicit SchemeWindow(int32_t index) : m_nIndex(index), m_browse(m_channels.end()), m_tour(m_channels.end()) {}
+    explicit SchemeWindow(int32_t index)
+        : m_nIndex(index), m_browse(m_channels.end()), m_tour(m_channels.end())
+    {
+    }
     SchemeWindow(const SchemeWindow&) = delete;
     SchemeWindow& operator=(const SchemeWindow&) = delete;
 

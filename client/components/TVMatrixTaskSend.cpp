@@ -36,8 +36,8 @@ int TVMatrixTask::WallVersion(int tvWallId)
     wbl::DMutexGuard guard(m_wallListLock);
     auto it = m_tvWallList.find(static_cast<uint32_t>(tvWallId));
     if (it == m_tvWallList.end()) {
-        WBL_LOG(kTVMatrixTaskSendMod, wbl::DPrintLog::LEVEL_ERROR, "SendTaskToMatrix: TVWall id = %d, Get Version is failed",
-                tvWallId);
+        WBL_LOG(kTVMatrixTaskSendMod, wbl::DPrintLog::LEVEL_ERROR,
+                "SendTaskToMatrix: TVWall id = %d, Get Version is failed", tvWallId);
         return 0;
     }
     return it->second.version;

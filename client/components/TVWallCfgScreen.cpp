@@ -73,7 +73,8 @@ std::unique_ptr<TVWallCfgSubTv> TVWallCfgScreen::GetSubTv(int id) const
 std::unique_ptr<TVWallCfgSubTv> TVWallCfgScreen::FirstSubTv()
 {
     m_subTv = m_subTvs.begin();
-    return m_subTv == m_subTvs.end() ? nullptr : std::unique_ptr<TVWallCfgSubTv>(new TVWallCfgSubTv(*m_subTv->second));
+    return m_subTv == m_subTvs.end() ? nullptr
+                                     : std::unique_ptr<TVWallCfgSubTv>(new TVWallCfgSubTv(*m_subTv->second));
 }
 
 std::unique_ptr<TVWallCfgSubTv> TVWallCfgScreen::NextSubTv()

@@ -75,9 +75,9 @@ public:
     void SetInfo(const TVWallTaskWndInfo& in) { info = in; }
     void GetInfo(TVWallTaskWndInfo& out) const { out = info; }
     TVWallTaskChannel* AddChannel(const TVWallTaskChannelAttrs& attrs);
-    TVWallTaskChannel* AddChannelFromParams(const char* channelId, const char* deviceId, int no, int subStream,
-                                            int timeSpan, int presetPos, int manufacturerType, int trackID,
-                                            const char* osdText, bool enableOsd, int connType);
+    TVWallTaskChannel* AddChannelFromParams(const char* channelId, const char* deviceId, int no,
+                                            int subStream, int timeSpan, int presetPos, int manufacturerType,
+                                            int trackID, const char* osdText, bool enableOsd, int connType);
     int AppendChannel(std::unique_ptr<TVWallTaskChannel> channel);
     int RemoveChannel(const char* channelId);
     void ClearChannels();

@@ -17,7 +17,8 @@ const char kMod[] = "";
 #define TASK_LOG(level, ...) WBL_LOG(kMod, level, __VA_ARGS__)
 
 Task::Task()
-    : m_pMonitorScheme(new MonitorScheme), m_pRealMonitorInfo(new MonitorScheme),
+    : m_pMonitorScheme(new MonitorScheme),
+      m_pRealMonitorInfo(new MonitorScheme),
       m_pWndSchemeStore(new WndSchemeStore)
 {
     m_clock.tick = [] { return wbl::DTime::GetTick(); };

@@ -42,7 +42,8 @@ public:
     int DeleteListener(ITaskListener* listener) override;
     int ImportTask(const char* file) override;
     int ExportTask(const char* file) override;
-    int AddTask(const char* name, int wndCount, const char* desc, std::list<TaskWndChannels>* windows) override;
+    int AddTask(const char* name, int wndCount, const char* desc,
+                std::list<TaskWndChannels>* windows) override;
     int AddTaskEx(const char* name, int wndCount, const char* desc, TaskInfo* info) override;
     int ModifyTask(int taskId, const char* name, int wndCount, const char* desc,
                    std::list<TaskWndChannels>* windows) override;

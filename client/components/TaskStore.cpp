@@ -12,8 +12,8 @@
 #include "client/data/FileStore.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
-#include "wbl/str/DStr.h"
 #include "wbl/log/DPrintLog.h"
+#include "wbl/str/DStr.h"
 
 using namespace RWSdk;
 
@@ -33,7 +33,8 @@ const size_t kMaxBuffer = 64u * 1024u * 1024u;
 int Task::Init(IClientInitComponent* clientInit, IPtzComponent* ptz, IRWSDKEntity* entity)
 {
     if (!clientInit || !ptz) {
-        TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: pClientInitComponent = NULL || pPTZ = NULL");
+        TASK_LOG(wbl::DPrintLog::LEVEL_ERROR,
+                 "Init failed,reason: pClientInitComponent = NULL || pPTZ = NULL");
         return TaskResult::kMissing;
     }
     m_pClientInit = clientInit;
@@ -137,8 +138,8 @@ int Task::ExportTask(const char* file)
 
 int Task::SendDocument(const char* fileName, const std::string& text)
 {
-    return m_pIRWSDKGeneral->SaveOwnerFile(fileName, text.c_str(), static_cast<int>(text.size()), 0, 0, 0, nullptr,
-                                           -1);
+    return m_pIRWSDKGeneral->SaveOwnerFile(fileName, text.c_str(), static_cast<int>(text.size()), 0, 0, 0,
+                                           nullptr, -1);
 }
 
 int Task::SaveTaskToServer()
@@ -155,8 +156,8 @@ int Task::SaveTaskToServer()
         if (static_cast<size_t>(length) != size - 1)
             break;
         if (size * 10 > kMaxBuffer) {
-            TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "SaveTaskToServer failed,reason: the document passes %zu bytes",
-                     kMaxBuffer);
+            TASK_LOG(wbl::DPrintLog::LEVEL_ERROR,
+                     "SaveTaskToServer failed,reason: the document passes %zu bytes", kMaxBuffer);
             return 0;
         }
         size *= 10;
@@ -175,8 +176,8 @@ int Task::SaveWndSchemeToServer()
     int length = 0;
     for (;;) {
         buffer.assign(size, '\0');
-        if (WndSchemeStore::WriteToBuffer(*m_pWndSchemeStore, buffer.data(), static_cast<int>(size), &length) ==
-            WndSchemeStore::WRITE_OK)
+        if (WndSchemeStore::WriteToBuffer(*m_pWndSchemeStore, buffer.data(), static_cast<int>(size),
+                                          &length) == WndSchemeStore::WRITE_OK)
             break;
         if (size * 10 > kMaxBuffer)
             return 0;

@@ -6,7 +6,6 @@
 #include "wbl/doc/pugi.h"
 #include "wbl/str/DStr.h"
 
-
 namespace GXM {
 
 namespace {

@@ -18,7 +18,10 @@ public:
     enum { READ_OK = 0, READ_NO_SCHEME = 2, READ_MALFORMED = 3 };
     enum { WRITE_OK = 0, WRITE_TOO_SMALL = 3 };
 
-    void SetScheme(const std::string& name, const std::vector<WndSchemeStep>& steps) { m_schemes[name] = steps; }
+    void SetScheme(const std::string& name, const std::vector<WndSchemeStep>& steps)
+    {
+        m_schemes[name] = steps;
+    }
     // Appends the steps of that name to target; target unchanged without one.
     void CopyScheme(const std::string& name, std::vector<WndSchemeStep>& target) const;
     bool HasScheme(const std::string& name) const { return m_schemes.count(name) != 0; }

@@ -13,7 +13,8 @@ CQueryComponent::~CQueryComponent() = default;
 int CQueryComponent::QueryRecordDate(const char* pszChannelId, int nSource, int nRecordType, int64_t nBegin,
                                      int64_t nEnd, IQuerySubsscriber* pSubscriber)
 {
-    return m_pCore ? m_pCore->QueryRecordDate(pszChannelId, nSource, nRecordType, nBegin, nEnd, pSubscriber) : -1;
+    return m_pCore ? m_pCore->QueryRecordDate(pszChannelId, nSource, nRecordType, nBegin, nEnd, pSubscriber)
+                   : -1;
 }
 
 int CQueryComponent::QueryRecordTag(const RecordTagRequest* pRequest)

@@ -67,7 +67,8 @@ int CTalkStream::Init(RWSdk::IRWSDKEntity* entity)
 
 int CTalkStream::SetReGetStreamTime(int ms)
 {
-    return StreamWorkerSetup::SetPeriod(m_timers, m_timerMutex, m_nTimerId, m_nCheckMs, ms, kTalkStreamLogModule);
+    return StreamWorkerSetup::SetPeriod(m_timers, m_timerMutex, m_nTimerId, m_nCheckMs, ms,
+                                        kTalkStreamLogModule);
 }
 
 int CTalkStream::SetDefaultMediaTran(int protocol, int audioType, int bitsPerSample, int samplesPerSecond)

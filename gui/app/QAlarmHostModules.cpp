@@ -41,13 +41,14 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     // One snapshot service for the linked videos and the alarm detail window; it goes with the
     // linked-video window, before the render it takes its pictures from.
     QSnapPic* pSnap = MakeSnapPic(pApp, pVideo, pPage->LinkVideoWnd());
-    const int nInit = pPage->Init(
-        pInfo, pApp->Entity(), pShared ? pShared->AlarmAnalyse() : nullptr, pDoor->Start(pApp->Entity(), pInfo),
-        pVideo->m_bStreaming ? &pVideo->m_stream : nullptr, pVideo->m_bStreaming ? &pVideo->m_render : nullptr,
-        &pRecords->m_playback, pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr,
-        pApp->LoginComponent()->Component(), nullptr, pShared ? pShared->Talk() : nullptr,
-        pShared ? pShared->IvsDraw() : nullptr, EmapPageOf(pApp), pSnap, &pRecords->m_query,
-        pShared ? pShared->OprLog() : nullptr, pTree->Start(pApp->Entity()));
+    const int nInit =
+        pPage->Init(pInfo, pApp->Entity(), pShared ? pShared->AlarmAnalyse() : nullptr,
+                    pDoor->Start(pApp->Entity(), pInfo), pVideo->m_bStreaming ? &pVideo->m_stream : nullptr,
+                    pVideo->m_bStreaming ? &pVideo->m_render : nullptr, &pRecords->m_playback,
+                    pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr,
+                    pApp->LoginComponent()->Component(), nullptr, pShared ? pShared->Talk() : nullptr,
+                    pShared ? pShared->IvsDraw() : nullptr, EmapPageOf(pApp), pSnap, &pRecords->m_query,
+                    pShared ? pShared->OprLog() : nullptr, pTree->Start(pApp->Entity()));
     // A page that did not start is kept: it shows nothing and hears nothing.
     if (nInit != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,

@@ -60,8 +60,7 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pRecords = new QPopupPlaybackComponents(pCtrl);
     auto* pOwn = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                                         : nullptr;
-    if (!pOwn || !pVideo->Start(pApp->Entity()) || !pRecords->Start(pApp->Entity()) ||
-        !pApp->Components() ||
+    if (!pOwn || !pVideo->Start(pApp->Entity()) || !pRecords->Start(pApp->Entity()) || !pApp->Components() ||
         pCtrl->SetDetailComponents(&pVideo->m_stream, &pVideo->m_render, pOwn->OwnDeviceInfo(),
                                    &pRecords->m_playback, pApp->Components()->Talk(),
                                    pApp->Components()->RecordAccess(), pApp->Components()->Ptz(),

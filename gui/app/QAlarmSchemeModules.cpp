@@ -17,10 +17,12 @@ QWidget* CreateAlarmSchemeModule(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm schemes: no alarm analysis component");
         return nullptr;
     }
-    auto* pLogin =
-        pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component()) : nullptr;
+    auto* pLogin = pApp->LoginComponent()
+                       ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                       : nullptr;
     auto* pModule = new QAlarmSchemeMainDlg(pParent);
-    pModule->Init(pLogin ? pLogin->OwnDeviceInfo() : nullptr, pApp->Components()->AlarmAnalyse(), pApp->Entity());
+    pModule->Init(pLogin ? pLogin->OwnDeviceInfo() : nullptr, pApp->Components()->AlarmAnalyse(),
+                  pApp->Entity());
     // The link-video page lists the linked cameras' presets.
     pModule->SetPtzComponent(pApp->Components()->Ptz());
     return pModule;
@@ -28,7 +30,8 @@ QWidget* CreateAlarmSchemeModule(QKVAClientApp* pApp, QWidget* pParent)
 
 void RegisterAlarmSchemeModules()
 {
-    QModuleCreators::Instance().Register(QStringLiteral("GXM::QAlarmSchemeMainDlg"), &CreateAlarmSchemeModule);
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QAlarmSchemeMainDlg"),
+                                         &CreateAlarmSchemeModule);
 }
 
 }  // namespace GXM

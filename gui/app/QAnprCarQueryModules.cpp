@@ -45,8 +45,9 @@ public:
             return;
         }
         m_popups.insert(nId, pPopup);
-        QObject::connect(pPopup, &QPlaybackCommonCtrl::SgnClosePlayback, this,
-                         [this, nId] { OnCloseMultiPlayback(nId); }, Qt::QueuedConnection);
+        QObject::connect(
+            pPopup, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this, nId] { OnCloseMultiPlayback(nId); },
+            Qt::QueuedConnection);
         if (segments.size() == 1)
             pPopup->SetWndCount(1);
         if (segments.front().nX > 0 || segments.front().nY > 0)

@@ -18,8 +18,8 @@ const char kLiveView[] = "GXM::QRealMonitorCtrl";
 // The texts are marked in the class's scope, so they are translated in its context.
 bool Ask(QWidget* pParent, const char* pszText)
 {
-    return PageServicesOf(pParent).Confirm(
-        pParent, QCoreApplication::translate("GXM::QContainManager", pszText));
+    return PageServicesOf(pParent).Confirm(pParent,
+                                           QCoreApplication::translate("GXM::QContainManager", pszText));
 }
 }  // namespace
 

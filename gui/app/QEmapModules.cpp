@@ -51,19 +51,18 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     if (pModule->m_bPlayback)
         pPage->SetPlaybackComponent(&pModule->m_playback);
     // The page's licence-plate pictures open the application's ANPR popups.
-    QObject::connect(
-        pPage, QOverload<void*, int>::of(&QEmapCtrl::SgnOpenPicture), pPage,
-        [pApp, pPage](void* pItems, int nCount) {
-            std::vector<QAnprPopups::PictureRecord> records;
-            const auto* pItem = static_cast<const EMapOpenVideo*>(pItems);
-            for (int i = 0; pItem && i < nCount; ++i)
-                records.push_back({pItem[i].strChannelId.toStdString(), pItem[i].nWindowId, pItem[i].nScreenX,
-                                   pItem[i].nScreenY});
-            const QScreen* pScreen = QGuiApplication::primaryScreen();
-            pApp->AnprPopups().OnOpenAnprMonitor(
-                records.data(), int(records.size()), pPage,
-                pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 720));
-        });
+    QObject::connect(pPage, QOverload<void*, int>::of(&QEmapCtrl::SgnOpenPicture), pPage,
+                     [pApp, pPage](void* pItems, int nCount) {
+                         std::vector<QAnprPopups::PictureRecord> records;
+                         const auto* pItem = static_cast<const EMapOpenVideo*>(pItems);
+                         for (int i = 0; pItem && i < nCount; ++i)
+                             records.push_back({pItem[i].strChannelId.toStdString(), pItem[i].nWindowId,
+                                                pItem[i].nScreenX, pItem[i].nScreenY});
+                         const QScreen* pScreen = QGuiApplication::primaryScreen();
+                         pApp->AnprPopups().OnOpenAnprMonitor(
+                             records.data(), int(records.size()), pPage,
+                             pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 720));
+                     });
     QObject::connect(pPage, &QEmapCtrl::SgnCloseAllPicture, pPage, [pApp] { pApp->AnprPopups().CloseAll(); });
     if (!pModule->m_bStreaming ||
         pPage->InitComponents(pApp->Entity(), pLogin, pInfo, &pModule->m_stream, &pModule->m_render,

@@ -8,8 +8,8 @@
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
-#include "gui/common/QMetaCall.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/QMetaCall.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {

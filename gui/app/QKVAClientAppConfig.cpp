@@ -268,8 +268,8 @@ const PlainSetting kPlain[] = {
 
 // Seconds of setting 33 and the folder of setting 35 go to the same targets.
 const Target kRecordTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Door, AlarmHost, DynamicEnv};
-const Target kRecordPathTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Playback, Emap, Door, AlarmHost,
-                                     DynamicEnv};
+const Target kRecordPathTargets[] = {Live,     Isd,  Ivsb, PeopleCount, Ivsm,
+                                     Playback, Emap, Door, AlarmHost,   DynamicEnv};
 // The live pages take their snapshots each through its own render.
 const Target kPicturePathTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
 const Target kSnapshotTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
@@ -288,7 +288,8 @@ const PlainSetting* PlainOf(int nNumber)
 // The pages whose linked-video window plays by the kept settings from their creation on.
 void ApplyLinkVideoSettings(const QString& strClass, QObject* pModule, const QSettingsCache& c)
 {
-    if (strClass != QLatin1String(kTargetClasses[Door]) && strClass != QLatin1String(kTargetClasses[AlarmHost]) &&
+    if (strClass != QLatin1String(kTargetClasses[Door]) &&
+        strClass != QLatin1String(kTargetClasses[AlarmHost]) &&
         strClass != QLatin1String(kTargetClasses[DynamicEnv]))
         return;
     CallByName(pModule, "SetAutoAdapt", {c.bAutoAdapt});
@@ -624,7 +625,8 @@ void QKVAClientApp::LinkEmapCommands()
     QEmapCtrl* pMap = EmapPageOf(this);
     if (!pMap)
         return;
-    if (auto* pHosts = qobject_cast<QAlarmHostCtrl*>(m_modules.value(QStringLiteral("GXM::QAlarmHostCtrl")).data()))
+    if (auto* pHosts =
+            qobject_cast<QAlarmHostCtrl*>(m_modules.value(QStringLiteral("GXM::QAlarmHostCtrl")).data()))
         pHosts->SetEmapCtrl(pMap);
     if (auto* pDoors = qobject_cast<QDoorCtrl*>(m_modules.value(QStringLiteral("GXM::QDoorCtrl")).data()))
         pDoors->SetEmapCtrl(pMap);

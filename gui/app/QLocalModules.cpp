@@ -53,8 +53,8 @@ void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
 QWidget* CreateLocalConfigModule(QKVAClientApp*, QWidget* pParent)
 {
     // The FTP password of the settings is kept in the desktop's secret service, as the log-in's are.
-    CConfigParser::SetSecretStore({&QSecretStore::IsAvailable, &QSecretStore::Store, &QSecretStore::Lookup,
-                                   &QSecretStore::Remove});
+    CConfigParser::SetSecretStore(
+        {&QSecretStore::IsAvailable, &QSecretStore::Store, &QSecretStore::Lookup, &QSecretStore::Remove});
     return new QLocalConfigCtrl(pParent);
 }
 

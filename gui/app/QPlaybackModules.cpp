@@ -11,11 +11,11 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 #include "gui/modules/playback/QReocrdLockCtrl.h"
-#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 

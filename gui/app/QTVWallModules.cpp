@@ -19,17 +19,19 @@ QWidget* CreateTVWallModule(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "TV wall: no TV-wall task component");
         return nullptr;
     }
-    auto* pLogin = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
-                                          : nullptr;
+    auto* pLogin = pApp->LoginComponent()
+                       ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                       : nullptr;
     auto* pCtrl = new QTVMatrixTaskCtrl(pParent, 0);
-    if (pCtrl->Init(pApp->Components()->TVMatrixTask(), pLogin ? pLogin->OwnDeviceInfo() : nullptr, pApp->Entity(),
-                    pApp->Components()->Ptz()) != 0) {
+    if (pCtrl->Init(pApp->Components()->TVMatrixTask(), pLogin ? pLogin->OwnDeviceInfo() : nullptr,
+                    pApp->Entity(), pApp->Components()->Ptz()) != 0) {
         delete pCtrl;
         return nullptr;
     }
     // The task editor's preview.
     auto* pVideo = new QPopupVideoComponents(pCtrl);
-    if (!pVideo->Start(pApp->Entity()) || pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+    if (!pVideo->Start(pApp->Entity()) ||
+        pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "TV wall: the task editor's preview cannot play");
     else
         pCtrl->ApplyLocalSetting(pApp->SettingsCache().bMultiCast);
@@ -39,7 +41,8 @@ QWidget* CreateTVWallModule(QKVAClientApp* pApp, QWidget* pParent)
 void RegisterTVWallModules()
 {
     // The TV-wall windows of the other pages hold a task control of this module.
-    QEmapTVMatrixWnd::SetTaskFactory([](QWidget* pParent, int nMode) { return new QTVMatrixTaskCtrl(pParent, nMode); });
+    QEmapTVMatrixWnd::SetTaskFactory(
+        [](QWidget* pParent, int nMode) { return new QTVMatrixTaskCtrl(pParent, nMode); });
     QModuleCreators::Instance().Register(QStringLiteral("GXM::QTVMatrixTaskCtrl"), &CreateTVWallModule);
 }
 

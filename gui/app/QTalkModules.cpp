@@ -66,7 +66,6 @@ int QTalkModule::SetWndFlag(bool bMultiCast)
     return m_pPage ? m_pPage->SetWndFlag(bMultiCast) : -1;
 }
 
-
 QTalkModule::~QTalkModule()
 {
     // The page goes before the render it plays through.

@@ -195,8 +195,7 @@ int main(int argc, char** argv)
         // system's Qt translations, where they are installed.
         LoadTranslationFile(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm");
         LoadTranslations(strProgramDir + "/Language/Language_zh/");
-    }
-    else if (nLanguage == 2)
+    } else if (nLanguage == 2)
         LoadTranslations(strProgramDir + "/Language/Language_en/");
     if (!wbl::DPrintLog::IsLevel(nLevel))
         nLevel = wbl::DPrintLog::LEVEL_INFO;

@@ -92,7 +92,8 @@ QString ResolveAlarmSoundPath(const std::string& strPath)
     }
     for (const QString& c : candidates) {
         const QString strReal = QFileInfo(c).canonicalFilePath();
-        if (!strReal.isEmpty() && strReal.startsWith(strFolder + QLatin1Char('/')) && QFileInfo(strReal).isFile())
+        if (!strReal.isEmpty() && strReal.startsWith(strFolder + QLatin1Char('/')) &&
+            QFileInfo(strReal).isFile())
             return strReal;
     }
     return QString();
@@ -114,7 +115,8 @@ int WriteAlarmTone(const std::string& strPath, int nLowHz, int nHighHz, int nBee
         for (int i = 0; i < nSamples; ++i) {
             // A short fade at both ends keeps the beeps free of clicks.
             const double dEdge = std::min(1.0, std::min(i, nSamples - i) / 80.0);
-            const auto v = static_cast<int16_t>(12000.0 * dEdge * std::sin(2.0 * M_PI * dHz * i / format.nSampleRate));
+            const auto v =
+                static_cast<int16_t>(12000.0 * dEdge * std::sin(2.0 * M_PI * dHz * i / format.nSampleRate));
             bytes[size_t(i) * 2] = static_cast<uint8_t>(v & 0xff);
             bytes[size_t(i) * 2 + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
         }

@@ -12,9 +12,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMutex>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QToolTip>
 #include <QWidget>

@@ -28,7 +28,8 @@ bool QTalkAudioSettings::Offered(int nAudioType, int nBits, int nRate)
     static const int kTypes[] = {0, 1, 2, 3, 4, 5, 101};
     static const int kRates[] = {8000, 16000, 48000, 8192};
     return std::find(std::begin(kTypes), std::end(kTypes), nAudioType) != std::end(kTypes) &&
-           (nBits == 8 || nBits == 16) && std::find(std::begin(kRates), std::end(kRates), nRate) != std::end(kRates);
+           (nBits == 8 || nBits == 16) &&
+           std::find(std::begin(kRates), std::end(kRates), nRate) != std::end(kRates);
 }
 
 int QTalkAudioSettings::Load(ITalkStreamComponent* pTalk)

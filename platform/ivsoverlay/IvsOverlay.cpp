@@ -16,7 +16,8 @@
 
 namespace ivsoverlay {
 
-const char IVS_DATA_KEY[16] = {'K', 'V', 'A', '.', 'I', 'V', 'S', '.', 'D', 'A', 'T', 'A', '.', 'v', '0', '1'};
+const char IVS_DATA_KEY[16] = {'K', 'V', 'A', '.', 'I', 'V', 'S', '.',
+                               'D', 'A', 'T', 'A', '.', 'v', '0', '1'};
 
 namespace {
 
@@ -55,8 +56,8 @@ int CollectObject(int type, const uint8_t* record, int length, int, int, void* u
     if (type != IVS_RECORD_OBJECT || length < IVS_OBJECT_BOX + 16)
         return 0;
     const uint8_t* box = record + IVS_OBJECT_BOX;
-    IvsOverlay::PortState::Box b{IntAt(record), OnGrid(IntAt(box)), OnGrid(IntAt(box + 4)), OnGrid(IntAt(box + 8)),
-                                 OnGrid(IntAt(box + 12))};
+    IvsOverlay::PortState::Box b{IntAt(record), OnGrid(IntAt(box)), OnGrid(IntAt(box + 4)),
+                                 OnGrid(IntAt(box + 8)), OnGrid(IntAt(box + 12))};
     if (b.right > b.left && b.bottom > b.top)
         static_cast<std::vector<IvsOverlay::PortState::Box>*>(user)->push_back(b);
     return 0;
@@ -161,7 +162,8 @@ int IvsOverlay::SetFrameCount(int port, int kind, int count)
 int ParseIvsData(const char* data, int length, IvsRecordCallback callback, void* user)
 {
     const int keyBytes = static_cast<int>(sizeof IVS_DATA_KEY);
-    if (!data || length <= keyBytes || length > IVS_MAX_DATA || memcmp(data, IVS_DATA_KEY, sizeof IVS_DATA_KEY) != 0)
+    if (!data || length <= keyBytes || length > IVS_MAX_DATA ||
+        memcmp(data, IVS_DATA_KEY, sizeof IVS_DATA_KEY) != 0)
         return -1;
     const auto* p = reinterpret_cast<const uint8_t*>(data);
     int at = keyBytes;
@@ -291,7 +293,8 @@ int IvsOverlay::InputRules(int port, int, const RuleParseResult* rules, int)
     // The rules the parser wrote, as many as its buffer holds.
     std::vector<PortState::Rule> shapes;
     const auto* buffer = static_cast<const uint8_t*>(rules->buffer);
-    for (int32_t i = 0; buffer && i < rules->count && int64_t(i + 1) * IVS_RULE_RECORD_SIZE <= rules->size; ++i) {
+    for (int32_t i = 0; buffer && i < rules->count && int64_t(i + 1) * IVS_RULE_RECORD_SIZE <= rules->size;
+         ++i) {
         PortState::Rule rule;
         if (ReadRule(buffer + int64_t(i) * IVS_RULE_RECORD_SIZE, IVS_RULE_RECORD_SIZE, rule))
             shapes.push_back(std::move(rule));
@@ -399,9 +402,10 @@ void IvsOverlay::DrawRules(ZepDrawContext* dc, const std::vector<PortState::Rule
         else
             painter.drawPolyline(shape);
         const QPoint at = shape.first();
-        painter.drawText(QRect(at.x() + 4, std::max(0, at.y() - font.pixelSize() - 2), std::max(1, w - at.x() - 4),
-                               font.pixelSize() + 2),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromUtf8(rule.name.c_str()));
+        painter.drawText(QRect(at.x() + 4, std::max(0, at.y() - font.pixelSize() - 2),
+                               std::max(1, w - at.x() - 4), font.pixelSize() + 2),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         QString::fromUtf8(rule.name.c_str()));
     }
 }
 

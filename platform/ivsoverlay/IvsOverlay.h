@@ -13,7 +13,12 @@ namespace ivsoverlay {
 
 enum { DRAW_TRACK = 1, DRAW_RULE = 3 };
 enum { IVS_TRACKTAIL = 1, IVS_QUERY = 6 };
-enum { EVENT_RECORD_SIZE = 357892, EVENT_NAME_OFFSET = 132, EVENT_TYPE_OFFSET = 292, EVENT_COUNT_OFFSET = 296 };
+enum {
+    EVENT_RECORD_SIZE = 357892,
+    EVENT_NAME_OFFSET = 132,
+    EVENT_TYPE_OFFSET = 292,
+    EVENT_COUNT_OFFSET = 296
+};
 
 // The intelligent-video data a device sends in its stream: one KLV unit, the
 // 16-byte key IVS_DATA_KEY, a BER length, then records of (int32 type, int32

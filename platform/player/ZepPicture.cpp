@@ -263,7 +263,8 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
             }
         }
         if (m_pShrink == nullptr || m_pSmall == nullptr ||
-            sws_scale(m_pShrink, src, srcStride, 0, srcHeight, m_pSmall->data, m_pSmall->linesize) != height) {
+            sws_scale(m_pShrink, src, srcStride, 0, srcHeight, m_pSmall->data, m_pSmall->linesize) !=
+                height) {
             return -1;
         }
         for (int i = 0; i < 4; ++i) {

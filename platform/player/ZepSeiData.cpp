@@ -4,7 +4,8 @@
 
 namespace zep {
 
-const uint8_t kIvsSeiUuid[16] = {'K', 'V', 'A', '.', 'I', 'V', 'S', '.', 'D', 'A', 'T', 'A', '.', 'v', '0', '1'};
+const uint8_t kIvsSeiUuid[16] = {'K', 'V', 'A', '.', 'I', 'V', 'S', '.',
+                                 'D', 'A', 'T', 'A', '.', 'v', '0', '1'};
 
 namespace {
 
@@ -51,7 +52,8 @@ void ReadSei(const uint8_t* nal, size_t size, std::vector<std::string>& out)
         length += p[at++];
         if (length > n - at)
             return;
-        if (type == 5 && length >= sizeof kIvsSeiUuid && std::memcmp(p + at, kIvsSeiUuid, sizeof kIvsSeiUuid) == 0)
+        if (type == 5 && length >= sizeof kIvsSeiUuid &&
+            std::memcmp(p + at, kIvsSeiUuid, sizeof kIvsSeiUuid) == 0)
             out.emplace_back(rbsp, at, length);
         at += length;
     }

@@ -5,8 +5,7 @@
 
 namespace zep {
 
-CSourceBuffer::CSourceBuffer(size_t capacity)
-    : m_nCapacity(capacity), m_ring(std::min(capacity, kFirstRing))
+CSourceBuffer::CSourceBuffer(size_t capacity) : m_nCapacity(capacity), m_ring(std::min(capacity, kFirstRing))
 {
 }
 

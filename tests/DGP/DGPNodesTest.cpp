@@ -619,7 +619,7 @@ struct KindCase {
     std::function<DGP::DGPChnl*()> make;
     std::function<DGP::ChannelInfo*()> record;
     const char* channelType;
-    std::string written;  // the kind's own attributes in write order, with the values read
+    std::string written;      // the kind's own attributes in write order, with the values read
     std::string copied = {};  // what a copy writes, when not the same
 };
 

@@ -321,7 +321,8 @@ TEST_F(CallbackTest, UnregisteringWaitsForARunningCallAndSkipsQueuedOnes)
     });
     // The removal has taken the registration out and waits for the running call.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (m_cb->GetCallbackCount(RWSDK_FUNC_MDL_GENERAL) != before && std::chrono::steady_clock::now() < deadline)
+    while (m_cb->GetCallbackCount(RWSDK_FUNC_MDL_GENERAL) != before &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(before, m_cb->GetCallbackCount(RWSDK_FUNC_MDL_GENERAL));
     EXPECT_FALSE(returned.load());

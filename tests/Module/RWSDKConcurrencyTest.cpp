@@ -126,7 +126,8 @@ TEST(RWSDKConcurrency, ManyCallersWhileCallbacksComeAndGo)
                         if (f.sessionId == open)
                             return true;
                     return false;
-                })) << "no picture for video " << open;
+                })) << "no picture for video "
+                    << open;
                 for (int seq : {r->PauseVideo(open), r->ResumeVideo(open), r->CloseVideo(open)}) {
                     ASSERT_GT(seq, 0);
                     posted[t].push_back(seq);

@@ -497,8 +497,8 @@ TEST(TransitCallScsTest, CallPlacedThroughTheScsModuleReachesTheParty)
     kva_test::TempDir dir;
     const int scsPort = kva_test::SippPeer::FreeUdpPort();
     kva_test::SippPeer server;
-    ASSERT_TRUE(
-        server.StartService("scs_server.xml", scsPort, dir.File("scs.log"), "127.0.0.1", ntohs(partyAddr.sin_port)));
+    ASSERT_TRUE(server.StartService("scs_server.xml", scsPort, dir.File("scs.log"), "127.0.0.1",
+                                    ntohs(partyAddr.sin_port)));
     wbl::DRefPtr<RWSDKMessage> servers(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
     auto* list = servers->Payload<GetServerListMsg>();
     list->m_nKind = RWSDK_MSG_KIND_RESPONSE;

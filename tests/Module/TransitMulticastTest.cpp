@@ -80,8 +80,8 @@ TEST(TransitMulticastTest, LiveMulticastArrivesWholeAndCloses)
     kva_test::TempDir dir;
     kva_test::Process camera;
     ASSERT_TRUE(
-        camera.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py", "0",
-                      "0", dir.File("unused.raw"), "239.7.7.1:25000"}));
+        camera.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                      "0", "0", dir.File("unused.raw"), "239.7.7.1:25000"}));
     const int port = camera.WaitForListening(60000);
     ASSERT_GT(port, 0) << camera.Errors();
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/live/multicast";

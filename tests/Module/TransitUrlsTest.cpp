@@ -247,8 +247,8 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
     const std::string log = dir.File("gateway.log");
     kva_test::Process gateway;
     ASSERT_TRUE(
-        gateway.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/rtsp_redirector.py", "0",
-                       target, log}));
+        gateway.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/rtsp_redirector.py",
+                       "0", target, log}));
     const int port = gateway.WaitForListening(60000);
     ASSERT_GT(port, 0) << gateway.Errors();
     host.cms->gatewayHost = "127.0.0.1";

@@ -15,11 +15,44 @@ namespace {
 TEST(CFLBodyText, SpanNumbersReadAsTerminatedCopies)
 {
     const std::string texts[] = {
-        "", "0", "7", "9", "/", ":", "\xb0", "  42", "\t\n\v\f\r9", "+5", "-5", "-", "+", "--1", "12abc", "abc", " - 3",
-        "4294967295", "4294967296", "-4294967295", "-4294967296", "2147483647", "2147483648", "-2147483649",
-        "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
-        "18446744073709551615", "18446744073709551616", "99999999999999999999999999", std::string(40, '0') + "12",
-        std::string("3\0" "4", 3), std::string("\0" "5", 2),
+        "",
+        "0",
+        "7",
+        "9",
+        "/",
+        ":",
+        "\xb0",
+        "  42",
+        "\t\n\v\f\r9",
+        "+5",
+        "-5",
+        "-",
+        "+",
+        "--1",
+        "12abc",
+        "abc",
+        " - 3",
+        "4294967295",
+        "4294967296",
+        "-4294967295",
+        "-4294967296",
+        "2147483647",
+        "2147483648",
+        "-2147483649",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "18446744073709551615",
+        "18446744073709551616",
+        "99999999999999999999999999",
+        std::string(40, '0') + "12",
+        std::string("3\0"
+                    "4",
+                    3),
+        std::string("\0"
+                    "5",
+                    2),
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -42,21 +75,14 @@ TEST(UrlHelper, ParseTable)
         const char* key;
         const char* value;  // nullptr: absent
     } cases[] = {
-        {"a=1&b=2&a=3", "a", "3"},
-        {"a=1&b=2&a=3", "b", "2"},
+        {"a=1&b=2&a=3", "a", "3"}, {"a=1&b=2&a=3", "b", "2"},
         {"a=b=c", "a", "b=c"},  // the first "=" splits
-        {"a=b=c", "a=b", nullptr},
-        {"url=rtsp://h/p?token=1", "url", "rtsp://h/p?token=1"},
-        {"a=1&", "a", "1"},
-        {"a=1&xyz&b=2", "xyz", nullptr},  // no "=": skipped
-        {"a=1&xyz&b=2", "b", "2"},
-        {"a =1", "a", nullptr},  // blanks are kept
-        {"a =1", "a ", "1"},
-        {"a= 1 ", "a", " 1 "},
-        {"k=", "k", ""},
-        {"=v", "", "v"},
-        {"", "a", nullptr},
-        {"a=1&&b=2", "b", "2"},  // unlike the packet reader, "&&" does not stop it
+        {"a=b=c", "a=b", nullptr}, {"url=rtsp://h/p?token=1", "url", "rtsp://h/p?token=1"},
+        {"a=1&", "a", "1"},        {"a=1&xyz&b=2", "xyz", nullptr},  // no "=": skipped
+        {"a=1&xyz&b=2", "b", "2"}, {"a =1", "a", nullptr},           // blanks are kept
+        {"a =1", "a ", "1"},       {"a= 1 ", "a", " 1 "},
+        {"k=", "k", ""},           {"=v", "", "v"},
+        {"", "a", nullptr},        {"a=1&&b=2", "b", "2"},  // unlike the packet reader, "&&" does not stop it
     };
     for (const Case& c : cases) {
         UrlHelper helper;

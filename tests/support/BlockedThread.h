@@ -65,7 +65,7 @@ inline std::vector<long> SocketWaits()
 #ifdef SYS_select
         SYS_select,
 #endif
-        SYS_ppoll, SYS_pselect6, SYS_epoll_pwait,
+        SYS_ppoll,      SYS_pselect6, SYS_epoll_pwait,
 #ifdef SYS_epoll_wait
         SYS_epoll_wait,
 #endif

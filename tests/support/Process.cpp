@@ -113,7 +113,8 @@ int Process::WaitForListening(int timeoutMs, int port)
 {
     for (int waited = 0;; waited += 10) {
         const std::string out = OutputSoFar();
-        for (size_t at = out.find("listening "); at != std::string::npos; at = out.find("listening ", at + 1)) {
+        for (size_t at = out.find("listening "); at != std::string::npos;
+             at = out.find("listening ", at + 1)) {
             if ((at > 0 && out[at - 1] != '\n') || out.find('\n', at) == std::string::npos)
                 continue;
             const int said = std::atoi(out.c_str() + at + 10);

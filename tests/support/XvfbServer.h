@@ -26,8 +26,8 @@ public:
             return false;
         // -displayfd picks a free display and writes its number to our pipe. Without
         // GLX (nothing here draws with OpenGL) the server starts in half the time.
-        m_process.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br", "-noreset",
-                                 "-extension", "GLX"});
+        m_process.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br",
+                                 "-noreset", "-extension", "GLX"});
         if (!m_process.waitForStarted(30000))
             return false;
         QByteArray display;

@@ -13,19 +13,24 @@ namespace GXM {
 class QAlarmManageDetailListDlg : public QFAlarmManageDetailListDlg {
     Q_OBJECT
 public:
-    explicit QAlarmManageDetailListDlg(QWidget* pParent = nullptr) : QFAlarmManageDetailListDlg(true, pParent) {}
+    explicit QAlarmManageDetailListDlg(QWidget* pParent = nullptr) : QFAlarmManageDetailListDlg(true, pParent)
+    {
+    }
 };
 
 class QAlarmManageDetailPlayDlg : public QFAlarmManageDetailPlayDlg {
     Q_OBJECT
 public:
-    explicit QAlarmManageDetailPlayDlg(QWidget* pParent = nullptr) : QFAlarmManageDetailPlayDlg(true, pParent) {}
+    explicit QAlarmManageDetailPlayDlg(QWidget* pParent = nullptr) : QFAlarmManageDetailPlayDlg(true, pParent)
+    {
+    }
 };
 
 class QAlarmManageDetailDealWithDlg : public QFAlarmManageDetailDealWithDlg {
     Q_OBJECT
 public:
-    explicit QAlarmManageDetailDealWithDlg(QWidget* pParent = nullptr) : QFAlarmManageDetailDealWithDlg(pParent)
+    explicit QAlarmManageDetailDealWithDlg(QWidget* pParent = nullptr)
+        : QFAlarmManageDetailDealWithDlg(pParent)
     {
         setObjectName(QStringLiteral("QAlarmManageDetailDealWithDlg"));
     }

@@ -1,8 +1,8 @@
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 
 #include "client/components/ivs/IIvsDrawComponent.h"
-#include "gui/common/QListenerKeys.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
+#include "gui/common/QListenerKeys.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -20,20 +20,20 @@
 
 #include <cstring>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKTalk.h"
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKTalk.h"
-#include "client/media/ITalkStreamComponent.h"
 #include "gui/common/listeners/QLocalRecord.h"
-#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -452,7 +452,10 @@ int QAlarmManagePBMenuCmd::OnIvsObjCmd()
 }
 
 QAlarmManagePBRClickAction::QAlarmManagePBRClickAction(QFAlarmManagePlaybackDlg* pPane)
-    : QObject(pPane), m_pPane(pPane), m_pMenu(new QMenu(pPane)), m_pCmd(new QAlarmManagePBMenuCmd(pPane, this))
+    : QObject(pPane),
+      m_pPane(pPane),
+      m_pMenu(new QMenu(pPane)),
+      m_pCmd(new QAlarmManagePBMenuCmd(pPane, this))
 {
     setObjectName(QStringLiteral("QAlarmManagePBRClickAction"));
 }
@@ -538,7 +541,8 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
 }
 
 void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAccessComponent* pRecord,
-                                         IPtzComponent* pPtz, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
+                                         IPtzComponent* pPtz, QSnapPic* pSnap,
+                                         IOprLogHandleComponent* pOprLog)
 {
     m_pTalk = pTalk;
     m_pRecord = pRecord;
@@ -549,19 +553,20 @@ void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAcc
         m_pRecorder->SetRealStreamComponent(m_pStream);
         m_pRecorder->SetRecordAccessComponent(m_pRecord);
         connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, [this](int, int nResult) {
-            static const char* const kTexts[] = {QT_TR_NOOP("Start Record Succeed"),
-                                                 QT_TR_NOOP("Start Record Failed"),
-                                                 QT_TR_NOOP("Stop Record Succeed"), QT_TR_NOOP("Stop Record Failed")};
+            static const char* const kTexts[] = {
+                QT_TR_NOOP("Start Record Succeed"), QT_TR_NOOP("Start Record Failed"),
+                QT_TR_NOOP("Stop Record Succeed"), QT_TR_NOOP("Stop Record Failed")};
             if (nResult >= 0 && nResult < 4)
                 PageServicesOf(this).Notify(tr(kTexts[nResult]));
         });
-        connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info) {
-            if (nSession != 0 && uint(m_nRecord) == nSession) {
-                m_pRecorder->StopRecord(m_nRecord);
-                m_nRecord = 0;
-                PageServicesOf(this).Notify(tr("Record is Finished"));
-            }
-        });
+        connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this,
+                [this](uint nSession, GXM::Enum_Record_info) {
+                    if (nSession != 0 && uint(m_nRecord) == nSession) {
+                        m_pRecorder->StopRecord(m_nRecord);
+                        m_nRecord = 0;
+                        PageServicesOf(this).Notify(tr("Record is Finished"));
+                    }
+                });
     }
     m_pOprLog = pOprLog;
     if (m_pSnap)
@@ -791,7 +796,8 @@ QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
             ->setObjectName(QStringLiteral("actSnapshot"));
     if (m_pRecorder && !m_strRecordPath.isEmpty())
         m_pCellMenu
-            ->addAction(m_nRecord != 0 ? tr("Stop Record") : tr("Start Record"), this, [this] { ToggleRecord(); })
+            ->addAction(m_nRecord != 0 ? tr("Stop Record") : tr("Start Record"), this,
+                        [this] { ToggleRecord(); })
             ->setObjectName(QStringLiteral("actRecord"));
     if (m_pTalk && m_fnSendAudio)
         m_pCellMenu

@@ -41,16 +41,16 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
     pOuter->addLayout(pTitle);
     pOuter->addSpacing(5);
     auto* pMiddle = new QHBoxLayout;
-    m_pAlarmManageDetailListDlg = bCentre ? new QAlarmManageDetailListDlg(this)
-                                          : new QFAlarmManageDetailListDlg(false, this);
+    m_pAlarmManageDetailListDlg =
+        bCentre ? new QAlarmManageDetailListDlg(this) : new QFAlarmManageDetailListDlg(false, this);
     m_pAlarmManageDetailListDlg->setFixedWidth(bCentre ? 260 : 200);
-    m_pAlarmManageDetailPlayDlg = bCentre ? new QAlarmManageDetailPlayDlg(this)
-                                          : new QFAlarmManageDetailPlayDlg(false, this);
+    m_pAlarmManageDetailPlayDlg =
+        bCentre ? new QAlarmManageDetailPlayDlg(this) : new QFAlarmManageDetailPlayDlg(false, this);
     pMiddle->addWidget(m_pAlarmManageDetailListDlg);
     pMiddle->addWidget(m_pAlarmManageDetailPlayDlg, 1);
     pOuter->addLayout(pMiddle, 1);
-    m_pAlarmManageAlarmDealWithDlg = bCentre ? new QAlarmManageDetailDealWithDlg(this)
-                                             : new QFAlarmManageDetailDealWithDlg(this);
+    m_pAlarmManageAlarmDealWithDlg =
+        bCentre ? new QAlarmManageDetailDealWithDlg(this) : new QFAlarmManageDetailDealWithDlg(this);
     m_pAlarmManageAlarmDealWithDlg->setFixedHeight(130);
     m_pAlarmManageAlarmDealWithDlg->SetDealWithSender(2);
     pOuter->addWidget(m_pAlarmManageAlarmDealWithDlg);

@@ -39,7 +39,8 @@ QString WholeTextTip(const QString& strText)
 {
     if (strText.isEmpty())
         return QString();
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + strText.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + strText.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 QStandardItem* TextItem(const QString& strText)

@@ -39,8 +39,8 @@ public:
     // The live page takes all but the playback component, the record page the playback.
     void Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
               IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk = nullptr,
-              IRecordAccessComponent* pRecord = nullptr, IPtzComponent* pPtz = nullptr, QSnapPic* pSnap = nullptr,
-              IOprLogHandleComponent* pOprLog = nullptr);
+              IRecordAccessComponent* pRecord = nullptr, IPtzComponent* pPtz = nullptr,
+              QSnapPic* pSnap = nullptr, IOprLogHandleComponent* pOprLog = nullptr);
     void Release();
     void StopAll();
     void SetShowType(int nShowType);

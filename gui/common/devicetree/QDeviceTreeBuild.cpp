@@ -135,14 +135,15 @@ bool QDeviceTreeCtrl::NodeMatches(const Node& element, const QString& strText)
     const int nKind = CTreeXmlDocument::GetNodeKind(element);
     if (nKind == CTreeXmlDocument::kNotNode)
         return false;
-    const std::string strSn = nKind == CTreeXmlDocument::kDepartment ? std::string()
-                                                                     : CTreeXmlDocument::Text(element, "sn");
+    const std::string strSn =
+        nKind == CTreeXmlDocument::kDepartment ? std::string() : CTreeXmlDocument::Text(element, "sn");
     if (CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, "name")), strSn, strText))
         return true;
     if (nKind == CTreeXmlDocument::kDepartment)
         return false;
     const char* pszAddress = nKind == CTreeXmlDocument::kDevice ? "ip" : "chnl_dev_ip";
-    return CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, pszAddress)), std::string(), strText);
+    return CPinyinSearch::MatchesText(Utf8(CTreeXmlDocument::Text(element, pszAddress)), std::string(),
+                                      strText);
 }
 
 bool QDeviceTreeCtrl::MarkSearch(const Node& element, const QString& strText)

@@ -61,7 +61,8 @@ TreeItemType ChannelSet(const Node& channel)
 
 bool QDeviceTreeCtrl::HasChannelRight(const Node& channel, int nMask)
 {
-    return HasRight(CTreeXmlDocument::Int(channel, "unit_type"), CTreeXmlDocument::Int(channel, "camera_type"),
+    return HasRight(CTreeXmlDocument::Int(channel, "unit_type"),
+                    CTreeXmlDocument::Int(channel, "camera_type"),
                     static_cast<uint32_t>(CTreeXmlDocument::Right(channel)), nMask);
 }
 

@@ -21,8 +21,8 @@ TreeItem* QDeviceTreeCtrl::MakeTempRoot(const QString& strText)
 }
 
 TreeItem* QDeviceTreeCtrl::AddTempChannel(const TreeItemType& kind, const std::string& strId,
-                                          const std::string& strName, int nStatus, int nDevType, int nUnitType,
-                                          int nCameraType)
+                                          const std::string& strName, int nStatus, int nDevType,
+                                          int nUnitType, int nCameraType)
 {
     TreeItem* pTop = GetRootItem();
     if (pTop == nullptr || kind.IsEmpty() || strId.empty() || FindItemById(strId) != nullptr)

@@ -27,8 +27,7 @@ TreeItemType CameraBit(int nCameraType, int nFirstBit)
 
 }  // namespace
 
-TreeItem::TreeItem(QTreeCtrlEx* pTreeCtrl, TreeItem* pParent)
-    : m_pParentItem(pParent), m_pTreeCtrl(pTreeCtrl)
+TreeItem::TreeItem(QTreeCtrlEx* pTreeCtrl, TreeItem* pParent) : m_pParentItem(pParent), m_pTreeCtrl(pTreeCtrl)
 {
     if (m_pTreeCtrl)
         m_pTreeCtrl->ItemCreated(this);

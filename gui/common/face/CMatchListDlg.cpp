@@ -75,9 +75,8 @@ void QMatchItemView::UpdateView()
     m_captions[0]->setText(tr("DetectionFace"));
     const QString quality[3] = {tr("candidate(good)"), tr("candidate(preferably)"), tr("candidate(normal)")};
     for (int j = 0; j < 3; ++j)
-        m_captions[j + 1]->setText(m_pictures[j + 1]->HasPicture()
-                                       ? tr("candidate(conform:%1%)").arg(m_similarity[j])
-                                       : quality[j]);
+        m_captions[j + 1]->setText(
+            m_pictures[j + 1]->HasPicture() ? tr("candidate(conform:%1%)").arg(m_similarity[j]) : quality[j]);
     m_headers[0]->setText(tr("The target information in DB"));
     m_headers[1]->setText(tr("Video information"));
     const QString names[6] = {tr("Name:"),        tr("ID Code:"),      tr("Sex:"),

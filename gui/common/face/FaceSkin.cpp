@@ -18,14 +18,17 @@ QString FaceSkinFile(const QString& strName)
 
 QString FacePanelStyleSheet()
 {
-    const QString strRule = QStringLiteral("#m_btnExpand::indicator:%1 { background: transparent; "
-                                           "image: url(%2); }\n");
-    QString strSheet = QStringLiteral("#m_lbDive { border-image: url(%1) 0 5 0 5; }\n"
-                                      "#m_btnExpand::indicator { width: 149px; height: 18px; }\n"
-                                      "#m_btnClose { border: none; image: url(%2); }\n"
-                                      "#m_btnClose:hover { image: url(%3); }\n"
-                                      "#m_labTitle { font-weight: bold; color: #2e3440; }\n")
-                           .arg(FaceSkinFile("face_line"), FaceSkinFile("close"), FaceSkinFile("close_hover"));
+    const QString strRule = QStringLiteral(
+        "#m_btnExpand::indicator:%1 { background: transparent; "
+        "image: url(%2); }\n");
+    QString strSheet =
+        QStringLiteral(
+            "#m_lbDive { border-image: url(%1) 0 5 0 5; }\n"
+            "#m_btnExpand::indicator { width: 149px; height: 18px; }\n"
+            "#m_btnClose { border: none; image: url(%2); }\n"
+            "#m_btnClose:hover { image: url(%3); }\n"
+            "#m_labTitle { font-weight: bold; color: #2e3440; }\n")
+            .arg(FaceSkinFile("face_line"), FaceSkinFile("close"), FaceSkinFile("close_hover"));
     const struct {
         const char* pszState;
         const char* pszPicture;

@@ -3,7 +3,6 @@
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 
-
 namespace GXM {
 
 QLocalRecord::QLocalRecord(QObject* pParent) : QObject(pParent), m_nKey(NextListenerKey())

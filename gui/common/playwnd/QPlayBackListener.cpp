@@ -8,7 +8,8 @@ QPlayBackListener::QPlayBackListener(QObject* pParent) : QObject(pParent)
     qRegisterMetaType<IPlaybackListener*>("GXM::IPlaybackListener*");
 }
 
-int QPlayBackListener::OnStreamRunState(int result, int type, int playbackId, int session, IPlaybackListener* self)
+int QPlayBackListener::OnStreamRunState(int result, int type, int playbackId, int session,
+                                        IPlaybackListener* self)
 {
     emit SgnStreamRunState(result, type, playbackId, session);
     emit SgnOnStreamRunState(result, type, uint32_t(playbackId), uint32_t(session), self);

@@ -269,8 +269,8 @@ int QTimePlayBackWnd::SetWndSpeed(unsigned nIndex, int nSpeed)
     const float fSpeed = float(nSpeed) / 1024.0f;
     const int nAsked = m_pPlayback->SetPlaybackSpeed(pInfo->nSessionId, fSpeed);
     if (nAsked < 0) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "window %u: speed %d not sent to the server: %d", nIndex,
-                nSpeed, nAsked);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "window %u: speed %d not sent to the server: %d",
+                nIndex, nSpeed, nAsked);
         return TimePlayBackWndResult::kSpeedNotSent;
     }
     if (pInfo->nSpeed != 1024) {

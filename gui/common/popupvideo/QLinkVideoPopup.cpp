@@ -14,10 +14,10 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -593,14 +593,14 @@ void QLinkVideoPopup::keyPressEvent(QKeyEvent* pEvent)
 {
     // The window goes by its close button only: a stray Escape would hide it with its streams open.
     switch (pEvent->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        pEvent->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(pEvent);
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            pEvent->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(pEvent);
     }
 }
 
@@ -608,7 +608,8 @@ void QLinkVideoPopup::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
     // A double click on the frame, not on the video, switches the size.
     QWidget* pChild = childAt(pEvent->pos());
-    if (pEvent->button() == Qt::LeftButton && (!pChild || (pChild != m_pGridArea && !m_pGridArea->isAncestorOf(pChild)))) {
+    if (pEvent->button() == Qt::LeftButton &&
+        (!pChild || (pChild != m_pGridArea && !m_pGridArea->isAncestorOf(pChild)))) {
         SwitchMaximised();
         pEvent->accept();
         return;

@@ -132,20 +132,22 @@ int QLinkVideoPopup::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDK
     if (!m_pTalkListener) {
         m_pTalkListener = new QTalkStreamListener(this);
         // A talk the device refused or lost ends here too.
-        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
-                [this](int nResult, QString strDevice) {
-                    if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
-                        StopTalk();
-                        Notify(tr("Fail to open SoundTalk!"));
-                    }
-                },
-                Qt::QueuedConnection);
-        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
-                [this](int, long, QString strDevice) {
-                    if (strDevice.toStdString() == m_strTalkDevice)
-                        StopTalk();
-                },
-                Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+            [this](int nResult, QString strDevice) {
+                if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                    StopTalk();
+                    Notify(tr("Fail to open SoundTalk!"));
+                }
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
+            [this](int, long, QString strDevice) {
+                if (strDevice.toStdString() == m_strTalkDevice)
+                    StopTalk();
+            },
+            Qt::QueuedConnection);
     }
     m_pTalk->AddListen(m_pTalkListener, m_nKey);
     UpdateTools();
@@ -178,18 +180,20 @@ int QLinkVideoPopup::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
     if (m_play.nRecordMaxSeconds > 0)
         pRecord->SetRecordTime(m_play.nRecordMaxSeconds);
     connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, &QLinkVideoPopup::OnRecordResult);
-    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info nInfo) {
-        // 0: the recording reached its maximum length; 1 writing failed; 2 the file did not open.
-        static const char* const kReasons[] = {"Record is Finished", "Record can not be Written,Please check Disk",
-                                               "Record File Open Err"};
-        for (CellState& cell : m_cells)
-            if (nSession != 0 && uint(cell.nRecord) == nSession) {
-                m_pRecorder->StopRecord(cell.nRecord);
-                cell.nRecord = 0;
-                Notify(int(nInfo) >= 0 && int(nInfo) < 3 ? tr(kReasons[int(nInfo)]) : tr("Record Unkown Err"));
-            }
-        UpdateTools();
-    });
+    connect(
+        m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info nInfo) {
+            // 0: the recording reached its maximum length; 1 writing failed; 2 the file did not open.
+            static const char* const kReasons[] = {
+                "Record is Finished", "Record can not be Written,Please check Disk", "Record File Open Err"};
+            for (CellState& cell : m_cells)
+                if (nSession != 0 && uint(cell.nRecord) == nSession) {
+                    m_pRecorder->StopRecord(cell.nRecord);
+                    cell.nRecord = 0;
+                    Notify(int(nInfo) >= 0 && int(nInfo) < 3 ? tr(kReasons[int(nInfo)])
+                                                             : tr("Record Unkown Err"));
+                }
+            UpdateTools();
+        });
     UpdateTools();
     return 0;
 }
@@ -515,8 +519,8 @@ int QLinkVideoPopup::SwitchTalk()
         nAudioType = format.nAudioType;
         QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
-    const int nSession =
-        m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
+                                            m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0)
         return refuse("Fail to open SoundTalk!");
     int nPort = 0;

@@ -201,7 +201,8 @@ void QCruiseTabwndDlg::OnBnClickedAdd()
         return;
     // A camera keeps at most eight cruises.
     if (m_pCombo->count() >= kMaxCruises) {
-        PageServicesOf(m_pCtrl).Tell(m_pCtrl, QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises));
+        PageServicesOf(m_pCtrl).Tell(m_pCtrl,
+                                     QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises));
         return;
     }
     QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();

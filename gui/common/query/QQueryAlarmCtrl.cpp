@@ -13,8 +13,8 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmImp.h"
-#include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/common/query/QueryTree.h"
+#include "gui/common/query/qqueryalarmcondwnd.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
@@ -97,7 +97,8 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
         if (m_nChannel >= 0)
             Finish(-1, tr("The alarm server did not answer in time"));
     });
-    connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch, Qt::UniqueConnection);
+    connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch,
+            Qt::UniqueConnection);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemCheck, this, [this] { m_ticked = CheckedChannelIds(m_pTree); });
     connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QQueryAlarmCtrl::KeepTicks);
 

@@ -146,8 +146,7 @@ signals:
 
 private:
     void OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
-                std::vector<RWSdk::AlarmInfo> records,
-                std::vector<RWSdk::AlarmInfoEx> deviceRecords);
+                std::vector<RWSdk::AlarmInfo> records, std::vector<RWSdk::AlarmInfoEx> deviceRecords);
     void NextChannel();
     void Finish(int nResult, const QString& strText);
     void SetStatus(const QString& strText);

@@ -14,7 +14,8 @@ int QQueryBaseImp::SetQueryComponent(CQueryComponent* pComponent)
 
 void QQueryBaseImp::Serve(IQuerySubsscriber* pSubscriber) const
 {
-    if (auto* pOurs = dynamic_cast<QQuerySubsscriber*>(pSubscriber); pOurs != nullptr && m_pComponent != nullptr)
+    if (auto* pOurs = dynamic_cast<QQuerySubsscriber*>(pSubscriber);
+        pOurs != nullptr && m_pComponent != nullptr)
         pOurs->ServedBy(m_pComponent->CoreHandle());
 }
 

@@ -74,8 +74,8 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* pParent) : QQueryCondBaseWnd(p
     m_reasonComboBox->setObjectName(QStringLiteral("reasonComboBox"));
     m_reasonComboBox->setMinimumWidth(100);
     // The reason words the capture dialog stores, in the operator's language.
-    for (const char* pszReason : {QT_TR_NOOP("All"), QT_TR_NOOP("daily maintain"), QT_TR_NOOP("ararm"),
-                                  QT_TR_NOOP("others")})
+    for (const char* pszReason :
+         {QT_TR_NOOP("All"), QT_TR_NOOP("daily maintain"), QT_TR_NOOP("ararm"), QT_TR_NOOP("others")})
         m_reasonComboBox->addItem(tr(pszReason));
     pReasonRow->addWidget(m_reasonComboBox);
     pReasonRow->addStretch(1);

@@ -23,10 +23,10 @@ int QQueryLocalResImp::Query(const QueryCondition* pCondition)
     m_pictures.clear();
     m_records.clear();
     m_nFailed = 0;
-    const bool bPictures =
-        pCond->nSubKind == LocalResQueryCondition::kPictures || pCond->nSubKind == LocalResQueryCondition::kBoth;
-    const bool bRecords =
-        pCond->nSubKind == LocalResQueryCondition::kRecords || pCond->nSubKind == LocalResQueryCondition::kBoth;
+    const bool bPictures = pCond->nSubKind == LocalResQueryCondition::kPictures ||
+                           pCond->nSubKind == LocalResQueryCondition::kBoth;
+    const bool bRecords = pCond->nSubKind == LocalResQueryCondition::kRecords ||
+                          pCond->nSubKind == LocalResQueryCondition::kBoth;
     // Its notices are the panel's.
     QWidget* pPanel = qobject_cast<QWidget*>(parent());
     if (bPictures && m_pPictures != nullptr) {

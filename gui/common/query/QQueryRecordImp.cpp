@@ -113,8 +113,9 @@ int QQueryRecordDateImp::Query(const QueryCondition* pCondition)
         return 0;
     Serve(pRecord->pSubscriber);
     for (const std::string& strChannel : pRecord->channelIds)
-        m_pComponent->QueryRecordDate(ChannelField(strChannel).c_str(), pRecord->nSource, pRecord->nRecordType,
-                                  pRecord->nBegin, pRecord->nEnd, pRecord->pSubscriber);
+        m_pComponent->QueryRecordDate(ChannelField(strChannel).c_str(), pRecord->nSource,
+                                      pRecord->nRecordType, pRecord->nBegin, pRecord->nEnd,
+                                      pRecord->pSubscriber);
     return 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Src/msg/AlarmQueryMsg.h"
 #include "client/components/IAlarmListener.h"
 #include "client/media/IQuerySubsscriber.h"
-#include "Src/msg/AlarmQueryMsg.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -56,7 +56,10 @@ public:
     int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
     int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
     int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
     int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
 signals:

@@ -38,9 +38,12 @@ qqueryalarmcondwnd::qqueryalarmcondwnd(QWidget* pParent) : QQueryCondBaseWnd(pPa
     const struct {
         const char* text;
         qint64 nMask;
-    } states[] = {{QT_TR_NOOP("All"), QQueryAlarmCtrl::kAllStates}, {QT_TR_NOOP("unprocessed"), 16},
-                  {QT_TR_NOOP("resolve"), 2},                      {QT_TR_NOOP("pending"), 1},
-                  {QT_TR_NOOP("suggestted"), 4},                   {QT_TR_NOOP("ingored"), 8}};
+    } states[] = {{QT_TR_NOOP("All"), QQueryAlarmCtrl::kAllStates},
+                  {QT_TR_NOOP("unprocessed"), 16},
+                  {QT_TR_NOOP("resolve"), 2},
+                  {QT_TR_NOOP("pending"), 1},
+                  {QT_TR_NOOP("suggestted"), 4},
+                  {QT_TR_NOOP("ingored"), 8}};
     for (const auto& state : states)
         m_pState->addItem(tr(state.text), state.nMask);
     // The long type names are the combos' to cut, not the titles beside them (the tip shows them).

@@ -176,7 +176,8 @@ int QGraphicConfigWnd::AddSourceToCurWnd(const MatrixWndSource& source)
     return 0;
 }
 
-void QGraphicConfigWnd::AppendWndSources(int nScreenId, int nWndIndex, const std::vector<MatrixWndSource>& list)
+void QGraphicConfigWnd::AppendWndSources(int nScreenId, int nWndIndex,
+                                         const std::vector<MatrixWndSource>& list)
 {
     std::vector<MatrixWndSource>& to = m_wndSources[Key(nScreenId, nWndIndex)];
     to.insert(to.end(), list.begin(), list.end());
@@ -299,7 +300,8 @@ void QGraphicConfigWnd::SendWndToWall(int nScreenId, int nWndIndex)
     SendOper(1, nScreenId, nWndIndex, 0);
 }
 
-bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll, int& nScreenId, int& nWndIndex) const
+bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll, int& nScreenId,
+                                     int& nWndIndex) const
 {
     if (!SplitKey(strKey, nScreenId, nWndIndex))
         return false;
@@ -357,7 +359,8 @@ int QGraphicConfigWnd::SetStreamTypeBatch(int t, bool& bTouched, bool bAll)
                 m_pDeviceInfo->GetChannelInfo(s.channelId.c_str(), channel);
                 const int k = channel.m_nCameraType;
                 const int d = device.m_nDevType;
-                const int nStreams = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
+                const int nStreams =
+                    m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
                 if (HasEncodeStream(d, k) || t == 5) {
                     bAccept = true;
                     if (t == 2 && nStreams == 1)
@@ -404,8 +407,9 @@ int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* pszDevId)
             const MatrixWndSource& s = list[i];
             // An id names the device or the channel itself; without one, a channel the
             // operator no longer has, or may no longer view, goes.
-            const bool bMatch = pszDevId != nullptr ? (s.deviceId == pszDevId || s.channelId == pszDevId)
-                                                    : m_pDeviceInfo != nullptr && !ChannelStillViewable(s.channelId);
+            const bool bMatch = pszDevId != nullptr
+                                    ? (s.deviceId == pszDevId || s.channelId == pszDevId)
+                                    : m_pDeviceInfo != nullptr && !ChannelStillViewable(s.channelId);
             if (!bMatch) {
                 ++i;
                 continue;
@@ -425,7 +429,8 @@ int QGraphicConfigWnd::ChannelModify(const char* pszDevId)
         return -1;
     }
     if (m_pDeviceInfo == nullptr) {
-        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, " *****QGraphicConfigWnd::ChannelModify m_pDeviceInfo = NULL");
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                " *****QGraphicConfigWnd::ChannelModify m_pDeviceInfo = NULL");
         return -1;
     }
     for (auto& entry : m_wndSources) {
@@ -436,7 +441,8 @@ int QGraphicConfigWnd::ChannelModify(const char* pszDevId)
                 s.name = channel.m_strName;
                 emit SgnReloadCurWndConfig();
             } else {
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** QGraphicConfigWnd::ChannelModify GetChnlBaseInfo Failed");
+                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                        "***** QGraphicConfigWnd::ChannelModify GetChnlBaseInfo Failed");
                 gone.push_back(s.channelId);
             }
         }
@@ -453,7 +459,8 @@ int QGraphicConfigWnd::ChannelModify(const char* pszDevId)
     return 0;
 }
 
-int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources, const std::string& strKey)
+int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources,
+                                                   const std::string& strKey)
 {
     int nScreen = 0, nWnd = 0;
     if (sources.find(strKey) == sources.end() || !SplitKey(strKey, nScreen, nWnd)) {
@@ -468,7 +475,8 @@ int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sou
 void QGraphicConfigWnd::SortDevice(MatrixWndSourceMap& sources)
 {
     if (m_pDeviceInfo == nullptr) {
-        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, " ***** QGraphicConfigWnd::SortDevice m_pDeviceInfo = NULL");
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                " ***** QGraphicConfigWnd::SortDevice m_pDeviceInfo = NULL");
         return;
     }
     for (auto& entry : sources) {

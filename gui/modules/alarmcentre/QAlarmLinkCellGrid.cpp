@@ -1,17 +1,16 @@
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKTalk.h"
@@ -21,9 +20,9 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
-#include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -51,26 +50,26 @@ struct Shape {
 Shape ShapeOf(int nCount)
 {
     switch (nCount) {
-    case 1:
-        return {1, 1, 1};
-    case 4:
-        return {2, 2, 1};
-    case 6:
-        return {3, 3, 2};
-    case 8:
-        return {4, 4, 3};
-    case 9:
-        return {3, 3, 1};
-    case 13:
-        return {4, 4, 2};
-    case 16:
-        return {4, 4, 1};
-    case 20:
-        return {5, 4, 1};
-    case 25:
-        return {5, 5, 1};
-    default:
-        return {6, 6, 1};
+        case 1:
+            return {1, 1, 1};
+        case 4:
+            return {2, 2, 1};
+        case 6:
+            return {3, 3, 2};
+        case 8:
+            return {4, 4, 3};
+        case 9:
+            return {3, 3, 1};
+        case 13:
+            return {4, 4, 2};
+        case 16:
+            return {4, 4, 1};
+        case 20:
+            return {5, 4, 1};
+        case 25:
+            return {5, 5, 1};
+        default:
+            return {6, 6, 1};
     }
 }
 }  // namespace
@@ -113,11 +112,12 @@ QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_n
 {
     setObjectName(QStringLiteral("QAlarmLinkCellGrid"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#QAlarmLinkCellGrid{background:#1e2024;}"
-                                 "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
-                                 "QWidget#LinkCell[selected=\"true\"]{border:1px solid #3d8bfd;}"
-                                 "QLabel#CellNotice{color:#e6e6e6;}"
-                                 "QWidget#QAlarmLinkCtrlBtnMgr{background:rgba(30,32,36,200);}"));
+    setStyleSheet(
+        QStringLiteral("QWidget#QAlarmLinkCellGrid{background:#1e2024;}"
+                       "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
+                       "QWidget#LinkCell[selected=\"true\"]{border:1px solid #3d8bfd;}"
+                       "QLabel#CellNotice{color:#e6e6e6;}"
+                       "QWidget#QAlarmLinkCtrlBtnMgr{background:rgba(30,32,36,200);}"));
     m_pGrid = new QGridLayout(this);
     m_pGrid->setContentsMargins(0, 0, 0, 0);
     m_pGrid->setSpacing(2);
@@ -177,7 +177,7 @@ QAlarmLinkCellGrid::~QAlarmLinkCellGrid()
 }
 
 void QAlarmLinkCellGrid::SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                                             IDeviceInfoComponent* pInfo)
+                                       IDeviceInfoComponent* pInfo)
 {
     UnInit();
     m_pStream = pStream;
@@ -287,7 +287,7 @@ void QAlarmLinkCellGrid::SetNotice(int n, const QString& strText)
 }
 
 int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, int nNumber, int n,
-                                        int nRequestStream)
+                                  int nRequestStream)
 {
     if (n < 0 || n >= kCells || strChannel.isEmpty())
         return -1;
@@ -307,8 +307,8 @@ int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, in
         return -1;
     }
     cell.pSurface->Accept();
-    const int nSession =
-        m_pStream->GetStream(id.constData(), nStreamType, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    const int nSession = m_pStream->GetStream(id.constData(), nStreamType, m_pRender->GetDataCallback(),
+                                              m_pRender, m_nKey, false);
     if (nSession <= 0) {
         cell.info.nVideoState = 4;
         return -1;
@@ -392,7 +392,8 @@ void QAlarmLinkCellGrid::OpenVideoEx(const QString& strDeviceId)
     for (int i = 0; i < kCells; ++i) {
         const LinkCellInfo info = m_cells[i].info;
         std::string strDev;
-        if (!info.bReconnect || !m_pInfo || m_pInfo->GetDevIdByChnlId(info.strChannel.toStdString(), strDev) != 0 ||
+        if (!info.bReconnect || !m_pInfo ||
+            m_pInfo->GetDevIdByChnlId(info.strChannel.toStdString(), strDev) != 0 ||
             QString::fromStdString(strDev) != strDeviceId)
             continue;
         const bool bLock = info.bLock;

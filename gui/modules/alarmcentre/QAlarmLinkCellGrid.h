@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QMenu>
 #include <QString>
 #include <QVector>
-#include <QMenu>
 #include <QWidget>
 
 #include <string>
@@ -117,7 +117,8 @@ public:
     int SetIvsRule(int n);
     int SetIvsObj(int n);
     // Fills the cell menu: "IVS Cover" with its rule (21) and object (22) entries.
-    static void SetMenuState(QMenu* pMenu, bool bPlaying, bool bIvsAvailable, bool bRuleShown, bool bObjShown);
+    static void SetMenuState(QMenu* pMenu, bool bPlaying, bool bIvsAvailable, bool bRuleShown,
+                             bool bObjShown);
     // The menu of cell n as a right click shows it.
     void FillCellMenu(int n, QMenu* pMenu) const;
     // Runs a chosen entry's command; 0 for none or another.

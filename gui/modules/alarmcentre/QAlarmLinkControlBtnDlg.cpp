@@ -32,7 +32,7 @@ const QMap<int, QPixmap>& SplitPixmaps()
         QPainter painter(&pixmap);
         painter.setPen(QColor(0xe6, 0xe6, 0xe6));
         for (const QRect& r : QAlarmLinkCellGrid::CellRects(QAlarmLinkCellGrid::CountOfPosition(pos),
-                                                                  QSize(kTipSize - 1, kTipSize - 1)))
+                                                            QSize(kTipSize - 1, kTipSize - 1)))
             painter.drawRect(r);
         s_map.insert(pos, pixmap);
     }
@@ -56,13 +56,15 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* pParent) : QWidget(pPa
     m_labelSplitTip->resize(1, 1);
     BuildForm();
     QString strSheet;
-    if (ReadFileToString(QStringLiteral("skin/theme/QAlarmCtrl/") + objectName() + QStringLiteral(".qss"), strSheet))
+    if (ReadFileToString(QStringLiteral("skin/theme/QAlarmCtrl/") + objectName() + QStringLiteral(".qss"),
+                         strSheet))
         setStyleSheet(strSheet);
     connect(m_btnTalk, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedTalk);
     connect(m_btnAlarmManager, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedAlarmMgr);
     connect(m_btnOpenVideo, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedOpenLinkVideo);
     connect(m_btnSplitOne, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedSplitOne);
-    connect(m_btnSplitSixteen, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedSplitSixteen);
+    connect(m_btnSplitSixteen, &QPushButton::clicked, this,
+            &QAlarmLinkControlBtnDlg::OnBnClickedSplitSixteen);
     connect(m_btnLockScreen, &QCheckBox::clicked, this, &QAlarmLinkControlBtnDlg::OnBnClickedLockScreen);
     connect(m_SliderScreen, &QSlider::valueChanged, this, &QAlarmLinkControlBtnDlg::OnSliderScreenChanged);
     connect(m_btnSound, &QPushButton::clicked, this, &QAlarmLinkControlBtnDlg::OnBtnClickVolum);
@@ -158,9 +160,9 @@ bool QAlarmLinkControlBtnDlg::IsLockAlarm() const
 
 void QAlarmLinkControlBtnDlg::SetCtrlEnable(bool bEnable)
 {
-    for (QWidget* p : std::initializer_list<QWidget*>{m_btnSplitOne, m_btnSplitSixteen, m_btnLockScreen,
-                                                      m_SliderScreen, m_chbLockAlarm, m_btnTalk, m_btnAlarmManager,
-                                                      m_btnOpenVideo})
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{m_btnSplitOne, m_btnSplitSixteen, m_btnLockScreen, m_SliderScreen,
+                                         m_chbLockAlarm, m_btnTalk, m_btnAlarmManager, m_btnOpenVideo})
         p->setEnabled(bEnable);
 }
 
@@ -261,34 +263,34 @@ bool QAlarmLinkControlBtnDlg::eventFilter(QObject* pObject, QEvent* pEvent)
     if (pObject != m_SliderScreen || !m_SliderScreen->isEnabled())
         return QWidget::eventFilter(pObject, pEvent);
     switch (pEvent->type()) {
-    case QEvent::HoverLeave:
-        m_labelSplitTip->resize(0, 0);
-        m_labelSplitTip->hide();
-        break;
-    case QEvent::HoverMove: {
-        const QPoint at = static_cast<QHoverEvent*>(pEvent)->pos();
-        if (at.x() < 0 || at.x() > m_SliderScreen->width()) {
+        case QEvent::HoverLeave:
             m_labelSplitTip->resize(0, 0);
             m_labelSplitTip->hide();
-            return true;
+            break;
+        case QEvent::HoverMove: {
+            const QPoint at = static_cast<QHoverEvent*>(pEvent)->pos();
+            if (at.x() < 0 || at.x() > m_SliderScreen->width()) {
+                m_labelSplitTip->resize(0, 0);
+                m_labelSplitTip->hide();
+                return true;
+            }
+            int v = m_SliderScreen->PixelToValue(at.x(), at.y());
+            if (v != m_SliderScreen->value() && m_SliderScreen->IsOnHandle(at))
+                v = m_SliderScreen->value();
+            ShowSplitTip(v);
+            break;
         }
-        int v = m_SliderScreen->PixelToValue(at.x(), at.y());
-        if (v != m_SliderScreen->value() && m_SliderScreen->IsOnHandle(at))
-            v = m_SliderScreen->value();
-        ShowSplitTip(v);
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        const QPoint at = static_cast<QMouseEvent*>(pEvent)->pos();
-        if (at.x() < 0 || at.x() > m_SliderScreen->width())
-            return true;
-        const int v = m_SliderScreen->PixelToValue(at.x(), at.y());
-        if (v != m_SliderScreen->value())
-            m_SliderScreen->setValue(v);
-        break;
-    }
-    default:
-        break;
+        case QEvent::MouseButtonPress: {
+            const QPoint at = static_cast<QMouseEvent*>(pEvent)->pos();
+            if (at.x() < 0 || at.x() > m_SliderScreen->width())
+                return true;
+            const int v = m_SliderScreen->PixelToValue(at.x(), at.y());
+            if (v != m_SliderScreen->value())
+                m_SliderScreen->setValue(v);
+            break;
+        }
+        default:
+            break;
     }
     return QWidget::eventFilter(pObject, pEvent);
 }

@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QStandardItemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -74,36 +74,54 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent), m_pWave(
     QAlarmLinkListShowDlg* list = m_pAlarmLinkListShowDlg;
     QAlarmLinkControlBtnDlg* bar = m_pAlarmLinkControlBtnDlg;
     connect(m_btnClose, &QPushButton::clicked, this, &QAlarmLinkCtrl::OnBtnClose);
-    connect(bar, &QAlarmLinkControlBtnDlg::sgnTalkBtnClicked, video, &QAlarmLinkVideoWndDlg::OnTalkBtnClicked);
-    connect(bar, &QAlarmLinkControlBtnDlg::sgnAlarmMgrBtnClicked, this, &QAlarmLinkCtrl::OnAlarmMgrBtnClicked);
-    connect(bar, &QAlarmLinkControlBtnDlg::sgnLinkVideoBtnClicked, list, &QAlarmLinkListShowDlg::OnLinkVideoBtnClicked);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnTalkBtnClicked, video,
+            &QAlarmLinkVideoWndDlg::OnTalkBtnClicked);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnAlarmMgrBtnClicked, this,
+            &QAlarmLinkCtrl::OnAlarmMgrBtnClicked);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnLinkVideoBtnClicked, list,
+            &QAlarmLinkListShowDlg::OnLinkVideoBtnClicked);
     connect(bar, &QAlarmLinkControlBtnDlg::sgnSetSplitNum, video, &QAlarmLinkVideoWndDlg::OnSetSplitNum);
-    connect(bar, &QAlarmLinkControlBtnDlg::sgnLockScreenDivision, video, &QAlarmLinkVideoWndDlg::OnLockScreenDivision);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnLockScreenDivision, video,
+            &QAlarmLinkVideoWndDlg::OnLockScreenDivision);
     connect(bar, &QAlarmLinkControlBtnDlg::sgnSendVolumeClosed, this,
             static_cast<void (QAlarmLinkCtrl::*)(bool)>(&QAlarmLinkCtrl::OnDealALarmSound));
     connect(video, &QAlarmLinkVideoWndDlg::sgnCloseLinkVideo, list, &QAlarmLinkListShowDlg::OnCloseLinkVideo);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, bar, &QAlarmLinkControlBtnDlg::OnSplitChangeNotify);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnOpenVideoResult, list, &QAlarmLinkListShowDlg::OnOpenVideoResult);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateTalkBtnText, bar, &QAlarmLinkControlBtnDlg::OnUpdateTalkBtnText);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, bar,
+            &QAlarmLinkControlBtnDlg::OnSplitChangeNotify);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnOpenVideoResult, list,
+            &QAlarmLinkListShowDlg::OnOpenVideoResult);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateTalkBtnText, bar,
+            &QAlarmLinkControlBtnDlg::OnUpdateTalkBtnText);
     connect(video, &QAlarmLinkVideoWndDlg::sgnSetLockScreenDivision, bar,
             &QAlarmLinkControlBtnDlg::OnSetLockScreenDivision);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo, list, &QAlarmLinkListShowDlg::OnUpdateLinkVideoInfo);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnSwitchAlarmSource, list, &QAlarmLinkListShowDlg::OnSwitchAlarmSource);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateSourceLock, list, &QAlarmLinkListShowDlg::OnUpdateSourceLock);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo, list,
+            &QAlarmLinkListShowDlg::OnUpdateLinkVideoInfo);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSwitchAlarmSource, list,
+            &QAlarmLinkListShowDlg::OnSwitchAlarmSource);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateSourceLock, list,
+            &QAlarmLinkListShowDlg::OnUpdateSourceLock);
     connect(video, &QAlarmLinkVideoWndDlg::sgnRaiseToShowAlarmLink, this, &QAlarmLinkCtrl::OnShowAlarmLink);
     connect(this, &QAlarmLinkCtrl::sgnChangeStatus, video, &QAlarmLinkVideoWndDlg::OnChangeStatus);
     connect(this, &QAlarmLinkCtrl::sgnChangeDevice, video, &QAlarmLinkVideoWndDlg::OnChangeDevice);
     connect(this, &QAlarmLinkCtrl::sgnChangeGrant, video, &QAlarmLinkVideoWndDlg::OnChangeGrant);
-    connect(list, static_cast<void (QAlarmLinkListShowDlg::*)(int)>(&QAlarmLinkListShowDlg::sgnUpdateWndInfo), video,
+    connect(list, static_cast<void (QAlarmLinkListShowDlg::*)(int)>(&QAlarmLinkListShowDlg::sgnUpdateWndInfo),
+            video,
             static_cast<void (QAlarmLinkVideoWndDlg::*)(int)>(&QAlarmLinkVideoWndDlg::OnUpdateWndInfo));
     connect(list, &QAlarmLinkListShowDlg::sgnOpenVideo, video, &QAlarmLinkVideoWndDlg::OnOpenVideo);
-    connect(list, &QAlarmLinkListShowDlg::sgnListDlgCloseVideo, video, &QAlarmLinkVideoWndDlg::OnListDlgCloseVideo);
-    connect(list, static_cast<void (QAlarmLinkListShowDlg::*)(int, int, int)>(&QAlarmLinkListShowDlg::sgnUpdateWndInfo),
-            video, static_cast<void (QAlarmLinkVideoWndDlg::*)(int, int, int)>(&QAlarmLinkVideoWndDlg::OnUpdateWndInfo));
-    connect(list, &QAlarmLinkListShowDlg::sgnUpdateVideoBtnText, bar, &QAlarmLinkControlBtnDlg::OnUpdateVideoBtnText);
-    connect(list, &QAlarmLinkListShowDlg::sgnLockAlarmSource, video, &QAlarmLinkVideoWndDlg::OnLockAlarmSource);
+    connect(list, &QAlarmLinkListShowDlg::sgnListDlgCloseVideo, video,
+            &QAlarmLinkVideoWndDlg::OnListDlgCloseVideo);
+    connect(
+        list,
+        static_cast<void (QAlarmLinkListShowDlg::*)(int, int, int)>(&QAlarmLinkListShowDlg::sgnUpdateWndInfo),
+        video,
+        static_cast<void (QAlarmLinkVideoWndDlg::*)(int, int, int)>(&QAlarmLinkVideoWndDlg::OnUpdateWndInfo));
+    connect(list, &QAlarmLinkListShowDlg::sgnUpdateVideoBtnText, bar,
+            &QAlarmLinkControlBtnDlg::OnUpdateVideoBtnText);
+    connect(list, &QAlarmLinkListShowDlg::sgnLockAlarmSource, video,
+            &QAlarmLinkVideoWndDlg::OnLockAlarmSource);
     connect(list, &QAlarmLinkListShowDlg::sgnSetSelectWnd, video, &QAlarmLinkVideoWndDlg::OnSetSelectWnd);
-    connect(video, &QAlarmLinkVideoWndDlg::sgnSendAlarmChannelInfo, this, &QAlarmLinkCtrl::OnSendAlarmChannelID);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSendAlarmChannelInfo, this,
+            &QAlarmLinkCtrl::OnSendAlarmChannelID);
     connect(this, &QAlarmLinkCtrl::sgnSoundOpen, bar, &QAlarmLinkControlBtnDlg::OnOpenSound);
     // A linked video's row opens its channel in the live view.
     connect(list->VideoTable(), &QTableView::doubleClicked, this, [this, list](const QModelIndex& index) {
@@ -230,7 +248,8 @@ int QAlarmLinkCtrl::OnAlarmNotify(AlarmLinkInfo* info)
     // One queued call drains what waits, however many arrive meanwhile.
     if (!m_bPosted) {
         m_bPosted = true;
-        QMetaObject::invokeMethod(this, [this] { OnAlarmsWaiting(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { OnAlarmsWaiting(); }, Qt::QueuedConnection);
     }
     return 0;
 }
@@ -255,7 +274,8 @@ void QAlarmLinkCtrl::OnAlarmsWaiting()
         if (slice.elapsed() >= 20)
             break;
     }
-    QMetaObject::invokeMethod(this, [this] { OnAlarmsWaiting(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OnAlarmsWaiting(); }, Qt::QueuedConnection);
 }
 
 size_t QAlarmLinkCtrl::Waiting() const
@@ -280,13 +300,15 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfoPtr info)
         m_pAlarm->GetAlarmSchemeList(schemes);
         auto scheme = schemes.find(info->schemeName);
         if (scheme == schemes.end()) {
-            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify can't find alarm scheme");
+            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO,
+                    "QAlarmLinkCtrl::OnHandleAlarmNotify can't find alarm scheme");
             return;
         }
         std::map<int, RWSdk::AlarmSchemeItem> templates;
         m_pAlarm->GetTimeTemplates(templates);
         if (templates.find(scheme->second.nTemplateId) == templates.end()) {
-            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify no time template");
+            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO,
+                    "QAlarmLinkCtrl::OnHandleAlarmNotify no time template");
             return;
         }
     }
@@ -326,8 +348,9 @@ void QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo& info)
     if (info.loopCount != -1) {
         QString strText = QString::fromUtf8(info.enableSoundFile.c_str());
         if (strText.isEmpty())
-            strText = QStringLiteral("%1%2%3%4").arg(tr("Channel"), QString::fromUtf8(info.sourceName.c_str()),
-                                                   tr("happen"), QCommon::CovertAlarmNameByType(info.alarmType));
+            strText = QStringLiteral("%1%2%3%4")
+                          .arg(tr("Channel"), QString::fromUtf8(info.sourceName.c_str()), tr("happen"),
+                               QCommon::CovertAlarmNameByType(info.alarmType));
         StopSounds();
         m_strSpoken = strText;
         if (m_pAlarmSound) {
@@ -352,7 +375,8 @@ void QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo& info)
         if (!strPath.isEmpty() && m_pWave->Play(QFile::encodeName(strPath).toStdString(), info.playSoundLoop))
             m_strPlaying = strPath;
         else if (!info.soundFile.empty())
-            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "alarm sound not played: %s", info.soundFile.c_str());
+            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "alarm sound not played: %s",
+                    info.soundFile.c_str());
     }
     emit sgnSoundOpen();
 }

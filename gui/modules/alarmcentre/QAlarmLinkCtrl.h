@@ -49,7 +49,8 @@ public:
     // What the panes play and switch through; they must outlive the window.
     // 0, or -1 when the stream, render or device data is missing (the list
     // then still lists the alarms).
-    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pInfo);
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                           IDeviceInfoComponent* pInfo);
     // The platform the outputs are switched through and the presets driven by.
     void SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz);
     // The video window's talk to a cell's device.

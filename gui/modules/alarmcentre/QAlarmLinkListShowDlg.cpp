@@ -34,12 +34,12 @@ QString Text(const std::string& s)
 QString VideoStateText(int nState)
 {
     switch (nState) {
-    case 1:
-        return QAlarmLinkListShowDlg::tr("open success");
-    case 2:
-        return QAlarmLinkListShowDlg::tr("open failed");
-    default:
-        return QAlarmLinkListShowDlg::tr("close");
+        case 1:
+            return QAlarmLinkListShowDlg::tr("open success");
+        case 2:
+            return QAlarmLinkListShowDlg::tr("open failed");
+        default:
+            return QAlarmLinkListShowDlg::tr("close");
     }
 }
 
@@ -82,7 +82,8 @@ QAlarmLinkListShowDlg::QAlarmLinkListShowDlg(QWidget* pParent) : QWidget(pParent
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmLinkListShowDlg::OnTimer);
     connect(m_listAlarmSource, &QTableView::clicked, this, &QAlarmLinkListShowDlg::OnListAlarmSourceClicked);
     connect(m_listLinkVideo, &QTableView::clicked, this, &QAlarmLinkListShowDlg::OnListAlarmLinkVideoClicked);
-    connect(m_pSourceModel, &QStandardItemModel::itemChanged, this, &QAlarmLinkListShowDlg::OnTableViewCheckBox);
+    connect(m_pSourceModel, &QStandardItemModel::itemChanged, this,
+            &QAlarmLinkListShowDlg::OnTableViewCheckBox);
     connect(m_pAlarmOutModel, &QStandardItemModel::itemChanged, this,
             &QAlarmLinkListShowDlg::OnTableViewCheckBox);
 }
@@ -164,14 +165,16 @@ void QAlarmLinkListShowDlg::InitTables()
 {
     m_pSourceModel = MakeModel({tr("LockState"), tr("Alarmsource"), tr("AlarmType"), tr("times")});
     m_pAlarmOutModel = MakeModel({tr("No"), tr("AlarmoutChnId"), tr("AlarmoutChnName")});
-    m_pLinkVideoModel = MakeModel({tr("No"), tr("WndNo"), tr("CameraId"), tr("CameraName"), tr("VideoState")});
+    m_pLinkVideoModel =
+        MakeModel({tr("No"), tr("WndNo"), tr("CameraId"), tr("CameraName"), tr("VideoState")});
     InitTableView(m_listAlarmSource, m_pSourceModel);
     InitTableView(m_listOutCtrl, m_pAlarmOutModel);
     InitTableView(m_listLinkVideo, m_pLinkVideoModel);
     for (int i = 0; i < 4; ++i)
         m_listAlarmSource->setColumnWidth(
             i, qMax<int>(60, m_listAlarmSource->horizontalHeader()->sectionSizeHint(i)));
-    m_pSourceModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    m_pSourceModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
+                                  Qt::TextAlignmentRole);
     m_listAlarmSource->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listAlarmSource, &QWidget::customContextMenuRequested, this,
             &QAlarmLinkListShowDlg::OnRightListAction);
@@ -292,7 +295,8 @@ void QAlarmLinkListShowDlg::AddAlarmSourceRow(const AlarmSourceRecord& record, i
     pLock->setData(record.nAlarmType, kRoleAlarmType);
     QList<QStandardItem*> row;
     row << pLock << PlainItem(Text(record.strSourceName))
-        << PlainItem(QCommon::CovertAlarmNameByType(record.nAlarmType)) << PlainItem(QString::number(record.nTimes));
+        << PlainItem(QCommon::CovertAlarmNameByType(record.nAlarmType))
+        << PlainItem(QString::number(record.nTimes));
     row[1]->setToolTip(row[1]->text());
     // Appending is not a change of the lock box.
     const int nCheckRow = m_nCheckRow;
@@ -379,7 +383,8 @@ bool QAlarmLinkListShowDlg::MaySwitch(const std::string& strChnId)
     if (!m_pDeviceInfo)
         return false;
     struct DeviceInfo device;
-    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChnId.c_str(), device) == 0 && device.m_nDevType == kDevPowerEnergy)
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChnId.c_str(), device) == 0 &&
+        device.m_nDevType == kDevPowerEnergy)
         return true;
     return m_pDeviceInfo->IsRight(strChnId.c_str(), 128, 4);
 }
@@ -722,7 +727,8 @@ void QAlarmLinkListShowDlg::OnOpenVideoResult(const AlarmSource_t& alarmSource, 
     RefreshLinkVideoList(alarmSource);
 }
 
-void QAlarmLinkListShowDlg::OnUpdateLinkVideoInfo(const QString& strCameraId, const AlarmSource_t& alarmSource,
+void QAlarmLinkListShowDlg::OnUpdateLinkVideoInfo(const QString& strCameraId,
+                                                  const AlarmSource_t& alarmSource,
                                                   AlarmLinkVideo_t& videoInfo)
 {
     AlarmSourceRecord* pRecord = Find(alarmSource);

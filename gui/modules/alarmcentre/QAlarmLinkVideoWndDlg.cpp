@@ -403,8 +403,8 @@ void QAlarmLinkVideoWndDlg::OnWndClick(int nWndIndex, int, int)
 void QAlarmLinkVideoWndDlg::UpdateTalkBtnBySelWnd()
 {
     const LinkCellInfo* pCell = m_pRealMonitorWnd->GetWndInfo(m_pRealMonitorWnd->SelectedWnd());
-    const bool bEnable = pCell && !pCell->strChannel.isEmpty() &&
-                         pCell->nVideoState == QAlarmLinkCellGrid::kVideoComplete;
+    const bool bEnable =
+        pCell && !pCell->strChannel.isEmpty() && pCell->nVideoState == QAlarmLinkCellGrid::kVideoComplete;
     const bool bTalking = pCell && pCell->bTalk;
     emit sgnUpdateTalkBtnText(bTalking ? tr("Close Talk") : tr("Open Talk"), bEnable);
 }

@@ -57,7 +57,8 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* pParent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
-    void Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
+    void Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender,
+              IDeviceInfoComponent* pDeviceInfo);
     // Talk to the selected cell's device; 0, -1 when the grid cannot take it.
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
     int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);

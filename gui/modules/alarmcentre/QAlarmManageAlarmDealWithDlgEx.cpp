@@ -133,9 +133,9 @@ int QAlarmManageAlarmDealWithDlgEx::GetDealWithResult(Alarm_Info* pInfo) const
 
 void QAlarmManageAlarmDealWithDlgEx::SetCtrlEnabled(bool bEnable)
 {
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_radioUnProcess, m_radioResolve, m_radioPending,
-                                                            m_radioSuggest, m_radioIngored, m_labelIdea,
-                                                            m_editIdea, m_btnOK, m_btnReset})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_radioUnProcess, m_radioResolve, m_radioPending, m_radioSuggest,
+                                         m_radioIngored, m_labelIdea, m_editIdea, m_btnOK, m_btnReset})
         pWidget->setEnabled(bEnable);
 }
 

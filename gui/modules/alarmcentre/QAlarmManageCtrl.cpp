@@ -21,12 +21,12 @@
 #include "Src/msg/AlarmReportMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
@@ -145,7 +145,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
         m_pSystem = new QAlarmManageSystemEventDlg(
             settings.ReadInt(QStringLiteral("SystemEvent"), QStringLiteral("maxcount"),
                              QAlarmManageSystemEventDlg::kDefaultMaxCount),
-            m_pStack, settings.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt());
+            m_pStack,
+            settings.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1"))
+                .toInt());
     }
     m_pState = new QAlarmManageStateDlg(m_pStack);
     m_pStack->addWidget(m_pShow);

@@ -62,13 +62,14 @@ QAlarmManageSystemEventDlg::~QAlarmManageSystemEventDlg()
 
 QString QAlarmManageSystemEventDlg::SoundFile(int nType) const
 {
-    static const char* const kFiles[] = {"high_temperature.wav",     "raid_degrade.wav",     "server_auto_migrate.wav",
-                                         "server_manual_migrate.wav", "server_status_change.wav",
-                                         "master_to_backup.wav",     "backup_to_master.wav", "backup_abnormal.wav",
-                                         "backup_normal.wav"};
+    static const char* const kFiles[] = {
+        "high_temperature.wav",      "raid_degrade.wav",         "server_auto_migrate.wav",
+        "server_manual_migrate.wav", "server_status_change.wav", "master_to_backup.wav",
+        "backup_to_master.wav",      "backup_abnormal.wav",      "backup_normal.wav"};
     if (nType < 1201 || nType > 1209)
         return QString();
-    return AlarmSoundFolder() + (m_nLanguage == 1 ? QStringLiteral("/sound_zh/") : QStringLiteral("/sound_en/")) +
+    return AlarmSoundFolder() +
+           (m_nLanguage == 1 ? QStringLiteral("/sound_zh/") : QStringLiteral("/sound_en/")) +
            QLatin1String(kFiles[nType - 1201]);
 }
 
@@ -131,26 +132,27 @@ QString QAlarmManageSystemEventDlg::EventText(int nType, const QString& strInfo)
             // Pairs of a CPU's number and its temperature.
             QString strText;
             for (int n = 0; n < parts.size(); ++n)
-                strText += (n % 2 == 0 ? Word("CPU NO.") + parts[n] : parts[n] + Word("cent")) + QLatin1Char(' ');
+                strText +=
+                    (n % 2 == 0 ? Word("CPU NO.") + parts[n] : parts[n] + Word("cent")) + QLatin1Char(' ');
             return strText;
         }
         case 1202:
             return parts.size() < 2 ? strInfo
-                                    : QStringLiteral("%1(%2)%3%4").arg(Word("Disk"), parts[0], Word("the type is"),
-                                                                       parts[1]);
+                                    : QStringLiteral("%1(%2)%3%4")
+                                          .arg(Word("Disk"), parts[0], Word("the type is"), parts[1]);
         case 1203:
         case 1204:
-            return parts.size() < 2
-                       ? strInfo
-                       : QStringLiteral("%1(%2)%3(%4)")
-                             .arg(Word("sever"), parts[0],
-                                  Word(nType == 1203 ? "auto migrate to host server" : "manual migrate to host server"),
-                                  parts[1]);
+            return parts.size() < 2 ? strInfo
+                                    : QStringLiteral("%1(%2)%3(%4)")
+                                          .arg(Word("sever"), parts[0],
+                                               Word(nType == 1203 ? "auto migrate to host server"
+                                                                  : "manual migrate to host server"),
+                                               parts[1]);
         case 1205:
             return parts.size() < 3 ? strInfo
                                     : QStringLiteral("%1(%2)%3%4%5%6")
-                                          .arg(Word("sever"), parts[0], Word("status from"), StatusWord(parts[1]),
-                                               Word("to"), StatusWord(parts[2]));
+                                          .arg(Word("sever"), parts[0], Word("status from"),
+                                               StatusWord(parts[1]), Word("to"), StatusWord(parts[2]));
         case 1206:
         case 1207:
         case 1208:

@@ -12,6 +12,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -19,7 +20,6 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
-#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 #include "wbl/log/DPrintLog.h"
@@ -126,8 +126,10 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     m_pAlarmFeed = new QAlarmFeed(81, 89, this);
     connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, this, &QAlarmHostCtrl::sgnADSReportAlarmNotify,
             Qt::DirectConnection);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, this, &QAlarmHostCtrl::sgnConfirmAlarm, Qt::DirectConnection);
-    connect(this, &QAlarmHostCtrl::sgnADSReportAlarmNotify, this, &QAlarmHostCtrl::HandleADSAlarmNotify, queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, this, &QAlarmHostCtrl::sgnConfirmAlarm,
+            Qt::DirectConnection);
+    connect(this, &QAlarmHostCtrl::sgnADSReportAlarmNotify, this, &QAlarmHostCtrl::HandleADSAlarmNotify,
+            queued);
     connect(this, &QAlarmHostCtrl::sgnConfirmAlarm, this, &QAlarmHostCtrl::HandleConfirmAlarm, queued);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
     m_pLinkVideoWnd = new QLinkVideoPopup(this);
@@ -137,7 +139,8 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pLinkVideoWnd, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
-    connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange, Qt::QueuedConnection);
+    connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange,
+            Qt::QueuedConnection);
     connect(this, &QAlarmHostCtrl::sgnVideoDevStatusChange, this, &QAlarmHostCtrl::HandleVideoDevStatusChange,
             Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
@@ -177,13 +180,13 @@ QAlarmHostCtrl::~QAlarmHostCtrl()
     m_pAHostTreeWnd = nullptr;
 }
 
-int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, IAlarmAnalyse* pAlarm,
-                         FModuleComponent* pDoor, IRealStreamComponent* pStream, IRenderComponent* pRender,
-                         IPlaybackComponent* pPlayback, IPtzComponent* pPtz, IRecordAccessComponent* pRecord,
-                         IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess,
-                         ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QObject* pEmap,
-                         QSnapPic* pSnap, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog,
-                         CTreeMsgTransfer* pTreeWorker)
+int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                         IAlarmAnalyse* pAlarm, FModuleComponent* pDoor, IRealStreamComponent* pStream,
+                         IRenderComponent* pRender, IPlaybackComponent* pPlayback, IPtzComponent* pPtz,
+                         IRecordAccessComponent* pRecord, IClientInitComponent* pLogin,
+                         IPicAccessComponent* pPicAccess, ITalkStreamComponent* pTalk,
+                         IIvsDrawComponent* pIvsDraw, QObject* pEmap, QSnapPic* pSnap, CQueryImp* pQuery,
+                         IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker)
 {
     if (!pDeviceInfo || !pEntity || !pAlarm || !pEmap) {
         WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
@@ -196,7 +199,8 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
     if (m_pAlarmFeed->Start(pAlarm) != 0)
-        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the alarm analysis does not take the listener");
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
+                "the alarm analysis does not take the listener");
     m_pDoor = pDoor;
     if (m_pDoor) {
         m_pDoor->AddListener(this);
@@ -217,11 +221,11 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
         WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
-    m_pAHostAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery,
-                           pOprLog, pEmap);
+    m_pAHostAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap,
+                           pQuery, pOprLog, pEmap);
     m_pAHostShowWnd->SetModuleComponent(m_pDoor);
-    InitLinkVideo(*m_pLinkVideo, pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk, pIvsDraw,
-                  pSnap, pOprLog);
+    InitLinkVideo(*m_pLinkVideo, pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk,
+                  pIvsDraw, pSnap, pOprLog);
     m_pAlarm = pAlarm;
     m_pStream = pStream;
     m_pRender = pRender;
@@ -575,7 +579,8 @@ void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nO
         if (m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice) != 0)
             return;
         if (!m_pDeviceInfo->IsRight(strUtf8.c_str(), 64, 3)) {
-            HandleShowNotifyMsg(QObject::tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
+            HandleShowNotifyMsg(
+                QObject::tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
             return;
         }
     } else if (nType == 1) {
@@ -602,8 +607,8 @@ void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation,
     const bool bHost = nType == 1 && (nOperation == 1 || nOperation == 2 || nOperation == 6);
     const bool bZone = nType == 2 && nOperation == 3;
     if (!bHost && !bZone) {
-        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
-                "map command dropped: type %d, operation %d", nType, nOperation);
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "map command dropped: type %d, operation %d",
+                nType, nOperation);
         return;
     }
     // Nor a host or zone the operator's tree does not hold.
@@ -652,8 +657,9 @@ void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
         strKind = QObject::tr("device");
         strName = QString::fromStdString(device.m_strName);
     }
-    const QString strResult =
-        result->result == 0 ? QObject::tr("sucess") : QCoreApplication::translate("QAlarmHostCtrl", "failed") + QCommon::CovertErrorNameByType(result->result);
+    const QString strResult = result->result == 0 ? QObject::tr("sucess")
+                                                  : QCoreApplication::translate("QAlarmHostCtrl", "failed") +
+                                                        QCommon::CovertErrorNameByType(result->result);
     QString strOperation;
     switch (result->command) {
         case 1:

@@ -53,7 +53,8 @@ public:
     // The channel id of the zone the open detail window shows: 0, or -1 when it is not open.
     int GetDetailDefenceId(QString& strChannelId) const;
     // Fills the open detail window again from the zone (its links are asked again).
-    void RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress, const QString& strDevType);
+    void RefreshDetailWnd(const AHostDefenceInfo* pZone, const QString& strAddress,
+                          const QString& strDevType);
     // The open detail window follows the host's records when it shows one of its zones.
     void RefreshDetailOfHost(const AHostInfo& host);
     void SetDetailBypassVisible(bool bVisible);

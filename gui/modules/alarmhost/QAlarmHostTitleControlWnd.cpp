@@ -47,13 +47,11 @@ QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget
         connect(pButton, &::QPushButtonEx::sgnSizeChanged, this, &QAlarmHostTitleControlWnd::OnSizeChanged);
     }
     using Slot = void (QAlarmHostTitleControlWnd::*)();
-    const Slot kSlots[BtnCount] = {&QAlarmHostTitleControlWnd::OnClickShowAllType,
-                                   &QAlarmHostTitleControlWnd::OnClickShowAlarmType,
-                                   &QAlarmHostTitleControlWnd::OnClickShowByPassType,
-                                   &QAlarmHostTitleControlWnd::OnClickShowArmType,
-                                   &QAlarmHostTitleControlWnd::OnClickShowDisArmType,
-                                   &QAlarmHostTitleControlWnd::OnClickShowOnlineType,
-                                   &QAlarmHostTitleControlWnd::OnClickShowOfflineType};
+    const Slot kSlots[BtnCount] = {
+        &QAlarmHostTitleControlWnd::OnClickShowAllType,    &QAlarmHostTitleControlWnd::OnClickShowAlarmType,
+        &QAlarmHostTitleControlWnd::OnClickShowByPassType, &QAlarmHostTitleControlWnd::OnClickShowArmType,
+        &QAlarmHostTitleControlWnd::OnClickShowDisArmType, &QAlarmHostTitleControlWnd::OnClickShowOnlineType,
+        &QAlarmHostTitleControlWnd::OnClickShowOfflineType};
     for (int i = 0; i < BtnCount; ++i)
         connect(m_pButtons[i], &QPushButton::clicked, this, kSlots[i]);
     SetCountInfo(nullptr);

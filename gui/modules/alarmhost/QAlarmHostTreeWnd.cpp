@@ -164,7 +164,8 @@ void QAlarmHostTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)
             m_pDeviceInfo->GetDeviceState(strDevId.c_str(), nStatus) != 0)
             return;
         // Both labels send the same command; the label only shows the present state.
-        menu.addAction((nBits & 8) ? tr("CancelBypass") : tr("Bypass"), this, &QAlarmHostTreeWnd::OnMenuBypass);
+        menu.addAction((nBits & 8) ? tr("CancelBypass") : tr("Bypass"), this,
+                       &QAlarmHostTreeWnd::OnMenuBypass);
     } else {
         return;
     }

@@ -95,7 +95,8 @@ QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_tableAlarm, &QTableView::doubleClicked, this, &QAlarmInfoWnd::OnListDoubleClicked);
     m_pDetail = new QFAlarmManageDetailInfoDlg(this);
     m_pDetail->hide();
-    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this, &QAlarmInfoWnd::OnDealWithBtnOkClicked);
+    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
+            &QAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QAlarmInfoWnd::sgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmInfoWnd"));
 }
@@ -111,8 +112,9 @@ int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo
     return 0;
 }
 
-int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo, IRealStreamComponent* pStream,
-                        IRenderComponent* pRender, IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
+int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo,
+                        IRealStreamComponent* pStream, IRenderComponent* pRender,
+                        IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
                         IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap,
                         CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, QObject* pEmap)
 {
@@ -191,8 +193,9 @@ int QAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
     auto it = m_alarms.find(confirm.strKey);
     if (it == m_alarms.end()) {
         // No row of ours, yet the detail window may still show it.
-        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), AlarmHandleStateFromBit(confirm.nStateBit, 4),
-                                        confirm.strText, confirm.nResult);
+        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
+                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
+                                        confirm.nResult);
         return 0;
     }
     if (confirm.nResult != 0) {

@@ -58,7 +58,8 @@ int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& s
     std::string result = device.m_strName;
     std::string channel;
     // A channel by its device's kind: a bay's, a door's and a sensor's live in units of their own.
-    if (source.channelNum >= 0 && CreateAlarmSourceByChannel(device, devices, source.channelNum, false, &result) != 0)
+    if (source.channelNum >= 0 &&
+        CreateAlarmSourceByChannel(device, devices, source.channelNum, false, &result) != 0)
         return -1;
     if (source.inputNum >= 0) {
         if (!ChannelName(devices, source.deviceCode, 3, source.inputNum, channel))

@@ -21,8 +21,8 @@ TreeItemType Bits(std::initializer_list<int> bits)
     return type;
 }
 
-void AddKinds(SourceAlarmTypes& out, std::initializer_list<int> deviceBits, const std::vector<TreeItemType>& channels,
-              const std::vector<int>& types)
+void AddKinds(SourceAlarmTypes& out, std::initializer_list<int> deviceBits,
+              const std::vector<TreeItemType>& channels, const std::vector<int>& types)
 {
     for (int device : deviceBits)
         for (const TreeItemType& channel : channels)
@@ -60,7 +60,8 @@ TreeItemType DeviceLevelChannelSet()
 void BuildAlarmNoticeTable(std::map<int, AlarmNotice_t>& out)
 {
     QIniSettings ini(QAppPaths::SettingsFile());
-    const int language = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
+    const int language =
+        ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
     std::map<int, AlarmTypeInfoEntry> entries;
     GetAlarmTypeInfo(entries, language);
     for (const auto& entry : entries) {
@@ -101,7 +102,8 @@ void BuildSourceAlarmTypeTable(SourceAlarmTypes& out)
     AddKinds(out, {26}, video, {1, 3, 4, 588, 13});
     AddKinds(out, {27}, video, {1, 3, 4, 302, 303, 305, 307, 309, 587, 577, 578, 13});
     AddKinds(out, {28}, video, ivsB);
-    AddKinds(out, {45}, video, {1, 3, 4, 302, 303, 305, 306, 307, 309, 311, 314, 319, 587, 575, 577, 578, 586, 13});
+    AddKinds(out, {45}, video,
+             {1, 3, 4, 302, 303, 305, 306, 307, 309, 311, 314, 319, 587, 575, 577, 578, 586, 13});
     AddKinds(out, {49, 50}, video, smart);
     AddKinds(out, {14, 15, 16, 18, 19, 23, 25, 26, 27, 28, 30, 38, 49, 50, 51}, alarmIn, {2});
     AddKinds(out, {14, 15, 16, 18, 19, 23, 27, 49, 50, 51}, deviceLevel, {5, 6, 16});
@@ -133,7 +135,8 @@ void AddDynEnvAlarmTypes(SourceAlarmTypes& out)
 bool IsAlarmTypeOfKind(const SourceAlarmTypes& table, const SourceKind& kind, int alarmType)
 {
     auto it = table.find(kind);
-    return it != table.end() && std::find(it->second.begin(), it->second.end(), alarmType) != it->second.end();
+    return it != table.end() &&
+           std::find(it->second.begin(), it->second.end(), alarmType) != it->second.end();
 }
 
 const std::set<int>& AlarmTypeCategorySet(int category)

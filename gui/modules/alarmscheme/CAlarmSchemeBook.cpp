@@ -76,7 +76,7 @@ int CAlarmSchemeBook::DeleteScheme(const std::string& name)
 int64_t CAlarmSchemeBook::NewSchemeId(int64_t now)
 {
     int64_t id = std::max(now, m_nLastSchemeId + 1);
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (const auto& record : m_mapScheme)
             if (record.second.schemeId == id) {

@@ -206,7 +206,8 @@ void QAlarmSchemeConfigDlg::ShowCurrentPage()
 
 void QAlarmSchemeConfigDlg::OnBnClickedBtnNext()
 {
-    const int result = m_nCurPage == 1 ? m_pSourceDlg->CheckAlarmSource(false) : m_pGlobalDlg->CheckGlobalInfo();
+    const int result =
+        m_nCurPage == 1 ? m_pSourceDlg->CheckAlarmSource(false) : m_pGlobalDlg->CheckGlobalInfo();
     if (result != 0)
         return;
     if (m_nCurPage < 2)

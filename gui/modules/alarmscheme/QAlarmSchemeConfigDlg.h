@@ -25,7 +25,9 @@ class QAlarmSchemeLinkDlg;
 class QAlarmSchemeSourceDlg;
 
 // The three-step editor of one scheme: information, alarm sources, links.
-class QAlarmSchemeConfigDlg : public QWidget, public IAlarmSchemeListProvider, public IConfigAlarmSchemeProvider {
+class QAlarmSchemeConfigDlg : public QWidget,
+                              public IAlarmSchemeListProvider,
+                              public IConfigAlarmSchemeProvider {
     Q_OBJECT
 public:
     explicit QAlarmSchemeConfigDlg(QWidget* parent);

@@ -24,10 +24,10 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/listeners/QPtzListener.h"
 #include "wbl/doc/pugi.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -57,7 +57,8 @@ bool ReadAlarmScheduleFlag(const QString& path, const char* key, int& value)
     if (!schedule)
         return false;
     for (wbl::pugi::xml_node child = schedule.first_child(); child; child = child.next_sibling())
-        if (child.type() == wbl::pugi::node_element && strcmp(child.name(), key) == 0 && *child.child_value()) {
+        if (child.type() == wbl::pugi::node_element && strcmp(child.name(), key) == 0 &&
+            *child.child_value()) {
             value = atoi(child.child_value());
             return true;
         }
@@ -68,8 +69,10 @@ namespace {
 
 QString PresetText(const PtzPrePoint& preset)
 {
-    return QStringLiteral("%1 %2").arg(preset.nNumber).arg(
-        QString::fromLatin1(preset.szName, static_cast<int>(strnlen(preset.szName, sizeof preset.szName))));
+    return QStringLiteral("%1 %2")
+        .arg(preset.nNumber)
+        .arg(QString::fromLatin1(preset.szName,
+                                 static_cast<int>(strnlen(preset.szName, sizeof preset.szName))));
 }
 }  // namespace
 
@@ -258,8 +261,8 @@ void QAlarmLinkTableDlg::Redraw()
         const QString channel = ChannelText(EntryId(entry));
         auto* name = new QStandardItem(channel);
         name->setToolTip(PlainTip(channel));
-        m_pModel->appendRow(
-            {number, name, new QStandardItem(Column2Text(entry)), new QStandardItem(QString::number(EntryStay(entry)))});
+        m_pModel->appendRow({number, name, new QStandardItem(Column2Text(entry)),
+                             new QStandardItem(QString::number(EntryStay(entry)))});
     }
     m_bFilling = false;
     m_pCheckHeader->SetSectionChecked(0, false);
@@ -403,7 +406,8 @@ QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
     m_pTable->setColumnWidth(2, 80);
     m_pTable->setColumnWidth(3, 60);
     connect(m_btnAdd, &QPushButton::clicked, this, &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnAdd);
-    connect(m_btnGetLinkChl, &QPushButton::clicked, this, &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnGetLinkChl);
+    connect(m_btnGetLinkChl, &QPushButton::clicked, this,
+            &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnGetLinkChl);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
     ReadLinkChlSetting(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     m_pPtzListener = new QPtzListener(this);
@@ -462,8 +466,8 @@ void QAlarmSchemeLinkVideoDlg::SetComponents(IDeviceInfoComponent* devices, RWSd
     if (!devices || !entity)
         return;
     SetPtzComponent(ptz);
-    StartTree(devices, entity, KindsOf({0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38,
-                                        45, 46, 49, 50, 51}));
+    StartTree(devices, entity, KindsOf({0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24,
+                                        25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51}));
 }
 
 void QAlarmSchemeLinkVideoDlg::LoadLinkVideo(const VideoLinkList& links)
@@ -650,12 +654,12 @@ QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
 
 void QAlarmSchemeLinkActionDlg::SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity)
 {
-    StartTree(devices, entity, KindsOf({0, 1, 2, 5, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 41, 45, 46,
-                                        47, 49, 50, 51}));
+    StartTree(devices, entity, KindsOf({0,  1,  2,  5,  14, 15, 16, 18, 19, 23, 24, 25,
+                                        26, 27, 28, 30, 38, 41, 45, 46, 47, 49, 50, 51}));
 }
 
-bool QAlarmSchemeLinkActionDlg::IsNodeShown(const TreeItemType&, const TreeItemType&, int nDevType, int nChnlType,
-                                            bool bNoChild)
+bool QAlarmSchemeLinkActionDlg::IsNodeShown(const TreeItemType&, const TreeItemType&, int nDevType,
+                                            int nChnlType, bool bNoChild)
 {
     if (nChnlType >= 1801 && nChnlType <= 1905)
         return nChnlType >= 1850 && nChnlType <= 1867;

@@ -18,8 +18,8 @@
 #include <cstring>
 #include <vector>
 
-#include "AlarmSchemeTypes.h"
 #include "AlarmSchemeDocument.h"
+#include "AlarmSchemeTypes.h"
 #include "CAlarmSchemeBook.h"
 #include "CSchemePackage.h"
 #include "QAlarmMultiSetPanels.h"
@@ -99,14 +99,15 @@ int QAlarmSchemeListListener::OnDelAlarmScheme(int result, int64_t, const char* 
     return 0;
 }
 
-int QAlarmSchemeListListener::OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e kind, int templateId, const char*)
+int QAlarmSchemeListListener::OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e kind, int templateId,
+                                                   const char*)
 {
     emit sgnUpdateTimeTemplateNotify(static_cast<int>(kind), templateId);
     return 0;
 }
 
-int QAlarmSchemeListListener::OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t schemeId, const char* name,
-                                                  const char* text)
+int QAlarmSchemeListListener::OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t schemeId,
+                                                  const char* name, const char* text)
 {
     emit sgnUpdateAlarmSchemeNotify(schemeId, Text(name), Text(text, kIpCut));
     return 0;
@@ -164,7 +165,7 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
     auto* top = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, QString> kButtons[] = {
-        {"m_btnAdd", tr("AddScheme")},  {"m_btnModify", tr("Modify")},       {"m_btnDel", tr("Delete")},
+        {"m_btnAdd", tr("AddScheme")},       {"m_btnModify", tr("Modify")},       {"m_btnDel", tr("Delete")},
         {"m_btnImport", tr("ImportScheme")}, {"m_btnExport", tr("EmportScheme")},
     };
     for (const auto& entry : kButtons) {
@@ -178,8 +179,9 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
 
     QIniSettings ini(QAppPaths::SettingsFile());
     bool number = false;
-    const int max = ini.ReadString(QStringLiteral("AlarmSchemeMaxNum"), QStringLiteral("maxnum"), QStringLiteral("80"))
-                        .toInt(&number, 10);
+    const int max =
+        ini.ReadString(QStringLiteral("AlarmSchemeMaxNum"), QStringLiteral("maxnum"), QStringLiteral("80"))
+            .toInt(&number, 10);
     m_nMaxSchemeCount = number && max >= 1 ? max : 80;
 
     m_listAlarmScheme = new QTableView(this);
@@ -187,7 +189,8 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
     m_pDelegate = new QAlarmSchemeListDelegate(this);
     m_listAlarmScheme->setItemDelegate(m_pDelegate);
     m_pModel = new QStandardItemModel(0, COL_COUNT, this);
-    m_pModel->setHorizontalHeaderLabels({tr("No."), tr("Action"), tr("Launch time"), tr("Name"), tr("Description")});
+    m_pModel->setHorizontalHeaderLabels(
+        {tr("No."), tr("Action"), tr("Launch time"), tr("Name"), tr("Description")});
     m_listAlarmScheme->setModel(m_pModel);
     m_listAlarmScheme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listAlarmScheme->verticalHeader()->hide();
@@ -212,8 +215,10 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
     connect(Button("m_btnDel"), &QPushButton::clicked, this, &QAlarmSchemeListDlg::OnBnClickedBtnDel);
     connect(Button("m_btnModify"), &QPushButton::clicked, this, &QAlarmSchemeListDlg::OnBnClickedBtnRevise);
     connect(Button("m_btnExport"), &QPushButton::clicked, this, &QAlarmSchemeListDlg::OnBnClickedBtnExport);
-    connect(m_listAlarmScheme, &QTableView::clicked, this, &QAlarmSchemeListDlg::OnTableViewAlarmSchemeClicked);
-    connect(m_listAlarmScheme, &QTableView::doubleClicked, this, &QAlarmSchemeListDlg::OnDoubleClickedAlarmScheme);
+    connect(m_listAlarmScheme, &QTableView::clicked, this,
+            &QAlarmSchemeListDlg::OnTableViewAlarmSchemeClicked);
+    connect(m_listAlarmScheme, &QTableView::doubleClicked, this,
+            &QAlarmSchemeListDlg::OnDoubleClickedAlarmScheme);
 
     connect(m_pListener, &QAlarmSchemeListListener::sgnSaveAlarmSchemeNotify, this,
             &QAlarmSchemeListDlg::OnSaveAlarmSchemeNotify, Qt::QueuedConnection);
@@ -641,7 +646,8 @@ int QAlarmSchemeListDlg::JudgeCanMultiSetStatus(std::string& busy) const
         const SchemeListInfo_t* info = RowRecord(row);
         if (!info) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO,
-                    "JudgeCanMultiSet SchemeListInfo_t is Null,rowcount = %d, row = %d", m_pModel->rowCount(), row);
+                    "JudgeCanMultiSet SchemeListInfo_t is Null,rowcount = %d, row = %d", m_pModel->rowCount(),
+                    row);
             return 2;
         }
         if (m_pBook->IsUploading(info->name)) {
@@ -743,7 +749,8 @@ int QAlarmSchemeListDlg::SetMultiStatus(int status)
             break;
         }
         if (info->status == 0 && info->templateId == 0) {
-            WBL_LOG("KVAClient", 4, "SetMultiStatus: Schemename=%s is close and templateid is 0", name.c_str());
+            WBL_LOG("KVAClient", 4, "SetMultiStatus: Schemename=%s is close and templateid is 0",
+                    name.c_str());
             break;
         }
         info->status = status;
@@ -768,8 +775,9 @@ int QAlarmSchemeListDlg::SetMultiAlarmTimeTemp(int templateId)
             m_bMultiSetReady = true;
         SchemeListInfo_t* info = RowRecord(row);
         if (!info) {
-            WBL_LOG("KVAClient", 4, "SetMultiAlarmTimeTemp: rowcount = %d, row = %d  SchemeListInfo_t info is null",
-                    rows, row);
+            WBL_LOG("KVAClient", 4,
+                    "SetMultiAlarmTimeTemp: rowcount = %d, row = %d  SchemeListInfo_t info is null", rows,
+                    row);
             break;
         }
         if (info->templateId == templateId)
@@ -824,12 +832,14 @@ void QAlarmSchemeListDlg::OnUpdateTimeTemplateNotify(int, int)
     if (!m_pAlarm)
         return;
     LoadTimeTemplates();
-    WBL_LOG("KVAClient", 4, "OnUpdateTimeTemplateNotify size = %d", static_cast<int>(m_mapTimeTemplate.size()));
+    WBL_LOG("KVAClient", 4, "OnUpdateTimeTemplateNotify size = %d",
+            static_cast<int>(m_mapTimeTemplate.size()));
     m_bFullReloadDue = true;
     m_pNoticeTimer->start();
 }
 
-void QAlarmSchemeListDlg::OnUpdateAlarmSchemeNotify(qint64 schemeId, const QByteArray& name, const QByteArray& ip)
+void QAlarmSchemeListDlg::OnUpdateAlarmSchemeNotify(qint64 schemeId, const QByteArray& name,
+                                                    const QByteArray& ip)
 {
     if (!m_pAlarm)
         return;
@@ -1010,7 +1020,8 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
 {
     CSchemePackage file;
     if (file.Load(QFile::encodeName(path).toStdString()) != 0) {
-        Inform(tr("Scheme parse failed!") + QStringLiteral(" ") + CSchemePackage::ErrorText(file.LastError()));
+        Inform(tr("Scheme parse failed!") + QStringLiteral(" ") +
+               CSchemePackage::ErrorText(file.LastError()));
         return;
     }
     CSchemePackage texts;
@@ -1029,7 +1040,8 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
         }
         const AlarmMetadata& meta = *data.metadata.front();
         const QString name = QString::fromStdString(meta.schemeName);
-        const QString description = meta.others.empty() ? QString() : QString::fromStdString(meta.others.front());
+        const QString description =
+            meta.others.empty() ? QString() : QString::fromStdString(meta.others.front());
         QString problem = QAlarmSchemeGlobalDlg::NameProblem(name);
         if (problem.isEmpty())
             problem = QAlarmSchemeGlobalDlg::DescriptionProblem(description);
@@ -1039,8 +1051,8 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
         }
         AlarmConfigData config;
         if (data.links.empty() || !data.links.front() || data.links.front()->todos.empty() ||
-            config.Read(data.links.front()->todos.front().c_str(), data.links.front()->todos.front().size()) !=
-                AlarmConfigData::OK) {
+            config.Read(data.links.front()->todos.front().c_str(),
+                        data.links.front()->todos.front().size()) != AlarmConfigData::OK) {
             WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, alarm config parser failed!");
             Inform(tr("Scheme %1 of the file cannot be read; nothing was imported.").arg(number));
             return;
@@ -1053,8 +1065,9 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
                 ++listed;
         ApplySchemeDocument(data, config, m_pDevices, scheme);
         if (static_cast<int>(scheme.sources.size()) != listed) {
-            Inform(tr("Scheme %1 of the file names devices this platform does not have; nothing was imported.")
-                       .arg(name));
+            Inform(
+                tr("Scheme %1 of the file names devices this platform does not have; nothing was imported.")
+                    .arg(name));
             return;
         }
         scheme.name = meta.schemeName;
@@ -1073,7 +1086,8 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
         if (m_pBook->Row(scheme.name)) {
             int found = -1;
             for (int row = 0; row < m_pModel->rowCount() && found < 0; ++row)
-                if (m_pModel->item(row, COL_NAME) && m_pModel->item(row, COL_NAME)->text().toStdString() == scheme.name)
+                if (m_pModel->item(row, COL_NAME) &&
+                    m_pModel->item(row, COL_NAME)->text().toStdString() == scheme.name)
                     found = row;
             if (found >= 0 && !DeleteSchemeByRow(found))
                 continue;

@@ -36,7 +36,8 @@ class QAlarmSchemeListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit QAlarmSchemeListDelegate(QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     QPixmap m_dropDown;

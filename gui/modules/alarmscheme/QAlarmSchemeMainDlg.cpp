@@ -21,7 +21,8 @@ QAlarmSchemeMainDlg::QAlarmSchemeMainDlg(QWidget* parent) : QWidget(parent)
     connect(m_pWizard, &QAlarmSchemeConfigDlg::sgnSaveDone, this, &QAlarmSchemeMainDlg::OnSaveDone);
     connect(m_pWizard, &QAlarmSchemeConfigDlg::sgnCancelDone, this, &QAlarmSchemeMainDlg::OnCancelDone);
     connect(m_pList, &QAlarmSchemeListDlg::sgnInitAlarmScheme, this, &QAlarmSchemeMainDlg::OnInitAlarmScheme);
-    connect(m_pList, &QAlarmSchemeListDlg::sgnSetConfigDlgVisible, this, &QAlarmSchemeMainDlg::OnSetConfigDlgVisible);
+    connect(m_pList, &QAlarmSchemeListDlg::sgnSetConfigDlgVisible, this,
+            &QAlarmSchemeMainDlg::OnSetConfigDlgVisible);
     m_pList->setGeometry(rect());
     m_pWizard->setGeometry(rect());
 }
@@ -36,7 +37,8 @@ void QAlarmSchemeMainDlg::SetPtzComponent(IPtzComponent* ptz)
     m_pWizard->SetPtzComponent(ptz);
 }
 
-void QAlarmSchemeMainDlg::Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm, RWSdk::IRWSDKEntity* entity)
+void QAlarmSchemeMainDlg::Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm,
+                               RWSdk::IRWSDKEntity* entity)
 {
     if (!devices && !alarm)
         return;

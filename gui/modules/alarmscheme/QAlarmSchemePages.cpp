@@ -29,8 +29,8 @@
 
 #include <iterator>
 
-#include "AlarmSchemeTypes.h"
 #include "AlarmSchemeProviders.h"
+#include "AlarmSchemeTypes.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
@@ -295,7 +295,8 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     connect(m_btnDefault, &QPushButton::clicked, this, &QAlarmSchemeGlobalDlg::OnBnClickedBtnDefault);
     connect(m_btnPlay, &QPushButton::clicked, this, &QAlarmSchemeGlobalDlg::OnBnClickedBtnPlaySound);
     connect(m_editSoundPath, &QLineEdit::textChanged, this, &QAlarmSchemeGlobalDlg::OnTextEditedSoundPath);
-    connect(radioDefaultSound, &QRadioButton::clicked, this, &QAlarmSchemeGlobalDlg::OnDefaultSoundCheckChanged);
+    connect(radioDefaultSound, &QRadioButton::clicked, this,
+            &QAlarmSchemeGlobalDlg::OnDefaultSoundCheckChanged);
     connect(radioSoundSet, &QRadioButton::clicked, this, &QAlarmSchemeGlobalDlg::OnSoundCheckChanged);
     connect(m_cbxSoundLoop, &QCheckBox::stateChanged, this, &QAlarmSchemeGlobalDlg::OnLoopCheckChanged);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
@@ -876,13 +877,16 @@ QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : QWidget(parent)
     connect(m_btnFilter, &QPushButton::clicked, this, &QAlarmSchemeLinkDlg::OnBnClickedBtnFilter);
     connect(m_btnLinkVideo, &QRadioButton::clicked, this, &QAlarmSchemeLinkDlg::OnBtnLinkVideo);
     connect(m_btnAlarmOutput, &QRadioButton::clicked, this, &QAlarmSchemeLinkDlg::OnBtnAlarmOutput);
-    connect(m_listCtrlSource, &QTableView::clicked, this, &QAlarmSchemeLinkDlg::OnTableViewAlarmSourceClicked);
+    connect(m_listCtrlSource, &QTableView::clicked, this,
+            &QAlarmSchemeLinkDlg::OnTableViewAlarmSourceClicked);
     connect(m_dlgLinkVideo, &QAlarmSchemeLinkVideoDlg::sgnCheckChosenAlarmSource, this,
             &QAlarmSchemeLinkDlg::OnCheckChosenAlarmSource);
-    connect(m_dlgLinkVideo, &QAlarmSchemeLinkVideoDlg::sgnSaveLinkVideo, this, &QAlarmSchemeLinkDlg::OnSaveLinkVideo);
+    connect(m_dlgLinkVideo, &QAlarmSchemeLinkVideoDlg::sgnSaveLinkVideo, this,
+            &QAlarmSchemeLinkDlg::OnSaveLinkVideo);
     connect(m_dlgLinkAction, &QAlarmSchemeLinkActionDlg::sgnSaveLinkAction, this,
             &QAlarmSchemeLinkDlg::OnSaveLinkAction);
-    connect(m_dlgLinkVideo, &QAlarmSchemeLinkVideoDlg::sgnGetLinkChl, this, &QAlarmSchemeLinkDlg::OnGetLinkChl);
+    connect(m_dlgLinkVideo, &QAlarmSchemeLinkVideoDlg::sgnGetLinkChl, this,
+            &QAlarmSchemeLinkDlg::OnGetLinkChl);
     connect(m_btnClear, &QPushButton::clicked, this, &QAlarmSchemeLinkDlg::OnBnClickedBtnClear);
     connect(m_editDeviceName, &QLineEdit::textChanged, this, &QAlarmSchemeLinkDlg::OnEnChangeSearch);
     m_btnClear->hide();

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -34,8 +34,8 @@ namespace {
 // The node kinds the page's tree shows, by bit number.
 TreeItemType ShownKinds()
 {
-    static const int kBits[] = {0,  1,  2,  4,  6,  7,  8,  9,  13, 14, 15, 16, 18, 19, 23, 24, 25, 26,
-                                27, 28, 30, 31, 35, 37, 38, 40, 41, 45, 46, 47, 49, 50, 51};
+    static const int kBits[] = {0,  1,  2,  4,  6,  7,  8,  9,  13, 14, 15, 16, 18, 19, 23, 24, 25,
+                                26, 27, 28, 30, 31, 35, 37, 38, 40, 41, 45, 46, 47, 49, 50, 51};
     TreeItemType type;
     for (int bit : kBits)
         type = type | TreeItemType::Bit(bit);
@@ -160,7 +160,8 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     m_listCtrlSource = new QTableView(right);
     m_listCtrlSource->setObjectName(QStringLiteral("m_listCtrlSource"));
     m_pModel = new QStandardItemModel(0, 3, this);
-    m_pModel->setHorizontalHeaderLabels({QStringLiteral(" ") + tr("No."), tr("Alarm device"), tr("Alarm type")});
+    m_pModel->setHorizontalHeaderLabels(
+        {QStringLiteral(" ") + tr("No."), tr("Alarm device"), tr("Alarm type")});
     m_pCheckHeader = new QCheckBoxHeader(Qt::Horizontal, m_listCtrlSource);
     m_pCheckHeader->SetSectionChecked(0, false);
     m_listCtrlSource->setHorizontalHeader(m_pCheckHeader);
@@ -200,7 +201,8 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     m_pAlarmSound->hide();
 
     connect(m_treeAlarmType, &QTreeWidget::itemClicked, this, &QAlarmSchemeSourceDlg::OnItemClicked);
-    connect(m_pCheckHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmSchemeSourceDlg::OnSelectAllSourceRows);
+    connect(m_pCheckHeader, &QCheckBoxHeader::checkAllRows, this,
+            &QAlarmSchemeSourceDlg::OnSelectAllSourceRows);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &QAlarmSchemeSourceDlg::tableItemChanged);
     connect(m_btnAdd, &QPushButton::clicked, this, &QAlarmSchemeSourceDlg::OnBnClickedBtnAdd);
     connect(m_btnRemove, &QPushButton::clicked, this, &QAlarmSchemeSourceDlg::OnBnClickedBtnRemove);
@@ -208,7 +210,8 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     connect(m_btnClear, &QPushButton::clicked, this, &QAlarmSchemeSourceDlg::OnBnClickedBtnClear);
     connect(m_btnAlarmPlay, &QPushButton::clicked, this, &QAlarmSchemeSourceDlg::OnBnClickedPlay);
     connect(m_editDeviceName, &QLineEdit::textChanged, this, &QAlarmSchemeSourceDlg::OnEnChangeSearch);
-    connect(m_listCtrlSource, &QTableView::clicked, this, &QAlarmSchemeSourceDlg::OnTableViewAlarmSourceClicked);
+    connect(m_listCtrlSource, &QTableView::clicked, this,
+            &QAlarmSchemeSourceDlg::OnTableViewAlarmSourceClicked);
     connect(m_editAlarmSound, &QLineEdit::textChanged, this, &QAlarmSchemeSourceDlg::OnEditAlarmSound);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
@@ -369,7 +372,8 @@ bool QAlarmSchemeSourceDlg::IsAlarmTypeOfSource(const SourceKind& kind, int alar
     return IsAlarmTypeOfKind(m_mapSourceAlarmType, kind, alarmType);
 }
 
-bool QAlarmSchemeSourceDlg::IsNodeShown(const TreeItemType& devType, const TreeItemType& chnlType, int, int, bool)
+bool QAlarmSchemeSourceDlg::IsNodeShown(const TreeItemType& devType, const TreeItemType& chnlType, int, int,
+                                        bool)
 {
     if (m_nFilterAlarmType == 0)
         return true;

@@ -15,19 +15,32 @@ QString Text(const char* pszSource)
 }
 
 const char* const kCarBrands[] = {
-    QT_TRANSLATE_NOOP("QObject", "UnRecognition"), QT_TRANSLATE_NOOP("QObject", "Audi"),
-    QT_TRANSLATE_NOOP("QObject", "Honda"),         QT_TRANSLATE_NOOP("QObject", "Buick"),
-    QT_TRANSLATE_NOOP("QObject", "Volkswagen"),    QT_TRANSLATE_NOOP("QObject", "Toyota"),
-    QT_TRANSLATE_NOOP("QObject", "BMW"),           QT_TRANSLATE_NOOP("QObject", "Peugeot"),
-    QT_TRANSLATE_NOOP("QObject", "Ford"),          QT_TRANSLATE_NOOP("QObject", "Mazda"),
-    QT_TRANSLATE_NOOP("QObject", "Nissan"),        QT_TRANSLATE_NOOP("QObject", "Hyundai"),
-    QT_TRANSLATE_NOOP("QObject", "Suzuki"),        QT_TRANSLATE_NOOP("QObject", "Citroen"),
-    QT_TRANSLATE_NOOP("QObject", "Benz"),          QT_TRANSLATE_NOOP("QObject", "BYD"),
-    QT_TRANSLATE_NOOP("QObject", "Geely"),         QT_TRANSLATE_NOOP("QObject", "Lexus"),
-    QT_TRANSLATE_NOOP("QObject", "Chevrolet"),     QT_TRANSLATE_NOOP("QObject", "Chery"),
-    QT_TRANSLATE_NOOP("QObject", "Kia"),           QT_TRANSLATE_NOOP("QObject", "Charade"),
-    QT_TRANSLATE_NOOP("QObject", "DF"),            QT_TRANSLATE_NOOP("QObject", "Naveco"),
-    QT_TRANSLATE_NOOP("QObject", "SGMW"),          QT_TRANSLATE_NOOP("QObject", "Jinbei"),
+    QT_TRANSLATE_NOOP("QObject", "UnRecognition"),
+    QT_TRANSLATE_NOOP("QObject", "Audi"),
+    QT_TRANSLATE_NOOP("QObject", "Honda"),
+    QT_TRANSLATE_NOOP("QObject", "Buick"),
+    QT_TRANSLATE_NOOP("QObject", "Volkswagen"),
+    QT_TRANSLATE_NOOP("QObject", "Toyota"),
+    QT_TRANSLATE_NOOP("QObject", "BMW"),
+    QT_TRANSLATE_NOOP("QObject", "Peugeot"),
+    QT_TRANSLATE_NOOP("QObject", "Ford"),
+    QT_TRANSLATE_NOOP("QObject", "Mazda"),
+    QT_TRANSLATE_NOOP("QObject", "Nissan"),
+    QT_TRANSLATE_NOOP("QObject", "Hyundai"),
+    QT_TRANSLATE_NOOP("QObject", "Suzuki"),
+    QT_TRANSLATE_NOOP("QObject", "Citroen"),
+    QT_TRANSLATE_NOOP("QObject", "Benz"),
+    QT_TRANSLATE_NOOP("QObject", "BYD"),
+    QT_TRANSLATE_NOOP("QObject", "Geely"),
+    QT_TRANSLATE_NOOP("QObject", "Lexus"),
+    QT_TRANSLATE_NOOP("QObject", "Chevrolet"),
+    QT_TRANSLATE_NOOP("QObject", "Chery"),
+    QT_TRANSLATE_NOOP("QObject", "Kia"),
+    QT_TRANSLATE_NOOP("QObject", "Charade"),
+    QT_TRANSLATE_NOOP("QObject", "DF"),
+    QT_TRANSLATE_NOOP("QObject", "Naveco"),
+    QT_TRANSLATE_NOOP("QObject", "SGMW"),
+    QT_TRANSLATE_NOOP("QObject", "Jinbei"),
 };
 
 // By bit; bit 7 has no text.
@@ -86,10 +99,12 @@ QString CAnprDictionary::GetRegion(const QString& strPlate) const
 
 QString CAnprDictionary::GetPlateColor(int nCode)
 {
-    static const char* const kNames[] = {QT_TRANSLATE_NOOP("QObject", "blue"), QT_TRANSLATE_NOOP("QObject", "yellow"),
-                                         QT_TRANSLATE_NOOP("QObject", "white"), QT_TRANSLATE_NOOP("QObject", "black")};
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("QObject", "blue"), QT_TRANSLATE_NOOP("QObject", "yellow"),
+        QT_TRANSLATE_NOOP("QObject", "white"), QT_TRANSLATE_NOOP("QObject", "black")};
     const unsigned nIndex = static_cast<unsigned>(nCode);
-    return nIndex < sizeof kNames / sizeof *kNames ? Text(kNames[nIndex]) : Text(QT_TRANSLATE_NOOP("QObject", "other"));
+    return nIndex < sizeof kNames / sizeof *kNames ? Text(kNames[nIndex])
+                                                   : Text(QT_TRANSLATE_NOOP("QObject", "other"));
 }
 
 QString CAnprDictionary::GetCarColor(int nCode)

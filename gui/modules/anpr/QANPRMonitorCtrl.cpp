@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,10 +30,10 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QSkinPalette.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -110,8 +110,10 @@ void QAnprCarList::FitColumns()
     QHeaderView* pHeader = m_pTable->horizontalHeader();
     pHeader->ensurePolished();
     static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
-    const int nPadding = 2 * m_pTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTable) + 12;
-    const int nTime = m_pTable->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + nPadding;
+    const int nPadding =
+        2 * m_pTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTable) + 12;
+    const int nTime =
+        m_pTable->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + nPadding;
     for (int c = 0; c < kColumns; ++c) {
         int nWidth = qMax(kWidths[c], pHeader->sectionSizeHint(c));
         if (c == ColTime)
@@ -468,10 +470,10 @@ QPixmap QANPRMonitorCtrl::SplitTipPixmap(int nIndex)
     for (int i = 0; i < scheme.rows * scheme.cols; ++i) {
         const WndSplitEntry& e = scheme.entries[i];
         if (e.enable)
-            painter.drawRect(QRectF(area.left() + e.x1 * w, area.top() + e.y1 * h, (e.x2 - e.x1) * w,
-                                    (e.y2 - e.y1) * h)
-                                 .adjusted(0, 0, -1, -1)
-                                 .toAlignedRect());
+            painter.drawRect(
+                QRectF(area.left() + e.x1 * w, area.top() + e.y1 * h, (e.x2 - e.x1) * w, (e.y2 - e.y1) * h)
+                    .adjusted(0, 0, -1, -1)
+                    .toAlignedRect());
     }
     return pixmap;
 }
@@ -1015,7 +1017,8 @@ void QANPRMonitorCtrl::SetRuleToolPath(const QString& strPath)
     m_strRuleTool = QFileInfo(strPath).isAbsolute() ? strPath : QString();
 }
 
-QString QANPRMonitorCtrl::RuleToolText(const DeviceInfo& device, const QString& strChannelIndex, bool bChannel)
+QString QANPRMonitorCtrl::RuleToolText(const DeviceInfo& device, const QString& strChannelIndex,
+                                       bool bChannel)
 {
     if (!IsIvsDevice(device.m_nDevType))
         return QString();

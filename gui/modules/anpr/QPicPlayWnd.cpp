@@ -21,14 +21,14 @@
 #include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPicAccessComponent.h"
-#include "wbl/log/DPrintLog.h"
+#include "client/media/LocalStandardTime.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "client/media/LocalStandardTime.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -166,7 +166,8 @@ QRect QBayPicWnd::ScaledRect(const QRect& area, int nScale)
     static const int kAspects[][2] = {{0, 0}, {1, 1}, {4, 3}, {3, 4}, {5, 4}, {4, 5}, {16, 9}, {9, 16}};
     if (nScale <= 0 || nScale >= int(sizeof kAspects / sizeof *kAspects) || area.isEmpty())
         return area;
-    const QSize size = QSize(kAspects[nScale][0], kAspects[nScale][1]).scaled(area.size(), Qt::KeepAspectRatio);
+    const QSize size =
+        QSize(kAspects[nScale][0], kAspects[nScale][1]).scaled(area.size(), Qt::KeepAspectRatio);
     QRect rect(QPoint(0, 0), size);
     rect.moveCenter(area.center());
     return rect;
@@ -545,7 +546,8 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
         m_pMonitor->StartPicMonitor(strChannelId.toUtf8().constData(), strName.toUtf8().constData());
     if (nSequence <= 0) {
         pWnd->SetBay(strChannelId, strName, 0);
-        pWnd->SetState(QBayPicWnd::Failed, nSequence == -1 ? tr("login PCS failed") : ResultText(StartFailed));
+        pWnd->SetState(QBayPicWnd::Failed,
+                       nSequence == -1 ? tr("login PCS failed") : ResultText(StartFailed));
         return StartFailed;
     }
     pWnd->SetBay(strChannelId, strName, nSequence);

@@ -156,7 +156,8 @@ public:
 void FitWholeRows(QTableView* pTable)
 {
     QObject* pFilter =
-        pTable ? pTable->findChild<QObject*>(QStringLiteral("wholeRowsFilter"), Qt::FindDirectChildrenOnly) : nullptr;
+        pTable ? pTable->findChild<QObject*>(QStringLiteral("wholeRowsFilter"), Qt::FindDirectChildrenOnly)
+               : nullptr;
     if (pFilter)
         static_cast<QWholeRowsFilter*>(pFilter)->Snap();
 }

@@ -4,9 +4,9 @@
 #include <QToolTip>
 
 #include <qwt_column_symbol.h>
-#include <qwt_plot_multi_barchart.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_layout.h>
+#include <qwt_plot_multi_barchart.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
 #include <qwt_scale_map.h>
@@ -191,8 +191,7 @@ bool QBarChart::findBarAt(int x, int y, int* pSample, int* pValue, QString* pTit
             const int k = sample.set.size();
             if (k == 0)
                 continue;
-            const double width =
-                pBars->SampleWidthOn(xMap, canvasWidth, bounds.width(), sample.value);
+            const double width = pBars->SampleWidthOn(xMap, canvasWidth, bounds.width(), sample.value);
             const double barWidth = width / k;
             const double y1 = yMap.transform(pBars->baseline());
             const double x0 = xMap.transform(sample.value) - 0.5 * width;

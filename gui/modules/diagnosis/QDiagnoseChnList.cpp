@@ -45,10 +45,12 @@ int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 
 namespace {
 // The item boxes' words, in screen order.
-const char* const kCheckTexts[kDiagnoseKindCount] = {
-    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "hight"),    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "low"),
-    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "color"),    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "contrast"),
-    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "resultion"), QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "vidoelost")};
+const char* const kCheckTexts[kDiagnoseKindCount] = {QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "hight"),
+                                                     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "low"),
+                                                     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "color"),
+                                                     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "contrast"),
+                                                     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "resultion"),
+                                                     QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "vidoelost")};
 const char* const kCheckNames[kDiagnoseKindCount] = {"m_checkHight",    "m_checkLow",        "m_checkColor",
                                                      "m_checkContrast", "m_checkResolution", "m_checkLost"};
 }  // namespace
@@ -372,7 +374,6 @@ void QDiagnoseChnList::OnItemChecked(QCheckBox* pClicked)
     }
     m_pCheckAll->setChecked(bAll);
 }
-
 
 void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
 {

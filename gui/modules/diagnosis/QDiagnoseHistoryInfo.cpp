@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,8 +23,8 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
-#include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QBarChart.h"
+#include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 #include "gui/modules/diagnosis/QPlaybackWnd.h"
@@ -35,9 +35,12 @@ namespace {
 const char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 // The item boxes' names, in screen order.
 // The item boxes' words, in screen order.
-const char* const kCheckTexts[kDiagnoseKindCount] = {QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "hight"),
-    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "low"), QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "color"),
-    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "contrast"), QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "resultion"),
+const char* const kCheckTexts[kDiagnoseKindCount] = {
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "hight"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "low"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "color"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "contrast"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "resultion"),
     QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "vidoelost")};
 const char* const kCheckNames[kDiagnoseKindCount] = {"m_checkHight",    "m_checkLow",        "m_checkColor",
                                                      "m_checkContrast", "m_checkResolution", "m_checkLost"};
@@ -157,7 +160,8 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
 
     m_pModel = new QStandardItemModel(0, ColumnCount, this);
     // The verdict column's header holds the item pictures.
-    m_pModel->setHorizontalHeaderLabels({QDiagnoseChnList::tr("time"), QString(), QDiagnoseChnList::tr("operation")});
+    m_pModel->setHorizontalHeaderLabels(
+        {QDiagnoseChnList::tr("time"), QString(), QDiagnoseChnList::tr("operation")});
     m_pTable = new QZRTableView(this);
     m_pHeader = new QLableHeader(Qt::Horizontal, m_pTable);
     m_pTable->setHorizontalHeader(m_pHeader);
@@ -321,8 +325,8 @@ void QDiagnoseHistoryInfo::PlayVerdict(int nRow)
     const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
     // A channel whose device is not known shows its texts and plays nothing.
     DeviceInfo device;
-    const bool bKnown =
-        m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(m_strCameraId.toUtf8().constData(), device) == 0;
+    const bool bKnown = m_pDeviceInfo &&
+                        m_pDeviceInfo->GetDeviceInfoByChnlId(m_strCameraId.toUtf8().constData(), device) == 0;
     m_pPlayback->PlayAround(m_strChnName, m_strDevName, m_pModel->item(nRow, ColTime)->text(), nTime,
                             m_nBackward, m_nForward, m_strCameraId, values, bKnown);
 }

@@ -242,8 +242,9 @@ bool QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
         std::string channel, device;
         const QByteArray id = f.strCameraId.toUtf8();
         if (!m_pDeviceInfo || m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0) {
-            m_pStatus->setText(tr("The list stops at a channel this client does not know: %1 finding(s) not shown.")
-                                   .arg(rows.size() - m_pModel->rowCount()));
+            m_pStatus->setText(
+                tr("The list stops at a channel this client does not know: %1 finding(s) not shown.")
+                    .arg(rows.size() - m_pModel->rowCount()));
             return false;
         }
         const QString strChannel = QString::fromStdString(channel);

@@ -291,7 +291,8 @@ int QZRTableView::ButtonAt(const QPoint& pos, QModelIndex* pIndex) const
 
 void QZRTableView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    static const char* const kTips[] = {QT_TR_NOOP("chnHisInfo"), QT_TR_NOOP("realplay"), QT_TR_NOOP("playback")};
+    static const char* const kTips[] = {QT_TR_NOOP("chnHisInfo"), QT_TR_NOOP("realplay"),
+                                        QT_TR_NOOP("playback")};
     const QModelIndex index = indexAt(pEvent->pos());
     const bool bSelected = index.isValid() && selectionModel() && selectionModel()->isSelected(index);
     const int nButton = bSelected ? ButtonAt(pEvent->pos(), nullptr) : 0;

@@ -15,10 +15,12 @@ namespace {
 constexpr int kHidden = 5;
 
 // The rows' captions, in screen order.
-const char* const kCaptions[kDiagnoseKindCount] = {
-    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "hight:"),    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "low:"),
-    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "color:"),    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "contrast:"),
-    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "resultion:"), QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "vidoelost:")};
+const char* const kCaptions[kDiagnoseKindCount] = {QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "hight:"),
+                                                   QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "low:"),
+                                                   QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "color:"),
+                                                   QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "contrast:"),
+                                                   QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "resultion:"),
+                                                   QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "vidoelost:")};
 
 // The state picture of a verdict: a dot in the state's colour.
 QPixmap StateDot(int nState)

@@ -3,11 +3,11 @@
 #include <QPointer>
 
 #include "Src/IRWSDKDiagnose.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/DiagnoseMsg.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -26,8 +26,8 @@ int DIAGNOSEFILTER::At(int nItem) const
 
 bool ApplyDiagnoseFilter(const DIAGNOSEFILTER& filter, DIAGNOSEVALUE& values)
 {
-    int* const items[] = {&values.highLight,  &values.lowLight,   &values.colourCast,
-                          &values.contrast,   &values.resolution, &values.videoLost};
+    int* const items[] = {&values.highLight, &values.lowLight,   &values.colourCast,
+                          &values.contrast,  &values.resolution, &values.videoLost};
     bool bAbnormal = false, bFailed = false;
     for (int i = 0; i < 6; ++i) {
         if (!filter.At(i)) {

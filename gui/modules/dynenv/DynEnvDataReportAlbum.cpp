@@ -30,7 +30,8 @@ std::string Field(const RWSdk::PowerEnergyDataRecord& row, const char* key)
 }  // namespace
 
 DynEnvDataReportAlbum::DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
-    : m_pSort(new DynEnvDataReportSort(this)), m_pDeviceInfo(deviceInfo),
+    : m_pSort(new DynEnvDataReportSort(this)),
+      m_pDeviceInfo(deviceInfo),
       m_pLinkXml(new RWSdkToolKit::XMLLinkResource)
 {
     m_thread = std::thread(&DynEnvDataReportAlbum::Run, this);
@@ -225,7 +226,8 @@ void DynEnvDataReportAlbum::OnLinkResNotify(int nKind, const std::string& strIds
                 continue;
             asked.push_back(id);
             wbl::DStr query;
-            m_pLinkXml->BuildDeviceResourceBandInfo(id.c_str(), m_pDeviceInfo->GetUnitTypeByChnlId(id), query);
+            m_pLinkXml->BuildDeviceResourceBandInfo(id.c_str(), m_pDeviceInfo->GetUnitTypeByChnlId(id),
+                                                    query);
             m_pPec->GetLinkChangeResource(query.c_str(), static_cast<int>(strlen(query.c_str())));
         }
     } else if (nKind == 3) {

@@ -3,11 +3,11 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalBlocker>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
@@ -128,8 +128,9 @@ DynEnvDataReportListView::DynEnvDataReportListView(QWidget* pParent) : QTableVie
     for (int i = 0; i < 7; ++i)
         m_pHeader->SetSectionWidth(i, kWidths[i]);
     // A whole time fits its column.
-    m_pHeader->SetSectionWidth(DynEnvListModel::COL_TIME,
-                               qMax(130, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12));
+    m_pHeader->SetSectionWidth(
+        DynEnvListModel::COL_TIME,
+        qMax(130, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12));
     // A click on a header asks the model to sort; the header draws the order itself,
     // so the indicator the table turns on goes again.
     setSortingEnabled(true);
@@ -147,7 +148,8 @@ void DynEnvDataReportListView::setModel(QAbstractItemModel* pModel)
     m_pModel = qobject_cast<DynEnvListModel*>(pModel);
     if (!pModel)
         return;
-    m_reset = connect(pModel, &QAbstractItemModel::modelReset, this, &DynEnvDataReportListView::resetSelected);
+    m_reset =
+        connect(pModel, &QAbstractItemModel::modelReset, this, &DynEnvDataReportListView::resetSelected);
     m_selection = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
                           &DynEnvDataReportListView::slotSelectionChanged);
 }
@@ -265,7 +267,8 @@ void DynEnvDataReportListView::mouseMoveEvent(QMouseEvent* pEvent)
     auto* pModel = qobject_cast<DynEnvListModel*>(model());
     if (pModel && index.isValid() && index.column() == DynEnvListModel::COL_OPERATION &&
         pModel->IsChecked(index.row()) && nAction != 0)
-        QToolTip::showText(pEvent->globalPos(), nAction == 1 ? tr("action control") : tr("action play"), this);
+        QToolTip::showText(pEvent->globalPos(), nAction == 1 ? tr("action control") : tr("action play"),
+                           this);
     else
         QToolTip::hideText();
     QTableView::mouseMoveEvent(pEvent);

@@ -19,7 +19,8 @@ class DynEnvDataReportDelegate : public QItemDelegate {
 public:
     explicit DynEnvDataReportDelegate(QObject* pParent = nullptr);
 
-    void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // 1 the control icon, 2 the play icon, 0 none; pos is relative to the cell's top-left corner.
     int HitTest(const QPoint& pos, const QRect& cell, const QModelIndex& index) const;
     // Where each icon lies in a cell of that height, relative to the cell; empty when not drawn.

@@ -120,9 +120,10 @@ void DynEnvDataReportSort::MergeIn(const QVector<DynEnvDataReport>& reports)
     const int nOver = m_vecReport.size() - kMaxReports;
     if (nOver > 0) {
         const int nFirstKept = m_nNextSeq - kMaxReports;
-        m_vecReport.erase(std::remove_if(m_vecReport.begin(), m_vecReport.end(),
-                                         [nFirstKept](const DynEnvDataReport& r) { return r.m_nSeq < nFirstKept; }),
-                          m_vecReport.end());
+        m_vecReport.erase(
+            std::remove_if(m_vecReport.begin(), m_vecReport.end(),
+                           [nFirstKept](const DynEnvDataReport& r) { return r.m_nSeq < nFirstKept; }),
+            m_vecReport.end());
         m_nDropped += nOver;
     }
 }

@@ -263,7 +263,8 @@ void DynEnvListModel::SetChecked(int row, bool checked)
 
 bool DynEnvListModel::IsChecked(int row) const
 {
-    return m_pProxy && row >= 0 && row < rowCount() && m_pProxy->IsChecked((m_nCurPage - 1) * m_nPageSize + row);
+    return m_pProxy && row >= 0 && row < rowCount() &&
+           m_pProxy->IsChecked((m_nCurPage - 1) * m_nPageSize + row);
 }
 
 QList<int> DynEnvListModel::CheckedRows() const

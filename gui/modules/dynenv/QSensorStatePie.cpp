@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include <QCursor>
-#include <QEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>

@@ -143,7 +143,8 @@ int EmapStates::SendChannels(const std::string& strDevice, int nDevState) const
         return 0;
     const int nType = device.m_nDevType;
     const int nUnitType = nType == kNvr ? kUnitEncoder : IsAlarmHost(nType) ? kUnitAlarmIn : kUnitDoor;
-    const QString strFunction = nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
+    const QString strFunction =
+        nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
     std::vector<EMapDevState> batch;
     int nCalls = 0;
     int nUnits = 0;

@@ -20,8 +20,8 @@
 #include "client/media/IRenderComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QMatrixTaskListener.h"
@@ -142,7 +142,9 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
     // The shell forwards no device changes: the module hears them itself.
     connect(
         m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
-        [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+        [this](int nKind, QString, QString strDevId) {
+            OnDeviceChange(strDevId.toUtf8().constData(), nKind);
+        },
         Qt::QueuedConnection);
 
     // The record popups' snapshots, taken from their cells' play ports.
@@ -469,7 +471,8 @@ int QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
     DeviceInfo device;
     int nStatus = 0;
     if (nType == 1 && m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 &&
-        m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) == 0 && EmapStates::HasChannelList(device.m_nDevType)) {
+        m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) == 0 &&
+        EmapStates::HasChannelList(device.m_nDevType)) {
         // The page shows such a device by its channels only.
         const int nDevType = device.m_nDevType;
         if (nDevType >= 600 && nDevType <= 602)
@@ -587,7 +590,7 @@ void QEmapCtrl::SetTVWallComponents(ITVMatrixTaskComponent* pTask, void* pTreeMs
 
 int QEmapCtrl::ShowTVMatrixWnd()
 {
-    void* const cores[9] = {m_pTVTask, m_pLogin, m_pInfo, m_pEntity, m_pStream,
+    void* const cores[9] = {m_pTVTask, m_pLogin,  m_pInfo,    m_pEntity, m_pStream,
                             m_pRender, m_pOprLog, m_pTreeMsg, m_pPtz};
     for (int i = 0; i < 8; ++i)
         if (cores[i] == nullptr)
@@ -609,7 +612,8 @@ int QEmapCtrl::SendLocateAlarmDevInfo(EMapAlarmInfo& info)
         return 0;
     const std::string strText = EmapPageText::AlarmMessage(info);
     if (strText.empty()) {
-        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "[UIQT] SendLocateAlarmDevInfo() packmsg size > %d.", 2048);
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "[UIQT] SendLocateAlarmDevInfo() packmsg size > %d.",
+                2048);
         return 0;
     }
     CallPage(QStringLiteral("alarmMessage"), strText);
@@ -878,7 +882,8 @@ void QEmapCtrl::OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport)
     alarm.nAlarmLevel = pReport->m_nAlarmLevel;
     // The cameras the alarm schemes link to this alarm.
     if (m_pAlarm)
-        m_pAlarm->GetLinkVideoChannels(pReport->m_szChannelId, nType, pReport->m_nAlarmTime, alarm.linkCameras);
+        m_pAlarm->GetLinkVideoChannels(pReport->m_szChannelId, nType, pReport->m_nAlarmTime,
+                                       alarm.linkCameras);
     const std::string strText = EmapPageText::AlarmMessage(alarm);
     if (!strText.empty())
         CallPage(QStringLiteral("alarmMessage"), strText);

@@ -6,7 +6,6 @@
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/modules/liveview/QLiveRecordListener.h"
 
-
 namespace GXM {
 
 QLiveRecorder::QLiveRecorder(QObject* pParent) : QObject(pParent), m_nKey(NextListenerKey()) {}

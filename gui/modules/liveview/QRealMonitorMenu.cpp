@@ -1,8 +1,8 @@
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/common/QCommon.h"
 #include "gui/common/AlarmOutputs.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/liveview/QAlarmLinkAction.h"
 
 #include <QFontMetrics>

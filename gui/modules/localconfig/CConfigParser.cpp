@@ -305,12 +305,12 @@ void CConfigParser::ResolveSecret()
     QString strPassword;
     if (SecretsAvailable()) {
         strPassword = Secrets().lookup(strServer, strUser);
-        m_strSecretNote =
-            strPassword.isEmpty()
-                ? QCoreApplication::translate("QObject",
-                                              "The FTP password was not found in the desktop's secret service. "
-                                              "Enter it again.")
-                : QString();
+        m_strSecretNote = strPassword.isEmpty()
+                              ? QCoreApplication::translate(
+                                    "QObject",
+                                    "The FTP password was not found in the desktop's secret service. "
+                                    "Enter it again.")
+                              : QString();
         if (!strPassword.isEmpty()) {
             m_strSecretServer = strServer;
             m_strSecretUser = strUser;
@@ -342,7 +342,8 @@ void CConfigParser::KeepSecret()
         return;
     }
     // A server or account changed leaves no password behind under the old one.
-    const bool bMoved = !m_strSecretServer.isNull() && (m_strSecretServer != strServer || m_strSecretUser != strUser);
+    const bool bMoved =
+        !m_strSecretServer.isNull() && (m_strSecretServer != strServer || m_strSecretUser != strUser);
     if (bMoved || strPassword.isEmpty())
         Secrets().remove(bMoved ? m_strSecretServer : strServer, bMoved ? m_strSecretUser : strUser);
     m_strSecretServer = QString();
@@ -352,8 +353,9 @@ void CConfigParser::KeepSecret()
         return;
     if (!Secrets().store(strServer, strUser, strPassword)) {
         m_strSecretNote = QCoreApplication::translate(
-            "QObject", "The FTP password could not be stored in the desktop's secret service; it is kept for "
-                       "this run only.");
+            "QObject",
+            "The FTP password could not be stored in the desktop's secret service; it is kept for "
+            "this run only.");
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the FTP password could not be stored");
         return;
     }

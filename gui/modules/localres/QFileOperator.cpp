@@ -15,7 +15,8 @@ QFileOperator::QFileOperator(QLocalResStore* pStore, QObject* pParent) : QObject
     // The desktop is asked from the GUI thread; the worker only looks whether the file is there.
     m_folderOpener = [](const QString& strFile) {
         const QUrl folder = QUrl::fromLocalFile(QFileInfo(strFile).absolutePath());
-        QMetaObject::invokeMethod(qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
         return true;
     };
     m_worker = std::thread([this] { Run(); });
@@ -144,8 +145,8 @@ int QFileOperator::CopyOrCut(bool bMove, const ResFile_List& lstItems, ResFile_L
     return 0;
 }
 
-int QFileOperator::ResFileCopy(const ResFile_List& lstItems, ResFile_List* pFailed, const QString& strDestPath,
-                               const QVector<bool>& replace, QStringList* pErrors)
+int QFileOperator::ResFileCopy(const ResFile_List& lstItems, ResFile_List* pFailed,
+                               const QString& strDestPath, const QVector<bool>& replace, QStringList* pErrors)
 {
     return CopyOrCut(false, lstItems, pFailed, strDestPath, replace, pErrors);
 }

@@ -209,19 +209,19 @@ void QLocalResMgrCtrl::BuildForm()
             &QLocalResMgrCtrl::SetFilter);
     connect(pRefresh, &QPushButton::clicked, this, &QLocalResMgrCtrl::Refresh);
     connect(m_pShowAll, &QPushButton::clicked, this, &QLocalResMgrCtrl::ShowEverything);
-    connect(m_pQuery, &QQueryLocalResCtrl::SgnLocalResQuery, this, [this](PicCaptureInfoSet pictures,
-                                                                          RecordInfoSet records, int) {
-        ShowFound(pictures, records);
-        // Shown: the next search starts from no ticked channel.
-        m_pQuery->ClearChannelChecks();
-    });
+    connect(m_pQuery, &QQueryLocalResCtrl::SgnLocalResQuery, this,
+            [this](PicCaptureInfoSet pictures, RecordInfoSet records, int) {
+                ShowFound(pictures, records);
+                // Shown: the next search starts from no ticked channel.
+                m_pQuery->ClearChannelChecks();
+            });
     // The wait cursor over the Search button from the press until the query has answered.
     QPushButton* pSearch = m_pQuery->SearchButton();
     connect(pSearch, &QPushButton::pressed, this, [pSearch] { pSearch->setCursor(Qt::WaitCursor); });
     connect(pSearch, &QPushButton::released, this, [this, pSearch] {
         // The query runs on the click, which follows the release.
-        QMetaObject::invokeMethod(this, [pSearch] { pSearch->unsetCursor(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [pSearch] { pSearch->unsetCursor(); }, Qt::QueuedConnection);
     });
 }
 

@@ -298,7 +298,8 @@ void QPicPreviewCtrl::ShowRecord()
         pLabel->setToolTip(strTitle);
     }
     // Local standard time all year, as the capture was stamped.
-    const QString strTime = QNoDstDateTime::fromTime_t(uint32_t(pRecord->nFinishTime)).toString("yyyy-MM-dd hh:mm:ss");
+    const QString strTime =
+        QNoDstDateTime::fromTime_t(uint32_t(pRecord->nFinishTime)).toString("yyyy-MM-dd hh:mm:ss");
     m_pTime->setText(strTime);
     m_pTime->setToolTip(strTime);
     const QString strReason = QString::fromStdString(pRecord->szCatchReason);

@@ -4,7 +4,8 @@
 
 namespace GXM {
 
-QResMgrMenuCmd::QResMgrMenuCmd(QObject* pParent) : QObject(pParent), m_pOperator(new QFileOperator(nullptr, this))
+QResMgrMenuCmd::QResMgrMenuCmd(QObject* pParent)
+    : QObject(pParent), m_pOperator(new QFileOperator(nullptr, this))
 {
 }
 

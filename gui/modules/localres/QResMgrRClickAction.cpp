@@ -266,7 +266,8 @@ void QResMgrRClickAction::OnFileOperFinished(int nOperType, int nResult, ResFile
     }
     // Whatever the outcome, the job's files may be worked on again once the GUI thread has
     // applied it: posted after the result, so a file is never queued again before its cell changed.
-    QMetaObject::invokeMethod(this, [this, lstItems] { Release(lstItems); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, lstItems] { Release(lstItems); }, Qt::QueuedConnection);
 }
 
 void QResMgrRClickAction::OnOperSucceed(int nOperation, ResFile_List list, QString strDestPath)

@@ -3,10 +3,10 @@
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResItem.h"
 
-#include <QPair>
-#include <QSet>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 

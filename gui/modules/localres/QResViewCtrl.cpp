@@ -77,7 +77,8 @@ QResViewCtrl::QResViewCtrl(QWidget* pParent) : QWidget(pParent)
 
     m_pRClickAction = new QResMgrRClickAction(this);
     m_pRClickAction->SetResViewWidget(m_pResViewWidget);
-    connect(m_pRClickAction, &QResMgrRClickAction::sgnDeleteRecordFile, this, &QResViewCtrl::sgnDeleteRecordFile);
+    connect(m_pRClickAction, &QResMgrRClickAction::sgnDeleteRecordFile, this,
+            &QResViewCtrl::sgnDeleteRecordFile);
     // From the event loop: the menu runs a loop of its own, and no cell is then on the stack.
     connect(this, &QResViewCtrl::sgnRClickShowMenu, m_pRClickAction, &QResMgrRClickAction::DoAction,
             Qt::QueuedConnection);

@@ -103,7 +103,8 @@ void QResWnd::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !bFits);
         painter.drawPixmap(target, m_picture);
         if (HasRules())
-            m_pRules->DrawRules(&painter, target.left(), target.top(), target.right(), target.bottom(), nullptr);
+            m_pRules->DrawRules(&painter, target.left(), target.top(), target.right(), target.bottom(),
+                                nullptr);
     } else {
         painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
         painter.drawRect(inner.adjusted(0, 0, -1, -1));
@@ -137,8 +138,8 @@ void QResWnd::paintEvent(QPaintEvent*)
 QFont QResWnd::CaptionFont(int nHeight)
 {
     // The program's character font, a twelfth of the area's height.
-    return QFont(QCoreApplication::translate("QObject", "CharacterFont"), qMax(1, nHeight / 12), QFont::Normal,
-                 false);
+    return QFont(QCoreApplication::translate("QObject", "CharacterFont"), qMax(1, nHeight / 12),
+                 QFont::Normal, false);
 }
 
 void QResWnd::mouseReleaseEvent(QMouseEvent* pEvent)

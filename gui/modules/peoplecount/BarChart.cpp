@@ -150,9 +150,10 @@ void BarChart::setOrientation(int nOrientation, quint64 xMin, quint64 xMax)
         m_pBarChartItem->setOrientation(Qt::Horizontal);
     }
     // The samples read as their periods; the counts as plain numbers.
-    setAxisScaleDraw(sampleAxis,
-                     new QSampleLabelDraw(m_sampleLabels, nOrientation == 0 &&
-                                                              m_sampleLabels.size() > QSampleLabelDraw::kUprightLabels));
+    setAxisScaleDraw(
+        sampleAxis,
+        new QSampleLabelDraw(m_sampleLabels,
+                             nOrientation == 0 && m_sampleLabels.size() > QSampleLabelDraw::kUprightLabels));
     setAxisScaleDraw(valueAxis, new QwtScaleDraw);
     // One sample alone stands in the middle.
     if (xMin == xMax && xMin != 0)

@@ -103,8 +103,9 @@ void Plot::updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, q
     }
     setAxisAutoScale(QwtPlot::yLeft);
     // The samples read as their periods.
-    setAxisScaleDraw(QwtPlot::xBottom,
-                     new QSampleLabelDraw(m_sampleLabels, m_sampleLabels.size() > QSampleLabelDraw::kUprightLabels));
+    setAxisScaleDraw(
+        QwtPlot::xBottom,
+        new QSampleLabelDraw(m_sampleLabels, m_sampleLabels.size() > QSampleLabelDraw::kUprightLabels));
     if (xMin == xMax && xMin != 0)
         setAxisScale(QwtPlot::xBottom, 0, 2.0 * static_cast<double>(xMin), static_cast<double>(xMin));
     else

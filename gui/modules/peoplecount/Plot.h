@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointF>
 #include <QMap>
+#include <QPointF>
 #include <QVector>
 
 #include <qwt_plot.h>

@@ -264,21 +264,21 @@ QMap<qint64, QString> QIvsPcPerCntTlbviewModel::GetPageLabels() const
     // As short as the unit allows: the hours of a week carry their day above them.
     QString strLabel;
     switch (m_nStatUnit) {
-    case 1:
-        strLabel = QStringLiteral("MM-dd\nhh:mm");
-        break;
-    case 2:
-        strLabel = QStringLiteral("MM-dd");
-        break;
-    case 3:
-        strLabel = QStringLiteral("yyyy-MM");
-        break;
-    case 4:
-        strLabel = QStringLiteral("yyyy");
-        break;
-    default:
-        strLabel = QStringLiteral("hh:mm");
-        break;
+        case 1:
+            strLabel = QStringLiteral("MM-dd\nhh:mm");
+            break;
+        case 2:
+            strLabel = QStringLiteral("MM-dd");
+            break;
+        case 3:
+            strLabel = QStringLiteral("yyyy-MM");
+            break;
+        case 4:
+            strLabel = QStringLiteral("yyyy");
+            break;
+        default:
+            strLabel = QStringLiteral("hh:mm");
+            break;
     }
     for (int j = 0; j < rowCount(); ++j) {
         const QDateTime start = QDateTime::fromString(data(index(j, 1)).toString(), strFormat);

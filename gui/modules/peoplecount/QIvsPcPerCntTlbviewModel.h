@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QMap>
 #include <QPointF>
 #include <QStringList>
-#include <QMap>
 #include <QVector>
 
 #include <cstdint>

@@ -203,8 +203,9 @@ bool QIvsPcStatCtrl::PaintChartPicture(QPainter& painter, const QRectF& rect)
         lines << QCoreApplication::translate("QObject", "People/%1").arg(pUnit->text());
     const QRectF periodRect(area.left(), titleRect.bottom() + textMetrics.height() * 0.3, area.width(),
                             textMetrics.height());
-    painter.drawText(periodRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                     textMetrics.elidedText(lines.join(QStringLiteral("    ")), Qt::ElideRight, area.width()));
+    painter.drawText(
+        periodRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+        textMetrics.elidedText(lines.join(QStringLiteral("    ")), Qt::ElideRight, area.width()));
 
     const double legendHeight = textMetrics.height() * 1.6;
     const QRectF legendRect(area.left(), area.bottom() - legendHeight, area.width(), legendHeight);

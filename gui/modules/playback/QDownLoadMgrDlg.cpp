@@ -82,7 +82,8 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
         Qt::QueuedConnection);
     connect(
         m_pRelay,
-        QOverload<int, qint64, int, IDownloadListener*, int>::of(&QDownloadListener::sgnDownloadProgressResult),
+        QOverload<int, qint64, int, IDownloadListener*, int>::of(
+            &QDownloadListener::sgnDownloadProgressResult),
         this,
         [this, pOwn](int nPercent, qint64 nKB, int nId, IDownloadListener* pListen, int nFileType) {
             if (pListen == nullptr || pListen == pOwn)
@@ -250,11 +251,12 @@ bool QDownLoadMgrDlg::ShowFileInFolder(const QString& strPath)
                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()} << QString();
     auto* pWatch = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(pWatch, &QDBusPendingCallWatcher::finished, pWatch, [folder](QDBusPendingCallWatcher* p) {
-        if (p->isError())
-            QDesktopServices::openUrl(folder);
-        p->deleteLater();
-    });
+    QObject::connect(pWatch, &QDBusPendingCallWatcher::finished, pWatch,
+                     [folder](QDBusPendingCallWatcher* p) {
+                         if (p->isError())
+                             QDesktopServices::openUrl(folder);
+                         p->deleteLater();
+                     });
     return true;
 }
 
@@ -935,7 +937,8 @@ QString QDownLoadMgrDlg::DownloadedPathOf(const QDownloadTask& task) const
     RecordInfo row;
     if (m_pRecordAccess->GetLocalRecordsBySerial(strSerial.c_str(), 1, &row) != 0 || row.szFileName.empty())
         return task.strFile;
-    return QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str()));
+    return QDir(QFile::decodeName(row.szFilePath.c_str()))
+        .filePath(QFile::decodeName(row.szFileName.c_str()));
 }
 
 std::string QDownLoadMgrDlg::SerialIdOf(const QDownloadTask& task)

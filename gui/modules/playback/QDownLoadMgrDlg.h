@@ -176,8 +176,8 @@ signals:
     // Progress and state of a download, for the pages that started it:
     // nProgress -1 when it finished (strFile then is the final name), -2
     // while its size is not known.
-    void sgnDownloadStateChanged(QString strChannelId, int nDownloadId, QString strFile, int nProgress, int nState,
-                                 qint64 nKB, QString strReason);
+    void sgnDownloadStateChanged(QString strChannelId, int nDownloadId, QString strFile, int nProgress,
+                                 int nState, qint64 nKB, QString strReason);
     // A task and its file were deleted (nDownloadId -1 when it was not running).
     void sgnDownloadRemoved(int nDownloadId, QString strFile);
     // A running download was deleted: nothing more comes of its id.

@@ -65,8 +65,8 @@ public:
 
     // The download manager's reports, for the page or pages they concern.
     // A report without a channel is nobody's.
-    void UpdateDownloadState(const QString& strChannelId, int nDownloadId, const QString& strFile, int nProgress,
-                             int nState, qint64 nKB, const QString& strReason);
+    void UpdateDownloadState(const QString& strChannelId, int nDownloadId, const QString& strFile,
+                             int nProgress, int nState, qint64 nKB, const QString& strReason);
     // A running download was deleted: no more comes of its id.
     void ForgetDownload(int nDownloadId);
     // A download's file was deleted.

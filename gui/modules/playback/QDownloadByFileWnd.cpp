@@ -6,11 +6,11 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTableView>
@@ -367,7 +367,8 @@ std::vector<int> QDownloadByFileWnd::FileStates(const QString& strChannelId, int
         if (nState == QDownloadByFileModel::kNone)
             continue;
         int& nKept = states[RangeKey(task.nBegin, task.nEnd)];
-        const bool bRunning = nState >= QDownloadByFileModel::kWaiting && nState <= QDownloadByFileModel::kPaused;
+        const bool bRunning =
+            nState >= QDownloadByFileModel::kWaiting && nState <= QDownloadByFileModel::kPaused;
         if (nKept == QDownloadByFileModel::kNone || bRunning ||
             (nState == QDownloadByFileModel::kDownloaded && nKept == QDownloadByFileModel::kFailed))
             nKept = nState;

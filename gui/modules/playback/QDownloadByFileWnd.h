@@ -28,7 +28,16 @@ class QDownloadByFileModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // The sequence column carries the row's tick box.
-    enum Column { kColSequence, kColBegin, kColEnd, kColLength, kColState, kColSource, kColType, kColumnCount };
+    enum Column {
+        kColSequence,
+        kColBegin,
+        kColEnd,
+        kColLength,
+        kColState,
+        kColSource,
+        kColType,
+        kColumnCount
+    };
     static constexpr int kColCheck = kColSequence;
     // The states of the manager's downloads, 0 when the file has none.
     enum FileState { kNone = 0, kWaiting = 1, kDownloading = 2, kPaused = 3, kDownloaded = 4, kFailed = 5 };

@@ -95,7 +95,8 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
         pGrid->addWidget(row.pAdd, n + 1, 4);
         row.pCaseType = new QComboBox(this);
         row.pCaseType->setFixedSize(110, 22);
-        row.pCaseType->addItems({tr("CaseDetect"), tr("RecordExtract"), tr("InvestigationAfterwards"), tr("other")});
+        row.pCaseType->addItems(
+            {tr("CaseDetect"), tr("RecordExtract"), tr("InvestigationAfterwards"), tr("other")});
         row.pReason = new QLineEdit(this);
         row.pReason->setFixedSize(200, 22);
         row.pReason->setMaxLength(50);
@@ -470,8 +471,9 @@ int QDownloadByTimeWnd::StartDownload()
     }
     m_strFolder = strFolder;
     // Every range done: the operator asks for them again.
-    const bool bAllDone = std::all_of(m_data.begin(), m_data.end(),
-                                      [](const RowData& row) { return !row.bTicked || row.nState == kFinished; });
+    const bool bAllDone = std::all_of(m_data.begin(), m_data.end(), [](const RowData& row) {
+        return !row.bTicked || row.nState == kFinished;
+    });
     // Nothing is fetched past now, and a range the window's records do not
     // reach is left out; what the rest will take must fit on the disk.
     const int64_t nNow = QNoDstDateTime::currentDateTime().toTime_t();

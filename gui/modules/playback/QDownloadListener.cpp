@@ -47,7 +47,8 @@ int QDownloadListener::OnReDownLoadResult(int nOldId, int nNewId, IDownloadListe
 }
 
 int QDownloadListener::OnFileDownloadFinish(int nResult, const char* pszFile, int64_t nBytes, int64_t nBegin,
-                                            int64_t nEnd, int nDownloadId, IDownloadListener* pSelf, int nFileType)
+                                            int64_t nEnd, int nDownloadId, IDownloadListener* pSelf,
+                                            int nFileType)
 {
     Count();
     // File names are the local file system's bytes.

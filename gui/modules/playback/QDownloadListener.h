@@ -35,7 +35,8 @@ signals:
     void sgnDownloadProgressResult(int nPercent, qint64 nKB, int nDownloadId, GXM::IDownloadListener* pListen,
                                    int nFileType);
     // The same without the stream type.
-    void sgnDownloadProgressResult(int nPercent, qint64 nKB, int nDownloadId, GXM::IDownloadListener* pListen);
+    void sgnDownloadProgressResult(int nPercent, qint64 nKB, int nDownloadId,
+                                   GXM::IDownloadListener* pListen);
     void sgnCancelDownload(int nCode, qint64 nKB, int nDownloadId, GXM::IDownloadListener* pListen);
     void sgnReDownLoadResult(int nOldId, int nNewId, GXM::IDownloadListener* pListen);
     void sgnFileDownloadFinish(int nResult, QString strFile, qint64 nBytes, qint64 nBegin, qint64 nEnd,

@@ -61,8 +61,8 @@ QQueryMarkCtrl::QQueryMarkCtrl(QWidget* pParent, const QString& strObjectName) :
     m_pBtnShowRow->setObjectName("wgtBtnShow");
     auto* pShowLayout = new QVBoxLayout(m_pBtnShowRow);
     pShowLayout->setContentsMargins(0, 0, 0, 0);
-    m_pBtnShow = new QPushButton(QCoreApplication::translate("GXM::QQueryRecordCtrl", "Show calendar"),
-                                 m_pBtnShowRow);
+    m_pBtnShow =
+        new QPushButton(QCoreApplication::translate("GXM::QQueryRecordCtrl", "Show calendar"), m_pBtnShowRow);
     m_pBtnShow->setObjectName("m_btnShow");
     pShowLayout->addWidget(m_pBtnShow);
     pCalLayout->addWidget(m_pBtnShowRow);
@@ -70,8 +70,8 @@ QQueryMarkCtrl::QQueryMarkCtrl(QWidget* pParent, const QString& strObjectName) :
     m_pCalShow->setObjectName("wgtCalShow");
     auto* pShownLayout = new QVBoxLayout(m_pCalShow);
     pShownLayout->setContentsMargins(0, 0, 0, 0);
-    m_pBtnHide = new QPushButton(QCoreApplication::translate("GXM::QQueryRecordCtrl", "Hide calendar"),
-                                 m_pCalShow);
+    m_pBtnHide =
+        new QPushButton(QCoreApplication::translate("GXM::QQueryRecordCtrl", "Hide calendar"), m_pCalShow);
     m_pBtnHide->setObjectName("m_btnHide");
     pShownLayout->addWidget(m_pBtnHide);
     m_pCalendarView = new QQueryCalendarWnd(m_pCalShow, QQueryCalendarWnd::kEmbedded);
@@ -94,7 +94,8 @@ QQueryMarkCtrl::QQueryMarkCtrl(QWidget* pParent, const QString& strObjectName) :
         pEdit->setCalendarPopup(true);
     }
     // Each time's name above it: the strip is too narrow for both on a row.
-    pMainLayout->addWidget(new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "Begin time"), pMain));
+    pMainLayout->addWidget(
+        new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "Begin time"), pMain));
     pMainLayout->addWidget(m_pBegin);
     pMainLayout->addWidget(new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "End time"), pMain));
     pMainLayout->addWidget(m_pEnd);
@@ -106,15 +107,16 @@ QQueryMarkCtrl::QQueryMarkCtrl(QWidget* pParent, const QString& strObjectName) :
     pMainLayout->addWidget(m_pSearch);
 
     // A day picked on the calendar is the period.
-    connect(pCalendar->DayTable(), &QTableWidget::itemClicked, this, [this, pCalendar](QTableWidgetItem* pItem) {
-        bool bOk = false;
-        const int nDay = pItem != nullptr ? pItem->text().toInt(&bOk) : 0;
-        int nYear = 0;
-        int nMonth = 0;
-        pCalendar->GetYearMonth(&nYear, &nMonth);
-        if (bOk)
-            PickDay(QDate(nYear, nMonth, nDay));
-    });
+    connect(pCalendar->DayTable(), &QTableWidget::itemClicked, this,
+            [this, pCalendar](QTableWidgetItem* pItem) {
+                bool bOk = false;
+                const int nDay = pItem != nullptr ? pItem->text().toInt(&bOk) : 0;
+                int nYear = 0;
+                int nMonth = 0;
+                pCalendar->GetYearMonth(&nYear, &nMonth);
+                if (bOk)
+                    PickDay(QDate(nYear, nMonth, nDay));
+            });
     connect(m_pBtnShow, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarShow,
             Qt::UniqueConnection);
     connect(m_pBtnHide, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarHide,
@@ -143,7 +145,8 @@ bool QQueryMarkCtrl::IsCalendarShown() const
 void QQueryMarkCtrl::GetQueryTime()
 {
     // The period is the editors': a picked day, or what the operator typed.
-    m_nBeginTime = m_pBegin->dateTime().isValid() ? int64_t(QNoDstDateTime(m_pBegin->dateTime()).toTime_t()) : 0;
+    m_nBeginTime =
+        m_pBegin->dateTime().isValid() ? int64_t(QNoDstDateTime(m_pBegin->dateTime()).toTime_t()) : 0;
     m_nEndTime = m_pEnd->dateTime().isValid() ? int64_t(QNoDstDateTime(m_pEnd->dateTime()).toTime_t()) : 0;
 }
 

@@ -73,7 +73,8 @@ public:
     explicit QQueryTagCtrl(QWidget* pParent = nullptr);
 
     // -1 when one is null (nothing wired then).
-    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog);
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery,
+                  IOprLogHandleComponent* pOprLog);
     // The user name written into tag conditions.
     void SetUserName(const QString& strName) { m_strUserName = strName; }
     QQueryTagCondWnd* TagCondWnd() const { return m_pTagCondWnd; }
@@ -104,7 +105,8 @@ public:
     explicit QQueryRecordLockCtrl(QWidget* pParent = nullptr);
 
     // -1 when one is null (nothing wired then).
-    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog);
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery,
+                  IOprLogHandleComponent* pOprLog);
     QQueryLockRecCondWnd* LockCondWnd() const { return m_pLockCondWnd; }
     QQueryLockRecImp* LockImp() const { return m_pLockImp; }
     DeviceTree::QTreeWndRClickAction* TreeWndRClickAction() const { return m_pTreeWndRClickAction; }

@@ -16,15 +16,15 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QTimeEdit>
-#include <QDateTimeEdit>
-#include <QFormLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ namespace {
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 // The module kind the tree filters by: channels the user may play back.
 const int kRecordPanelFilter = 2;
-}
+}  // namespace
 
 QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     : QQueryBaseCtrl(pParent), m_pSubscriber(new QQuerySubsscriber(this))
@@ -153,12 +153,12 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     pMainLayout->addWidget(m_pQueryBtn);
 
     // The core answers on its own threads: the copies come queued.
-    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryHasRecordDate, this, &QQueryRecordCtrl::OnQueryHasRecordDate,
-            Qt::QueuedConnection);
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryHasRecordDate, this,
+            &QQueryRecordCtrl::OnQueryHasRecordDate, Qt::QueuedConnection);
     connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this, &QQueryRecordCtrl::OnCtrlQueryRecord,
             Qt::QueuedConnection);
-    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryRecordTagNotify, this, &QQueryRecordCtrl::OnCtrlQueryTag,
-            Qt::QueuedConnection);
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryRecordTagNotify, this,
+            &QQueryRecordCtrl::OnCtrlQueryTag, Qt::QueuedConnection);
     connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryRecordLockNotify, this,
             &QQueryRecordCtrl::OnCtrlQueryLockRec, Qt::QueuedConnection);
     connect(this, &QQueryBaseCtrl::sgnQueryBusy, this, &QQueryRecordCtrl::OnQueryRecordBusy);
@@ -173,8 +173,10 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
             PickDay(QDate(nYear, nMonth, nDay));
     });
     m_nRecSource = m_pRecordCondWnd->Source();
-    connect(m_pRecordCondWnd, &QQueryRecordCondWnd::SgnClickRecSource, this, &QQueryRecordCtrl::OnChangeRecSrc);
-    connect(m_pRecordCondWnd, &QQueryRecordCondWnd::SgnSelectTimeSlice, this, &QQueryRecordCtrl::OnShowTimeSlice);
+    connect(m_pRecordCondWnd, &QQueryRecordCondWnd::SgnClickRecSource, this,
+            &QQueryRecordCtrl::OnChangeRecSrc);
+    connect(m_pRecordCondWnd, &QQueryRecordCondWnd::SgnSelectTimeSlice, this,
+            &QQueryRecordCtrl::OnShowTimeSlice);
     connect(m_pTimeSlice, &QCheckBox::clicked, this, &QQueryRecordCtrl::OnShowTimeSlice);
     // Also wired by the base once the components are given: once only.
     connect(m_pBtnShow, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarShow,
@@ -193,7 +195,8 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     // The box shows each new choice by replacing its one item: that is when it is kept.
     connect(m_pRecType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QQueryRecordCtrl::OnComVideoTypeChange);
-    connect(m_pRecType->model(), &QAbstractItemModel::rowsInserted, this, [this] { OnComVideoTypeChange(0); });
+    connect(m_pRecType->model(), &QAbstractItemModel::rowsInserted, this,
+            [this] { OnComVideoTypeChange(0); });
     m_pTimeRows->hide();
     m_pTimeSliceRow->setVisible(m_nRecSource == kSourceCenter);
     ShowCalendar(true);
@@ -333,7 +336,8 @@ void QQueryRecordCtrl::TimeSliceSearch()
     int nDay = 0;
     m_pCalendarWnd->GetSelectedDate(&nYear, &nMonth, &nDay);
     const QDate day(nYear, nMonth, nDay);
-    m_nBeginTime = day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceBegin->time())).toTime_t()) : 0;
+    m_nBeginTime =
+        day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceBegin->time())).toTime_t()) : 0;
     m_nEndTime = day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceEnd->time())).toTime_t()) : 0;
     if (m_nBeginTime == 0 || m_nEndTime == 0 || m_nBeginTime >= m_nEndTime) {
         PageServicesOf(this).Tell(this,
@@ -510,7 +514,8 @@ void QQueryRecordCtrl::ApplyVideoType(int nRow)
     m_pRecType->OnBeginOper();
     QListWidget* pList = m_pRecType->TypeList();
     // Row 0 of the list is every type: a row past the source's types is none of them.
-    auto* pLabel = nRow < pList->count() ? qobject_cast<QTypeLabel*>(pList->itemWidget(pList->item(nRow))) : nullptr;
+    auto* pLabel =
+        nRow < pList->count() ? qobject_cast<QTypeLabel*>(pList->itemWidget(pList->item(nRow))) : nullptr;
     if (pLabel != nullptr)
         emit pLabel->clicked(true);
     else
@@ -681,7 +686,8 @@ void QQueryRecordCtrl::OnTreeItemCheckClicked(TreeItem* pItem, bool bChecked, QW
         IDeviceInfoComponent* pInfo = m_pDeviceInfo;
         RemoveDateEntries([&strId, pInfo](const std::string& strChannel) {
             std::string strDevice;
-            return pInfo != nullptr && pInfo->GetDevIdByChnlId(strChannel, strDevice) == 0 && strDevice == strId;
+            return pInfo != nullptr && pInfo->GetDevIdByChnlId(strChannel, strDevice) == 0 &&
+                   strDevice == strId;
         });
     } else {
         QueryRecordDate(true);
@@ -784,8 +790,8 @@ std::vector<int> DayFlags(const QString& strDays)
         const int nValue = strPiece.trimmed().toInt(&bOk);
         values.push_back(bOk ? nValue : 0);
     }
-    const bool bFlags = std::count(values.begin(), values.end(), 0) > 0 ||
-                        std::count(values.begin(), values.end(), 1) > 1;
+    const bool bFlags =
+        std::count(values.begin(), values.end(), 0) > 0 || std::count(values.begin(), values.end(), 1) > 1;
     if (bFlags)
         return values;
     std::vector<int> flags(31, 0);

@@ -55,7 +55,8 @@ public:
     ~QQueryRecordCtrl() override;
 
     // -1 when one is null (nothing wired then).
-    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog);
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent* pQuery,
+                  IOprLogHandleComponent* pOprLog);
     // A search of these channels over this period from a source, outside the
     // panel's own checks (a channel opened from a tree): 0 when the core took
     // it, then the answers come as the search's do; the core's busy code; -1
@@ -68,7 +69,10 @@ public:
     int WndDivision() const { return m_nWndDivision; }
     // Where the search looks when no channel is ticked: the channel the
     // operator stands on in the tree the page shows (empty for none).
-    void SetCurrentChannelSource(std::function<std::string()> current) { m_currentChannel = std::move(current); }
+    void SetCurrentChannelSource(std::function<std::string()> current)
+    {
+        m_currentChannel = std::move(current);
+    }
 
     // The panel interface.
     void UnInit() override;
@@ -158,8 +162,8 @@ signals:
 public slots:
     void OnTreeItemCheckClicked(GXM::TreeItem* pItem, bool bChecked, QWidget* pWnd) override;
     void OnMonthYearChanged(int nYear, int nMonth) override;
-    virtual int OnQueryHasRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
-                                     int nSource);
+    virtual int OnQueryHasRecordDate(const QString& strChannelId, const QString& strDays, int nYear,
+                                     int nMonth, int nSource);
     void OnCtrlQueryRecord(GXM::RecordFileSetPtr pSet);
     void OnCtrlQueryTag(GXM::RecordTagSetPtr pSet);
     void OnCtrlQueryLockRec(GXM::RecordLockSetPtr pSet);

@@ -262,7 +262,8 @@ QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
     AdoptPanel(m_pTagPanel);
     m_pTagCond = m_pTagPanel->TagCondWnd();
     connect(m_pTagPanel, &QQueryTagCtrl::SgnTagQueryNotify, this, [this](RecordTagSetPtr pSet) {
-        OnQueryRecordTagNotify(std::shared_ptr<const QueryRecTagSet_t>(pSet.data(), [pSet](const QueryRecTagSet_t*) {}));
+        OnQueryRecordTagNotify(
+            std::shared_ptr<const QueryRecTagSet_t>(pSet.data(), [pSet](const QueryRecTagSet_t*) {}));
     });
     connect(m_pTagPanel, &QQueryBaseCtrl::sgnQueryBusy, this,
             [this] { ShowNotify(tr("A tag query is still running, please wait.")); });
@@ -310,8 +311,8 @@ int QRecordTagCtrl::QueryTags()
     if (!m_bStarted)
         return -1;
     int nChannels = -1;
-    const QMetaObject::Connection counted =
-        connect(m_pTagPanel, &QQueryBaseCtrl::sgnBnSearchClicked, this, [&nChannels](int n) { nChannels = n; });
+    const QMetaObject::Connection counted = connect(m_pTagPanel, &QQueryBaseCtrl::sgnBnSearchClicked, this,
+                                                    [&nChannels](int n) { nChannels = n; });
     m_pTagPanel->OnBnClickedBtnSearch();
     disconnect(counted);
     return nChannels > 0 ? 0 : -1;

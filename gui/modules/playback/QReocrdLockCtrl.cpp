@@ -67,7 +67,8 @@ QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
             std::shared_ptr<const QueryRecLockSet_t>(pSet.data(), [pSet](const QueryRecLockSet_t*) {}));
     });
     // The tree's menu force-unlocks the ticked channels, as the button does.
-    connect(m_pLockPanel, &QQueryRecordLockCtrl::sgnForceUnLockRecord, this, &QReocrdLockCtrl::OnUnLockRecordForce);
+    connect(m_pLockPanel, &QQueryRecordLockCtrl::sgnForceUnLockRecord, this,
+            &QReocrdLockCtrl::OnUnLockRecordForce);
 
     setObjectName(QStringLiteral("QReocrdLockCtrl"));
     QString strSheet;
@@ -137,8 +138,8 @@ int QReocrdLockCtrl::QueryLocks()
     if (!m_bStarted)
         return -1;
     int nChannels = -1;
-    const QMetaObject::Connection counted =
-        connect(m_pLockPanel, &QQueryBaseCtrl::sgnBnSearchClicked, this, [&nChannels](int n) { nChannels = n; });
+    const QMetaObject::Connection counted = connect(m_pLockPanel, &QQueryBaseCtrl::sgnBnSearchClicked, this,
+                                                    [&nChannels](int n) { nChannels = n; });
     m_pLockPanel->OnBnClickedBtnSearch();
     disconnect(counted);
     return nChannels > 0 ? 0 : -1;

@@ -333,18 +333,22 @@ int QTimePlayBackCtrl::InitConnect()
             [this](RecordFileSetPtr pSet) { OnQueryInfoNotify(std::make_shared<QueryRecFileSet_t>(*pSet)); });
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnTagQueryNotify, this,
             [this](RecordTagSetPtr pSet) { OnSearchTagSet(std::make_shared<QueryRecTagSet_t>(*pSet)); });
-    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnLockRecordNotify, this,
-            [this](RecordLockSetPtr pSet) { OnQueryRecordLockNotify(std::make_shared<QueryRecLockSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnLockRecordNotify, this, [this](RecordLockSetPtr pSet) {
+        OnQueryRecordLockNotify(std::make_shared<QueryRecLockSet_t>(*pSet));
+    });
     connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes, this,
             [this] { m_pQueryEntry->SetSelectedWnd(SelectedWnd()); });
     connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBnSearchClicked, this, &QTimePlayBackCtrl::OnSearchBtnClicked);
     connect(m_pQueryEntry, &QQueryRecordCtrl::sgnSearchFailed, this,
             [this](int nResult) { ShowNotifyDlg(QueryResultText(nResult)); });
-    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnShowNotifyCheckItemMore, this, &QTimePlayBackCtrl::OnShowQueryData);
-    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnShowNotifyCheckItemMore, this,
+            &QTimePlayBackCtrl::OnShowQueryData);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnClearPlayBackInfo, this,
+            &QTimePlayBackCtrl::OnClearPlayBackInfo);
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
-    connect(this, &QTimePlayBackCtrl::sgnWndDivisionChanged, m_pQueryEntry, &QQueryRecordCtrl::OnGetCurWndDivision);
+    connect(this, &QTimePlayBackCtrl::sgnWndDivisionChanged, m_pQueryEntry,
+            &QQueryRecordCtrl::OnGetCurWndDivision);
     m_pQueryEntry->OnGetCurWndDivision(m_pGrid->SmartWnd()->GetSplitNum());
     // Nothing ticked, the search takes the channel the operator stands on.
     m_pQueryEntry->SetCurrentChannelSource([this]() -> std::string {

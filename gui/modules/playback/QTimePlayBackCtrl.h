@@ -21,9 +21,9 @@
 #include <QVector>
 
 #include <array>
-#include <map>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 

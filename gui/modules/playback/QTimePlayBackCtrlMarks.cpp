@@ -274,8 +274,8 @@ void QTimePlayBackCtrl::ApplyTagResults()
 {
     // As for locks: a set waits for its windows' records, the latest ready one is placed.
     int nFirst = 0;
-    const std::shared_ptr<QueryRecTagSet_t> chosen =
-        TakeLatestReady(m_vecTagResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
+    const std::shared_ptr<QueryRecTagSet_t> chosen = TakeLatestReady(
+        m_vecTagResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
     if (!chosen)
         return;
     for (size_t m = 0; m < chosen->channels.size(); ++m) {
@@ -308,8 +308,8 @@ void QTimePlayBackCtrl::ApplyLockResults()
     // A set waits while one of its windows still waits for its records; of
     // the sets that are ready the latest is placed.
     int nFirst = 0;
-    const std::shared_ptr<QueryRecLockSet_t> chosen =
-        TakeLatestReady(m_vecLockResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
+    const std::shared_ptr<QueryRecLockSet_t> chosen = TakeLatestReady(
+        m_vecLockResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
     if (!chosen)
         return;
     for (size_t m = 0; m < chosen->channels.size(); ++m) {

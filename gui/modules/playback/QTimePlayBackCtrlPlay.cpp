@@ -2,9 +2,9 @@
 // controls, seeking, reverse play, the one-second tick and stream events.
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
@@ -916,8 +916,8 @@ void QTimePlayBackCtrl::ReapplySpeed(int nPlaybackId, int nSession)
         // notice tries again. A request sent answers its sequence number.
         const float fSpeed = float(pInfo->nSpeed) / 1024.0f;
         const int nResult = m_pPlayback->SetPlaybackSpeed(nPlaybackId, fSpeed);
-        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: speed %.3f asked again: %d", i, double(fSpeed),
-                nResult);
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: speed %.3f asked again: %d", i,
+                double(fSpeed), nResult);
         if (nResult >= 0) {
             state.nSpeedSession = -1;
             TellMatrixSpeed(i, fSpeed);

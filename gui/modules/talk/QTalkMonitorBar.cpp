@@ -35,17 +35,20 @@ QString BarText(const char* pszText)
 
 // The big buttons are their pictures alone, framed in the accent while checked.
 const char kBigButtonSheet[] =
-    "QCheckBox { background: transparent; border: 1px solid @border; border-radius: 8px; padding-left: 12px; }"
+    "QCheckBox { background: transparent; border: 1px solid @border; border-radius: 8px; padding-left: 12px; "
+    "}"
     "QCheckBox:hover { background-color: @hover; }"
     "QCheckBox:checked { border: 2px solid @accent; }"
     "QCheckBox::indicator { width: 0px; height: 0px; image: none; }";
 
 }  // namespace
 
-void ApplyTalkIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn, bool bCheckedAccent, int nSize)
+void ApplyTalkIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn, bool bCheckedAccent,
+                   int nSize)
 {
     InitTalkResources();
-    QTintedIcon::Apply(pButton, QStringLiteral(":/talk/icons/%1.svg").arg(QLatin1String(pszOff)), QSize(nSize, nSize),
+    QTintedIcon::Apply(pButton, QStringLiteral(":/talk/icons/%1.svg").arg(QLatin1String(pszOff)),
+                       QSize(nSize, nSize),
                        pszOn ? QStringLiteral(":/talk/icons/%1.svg").arg(QLatin1String(pszOn)) : QString(),
                        bCheckedAccent ? QTintedIcon::CheckedAccent : QTintedIcon::CheckedPlain);
 }

@@ -10,7 +10,8 @@ namespace GXM {
 
 // The talk page's line icon on a button: the off picture while unchecked, the
 // on picture (or the same) while checked, in the accent when checked means active.
-void ApplyTalkIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn, bool bCheckedAccent, int nSize);
+void ApplyTalkIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn, bool bCheckedAccent,
+                   int nSize);
 
 // The talk page's audio bar: the microphone and speaker switches and volume
 // sliders over the computer's mixer, and the big talk and broadcast buttons

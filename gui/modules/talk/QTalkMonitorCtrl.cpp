@@ -2,8 +2,8 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
-#include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
@@ -43,10 +43,9 @@
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,6 +55,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -1104,7 +1104,8 @@ void QTalkMonitorCtrl::OnStopTalkResult(int nResult, QString strDevice, long)
     if (!m_strStopping.empty() && strDevice.toStdString() == m_strStopping) {
         m_strStopping.clear();
         if (m_bStopNotice)
-            emit sgnShowNotifyDlg(nResult == 0 ? tr("Succeed to close SoundTalk") : tr("Fail to close SoundTalk"));
+            emit sgnShowNotifyDlg(nResult == 0 ? tr("Succeed to close SoundTalk")
+                                               : tr("Fail to close SoundTalk"));
         m_bStopNotice = false;
     }
     if (!m_strRestart.empty() && strDevice.toStdString() == m_strRestart) {

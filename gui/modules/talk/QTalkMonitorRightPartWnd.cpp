@@ -77,7 +77,8 @@ QTalkMonitorRightPartWnd::QTalkMonitorRightPartWnd(QWidget* pParent) : QWidget(p
     pTreeGroup->setExclusive(true);
     pTreeGroup->addButton(m_pOrgRadioBtn);
     pTreeGroup->addButton(m_pFavRadioBtn);
-    connect(m_pBroadcastRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorRightPartWnd::sgnBroadcastBtnClick);
+    connect(m_pBroadcastRadioBtn, &QRadioButton::clicked, this,
+            &QTalkMonitorRightPartWnd::sgnBroadcastBtnClick);
     connect(m_pTalkRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorRightPartWnd::sgnTalkBtnBtnClick);
     connect(m_pOrgRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorRightPartWnd::sgnOrgBtnClick);
     connect(m_pFavRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorRightPartWnd::sgnFavBtnClick);

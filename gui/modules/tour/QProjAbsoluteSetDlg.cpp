@@ -18,10 +18,10 @@
 #include "client/components/SchemeRecords.h"
 #include "client/components/TaskRecords.h"
 #include "gui/common/IPageServices.h"
-#include "gui/common/QSkinPalette.h"
 #include "gui/common/QCommonCtrl/QAbsoluteTimeCtrl.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
 
 namespace GXM {
@@ -103,7 +103,8 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent
 
     connect(m_btnSave, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnSaveClicked);
     connect(m_btnCancel, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnCancelClicked);
-    connect(m_pAbsoluteTimeCtrl, &QAbsoluteTimeCtrl::sgnMouseHover, this, &QProjAbsoluteSetDlg::OnTimeBarHover);
+    connect(m_pAbsoluteTimeCtrl, &QAbsoluteTimeCtrl::sgnMouseHover, this,
+            &QProjAbsoluteSetDlg::OnTimeBarHover);
     connect(m_pTimeInputCtrl, &QTimeInputDlg::sgnDataChange, this, &QProjAbsoluteSetDlg::OnDataChange);
     connect(m_chLeaveTask, &QCheckBox::clicked, this, &QProjAbsoluteSetDlg::OnChLeaveTaskClick);
     SetTaskComponent(pTask);
@@ -120,7 +121,7 @@ void QProjAbsoluteSetDlg::SetTaskComponent(ITaskComponent* pTask)
 void QProjAbsoluteSetDlg::SetCtrlEnabled(bool bEnabled)
 {
     for (QWidget* pWidget : std::initializer_list<QWidget*>{m_editPrjName, m_pAbsoluteTimeCtrl, m_chLeaveTask,
-                                                           m_cmbTask, m_btnSave, m_btnCancel})
+                                                            m_cmbTask, m_btnSave, m_btnCancel})
         pWidget->setEnabled(bEnabled);
 }
 

@@ -136,7 +136,8 @@ void QProjRelativeSetThumb::OnEditFinish()
         m_nSpin = nMinutes;
         emit sgnThumbEvent(this, RelativeSetThumb_SpinTime, QString::number(nMinutes));
     } else if (bConfirm) {
-        PageServicesOf(this).Tell(this, QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
+        PageServicesOf(this).Tell(this,
+                                  QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
     }
     m_pSpin->setText(m_nSpin > 0 ? QString::number(m_nSpin) : QString());
     m_pSpin->setReadOnly(true);

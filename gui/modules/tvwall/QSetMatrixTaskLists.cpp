@@ -50,7 +50,8 @@ void QSetMatrixTaskDlg::MakeWallTiles()
         pTile->ShowDefaultPicture();
         pTile->SetSelected(m_wallIds[i] == m_nCurWallId);
         pTile->hide();
-        connect(pTile, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);
+        connect(pTile, &QScreenThumbnail::sgnThumbnailOperator, this,
+                &QSetMatrixTaskDlg::OnThumbnailOperator);
         m_wallTiles[m_wallIds[i]] = pTile;
     }
 }
@@ -143,8 +144,8 @@ void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
 
 void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int nOperation, uint32_t nWallId)
 {
-    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "QSetMatrixTaskDlg::OnTVWallNotifyMsg nOptType=%d tvWallID=%d",
-            nOperation, int(nWallId));
+    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO,
+            "QSetMatrixTaskDlg::OnTVWallNotifyMsg nOptType=%d tvWallID=%d", nOperation, int(nWallId));
     if (m_pTask == nullptr || nOperation < 0 || nOperation > 3)
         return;
     // The wall list is taken again; the toast says what became of the wall shown.

@@ -24,7 +24,10 @@ public:
 
     // Whether level is one of the named levels above (what settings and other
     // instances may ask for).
-    static bool IsLevel(int level) { return level == LEVEL_DEBUG || level == LEVEL_INFO || level == LEVEL_ERROR; }
+    static bool IsLevel(int level)
+    {
+        return level == LEVEL_DEBUG || level == LEVEL_INFO || level == LEVEL_ERROR;
+    }
 
     // func may be a plain or a compiler's "pretty" signature; the qualified
     // name is taken out of it.

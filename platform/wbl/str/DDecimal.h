@@ -60,7 +60,8 @@ struct DDecimal {
     int64_t ToI64() const
     {
         if (negative)
-            return magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(magnitude);
+            return magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN
+                                                                : -static_cast<int64_t>(magnitude);
         return magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(magnitude);
     }
     int32_t ToI32() const

@@ -19,7 +19,10 @@ public:
     // their unsigned difference, never by < or >.
     static uint32_t GetTick();
     // True when `now` has reached `deadline`, across a wrap.
-    static bool TickReached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
+    static bool TickReached(uint32_t now, uint32_t deadline)
+    {
+        return static_cast<int32_t>(now - deadline) >= 0;
+    }
 
 private:
     int64_t m_nTime = 0;

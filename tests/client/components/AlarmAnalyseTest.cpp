@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <ctime>
 #include <functional>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -48,26 +48,27 @@ std::string Scheme(uint64_t id, const std::string& name, const std::vector<int>&
     std::string chans;
     for (int c : channels)
         chans += "<Channel num=\"" + std::to_string(c) + "\" />";
-    std::string config = "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"a\" file=\"a.wav\" /></Notice>"
-                         "<Other><PlaySoundLoop value=\"1\" /><LoopCount value=\"3\" /><AlarmAlwaysFlash value=\"1\" />"
-                         "<AutoShowPic value=\"0\" /><TimePeriod defaultlevel=\"" +
-                         std::to_string(defaultLevel) +
-                         "\" divide=\"1\"><Period beginhour=\"8\" beginmin=\"0\" beginsec=\"0\" endhour=\"12\" "
-                         "endmin=\"0\" endsec=\"0\" level=\"" +
-                         std::to_string(periodLevel) +
-                         "\" /></TimePeriod></Other>"
-                         "<LinkAction><Action ruleID=\"5\"><Content deviceid=\"DEV1$7$0$1\" staytime=\"5\" "
-                         "autoopen=\"1\" devicename=\"door\" /></Action></LinkAction>"
-                         "<LinkVideo><Video ruleID=\"5\">"
-                         "<Content deviceid=\"DEV1$1$0$10\" staytime=\"10\" prepoint=\"3\" devicename=\"ten\" />"
-                         "<Content deviceid=\"DEV1$1$0$2\" staytime=\"20\" prepoint=\"0\" devicename=\"two\" />"
-                         "</Video></LinkVideo></AlarmConfig>";
+    std::string config =
+        "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"a\" file=\"a.wav\" /></Notice>"
+        "<Other><PlaySoundLoop value=\"1\" /><LoopCount value=\"3\" /><AlarmAlwaysFlash value=\"1\" />"
+        "<AutoShowPic value=\"0\" /><TimePeriod defaultlevel=\"" +
+        std::to_string(defaultLevel) +
+        "\" divide=\"1\"><Period beginhour=\"8\" beginmin=\"0\" beginsec=\"0\" endhour=\"12\" "
+        "endmin=\"0\" endsec=\"0\" level=\"" +
+        std::to_string(periodLevel) +
+        "\" /></TimePeriod></Other>"
+        "<LinkAction><Action ruleID=\"5\"><Content deviceid=\"DEV1$7$0$1\" staytime=\"5\" "
+        "autoopen=\"1\" devicename=\"door\" /></Action></LinkAction>"
+        "<LinkVideo><Video ruleID=\"5\">"
+        "<Content deviceid=\"DEV1$1$0$10\" staytime=\"10\" prepoint=\"3\" devicename=\"ten\" />"
+        "<Content deviceid=\"DEV1$1$0$2\" staytime=\"20\" prepoint=\"0\" devicename=\"two\" />"
+        "</Video></LinkVideo></AlarmConfig>";
     std::string sid = std::to_string(id);
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm><AlarmMetadata schemeID=\"" + sid +
            "\" templateID=\"0\" toDomain=\"\" schemeName=\"" + name + "\" configType=\"0\" />" +
            "<AlarmLink schemeID=\"" + sid + "\" ruleID=\"5\" toDomain=\"\"><Todo><![CDATA[" + config +
-           "]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid + "\" ruleID=\"5\" toDomain=\"\"><Type>" + types +
-           "</Type><Object><Device id=\"DEV1\">" + chans +
+           "]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid + "\" ruleID=\"5\" toDomain=\"\"><Type>" +
+           types + "</Type><Object><Device id=\"DEV1\">" + chans +
            "</Device></Object><Sound><AlarmSound soundfile=\"enable.wav\" /></Sound></AlarmEnable></Alarm>";
 }
 
@@ -91,8 +92,8 @@ public:
         for (const auto& v : info->videos)
             videos += " " + v.first;
         return Add("alarm " + info->sourceId + " grade " + std::to_string(info->grade) + " scheme " +
-                   info->schemeName + " sound " + info->soundFile + "/" + info->enableSoundFile + " videos" + videos +
-                   " actions " + std::to_string(info->actions.size()) + " name " + info->sourceName);
+                   info->schemeName + " sound " + info->soundFile + "/" + info->enableSoundFile + " videos" +
+                   videos + " actions " + std::to_string(info->actions.size()) + " name " + info->sourceName);
     }
     int OnServerAlarmNotify(AlarmLinkInfo* info) override { return Add("server " + info->sourceId); }
     int OnSaveAlarmScheme(int result, int64_t id, const char* name) override
@@ -105,19 +106,23 @@ public:
     }
     int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e kind, int id, const char* name) override
     {
-        return Add("template " + std::to_string(kind) + " " + std::to_string(id) + " " + (name ? name : "(null)"));
+        return Add("template " + std::to_string(kind) + " " + std::to_string(id) + " " +
+                   (name ? name : "(null)"));
     }
     int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e kind, int64_t id, const char*, const char*) override
     {
         return Add("scheme " + std::to_string(kind) + " " + std::to_string(id));
     }
     int OnQueryAlarm(QueryAlarmMsg*) override { return Add("query"); }
-    int OnAlarmIvsNotify(const char* id, int type, int, const char*, const char*, int64_t, const char*, const char*,
-                         int, const char*, int) override
+    int OnAlarmIvsNotify(const char* id, int type, int, const char*, const char*, int64_t, const char*,
+                         const char*, int, const char*, int) override
     {
         return Add("ivs " + std::string(id) + " " + std::to_string(type));
     }
-    int OnADSReportAlarm(ADSReportAlarmMsg* msg) override { return Add("ads " + std::to_string(msg->m_nAlarmType)); }
+    int OnADSReportAlarm(ADSReportAlarmMsg* msg) override
+    {
+        return Add("ads " + std::to_string(msg->m_nAlarmType));
+    }
     int OnQueryIvsbPicData(QueryIvsbAlarmPicMsg*) override { return Add("ivsbpic"); }
     int OnInitCallback(int type, int ret) override
     {
@@ -250,7 +255,8 @@ protected:
     void Load()
     {
         ASSERT_EQ(0, m_alarm->InitAlarmScheme());
-        ASSERT_TRUE(m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "init 4 0"); }));
+        ASSERT_TRUE(
+            m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "init 4 0"); }));
         ASSERT_TRUE(Fetched(m_schemes.size()));
         for (const Stored& st : m_schemes) {
             if (st.result != 0)
@@ -288,7 +294,8 @@ protected:
     {
         m_rec.m_grid.Take();
         ASSERT_GT(m_alarm->QueryAlarm(&m_condition, 0, 1, ""), 0);
-        ASSERT_TRUE(m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "query"); }));
+        ASSERT_TRUE(
+            m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "query"); }));
     }
     // What the listeners got for one report; the lines before the sync answer.
     std::vector<std::string> ReportAndSync(const char* channel, int type, int64_t time)
@@ -297,7 +304,8 @@ protected:
         Report(channel, type, time);
         // The report is ahead of the query's answer on the callback thread.
         EXPECT_GT(m_alarm->QueryAlarm(&m_condition, 0, 1, ""), 0);
-        EXPECT_TRUE(m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "query"); }));
+        EXPECT_TRUE(
+            m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "query"); }));
         std::vector<std::string> lines = m_rec.m_grid.Take();
         lines.erase(std::find(lines.begin(), lines.end(), "query"), lines.end());
         return lines;
@@ -337,8 +345,12 @@ TEST(AlarmLinkOrder, ChannelIdsComparePieceByPiece)
         bool aFirst;
     };
     const Case cases[] = {
-        {"DEV1$1$0$2", "DEV1$1$0$10", true}, {"DEV1$1$0$10", "DEV1$1$0$2", false}, {"Z$1", "A$1$0", true},
-        {"AB$1$0$1", "B$1$0$1", false},      {"A$1$0$1", "A$1$0$1", false},        {"A$1$0$1", "B$1$0$1", true},
+        {"DEV1$1$0$2", "DEV1$1$0$10", true},
+        {"DEV1$1$0$10", "DEV1$1$0$2", false},
+        {"Z$1", "A$1$0", true},
+        {"AB$1$0$1", "B$1$0$1", false},
+        {"A$1$0$1", "A$1$0$1", false},
+        {"A$1$0$1", "B$1$0$1", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.aFirst, less(c.a, c.b)) << c.a << " " << c.b;
@@ -346,7 +358,8 @@ TEST(AlarmLinkOrder, ChannelIdsComparePieceByPiece)
 
 TEST_F(AlarmTest, InitialLoadSubscribesTheCatchAllAndTheSchemesInForce)
 {
-    m_schemes = {{11, 1, "day", Scheme(101, "day", {1}, 2, 4), 0}, {12, 0, "off", Scheme(102, "off", {1}, 1, 1), 0}};
+    m_schemes = {{11, 1, "day", Scheme(101, "day", {1}, 2, 4), 0},
+                 {12, 0, "off", Scheme(102, "off", {1}, 1, 1), 0}};
     Load();
     ASSERT_TRUE(Poll([&] {
         std::map<std::string, AlarmSchemeInfo> list;
@@ -386,9 +399,10 @@ TEST_F(AlarmTest, AReportedAlarmIsMatchedAndDeliveredWithItsLinkedVideos)
     Load();
     std::vector<std::string> first = ReportAndSync("DEV1$1$0$2", 1, LocalSeconds(9, 0, 0));
     ASSERT_EQ(1u, first.size()) << "listed once although added twice";
-    EXPECT_EQ("alarm DEV1$1$0$2 grade 2 scheme day sound a.wav/enable.wav videos DEV1$1$0$2 DEV1$1$0$10 actions 1 "
-              "name gate-two",
-              first[0]);
+    EXPECT_EQ(
+        "alarm DEV1$1$0$2 grade 2 scheme day sound a.wav/enable.wav videos DEV1$1$0$2 DEV1$1$0$10 actions 1 "
+        "name gate-two",
+        first[0]);
 
     struct Case {
         const char* what;
@@ -434,8 +448,9 @@ TEST_F(AlarmTest, TheSmallestGradeWinsAndEqualGradesKeepTheSmallerId)
 
 TEST_F(AlarmTest, PassThroughReportsAndAnalysisSwitchedOff)
 {
-    m_schemes = {{11, 1, "ivs", Scheme(101, "ivs", {1}, 2, 2,
-                                       "<AlarmType type=\"500\" baseType=\"1\" /><AlarmType type=\"45\" baseType=\"1\" />"),
+    m_schemes = {{11, 1, "ivs",
+                  Scheme(101, "ivs", {1}, 2, 2,
+                         "<AlarmType type=\"500\" baseType=\"1\" /><AlarmType type=\"45\" baseType=\"1\" />"),
                   0}};
     Load();
     struct Case {
@@ -454,7 +469,8 @@ TEST_F(AlarmTest, PassThroughReportsAndAnalysisSwitchedOff)
             EXPECT_TRUE(StartsWith(lines[i], c.prefixes[i])) << c.type << ": " << lines[i];
     }
     m_alarm->SetAnalyseEnable(0);
-    EXPECT_TRUE(ReportAndSync("DEV1$1$0$1", 500, LocalSeconds(9, 0, 0)).empty()) << "not even the pass-through calls";
+    EXPECT_TRUE(ReportAndSync("DEV1$1$0$1", 500, LocalSeconds(9, 0, 0)).empty())
+        << "not even the pass-through calls";
 }
 
 TEST_F(AlarmTest, AFailedFileIsFetchedAgainAfterTheOthers)
@@ -497,7 +513,8 @@ TEST_F(AlarmTest, SavingAndDeletingASchemeReachTheListeners)
     ASSERT_EQ(0, reader.LoadFromBuffer(&text[0], text.size(), false));
     ASSERT_EQ(0, m_alarm->SaveAlarmScheme("new", 0, 1, "d", 200, &fresh));
     EXPECT_EQ(-1, m_alarm->SaveAlarmScheme(nullptr, 0, 1, "d", 200, &fresh));
-    ASSERT_TRUE(m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "save 0 200 new"); }));
+    ASSERT_TRUE(
+        m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "save 0 200 new"); }));
     std::map<std::string, AlarmSchemeInfo> list;
     m_alarm->GetAlarmSchemeList(list);
     ASSERT_EQ(1u, list.count("new"));
@@ -509,7 +526,8 @@ TEST_F(AlarmTest, SavingAndDeletingASchemeReachTheListeners)
 
     EXPECT_EQ(-1, m_alarm->DeleteAlarmScheme(999));
     ASSERT_GT(m_alarm->DeleteAlarmScheme(77), 0);
-    ASSERT_TRUE(m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "del 0 200 new"); }));
+    ASSERT_TRUE(
+        m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "del 0 200 new"); }));
     list.clear();
     m_alarm->GetAlarmSchemeList(list);
     EXPECT_EQ(0u, list.count("new"));

@@ -26,7 +26,8 @@ public:
     explicit Viewer(tasktest::Grid& lines, const std::string& name = "v") : m_lines(lines), m_name(name) {}
     int OnGetANPRMonitorResult(int result, long seq, long filter) override
     {
-        return Add("start " + std::to_string(result) + " " + std::to_string(seq) + " " + std::to_string(filter));
+        return Add("start " + std::to_string(result) + " " + std::to_string(seq) + " " +
+                   std::to_string(filter));
     }
     int OnCloseANPRMonitorResult(int result, long seq, long) override
     {
@@ -83,9 +84,8 @@ protected:
         m_anpr = static_cast<CANPRMonitorOperation*>(m_holder.CreateANPRMonitorInstance());
         ASSERT_EQ(0, m_anpr->AddListener(&m_viewer, -1));
         ASSERT_EQ(0, m_anpr->Init(m_env.m_entity.get()));
-        ASSERT_TRUE(m_lines.WaitUntil([](const std::vector<std::string>& l) {
-            return Has(l, "v emap 10.1.1.9:8080");
-        }));
+        ASSERT_TRUE(m_lines.WaitUntil(
+            [](const std::vector<std::string>& l) { return Has(l, "v emap 10.1.1.9:8080"); }));
         m_lines.Take();
     }
     void TearDown() override { m_anpr->Stop(); }
@@ -106,7 +106,8 @@ protected:
         }
         ASSERT_NE(nullptr, cb);
         cb(seq, "node-9", header.data(), CAR_INFO_SIZE, user, BAY_PICDATA_HEAD);
-        cb(seq, "node-9", reinterpret_cast<const unsigned char*>(picture.data()), 1400, user, BAY_PICDATA_RECIVE);
+        cb(seq, "node-9", reinterpret_cast<const unsigned char*>(picture.data()), 1400, user,
+           BAY_PICDATA_RECIVE);
         cb(seq, "node-9", reinterpret_cast<const unsigned char*>(picture.data()) + 1400, 1600, user,
            BAY_PICDATA_OVER);
     }
@@ -187,7 +188,8 @@ TEST_F(AnprTest, StartAndStopResults)
     int failed = m_anpr->StartPicMonitor("BAY$1$0$3", "x");
     ASSERT_GT(failed, 0);
     std::string f = std::to_string(failed);
-    ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, "v start 9 " + f + " -1"); }));
+    ASSERT_TRUE(m_lines.WaitUntil(
+        [&](const std::vector<std::string>& l) { return Has(l, "v start 9 " + f + " -1"); }));
     EXPECT_TRUE(m_anpr->Worker()->HasParser(failed));
     m_pcs->m_answer = 0;
     ASSERT_GE(m_anpr->StopPicMonitor(failed), 0);
@@ -197,7 +199,8 @@ TEST_F(AnprTest, StartAndStopResults)
     int ok = Start();
     ASSERT_GE(m_anpr->StopPicMonitor(ok), 0);
     std::string o = std::to_string(ok);
-    ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, "v stop 0 " + o); }));
+    ASSERT_TRUE(
+        m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, "v stop 0 " + o); }));
     EXPECT_FALSE(Has(m_lines.Peek(), "v stop 0 " + f)) << "the failed start left no connect record";
 
     m_env.SetLoggedIn(false);
@@ -228,7 +231,8 @@ TEST_F(AnprTest, APcsCloseForgetsTheMonitorsStarted)
     int next = Start();
     ASSERT_GE(m_anpr->StopPicMonitor(next), 0);
     std::string n = std::to_string(next);
-    ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, "v stop 0 " + n); }));
+    ASSERT_TRUE(
+        m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, "v stop 0 " + n); }));
     EXPECT_FALSE(Has(m_lines.Peek(), "v stop 0 " + std::to_string(seq)));
 }
 

@@ -115,13 +115,14 @@ TEST(ANPRRtpParser, BrokenStreamsDropTheirRecordsAndCountThem)
         int dropped;
     };
     const Case cases[] = {
-        {"pieces before any header", [](CANPRRtpParser& p) { EXPECT_EQ(-1, SendPicture(p, Picture(3000, 1))); }, 0,
-         0},
+        {"pieces before any header",
+         [](CANPRRtpParser& p) { EXPECT_EQ(-1, SendPicture(p, Picture(3000, 1))); }, 0, 0},
         {"a lost end mark: the next header abandons the record",
          [](CANPRRtpParser& p) {
              SendHeader(p, Header("A1", 1));
              std::string pic = Picture(3000, 1);
-             p.PutRtpPacket(1400, "node-1", kSeq, reinterpret_cast<const uint8_t*>(pic.data()), BAY_PICDATA_RECIVE);
+             p.PutRtpPacket(1400, "node-1", kSeq, reinterpret_cast<const uint8_t*>(pic.data()),
+                            BAY_PICDATA_RECIVE);
              SendHeader(p, Header("B2", 1));
              EXPECT_EQ(0, SendPicture(p, Picture(10, 2)));
          },
@@ -222,7 +223,8 @@ TEST(ANPRRtpParser, ARealJpegSurvivesTheTrip)
     std::string dir = "/tmp/anpr" + std::to_string(getpid());
     ASSERT_EQ(0, system(("mkdir -p " + dir).c_str()));
     std::string in = dir + "/car.jpg", out = dir + "/out.jpg";
-    ASSERT_EQ(0, system(("ffmpeg -loglevel error -y -f lavfi -i testsrc=s=1920x1080 -frames:v 1 " + in).c_str()));
+    ASSERT_EQ(
+        0, system(("ffmpeg -loglevel error -y -f lavfi -i testsrc=s=1920x1080 -frames:v 1 " + in).c_str()));
     std::ifstream file(in, std::ios::binary);
     std::stringstream bytes;
     bytes << file.rdbuf();
@@ -238,7 +240,8 @@ TEST(ANPRRtpParser, ARealJpegSurvivesTheTrip)
     EXPECT_EQ(jpeg, got);
     std::ofstream(out, std::ios::binary) << got;
     record->Release();
-    FILE* probe = popen(("ffprobe -v error -show_entries stream=width,height -of csv=p=0 " + out).c_str(), "r");
+    FILE* probe =
+        popen(("ffprobe -v error -show_entries stream=width,height -of csv=p=0 " + out).c_str(), "r");
     ASSERT_NE(nullptr, probe);
     char line[64] = {};
     ASSERT_NE(nullptr, fgets(line, sizeof(line), probe));

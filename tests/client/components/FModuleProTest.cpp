@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -35,9 +35,13 @@ public:
             extra += " " + std::to_string(r->command);
         if (r->kind == 3)
             extra = std::string(" ") + r->queriedId + " " + r->holderName + " " + r->picUrl;
-        return m_lines.Add(m_name + " kind " + std::to_string(r->kind) + " result " + std::to_string(r->result) + extra);
+        return m_lines.Add(m_name + " kind " + std::to_string(r->kind) + " result " +
+                           std::to_string(r->result) + extra);
     }
-    int OnCameraLinkChanged(const char* text) override { return m_lines.Add(m_name + " link '" + text + "'"); }
+    int OnCameraLinkChanged(const char* text) override
+    {
+        return m_lines.Add(m_name + " link '" + text + "'");
+    }
     std::string m_name;
     tasktest::Grid& m_lines;
 };
@@ -195,8 +199,8 @@ TEST_F(DoorTest, SmallHelpers)
         bool same;
     };
     const Case cases[] = {
-        {"001001", "001001", true},    {"001", "001001001", true}, {"001001001", "001", true},
-        {"001001", "001002", false},   {nullptr, "001", false},    {"001002", "001001001", false},
+        {"001001", "001001", true},  {"001", "001001001", true}, {"001001001", "001", true},
+        {"001001", "001002", false}, {nullptr, "001", false},    {"001002", "001001001", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.same, m_door->IsInSameBranch(c.a, c.b)) << (c.a ? c.a : "null") << " " << c.b;

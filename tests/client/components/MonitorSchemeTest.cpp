@@ -21,7 +21,8 @@ namespace {
 const char kExample[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
     "<MonitorScheme>\n"
-    "\t<OsdTxt enable=\"1\" posX=\"10\" posY=\"20\" color=\"4294967295\" fontSize=\"12\" font=\"0\" bold=\"1\" "
+    "\t<OsdTxt enable=\"1\" posX=\"10\" posY=\"20\" color=\"4294967295\" fontSize=\"12\" font=\"0\" "
+    "bold=\"1\" "
     "transparent=\"0\" bkcolor=\"255\" />\n"
     "\t<Tasks idCreator=\"7\">\n"
     "\t\t<Task id=\"3\" name=\"Gate &amp; yard\" windows=\"4\" text=\"night &lt;tour&gt;\" right=\"2\">\n"
@@ -227,7 +228,8 @@ TEST(MonitorSchemeDocument, EmptyRootAndMissingRoot)
     EXPECT_EQ(MonitorScheme::ERR_LIBRARY, scheme.loadFromFile("/nonexistent/task.xml"));
     EXPECT_STREQ("Load File Failed", scheme.LastError());
     EXPECT_EQ(0u, scheme.TaskCount());
-    ASSERT_EQ(0, scheme.fromStream("<MonitorScheme><Projects><Project name=\"p\"/></Projects></MonitorScheme>"));
+    ASSERT_EQ(0,
+              scheme.fromStream("<MonitorScheme><Projects><Project name=\"p\"/></Projects></MonitorScheme>"));
     EXPECT_EQ(1u, scheme.ProjectCount()) << "projects read without tasks";
 }
 
@@ -261,7 +263,8 @@ TEST(MonitorSchemeDocument, EveryRequiredAttributeFailsWithItsName)
         {"<Tasks idCreator='1'><Task name='a' windows='1'/></Tasks>", "id"},
         {"<Tasks idCreator='1'><Task id='1' name='a'/></Tasks>", "windows"},
         {"<Tasks idCreator='1'><Task id='1' windows='1'/></Tasks>", "name"},
-        {"<Tasks idCreator='1'><Task id='1' name='a' windows='1'><Split row='1' col='1'/></Task></Tasks>", "count"},
+        {"<Tasks idCreator='1'><Task id='1' name='a' windows='1'><Split row='1' col='1'/></Task></Tasks>",
+         "count"},
         {"<Tasks idCreator='1'><Task id='1' name='a' windows='1'><Split row='1' col='1' count='1'>"
          "<Wnd id='0' enable='1' combine='0' x1='0' y1='0' x2='0'/></Split></Task></Tasks>",
          "y2"},
@@ -324,9 +327,10 @@ TEST(MonitorSchemeDocument, OutOfRangeValuesAreSkippedAndDefaultsApplyPerElement
 TEST(MonitorSchemeDocument, OversizedSplitIsRefusedBeforeAllocating)
 {
     MonitorScheme scheme;
-    EXPECT_EQ(MonitorScheme::ERR_ATTRIBUTE,
-              scheme.fromStream("<MonitorScheme><Tasks idCreator='1'><Task id='1' name='a' windows='1'>"
-                                "<Split row='100000' col='100000' count='1'/></Task></Tasks></MonitorScheme>"));
+    EXPECT_EQ(
+        MonitorScheme::ERR_ATTRIBUTE,
+        scheme.fromStream("<MonitorScheme><Tasks idCreator='1'><Task id='1' name='a' windows='1'>"
+                          "<Split row='100000' col='100000' count='1'/></Task></Tasks></MonitorScheme>"));
     EXPECT_EQ(1u, scheme.TaskCount()) << "what was read before the failure stays";
 }
 
@@ -337,9 +341,10 @@ TEST(MonitorSchemeDocument, OptionalChannelFieldsAreWrittenOnlyWhenSet)
     t->SetWindowCount(1);
     t->GetWindow(0)->AddChannel("c", 0, 15, -1, 0);
     std::string printed = Print(scheme);
-    EXPECT_NE(std::string::npos,
-              printed.find("<Channel id=\"c\" subStream=\"0\" timeSpan=\"15\" presetPos=\"-1\" rotateDegree=\"0\" "
-                           "nodeType=\"0\" />"))
+    EXPECT_NE(
+        std::string::npos,
+        printed.find("<Channel id=\"c\" subStream=\"0\" timeSpan=\"15\" presetPos=\"-1\" rotateDegree=\"0\" "
+                     "nodeType=\"0\" />"))
         << printed;
     EXPECT_EQ(std::string::npos, printed.find("OsdTxt")) << "OSD off is not written";
     MonitorScheme again;

@@ -22,7 +22,8 @@ const char kWalls[] =
     "  <screen id=\"3\" type=\"2\" code=\"A\" name=\"first\"/>\n"
     "  <screen id=\"3\" type=\"2\" code=\"A\" name=\"later\">\n"
     "    <screen id=\"31\" type=\"9\"><screen id=\"311\"/></screen>\n"
-    "    <SubTv id=\"1\" left=\"0\" width=\"50\"/><SubTv id=\"1\" left=\"50\" width=\"50\"/><SubTv id=\"2\"/>\n"
+    "    <SubTv id=\"1\" left=\"0\" width=\"50\"/><SubTv id=\"1\" left=\"50\" width=\"50\"/><SubTv "
+    "id=\"2\"/>\n"
     "  </screen>\n"
     "  <screen id=\"4\" type=\"4\" code=\"B\"/>\n"
     "  <screen id=\"7\" type=\"7\" code=\"C\"/>\n"
@@ -85,7 +86,8 @@ TEST(TVWallCfgParser, WritesEveryScreenOnceAndReadsBack)
     std::string text(buffer.data(), static_cast<size_t>(length));
     EXPECT_EQ(1u, [&] {
         size_t n = 0;
-        for (size_t at = text.find("<screen id=\"3\""); at != std::string::npos; at = text.find("<screen id=\"3\"", at + 1))
+        for (size_t at = text.find("<screen id=\"3\""); at != std::string::npos;
+             at = text.find("<screen id=\"3\"", at + 1))
             ++n;
         return n;
     }()) << "a screen of a wall and a group is written once";

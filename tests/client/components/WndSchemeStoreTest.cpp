@@ -99,7 +99,9 @@ TEST(WndSchemeStore, ReadResultsAndMissingAttributes)
         {"<Task name=\"n\"><Window wndnum=\"4\" timespan=\"7\"/><Window wndnum=\"9\"/></Task>",
          WndSchemeStore::READ_OK,
          {{4, 7}, {9, 7}}},
-        {"<Task name=\"n\"><Window wndnum=\" -3x\" timespan=\"abc\"/></Task>", WndSchemeStore::READ_OK, {{-3, 0}}},
+        {"<Task name=\"n\"><Window wndnum=\" -3x\" timespan=\"abc\"/></Task>",
+         WndSchemeStore::READ_OK,
+         {{-3, 0}}},
         {"<Task name=\"n\"><Window wndnum=\"4\" timespan=\"1\"/></Task><Task name=\"m\"/>",
          WndSchemeStore::READ_NO_SCHEME,
          {{4, 1}}},
@@ -120,7 +122,8 @@ TEST(WndSchemeStore, SmallBufferIsCutAndReportsTheWholeLength)
     store.SetScheme("A", {{1, 10}});
     char small[16];
     int length = 0;
-    EXPECT_EQ(WndSchemeStore::WRITE_TOO_SMALL, WndSchemeStore::WriteToBuffer(store, small, sizeof(small), &length));
+    EXPECT_EQ(WndSchemeStore::WRITE_TOO_SMALL,
+              WndSchemeStore::WriteToBuffer(store, small, sizeof(small), &length));
     EXPECT_EQ(static_cast<int>(sizeof(kWritten) - 1), length);
     EXPECT_EQ(std::string(kWritten, 15), small);
     EXPECT_EQ(WndSchemeStore::WRITE_TOO_SMALL, WndSchemeStore::WriteToBuffer(store, small, 0, &length));

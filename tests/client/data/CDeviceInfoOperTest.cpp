@@ -199,9 +199,12 @@ TEST(DeviceInfoComponent, DynamicChannelsGiveTheirSensorCode)
         const char* id;
         const char* why;
     } refused[] = {
-        {"E$10$0$1", "no code"},        {"E$10$0$2", "a code that is no number"},
-        {"E$10$0$3", "a code too long"}, {"E$10$0$4", "a negative code"},
-        {"E$1$0$0", "a camera"},         {"E$10$0$9", "an unknown channel"},
+        {"E$10$0$1", "no code"},
+        {"E$10$0$2", "a code that is no number"},
+        {"E$10$0$3", "a code too long"},
+        {"E$10$0$4", "a negative code"},
+        {"E$1$0$0", "a camera"},
+        {"E$10$0$9", "an unknown channel"},
         {nullptr, "no id"},
     };
     for (const auto& r : refused) {

@@ -528,7 +528,8 @@ TEST_P(DownloadEarlyPause, APauseBeforeTheStreamAnswersReachesItOnceItHas)
     int id = -1;
     {
         Release guard{release};
-        id = centre ? m_dl.DownloadCenterStreamByFile("C$1", &record, name.c_str(), 0, 0, &m_log, false, "", "", 0)
+        id = centre ? m_dl.DownloadCenterStreamByFile("C$1", &record, name.c_str(), 0, 0, &m_log, false, "",
+                                                      "", 0)
                     : m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false,
                                                       "", "", 0);
         ASSERT_GE(id, 0);

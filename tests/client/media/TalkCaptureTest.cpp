@@ -246,8 +246,7 @@ class TalkStop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zaudio::SetAudioBackend(
-            std::make_shared<zaudio::CWavFileBackend>(Media("tone1k_8k.wav"), "", false));
+        zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(Media("tone1k_8k.wav"), "", false));
         ASSERT_TRUE(m_render.Init());
     }
     void TearDown() override { zaudio::SetAudioBackend(nullptr); }

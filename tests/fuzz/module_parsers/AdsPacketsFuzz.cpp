@@ -12,14 +12,19 @@
 
 namespace {
 
-const int32_t kWaitingTypes[] = {
-    RWSdk::RWSDK_CMD_ADS_LOGIN,           RWSdk::RWSDK_CMD_QUERY_ALARM,
-    RWSdk::RWSDK_CMD_QUERY_ALARM_COUNT,   RWSdk::RWSDK_CMD_QUERY_DOOR_IN_AND_OUT,
-    RWSdk::RWSDK_CMD_CLIENT_ALARM_TO_SERVER, RWSdk::RWSDK_CMD_QUERY_ZH_ALARM,
-    RWSdk::RWSDK_CMD_TODAY_VIDEO_ALARM,   RWSdk::RWSDK_CMD_VIDEO_ALARM_COUNT,
-    RWSdk::RWSDK_CMD_ADS_TRANSFER_ALARM,  RWSdk::RWSDK_CMD_SET_ALARM_ENABLE,
-    RWSdk::RWSDK_CMD_CONFIRM_ALARM,       RWSdk::RWSDK_CMD_ALARM_PIC_PATH,
-    RWSdk::RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY};
+const int32_t kWaitingTypes[] = {RWSdk::RWSDK_CMD_ADS_LOGIN,
+                                 RWSdk::RWSDK_CMD_QUERY_ALARM,
+                                 RWSdk::RWSDK_CMD_QUERY_ALARM_COUNT,
+                                 RWSdk::RWSDK_CMD_QUERY_DOOR_IN_AND_OUT,
+                                 RWSdk::RWSDK_CMD_CLIENT_ALARM_TO_SERVER,
+                                 RWSdk::RWSDK_CMD_QUERY_ZH_ALARM,
+                                 RWSdk::RWSDK_CMD_TODAY_VIDEO_ALARM,
+                                 RWSdk::RWSDK_CMD_VIDEO_ALARM_COUNT,
+                                 RWSdk::RWSDK_CMD_ADS_TRANSFER_ALARM,
+                                 RWSdk::RWSDK_CMD_SET_ALARM_ENABLE,
+                                 RWSdk::RWSDK_CMD_CONFIRM_ALARM,
+                                 RWSdk::RWSDK_CMD_ALARM_PIC_PATH,
+                                 RWSdk::RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY};
 
 }  // namespace
 

@@ -52,7 +52,8 @@ inline bool Decode(const uint8_t* data, size_t size, FedPacket& fed)
     // Exactly the bytes given: no zero byte after them.
     std::vector<char> bytes(data + 2, data + size);
     int32_t consumed = 0;
-    CFLMessage* packet = CFLMessage::CreatePacket(bytes.data(), static_cast<int32_t>(bytes.size()), &consumed);
+    CFLMessage* packet =
+        CFLMessage::CreatePacket(bytes.data(), static_cast<int32_t>(bytes.size()), &consumed);
     if (!packet)
         return false;
     fed.packet = RWSdk::PacketRef<CFLMessage>(packet);
@@ -69,7 +70,8 @@ inline bool Decode(const uint8_t* data, size_t size, FedPacket& fed)
             return false;
         static const char kBlank[] = "\r\n\r\n";
         const auto blank = std::search(bytes.begin(), bytes.end(), kBlank, kBlank + 4);
-        const size_t head = blank == bytes.end() ? bytes.size() : static_cast<size_t>(blank - bytes.begin()) + 4;
+        const size_t head =
+            blank == bytes.end() ? bytes.size() : static_cast<size_t>(blank - bytes.begin()) + 4;
         fed.body.assign(static_cast<size_t>(length), '\0');
         for (size_t i = 0; i < fed.body.size() && head + i < bytes.size(); ++i)
             fed.body[i] = bytes[head + i];

@@ -13,15 +13,21 @@
 
 namespace {
 
-const int32_t kWaitingTypes[] = {
-    RWSdk::RWSDK_CMD_PCS_LOGIN,           RWSdk::RWSDK_CMD_QUERY_TRAFFIC_VIOLATION,
-    RWSdk::RWSDK_CMD_WRITE_TRAFFIC_VIOLATION, RWSdk::RWSDK_CMD_PARKING_STATUS_QUERY,
-    RWSdk::RWSDK_CMD_QUERY_ALL_WINDING,   RWSdk::RWSDK_CMD_QUERY_SERVER_LIST,
-    RWSdk::RWSDK_CMD_QUERY_PCS_INFO,      RWSdk::RWSDK_CMD_QUERY_PTS_INFO,
-    RWSdk::RWSDK_CMD_RESTART_SERVER,      RWSdk::RWSDK_CMD_START_PIC_MONITOR_EX,
-    RWSdk::RWSDK_CMD_STOP_PIC_MONITOR_EX, RWSdk::RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW,
-    RWSdk::RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT, RWSdk::RWSDK_CMD_FACE_DATA_OPT,
-    RWSdk::RWSDK_CMD_GET_GROUP};
+const int32_t kWaitingTypes[] = {RWSdk::RWSDK_CMD_PCS_LOGIN,
+                                 RWSdk::RWSDK_CMD_QUERY_TRAFFIC_VIOLATION,
+                                 RWSdk::RWSDK_CMD_WRITE_TRAFFIC_VIOLATION,
+                                 RWSdk::RWSDK_CMD_PARKING_STATUS_QUERY,
+                                 RWSdk::RWSDK_CMD_QUERY_ALL_WINDING,
+                                 RWSdk::RWSDK_CMD_QUERY_SERVER_LIST,
+                                 RWSdk::RWSDK_CMD_QUERY_PCS_INFO,
+                                 RWSdk::RWSDK_CMD_QUERY_PTS_INFO,
+                                 RWSdk::RWSDK_CMD_RESTART_SERVER,
+                                 RWSdk::RWSDK_CMD_START_PIC_MONITOR_EX,
+                                 RWSdk::RWSDK_CMD_STOP_PIC_MONITOR_EX,
+                                 RWSdk::RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW,
+                                 RWSdk::RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT,
+                                 RWSdk::RWSDK_CMD_FACE_DATA_OPT,
+                                 RWSdk::RWSDK_CMD_GET_GROUP};
 
 }  // namespace
 

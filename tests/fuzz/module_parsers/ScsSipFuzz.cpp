@@ -29,9 +29,12 @@ public:
 const int kMethods[] = {RWSdk::SIP_METHOD_REGISTER, RWSdk::SIP_METHOD_INVITE,    RWSdk::SIP_METHOD_BYE,
                         RWSdk::SIP_METHOD_MESSAGE,  RWSdk::SIP_METHOD_SUBSCRIBE, RWSdk::SIP_METHOD_NOTIFY,
                         RWSdk::SIP_METHOD_INFO,     RWSdk::SIP_METHOD_CANCEL};
-const int32_t kWaitingTypes[] = {RWSdk::RWSDK_CMD_GENERAL_JSON_TRANSPORT, RWSdk::RWSDK_CMD_START_CALL,
-                                 RWSdk::RWSDK_CMD_STOP_CALL,              RWSdk::RWSDK_CMD_INVITE_CALL,
-                                 RWSdk::RWSDK_CMD_BYE_CALL,               RWSdk::RWSDK_CMD_SCS_LOGIN};
+const int32_t kWaitingTypes[] = {RWSdk::RWSDK_CMD_GENERAL_JSON_TRANSPORT,
+                                 RWSdk::RWSDK_CMD_START_CALL,
+                                 RWSdk::RWSDK_CMD_STOP_CALL,
+                                 RWSdk::RWSDK_CMD_INVITE_CALL,
+                                 RWSdk::RWSDK_CMD_BYE_CALL,
+                                 RWSdk::RWSDK_CMD_SCS_LOGIN};
 const char* const kContentTypes[] = {"application/json", "application/sdp", "text/plain", ""};
 constexpr int kSequence = 33;
 // Each handed packet leaves its notice in the module's queue, which is never

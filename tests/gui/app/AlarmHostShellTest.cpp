@@ -62,7 +62,8 @@ TEST_F(AlarmHostShell, TheTileStartsThePageWhoseRefusalsAndMapCommandsReachTheOp
     QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
     ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-AH-01") != nullptr; }))
         << "the page started: its tree lists the demo alarm host";
-    EXPECT_TRUE(pPage->LinkVideoWnd()->CanPlay()) << "the page's start hands the linked videos their components";
+    EXPECT_TRUE(pPage->LinkVideoWnd()->CanPlay())
+        << "the page's start hands the linked videos their components";
     EXPECT_TRUE(pPage->AlarmWnd()->DetailWnd()->IsInitialised()) << "and the alarm detail window its own";
 
     // Zone 2 of the demo host gives no bypass right: the operator reads so in the notice window.
@@ -70,8 +71,9 @@ TEST_F(AlarmHostShell, TheTileStartsThePageWhoseRefusalsAndMapCommandsReachTheOp
     QNotifyDlg* pNotice = app.PageServices().NoticeWindow();
     ASSERT_NE(nullptr, pNotice);
     const QString strRefused = QObject::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2"));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pNotice->isVisible() && pNotice->CurrentText() == strRefused; }))
-        << pNotice->CurrentText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        return pNotice->isVisible() && pNotice->CurrentText() == strRefused;
+    })) << pNotice->CurrentText().toStdString();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pNotice->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/alarmhost-shell-bypass-refused.png");
     EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));

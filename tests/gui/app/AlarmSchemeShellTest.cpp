@@ -46,9 +46,8 @@ TEST_F(AlarmSchemeShell, TheTileOpensTheSchemeListWithTheDemoScheme)
     auto* pModule = dynamic_cast<QAlarmSchemeMainDlg*>(app.Module("GXM::QAlarmSchemeMainDlg"));
     ASSERT_NE(nullptr, pModule) << m_boxes.join(" | ").toStdString();
     QAlarmSchemeListDlg* pList = pModule->List();
-    ASSERT_TRUE(apptest::WaitFor([&] {
-        return pList->Model()->rowCount() == 1 && pList->Book()->Record("Demo watch") != nullptr;
-    }));
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return pList->Model()->rowCount() == 1 && pList->Book()->Record("Demo watch") != nullptr; }));
     EXPECT_EQ("Demo watch", pList->Model()->item(0, QAlarmSchemeListDlg::COL_NAME)->text());
     EXPECT_EQ(12u, pList->Book()->Record("Demo watch")->sources.size());
     EXPECT_TRUE(pList->isVisible());

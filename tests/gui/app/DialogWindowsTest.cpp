@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "gui/app/QAlarmSuspendCtrl.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
-#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 
 namespace {
 

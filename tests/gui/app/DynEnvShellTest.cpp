@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,11 +62,13 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
     // It opens on the list; the icon style shows the tiles beside the tree.
-    EXPECT_EQ(QDynamicEnvironmentCtrl::VIEW_LIST, pPage->findChild<QStackedWidget*>("stkwgtView")->currentIndex());
+    EXPECT_EQ(QDynamicEnvironmentCtrl::VIEW_LIST,
+              pPage->findChild<QStackedWidget*>("stkwgtView")->currentIndex());
     pPage->findChild<QRadioButton*>("radioGridview")->click();
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileCount() == 6; }));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileOf("DEMO-ENV-01$10$0$1") != nullptr; }));
-    EXPECT_EQ("湿度", pPage->GridView()->TileOf("DEMO-ENV-01$10$0$1")->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_EQ("湿度",
+              pPage->GridView()->TileOf("DEMO-ENV-01$10$0$1")->findChild<QLabel*>("lbChnlName")->toolTip());
     EXPECT_TRUE(pPage->TreeWnd()->isVisible());
     // Its linked-video window plays by the client's kept settings from the start.
     const QSettingsCache& kept = app.SettingsCache();

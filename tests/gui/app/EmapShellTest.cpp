@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QSet>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -58,6 +58,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupplay/QComPlaybackBtn.h"
@@ -72,7 +73,6 @@
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
-#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
@@ -312,7 +312,9 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     // Closing them all frees the places; one camera opens at the element's screen point.
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
-    Js(pPage, "client('openVedio', JSON.stringify({array: [{channelId: 'DEV1$1$0$2', screenX: 300, screenY: 200}]}))");
+    Js(pPage,
+       "client('openVedio', JSON.stringify({array: [{channelId: 'DEV1$1$0$2', screenX: 300, screenY: "
+       "200}]}))");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
     EXPECT_EQ(QPoint(300, 200), pPage->Popups().first()->pos());
     Js(pPage, "client('closeAllVedio', '')");
@@ -630,10 +632,14 @@ TEST_F(EmapShell, AReportAlarmCarriesItsLinkedCameras)
         scheme.name = "gate watch";
         scheme.status = 1;
         scheme.file =
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm><AlarmMetadata schemeID=\"950\" templateID=\"0\" "
-            "toDomain=\"\" schemeName=\"gate watch\" configType=\"0\"/><AlarmLink schemeID=\"950\" ruleID=\"1\" "
-            "toDomain=\"\"><Todo><![CDATA[<AlarmConfig><Notice><AlarmType id=\"41\" name=\"a\" file=\"a.wav\"/>"
-            "</Notice><Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm><AlarmMetadata schemeID=\"950\" "
+            "templateID=\"0\" "
+            "toDomain=\"\" schemeName=\"gate watch\" configType=\"0\"/><AlarmLink schemeID=\"950\" "
+            "ruleID=\"1\" "
+            "toDomain=\"\"><Todo><![CDATA[<AlarmConfig><Notice><AlarmType id=\"41\" name=\"a\" "
+            "file=\"a.wav\"/>"
+            "</Notice><Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" "
+            "beginmin=\"0\" "
             "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
             "<LinkVideo><Video ruleID=\"1\"><Content deviceid=\"DEV1$1$0$1\" staytime=\"10\" prepoint=\"0\" "
             "devicename=\"cam1\"/></Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
@@ -1207,7 +1213,8 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
     Js(pPage, "document.getElementById('camerasToWall').click()");
     ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->StepTable()->model()->rowCount() == 2; }))
         << pEditor->StepTable()->model()->rowCount() << "; " << m_boxes.join('|').toStdString();
-    // The window's own tree lists the cameras the page handed it; its preview plays through the page's components.
+    // The window's own tree lists the cameras the page handed it; its preview plays through the page's
+    // components.
     EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception));
     EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kEntrance));
     EXPECT_NE(nullptr, pEditor->Preview());

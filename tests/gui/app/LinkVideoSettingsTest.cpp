@@ -34,7 +34,8 @@ const Case kCases[] = {
     {"SetShowFPS", true, [](const QLinkVideoPopup& w) { return w.Settings().bShowFps; }},
     {"SetShowErrorInfo", true, [](const QLinkVideoPopup& w) { return w.Settings().bShowErrorInfo; }},
     {"SetRecordMaxTime", 300, [](const QLinkVideoPopup& w) { return w.Settings().nRecordMaxSeconds == 300; }},
-    {"SetRecordPath", QString("/rec/门"), [](const QLinkVideoPopup& w) { return w.RecordPath() == "/rec/门"; }},
+    {"SetRecordPath", QString("/rec/门"),
+     [](const QLinkVideoPopup& w) { return w.RecordPath() == "/rec/门"; }},
 };
 
 TEST(LinkVideoSettings, EverySettingByNameReachesTheLinkedVideoWindow)

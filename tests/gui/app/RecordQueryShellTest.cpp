@@ -111,9 +111,9 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
         const char* row;
         const char* type;
     } rows[] = {
-        {0, "Alarm Record", "Alarm Record"},  {0, "Move Detection", "Move Detection"},
-        {1, "Time Record", "Time Record"},    {1, "Move Detection", "Move Detection"},
-        {1, "Video Lost", "Video Lost"},      {1, "Video Shelter", "Video Shelter"},
+        {0, "Alarm Record", "Alarm Record"}, {0, "Move Detection", "Move Detection"},
+        {1, "Time Record", "Time Record"},   {1, "Move Detection", "Move Detection"},
+        {1, "Video Lost", "Video Lost"},     {1, "Video Shelter", "Video Shelter"},
         {1, "Other Record", "IVS Alarm"},
     };
     int nListed = 1;

@@ -9,8 +9,8 @@
 
 #include "AppTestSupport.h"
 #include "gui/app/QClientInitCtrl.h"
-#include "gui/app/QLoginConfig.h"
 #include "gui/app/QLocalModules.h"
+#include "gui/app/QLoginConfig.h"
 #include "gui/app/QSecretStore.h"
 #include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
@@ -141,7 +141,8 @@ TEST(SecretStore, WithoutAServiceNothingIsRememberedAndTheDialogSaysSo)
 // Without a service it is gone at the next start, and the settings say so.
 std::unique_ptr<QLocalConfigCtrl> SettingsModule(const QString& strPath)
 {
-    std::unique_ptr<QLocalConfigCtrl> pModule(qobject_cast<QLocalConfigCtrl*>(CreateLocalConfigModule(nullptr, nullptr)));
+    std::unique_ptr<QLocalConfigCtrl> pModule(
+        qobject_cast<QLocalConfigCtrl*>(CreateLocalConfigModule(nullptr, nullptr)));
     if (pModule)
         pModule->LoadConfigFile(strPath);
     return pModule;

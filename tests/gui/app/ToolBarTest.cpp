@@ -28,9 +28,9 @@
 #include "gui/app/QKVAToolBar.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/PixmapButtonEx.h"
 #include "gui/support/TestPageServices.h"
 
 using namespace GXM;

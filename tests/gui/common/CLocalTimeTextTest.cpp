@@ -42,12 +42,12 @@ struct ZoneCase {
 };
 
 const ZoneCase kZones[] = {
-    {"Europe/Berlin", {1711846800u, 1729990800u}},     // 2024-03-31 and 10-27, 01:00 UTC
-    {"America/New_York", {1710054000u, 1730613600u}},  // 2024-03-10 07:00, 11-03 06:00 UTC
+    {"Europe/Berlin", {1711846800u, 1729990800u}},        // 2024-03-31 and 10-27, 01:00 UTC
+    {"America/New_York", {1710054000u, 1730613600u}},     // 2024-03-10 07:00, 11-03 06:00 UTC
     {"Australia/Lord_Howe", {1712415600u, 1727881200u}},  // half-hour changes at 15:00 UTC
-    {"Asia/Kathmandu", {1719835200u, 1705320000u}},    // +05:45, no changes
-    {"Africa/Monrovia", {63593070u, 63593070u}},       // 1972-01-07 00:44:30 UTC, off the quarter hour
-    {"UTC", {0u, 4294967295u}},                        // the ends of the range
+    {"Asia/Kathmandu", {1719835200u, 1705320000u}},       // +05:45, no changes
+    {"Africa/Monrovia", {63593070u, 63593070u}},          // 1972-01-07 00:44:30 UTC, off the quarter hour
+    {"UTC", {0u, 4294967295u}},                           // the ends of the range
 };
 
 void ExpectSameAsNoDst(GXM::CLocalTimeText& text, uint32_t nSeconds)

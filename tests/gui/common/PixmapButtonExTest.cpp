@@ -146,7 +146,9 @@ TEST(PixmapButtonExTest, DisabledTextIsGreyAndPicturesFollowTheSize)
 TEST(PixmapButtonExTest, SvgIconIsTintedByState)
 {
     PixmapButtonEx button;
-    button.SetSvgIcon(QString(KVA_SOURCE_DIR) + QStringLiteral("/gui/common/skin/theme/public/icons/snapshot.svg"), QSize(24, 24));
+    button.SetSvgIcon(
+        QString(KVA_SOURCE_DIR) + QStringLiteral("/gui/common/skin/theme/public/icons/snapshot.svg"),
+        QSize(24, 24));
     button.resize(24, 24);
     const QImage normal = guitest::Grab(&button, "svg-button");
     bool bTint = false;

@@ -142,9 +142,14 @@ TEST(RecTypeComboBox, AModeSwitchResetsToEveryTypeAndTheSelectionSurvivesThePopu
 
 TEST(RecTypeComboBox, CentreTypeNamesByBit)
 {
-    const std::pair<int, const char*> names[] = {{0, "All Record"},    {3, "Time Record"}, {4, "Move Detection"},
-                                                 {5, "Video Lost"},    {6, "Video Shelter"},
-                                                 {7, "Other Record"},  {1, ""},            {8, ""},
+    const std::pair<int, const char*> names[] = {{0, "All Record"},
+                                                 {3, "Time Record"},
+                                                 {4, "Move Detection"},
+                                                 {5, "Video Lost"},
+                                                 {6, "Video Shelter"},
+                                                 {7, "Other Record"},
+                                                 {1, ""},
+                                                 {8, ""},
                                                  {-1, ""}};
     for (const auto& name : names)
         EXPECT_EQ(QString(name.second), QRecTypeComboBox::RecordTypeName(name.first)) << name.first;

@@ -286,8 +286,8 @@ TEST_F(QSmartWndTest, ScreenshotShowsFocusAndAlarmFrames)
 TEST_F(QSmartWndTest, ConfigColoursAndBars)
 {
     m_dir.WriteConfigFile("Config.xml",
-                    "<SmartWnd><FrameBgClr>102030</FrameBgClr><FrameLineClr>ff0000</FrameLineClr>"
-                    "<VideoBgClr>003300</VideoBgClr><Other>1</Other></SmartWnd>");
+                          "<SmartWnd><FrameBgClr>102030</FrameBgClr><FrameLineClr>ff0000</FrameLineClr>"
+                          "<VideoBgClr>003300</VideoBgClr><Other>1</Other></SmartWnd>");
     QSmartWnd grid;
     EXPECT_EQ(grid.BgColor(), QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(grid.FrameColor(), QColor(0xff, 0, 0));

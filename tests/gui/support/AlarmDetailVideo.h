@@ -43,8 +43,8 @@ struct DetailVideo {
         ASSERT_NE(nullptr, pPtz);
         pPtz->Init(pEntity);
         pPtz->SetDeviceInfoComponent(pDeviceInfo);
-        ASSERT_EQ(0, page.AlarmWnd()->DetailWnd()->Init(&stream, &render, pDeviceInfo, &playback, &talk, &access,
-                                                        pPtz, nullptr, &query, nullptr));
+        ASSERT_EQ(0, page.AlarmWnd()->DetailWnd()->Init(&stream, &render, pDeviceInfo, &playback, &talk,
+                                                        &access, pPtz, nullptr, &query, nullptr));
     }
     // Lets the components go: the page that plays through them must be gone first.
     void Detach()

@@ -116,7 +116,8 @@ bool FisheyeCameraServer::Start(int nWidth, int nHeight)
 {
     // Its picture takes seconds to draw before it listens: the port is its own pick.
     m_port = 0;
-    return StartTsServer(m_process, m_port, true, {std::to_string(nWidth), std::to_string(nHeight), "fisheye"});
+    return StartTsServer(m_process, m_port, true,
+                         {std::to_string(nWidth), std::to_string(nHeight), "fisheye"});
 }
 
 bool AnalysisCameraServer::Start(bool bPeople, int nWidth, int nHeight)
@@ -171,12 +172,9 @@ bool RecordServer::Start()
     // The server binds a port of its own choosing and says which.
     m_port = 0;
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                     script,
-                                     "0",
-                                     std::string(KVA_MEDIA_DIR),
-                                     std::to_string(m_nRecordStart),
-                                     m_dir.File("requests.log")};
+    std::vector<std::string> args = {
+        "/usr/bin/python3",        script, "0", std::string(KVA_MEDIA_DIR), std::to_string(m_nRecordStart),
+        m_dir.File("requests.log")};
     if (m_bHourly)
         args.push_back("--hourly");
     for (uint32_t nStart : m_refused) {

@@ -130,7 +130,8 @@ private:
 // The notices a page raised since the last look, oldest first.
 class NoticeLog {
 public:
-    explicit NoticeLog(const TestPageServices& services) : m_services(services), m_nRead(services.Notices().size())
+    explicit NoticeLog(const TestPageServices& services)
+        : m_services(services), m_nRead(services.Notices().size())
     {
     }
     int Count() const { return m_services.Notices().size() - m_nRead; }
@@ -155,7 +156,10 @@ public:
     }
     void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
     // Cancel, or OK as Enter gives.
-    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? GXM::Answer::Cancel : GXM::Answer::Ok); }
+    void Decline(bool bDecline)
+    {
+        m_services->AnswerAllWith(bDecline ? GXM::Answer::Cancel : GXM::Answer::Ok);
+    }
 
     std::shared_ptr<TestPageServices> m_services = TestPageServices::Make();
 

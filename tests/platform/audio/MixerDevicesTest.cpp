@@ -13,8 +13,9 @@ TEST(MixerDevices, ADeviceOpensTheCardOfItsPlaceNotOfItsIndex)
         const char* pszName;
     };
     const Case cases[] = {
-        {{0, 1}, 1, "hw:1"},  {{0, 2, 5}, 1, "hw:2"}, {{0, 2, 5}, 2, "hw:5"}, {{3}, 0, "hw:3"},
-        {{0, 2, 5}, 3, ""},   {{0, 2, 5}, -1, ""},    {{}, 0, ""},
+        {{0, 1}, 1, "hw:1"}, {{0, 2, 5}, 1, "hw:2"}, {{0, 2, 5}, 2, "hw:5"},
+        {{3}, 0, "hw:3"},    {{0, 2, 5}, 3, ""},     {{0, 2, 5}, -1, ""},
+        {{}, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nDevice);

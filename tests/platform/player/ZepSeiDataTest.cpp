@@ -18,7 +18,7 @@ std::string Uuid()
 std::string SeiNal(const std::string& payload, int type = 5, bool hevc = false)
 {
     std::string message(1, char(type));
-    for (size_t n = payload.size(); ; n -= 255) {
+    for (size_t n = payload.size();; n -= 255) {
         if (n < 255) {
             message += char(n);
             break;
@@ -38,7 +38,8 @@ std::string SeiNal(const std::string& payload, int type = 5, bool hevc = false)
         escaped += c;
         zeros = b == 0 ? zeros + 1 : 0;
     }
-    return (hevc ? std::string("\x00\x00\x00\x01\x4E\x01", 6) : std::string("\x00\x00\x00\x01\x06", 5)) + escaped;
+    return (hevc ? std::string("\x00\x00\x00\x01\x4E\x01", 6) : std::string("\x00\x00\x00\x01\x06", 5)) +
+           escaped;
 }
 
 const std::string kSlice("\x00\x00\x01\x65\x88\x84\x00\x00\x00\x10", 10);
@@ -52,7 +53,8 @@ TEST(ZepSeiData, MessagesOfTheUuidBesideThePicture)
     const std::string data = Uuid() + std::string("\x00\x00\x01\x00\x00\x00\x02", 7) + std::string(300, 'x');
     const std::string other = std::string(16, 'o') + "x264 options";
     const std::string au = SeiNal(other) + SeiNal(data) + kSlice + SeiNal(Uuid() + "2");
-    const std::vector<std::string> found = zep::IvsSeiData(reinterpret_cast<const uint8_t*>(au.data()), au.size());
+    const std::vector<std::string> found =
+        zep::IvsSeiData(reinterpret_cast<const uint8_t*>(au.data()), au.size());
     ASSERT_EQ(2u, found.size());
     EXPECT_EQ(data, found[0]);
     EXPECT_EQ(Uuid() + "2", found[1]);
@@ -90,7 +92,8 @@ TEST(ZepSeiData, WhatIsNotOneIsPassedOver)
         {"sizes of 255 without end", std::string("\x00\x00\x01\x06\x05\xFF\xFF\xFF", 8)},
     };
     for (const auto& row : rows)
-        EXPECT_TRUE(zep::IvsSeiData(reinterpret_cast<const uint8_t*>(row.bytes.data()), row.bytes.size()).empty())
+        EXPECT_TRUE(
+            zep::IvsSeiData(reinterpret_cast<const uint8_t*>(row.bytes.data()), row.bytes.size()).empty())
             << row.what;
     EXPECT_TRUE(zep::IvsSeiData(nullptr, 10).empty());
 }

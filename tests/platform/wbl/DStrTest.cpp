@@ -82,4 +82,3 @@ TEST(DStr, DocumentModelsAreReachedThroughTheBaseNamespace)
     v["k"] = 3;
     EXPECT_EQ(3, v["k"].asInt());
 }
-

@@ -90,7 +90,9 @@ TEST(DTinyXml, BrokenCharactersReadAsReplacementsAndKeepTheMarkupAfterThem)
         const char* pszValue;
         const char* pszRead;
     } rows[] = {
-        {"\xf0&#x41;", "\xef\xbf\xbd" "A"},
+        {"\xf0&#x41;",
+         "\xef\xbf\xbd"
+         "A"},
         {"\xe4&amp;", "\xef\xbf\xbd&"},
         {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
         {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},

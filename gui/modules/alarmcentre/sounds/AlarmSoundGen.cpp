@@ -18,11 +18,8 @@ int main(int argc, char** argv)
         int nBeepMs;
         int nBeeps;
     } tones[] = {
-        {"alarm.wav", 880, 660, 250, 4},
-        {"loss.wav", 440, 330, 400, 3},
-        {"motion.wav", 990, 990, 120, 6},
-        {"io.wav", 1200, 800, 200, 4},
-        {"cover.wav", 700, 500, 300, 4},
+        {"alarm.wav", 880, 660, 250, 4}, {"loss.wav", 440, 330, 400, 3},  {"motion.wav", 990, 990, 120, 6},
+        {"io.wav", 1200, 800, 200, 4},   {"cover.wav", 700, 500, 300, 4},
     };
     const std::string strFolder = argv[1];
     for (const auto& t : tones) {
@@ -32,10 +29,10 @@ int main(int argc, char** argv)
         }
     }
     // The platform's server events, one tone per kind, in each language's folder.
-    const char* const events[] = {"high_temperature.wav",     "raid_degrade.wav",     "server_auto_migrate.wav",
-                                  "server_manual_migrate.wav", "server_status_change.wav",
-                                  "master_to_backup.wav",     "backup_to_master.wav", "backup_abnormal.wav",
-                                  "backup_normal.wav"};
+    const char* const events[] = {
+        "high_temperature.wav",      "raid_degrade.wav",         "server_auto_migrate.wav",
+        "server_manual_migrate.wav", "server_status_change.wav", "master_to_backup.wav",
+        "backup_to_master.wav",      "backup_abnormal.wav",      "backup_normal.wav"};
     for (const char* pszLanguage : {"sound_zh", "sound_en"}) {
         const std::string strSub = strFolder + "/" + pszLanguage;
         std::error_code error;

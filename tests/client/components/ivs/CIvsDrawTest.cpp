@@ -455,8 +455,8 @@ TEST(IvsStreamData, UnitsAndBadUnits)
     };
     for (const auto& row : rows) {
         int calls = 0;
-        EXPECT_EQ(row.records,
-                  ivsoverlay::ParseIvsData(row.bytes.data(), static_cast<int>(row.bytes.size()), &Records, &calls))
+        EXPECT_EQ(row.records, ivsoverlay::ParseIvsData(row.bytes.data(), static_cast<int>(row.bytes.size()),
+                                                        &Records, &calls))
             << row.what;
     }
     EXPECT_EQ(-1, ivsoverlay::ParseIvsData(nullptr, 10, &Records, &n));

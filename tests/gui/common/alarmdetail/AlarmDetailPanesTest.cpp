@@ -231,7 +231,8 @@ QString ShownTip(const QString& strTip)
 
 TEST(AlarmDetailList, AValueTheColumnCutsIsShownWholeOnHoverAsWritten)
 {
-    const QString strLong = QString::fromUtf8("North gate barrier & turnstile <b>B</b> 北门道闸 ") + QString(120, 'x');
+    const QString strLong =
+        QString::fromUtf8("North gate barrier & turnstile <b>B</b> 北门道闸 ") + QString(120, 'x');
     for (const bool bCentre : {false, true}) {
         QFAlarmManageDetailListDlg pane(bCentre);
         AlarmDetailInfo alarm;
@@ -240,7 +241,8 @@ TEST(AlarmDetailList, AValueTheColumnCutsIsShownWholeOnHoverAsWritten)
         alarm.strChnName = "A & B";
         pane.SetBaseInfo(alarm);
         const int nDevRow = bCentre ? 5 : 4;
-        for (const auto& c : {std::make_pair(nDevRow, strLong), std::make_pair(nDevRow + 1, QString("A & B"))})
+        for (const auto& c :
+             {std::make_pair(nDevRow, strLong), std::make_pair(nDevRow + 1, QString("A & B"))})
             EXPECT_EQ(c.second, ShownTip(pane.BaseModel()->item(c.first, 1)->toolTip())) << bCentre;
 
         // On the screen: the narrow column cuts the name, the hover tells it whole.

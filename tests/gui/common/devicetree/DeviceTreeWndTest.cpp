@@ -96,7 +96,8 @@ TEST(TreeSearchBox, ReportsSearchesOnceAndClears)
     {
         // The clear button's own sheet keeps its picture over the line edit's end.
         const QImage shot = guitest::Grab(&box, QStringLiteral("devicetree_search_clear_button"));
-        const QRect button = box.ClearButton()->geometry().translated(box.ClearButton()->parentWidget()->pos());
+        const QRect button =
+            box.ClearButton()->geometry().translated(box.ClearButton()->parentWidget()->pos());
         const QColor field = shot.pixelColor(button.left() - 30, button.center().y());
         int nDrawn = 0;
         for (int x = button.left(); x <= button.right(); ++x)

@@ -174,7 +174,8 @@ TEST(MatchList, ResultsShowNewestOnTopAndTheTwentyFirstTakesTheOldestWithItsFile
     EXPECT_EQ(pItem->geometry(), QRect(6, 6, 940 - 17, 193));
     EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:90%)");
     EXPECT_EQ(pItem->Values().mid(0, 5), QStringList({"First", "ID-42", "man", "Gate", "Door"}));
-    EXPECT_TRUE(QRegularExpression("^2023-11-1[45] \\d\\d:\\d\\d:20$").match(pItem->Values().last()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^2023-11-1[45] \\d\\d:\\d\\d:20$").match(pItem->Values().last()).hasMatch())
         << pItem->Values().last().toStdString();
     for (int i = 0; i < 20; ++i) {
         list.AddMatch(Match(pictures, QString("Next%1").arg(i), 3));

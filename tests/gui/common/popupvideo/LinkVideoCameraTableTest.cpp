@@ -25,7 +25,8 @@ using namespace GXM;
 
 namespace {
 
-const char kOrg[] = R"(<Organization><Department coding="001" name="Site"><Device id="D1"/><Device id="D2"/></Department>
+const char kOrg[] =
+    R"(<Organization><Department coding="001" name="Site"><Device id="D1"/><Device id="D2"/></Department>
 <Devices><Device id="D1" name="dev1" status="1" type="1"><UnitNodes type="1" index="0" streamType="1">
 <Channel id="D1$1$0$0" name="Gate" channelType="1" status="1" rights="1"/>
 <Channel id="D1$1$0$1" name="Yard" channelType="1" status="1" rights="1"/></UnitNodes></Device>
@@ -54,7 +55,8 @@ TEST(LinkVideoCameraTable, HeadersReadInEachLanguageAndTheNumbersColumnsHoldThem
     };
     const Case cases[] = {
         {"popupvideo_en.qm", {"No.", "Window", "Camera"}},
-        {"popupvideo_zh_CN.qm", {QString::fromUtf8("序号"), QString::fromUtf8("窗口号"), QString::fromUtf8("摄像机名称")}},
+        {"popupvideo_zh_CN.qm",
+         {QString::fromUtf8("序号"), QString::fromUtf8("窗口号"), QString::fromUtf8("摄像机名称")}},
     };
     for (const Case& c : cases) {
         QTranslator language;
@@ -68,9 +70,9 @@ TEST(LinkVideoCameraTable, HeadersReadInEachLanguageAndTheNumbersColumnsHoldThem
         ASSERT_TRUE(live_test::Show(wnd, 900, 560));
         QTableView* pTable = wnd.CameraTable();
         ASSERT_EQ(QLinkVideoPopup::CameraColumns, pTable->model()->columnCount());
-        EXPECT_EQ(c.headers,
-                  (QStringList{Header(pTable, QLinkVideoPopup::ColNo), Header(pTable, QLinkVideoPopup::ColWndNo),
-                               Header(pTable, QLinkVideoPopup::ColCameraName)}))
+        EXPECT_EQ(c.headers, (QStringList{Header(pTable, QLinkVideoPopup::ColNo),
+                                          Header(pTable, QLinkVideoPopup::ColWndNo),
+                                          Header(pTable, QLinkVideoPopup::ColCameraName)}))
             << c.pszFile;
         EXPECT_TRUE(pTable->isColumnHidden(QLinkVideoPopup::ColCameraId)) << c.pszFile;
         EXPECT_FALSE(pTable->verticalHeader()->isVisible()) << c.pszFile;
@@ -127,7 +129,8 @@ TEST_F(LinkVideoCameraRows, AClosedCellsRowStaysWithABlankWindowNumber)
 {
     EXPECT_EQ((QStringList{"1", "2", "3"}), Column(Table(), QLinkVideoPopup::ColNo));
     EXPECT_EQ((QStringList{"1", "2", "3"}), Column(Table(), QLinkVideoPopup::ColWndNo));
-    EXPECT_EQ((QStringList{"D1$1$0$0", "D2$1$0$0", "D1$1$0$1"}), Column(Table(), QLinkVideoPopup::ColCameraId));
+    EXPECT_EQ((QStringList{"D1$1$0$0", "D2$1$0$0", "D1$1$0$1"}),
+              Column(Table(), QLinkVideoPopup::ColCameraId));
     EXPECT_EQ((QStringList{"Gate", "Hall", "Yard"}), m_wnd.CameraList());
 
     // The first device is deleted: its two cells close, their rows keep their numbers and names.

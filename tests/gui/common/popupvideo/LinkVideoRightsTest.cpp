@@ -70,7 +70,8 @@ TEST(LinkVideoRights, ACameraWithoutTheViewRightIsListedNotPlayedAndFollowsTheRi
         if (c.bSecondRefused) {
             EXPECT_EQ(QLinkVideoPopup::tr("No device right"), note(1)->text()) << c.why;
         }
-        EXPECT_EQ((QStringList{"D1$1$0$0", "D1$1$0$1"}), wnd.Channels()) << c.why << ": the cells keep their cameras";
+        EXPECT_EQ((QStringList{"D1$1$0$0", "D1$1$0$1"}), wnd.Channels())
+            << c.why << ": the cells keep their cameras";
         EXPECT_EQ(2, wnd.CameraList().size()) << c.why;
     }
     wnd.CloseAll();

@@ -13,7 +13,7 @@ TEST(LinkVideoSplit, TheSmallestSplitThatHoldsTheCamerasUpToSixtyFour)
     const struct {
         int nCount;
         int nSplit;
-    } cases[] = {{-3, 1}, {0, 1},  {1, 1},   {2, 4},   {4, 4},   {5, 6},   {7, 8},   {9, 9},   {10, 13},
+    } cases[] = {{-3, 1},  {0, 1},   {1, 1},   {2, 4},   {4, 4},   {5, 6},   {7, 8},   {9, 9},   {10, 13},
                  {14, 16}, {17, 20}, {21, 25}, {26, 36}, {36, 36}, {37, 64}, {40, 64}, {64, 64}, {200, 64}};
     for (const auto& c : cases)
         EXPECT_EQ(c.nSplit, SplitFor(c.nCount)) << c.nCount << " cameras";
@@ -26,9 +26,9 @@ TEST(LinkVideoSplit, EverySplitsCellsTileItsGridOnce)
         int nColumns;
         int nRows;
         std::vector<int> bigCells;  // cells wider than one square
-    } cases[] = {{1, 1, 1, {}},      {4, 2, 2, {}},  {6, 3, 3, {0}},  {8, 4, 4, {0}},
-                 {9, 3, 3, {}},      {13, 4, 4, {5}}, {16, 4, 4, {}}, {20, 6, 6, {0, 1}},
-                 {25, 5, 5, {}},     {36, 6, 6, {}}, {64, 8, 8, {}}};
+    } cases[] = {{1, 1, 1, {}},  {4, 2, 2, {}},   {6, 3, 3, {0}}, {8, 4, 4, {0}},
+                 {9, 3, 3, {}},  {13, 4, 4, {5}}, {16, 4, 4, {}}, {20, 6, 6, {0, 1}},
+                 {25, 5, 5, {}}, {36, 6, 6, {}},  {64, 8, 8, {}}};
     for (const auto& c : cases) {
         const Grid grid = GridOf(c.nSplit);
         ASSERT_EQ(c.nColumns, grid.nColumns) << c.nSplit;

@@ -16,11 +16,11 @@
 #include "client/media/Render.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "support/UserFolders.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "platformsim/PtzCameraRelay.h"
+#include "support/UserFolders.h"
 
 #include <QDir>
 #include <QDirIterator>

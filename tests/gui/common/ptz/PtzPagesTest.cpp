@@ -411,7 +411,8 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     m_boxes.clear();
     pDlg->NumberEdit()->setText("1");
     pOk->click();
-    EXPECT_EQ(m_boxes, QStringList{"please input Err_DevCtree_Err_CruiseAlreadyExisted!"}) << "cruise 1 is the camera's";
+    EXPECT_EQ(m_boxes, QStringList{"please input Err_DevCtree_Err_CruiseAlreadyExisted!"})
+        << "cruise 1 is the camera's";
     EXPECT_EQ(CruisePoints(), "1[3,7] 2[7]") << "nothing refused changes the page";
 
     // A cruise of two points is saved as cruise 3 and listed.
@@ -463,14 +464,17 @@ TEST(PtzCruiseTexts, TheKeyedCruiseMessagesReadAsSentences)
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + "/guicommon_" + pszLanguage + ".qm"));
         for (const char* pszSource :
-             {"please input Err_PtzCtrl_Err_UncompleteNumAndName!", "please input Err_DevCtree_Err_AddMoreThanTwoPoint!",
-              "please input Err_DevCtree_Err_LessThan %1 Points!", "please input Err_DevCtree_Err_CruiseAlreadyExisted!",
+             {"please input Err_PtzCtrl_Err_UncompleteNumAndName!",
+              "please input Err_DevCtree_Err_AddMoreThanTwoPoint!",
+              "please input Err_DevCtree_Err_LessThan %1 Points!",
+              "please input Err_DevCtree_Err_CruiseAlreadyExisted!",
               "please input Err_DevCtree_Err_SaveCruiseSucceed!", "Cruise num cannot more than %1!",
               "SaveCruiseFailed,the size of cruise is the max"}) {
             const QString strText = translator.translate("QObject", pszSource);
             EXPECT_FALSE(strText.isEmpty()) << pszLanguage << ": " << pszSource;
             EXPECT_FALSE(strText.contains("Err_")) << pszLanguage << ": " << strText.toStdString();
-            EXPECT_EQ(strText.contains("%1"), QString(pszSource).contains("%1")) << pszLanguage << ": " << pszSource;
+            EXPECT_EQ(strText.contains("%1"), QString(pszSource).contains("%1"))
+                << pszLanguage << ": " << pszSource;
         }
     }
 }

@@ -149,7 +149,8 @@ TEST_F(QueryImps, BadConditionsAskNothing)
     QQueryRecordDateImp corelessDays;
     QWidget lockPanel;
     QQueryLockRecImp corelessLocks{&lockPanel};
-    for (QQueryBaseImp* pImp : std::initializer_list<QQueryBaseImp*>{&corelessRecords, &corelessTags, &corelessLocks})
+    for (QQueryBaseImp* pImp :
+         std::initializer_list<QQueryBaseImp*>{&corelessRecords, &corelessTags, &corelessLocks})
         ASSERT_EQ(0, pImp->SetQueryComponent(&coreless));
     ASSERT_EQ(0, corelessDays.SetQueryComponent(&coreless));
     const RecordQueryCondition records = Records(kThree);
@@ -187,7 +188,8 @@ TEST_F(QueryImps, BadConditionsAskNothing)
     EXPECT_FALSE(m_locks.IsWaiting());
     EXPECT_FALSE(corelessLocks.IsWaiting());
     corelessRecords.CancelQuery();
-    EXPECT_EQ(-1, coreless.QueryRecordDate(kThree[0].c_str(), 3, 0, records.nBegin, records.nEnd, &m_subscriber));
+    EXPECT_EQ(-1,
+              coreless.QueryRecordDate(kThree[0].c_str(), 3, 0, records.nBegin, records.nEnd, &m_subscriber));
     EXPECT_EQ(-1, coreless.QueryRecordTag(nullptr));
     EXPECT_EQ(-1, coreless.QueryRecordLock(nullptr));
     EXPECT_EQ(-1, coreless.CanncelQueryRequest());

@@ -3,12 +3,12 @@
 // the other, an alarm type narrows them, a server that stops answering ends
 // the search; the local resources of ticked channels come from the local
 // database, narrowed by reason or remark; bad searches are told.
+#include <gtest/gtest.h>
 #include "gui/common/query/QQueryAlarmImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QQueryLocalResImp.h"
 #include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/support/TestPageServices.h"
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -321,12 +321,14 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
     const int nSent = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
     m_panel->Tree()->SetItemCheckById(kReception, true);
     EXPECT_EQ(-1, m_panel->Search());
-    EXPECT_EQ(nSent, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation)) << "nothing sent while waiting";
+    EXPECT_EQ(nSent, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation))
+        << "nothing sent while waiting";
     ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 60000));
     EXPECT_EQ(-1, finished[0][0].toInt());
-    EXPECT_EQ(QString("Querying now, please reTry for a minute! | Query alarm timeout,are you sure to continue! | "
-                      "Query alarm timeout,are you sure to continue!"),
-              services->AskedTexts());
+    EXPECT_EQ(
+        QString("Querying now, please reTry for a minute! | Query alarm timeout,are you sure to continue! | "
+                "Query alarm timeout,are you sure to continue!"),
+        services->AskedTexts());
     EXPECT_EQ(QString("The alarm server did not answer in time"), m_panel->StatusText());
     EXPECT_FALSE(m_panel->IsSearching());
 }
@@ -539,10 +541,11 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     }
     // The owner hears of the search before its answer and of its channels after.
     QStringList heard;
-    QObject::connect(m_local.get(), &GXM::QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes, [&] { heard << "asking"; });
+    QObject::connect(m_local.get(), &GXM::QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes,
+                     [&] { heard << "asking"; });
     QObject::connect(m_local.get(), &GXM::QQueryLocalResCtrl::SgnLocalResQuery, [&] { heard << "found"; });
     QObject::connect(m_local.get(), &GXM::QQueryBaseCtrl::sgnBnSearchClicked,
-            [&](int nChannels) { heard << QString("searched %1").arg(nChannels); });
+                     [&](int nChannels) { heard << QString("searched %1").arg(nChannels); });
     m_local->AdvancedBox()->setChecked(true);
     ASSERT_EQ(0, m_local->Search());
     EXPECT_EQ(QStringList({"asking", "found", "searched 2"}), heard);

@@ -117,8 +117,9 @@ TEST(UserNotifyDialog, AClickedUserKeepsTheTreesSidewaysPlace)
     QString strDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><UserOrgTree>";
     for (int i = 0; i < 6; ++i)
         strDocument += QString("<Organization Name=\"Level %1\" Coding=\"%1\">").arg(i);
-    strDocument += "<User loginName=\"a-very-long-operator-name-of-the-night-shift\" id=\"7\" status=\"1\"/>"
-                   "<User loginName=\"b\" id=\"8\" status=\"1\"/>";
+    strDocument +=
+        "<User loginName=\"a-very-long-operator-name-of-the-night-shift\" id=\"7\" status=\"1\"/>"
+        "<User loginName=\"b\" id=\"8\" status=\"1\"/>";
     for (int i = 0; i < 6; ++i)
         strDocument += "</Organization>";
     strDocument += "</UserOrgTree>";
@@ -134,7 +135,8 @@ TEST(UserNotifyDialog, AClickedUserKeepsTheTreesSidewaysPlace)
     QTreeWidgetItem* pUser = dialog.Tree()->UserItem(8);
     ASSERT_NE(pUser, nullptr);
     const QRect rect = dialog.Tree()->visualItemRect(pUser);
-    QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {}, QPoint(qMax(2, rect.left() + 2), rect.center().y()));
+    QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {},
+                      QPoint(qMax(2, rect.left() + 2), rect.center().y()));
     // The view's own scroll to the item comes after the double-click time: that time
     // is past, and a last pass over the due timers runs it whatever the load.
     QTest::qWait(QApplication::doubleClickInterval() + 200);

@@ -270,7 +270,8 @@ TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
         [&] { return pRows->rowCount() == 500; }, "the first page's 500 rows",
         [&] {
             return std::to_string(pRows->rowCount()) + " rows after " +
-                   std::to_string(m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation) - nAsked) + " queries";
+                   std::to_string(m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation) - nAsked) +
+                   " queries";
         },
         60000));
     live_test::WaitFor([&] { return false; }, 300);
@@ -446,8 +447,8 @@ TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCount
     EXPECT_LE(nRows, GXM::QAlarmManageAlarmShowDlg::kAllLimit);
     EXPECT_LT(nLongest, 1000) << "the event loop kept running";
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-flood");
-    std::printf("flood: %d rows, %lld dropped by the centre, longest GUI work between two turns %lld ms\n", nRows,
-                static_cast<long long>(m_centre->Dropped()), static_cast<long long>(nLongest));
+    std::printf("flood: %d rows, %lld dropped by the centre, longest GUI work between two turns %lld ms\n",
+                nRows, static_cast<long long>(m_centre->Dropped()), static_cast<long long>(nLongest));
 }
 
 }  // namespace alarmtest

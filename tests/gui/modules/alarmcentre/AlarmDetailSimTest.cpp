@@ -23,16 +23,16 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "cfl/client/CFLCUStartTalk.h"
-#include "client/components/ivs/CIvsDraw.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/IPtzComponent.h"
+#include "client/components/ivs/CIvsDraw.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/CPlayback.h"
-#include "client/media/CRecordAccess.h"
-#include "client/media/CTalkStreamOperation.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QMetaCall.h"
@@ -48,9 +48,9 @@
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/SimFtpServer.h"
 
 namespace alarmtest {
@@ -86,8 +86,9 @@ protected:
         m_snap.SetRender(&m_render);
         m_snap.SetUploadPath(m_snapDir.path());
         // Without a talk component the window keeps nothing.
-        EXPECT_EQ(-1, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
-                                                    nullptr, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
+        EXPECT_EQ(-1,
+                  m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
+                                                nullptr, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
         EXPECT_FALSE(m_centre->Detail()->IsInitialised());
         ASSERT_EQ(0, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
                                                    &m_talk, &m_access, m_pPtz, &m_snap, &m_query, nullptr));
@@ -441,8 +442,8 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
                 bKept = a.dealMask == 2 && a.dealText == "Visitor checked in";
         return bKept;
     })) << "the alarm server holds the resolved mask and the idea";
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return pDetailNotices->Notices().contains("Alarm process successfully!"); }));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pDetailNotices->Notices().contains("Alarm process successfully!"); }));
     EXPECT_EQ(GXM::Alarm_DealWith_Resolved, pDeal->State());
     EXPECT_TRUE(pDeal->Radio(GXM::Alarm_DealWith_Resolved)->isChecked());
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-handled");
@@ -492,8 +493,8 @@ TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeave
     GXM::CQueryImp query;
     ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
     GXM::QFAlarmManageDetailInfoDlg wnd;
-    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &m_talk, &m_access, m_pPtz,
-                          nullptr, &query, nullptr))
+    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &m_talk, &m_access,
+                          m_pPtz, nullptr, &query, nullptr))
         << "the snapshot service and the operation log may be missing";
     ASSERT_TRUE(live_test::Show(wnd, 800, 700));
     QTest::mouseClick(wnd.PlayPane()->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);

@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -287,7 +287,8 @@ TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesABadIdeaOnSc
         return Answer::Ok;
     })};
     QTest::mouseClick(pDeal->Radio(Alarm_DealWith_Suggested), Qt::LeftButton);
-    const QString strLength = QAlarmManageAlarmDealWithDlgEx::tr("Be true that the length of deal Idea is not more than 60!");
+    const QString strLength =
+        QAlarmManageAlarmDealWithDlgEx::tr("Be true that the length of deal Idea is not more than 60!");
     const QString strChars =
         QAlarmManageAlarmDealWithDlgEx::tr("Be true that the DealIdea is not include ") + "\\%\"&<>'";
     const struct {

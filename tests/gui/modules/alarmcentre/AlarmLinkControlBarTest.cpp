@@ -58,7 +58,8 @@ TEST(AlarmLinkControlBar, TheDivisionLockHoldsTheSplitControlsAndARefusalUndoesI
     bar.LockScreenBox()->click();
     ASSERT_EQ(1, locks.count());
     EXPECT_TRUE(locks.at(0).at(0).toBool());
-    for (QWidget* p : std::initializer_list<QWidget*>{bar.SplitOneButton(), bar.SplitSixteenButton(), bar.Slider()})
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{bar.SplitOneButton(), bar.SplitSixteenButton(), bar.Slider()})
         EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
     // While the slider is off no preview shows.
     QTest::mouseMove(bar.Slider(), QPoint(20, 10));
@@ -66,7 +67,8 @@ TEST(AlarmLinkControlBar, TheDivisionLockHoldsTheSplitControlsAndARefusalUndoesI
     // The video window refused (the operator kept the hidden videos).
     bar.OnSetLockScreenDivision(false);
     EXPECT_FALSE(bar.LockScreenBox()->isChecked());
-    for (QWidget* p : std::initializer_list<QWidget*>{bar.SplitOneButton(), bar.SplitSixteenButton(), bar.Slider()})
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{bar.SplitOneButton(), bar.SplitSixteenButton(), bar.Slider()})
         EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
 }
 

@@ -97,7 +97,10 @@ TEST_F(AlarmLinkList, SourcesAreKeptByIdAndTypeAndARepeatMovesToTheBottom)
         for (int r = 0; r < pSources->rowCount(); ++r) {
             const GXM::AlarmSource_t key{pSources->item(r, 0)->data(Qt::UserRole).toString().toStdString(),
                                          pSources->item(r, 0)->data(Qt::UserRole + 1).toInt()};
-            rows << QString("%1:%2:%3").arg(key.strSourceId.c_str()).arg(key.nAlarmType).arg(Cell(pSources, r, 3));
+            rows << QString("%1:%2:%3")
+                        .arg(key.strSourceId.c_str())
+                        .arg(key.nAlarmType)
+                        .arg(Cell(pSources, r, 3));
         }
         EXPECT_EQ(step.rows, rows) << step.pszSource << " " << step.nType;
     }
@@ -270,10 +273,8 @@ TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsT
         bool bListed;
         int nSpoken;
     } cases[] = {
-        {500, "No such scheme", 3, false, true, 3},
-        {299, "No such scheme", 3, false, false, 0},
-        {1001, "No such scheme", 3, false, false, 0},
-        {3, "Demo watch", 3, true, true, 1},
+        {500, "No such scheme", 3, false, true, 3},   {299, "No such scheme", 3, false, false, 0},
+        {1001, "No such scheme", 3, false, false, 0}, {3, "Demo watch", 3, true, true, 1},
         {1, "Demo watch", 0, false, true, 0},
     };
     int n = 0;

@@ -136,7 +136,8 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
     EXPECT_EQ(4, pGrid->SplitNum());
     ASSERT_TRUE(live_test::WaitFor([&] { return pVideos->index(1, 4).data().toString() == "open success"; }));
     EXPECT_EQ("open success", pVideos->index(0, 4).data().toString());
-    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5 && pGrid->FrameCount(1) > 5; }, 60000))
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5 && pGrid->FrameCount(1) > 5; }, 60000))
         << "both linked cameras play";
     EXPECT_EQ("close video", m_link->ButtonBar()->OpenVideoButton()->text());
 
@@ -148,7 +149,8 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
     ASSERT_TRUE(live_test::WaitFor([&] { return m_outputs.State("DEMO-NVR-01$0") == "on"; }));
 
     // The motion alarm's own wave file played, whole, through the sound layer.
-    EXPECT_TRUE(m_link->PlayingSoundFile().endsWith("/Sound/motion.wav")) << m_link->PlayingSoundFile().toStdString();
+    EXPECT_TRUE(m_link->PlayingSoundFile().endsWith("/Sound/motion.wav"))
+        << m_link->PlayingSoundFile().toStdString();
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_link->WavePlaying(); }));
     const std::vector<uint8_t> tone = Samples(m_strTone);
     ASSERT_FALSE(tone.empty());
@@ -195,19 +197,22 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
     int64_t nNow = 1767000000;
     wnd.SetClock([&] { return nNow; });
     // The bar's slider answers a split change with the new position, as in the window.
-    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, &wnd, &GXM::QAlarmLinkVideoWndDlg::OnSetSplitNum);
+    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, &wnd,
+                     &GXM::QAlarmLinkVideoWndDlg::OnSetSplitNum);
     QSignalSpy splits(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify);
     QSignalSpy placed(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo);
     QSignalSpy closed(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnCloseLinkVideo);
     std::vector<std::string> order;
-    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnCloseLinkVideo, &wnd,
-            [&](const GXM::AlarmSource_t&, const QString& c) { order.push_back("close " + c.toStdString()); });
+    QObject::connect(
+        &wnd, &GXM::QAlarmLinkVideoWndDlg::sgnCloseLinkVideo, &wnd,
+        [&](const GXM::AlarmSource_t&, const QString& c) { order.push_back("close " + c.toStdString()); });
     QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo, &wnd,
-            [&](const QString& c, const GXM::AlarmSource_t&, GXM::AlarmLinkVideo_t&) {
-                order.push_back("place " + c.toStdString());
-            });
+                     [&](const QString& c, const GXM::AlarmSource_t&, GXM::AlarmLinkVideo_t&) {
+                         order.push_back("place " + c.toStdString());
+                     });
     const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
-    const char* cameras[] = {"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3"};
+    const char* cameras[] = {"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2",
+                             "DEMO-NVR-01$1$0$3"};
 
     // Free windows first, in order; the split grows to show them.
     for (int i = 0; i < 2; ++i)
@@ -221,7 +226,8 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
     EXPECT_TRUE(wnd.TimerActive());
 
     // The stream results start the countdowns; a failure code too.
-    ASSERT_TRUE(live_test::WaitFor([&] { return wnd.WndInfo(0).nStartTime != 0 && wnd.WndInfo(1).nStartTime != 0; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return wnd.WndInfo(0).nStartTime != 0 && wnd.WndInfo(1).nStartTime != 0; }));
 
     // Lock the screen division at one window: the next video replaces the only usable one,
     // the old video is reported closed before the new one is placed.
@@ -236,8 +242,9 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
     EXPECT_EQ(1, wnd.OpenCount()) << "the hidden window closed";
     order.clear();
     wnd.OnOpenVideo(source, "Reception", 10, cameras[2]);
-    EXPECT_EQ((std::vector<std::string>{std::string("close ") + cameras[0], std::string("place ") + cameras[2]}),
-              order);
+    EXPECT_EQ(
+        (std::vector<std::string>{std::string("close ") + cameras[0], std::string("place ") + cameras[2]}),
+        order);
     EXPECT_EQ(cameras[2], wnd.WndInfo(0).strCameraId);
 
     // A locked window is never replaced: with nothing else usable, only the toast.
@@ -315,7 +322,8 @@ TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
     // The platform reports the device back (the demo recorder is on line).
     wnd.OnChangeStatus("DEMO-NVR-01", 1);
     ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->GetWndInfo(0)->nVideoState == 3; }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return results.count() == 1; })) << "the new stream found its window";
+    ASSERT_TRUE(live_test::WaitFor([&] { return results.count() == 1; }))
+        << "the new stream found its window";
     EXPECT_EQ(0, results.at(0).at(2).toInt());
     EXPECT_EQ(pGrid->GetWndInfo(0)->nSession, wnd.WndInfo(0).nSessionId);
 
@@ -361,7 +369,8 @@ TEST_F(AlarmLinkVideo, TheCellMenuSwitchesTheOverlaysOfAnAnalysisCellAndDragsExc
         pGrid->FillCellMenu(nCell, &menu);
         return menu.actions().value(0);
     };
-    for (const MenuCase& c : {MenuCase{0, true, true}, MenuCase{1, false, false}, MenuCase{2, false, false}}) {
+    for (const MenuCase& c :
+         {MenuCase{0, true, true}, MenuCase{1, false, false}, MenuCase{2, false, false}}) {
         QMenu menu;
         QAction* pCover = cover(c.nCell, menu);
         ASSERT_NE(nullptr, pCover) << c.nCell;

@@ -28,7 +28,8 @@ protected:
         GXM::QIniSettings(GXM::QAppPaths::SettingsFile())
             .WriteInt("SystemEvent", "maxcount", QAlarmManageSystemEventDlg::kDefaultMaxCount);
     }
-    platformsim::SimAlarmServer::Alarm Event(uint32_t nType, const std::string& strHost, const std::string& strInfo)
+    platformsim::SimAlarmServer::Alarm Event(uint32_t nType, const std::string& strHost,
+                                             const std::string& strInfo)
     {
         platformsim::SimAlarmServer::Alarm a;
         a.alarmId = "E-" + std::to_string(++m_nEvents);
@@ -80,7 +81,8 @@ TEST_F(SystemEventsSim, ServerEventsReadInWordsAndTheSettingBoundsTheirTable)
     EXPECT_EQ(QString::number(pPage->Count()), Cell(pModel, 0, QAlarmTableModel::EvColSN))
         << "a row is numbered by the events since start, not by its place";
     // The last kind's sound loops until the operator silences the centre.
-    EXPECT_TRUE(pPage->PlayingFile().endsWith("/sound_zh/raid_degrade.wav")) << pPage->PlayingFile().toStdString();
+    EXPECT_TRUE(pPage->PlayingFile().endsWith("/sound_zh/raid_degrade.wav"))
+        << pPage->PlayingFile().toStdString();
     m_centre->CloseSound();
     EXPECT_TRUE(pPage->PlayingFile().isEmpty());
 }
@@ -139,7 +141,9 @@ TEST(SystemEventSounds, EachKindLoopsItsOwnSoundInThePagesLanguage)
     EXPECT_EQ(2, opened.count());
     page.StopSound();
     EXPECT_TRUE(page.PlayingFile().isEmpty());
-    EXPECT_TRUE(QAlarmManageSystemEventDlg(10, nullptr, 1).SoundFile(1201).endsWith("/sound_zh/high_temperature.wav"));
+    EXPECT_TRUE(QAlarmManageSystemEventDlg(10, nullptr, 1)
+                    .SoundFile(1201)
+                    .endsWith("/sound_zh/high_temperature.wav"));
 }
 
 }  // namespace

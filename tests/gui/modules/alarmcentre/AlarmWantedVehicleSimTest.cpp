@@ -6,12 +6,12 @@
 #include <QWebView>
 
 #include "AlarmCentreSimFixture.h"
-#include "gui/common/QAlarmManageTableView.h"
 #include "cfl/client/CFLCULogin.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
-#include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimAnprServer.h"
@@ -105,13 +105,15 @@ TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailur
     GXM::QAlarmManageAlarmShowDlg* pShow = m_centre->RealTime();
     GXM::QAlarmTableModel* pAll = pShow->Model(0);
     ASSERT_EQ(1, m_ads.Push(Motion("M-1")));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "M-1"; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "M-1"; }));
     // The bay's alarm, newest on top, so its answer comes before the motion alarm's.
     int nSerial = 100;
     ASSERT_TRUE(live_test::WaitFor([&] {
         ++nSerial;
         m_pcs.PushWantedAlarm(Wanted(nSerial, "B" + std::to_string(nSerial)));
-        return live_test::WaitFor([&] { return pAll->At(0)->m_strChnId.rfind("DEMO-BAY-01$", 0) == 0; }, 1000);
+        return live_test::WaitFor([&] { return pAll->At(0)->m_strChnId.rfind("DEMO-BAY-01$", 0) == 0; },
+                                  1000);
     })) << "no bay alarm reached the table";
     const GXM::AlarmInfoPtr bay = pAll->At(0);
     EXPECT_EQ(327, bay->m_nAlarmType);

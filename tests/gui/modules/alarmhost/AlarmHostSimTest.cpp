@@ -85,9 +85,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartComponents());
         m_page.reset(new QAlarmHostCtrl);
         AttachPageServices(m_page.get(), m_services);
-        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, m_pStream, m_pRender, m_pPlayback,
-                                  m_pPtz, m_pRecord, nullptr, nullptr, m_pTalk, nullptr, &m_map, nullptr, m_pQuery,
-                                  nullptr, nullptr));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_alarm, m_door, m_pStream, m_pRender,
+                                  m_pPlayback, m_pPtz, m_pRecord, nullptr, nullptr, m_pTalk, nullptr, &m_map,
+                                  nullptr, m_pQuery, nullptr, nullptr));
         m_treeBuilds.reset(new guitest::OrganisationBuilds(m_page->TreeWnd()->Tree()->TreeCtrl()));
     }
     // The components the page plays and queries through, once logged in; none by default.
@@ -124,10 +124,7 @@ protected:
 
     // The client's PES session is logged in: the host's on-line notice follows the log-in
     // answer, and the client asks for the zones' states only once logged in.
-    void WaitForPesLogIn()
-    {
-        ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1));
-    }
+    void WaitForPesLogIn() { ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1)); }
 
     // The zone of a host, or null while the page has not (or no longer) listed it: the
     // board is rebuilt when the tree reloads, so a wait must not assume it.
@@ -218,7 +215,8 @@ TEST_F(AlarmHostSim, TheBoardShowsTheOrganisationsHostsBeforeAnyClick)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; },
                                    "the demo alarm host on the board without a click",
                                    [&] { return m_page->Board()->Model()->rowCount(); }, 60000));
-    EXPECT_FALSE(m_page->Board()->Model()->item(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0)->text().isEmpty());
+    EXPECT_FALSE(
+        m_page->Board()->Model()->item(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0)->text().isEmpty());
 }
 
 TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
@@ -301,8 +299,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     const int nSent = m_pes.Commands("DEMO-AH-01");
     m_page->HandleEmapOperate("DEMO-AH-01", 1, 1, 0, 0);
     ASSERT_EQ(1, notices.Count());
-    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QObject::tr(" already Arm!"),
-              notices.TakeFirst());
+    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QObject::tr(" already Arm!"), notices.TakeFirst());
     EXPECT_EQ(nSent, m_pes.Commands("DEMO-AH-01"));
 
     // A zone bypassed from the tree's menu: bypassed on the server, and its report turns the cell.
@@ -348,7 +345,8 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     m_page->ControlBar()->DisArmButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     const QString strRefused = notices.TakeFirst();
-    EXPECT_TRUE(strRefused.contains(QCoreApplication::translate("QAlarmHostCtrl", "failed"))) << strRefused.toStdString();
+    EXPECT_TRUE(strRefused.contains(QCoreApplication::translate("QAlarmHostCtrl", "failed")))
+        << strRefused.toStdString();
     EXPECT_FALSE(strRefused.contains(QObject::tr("sucess")));
     EXPECT_GT(strRefused.length(), QObject::tr("operate %1: %2, %3 %4").length() + 20)
         << "the failure carries its reason: " << strRefused.toStdString();
@@ -430,10 +428,11 @@ TEST_F(AlarmHostSim, APageMissingARequiredComponentDoesNotStart)
     std::vector<std::unique_ptr<QAlarmHostCtrl>> refused;
     for (const auto& c : cases) {
         refused.emplace_back(new QAlarmHostCtrl);
-        EXPECT_EQ(-1, refused.back()->Init(c.info ? DeviceInfo() : nullptr, c.entity ? m_entity.get() : nullptr,
-                                           c.alarm ? m_alarm : nullptr, m_door, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr, nullptr, c.emap ? &map : nullptr,
-                                           nullptr, nullptr, nullptr, nullptr))
+        EXPECT_EQ(
+            -1, refused.back()->Init(c.info ? DeviceInfo() : nullptr, c.entity ? m_entity.get() : nullptr,
+                                     c.alarm ? m_alarm : nullptr, m_door, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, c.emap ? &map : nullptr,
+                                     nullptr, nullptr, nullptr, nullptr))
             << c.name;
     }
     // The started page's tree lists the host by now; the refused ones have none.
@@ -451,8 +450,8 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     // zone states of the PES log-in are in before an alarm, whose state they would undo.
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
     ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nDisArm == 4; }, "the zone states of the query",
-                                   [&] { return m_page->Counts().nDisArm; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nDisArm == 4; },
+                                   "the zone states of the query", [&] { return m_page->Counts().nDisArm; }));
     QStandardItemModel* pList = m_page->AlarmWnd()->Model();
 
     // An intrusion on zone 3, and a report of a type no zone raises.
@@ -548,7 +547,8 @@ TEST_F(AlarmHostSim, AChangedHostIsRebuiltWithItsZonesAsTheyAreNow)
     m_page->OnDeviceChange(2, std::string(), std::string("DEMO-AH-01"), std::string(), std::string());
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return Zone("DEMO-AH-01", 2) && Zone("DEMO-AH-01", 2)->strName == "Zone 3 west"; },
-        "the zone's new name", [&] { return Zone("DEMO-AH-01", 2) ? Zone("DEMO-AH-01", 2)->strName : QString(); }));
+        "the zone's new name",
+        [&] { return Zone("DEMO-AH-01", 2) ? Zone("DEMO-AH-01", 2)->strName : QString(); }));
     EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0) << "the host stays on the board";
 }
 
@@ -560,7 +560,8 @@ TEST_F(AlarmHostSim, TheZonesShowTheirStatesBeforeAnyCommand)
     ShowDepartment();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nDisArm == 4; }, "four disarmed zones",
                                    [&] { return m_page->Counts().nDisArm; }));
-    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("DisArm:%0").arg(4), Counter(QAlarmHostTitleControlWnd::BtnDisArm));
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("DisArm:%0").arg(4),
+              Counter(QAlarmHostTitleControlWnd::BtnDisArm));
     for (size_t k = 0; k < 4; ++k) {
         ASSERT_NE(nullptr, Zone("DEMO-AH-01", k));
         EXPECT_EQ(AHOST_STATE_DISARM, Zone("DEMO-AH-01", k)->nArm) << "zone " << k;
@@ -895,8 +896,7 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     EXPECT_EQ(expected, pVideo->Channels());
     ASSERT_EQ(64, pVideo->CellCount());
     ASSERT_EQ(40, pVideo->CameraList().size());
-    EXPECT_TRUE(pVideo->CameraList().at(39).endsWith("Wall 40"))
-        << pVideo->CameraList().at(39).toStdString();
+    EXPECT_TRUE(pVideo->CameraList().at(39).endsWith("Wall 40")) << pVideo->CameraList().at(39).toStdString();
     EXPECT_EQ("Zone 4", pVideo->TitleText());
 
     // Eight by eight, all the same size: cell 8 starts the second row, cell 63 ends the last.
@@ -924,7 +924,8 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     for (int i = 0; i < 40; ++i)
         if (pVideo->FrameCount(i) == 0)
             notes << QString("cell %1: %2").arg(i).arg(pVideo->CellNote(i));
-    EXPECT_TRUE(notes.isEmpty()) << "all forty play from the site's media: " << notes.join("; ").toStdString();
+    EXPECT_TRUE(notes.isEmpty()) << "all forty play from the site's media: "
+                                 << notes.join("; ").toStdString();
     for (int i = 40; i < 64; ++i) {
         EXPECT_EQ(0, pVideo->FrameCount(i)) << "spare cell " << i;
         EXPECT_TRUE(pVideo->CellNote(i).isEmpty()) << "spare cell " << i;
@@ -1012,8 +1013,8 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowFollowsTheLinksOfItsOwnZoneUntilThePa
 
     // Released, the page closes the window and forgets it: a rights change, queued to the page
     // like every listener call, leaves the board and the window as the release left them.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->Model()->rowCount() > 0; },
-                                   "the board's rows"));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_page->Board()->Model()->rowCount() > 0; }, "the board's rows"));
     const int nRows = m_page->Board()->Model()->rowCount();
     EXPECT_EQ(0, m_page->Release());
     EXPECT_FALSE(pVideo->isVisible());

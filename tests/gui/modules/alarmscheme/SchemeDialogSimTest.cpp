@@ -26,10 +26,10 @@
 #include "SchemeSimFixture.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/XMLAlarmParser.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/CSchemePackage.h"
 #include "gui/modules/alarmscheme/QAlarmMultiSetPanels.h"
@@ -69,7 +69,6 @@ protected:
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().schemes.size();
     }
-
 };
 
 // What the wizard made, the way it comes back from the platform.
@@ -234,7 +233,8 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     ExpectSameScheme(made, *list->Book()->Record("Night-watch"));
     const int shown = RowOf(list, "Night-watch");
     ASSERT_GE(shown, 0);
-    EXPECT_TRUE(list->Table()->visualRect(list->Model()->index(shown, QAlarmSchemeListDlg::COL_NAME)).isValid())
+    EXPECT_TRUE(
+        list->Table()->visualRect(list->Model()->index(shown, QAlarmSchemeListDlg::COL_NAME)).isValid())
         << "the table shows the row";
     EXPECT_EQ(1, [&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
@@ -269,13 +269,14 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     ASSERT_EQ(1, wizard->m_nCurPage) << LastBox().toStdString();
     QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
     QDeviceTreeWnd* tree = sources->DeviceTree();
-    ASSERT_TRUE(live_test::WaitFor([&] { return tree->FindItemById("DEMO-NVR-01$1$0$3") && tree->FindItemById(kRightless); }));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return tree->FindItemById("DEMO-NVR-01$1$0$3") && tree->FindItemById(kRightless); }));
     ASSERT_TRUE(guitest::TreeBuilt(tree->TreeCtrl()));
     const auto tick = [&](std::initializer_list<int> types) {
         for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
             if ((*it)->parent())
-                (*it)->setCheckState(0, std::find(types.begin(), types.end(), (*it)->data(0, Qt::UserRole).toInt()) !=
-                                                types.end()
+                (*it)->setCheckState(0, std::find(types.begin(), types.end(),
+                                                  (*it)->data(0, Qt::UserRole).toInt()) != types.end()
                                             ? Qt::Checked
                                             : Qt::Unchecked);
     };
@@ -299,7 +300,8 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     }
     EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {16, -1}}), made);
     EXPECT_EQ(5, sources->SourceModel()->rowCount());
-    EXPECT_TRUE(m_services->Notices().isEmpty()) << "types a channel cannot raise are passed over without a word";
+    EXPECT_TRUE(m_services->Notices().isEmpty())
+        << "types a channel cannot raise are passed over without a word";
     tree->SetItemCheckById("DEMO-NVR-01", false);
 
     // The zone without the right is unchecked and left out, and said so.
@@ -325,7 +327,8 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
     AttachPageServices(&dlg, m_services);
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     QAlarmSchemeListDlg* list = dlg.List();
-    ASSERT_TRUE(live_test::WaitFor([&] { return RowOf(list, "Demo watch") >= 0 && list->Book()->Record("Demo watch"); }));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return RowOf(list, "Demo watch") >= 0 && list->Book()->Record("Demo watch"); }));
 
     // A sound document to spoil: the demo scheme under another name.
     AlarmSchemeData data;
@@ -394,7 +397,8 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
     list->ImportFrom(path);
     EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-one"); }));
-    EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(), list->Book()->Record("Fine-one")->sources.size());
+    EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(),
+              list->Book()->Record("Fine-one")->sources.size());
 }
 
 }  // namespace
@@ -447,7 +451,8 @@ TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
     EXPECT_TRUE(list->Book()->IsUploading("Demo watch"));
     ClickAction(list, row());
     EXPECT_EQ(QStringLiteral("Alarm scheme: Demo watch is uploading, please wait a moment"), LastBox());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0; }));
     EXPECT_EQ(0, list->Book()->Row("Demo watch")->status);
 
     // Without a template it does not launch again; a template chosen in its cell is saved.
@@ -464,7 +469,8 @@ TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
     }));
     EXPECT_EQ(QStringLiteral("Workdays"), list->Model()->item(row(), QAlarmSchemeListDlg::COL_TIME)->text());
     ClickAction(list, row());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 1; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 1; }));
     skin_test::Save(dlg.grab().toImage(), "alarmscheme-list-launched");
 
     // Closed all at once from the header's panel, then deleted.
@@ -473,11 +479,13 @@ TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
     EXPECT_FALSE(list->TemplatePanel()->isVisible());
     list->SetMultiStatus(0);
     EXPECT_TRUE(list->IsMultiSetReady());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0; }));
     list->Model()->item(row(), 0)->setCheckState(Qt::Checked);
     QTest::mouseClick(list->Button("m_btnDel"), Qt::LeftButton);
     EXPECT_EQ(nullptr, list->Book()->Row("Demo watch"));
-    ASSERT_TRUE(live_test::WaitFor([&] { return StoredCount() == 0 && !list->Book()->IsUploading("Demo watch"); }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return StoredCount() == 0 && !list->Book()->IsUploading("Demo watch"); }));
     EXPECT_EQ(0, list->Model()->rowCount());
     QTest::mouseClick(list->Button("m_btnExport"), Qt::LeftButton);
     EXPECT_EQ(QStringLiteral("Please add alarm scheme firstly."), LastBox());

@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "SchemeSimFixture.h"
-#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
@@ -127,11 +127,13 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     dlg.show();
     QAlarmSchemeListDlg* list = dlg.List();
     QAlarmSchemeConfigDlg* wizard = dlg.Wizard();
-    ASSERT_TRUE(live_test::WaitFor([&] { return RowOf(list, "Demo watch") >= 0 && Settled(list, "Demo watch"); }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return RowOf(list, "Demo watch") >= 0 && Settled(list, "Demo watch"); }));
 
     // The demo scheme's first source shows its two cameras and the siren.
     {
-        const QModelIndex demo = list->Model()->index(RowOf(list, "Demo watch"), QAlarmSchemeListDlg::COL_NAME);
+        const QModelIndex demo =
+            list->Model()->index(RowOf(list, "Demo watch"), QAlarmSchemeListDlg::COL_NAME);
         list->OnTableViewAlarmSchemeClicked(demo);
         list->OnDoubleClickedAlarmScheme(demo);
         ASSERT_TRUE(wizard->isVisible());
@@ -152,7 +154,8 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
         EXPECT_EQ(QStringLiteral("Office Recorder-Siren 警笛"), Cell(action, 0, 1));
         EXPECT_EQ(QStringLiteral("Yes"), Cell(action, 0, 2));
         EXPECT_EQ(QStringLiteral("30"), Cell(action, 0, 3));
-        ASSERT_TRUE(live_test::WaitFor([&] { return video->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2"); }));
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return video->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2"); }));
         ASSERT_TRUE(guitest::TreeBuilt(video->DeviceTree()->TreeCtrl()));
         skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-links-demo");
         links->OutputButton()->click();
@@ -207,7 +210,8 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
     // Two types ticked in the type tree make two sources of the camera.
     for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
-        if ((*it)->parent() && ((*it)->data(0, Qt::UserRole).toInt() == 1 || (*it)->data(0, Qt::UserRole).toInt() == 3))
+        if ((*it)->parent() &&
+            ((*it)->data(0, Qt::UserRole).toInt() == 1 || (*it)->data(0, Qt::UserRole).toInt() == 3))
             (*it)->setCheckState(0, Qt::Checked);
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     ASSERT_EQ(2, sources->SourceModel()->rowCount());
@@ -227,7 +231,8 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     QAlarmSchemeLinkVideoDlg* video = links->VideoPage();
     ASSERT_TRUE(live_test::WaitFor([&] {
         return video->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2") &&
-               video->DeviceTree()->FindItemById("DEMO-IPC-01$1$0$0") && video->DeviceTree()->FindItemById(kPresetCamera);
+               video->DeviceTree()->FindItemById("DEMO-IPC-01$1$0$0") &&
+               video->DeviceTree()->FindItemById(kPresetCamera);
     }));
     ASSERT_TRUE(video->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$2", true));
     ASSERT_TRUE(video->DeviceTree()->SetItemCheckById("DEMO-IPC-01$1$0$0", true));
@@ -402,7 +407,8 @@ TEST_F(SchemeLinkSimTest, ABaysLinkedCamerasAreAddedByTheLinkChannelButton)
     video->LinkChannelButton()->click();
     EXPECT_TRUE(linked().empty());
 
-    // The bay's linked cameras, in their order, with the box's stay time; the one gone from the platform is left out.
+    // The bay's linked cameras, in their order, with the box's stay time; the one gone from the platform is
+    // left out.
     ClickSource(links, 0);
     video->StayEdit()->setText(QStringLiteral("45"));
     video->LinkChannelButton()->click();
@@ -410,7 +416,8 @@ TEST_F(SchemeLinkSimTest, ABaysLinkedCamerasAreAddedByTheLinkChannelButton)
     ASSERT_EQ(2, video->Model()->rowCount());
     EXPECT_EQ(QStringLiteral("45"), Cell(video, 0, 3));
     wizard.LockConfigAlarmScheme();
-    EXPECT_EQ(2u, wizard.GetConfigAlarmScheme()->sources.front().linkVideos.size()) << "written into the source";
+    EXPECT_EQ(2u, wizard.GetConfigAlarmScheme()->sources.front().linkVideos.size())
+        << "written into the source";
     wizard.UnLockConfigAlarmScheme();
     wizard.UnInit();
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 
 #include <vector>
 

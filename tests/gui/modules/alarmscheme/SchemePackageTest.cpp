@@ -196,7 +196,8 @@ TEST_F(SchemePackageTest, EveryCutOrChangedByteOfAFileIsHandled)
             EXPECT_EQ(whole, texts) << cut;
         } else {
             ASSERT_LT(texts.size(), whole.size()) << cut;
-            EXPECT_TRUE(std::equal(texts.begin(), texts.end(), whole.begin())) << "a row before the cut, " << cut;
+            EXPECT_TRUE(std::equal(texts.begin(), texts.end(), whole.begin()))
+                << "a row before the cut, " << cut;
         }
     }
     std::vector<std::string> texts;

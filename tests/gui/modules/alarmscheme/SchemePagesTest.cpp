@@ -98,27 +98,67 @@ TEST_F(SchemePagesTest, GlobalCheckRefusesInTheOrderOfItsRulesWithTheirCodes)
         const char* message;
     } kCases[] = {
         {"empty name", QString(), QString(), {}, 3, "Be true that the schemeName is not empty."},
-        {"spaces only", QStringLiteral("   "), QString(), {}, 3, "Be true that the schemeName is not include space."},
-        {"refused character", QStringLiteral("a&b"), QString(), {}, 3,
+        {"spaces only",
+         QStringLiteral("   "),
+         QString(),
+         {},
+         3,
+         "Be true that the schemeName is not include space."},
+        {"refused character",
+         QStringLiteral("a&b"),
+         QString(),
+         {},
+         3,
          "Be true that the schemeName is not include \\%\"&<>'"},
-        {"51 characters", longName, QString(), {}, 3, "Be true that the length of schemeName is not more than 50"},
+        {"51 characters",
+         longName,
+         QString(),
+         {},
+         3,
+         "Be true that the length of schemeName is not more than 50"},
         {"50 characters pass", longName.left(50), QString(), {}, 0, ""},
-        {"description quote", QStringLiteral("ok"), QStringLiteral("it's"), {}, 3,
+        {"description quote",
+         QStringLiteral("ok"),
+         QStringLiteral("it's"),
+         {},
+         3,
          "Be true that the schemeDsc is not include \\%\"&<>'"},
-        {"256-character description", QStringLiteral("ok"), longDesc, {}, 3,
+        {"256-character description",
+         QStringLiteral("ok"),
+         longDesc,
+         {},
+         3,
          "Be true that the length of schemeDsc is not more than 255"},
-        {"name in use", QStringLiteral("Listed"), QString(), {}, 2,
+        {"name in use",
+         QStringLiteral("Listed"),
+         QString(),
+         {},
+         2,
          "The shcheme name has used, please use other name!"},
-        {"a section ending before it begins", QStringLiteral("ok"), QString(),
-         {{QTime(10, 0), QTime(8, 0)}}, 8, "Please check the begin time is less than end time of time section[1]"},
-        {"sections that touch", QStringLiteral("ok"), QString(),
-         {{QTime(8, 0), QTime(10, 0)}, {QTime(10, 0), QTime(12, 0)}}, 8,
+        {"a section ending before it begins",
+         QStringLiteral("ok"),
+         QString(),
+         {{QTime(10, 0), QTime(8, 0)}},
+         8,
+         "Please check the begin time is less than end time of time section[1]"},
+        {"sections that touch",
+         QStringLiteral("ok"),
+         QString(),
+         {{QTime(8, 0), QTime(10, 0)}, {QTime(10, 0), QTime(12, 0)}},
+         8,
          "Please check the begin time and end time has repeat of time section[1] and [2]"},
-        {"a later section inside an earlier one", QStringLiteral("ok"), QString(),
-         {{QTime(8, 0), QTime(10, 0)}, {QTime(12, 0), QTime(14, 0)}, {QTime(13, 0), QTime(13, 30)}}, 8,
+        {"a later section inside an earlier one",
+         QStringLiteral("ok"),
+         QString(),
+         {{QTime(8, 0), QTime(10, 0)}, {QTime(12, 0), QTime(14, 0)}, {QTime(13, 0), QTime(13, 30)}},
+         8,
          "Please check the begin time and end time has repeat of time section[3] and [2]"},
-        {"a second apart", QStringLiteral("ok"), QString(),
-         {{QTime(8, 0), QTime(10, 0)}, {QTime(10, 0, 1), QTime(12, 0)}}, 0, ""},
+        {"a second apart",
+         QStringLiteral("ok"),
+         QString(),
+         {{QTime(8, 0), QTime(10, 0)}, {QTime(10, 0, 1), QTime(12, 0)}},
+         0,
+         ""},
     };
     // The list provider of the wizard names one scheme.
     struct Listed : IAlarmSchemeListProvider {
@@ -562,8 +602,8 @@ TEST(LinkActionTree, ShowsOnlyAlarmOutputNodesOfItsKinds)
         bool noChild;
         bool shown;
     } kCases[] = {
-        {0, 1849, false, false}, {0, 1850, false, true}, {0, 1867, false, true}, {0, 1868, false, false},
-        {0, 1906, false, true},  {0, 1801, false, false}, {0, 1, false, true},   {5, -1, true, false},
+        {0, 1849, false, false}, {0, 1850, false, true},  {0, 1867, false, true}, {0, 1868, false, false},
+        {0, 1906, false, true},  {0, 1801, false, false}, {0, 1, false, true},    {5, -1, true, false},
         {901, -1, true, true},   {5, -1, false, true},
     };
     for (const auto& c : kCases)
@@ -581,8 +621,8 @@ TEST(SchemeTips, NamesFromThePlatformShowAsWrittenInTheirTips)
     const auto shown = [](const QString& tip) {
         return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     };
-    for (const QString& name : {QString("Gate A & B"), QString("<b>Hall</b>"), QString("<img src=x> 大门"),
-                                QString(300, 'n')})
+    for (const QString& name :
+         {QString("Gate A & B"), QString("<b>Hall</b>"), QString("<img src=x> 大门"), QString(300, 'n')})
         EXPECT_EQ(name, shown(GXM::PlainTip(name))) << name.toStdString();
     EXPECT_TRUE(GXM::PlainTip(QString()).isEmpty()) << "no tip for no text";
 }

@@ -15,13 +15,13 @@
 
 #include "gui/common/AlarmStateTexts.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
-#include "gui/common/QSkinPalette.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
@@ -91,7 +91,10 @@ TEST(SchemeIds, EachIdIsLaterThanTheLastOne)
     const struct {
         int64_t now;
         int64_t issued;
-    } kCases[] = {{1767000000, 1767000000}, {1767000000, 1767000001}, {1766999990, 1767000002}, {1767000100, 1767000100}};
+    } kCases[] = {{1767000000, 1767000000},
+                  {1767000000, 1767000001},
+                  {1766999990, 1767000002},
+                  {1767000100, 1767000100}};
     for (const auto& c : kCases)
         EXPECT_EQ(c.issued, book.NewSchemeId(c.now)) << c.now;
 }
@@ -147,7 +150,8 @@ TEST_F(SchemeWizardTest, StepsShowTheirButtonsAndGoForwardOnlyPastTheirChecks)
     QSignalSpy saved(&m_wizard, &QAlarmSchemeConfigDlg::sgnSaveDone);
     Decline(true);
     QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
-    EXPECT_EQ(QStringLiteral("Are you sure not config the alarm source and link info to continue?"), LastBox());
+    EXPECT_EQ(QStringLiteral("Are you sure not config the alarm source and link info to continue?"),
+              LastBox());
     EXPECT_EQ(1, m_wizard.m_nCurPage);
     EXPECT_EQ(0, saved.count());
     // OK saves without asking about links.
@@ -263,7 +267,8 @@ TEST_F(SchemeWizardTest, ASourcesSpokenTextIsKeptOnlyWhenItDiffersFromItsDefault
     // An own text is kept; the default text, typed back, keeps nothing.
     page->SoundEdit()->setText(QStringLiteral("Front gate opened"));
     EXPECT_EQ("Front gate opened", first.soundFile);
-    EXPECT_TRUE(m_wizard.GetConfigAlarmScheme()->sources.back().soundFile.empty()) << "only the selected source";
+    EXPECT_TRUE(m_wizard.GetConfigAlarmScheme()->sources.back().soundFile.empty())
+        << "only the selected source";
     page->SoundEdit()->setText(MakeAlarmText(first.alarmType, first.displayName));
     EXPECT_TRUE(first.soundFile.empty());
     pick(1);

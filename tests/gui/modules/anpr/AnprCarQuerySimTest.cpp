@@ -77,7 +77,8 @@ std::string FormTime(int64_t seconds)
 int Rows(const std::string& html)
 {
     int n = 0;
-    for (size_t at = html.find("class=\"car\""); at != std::string::npos; at = html.find("class=\"car\"", at + 1))
+    for (size_t at = html.find("class=\"car\""); at != std::string::npos;
+         at = html.find("class=\"car\"", at + 1))
         ++n;
     return n;
 }
@@ -103,7 +104,8 @@ TEST(AnprCarRecordPage, TheFormSelectsBySpanAndPlateAndPagesByTwenty)
              Case{"page=-2", 45, 20, "P144", "P144"},
              Case{"plate=p12", 10, 10, "P129", "P129"},
              Case{"start=" + FormTime(base + 40 * 60), 5, 5, "P144", "P144"},
-             Case{"start=" + FormTime(base + 10 * 60) + "&end=" + FormTime(base + 19 * 60), 10, 10, "P119", "P119"},
+             Case{"start=" + FormTime(base + 10 * 60) + "&end=" + FormTime(base + 19 * 60), 10, 10, "P119",
+                  "P119"},
              // A day the month lacks is not used.
              Case{"start=2026-02-30+10%3A00&plate=P14", 5, 5, "P144", "P144"},
              Case{"plate=" + std::string(40, 'P'), 0, 0, "", ""},
@@ -125,10 +127,13 @@ TEST(AnprCarRecordPage, TheFormSelectsBySpanAndPlateAndPagesByTwenty)
     }
     const platformsim::CarQuery bad = platformsim::ParseCarQuery("start=2026-02-30+10%3A00");
     EXPECT_EQ("2026-02-30 10:00", bad.error);
-    EXPECT_NE(std::string::npos, platformsim::CarRecordPageHtml(records, "en", "h:1", bad).find("id=\"error\""));
-    EXPECT_EQ(platformsim::CarQuery::kPlateMax, platformsim::ParseCarQuery("plate=" + std::string(40, 'P')).plate.size());
+    EXPECT_NE(std::string::npos,
+              platformsim::CarRecordPageHtml(records, "en", "h:1", bad).find("id=\"error\""));
+    EXPECT_EQ(platformsim::CarQuery::kPlateMax,
+              platformsim::ParseCarQuery("plate=" + std::string(40, 'P')).plate.size());
     // The second page links to the first and the third, keeping the form's values.
-    const std::string second = platformsim::CarRecordPageHtml(records, "en", "h:1", platformsim::ParseCarQuery("page=2&plate=P1"));
+    const std::string second =
+        platformsim::CarRecordPageHtml(records, "en", "h:1", platformsim::ParseCarQuery("page=2&plate=P1"));
     EXPECT_NE(std::string::npos, second.find("plate=P1&amp;page=1"));
     EXPECT_NE(std::string::npos, second.find("plate=P1&amp;page=3"));
     EXPECT_NE(std::string::npos, second.find("45 records, page 2 of 3"));
@@ -142,9 +147,13 @@ TEST(AnprCarRecordPage, TheExportListsTheSelectionAndNoCellRunsAsAFormula)
         {"B$1$0$0", "Gate In", "Z9", 1764560200, ""},
     };
     const std::string csv = platformsim::CarRecordCsv(records, platformsim::ParseCarQuery("plate=1"));
-    const std::string when = QDateTime::fromSecsSinceEpoch(1764560000).toString("yyyy-MM-dd hh:mm:ss").toStdString();
-    const std::string later = QDateTime::fromSecsSinceEpoch(1764560100).toString("yyyy-MM-dd hh:mm:ss").toStdString();
-    EXPECT_EQ("bay,plate,time\r\n\"Gate \"\"Out\"\"\",A1," + later + "\r\n\"Gate, In\",'=1+2," + when + "\r\n", csv);
+    const std::string when =
+        QDateTime::fromSecsSinceEpoch(1764560000).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    const std::string later =
+        QDateTime::fromSecsSinceEpoch(1764560100).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    EXPECT_EQ(
+        "bay,plate,time\r\n\"Gate \"\"Out\"\"\",A1," + later + "\r\n\"Gate, In\",'=1+2," + when + "\r\n",
+        csv);
 }
 
 class AnprCarQuerySim : public ::testing::Test {
@@ -160,9 +169,9 @@ protected:
                 {"DEMO-BAY-01$1$0$0", "Gate In", "A12345", 1764560000, ""},
                 {"DEMO-BAY-01$1$0$1", "Gate Out", "<b>&X", 1764560100, ""},
             };
-            return platformsim::CarRecordPageHtml(records,
-                                                  query.find("locale=en") != std::string::npos ? "en" : "zh-cn",
-                                                  host, platformsim::ParseCarQuery(query));
+            return platformsim::CarRecordPageHtml(
+                records, query.find("locale=en") != std::string::npos ? "en" : "zh-cn", host,
+                platformsim::ParseCarQuery(query));
         });
         m_sim.SetWebAddrs(host);
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));

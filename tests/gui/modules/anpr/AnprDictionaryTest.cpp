@@ -62,8 +62,12 @@ TEST(AnprDictionary, RegionsComeFromTheFilesSectionByThePlatesFirstTwoCharacters
         const char* plate;
         const char* region;
     } cases[] = {
-        {u8"浙A12345", u8"杭州"}, {u8"京A", u8"北京"},  {"KA-0001", "North, Gate"},
-        {"KB-0001", ""},          {"KC-0001", ""},       {"", ""},
+        {u8"浙A12345", u8"杭州"},
+        {u8"京A", u8"北京"},
+        {"KA-0001", "North, Gate"},
+        {"KB-0001", ""},
+        {"KC-0001", ""},
+        {"", ""},
         {"K", ""},
     };
     for (const Case& c : cases)
@@ -85,9 +89,11 @@ TEST(AnprDictionary, RegionsComeFromTheFilesSectionByThePlatesFirstTwoCharacters
 TEST(AnprDictionary, TheShippedRegionsAreReadToTheirLastLine)
 {
     const CAnprDictionary shipped(QString(KVA_SOURCE_DIR) + "/gui/modules/anpr/data/AscriptionOfCar.ini");
-    const std::pair<const char*, const char*> cases[] = {
-        {u8"京A12345", u8"北京市"}, {u8"苏E00001", u8"江苏省苏州市"}, {"KA-0001", "Demo County A"},
-        {"KZ-0001", "Demo County Z"}, {"ZZ-0001", ""}};
+    const std::pair<const char*, const char*> cases[] = {{u8"京A12345", u8"北京市"},
+                                                         {u8"苏E00001", u8"江苏省苏州市"},
+                                                         {"KA-0001", "Demo County A"},
+                                                         {"KZ-0001", "Demo County Z"},
+                                                         {"ZZ-0001", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(QString::fromUtf8(c.second), shipped.GetRegion(QString::fromUtf8(c.first))) << c.first;
 }

@@ -246,8 +246,9 @@ TEST_F(AnprEntranceSim, BaysWithoutRightOrOffLineShowWhyAndBadNoticesDoNoHarm)
     markup.imageUrl = "pts:/no-such-picture.jpg";
     SendAndWait(pView, markup);
     EXPECT_EQ(QString::fromStdString(markup.owner), Cell(pView, 0, QANPRForEntrance::ColOwner));
-    EXPECT_TRUE(live_test::WaitFor(
-        [&] { return pView->PictureMessage() == QANPRForEntrance::tr("The car's picture could not be loaded"); }));
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return pView->PictureMessage() == QANPRForEntrance::tr("The car's picture could not be loaded");
+    }));
     EXPECT_EQ(QStringLiteral("/no-such-picture.jpg"), pView->PictureUrl().path());
     platformsim::SimEntranceDemo::Car away = m_demo.MakeCar(kEntrance, 21);
     away.imageUrl = "pts:http://203.0.113.9/x.jpg";

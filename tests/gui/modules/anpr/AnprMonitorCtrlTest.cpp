@@ -112,8 +112,14 @@ TEST(AnprSplit, TheAspectBoxShapesEveryWindowsPicturesAndTheFullScreenButtonLift
         int nScale;
         QRect rect;
     } cases[] = {
-        {0, area}, {1, QRect(50, 0, 300, 300)}, {2, area}, {3, QRect(87, 0, 225, 300)},
-        {6, QRect(0, 37, 400, 225)}, {7, QRect(116, 0, 168, 300)}, {8, area}, {-1, area},
+        {0, area},
+        {1, QRect(50, 0, 300, 300)},
+        {2, area},
+        {3, QRect(87, 0, 225, 300)},
+        {6, QRect(0, 37, 400, 225)},
+        {7, QRect(116, 0, 168, 300)},
+        {8, area},
+        {-1, area},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rect, GXM::QBayPicWnd::ScaledRect(area, c.nScale)) << c.nScale;
@@ -214,8 +220,9 @@ TEST(AnprCarList, HeadersAndSnapTimesAreNeverCut)
     page.resize(1400, 300);
     pList->resize(1400, 300);
     ASSERT_TRUE(live_test::Show(page, 1400, 300));
-    page.setStyleSheet(QStringLiteral("QTableWidget { font-size: 15px; } "
-                                      "QHeaderView::section { font-size: 15px; padding: 0 8px; }"));
+    page.setStyleSheet(
+        QStringLiteral("QTableWidget { font-size: 15px; } "
+                       "QHeaderView::section { font-size: 15px; padding: 0 8px; }"));
     QApplication::processEvents();
     QTableWidget* pTable = pList->Table();
     QHeaderView* pHeader = pTable->horizontalHeader();
@@ -236,10 +243,18 @@ TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
         int nCount, nIndex;
         QRectF rect;
     } cases[] = {
-        {1, 0, {0, 0, 1, 1}},         {2, 1, {0.5, 0, 0.5, 1}},     {3, 2, {0, 0.5, 0.5, 0.5}},
-        {4, 3, {0.5, 0.5, 0.5, 0.5}}, {5, 4, {t, 0.5, t, 0.5}},     {6, 2, {2 * t, 0, t, 0.5}},
-        {7, 6, {0, 2 * t, t, t}},     {9, 8, {2 * t, 2 * t, t, t}}, {0, 0, {}},
-        {10, 0, {}},                  {3, 3, {}},                   {2, -1, {}},
+        {1, 0, {0, 0, 1, 1}},
+        {2, 1, {0.5, 0, 0.5, 1}},
+        {3, 2, {0, 0.5, 0.5, 0.5}},
+        {4, 3, {0.5, 0.5, 0.5, 0.5}},
+        {5, 4, {t, 0.5, t, 0.5}},
+        {6, 2, {2 * t, 0, t, 0.5}},
+        {7, 6, {0, 2 * t, t, t}},
+        {9, 8, {2 * t, 2 * t, t, t}},
+        {0, 0, {}},
+        {10, 0, {}},
+        {3, 3, {}},
+        {2, -1, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rect, GXM::QPicViewWnd::PicSplitRect(c.nCount, c.nIndex)) << c.nCount << "/" << c.nIndex;
@@ -483,15 +498,15 @@ TEST(AnprTexts, TheModulesWordsReadAsSentencesInEnglishAndInChinese)
     };
     const Case cases[] = {
         {"anpr_en.qm",
-         {"No.", "Time", "Bay", "Plate", "Plate Color", "Car Color", "Speed (km/h)", "Offence", "Region", "Brand",
-          "Speed Limit"},
+         {"No.", "Time", "Bay", "Plate", "Plate Color", "Car Color", "Speed (km/h)", "Offence", "Region",
+          "Brand", "Speed Limit"},
          {"Pause", "Resume"},
          {"Close bay", "Close all bays", "Save pictures", "Full screen", "Share video", "Share this bay",
           "Share all bays"},
          {"Plate", "Owner", "Phone", "Car type", "Captured"}},
         {"anpr_zh_CN.qm",
-         {"序号", "时间", "卡口", "车牌", "车牌颜色", "车身颜色", "车速(公里/小时)", "违章", "车辆归属地", "品牌",
-          "限速"},
+         {"序号", "时间", "卡口", "车牌", "车牌颜色", "车身颜色", "车速(公里/小时)", "违章", "车辆归属地",
+          "品牌", "限速"},
          {"暂停", "继续"},
          {"关闭卡口", "关闭全部卡口", "保存图片", "全屏", "视频分享", "分享当前卡口", "分享全部卡口"},
          {"车牌号", "车主", "电话", "车辆类型", "抓拍时间"}},

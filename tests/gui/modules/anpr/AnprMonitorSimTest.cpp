@@ -263,7 +263,8 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
         if (m_page->Grid()->Window(i)->GetState() == GXM::QBayPicWnd::Free)
             pFree = m_page->Grid()->Window(i);
     ASSERT_NE(nullptr, pFree);
-    const std::pair<GXM::QBayPicWnd*, bool> clicks[] = {{Bay(kGateOut), false}, {pFree, false}, {Bay(kGateIn), true}};
+    const std::pair<GXM::QBayPicWnd*, bool> clicks[] = {
+        {Bay(kGateOut), false}, {pFree, false}, {Bay(kGateIn), true}};
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.first->Index());
         QTest::mouseDClick(click.first, Qt::LeftButton);
@@ -297,7 +298,8 @@ TEST_F(AnprMonitorSim, BadPassesAreShownAsPlainTextOrRefused)
         pass.plate = c.plate;
         pass.pictures = c.pictures;
         // The server takes the pass once the bay's stream has reached it.
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); }))
+            << "a stream of the bay at the server";
         ASSERT_TRUE(live_test::WaitFor([&] {
             return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(c.plate);
         }));
@@ -433,7 +435,8 @@ void ChooseFromTreeMenu(GXM::QDeviceTreeCtrl* pTree, const QPoint& row, const QS
     });
     QTest::mousePress(pTree->viewport(), Qt::RightButton, Qt::NoModifier, row);
     QTest::mouseRelease(pTree->viewport(), Qt::RightButton, Qt::NoModifier, row);
-    EXPECT_EQ(!strName.isEmpty(), bChosen) << strName.toStdString() << " in " << pShown->join(", ").toStdString();
+    EXPECT_EQ(!strName.isEmpty(), bChosen)
+        << strName.toStdString() << " in " << pShown->join(", ").toStdString();
 }
 
 TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
@@ -937,12 +940,13 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
     WaitStreaming(kGateIn);
     // The server takes the pass once the bay's stream has reached it.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 12)); })) << "a stream of the bay at the server";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 12));
+    })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) && Bay(kGateIn)->Car() != nullptr; }));
     pGrid->SelectWnd(Bay(kGateIn)->Index());
     pGrid->SavePicture();
-    EXPECT_TRUE(noticeSaid(
-        GXM::QPicPlayWnd::tr("Failed to save picture, directory created failed!")));
+    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save picture, directory created failed!")));
     EXPECT_FALSE(QDir(dir.filePath("no")).exists());
 }
 
@@ -1084,8 +1088,7 @@ TEST_F(AnprMonitorSim, ABayGoneFromTheOrganisationClosesItsWindowOnADepartmentCh
     ASSERT_NE(nullptr, Bay(kGateIn)) << "nothing closed yet";
     EXPECT_EQ(0, m_page->OnGroupChange(2, "002001"));
     EXPECT_EQ(nullptr, Bay(kGateIn));
-    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("STR_CHNL_REMOVED"),
-              pGrid->Window(0)->StateText());
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("STR_CHNL_REMOVED"), pGrid->Window(0)->StateText());
     EXPECT_NE(nullptr, Bay("DEMO-ENT-01$1$0$0")) << "a bay still there stays";
     Save("anpr-monitor-bay-removed");
 }
@@ -1119,7 +1122,8 @@ TEST_F(AnprMonitorSim, TheRuleToolGetsTheDevicesValuesOnItsInputOnly)
     ASSERT_TRUE(live_test::WaitFor([&] { return QFile::exists(strOut); }));
     QFile seen(strOut);
     ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
-    const QString strExpected = "args:0\n" + GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n";
+    const QString strExpected =
+        "args:0\n" + GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n";
     EXPECT_EQ(strExpected, QString::fromUtf8(seen.readAll()));
     EXPECT_EQ(1, m_page->RuleToolStarts());
 }
@@ -1171,15 +1175,17 @@ TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
     {
         std::unique_ptr<QMimeData> pOutside(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem));
         const QPoint at = pGrid->Window(1)->geometry().center();
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, pOutside.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, pOutside.get(), Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(pGrid, &enter);
-        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, pOutside.get(), Qt::LeftButton, Qt::NoModifier);
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, pOutside.get(), Qt::LeftButton,
+                           Qt::NoModifier);
         QApplication::sendEvent(pGrid, &dropped);
         EXPECT_EQ(nullptr, Bay(kGateOut)) << "a payload from outside the program opens nothing";
     }
     auto* pForeign = new QMimeData;
-    pForeign->setData("QTreeWnd-Dragdrop", QByteArray::number(quintptr(pGrid)) + "," +
-                                               QByteArray::number(quintptr(pItem)));
+    pForeign->setData("QTreeWnd-Dragdrop",
+                      QByteArray::number(quintptr(pGrid)) + "," + QByteArray::number(quintptr(pItem)));
     drop(pForeign, 1);
     auto* pText = new QMimeData;
     pText->setText(kGateOut);
@@ -1275,7 +1281,8 @@ TEST_F(AnprMonitorSim, EachKindOfTreeNodeGetsItsOwnMenuItems)
         {"a shown bay", kGateIn, GXM::TREE_TYPE_BAY, 1, true, M::kOtherItems | M::kCloseBay, true, true},
         {"a bay whose lowest status bit is set", kGateOut, GXM::TREE_TYPE_BAY_VIDEO, 3, true,
          M::kOtherItems | M::kCloseBay, false, true},
-        {"a bay off line", kGateOut, GXM::TREE_TYPE_BAY, 2, true, M::kOtherItems | M::kCloseBay, false, false},
+        {"a bay off line", kGateOut, GXM::TREE_TYPE_BAY, 2, true, M::kOtherItems | M::kCloseBay, false,
+         false},
         {"a bay of an analysis device", "DEMO-ANA-01$1$0$0", GXM::TREE_TYPE_BAY, 1, true,
          M::kOtherItems | M::kCloseBay | M::kShowIvsChnl, false, true},
         {"the same without the tool", "DEMO-ANA-01$1$0$0", GXM::TREE_TYPE_BAY, 1, false,
@@ -1313,7 +1320,8 @@ TEST_F(AnprMonitorSim, EachKindOfTreeNodeGetsItsOwnMenuItems)
     const QString strOut = dir.filePath("seen.txt");
     QFile script(strTool);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(("#!/bin/sh\ncat > '" + strOut + ".part'\nmv '" + strOut + ".part' '" + strOut + "'\n").toUtf8());
+    script.write(
+        ("#!/bin/sh\ncat > '" + strOut + ".part'\nmv '" + strOut + ".part' '" + strOut + "'\n").toUtf8());
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_page->SetRuleToolPath(strTool);
@@ -1333,7 +1341,8 @@ TEST_F(AnprMonitorSim, EachKindOfTreeNodeGetsItsOwnMenuItems)
     ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetDeviceInfo("DEMO-ANA-01", device));
     QFile seen(strOut);
     ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
-    EXPECT_EQ(GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n", QString::fromUtf8(seen.readAll()));
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n",
+              QString::fromUtf8(seen.readAll()));
     Save("anpr-monitor-rule-tool-node");
 }
 
@@ -1394,7 +1403,9 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
     WaitStreaming(kGateIn);
     // The server takes the pass once the bay's stream has reached it.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 5)); })) << "a stream of the bay at the server";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 5));
+    })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
     ASSERT_EQ(pGrid->Window(0), Bay(kGateIn));
@@ -1434,10 +1445,14 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(3)->GetState());
     // Cars keep reaching the bay in its new window.
     // The server takes the pass once the bay's stream has reached it.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 6)); })) << "a stream of the bay at the server";
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(
-                                                  platformsim::SimAnprServer::MakePass(kGateIn, 6).plate); }));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 6));
+    })) << "a stream of the bay at the server";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Bay(kGateIn)->Car() &&
+               Bay(kGateIn)->Car()->strPlate ==
+                   QString::fromStdString(platformsim::SimAnprServer::MakePass(kGateIn, 6).plate);
+    }));
     EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
     Save("anpr-monitor-windows-swapped");
 }
@@ -1745,8 +1760,9 @@ TEST_F(AnprMonitorSim, BaysClosedAtAPictureServerOutageComeBackWithTheBatchStatu
     });
     Start(300);
     GXM::QDeviceInfoListener notices;
-    QObject::connect(&notices, &GXM::QDeviceInfoListener::sgnBayBatDevStatusNotify, m_page.get(),
-                     [this] { m_page->ReopenBays(); }, Qt::QueuedConnection);
+    QObject::connect(
+        &notices, &GXM::QDeviceInfoListener::sgnBayBatDevStatusNotify, m_page.get(),
+        [this] { m_page->ReopenBays(); }, Qt::QueuedConnection);
     ASSERT_EQ(0, m_init->OwnDeviceInfo()->AddListener(&notices));
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
     pGrid->SelectWnd(2);

@@ -64,8 +64,8 @@
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
-#include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QBarChart.h"
+#include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
@@ -286,13 +286,16 @@ TEST(DiagnosisModule, ItsWindowsOpenAtTheirFormsSizes)
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, c.shown) << c.pszWhat;
     // Shown, they keep their sizes: their contents fit.
-    for (QWidget* pWindow : {static_cast<QWidget*>(pList->History()), static_cast<QWidget*>(pList->LiveWindow()),
-                             static_cast<QWidget*>(pList->PlaybackWindow())}) {
+    for (QWidget* pWindow :
+         {static_cast<QWidget*>(pList->History()), static_cast<QWidget*>(pList->LiveWindow()),
+          static_cast<QWidget*>(pList->PlaybackWindow())}) {
         pWindow->show();
         QApplication::processEvents();
         EXPECT_EQ(pWindow->geometry().size(), pWindow->size()) << pWindow->objectName().toStdString();
-        EXPECT_LE(pWindow->minimumSizeHint().width(), pWindow->width()) << pWindow->objectName().toStdString();
-        EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height()) << pWindow->objectName().toStdString();
+        EXPECT_LE(pWindow->minimumSizeHint().width(), pWindow->width())
+            << pWindow->objectName().toStdString();
+        EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height())
+            << pWindow->objectName().toStdString();
         pWindow->hide();
     }
     // The history's title row closes it; it has no frame of the window system's.
@@ -510,9 +513,9 @@ TEST_F(DiagnosisOnThePlatform, TheWrappersChannelFilterNarrowsTheLastAnswerItemB
     const LASTCOUNTRES held = pWrapper->LastVerdicts();
     ASSERT_EQ(nHeld, held.size());
     LASTCOUNTRES got;
-    const QMetaObject::Connection watch = QObject::connect(
-        pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, m_module.get(),
-        [&](const LASTCOUNTRES& result) { got = result; });
+    const QMetaObject::Connection watch =
+        QObject::connect(pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, m_module.get(),
+                         [&](const LASTCOUNTRES& result) { got = result; });
     const auto ids = [](const LASTCOUNTRES& rows) {
         QStringList out;
         for (const ChnVerdict& v : rows)
@@ -520,7 +523,8 @@ TEST_F(DiagnosisOnThePlatform, TheWrappersChannelFilterNarrowsTheLastAnswerItemB
         return out;
     };
     DIAGNOSEFILTER lostOnly;
-    lostOnly.highLight = lostOnly.lowLight = lostOnly.colourCast = lostOnly.contrast = lostOnly.resolution = 0;
+    lostOnly.highLight = lostOnly.lowLight = lostOnly.colourCast = lostOnly.contrast = lostOnly.resolution =
+        0;
     lostOnly.showType = 1;
     QStringList lost;
     for (const ChnVerdict& v : held)
@@ -543,12 +547,9 @@ TEST_F(DiagnosisOnThePlatform, TheWrappersChannelFilterNarrowsTheLastAnswerItemB
         QStringList expected;
         int nShownItems;
     } cases[] = {
-        {"video lost only, abnormal only", lostOnly, lost, 1},
-        {"no item", none, all, 0},
-        {"no item, abnormal only", noneAbnormal, {}, 0},
-        {"no item, failed only", noneFailed, {}, 0},
-        {"a keyword the stranger cannot hold", named, {}, 6},
-        {"a keyword no name holds", unnamed, {}, 6},
+        {"video lost only, abnormal only", lostOnly, lost, 1}, {"no item", none, all, 0},
+        {"no item, abnormal only", noneAbnormal, {}, 0},       {"no item, failed only", noneFailed, {}, 0},
+        {"a keyword the stranger cannot hold", named, {}, 6},  {"a keyword no name holds", unnamed, {}, 6},
         {"nothing left out", DIAGNOSEFILTER(), all, 6},
     };
     for (const auto& c : cases) {
@@ -754,7 +755,8 @@ TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsAllItsVerdicts)
     EXPECT_NEAR(static_cast<double>(time(nullptr)), std::stod(until), 60);
     EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->text(),
               pHistory->ChannelLabel()->toolTip());
-    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColDevice)->text(), pHistory->DeviceLabel()->toolTip());
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColDevice)->text(),
+              pHistory->DeviceLabel()->toolTip());
 }
 
 // The history's filters narrow the channel's last history without asking the
@@ -787,7 +789,8 @@ TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
                 held.push_back(Fields(entry));
     }
     pList->ShowHistory(row);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == static_cast<int>(held.size()); }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pHistory->Model()->rowCount() == static_cast<int>(held.size()); }));
     const QVector<int> counts = pHistory->Counts();
     const size_t asked = m_sim.Requests().size();
     // Held as camera, time, loss, high, low, clarify, contrast, colour.
@@ -809,8 +812,10 @@ TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
     } cases[] = {
         {"from the middle", middle, 0, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) >= middle; }},
         {"up to the middle", 0, middle, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) <= middle; }},
-        {"the middle alone", middle, middle, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) == middle; }},
-        {"abnormal only", 0, 0, 1, 0, -1, [&](const auto& f) { return value(f, 5) == 2 || value(f, 7) == 2; }},
+        {"the middle alone", middle, middle, 0, 0, -1,
+         [&](const auto& f) { return std::stoll(f[1]) == middle; }},
+        {"abnormal only", 0, 0, 1, 0, -1,
+         [&](const auto& f) { return value(f, 5) == 2 || value(f, 7) == 2; }},
         {"abnormal colour without blur", 0, 0, 1, 0, kBlur, [&](const auto& f) { return value(f, 7) == 2; }},
         {"failed", 0, 0, 0, 2, -1, [&](const auto& f) { return value(f, 5) == 3; }},
         {"succeeded", 0, 0, 0, 1, -1, [&](const auto& f) { return value(f, 5) != 3; }},
@@ -830,7 +835,8 @@ TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
         pHistory->findChild<QPushButton*>("m_btnQuery")->click();
         const int expected = static_cast<int>(std::count_if(held.begin(), held.end(), c.keeps));
         ASSERT_EQ(expected, pHistory->Model()->rowCount());
-        EXPECT_EQ(50 * pHistory->ShownKinds(), pHistory->Table()->columnWidth(QDiagnoseHistoryInfo::ColVerdict));
+        EXPECT_EQ(50 * pHistory->ShownKinds(),
+                  pHistory->Table()->columnWidth(QDiagnoseHistoryInfo::ColVerdict));
         for (int r = 0; r < pHistory->Model()->rowCount() && c.uncheck >= 0; ++r)
             EXPECT_EQ(kDiagNotShown, pHistory->Model()
                                          ->item(r, QDiagnoseHistoryInfo::ColVerdict)
@@ -967,8 +973,8 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
         }
         return colours;
     };
-    EXPECT_TRUE(
-        live_test::WaitFor([&] { return cellColours() == expected; }, "the four items' colours in the verdict cell"));
+    EXPECT_TRUE(live_test::WaitFor([&] { return cellColours() == expected; },
+                                   "the four items' colours in the verdict cell"));
     Save(m_module.get(), "diagnosis-channel-list-four-items");
     const std::vector<QRgb> colours = cellColours();
     for (int k = 0; k < 4; ++k)
@@ -1073,7 +1079,8 @@ TEST_F(DiagnosisOnThePlatform, TheTablesShowWholeRowsAtAnySize)
         SCOPED_TRACE(size.height());
         m_module->resize(size);
         pHistory->resize(size.width() - 150, size.height() - 150);
-        for (QWidget* pPage : {static_cast<QWidget*>(m_module->ResultStat()), static_cast<QWidget*>(m_module->ChannelList())}) {
+        for (QWidget* pPage : {static_cast<QWidget*>(m_module->ResultStat()),
+                               static_cast<QWidget*>(m_module->ChannelList())}) {
             m_module->Tabs()->setCurrentWidget(pPage);
             QApplication::processEvents();
         }
@@ -1106,11 +1113,14 @@ TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithThe
     ASSERT_TRUE(devices().contains(QString::fromUtf8(kNvrName)));
     ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->GetRootItem() != nullptr; }, 60000));
     ASSERT_GT(m_sim.PushDeviceRenamed("DEMO-NVR-01", "Renamed Recorder"), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        std::string channel, device;
-        return m_init->OwnDeviceInfo()->GetChannelAndDeviceName("DEMO-NVR-01$1$0$0", channel, device) == 0 &&
-               device == "Renamed Recorder";
-    }, 10000));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            std::string channel, device;
+            return m_init->OwnDeviceInfo()->GetChannelAndDeviceName("DEMO-NVR-01$1$0$0", channel, device) ==
+                       0 &&
+                   device == "Renamed Recorder";
+        },
+        10000));
     // The module hears of the change through its own tree, later than the organisation
     // has it: the next answer is asked for once the names it kept are forgotten.
     auto* pWrapper = m_module->findChild<QVideoDiagnose*>();
@@ -1120,7 +1130,8 @@ TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithThe
     GXM::DepInfo root;
     ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
     ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
-    ASSERT_TRUE(live_test::WaitFor([&] { return devices().contains("Renamed Recorder"); })) << devices().join(", ").toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return devices().contains("Renamed Recorder"); }))
+        << devices().join(", ").toStdString();
     EXPECT_FALSE(devices().contains(QString::fromUtf8(kNvrName)));
 }
 
@@ -1168,7 +1179,8 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwn
         for (const std::string& finding : report) {
             const std::vector<std::string> f = Fields(finding);
             const std::string device = f[1].substr(0, f[1].find('$'));
-            if (!c.devices.empty() && std::find(c.devices.begin(), c.devices.end(), device) == c.devices.end())
+            if (!c.devices.empty() &&
+                std::find(c.devices.begin(), c.devices.end(), device) == c.devices.end())
                 continue;
             ++nRows;
             ++counts[DiagnoseItemOfCode(std::stoi(f[0]))];
@@ -1177,7 +1189,8 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwn
         pStat->KeyEdit()->setText(QStringLiteral("Dome"));
         pStat->KindBox()->setCurrentIndex(2);
         pTree->OnItemClicked(find(c.code));
-        ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Counts() == counts; })) << pStat->Model()->rowCount();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Counts() == counts; }))
+            << pStat->Model()->rowCount();
         EXPECT_EQ(nRows, pStat->Model()->rowCount());
         EXPECT_TRUE(pStat->KeyEdit()->text().isEmpty());
         EXPECT_EQ(0, pStat->KindBox()->currentIndex());
@@ -1331,7 +1344,8 @@ TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
     EXPECT_EQ(0, m_module->SetVideoOption(true));
     EXPECT_TRUE(pLive->Video()->IsMultiCast());
     int nSet = -1;
-    ASSERT_TRUE(QMetaObject::invokeMethod(m_module.get(), "SetMultiCast", Q_RETURN_ARG(int, nSet), Q_ARG(bool, false)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_module.get(), "SetMultiCast", Q_RETURN_ARG(int, nSet),
+                                          Q_ARG(bool, false)));
     EXPECT_EQ(0, nSet);
     EXPECT_FALSE(pLive->Video()->IsMultiCast());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -1594,8 +1608,8 @@ TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall
     known[0].strCameraId = QString::fromStdString(Fields(Channels().at(0)).at(0));
     {
         QVideoDiagnoseCtrl refused;
-        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, &stream, &m_oprLog,
-                                   nullptr));
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, &stream,
+                                   &m_oprLog, nullptr));
         EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), nullptr, &m_query, &m_render, &stream, &m_oprLog,
                                    &worker));
     }
@@ -1607,10 +1621,12 @@ TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     ASSERT_NE(nullptr, pGeneral);
     pGeneral->GetGroup("001", 0, -1);
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        return m_module->ChannelList()->Model()->rowCount() == static_cast<int>(Channels().size()) &&
-               m_module->ResultStat()->Model()->rowCount() == static_cast<int>(Reports().size());
-    }, 10000));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            return m_module->ChannelList()->Model()->rowCount() == static_cast<int>(Channels().size()) &&
+                   m_module->ResultStat()->Model()->rowCount() == static_cast<int>(Reports().size());
+        },
+        10000));
     EXPECT_NE(nullptr, m_module->ResultStat()->Tree()->GetRootItem());
     // The playback components reached the history's playback window.
     QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
@@ -1623,8 +1639,8 @@ TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall
     EXPECT_EQ(1, m_module->ChannelList()->Model()->rowCount());
     {
         QVideoDiagnoseCtrl streamless;
-        EXPECT_EQ(0, streamless.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
-                                     &worker));
+        EXPECT_EQ(0, streamless.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr,
+                                     &m_oprLog, &worker));
         streamless.ChannelList()->OnQueryDiagnoseChnDate(known);
         EXPECT_EQ(0, streamless.ChannelList()->Model()->rowCount());
     }

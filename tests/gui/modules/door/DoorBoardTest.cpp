@@ -176,7 +176,8 @@ TEST(DoorBoard, ControllersSpanTheirRowsAndFiltersNarrowThem)
     // The tip of a closed door: four plain lines.
     EXPECT_EQ(QDoorStatusShowWnd::tr("DoorName:") + "Door 2\n" +
                   QDoorStatusShowWnd::tr("IPAddress:%0").arg("10.0.0.5") + "\n" +
-                  QDoorStatusShowWnd::tr("DoorNo:%0").arg(2) + "\n" + QDoorStatusShowWnd::tr("DoorState:Close\n"),
+                  QDoorStatusShowWnd::tr("DoorNo:%0").arg(2) + "\n" +
+                  QDoorStatusShowWnd::tr("DoorState:Close\n"),
               board.CellTip(pModel->index(0, 2)));
 
     // Removing the first controller moves the others up by its two rows; a later change rewrites in place.

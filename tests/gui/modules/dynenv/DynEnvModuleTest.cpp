@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,11 +25,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "Src/IRWSDKGeneral.h"
+#include "Src/msg/PecMsg.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLGetLinkedResource.h"
 #include "cfl/further/CFLMCDDevControl.h"
-#include "Src/IRWSDKGeneral.h"
 #include "client/components/COprLogHandle.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
@@ -38,14 +39,14 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
-#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
-#include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
@@ -56,7 +57,6 @@
 #include "gui/support/OrganisationBuilds.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
-#include "Src/msg/PecMsg.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDoorDemo.h"
 #include "platformsim/SimPowerEnv.h"
@@ -356,7 +356,8 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     // Every report sent is handled and the list's refresh it queued has run.
     ASSERT_SOON_EQ(m_page->Album()->HandledMessages(), m_nSent);
     bool bRefreshed = false;
-    QMetaObject::invokeMethod(pModel, [&] { bRefreshed = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        pModel, [&] { bRefreshed = true; }, Qt::QueuedConnection);
     ASSERT_SOON(bRefreshed);
     DynEnvDataReportListView* pTable = m_page->ListView();
     DynEnvDataReportDelegate* pDelegate = pTable->Delegate();
@@ -375,7 +376,8 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     ASSERT_FALSE(rect.isEmpty());
     const QPoint control = rect.topLeft() + pDelegate->ControlRect(rect.height(), cell).center();
     const QPoint play = rect.topLeft() + pDelegate->PlayRect(rect.height(), cell).center();
-    EXPECT_EQ(pDelegate->ControlRect(rect.height(), cell).width() + 17, pDelegate->PlayRect(rect.height(), cell).left());
+    EXPECT_EQ(pDelegate->ControlRect(rect.height(), cell).width() + 17,
+              pDelegate->PlayRect(rect.height(), cell).left());
     QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(rect.width() - 3, 3));
     EXPECT_TRUE(pModel->IsChecked(nDoor)) << "the row clicked is the checked record";
     const QString strChannel = cell.data(DynEnvListModel::ROLE_CHANNEL_ID).toString();
@@ -390,7 +392,8 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
                 n += skin_test::Near(picture.pixelColor(x, y), Qt::white, 60) ? 1 : 0;
         return n;
     };
-    EXPECT_GT(whiteIn(pDelegate->ControlRect(rect.height(), cell).translated(rect.topLeft())), 15) << "control";
+    EXPECT_GT(whiteIn(pDelegate->ControlRect(rect.height(), cell).translated(rect.topLeft())), 15)
+        << "control";
     EXPECT_GT(whiteIn(pDelegate->PlayRect(rect.height(), cell).translated(rect.topLeft())), 15) << "play";
     skin_test::Save(pTable->grab().toImage(), "dynenv-list-icons");
 
@@ -441,7 +444,8 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
     EXPECT_EQ("--%", pAll->PercentText());
     EXPECT_EQ("(0/0)", pAll->CountText());
-    EXPECT_EQ(QSensorStatePie::PIE_PART_CENTRE, pAll->Pie()->SelectedPart()) << "the page starts on every report";
+    EXPECT_EQ(QSensorStatePie::PIE_PART_CENTRE, pAll->Pie()->SelectedPart())
+        << "the page starts on every report";
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
     for (int i = 0; i < 3; ++i)
@@ -451,7 +455,8 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     ASSERT_EQ(0, nReports % 6) << "whole rounds";
     auto shownTotal = [&](QSensorStateWgt* pWgt) {
         const QString text = pWgt->CountText();
-        return text.section('(', 1).section('/', 0, 0).toInt() + text.section('/', 1).section(')', 0, 0).toInt();
+        return text.section('(', 1).section('/', 0, 0).toInt() +
+               text.section('/', 1).section(')', 0, 0).toInt();
     };
     auto typesTotal = [&] {
         int n = 0;
@@ -592,7 +597,8 @@ TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysTh
     // Before any report every sensor of the tree has its tile, without a value.
     ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6 && TileOf("DEMO-ENV-01$10$0$2"); }));
     EXPECT_EQ("--", ValueOf("DEMO-ENV-01$10$0$2"));
-    EXPECT_EQ(QString::fromUtf8("风速"), TileOf("DEMO-ENV-01$10$0$2")->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_EQ(QString::fromUtf8("风速"),
+              TileOf("DEMO-ENV-01$10$0$2")->findChild<QLabel*>("lbChnlName")->toolTip());
     EXPECT_EQ("001", pGrid->CurrentNodeId());
 
     // A sensor chosen alone; its unit changes nothing; its department shows them all again.
@@ -619,7 +625,8 @@ TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysTh
     ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 0));
     ASSERT_TRUE(live_test::WaitFor([&] { return !pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return TileOf("DEMO-ENV-01$10$0$4") && !TileOf("DEMO-ENV-01$10$0$4")->data().m_bOnline; }));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return TileOf("DEMO-ENV-01$10$0$4") && !TileOf("DEMO-ENV-01$10$0$4")->data().m_bOnline; }));
     DynEnvThumbnailViewItem* pLight = TileOf("DEMO-ENV-01$10$0$4");
     EXPECT_TRUE(pLight->findChild<QWidget*>("wgtOffline")->isVisible());
     EXPECT_FALSE(pLight->findChild<QWidget*>("wgtExceptoin")->isVisible());
@@ -746,7 +753,8 @@ TEST_F(DynEnvOnThePlatform, TheShellsFormNeedsItsFiveComponentsAndTheTreeFollows
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     ASSERT_NE(nullptr, pGeneral);
     ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return page.TreeWnd()->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
+    EXPECT_TRUE(
+        live_test::WaitFor([&] { return page.TreeWnd()->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
     EXPECT_TRUE(live_test::WaitFor([&] { return page.GridView()->TileCount() == 6; }));
     page.UnInit();
 
@@ -814,7 +822,8 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
     QDynEnvGridView* pGrid = m_page->GridView();
     ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6 && TileOf("DEMO-ENV-01$10$0$0"); },
                             "the tree's six tiles"));
-    // A sensor the organisation does not list reaches the list and the pies, not the grid of the tree's sensors.
+    // A sensor the organisation does not list reaches the list and the pies, not the grid of the tree's
+    // sensors.
     ASSERT_SOON(m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText() != "(0/0)");
     EXPECT_EQ(6, pGrid->TileCount());
     EXPECT_EQ(nullptr, TileOf(kOther));
@@ -826,15 +835,16 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
     const std::string after = "CtrlId=\"5\"/>";
     const size_t at = xml.find(after);
     ASSERT_NE(std::string::npos, at);
-    xml.insert(at + after.size(), "<Channel id=\"DEMO-ENV-01$10$0$9\" name=\"CO2\" channelType=\"1899\" "
-                                  "code=\"99\" status=\"1\" rights=\"1111\" CtrlId=\"9\"/>");
+    xml.insert(at + after.size(),
+               "<Channel id=\"DEMO-ENV-01$10$0$9\" name=\"CO2\" channelType=\"1899\" "
+               "code=\"99\" status=\"1\" rights=\"1111\" CtrlId=\"9\"/>");
     ASSERT_TRUE(m_sim.SetOrganisation(xml));
-    auto* pGeneral =
-        dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     ASSERT_NE(nullptr, pGeneral);
     ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
-    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 7 && TileOf(kOther) && ValueOf(kOther) != "--"; },
-                            "the seventh tile with its value"));
+    ASSERT_TRUE(
+        ReportUntil([&] { return pGrid->TileCount() == 7 && TileOf(kOther) && ValueOf(kOther) != "--"; },
+                    "the seventh tile with its value"));
     EXPECT_EQ("CO2", TileOf(kOther)->findChild<QLabel*>("lbChnlName")->toolTip());
     EXPECT_TRUE(IsDynEnvCodeOfType(TileOf(kOther)->data().m_nSensorCode, DYN_TYPE_OTHERS));
     ChooseType(DYN_TYPE_OTHERS);
@@ -1013,9 +1023,9 @@ TEST_F(DynEnvOnThePlatform, ThePagingBarStepsThroughTheSensorsPagesInBlocksOfTen
         bool refused;
         int page;  // 0: the last page
     };
-    for (const Entry& entry : {Entry{"10", false, 10}, Entry{"11", false, 11}, Entry{"x1", true, 11},
-                               Entry{"3.5", true, 11}, Entry{"99999", false, 0},
-                               Entry{"100000000000", false, 1}}) {
+    for (const Entry& entry :
+         {Entry{"10", false, 10}, Entry{"11", false, 11}, Entry{"x1", true, 11}, Entry{"3.5", true, 11},
+          Entry{"99999", false, 0}, Entry{"100000000000", false, 1}}) {
         bool bNotice = false;
         bool bLooked = false;
         QTimer::singleShot(0, [&] {
@@ -1077,10 +1087,10 @@ TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesAndWholeTexts)
                 const char* name;
                 QSize size;
             };
-            for (const Part& part : {Part{"btnPageFirst", {16, 16}}, Part{"btnPagePrev", {13, 13}},
-                                     Part{"btnPageNext", {13, 13}}, Part{"btnPageLast", {16, 16}},
-                                     Part{"btnGotoPage", {72, 24}}, Part{"rdioPx1", {24, 24}},
-                                     Part{"rdioPx10", {24, 24}}}) {
+            for (const Part& part :
+                 {Part{"btnPageFirst", {16, 16}}, Part{"btnPagePrev", {13, 13}},
+                  Part{"btnPageNext", {13, 13}}, Part{"btnPageLast", {16, 16}}, Part{"btnGotoPage", {72, 24}},
+                  Part{"rdioPx1", {24, 24}}, Part{"rdioPx10", {24, 24}}}) {
                 QWidget* pPart = pBar->findChild<QWidget*>(part.name);
                 ASSERT_TRUE(pPart) << part.name;
                 EXPECT_EQ(part.size, pPart->size()) << part.name;
@@ -1268,7 +1278,8 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
             // "Temperature" is wider than its tile: cut with an ellipsis, whole in the tool tip.
             for (QSensorOrderItem* pTile : tiles) {
                 if (pTile->GetType() == DYN_TYPE_TEMPERATURE) {
-                    EXPECT_EQ(QCoreApplication::translate("QObject", "DYN_NAME_SHORT_TEMPERATURE"), pTile->toolTip());
+                    EXPECT_EQ(QCoreApplication::translate("QObject", "DYN_NAME_SHORT_TEMPERATURE"),
+                              pTile->toolTip());
                 }
                 if (pTile->GetType() == DYN_TYPE_LIGHT_CTRL) {
                     EXPECT_TRUE(pTile->toolTip().isEmpty()) << "a name that fits has no tip";
@@ -1621,9 +1632,9 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     auto markPixel = [&](DynEnvThumbnailViewItem* pTile) {
         QWidget* pMark = pTile->findChild<QLabel*>("lbExceptionIcon");
         const QPoint inside = pMark->rect().center() - QPoint(pMark->width() / 4, 0);
-        const QPoint at = pThumbs->mapFromScene(pTile->graphicsProxyWidget()->mapToScene(
-                              pMark->mapTo(pTile, inside))) +
-                          pThumbs->mapTo(m_page.get(), QPoint(0, 0));
+        const QPoint at =
+            pThumbs->mapFromScene(pTile->graphicsProxyWidget()->mapToScene(pMark->mapTo(pTile, inside))) +
+            pThumbs->mapTo(m_page.get(), QPoint(0, 0));
         return QColor(shot.pixel(at));
     };
     EXPECT_TRUE(live_test::WaitFor(

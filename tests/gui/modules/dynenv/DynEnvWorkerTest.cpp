@@ -4,10 +4,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,11 +21,11 @@
 #include "Src/msg/PecMsg.h"
 #include "Src/msg/PowerEnergyMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
-#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 
 using namespace GXM;
@@ -355,8 +355,10 @@ TEST(DynEnvList, ValuesReadWithTheirUnits)
         float value;
         const char* unit;
         const char* text;
-    } cases[] = {{31, 23.5f, "\u2103", "23.5000 \u2103"}, {32, 0.25f, "%", "0.25 %"},
-                 {34, 3.25f, "m/s", "3.25 m/s"},        {68, 1.0f, "2", "1"},
+    } cases[] = {{31, 23.5f, "\u2103", "23.5000 \u2103"},
+                 {32, 0.25f, "%", "0.25 %"},
+                 {34, 3.25f, "m/s", "3.25 m/s"},
+                 {68, 1.0f, "2", "1"},
                  {31, 20.0f, "", "20.0000"}};
     QVector<DynEnvDataReport> batch;
     int n = 0;
@@ -370,7 +372,8 @@ TEST(DynEnvList, ValuesReadWithTheirUnits)
     QCoreApplication::processEvents();
     ASSERT_EQ(5, model.rowCount());
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(QString::fromUtf8(cases[i].text), model.index(i, DynEnvListModel::COL_DATA).data().toString())
+        EXPECT_EQ(QString::fromUtf8(cases[i].text),
+                  model.index(i, DynEnvListModel::COL_DATA).data().toString())
             << cases[i].code;
 }
 
@@ -499,9 +502,9 @@ TEST(DynEnvWorker, LinkAnswersFillTheMapOfEachSensorsFirstLinks)
         return DynEnvDataReportAlbum::LinkResourceCallback(0, &msg, &album);
     };
     EXPECT_EQ(-1, DynEnvDataReportAlbum::LinkResourceCallback(0, nullptr, &album));
-    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_RESOURCE,
-                         device("ENV$10$0$0", 10, 40, "CAM-A") + device("ENV$10$0$1", 10, 2, "CAM-B") +
-                             device("DOOR$7$0$0", 7, 3, "CAM-C")));
+    ASSERT_EQ(0, deliver(RWSdk::RWSDK_CMD_GET_LINK_RESOURCE, device("ENV$10$0$0", 10, 40, "CAM-A") +
+                                                                 device("ENV$10$0$1", 10, 2, "CAM-B") +
+                                                                 device("DOOR$7$0$0", 7, 3, "CAM-C")));
     QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$0").size(), DynEnvDataReportAlbum::kMaxLinks,
                               60000);
     const QVector<std::string> first = album.GetLinkedResource("ENV$10$0$0");
@@ -588,7 +591,8 @@ TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
     for (const auto& c : cases)
         EXPECT_EQ(c.department, departmentOf(c.device)) << c.device;
     // The deep device moves: the kept name stays until the page hears of the change.
-    std::string second = org(R"(<Department coding="001001" name="South"><Device id="S1"/><Device id="R1"/></Department>)");
+    std::string second =
+        org(R"(<Department coding="001001" name="South"><Device id="S1"/><Device id="R1"/></Department>)");
     DGP::DGroupParser moved;
     ASSERT_EQ(0, moved.LoadBuffer(&second[0], second.size(), 0));
     info.Worker().Queries().SetGroupParser(&moved);
@@ -614,7 +618,7 @@ TEST(DynEnvGridSwitchState, SwitchValuesAndAnswersSetTheStateAndADoorStatusDoesN
         const char* unit;
         float value;
         bool on;
-    } cases[] = {{"2", 0.0f, false}, {"2", 1.0f, true}, {"2", 2.0f, false}, {"2", 1.9f, true},
+    } cases[] = {{"2", 0.0f, false}, {"2", 1.0f, true},  {"2", 2.0f, false}, {"2", 1.9f, true},
                  {"1", 0.0f, true},  {"2", 0.5f, false}, {"1", 1.0f, false}};
     for (const Case& c : cases) {
         DynEnvDataReport r;
@@ -765,8 +769,8 @@ TEST(DynEnvGrid, OnlyTheCellsInViewHaveTilesAndAReusedTileActsOnTheChannelItShow
         EXPECT_EQ(c.cells == 0, pView->shownIndices().isEmpty()) << c.type;
         for (int index : pView->shownIndices())
             if (QWidget* pTile = pView->widgetAt(index)) {
-                EXPECT_TRUE(IsDynEnvCodeOfType(static_cast<DynEnvThumbnailViewItem*>(pTile)->data().m_nSensorCode,
-                                               c.type))
+                EXPECT_TRUE(IsDynEnvCodeOfType(
+                    static_cast<DynEnvThumbnailViewItem*>(pTile)->data().m_nSensorCode, c.type))
                     << c.type;
             }
     }

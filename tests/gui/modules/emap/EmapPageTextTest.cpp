@@ -203,7 +203,8 @@ TEST(EmapPageText, TheWallListHasNoLimitAndTheLocateMessageHasOne)
     EXPECT_LT(list.find("\"name\" : \"wall 0\""), list.find("\"name\" : \"wall 199\""));
     EXPECT_NE(std::string::npos, EmapPageText::TVWallListMessage({}).find("\"array\" : []"));
 
-    EXPECT_NE(std::string::npos, EmapPageText::ChannelLocateMessage("D$1$0$0").find("\"channelId\" : \"D$1$0$0\""));
+    EXPECT_NE(std::string::npos,
+              EmapPageText::ChannelLocateMessage("D$1$0$0").find("\"channelId\" : \"D$1$0$0\""));
     EXPECT_TRUE(EmapPageText::ChannelLocateMessage(std::string(3000, 'c')).empty());
 }
 

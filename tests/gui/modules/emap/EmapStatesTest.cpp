@@ -171,7 +171,8 @@ TEST_F(EmapStatesTest, ADevicesChannelListGoesInBatchesInTheStateGiven)
         if (m_calls.empty())
             continue;
         // Channel items only: the device itself is not among them.
-        EXPECT_EQ(std::string::npos, m_calls[0].strText.find("\"devId\" : \"" + std::string(c.pszDevice) + "\""));
+        EXPECT_EQ(std::string::npos,
+                  m_calls[0].strText.find("\"devId\" : \"" + std::string(c.pszDevice) + "\""));
         EXPECT_NE(std::string::npos, m_calls[0].strText.find("\"type\" : 2"));
         EXPECT_NE(std::string::npos, m_calls[0].strText.find("\"state\" : " + std::to_string(c.nFirstState)));
     }
@@ -209,8 +210,8 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(
             m_info, m_entity.get(),
-            "<Organization><Department coding=\"001\" name=\"site\">" + members +
-                "</Department><Devices>" + devices + "</Devices></Organization>"));
+            "<Organization><Department coding=\"001\" name=\"site\">" + members + "</Department><Devices>" +
+                devices + "</Devices></Organization>"));
     }
 };
 

@@ -83,9 +83,11 @@ TEST_F(DemoIvsRules, TheAnalysersCellDrawsTheRulesItsDeviceAnswers)
     EXPECT_TRUE(Shows(0, 1, true, &nLast, &nBase))
         << "the fence line and the gate zone; saw " << nLast << " beside " << nBase;
     QDir().mkpath(KVA_ARTEFACT_DIR);
-    m_pPage->PlayerWnd()->CellSurface(0)->LastFrame().save(QString(KVA_ARTEFACT_DIR) + "/live-cell-ivs-rules.png");
+    m_pPage->PlayerWnd()->CellSurface(0)->LastFrame().save(QString(KVA_ARTEFACT_DIR) +
+                                                           "/live-cell-ivs-rules.png");
     ASSERT_EQ(m_pPage->PlayerWnd()->SetIvsRule(0), 0);
-    EXPECT_TRUE(Shows(0, 1, false, &nLast, &nBase)) << "rules switched off; saw " << nLast << " beside " << nBase;
+    EXPECT_TRUE(Shows(0, 1, false, &nLast, &nBase))
+        << "rules switched off; saw " << nLast << " beside " << nBase;
 }
 
 }  // namespace

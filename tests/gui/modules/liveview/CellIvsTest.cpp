@@ -231,7 +231,8 @@ protected:
             60000);
         if (!bSeen) {
             pSurface->LastFrame().save(QString::fromStdString(::testing::TempDir()) + "cell-ivs-data.png");
-            ADD_FAILURE() << "waited for " << nAtLeast << " overlay pixels in cell " << n << ", saw " << nLast;
+            ADD_FAILURE() << "waited for " << nAtLeast << " overlay pixels in cell " << n << ", saw "
+                          << nLast;
         }
         return bSeen;
     }
@@ -259,7 +260,8 @@ TEST_F(CellIvsData, TheStreamsDataDrawsTheWalkersBoxAndThePeopleCounts)
 
     // The cell's object switch ("IVS Object") takes the box away.
     ASSERT_EQ(Grid()->SetIvsObj(0), 0);
-    EXPECT_TRUE(Shows(0, [](const QImage& image) { return OrangeBoxPixels(image) == 0 ? 1 : 0; }, 1));
+    EXPECT_TRUE(Shows(
+        0, [](const QImage& image) { return OrangeBoxPixels(image) == 0 ? 1 : 0; }, 1));
 }
 
 // Four-region (3) and one-and-three (4) fish-eye views let a click frame a quarter of the picture.

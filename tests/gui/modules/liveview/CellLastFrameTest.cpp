@@ -48,7 +48,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pWnd, 800, 600));
     }
     void TearDown() override
@@ -72,8 +73,7 @@ protected:
     // The cell paints a kept picture of the pattern, not the player's.
     bool ShowsKeptPicture(int n)
     {
-        return !m_pWnd->CellSurface(n)->HasFrame() && PictureItems(n) == 1 &&
-               live_test::ShowsBars(Grab(n));
+        return !m_pWnd->CellSurface(n)->HasFrame() && PictureItems(n) == 1 && live_test::ShowsBars(Grab(n));
     }
     void OpenAndWait(int nChannel, int n)
     {
@@ -98,7 +98,8 @@ TEST_F(CellLastFrame, AClosedCellKeepsItsLastPictureUntilTheNextStreamDraws)
     EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
     ASSERT_TRUE(live_test::WaitFor([&] { return ShowsKeptPicture(0); }))
         << "items " << PictureItems(0) << ", player's picture " << m_pWnd->CellSurface(0)->HasFrame()
-        << ", bars " << live_test::ShowsBars(Grab(0)) << ", saved " << Grab(0).save(QDir::tempPath() + "/kept-frame.png");
+        << ", bars " << live_test::ShowsBars(Grab(0)) << ", saved "
+        << Grab(0).save(QDir::tempPath() + "/kept-frame.png");
     EXPECT_TRUE(m_pWnd->CellTitle(0).isEmpty());
     EXPECT_EQ(m_pWnd->LastFramePicCount(), 0) << "a shown picture is freed";
     QDir().mkpath(KVA_ARTEFACT_DIR);

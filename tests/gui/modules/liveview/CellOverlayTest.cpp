@@ -343,10 +343,12 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     GXM::QCellVideoSurface* pLive = m_pWnd->CellSurface(0);
     ASSERT_NE(pLive, nullptr);
     const int nLiveFrames = pLive->FrameCount();
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        return start.secsTo(QDateTime::currentDateTime()) >= 6 &&
-               m_render.TimeRecordSpan(Cell(0).nPort) >= 5 && pLive->FrameCount() >= nLiveFrames + 75;
-    }, 90000));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            return start.secsTo(QDateTime::currentDateTime()) >= 6 &&
+                   m_render.TimeRecordSpan(Cell(0).nPort) >= 5 && pLive->FrameCount() >= nLiveFrames + 75;
+        },
+        90000));
     Hover(0);
     m_pWnd->OnInstantPlayback(50);
     const Grid::WndInfo playing = Cell(0);

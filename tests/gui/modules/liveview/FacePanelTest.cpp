@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QApplication>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,7 +200,8 @@ TEST(FacePage, FaceAlarmsReachTheStripAndTheMatchListAndOthersGoToTheCells)
     while (pStrip->QueuedFaces() > 0 || pMatches->PendingMatches() > 0)
         Tick(*pPanel);
     EXPECT_FALSE(pStrip->Thumbnails().last()->HasPicture());
-    EXPECT_TRUE(pStrip->Thumbnails().at(3)->HasPicture()) << "the first alarm's face, five faces from the right";
+    EXPECT_TRUE(pStrip->Thumbnails().at(3)->HasPicture())
+        << "the first alarm's face, five faces from the right";
     EXPECT_FALSE(pMatches->Items().first()->Picture(0)->HasPicture());
     EXPECT_EQ(pMatches->Items().first()->Caption(1).toStdString(), "candidate(good)");
     EXPECT_EQ(pMatches->Items().first()->Values().first().toStdString(), "Alice");

@@ -157,7 +157,8 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
     ASSERT_TRUE(live_test::WaitFor(
         [&] {
             tick();
-            return pMatches->Items().size() == 2 && pPanel->PendingAlarms() == 0 && pStrip->QueuedFaces() == 0;
+            return pMatches->Items().size() == 2 && pPanel->PendingAlarms() == 0 &&
+                   pStrip->QueuedFaces() == 0;
         },
         30000));
     EXPECT_FALSE(pStrip->Thumbnails().last()->HasPicture());
@@ -177,7 +178,8 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
         },
         30000));
     pItem = pMatches->Items().first();
-    EXPECT_TRUE(QStringList({"Li Wei", "Anna Berg", "Zhang Min", "Tom Reed"}).contains(pItem->Values().first()))
+    EXPECT_TRUE(
+        QStringList({"Li Wei", "Anna Berg", "Zhang Min", "Tom Reed"}).contains(pItem->Values().first()))
         << pItem->Values().first().toStdString();
     EXPECT_TRUE(pItem->Caption(1).startsWith("candidate(conform:"));
     // The names come with the alarm's report, as the platform keeps them.

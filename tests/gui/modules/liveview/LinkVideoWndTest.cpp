@@ -106,8 +106,8 @@ protected:
     }
     int Init()
     {
-        return m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login,
-                            &m_talk, nullptr, 0, nullptr);
+        return m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login, &m_talk,
+                            nullptr, 0, nullptr);
     }
     QString Cell(int nRow, int nColumn) const
     {

@@ -15,10 +15,10 @@
 #include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 
-#include <fstream>
-#include <sstream>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <fstream>
+#include <sstream>
 
 #include <functional>
 

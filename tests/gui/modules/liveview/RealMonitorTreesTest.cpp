@@ -16,7 +16,6 @@
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
@@ -24,6 +23,7 @@
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QAction>
 #include <QApplication>

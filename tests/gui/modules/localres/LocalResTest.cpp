@@ -42,10 +42,10 @@
 namespace {
 
 using GXM::QLocalResItem;
-using GXM::ResFile_List;
 using GXM::QLocalResMgrCtrl;
 using GXM::QResBaseViewWidget;
 using GXM::QResWnd;
+using GXM::ResFile_List;
 
 constexpr int kPictures = 40;
 
@@ -575,7 +575,7 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
 // deletion emptied it; otherwise the cells go and the counts follow.
 struct DeletionCase {
     const char* pszName;
-    int nPage;  // 0-based page the deletion is made on
+    int nPage;   // 0-based page the deletion is made on
     int nFirst;  // the cells deleted, by index
     int nCount;
     const char* pszPageAfter;
@@ -694,8 +694,10 @@ TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
         QStringList opened;
         QString strToast;
     } cases[] = {
-        {"a picture", "dev1_cam5_2026_12_28_10_00_5.jpg",
-         {QDir(m_strPictures).filePath("dev1_cam5_2026_12_28_10_00_5.jpg")}, QString()},
+        {"a picture",
+         "dev1_cam5_2026_12_28_10_00_5.jpg",
+         {QDir(m_strPictures).filePath("dev1_cam5_2026_12_28_10_00_5.jpg")},
+         QString()},
         {"a recording that is gone", "cam1.mp4", {}, "the file is not existed!"},
     };
     for (const auto& c : cases) {

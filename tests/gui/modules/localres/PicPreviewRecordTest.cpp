@@ -4,8 +4,8 @@
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QLocalResStore.h"
+#include "gui/modules/localres/QPicPreviewCtrl.h"
 
 #include <QDateTime>
 #include <QDir>

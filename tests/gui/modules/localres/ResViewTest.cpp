@@ -350,8 +350,9 @@ TEST(ResGridBackground, TheSettingsFileNamesThePictureRecordingsShow)
         {"not XML", "<<<", QString()},
         {"no section", "<Other><LocalResBgPixmap>a.png</LocalResBgPixmap></Other>", QString()},
         {"empty entry", "<SmartWnd><LocalResBgPixmap/></SmartWnd>", QString()},
-        {"absolute", "<SmartWnd><VideoBgPixmap>v.png</VideoBgPixmap><LocalResBgPixmap>/srv/bg.png"
-                     "</LocalResBgPixmap></SmartWnd>",
+        {"absolute",
+         "<SmartWnd><VideoBgPixmap>v.png</VideoBgPixmap><LocalResBgPixmap>/srv/bg.png"
+         "</LocalResBgPixmap></SmartWnd>",
          "/srv/bg.png"},
         {"in the program's folder", "<SmartWnd><LocalResBgPixmap>skin/bg.png</LocalResBgPixmap></SmartWnd>",
          QAppPaths::ProgramFile("skin/bg.png")},

@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -384,7 +384,8 @@ TEST(PeopleCountPage, WearsItsSkinSheet)
         QLabel* pSwatch = page.findChild<QLabel*>(pszName);
         ASSERT_NE(nullptr, pSwatch);
         const QImage image = pSwatch->grab().toImage();
-        const QColor expected = QString(pszName) == "lbColorIn" ? BarChart::InColour() : BarChart::OutColour();
+        const QColor expected =
+            QString(pszName) == "lbColorIn" ? BarChart::InColour() : BarChart::OutColour();
         EXPECT_EQ(expected.rgb() & 0xFFFFFF, image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF);
     }
     QDir().mkpath(KVA_ARTEFACT_DIR);

@@ -11,11 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -200,24 +200,24 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmWidthMM:
-            return qRound(m_size.width() * 25.4 / 85);
-        case PdmHeightMM:
-            return qRound(m_size.height() * 25.4 / 85);
-        case PdmNumColors:
-            return 0x7fffffff;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 85;
+            case PdmWidth:
+                return m_size.width();
+            case PdmHeight:
+                return m_size.height();
+            case PdmWidthMM:
+                return qRound(m_size.width() * 25.4 / 85);
+            case PdmHeightMM:
+                return qRound(m_size.height() * 25.4 / 85);
+            case PdmNumColors:
+                return 0x7fffffff;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 85;
         }
     }
 
@@ -232,7 +232,10 @@ private:
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { m_pOwner->m_texts << item.text(); }
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            m_pOwner->m_texts << item.text();
+        }
         Type type() const override { return QPaintEngine::User; }
 
     private:
@@ -482,8 +485,8 @@ TEST_F(PeopleCountOnThePlatform, HoursOfTwoChannelsArePagedAndSummedWithMissingH
     // The bar chart of page 2 pads 20 empty samples before rows 21 to 40.
     EXPECT_EQ(41u, m_page->Bars()->BarItem()->dataSize());
     // Hours of several days carry their day above the hour.
-    const QDateTime first = QDateTime::fromString(pModel->data(pModel->index(0, 1)).toString(),
-                                                  "yyyy-MM-dd hh:mm:ss");
+    const QDateTime first =
+        QDateTime::fromString(pModel->data(pModel->index(0, 1)).toString(), "yyyy-MM-dd hh:mm:ss");
     EXPECT_EQ(first.toString("MM-dd\nhh:mm"),
               m_page->Bars()->axisScaleDraw(QwtPlot::xBottom)->label(21).text());
     // Twenty of them lean so as not to run into each other; a week's seven days stand upright.

@@ -123,8 +123,9 @@ TEST_F(CentreSeriesPage, TheOperatorsSpeedIsAskedAgainForTheNextFile)
     // Once: the stream's later notices leave it be.
     ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << m_server.Log();
     const std::vector<std::string> after = m_server.Requests();
-    EXPECT_EQ(1, std::count_if(after.begin() + long(nSetup), after.end(),
-                               [](const std::string& line) { return line.find("Speed=2") != std::string::npos; }))
+    EXPECT_EQ(
+        1, std::count_if(after.begin() + long(nSetup), after.end(),
+                         [](const std::string& line) { return line.find("Speed=2") != std::string::npos; }))
         << m_server.Log();
 }
 
@@ -281,7 +282,8 @@ public:
     {
         for (int n = 0; n < 32 && m_strIp.empty(); ++n) {
             const int nHost = int(getpid() + n) % 60000 + 2;
-            const std::string strIp = "127.47." + std::to_string(nHost / 250) + "." + std::to_string(nHost % 250 + 1);
+            const std::string strIp =
+                "127.47." + std::to_string(nHost / 250) + "." + std::to_string(nHost % 250 + 1);
             const int fd = socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in address{};
             address.sin_family = AF_INET;
@@ -333,14 +335,18 @@ protected:
     {
         std::string text = kOrganisation;
         text.replace(text.find("<Device id=\"DEV1\"/>"), 0, "<Device id=\"DEC1\"/>");
-        text.replace(text.find("</Devices>"), 0,
-                     "<Device id=\"DEC1\" name=\"wall\" status=\"1\" type=\"131074\" deviceIp=\"" + m_decoder.Ip() +
-                         "\"><UnitNodes type=\"2\" index=\"0\" subType=\"2\">"
-                         "<Channel id=\"DEC1$2$0$0\" name=\"out1\" status=\"1\" rights=\"1\"/>"
-                         "<Channel id=\"DEC1$2$0$1\" name=\"out2\" status=\"1\" rights=\"1\"/></UnitNodes></Device>");
+        text.replace(
+            text.find("</Devices>"), 0,
+            "<Device id=\"DEC1\" name=\"wall\" status=\"1\" type=\"131074\" deviceIp=\"" + m_decoder.Ip() +
+                "\"><UnitNodes type=\"2\" index=\"0\" subType=\"2\">"
+                "<Channel id=\"DEC1$2$0$0\" name=\"out1\" status=\"1\" rights=\"1\"/>"
+                "<Channel id=\"DEC1$2$0$1\" name=\"out2\" status=\"1\" rights=\"1\"/></UnitNodes></Device>");
         return text;
     }
-    std::vector<std::string> MatrixSpeeds() { return Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "speed"); }
+    std::vector<std::string> MatrixSpeeds()
+    {
+        return Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "speed");
+    }
 
     DecoderPort m_decoder;
     GXM::TVMatrixTask m_tvMatrix;

@@ -17,20 +17,20 @@
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
-#include <QRadioButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
+#include <unistd.h>
 #include <array>
 #include <cstdlib>
 #include <ctime>
-#include <set>
-#include <unistd.h>
-#include <mutex>
 #include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -333,10 +333,10 @@ TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
         << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
     ASSERT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
     std::string out;
-    ASSERT_EQ(0, kva_test::RunProgram({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
-                                       "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0",
-                                       finished[0][1].toString().toStdString()},
-                                      &out))
+    ASSERT_EQ(0, kva_test::RunProgram(
+                     {"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                      "stream=nb_read_frames", "-of", "csv=p=0", finished[0][1].toString().toStdString()},
+                     &out))
         << out;
     const int nFrames = std::atoi(out.c_str());
     EXPECT_GT(nFrames, 150) << out;

@@ -17,37 +17,37 @@
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/query/QQuerySubsscriber.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
-#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/modules/playback/QDownloadListener.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
-#include "gui/common/query/QQuerySubsscriber.h"
 #include "gui/support/TestPageServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QUrl>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
+#include <QUrl>
 
 #include <thread>
 
@@ -481,8 +481,9 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     EXPECT_EQ(QString("No records in this period"), wnd.StatusLabel()->text());
     wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
     ASSERT_EQ(5, wnd.Model()->rowCount());
-    EXPECT_EQ(QString("f3"),
-              wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data(Qt::ToolTipRole).toString());
+    EXPECT_EQ(
+        QString("f3"),
+        wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data(Qt::ToolTipRole).toString());
     EXPECT_EQ(QString("4"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data().toString());
     EXPECT_EQ(QString("Time Record"),
               wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
@@ -776,8 +777,9 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     ASSERT_EQ(1, records.CountLocalRecordBySerial(strSerial.c_str()));
     GXM::RecordInfo row;
     ASSERT_EQ(0, records.GetLocalRecordsBySerial(strSerial.c_str(), 1, &row));
-    EXPECT_EQ(QFileInfo(strFile).absoluteFilePath(),
-              QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str())));
+    EXPECT_EQ(
+        QFileInfo(strFile).absoluteFilePath(),
+        QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str())));
     EXPECT_EQ(kRecordStart, row.nStartTime);
     EXPECT_EQ(kRecordStart + 30, row.nEndTime);
     EXPECT_EQ(std::string(kCamera), row.szChnlID);
@@ -791,7 +793,8 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     ASSERT_TRUE(QFile::rename(strFile, strMoved));
     row.szFilePath = QFile::encodeName(m_dir.filePath("moved") + "/").toStdString();
     ASSERT_EQ(0, records.UpdateLocalRecordPath(row));
-    EXPECT_EQ(QFileInfo(strMoved).absoluteFilePath(), QFileInfo(m_pMgr->DownloadedPathOf(Only())).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(strMoved).absoluteFilePath(),
+              QFileInfo(m_pMgr->DownloadedPathOf(Only())).absoluteFilePath());
     ASSERT_TRUE(QFile::rename(strMoved, strFile));
     row.szFilePath = QFile::encodeName(QFileInfo(strFile).absolutePath() + "/").toStdString();
     ASSERT_EQ(0, records.UpdateLocalRecordPath(row));
@@ -875,7 +878,8 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
     EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
     const QString strStarted = wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString();
-    EXPECT_TRUE(strStarted == "Wait for Downloading" || strStarted == "Downloading") << strStarted.toStdString();
+    EXPECT_TRUE(strStarted == "Wait for Downloading" || strStarted == "Downloading")
+        << strStarted.toStdString();
     const QString strFile = Only().strFile;
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
     EXPECT_EQ(QString("Finish Downloading"),
@@ -976,7 +980,9 @@ TEST_F(DownloadMgr, TheByFileRowsShowTheDownloadsStatesAndTheTickedSizeMustFitTh
     EXPECT_EQ(QString("Center"), cell(0, GXM::QDownloadByFileModel::kColSource));
     EXPECT_EQ(QString("Not Downloaded"), cell(0, GXM::QDownloadByFileModel::kColState));
     EXPECT_EQ(QString("Length"),
-              wnd.Model()->headerData(GXM::QDownloadByFileModel::kColLength, Qt::Horizontal, Qt::DisplayRole).toString());
+              wnd.Model()
+                  ->headerData(GXM::QDownloadByFileModel::kColLength, Qt::Horizontal, Qt::DisplayRole)
+                  .toString());
 
     // Nothing ticked, then 1500 KB: the file size label says so at the next tick.
     EXPECT_EQ(QString("< 1M"), wnd.FileSizeLabel()->text());
@@ -1001,12 +1007,13 @@ TEST_F(DownloadMgr, TheByFileRowsShowTheDownloadsStatesAndTheTickedSizeMustFitTh
     m_pMgr->SetRowChecked(0, 0, true);
     m_pMgr->OnPause();
     ASSERT_EQ(QDownloadTask::kPaused, m_pMgr->FindTask(strFile)->nState);
-    EXPECT_TRUE(live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Pause Download"; }))
-        << cell(0, GXM::QDownloadByFileModel::kColState).toStdString();
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return cell(0, GXM::QDownloadByFileModel::kColState) == "Pause Download";
+    })) << cell(0, GXM::QDownloadByFileModel::kColState).toStdString();
     m_pMgr->OnDownload();
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
-    EXPECT_TRUE(
-        live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Finish Downloading"; }));
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Finish Downloading"; }));
     EXPECT_EQ(QString("Not Downloaded"), cell(1, GXM::QDownloadByFileModel::kColState));
 
     // A folder that cannot be made: told once, nothing starts.
@@ -1487,15 +1494,16 @@ TEST(DownloadMgrDlg, ADownloadsStartIsToldOnceAndItsEndOrFailureAsWell)
         component.m_pListener->OnDownloadResult(0, 0, component.m_nId, component.m_pListener);
     ASSERT_NO_FATAL_FAILURE(component.Finish(true));
     ASSERT_TRUE(live_test::WaitFor([&] { return services->Notices().size() >= 2; }));
-    const QString strHead = "yard " + QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyy-MM-dd hh:mm:ss") +
-                            "," + QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyy-MM-dd hh:mm:ss") +
-                            " ";
+    const QString strHead =
+        "yard " + QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyy-MM-dd hh:mm:ss") + "," +
+        QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyy-MM-dd hh:mm:ss") + " ";
     EXPECT_EQ(QStringList({strHead + " Start Downloading ", "Finish Downloading"}), services->Notices());
 
     ASSERT_EQ(0, dlg.StartByTime(Task(QString(), QDownloadTask::kWaiting, kRecordStart + 100), dir.path()));
     component.m_pListener->OnDownloadResult(-5, 0, component.m_nId, component.m_pListener);
     ASSERT_TRUE(live_test::WaitFor([&] { return services->Notices().size() >= 3; }));
-    EXPECT_TRUE(services->Notices().last().contains("\nFail to Download ")) << services->Notices().last().toStdString();
+    EXPECT_TRUE(services->Notices().last().contains("\nFail to Download "))
+        << services->Notices().last().toStdString();
 }
 
 // A progress of -3 is no progress yet: 0 percent, not the size-unknown form.
@@ -1512,8 +1520,10 @@ TEST(DownloadMgrDlg, AProgressBelowTheSizeUnknownMarkShowsNoPercent)
         QDownLoadMgrDlg dlg;
         GXM::AttachPageServices(&dlg, guitest::TestPageServices::Make());
         ASSERT_EQ(0, dlg.SetComponents(&component));
-        ASSERT_EQ(0, dlg.StartByTime(Task(QString(), QDownloadTask::kWaiting, kRecordStart, 100), dir.path()));
-        component.m_pListener->OnDownloadProgressResult(row.nProgress, 7, component.m_nId, component.m_pListener, 0);
+        ASSERT_EQ(0,
+                  dlg.StartByTime(Task(QString(), QDownloadTask::kWaiting, kRecordStart, 100), dir.path()));
+        component.m_pListener->OnDownloadProgressResult(row.nProgress, 7, component.m_nId,
+                                                        component.m_pListener, 0);
         EXPECT_TRUE(live_test::WaitFor([&] {
             dlg.OnTimeout();
             return dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text() == row.text;

@@ -6,8 +6,8 @@
 
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 
-#include <QRadioButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
 

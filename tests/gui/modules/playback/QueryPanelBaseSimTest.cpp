@@ -11,8 +11,8 @@
 #include "client/media/CQueryImp.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
-#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryLockRecImp.h"
 #include "gui/modules/playback/QQueryMarkCtrls.h"
@@ -172,7 +172,7 @@ TEST_F(QueryPanelBaseSim, TheLockPanelSearchesTenChannelsAtMostAndItsMenuForceUn
     QSignalSpy force(&panel, &GXM::QQueryRecordLockCtrl::sgnForceUnLockRecord);
     int nTickedAtForce = -1;
     QObject::connect(&panel, &GXM::QQueryRecordLockCtrl::sgnForceUnLockRecord, &panel,
-            [&] { nTickedAtForce = Ticked(pTree); });
+                     [&] { nTickedAtForce = Ticked(pTree); });
     emit panel.TreeWndRClickAction()->sgnForceUnlockRec();
     EXPECT_EQ(1, force.count());
     EXPECT_EQ(10, nTickedAtForce) << "told while the channels are still ticked";

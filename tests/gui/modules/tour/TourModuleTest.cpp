@@ -25,10 +25,10 @@
 #include "client/components/Task.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QAbsoluteTimeCtrl.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QTimeInputDelegate.h"
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
 #include "gui/common/QCommonCtrl/QTimeInputTableView.h"
-#include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
@@ -259,7 +259,8 @@ TEST_F(TourModule, AProjectByTimeOfDayIsMadeFromScratchOnItsPageAndRuns)
     pGrid->setItemDelegate(pDelegate);
     pGrid->selectRow(0);
     ASSERT_TRUE(live_test::WaitFor([&] {
-        return pGrid->isVisible() && pGrid->viewport()->rect().contains(pGrid->visualRect(pRows->index(0, 3)));
+        return pGrid->isVisible() &&
+               pGrid->viewport()->rect().contains(pGrid->visualRect(pRows->index(0, 3)));
     })) << "the table is laid out";
     const QRect cell = pGrid->visualRect(pRows->index(0, 3));
     QTest::mouseClick(pGrid->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -382,10 +383,8 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
         Answers answers(*m_services);
         pView->TaskCard(nGate)->DeleteButton()->click();
         pView->TaskCard(nHall)->DeleteButton()->click();
-        EXPECT_EQ(
-            QStringList({"STR_PRJ_ARG_INCLUDE_TASKID_UNDEL Day,Evening",
-                         "If delete the task?"}),
-            answers.Texts());
+        EXPECT_EQ(QStringList({"STR_PRJ_ARG_INCLUDE_TASKID_UNDEL Day,Evening", "If delete the task?"}),
+                  answers.Texts());
     }
     EXPECT_NE(nullptr, pView->TaskCard(nGate));
     EXPECT_EQ(nullptr, pView->TaskCard(nHall));
@@ -477,15 +476,23 @@ TEST_F(TourModule, SectionsAndNamesAreCheckedBeforeTheyReachTheComponent)
     const QString sixty(60, 'n');
     const Case cases[] = {
         {{{"A", "08:00", "12:00"}, {"B", "12:00", "18:00"}}, "Touching", false, ""},
-        {{{"A", "08:00", "12:00"}, {"B", "11:00", "18:00"}}, "P", false, "time set error, time sections can not repeat!"},
-        {{{"B", "12:00", "18:00"}, {"A", "08:00", "12:00:01"}}, "P", false,
+        {{{"A", "08:00", "12:00"}, {"B", "11:00", "18:00"}},
+         "P",
+         false,
+         "time set error, time sections can not repeat!"},
+        {{{"B", "12:00", "18:00"}, {"A", "08:00", "12:00:01"}},
+         "P",
+         false,
          "time set error, time sections can not repeat!"},
         {{{"A", "12:00", "08:00"}}, "P", false, "time set error, begin time can not over end time!"},
         {{{"C", "08:00", "12:00"}}, "P", false, "task set error, every sections must select task!"},
         {{{"A", "08:00", "09:00"}}, "", false, "Be sure that the projName is not empty."},
         {{{"A", "08:00", "09:00"}}, "   ", false, "Be sure that the projName is not include space."},
         {{{"A", "08:00", "09:00"}}, "a&b", false, "Be sure that the projName is not include \\%\"&<>'"},
-        {{{"A", "08:00", "09:00"}}, sixty + "n", false, "Be sure that the length of projName is not more than 20"},
+        {{{"A", "08:00", "09:00"}},
+         sixty + "n",
+         false,
+         "Be sure that the length of projName is not more than 20"},
         {{{"A", "08:00", "09:00"}}, sixty, false, ""},
         {{{"A", "08:00", "09:00"}}, "Touching", false, "The projName has used, please use other name!"},
         {{}, "Nothing", false, "this proj has no task,please addin task item first."},

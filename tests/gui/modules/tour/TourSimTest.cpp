@@ -46,15 +46,14 @@
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
-#include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
-#include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
@@ -373,7 +372,8 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         QProjRelativeSetDlg gone(client.m_task);
         AttachPageServices(&gone, pServices);
         EXPECT_EQ(-1, gone.LoadProject("Rounds"));
-        EXPECT_EQ("all the tasks has been deleted,please add task first.", pServices->Questions().last().strText);
+        EXPECT_EQ("all the tasks has been deleted,please add task first.",
+                  pServices->Questions().last().strText);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -421,10 +421,11 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
             const char* text;
             bool taken;
             const char* told;
-        } stays[] = {{"10", true, ""},         {"43200", true, ""},      {"015", true, ""},
-                     {"9", false, kRange},     {"43201", false, kRange}, {"", false, kRange},
-                     {"1a", false, kDigits},   {" 15", false, kDigits},  {"-5", false, kDigits},
-                     {"99999999999", false, kRange}};
+        } stays[] = {{"10", true, ""},         {"43200", true, ""},
+                     {"015", true, ""},        {"9", false, kRange},
+                     {"43201", false, kRange}, {"", false, kRange},
+                     {"1a", false, kDigits},   {" 15", false, kDigits},
+                     {"-5", false, kDigits},   {"99999999999", false, kRange}};
         for (const auto& c : stays) {
             QSignalSpy finished(dlg.StayPanel(), &QMultiDealWith::SetFinished);
             const int nAsked = pServices->Questions().size();
@@ -705,10 +706,11 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
             int rows;
             int result;  // a device's notice says -1 without a preview of the device
         } notices[] = {
-            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4, -1},
+            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4,
+             -1},
             {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4, -1},
-            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); }, 4,
-             0},
+            {"a department changed, without the tree's option", [&] { return again.OnGroupChange(2, "002"); },
+             4, 0},
             {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 2, -1},
         };
         for (const auto& n : notices) {
@@ -1171,8 +1173,11 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 const char* device;
                 int kind;
                 int result;
-            } keep[] = {{"DEMO-NVR-01", 2, 0}, {"DEMO-NVR-0", 1, -1}, {"DEMO-IPC-03", 1, -1},
-                        {"DEMO-IPC-03", 2, -1}, {"DEMO-NVR-01", 0, -1}};
+            } keep[] = {{"DEMO-NVR-01", 2, 0},
+                        {"DEMO-NVR-0", 1, -1},
+                        {"DEMO-IPC-03", 1, -1},
+                        {"DEMO-IPC-03", 2, -1},
+                        {"DEMO-NVR-01", 0, -1}};
             const int nPlaying = PreviewCell(dlg).nSession;
             for (const auto& c : keep) {
                 EXPECT_EQ(c.result, dlg.OnDeviceChange(c.device, c.kind)) << c.device << c.kind;
@@ -1363,7 +1368,8 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             const auto plays = [&] {
                 return live_test::WaitFor(
                     [&] {
-                        return PreviewPlays(dlg) && live_test::ShowsBars(PreviewGrid(dlg)->GetWndHwnd(0)->grab().toImage());
+                        return PreviewPlays(dlg) &&
+                               live_test::ShowsBars(PreviewGrid(dlg)->GetWndHwnd(0)->grab().toImage());
                     },
                     60000);
             };
@@ -1388,7 +1394,8 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             ASSERT_GE(pPeers->Sim().PushChannelRenamed("DEV1$1$0$0", "North gate"), 1);
             ASSERT_TRUE(live_test::WaitFor([&] {
                 GXM::ChannelInfo record;
-                return pInfo->GetChannelBaseInfo("DEV1$1$0$0", record) == 0 && record.m_strName == "North gate";
+                return pInfo->GetChannelBaseInfo("DEV1$1$0$0", record) == 0 &&
+                       record.m_strName == "North gate";
             }));
             EXPECT_EQ(0, dlg.OnDeviceChange("DEV1", 2));
             EXPECT_NE(nSession, PreviewCell(dlg).nSession) << "opened again";

@@ -22,10 +22,10 @@
 #include "gui/common/tvwall/QCommonTitleDlg.h"
 #include "gui/common/tvwall/QTVWallOpenWndDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
-#include "gui/modules/tvwall/QTaskMonitorBtnMgr.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
+#include "gui/modules/tvwall/QTaskMonitorBtnMgr.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 
@@ -242,8 +242,8 @@ TEST_F(TVWallPreviewSim, AHostWindowsEditorListsTheHandedChannelsAndPreviewsThem
     // Channels handed before the tree stands wait for it.
     pHosted->ShowTreeChannels({kReception});
     EXPECT_EQ(QStringList{kReception}, pEditor->PendingTreeChannels());
-    void* const cores[9] = {m_wall, nullptr, DeviceInfo(), m_entity.get(), &m_stream, &m_render,
-                            nullptr, nullptr, m_ptz};
+    void* const cores[9] = {m_wall,    nullptr, DeviceInfo(), m_entity.get(), &m_stream,
+                            &m_render, nullptr, nullptr,      m_ptz};
     ASSERT_EQ(0, pHosted->Init(cores, 0));
     ASSERT_TRUE(live_test::Show(*pHosted, 1280, 760));
     ASSERT_TRUE(WallLoaded(*pHosted, 3));

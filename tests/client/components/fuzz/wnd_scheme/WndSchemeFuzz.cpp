@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GXM::WndSchemeStore::ReadFromBuffer(text.c_str(), store, static_cast<int>(text.size()) + 1);
     std::vector<char> buffer(1 << 16);
     int length = 0;
-    if (GXM::WndSchemeStore::WriteToBuffer(store, buffer.data(), static_cast<int>(buffer.size()), &length) != 0)
+    if (GXM::WndSchemeStore::WriteToBuffer(store, buffer.data(), static_cast<int>(buffer.size()), &length) !=
+        0)
         return 0;
     GXM::WndSchemeStore again;
     GXM::WndSchemeStore::ReadFromBuffer(buffer.data(), again, length + 1);
