@@ -24,19 +24,45 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr int kRate = 25;
 
-#define ZP_EXPORTS(X)                                                                                     \
-    X(ZP_OpenStream)                                                                                      \
-    X(ZP_Play)                                                                                            \
-    X(ZP_InputData)                                                                                       \
-    X(ZP_CloseStream)                                                                                     \
-    X(ZP_Stop)                                                                                            \
-    X(ZP_RegisterDrawFun) X(ZP_SetColor) X(ZP_GetColor) X(ZP_SetVolume) X(ZP_GetVolume) X(ZP_SnapPicture) \
-        X(ZP_GetPictureSize) X(ZP_SetStreamOpenMode) X(ZP_OpenFile) X(ZP_CloseFile) X(ZP_Fast) X(ZP_Slow) \
-            X(ZP_Pause) X(ZP_SetPlayPos) X(ZP_GetPlayPos) X(ZP_PlayOneByOne) X(ZP_PlayOneByOneBack)       \
-                X(ZP_SetFileEndCallBack) X(ZP_SetFileRefCallBack) X(ZP_GetPlayedTime)                     \
-                    X(ZP_GetCurrentFrameRate) X(ZP_GetFileTime) X(ZP_GetFileTotalFrames)                  \
-                        X(ZP_SetPlayedTimeEx) X(ZP_GetPlayedTimeEx) X(ZP_SetDecCallBackEx) X(ZP_GetPort)  \
-                            X(ZP_FreePort) X(ZP_SetDisplayRegion) X(ZP_OpenSound) X(ZP_CloseSound)
+// clang-format off
+#define ZP_EXPORTS(X) \
+    X(ZP_OpenStream) \
+    X(ZP_Play) \
+    X(ZP_InputData) \
+    X(ZP_CloseStream) \
+    X(ZP_Stop) \
+    X(ZP_RegisterDrawFun) \
+    X(ZP_SetColor) \
+    X(ZP_GetColor) \
+    X(ZP_SetVolume) \
+    X(ZP_GetVolume) \
+    X(ZP_SnapPicture) \
+    X(ZP_GetPictureSize) \
+    X(ZP_SetStreamOpenMode) \
+    X(ZP_OpenFile) \
+    X(ZP_CloseFile) \
+    X(ZP_Fast) \
+    X(ZP_Slow) \
+    X(ZP_Pause) \
+    X(ZP_SetPlayPos) \
+    X(ZP_GetPlayPos) \
+    X(ZP_PlayOneByOne) \
+    X(ZP_PlayOneByOneBack) \
+    X(ZP_SetFileEndCallBack) \
+    X(ZP_SetFileRefCallBack) \
+    X(ZP_GetPlayedTime) \
+    X(ZP_GetCurrentFrameRate) \
+    X(ZP_GetFileTime) \
+    X(ZP_GetFileTotalFrames) \
+    X(ZP_SetPlayedTimeEx) \
+    X(ZP_GetPlayedTimeEx) \
+    X(ZP_SetDecCallBackEx) \
+    X(ZP_GetPort) \
+    X(ZP_FreePort) \
+    X(ZP_SetDisplayRegion) \
+    X(ZP_OpenSound) \
+    X(ZP_CloseSound)
+// clang-format on
 
 // The exports, each resolved by name.
 struct Zp {
