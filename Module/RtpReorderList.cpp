@@ -49,7 +49,14 @@ bool RtpReorderList::IsLate(const CRTPPacket* packet) const
 
 bool RtpReorderList::FrontFollows() const
 {
-    return m_count > 0 && (!m_bHandedOut || At(0)->GetSequence() == static_cast<uint16_t>(m_lastOut + 1));
+    if (m_count == 0)
+        return false;
+    // The first packet of a sequence is the one that came first, not the first sent: handed out at
+    // once, whatever was sent before it and came a little later was dropped as late, and with it the
+    // first key frame. With a hold time it waits as a packet behind a gap does.
+    if (!m_bHandedOut)
+        return m_nHoldMs <= 0;
+    return At(0)->GetSequence() == static_cast<uint16_t>(m_lastOut + 1);
 }
 
 bool RtpReorderList::HeldTooLong(int64_t nowMs) const

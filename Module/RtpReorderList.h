@@ -72,9 +72,11 @@ public:
         Insert(packet, nowMs);
     }
     // Hands out and releases, oldest first, the held packets that follow the
-    // last one handed out with no gap (the first packet follows nothing), so a
-    // stream in order is never held; a gap is let go once a packet behind it
-    // has been held the hold time by nowMs.
+    // last one handed out with no gap, so a stream in order is never held; a
+    // gap is let go once a packet behind it has been held the hold time by
+    // nowMs. The start of a sequence is held as a gap is (with no hold time set
+    // the first packet follows nothing), so that packets sent before the first
+    // to come still find their place.
     template <class Out>
     void TakeInOrder(Out&& out, int64_t nowMs = 0)
     {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Module/CRTPCommUnit.h"
+#include "Module/H264Probe.h"
 #include "Module/MediaSession.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/RtpReorderList.h"
@@ -22,6 +23,7 @@
 #include "Src/msg/RtstMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/BlockedThread.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -399,6 +401,131 @@ TEST(RealSession, UdpStreamAcrossTheSequenceWrapArrivesInOrder)
         EXPECT_LT(session->GetHeld().size(), RtpReorderList::kHoldLimit);
     }
     rtsp->Stop();
+}
+
+// An RTP packet of H.264 that starts an IDR slice, whole or as the first fragment.
+bool StartsKeyFrame(const std::string& packet)
+{
+    if (packet.size() < 14)
+        return false;
+    const uint8_t type = static_cast<uint8_t>(packet[12]) & 0x1F;
+    const uint8_t fragment = static_cast<uint8_t>(packet[13]);
+    return type == 5 || (type == 28 && (fragment & 0x80) != 0 && (fragment & 0x1F) == 5);
+}
+
+// The payloads a live session hands out, in order.
+struct Payloads {
+    static int Call(int, int, const char*, int, const unsigned char* data, int length, void* user)
+    {
+        auto* self = static_cast<Payloads*>(user);
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->got.emplace_back(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+        return 0;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return got.size();
+    }
+    std::mutex mutex;
+    std::vector<std::string> got;
+};
+
+// Jitter at the start over UDP: GStreamer sends 50 frames of live H.264 (a key frame first), and the
+// link hands the first key frame's first slice on before the packets sent ahead of it (its parameter
+// sets). The live session still starts at the first packet sent, so the first picture is the first
+// key frame's.
+TEST(RealSession, TheFirstPacketsSwappedStillGiveTheFirstKeyFrame)
+{
+    if (kva_test::FindProgram("gst-launch-1.0").empty() || kva_test::FindProgram("ffprobe").empty())
+        GTEST_SKIP() << "gst-launch-1.0 and ffprobe";
+    const int link = socktest::RawSocket(SOCK_DGRAM);    // where GStreamer sends
+    const int server = socktest::RawSocket(SOCK_DGRAM);  // what the session takes for the server
+    const int rtcp = socktest::RawSocket(SOCK_DGRAM);
+    wbl::DRefPtr<RealSession> session(new RealSession(11));
+    ASSERT_GT(RealSession::HoldMs(), 0);
+    Payloads payloads;
+    session->SetDataCallback(&Payloads::Call, &payloads);
+    CRTPCommUnit* unit = session->GetRtpUnit();
+    unit->CreateRtpSession(RTP_TRANSPORT_UDP);
+    const int port = CRTPCommUnit::ListenRtpPort(unit, false);
+    ASSERT_GT(port, 0);
+    ASSERT_GE(unit->Open("127.0.0.1", socktest::BoundPort(server), socktest::BoundPort(rtcp)), 0);
+    ASSERT_TRUE(unit->Start());
+
+    kva_test::Process sender;
+    ASSERT_TRUE(sender.Start({"gst-launch-1.0",
+                              "-q",
+                              "videotestsrc",
+                              "is-live=true",
+                              "num-buffers=50",
+                              "!",
+                              "video/x-raw,width=320,height=240,framerate=25/1",
+                              "!",
+                              "x264enc",
+                              "tune=zerolatency",
+                              "speed-preset=ultrafast",
+                              "key-int-max=25",
+                              "!",
+                              "rtph264pay",
+                              "config-interval=1",
+                              "pt=96",
+                              "mtu=1200",
+                              "!",
+                              "udpsink",
+                              "host=127.0.0.1",
+                              "port=" + std::to_string(socktest::BoundPort(link))}));
+    // The link: what GStreamer sent, in its order, and on to the session with the first slice first.
+    std::vector<std::string> sent;
+    sockaddr_in to = socktest::Loopback(port);
+    auto forward = [&](const std::string& packet) {
+        sendto(server, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool ended = false;
+    bool turned = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{link, POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0) {
+            if (ended)
+                break;  // the sender has ended and its last packet is in
+            ended = sender.Exited();
+            continue;
+        }
+        char buffer[2048];
+        const ssize_t n = recv(link, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            continue;
+        sent.emplace_back(buffer, static_cast<size_t>(n));
+        if (turned) {
+            forward(sent.back());
+        } else if (StartsKeyFrame(sent.back())) {
+            turned = true;
+            forward(sent.back());
+            for (size_t i = 0; i + 1 < sent.size(); ++i)
+                forward(sent[i]);
+        }
+    }
+    ASSERT_TRUE(turned) << "a key frame was sent";
+    ASSERT_TRUE(ended) << sender.Errors();
+    ASSERT_GT(sent.size(), 50u);
+    // Each payload sent comes out, in the order sent.
+    std::vector<std::string> expected;
+    for (const std::string& packet : sent)
+        expected.push_back(packet.substr(12));
+    const auto waited = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (payloads.Count() < expected.size() && std::chrono::steady_clock::now() < waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    unit->Stop();
+    std::lock_guard<std::mutex> lock(payloads.mutex);
+    ASSERT_FALSE(payloads.got.empty());
+    // The key frame's delimiter and parameter sets, sent before its first slice and come after it.
+    EXPECT_EQ(payloads.got.front(), expected.front()) << "the first packet sent comes out first";
+    EXPECT_TRUE(payloads.got == expected) << payloads.got.size() << " of " << expected.size();
+    EXPECT_EQ(transittest::ProbeH264(payloads.got), "h264,320,240,50");
+    close(link);
+    close(server);
+    close(rtcp);
 }
 
 }  // namespace

@@ -67,22 +67,23 @@ struct Case {
 
 TEST(RtpReorderList, GapsAreHeldNoLongerThanTheHoldTime)
 {
+    // The first packet waits the hold time too: it goes with the one that comes 200 ms later.
     const Case cases[] = {
-        {"held while younger than the hold", 150, {{1, 0}, {3, 10}, {4, 100}}, {1}, {3, 4}},
+        {"held while younger than the hold", 150, {{1, 0}, {3, 200}, {4, 290}}, {1}, {3, 4}},
         {"let go once the oldest behind the gap is that old",
          150,
-         {{1, 0}, {3, 10}, {4, 160}},
+         {{1, 0}, {3, 200}, {4, 350}},
          {1, 3, 4},
          {}},
-        {"filled in time, nothing lost", 150, {{1, 0}, {3, 10}, {2, 50}, {4, 60}}, {1, 2, 3, 4}, {}},
+        {"filled in time, nothing lost", 150, {{1, 0}, {3, 200}, {2, 240}, {4, 250}}, {1, 2, 3, 4}, {}},
         {"the missing one after the hold is late",
          150,
-         {{1, 0}, {3, 10}, {4, 200}, {2, 210}, {5, 220}},
+         {{1, 0}, {3, 200}, {4, 390}, {2, 400}, {5, 410}},
          {1, 3, 4, 5},
          {}},
         {"each later gap waits its own time",
          150,
-         {{1, 0}, {3, 10}, {5, 100}, {6, 170}, {7, 200}},
+         {{1, 0}, {3, 200}, {5, 290}, {6, 360}, {7, 390}},
          {1, 3},
          {5, 6, 7}},
         {"no hold time: the count only", 0, {{1, 0}, {3, 10}, {4, 100000}}, {1}, {3, 4}},
@@ -132,6 +133,41 @@ TEST(RtpReorderList, AJumpOrANewSourceStartsANewSequence)
          {100, 101, 102, 103},
          {}},
         {"across the wrap is no jump", 0, {{65534}, {65535}, {0}, {1}}, {65534, 65535, 0, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtpReorderList list;
+        list.SetHoldMs(c.holdMs);
+        EXPECT_EQ(FeedAll(list, c.in), c.out);
+        EXPECT_EQ(Held(list), c.held);
+    }
+}
+
+// Jitter at the start: the packets sent first come after the first to arrive. They are held for the
+// hold time as a gap is, so the stream still starts at the first packet sent (its key frame).
+TEST(RtpReorderList, TheFirstPacketsSwappedStillStartTheStream)
+{
+    const uint32_t other = 0x9999;
+    const Case cases[] = {
+        {"the second sent comes first", 150, {{2, 0}, {1, 5}, {3, 10}, {4, 160}}, {1, 2, 3, 4}, {}},
+        {"the first sent comes third",
+         150,
+         {{101, 0}, {102, 4}, {100, 8}, {103, 12}, {104, 150}},
+         {100, 101, 102, 103, 104},
+         {}},
+        {"in order, the start waits the hold time", 150, {{7, 0}, {8, 40}, {9, 149}}, {}, {7, 8, 9}},
+        {"and goes at it", 150, {{7, 0}, {8, 40}, {9, 150}}, {7, 8, 9}, {}},
+        {"what comes after the hold behind the start is late",
+         150,
+         {{11, 0}, {12, 150}, {10, 160}, {13, 170}},
+         {11, 12, 13},
+         {}},
+        {"a new source's start is held too",
+         150,
+         {{1, 0}, {2, 150}, {51, 200, other}, {50, 210, other}, {52, 350, other}},
+         {1, 2, 50, 51, 52},
+         {}},
+        {"no hold time: the first to come goes at once", 0, {{2, 0}, {1, 5}, {3, 10}}, {2, 3}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
