@@ -142,7 +142,42 @@ PROBES = [
                 "mid/m.cpp": '#include "mid/m.h"\nint mid_value() { return 1; }\nint low_value();\n'
                              'int twice() { return 2 * low_value(); }\n'}},
      ["low/CMakeLists.txt:1: low links 'mid' of layer 'mid'", "check-layers: 1 fault against"],
-     ["low/CMakeLists.txt: low links 'mid' of layer 'mid'", "check-layers: 1 fault against"]),
+     ["low/CMakeLists.txt:1: low links 'mid' of layer 'mid'", "the link closes a cycle of low, mid",
+      "check-layers: 1 fault against"]),
+    # Every library above the lowest of a cycle links all of it: still that one link, at its line,
+    # however it is named.
+    ("an upward link past a stack closing a cycle",
+     {"lists": {"low": "kva_library(low\n  SOURCES l.cpp\n  DEPS base)\ntarget_link_libraries(low PRIVATE gui)\n"}},
+     ["low/CMakeLists.txt:4: low links 'gui' of layer 'gui'", "check-layers: 1 fault against"],
+     ["low/CMakeLists.txt:4: low links 'gui' of layer 'gui', which layer 'low' may not use (it may use: base, low);"
+      " the link closes a cycle of low, mid, top, gui", "check-layers: 1 fault against"]),
+    ("a cycle closed through a variable",
+     {"lists": {"low": "kva_library(low SOURCES l.cpp DEPS base)\nset(up gui)\n"
+                       "target_link_libraries(low PRIVATE ${up})\n"}},
+     ["low/CMakeLists.txt:3: low links 'gui' of layer 'gui'", "check-layers: 1 fault against"],
+     ["low/CMakeLists.txt:3: low links 'gui' of layer 'gui'", "check-layers: 1 fault against"]),
+    ("a cycle closed through a generator expression",
+     {"lists": {"low": "kva_library(low SOURCES l.cpp DEPS base)\n"
+                       "target_link_libraries(low PRIVATE $<$<BOOL:1>:$<TARGET_NAME:gui>>)\n"}},
+     ["low/CMakeLists.txt:2: low links 'gui' of layer 'gui'", "check-layers: 1 fault against"],
+     ["low/CMakeLists.txt:2: low links 'gui' of layer 'gui'", "check-layers: 1 fault against"]),
+    # Another layer's header copied into the build tree and put on a lower library's include path.
+    ("a header copied into the build tree",
+     {"lists": {"low": "configure_file(${PROJECT_SOURCE_DIR}/mid/m.h ${CMAKE_BINARY_DIR}/gen/m.h COPYONLY)\n"
+                       "kva_library(low SOURCES l.cpp DEPS base)\n"
+                       "target_include_directories(low PRIVATE ${CMAKE_BINARY_DIR}/gen)\n"},
+      "files": {"low/l.cpp": '#include "low/l.h"\n#include "m.h"\n'}},
+     ["low/CMakeLists.txt:1: copies into the build tree 'mid/m.h' of layer 'mid', which layer 'low' may not use"],
+     ["low/CMakeLists.txt:3: low compiles with the build tree's folder 'gen', which neither CMake nor AUTOMOC makes",
+      "low/l.cpp (low): compiled with 'gen/m.h' of the build tree, a copy of 'mid/m.h' of layer 'mid', which layer"
+      " 'low' may not use"]),
+    ("a header made in the build tree from another layer's",
+     {"lists": {"low": "configure_file(../mid/m.h gen/m.h)\nkva_library(low SOURCES l.cpp DEPS base)\n"
+                       "target_include_directories(low PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/gen)\n"},
+      "files": {"low/l.cpp": '#include "low/l.h"\n#include "m.h"\n',
+                "mid/m.h": '#pragma once\n#include "low/l.h"\n#define MADE "@CMAKE_CURRENT_SOURCE_DIR@"\n'}},
+     ["low/CMakeLists.txt:1: copies into the build tree 'mid/m.h' of layer 'mid'"],
+     ["low/CMakeLists.txt:3: low compiles with the build tree's folder 'low/gen', which neither CMake nor AUTOMOC"]),
 ]
 
 
