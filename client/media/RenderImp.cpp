@@ -1,6 +1,7 @@
 #include "client/media/RenderImp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "client/media/FrameTime.h"
@@ -47,7 +48,37 @@ private:
     std::shared_ptr<RenderMsg> m_msg;
 };
 
-RenderImp::RenderImp() = default;
+RenderImp::RenderImp()
+    : m_clock([] {
+          return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count());
+      })
+{
+}
+
+void RenderImp::SetClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clock = std::move(clock);
+}
+
+void RenderImp::CheckNoVideo(PlayerAX& player, int port, int session)
+{
+    if (!player.NeedOpen()) {
+        m_firstDataMs.erase(session);
+        return;
+    }
+    const int64_t now = m_clock();
+    const auto first = m_firstDataMs.emplace(session, now).first;
+    if (now - first->second < kNoVideoMs || !m_unsupported.insert(session).second) {
+        return;
+    }
+    auto msg = std::make_shared<DataNotifyMsg>();
+    msg->nPort = port;
+    msg->nNotice = DataNotifyMsg::kNoVideo;
+    Post(msg);
+}
 
 RenderImp::~RenderImp()
 {
@@ -109,6 +140,7 @@ void RenderImp::Shutdown()
         gone.push_back(ClosePlayer(m_players.begin()));
     }
     m_sessions.clear();
+    m_firstDataMs.clear();
     m_stats.clear();
     m_sharedSound.clear();
     m_nSoundPort = 0;
@@ -337,6 +369,9 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
         CheckBufferSize(player, length, port);
         CheckDataEnd(player, port);
         m_forwarder.Forward(port, data, length);  // unchanged, before any parsing
+    }
+    if (mediaType != kMediaTalk) {
+        CheckNoVideo(player, port, session);
     }
     if (mediaType != kMediaTalk && !player.IsRawInput()) {
         switch (m_unpackers[session].Unpack(data, length, &m_unpacked)) {
@@ -583,6 +618,7 @@ int RenderImp::ClosePort(int port, bool keepSession)
         }
         m_unpackers.erase(bound->first);
         m_unsupported.erase(bound->first);
+        m_firstDataMs.erase(bound->first);
         m_sessions.erase(bound);
         m_stats.erase(port);
     }
@@ -597,6 +633,7 @@ int RenderImp::ChangeSession(int oldSession, int newSession)
         int port = it->second;
         m_unpackers.erase(oldSession);
         m_unsupported.erase(oldSession);
+        m_firstDataMs.erase(oldSession);
         m_sessions.erase(it);
         m_sessions[newSession] = port;
     }
@@ -616,6 +653,7 @@ int RenderImp::BindSession(int port, int session)
         if (it->second == port) {
             m_unpackers.erase(it->first);
             m_unsupported.erase(it->first);
+            m_firstDataMs.erase(it->first);
             it = m_sessions.erase(it);
         } else {
             ++it;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,7 +39,12 @@ public:
         kTsPacket = 188,
         kMediaPlayback = 2,
         kMediaTalk = 3,
+        // A stream whose data has come this long with nothing the player could open is said to
+        // carry no video (a camera that set up its sound track alone).
+        kNoVideoMs = 3000,
     };
+    // Now in ms on a steady clock; a test hands its own.
+    using Clock = std::function<int64_t()>;
 
     RenderImp();
     ~RenderImp() override;
@@ -55,6 +61,7 @@ public:
     static bool IsFramedAudio(const uint8_t* data, int length);
 
     void OnTimer(int timerId) override;
+    void SetClock(Clock clock);
 
     int AddSoundListener(IRenderSoundListener* listener);
     int RemoveSoundListener(IRenderSoundListener* listener);
@@ -150,6 +157,8 @@ private:
     void FirstOpen(PlayerAX& player, int port, int session, int mediaType, bool streamMode,
                    const uint8_t* header, int headerLength);
     void StartFlowTimer();
+    // Tells, once, that a stream has brought data for kNoVideoMs and still no picture; under m_mutex.
+    void CheckNoVideo(PlayerAX& player, int port, int session);
     void FeedParsed(PlayerAX& player, int port, int session, int mediaType, const uint8_t* data, int length,
                     int* result);
     // Takes the player out of the map; the caller drops it after the lock (its
@@ -173,7 +182,9 @@ private:
     // By session: streams that carry their pictures straight in RTP, and the bytes of the latest payload.
     std::map<int, RtpVideoUnpacker> m_unpackers;
     std::vector<uint8_t> m_unpacked;
-    std::set<int> m_unsupported;  // sessions whose format was reported as one the player cannot show
+    std::set<int> m_unsupported;           // sessions whose format was reported as one the player cannot show
+    std::map<int, int64_t> m_firstDataMs;  // by session: when its first data came, while it shows nothing
+    Clock m_clock;
     std::mutex m_soundListenerMutex;
     std::vector<IRenderSoundListener*> m_soundListeners;
     int m_nDefaultMin = 40;

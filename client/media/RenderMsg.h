@@ -34,9 +34,10 @@ struct RTSPCtrlMsg : RenderMsg {
     uint8_t bPause = 0;
 };
 
-// A port's data: all of it has been played (1), or it is in a format the player cannot show (2).
+// A port's data: all of it has been played (1), it is in a format the player cannot show (2), or it
+// has carried no picture for RenderImp::kNoVideoMs since its first data (3: sound only, say).
 struct DataNotifyMsg : RenderMsg {
-    enum Notice { kDataEnd = 1, kUnsupportedFormat = 2 };
+    enum Notice { kDataEnd = 1, kUnsupportedFormat = 2, kNoVideo = 3 };
     DataNotifyMsg() : RenderMsg(kDataNotify, kNotice) {}
     int nNotice = kDataEnd;
 };

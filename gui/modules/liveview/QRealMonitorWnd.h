@@ -439,6 +439,9 @@ private:
     // pListened keeps the component it is registered with.
     void ListenToRender(bool bOn, int (*fn)(int, const RenderMsg*, void*), IRenderComponent*& pListened);
     void OnUnsupportedFormat(int nPort);
+    void OnNoVideo(int nPort);
+    // The one-line state of the cell showing nPort's stream, for a stream it cannot show.
+    void ShowStreamNotice(int nPort, const QString& strText, const char* pszLog);
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;

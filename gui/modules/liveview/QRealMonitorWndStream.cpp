@@ -142,12 +142,21 @@ int QRealMonitorWnd::FormatNoticeCallBack(int, const RenderMsg* pEvent, void* pU
     auto* pWnd = static_cast<QRealMonitorWnd*>(pUser);
     if (pEvent == nullptr || pWnd == nullptr)
         return -1;
-    if (pEvent->nKind == RenderMsg::kNotice && pEvent->nType == RenderMsg::kDataNotify &&
-        static_cast<const DataNotifyMsg*>(pEvent)->nNotice == DataNotifyMsg::kUnsupportedFormat) {
-        // The cells change on the GUI thread; the window lets go of the callback before it goes.
-        const int nPort = pEvent->nPort;
-        QMetaObject::invokeMethod(
-            pWnd, [pWnd, nPort] { pWnd->OnUnsupportedFormat(nPort); }, Qt::QueuedConnection);
+    if (pEvent->nKind != RenderMsg::kNotice || pEvent->nType != RenderMsg::kDataNotify)
+        return 0;
+    // The cells change on the GUI thread; the window lets go of the callback before it goes.
+    const int nPort = pEvent->nPort;
+    switch (static_cast<const DataNotifyMsg*>(pEvent)->nNotice) {
+        case DataNotifyMsg::kUnsupportedFormat:
+            QMetaObject::invokeMethod(
+                pWnd, [pWnd, nPort] { pWnd->OnUnsupportedFormat(nPort); }, Qt::QueuedConnection);
+            break;
+        case DataNotifyMsg::kNoVideo:
+            QMetaObject::invokeMethod(
+                pWnd, [pWnd, nPort] { pWnd->OnNoVideo(nPort); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -159,6 +168,17 @@ void QRealMonitorWnd::RegisterFormatNotice(bool bOn)
 
 void QRealMonitorWnd::OnUnsupportedFormat(int nPort)
 {
+    ShowStreamNotice(nPort, tr("This camera's video format is not supported."),
+                     "is in a format the player cannot show");
+}
+
+void QRealMonitorWnd::OnNoVideo(int nPort)
+{
+    ShowStreamNotice(nPort, tr("This camera sends no video."), "has brought data and no picture");
+}
+
+void QRealMonitorWnd::ShowStreamNotice(int nPort, const QString& strText, const char* pszLog)
+{
     Grid::WndInfo* pInfo = nullptr;
     for (int i = 0; i < WndInfoCount() && i < kMaxWnd && nPort > 0 && pInfo == nullptr; ++i) {
         Grid::WndInfo* pCell = Record(i);
@@ -168,10 +188,8 @@ void QRealMonitorWnd::OnUnsupportedFormat(int nPort)
     if (pInfo == nullptr)
         return;
     m_unsupportedPorts.insert(nPort);
-    qInfo("cell %d: the stream of %s is in a format the player cannot show", pInfo->nWndIndex,
-          qPrintable(pInfo->strChannelId));
-    SetTitle(pInfo->nWndIndex,
-             m_byShowTexts != 0 ? tr("This camera's video format is not supported.") : QString());
+    qInfo("cell %d: the stream of %s %s", pInfo->nWndIndex, qPrintable(pInfo->strChannelId), pszLog);
+    SetTitle(pInfo->nWndIndex, m_byShowTexts != 0 ? strText : QString());
 }
 
 bool QRealMonitorWnd::KeepLastFrameNow() const

@@ -1112,6 +1112,10 @@
             <translation>This camera's video format is not supported.</translation>
         </message>
         <message>
+            <source>This camera sends no video.</source>
+            <translation>This camera sends no video.</translation>
+        </message>
+        <message>
             <source>The server refused the video: %1.</source>
             <translation>The server refused the video: %1.</translation>
         </message>

@@ -1112,6 +1112,10 @@
             <translation>此摄像机的视频格式不受支持。</translation>
         </message>
         <message>
+            <source>This camera sends no video.</source>
+            <translation>此摄像机未发送视频。</translation>
+        </message>
+        <message>
             <source>The server refused the video: %1.</source>
             <translation>服务器拒绝了视频：%1。</translation>
         </message>

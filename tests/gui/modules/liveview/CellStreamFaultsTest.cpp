@@ -9,6 +9,7 @@
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "client/media/IRealStreamComponent.h"
+#include "client/media/RenderImp.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
 
 namespace {
@@ -32,10 +34,19 @@ const char* kFaultsOrg =
     <Channel id="DEV1$1$0$1" name="tcp only" channelType="1" rights="1"/>
     <Channel id="DEV1$1$0$2" name="two tracks" channelType="1" rights="1"/>
     <Channel id="DEV1$1$0$3" name="stalls" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$4" name="sound only" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$5" name="sound first" channelType="1" rights="1"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-enum { kJpegCell = 0, kTcpOnlyCell = 1, kTwoTracksCell = 2, kStallCell = 3 };
+enum {
+    kJpegCell = 0,
+    kTcpOnlyCell = 1,
+    kTwoTracksCell = 2,
+    kStallCell = 3,
+};
+// Channels past the grid's four cells.
+enum { kSoundOnlyChannel = 4, kSoundFirstChannel = 5 };
 
 QString FaultChannel(int n)
 {
@@ -52,14 +63,16 @@ public:
             server.camera = std::move(options);
             return server;
         };
-        return {camera({"--codec", "jpeg"}), camera({"--tcp-only"}), camera({"--two-tracks"}),
-                camera({"--codec", "h264"})};
+        return {camera({"--codec", "jpeg"}), camera({"--tcp-only"}),   camera({"--two-tracks"}),
+                camera({"--codec", "h264"}), camera({"--audio-only"}), camera({"--audio-first"})};
     }
 
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
+        // The render's clock stands still unless a case moves it.
+        m_render.Imp()->SetClock([this] { return m_nNowMs.load(); });
         ASSERT_EQ(0, m_stream.SetReGetStreamTime(1000));
         ASSERT_NO_FATAL_FAILURE(
             grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
@@ -94,6 +107,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
+    std::atomic<int64_t> m_nNowMs{1000000};
 };
 
 TEST_F(CellStreamFaults, AnMjpegCameraIsSaidToBeInAFormatThatIsNotSupported)
@@ -115,6 +129,45 @@ TEST_F(CellStreamFaults, AnMjpegCameraIsSaidToBeInAFormatThatIsNotSupported)
     Shoot("live-cell-mjpeg.png");
     ExpectTextOnly(kJpegCell);
     EXPECT_EQ(m_pWnd->CloseVideoByWnd(kJpegCell), 0);
+}
+
+// A camera that sets up its sound track alone, or first for the whole stream: its A-law packets come,
+// the stream has its first data, and once the render's clock has passed the time a picture takes to
+// come with none, the cell says there is no video. A camera with video is never said to have none.
+TEST_F(CellStreamFaults, ACameraSendingSoundAloneIsSaidToSendNoVideo)
+{
+    const QString strText = "This camera sends no video.";
+    ASSERT_EQ(m_pWnd->OpenVideo(FaultChannel(kStallCell), 1, 1, kStallCell, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(kStallCell); }, 60000))
+        << m_pWnd->CellTitle(kStallCell).toStdString();
+    // The grid has four cells: the sound cameras play in the first two.
+    const int nCells[] = {0, 1};
+    for (int nCell : nCells) {
+        const int nChannel = nCell == 0 ? kSoundOnlyChannel : kSoundFirstChannel;
+        SCOPED_TRACE(nChannel);
+        ASSERT_EQ(m_pWnd->OpenVideo(FaultChannel(nChannel), 1, 1, nCell, true), 0);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return Cell(nCell).nVideoState == Grid::OpenVideo_Result_Complete; }, 60000))
+            << m_pWnd->CellTitle(nCell).toStdString() << ", state " << Cell(nCell).nVideoState;
+        EXPECT_NE(m_pWnd->CellTitle(nCell), strText) << "not while the clock stands";
+        // Each look moves the clock past the wait, so that the data after the first decides.
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                m_nNowMs += GXM::RenderImp::kNoVideoMs;
+                return m_pWnd->CellTitle(nCell) == strText;
+            },
+            60000))
+            << m_pWnd->CellTitle(nCell).toStdString();
+        EXPECT_TRUE(m_pWnd->GetWndHwnd(nCell)->isVisible());
+        ExpectTextOnly(nCell);
+        EXPECT_EQ(Cell(nCell).nVideoState, Grid::OpenVideo_Result_Complete) << "said, not reopened";
+        EXPECT_FALSE(m_pWnd->CellSurface(nCell)->HasFrame());
+    }
+    Shoot("live-cell-sound-only.png");
+    EXPECT_NE(m_pWnd->CellTitle(kStallCell), strText);
+    EXPECT_TRUE(live_test::ShowsBars(Grab(kStallCell)));
+    for (int nCell : {nCells[0], nCells[1], int(kStallCell)})
+        EXPECT_EQ(m_pWnd->CloseVideoByWnd(nCell), 0);
 }
 
 // Over UDP a server that sends over TCP only refuses the set-up; the cell says why and keeps asking,
