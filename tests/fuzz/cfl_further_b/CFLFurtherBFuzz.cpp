@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cfl/CFLLargeMessage.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/further/CFLAddPBNDeviceEx.h"
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLCUDetectFace.h"
 #include "cfl/further/CFLCUDoFindFace.h"
@@ -37,11 +39,13 @@
 #include "cfl/further/CFLCUSaveAllInterrogationInfo.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUUploadFileBurned.h"
+#include "cfl/further/CFLDMSDevSelfCheckNotify.h"
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLFunGetServerList.h"
 #include "cfl/further/CFLFunGetTVWallTaskInfo.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
+#include "cfl/further/CFLIvsAlarmWithPic.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
 #include "cfl/further/CFLPESGetChnlId.h"
@@ -230,6 +234,18 @@ int32_t FurtherMessage(const char* bytes, int32_t length)
         binaryAnswer->ParseMultipartBody(body, bodyLength);
     if (auto* json = dynamic_cast<CFLJsonPayload*>(packet))
         json->DecodeJson(body);
+    // What the receiving modules read off a packet once it is whole: a large body's parameters and
+    // data, and the bodies some packets leave to their readers.
+    if (auto* large = dynamic_cast<CFLLargeMessageRequest*>(packet))
+        large->DecodeBody(body, bodyLength);
+    else if (auto* largeAnswer = dynamic_cast<CFLLargeMessageResponse*>(packet))
+        largeAnswer->DecodeBody(body, bodyLength);
+    if (auto* check = dynamic_cast<CFLDMSDevSelfCheckNotifyRequest*>(packet))
+        check->ParseBody();
+    if (auto* ivs = dynamic_cast<CFLIvsAlarmWithPicRequest*>(packet))
+        ivs->ParseBody(body, bodyLength);
+    if (auto* pbn = dynamic_cast<CFLAddPBNDeviceExRequset*>(packet); pbn && body)
+        pbn->ParseBody(body);
     packet->Encode();
     packet->Release();
     return consumed;

@@ -1,11 +1,13 @@
 // The organisation document from outside text: loaded into a parser that
-// already holds a document, merged, queried and written back.
+// already holds a document, merged, queried and written back; read from a
+// file too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "DGP/DGroupParser.h"
+#include "tests/fuzz/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parser.SaveToString(out);
     DGP::DGroupParser again;
     again.LoadBuffer(out.data(), out.size(), 0);
+    // The same text read from a file.
+    DGP::DGroupParser fromFile;
+    fromFile.LoadFile(fuzzfile::AsFile(data, size).c_str());
 
     std::string member;
     DGP::DepInfo dep;

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <QList>
 #include <QString>
@@ -13,11 +15,23 @@
 
 namespace {
 
+// The folder the copies are saved in, removed with what is in it when the run ends (a replay of the
+// corpus too), so that no run leaves it behind.
+std::string g_folder;
+
+void RemoveFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(g_folder, ignored);
+}
+
 QString SavePath()
 {
     char folder[] = "/tmp/download-list-fuzz-XXXXXX";
     if (!mkdtemp(folder))
         __builtin_trap();
+    g_folder = folder;
+    std::atexit(RemoveFolder);
     return QString::fromLocal8Bit(folder) + "/downloads.json";
 }
 

@@ -218,6 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     modulefuzz::FedPacket fed;
     if (!modulefuzz::Decode(data, size, fed))
         return 0;
+    host.SetDevInfoCompress((data[1] & 4) != 0 ? 1 : 0);
     wbl::DRefPtr<RWSdk::RWSDKMessage> waiting = modulefuzz::Wait(module, kWaitingTypes, data[0]);
     if (fed.apart)
         module->OnLargeCmd(0, 0, fed.packet.get(), fed.body.data());

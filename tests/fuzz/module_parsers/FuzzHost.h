@@ -56,8 +56,12 @@ public:
     }
     RWSdk::IRWSDKModule* GetModule(int) const override { return m_queue.get(); }
     RWSdk::IRWSDKModule* GetCallbackQueue() const override { return m_queue.get(); }
+    // Whether the device documents come compressed (Base64 of zlib), as the entity can be set to ask.
+    int GetDevInfoCompress() const override { return m_nCompress; }
+    void SetDevInfoCompress(int compress) { m_nCompress = compress; }
 
 private:
+    int m_nCompress = 0;
     static constexpr int kParsers = 4;
     DGP::DGroupParser m_parsers[kParsers];
     wbl::DRefPtr<DroppingQueue> m_queue;

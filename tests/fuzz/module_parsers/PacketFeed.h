@@ -3,7 +3,8 @@
 // A whole CFL message, as a server sends it, handed to a module as its
 // session hands a decoded one: the first byte picks the request that waits
 // for it (wrapping over the module's table), the second how it arrives
-// (bit 0: its body apart, as a large body comes; bit 1: a refused status);
+// (bit 0: its body apart, as a large body comes; bit 1: a refused status;
+// bit 2, for a host that has the setting: device documents compressed);
 // the rest is the message, head and body.
 #include <algorithm>
 #include <cstddef>
