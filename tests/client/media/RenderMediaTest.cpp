@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "client/media/Render.h"
+#include "client/media/RenderImp.h"
 #include "platform/player/PlayerTestUtil.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct Messages {
     int nPicKind = -1;
     unsigned nPicSize = 0;
     int nPicSequence = 0;
+    int nNoVideo = 0;
 
     static int OnMsg(int, const GXM::RenderMsg* msg, void* user)
     {
@@ -27,6 +29,10 @@ struct Messages {
         {
             std::lock_guard<std::mutex> lock(self->waiter.Mutex());
             self->types.push_back(msg->nType);
+            if (msg->nType == GXM::RenderMsg::kDataNotify &&
+                static_cast<const GXM::DataNotifyMsg*>(msg)->nNotice == GXM::DataNotifyMsg::kNoVideo) {
+                ++self->nNoVideo;
+            }
             if (msg->nType == GXM::RenderMsg::kPlayerFirstOpen) {
                 self->sessions.push_back(static_cast<const GXM::PlayerFirstOpen*>(msg)->nSession);
             }
@@ -247,6 +253,56 @@ TEST_F(RenderMedia, LastFrameIsTakenAtOnceSoThePortMayCloseBeforeItsAnswer)
     EXPECT_EQ(h, 240);
     std::vector<uint8_t> want = player_test::FfmpegFrameRgb(path, probe.nFrames - 1);
     EXPECT_LT(player_test::MeanAbsDiff(got, want), 8.0);
+}
+
+// A stream whose data brings nothing the player can open is told, once, to carry no video when the
+// render's clock has passed kNoVideoMs since its first data; a stream with pictures never is.
+TEST_F(RenderMedia, AStreamWithNoPicturesIsToldOnceToCarryNoVideo)
+{
+    constexpr int64_t kWait = GXM::RenderImp::kNoVideoMs;
+    std::atomic<int64_t> now{5000};
+    m_render.Imp()->SetClock([&now] { return now.load(); });
+    // Sound as a camera's A-law track brings it: 160 bytes a payload.
+    std::vector<uint8_t> sound(160);
+    for (size_t i = 0; i < sound.size(); ++i)
+        sound[i] = uint8_t(0xD5 ^ (i * 37));
+    const std::vector<uint8_t> video = player_test::ReadFile(Media("h264_aac.ts"));
+    ASSERT_FALSE(video.empty());
+    struct Case {
+        const char* what;
+        bool bSound;
+        int nNotices;
+    } cases[] = {{"sound alone", true, 1}, {"pictures", false, 0}};
+    int session = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_msgs.nNoVideo = 0;
+        int port = 0;
+        ASSERT_EQ(m_render.OpenPortAndBind(3, m_surface.Handle(), ++session, &port, false), 0);
+        GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+        auto feed = [&](size_t at) {
+            const std::vector<uint8_t>& bytes = c.bSound ? sound : video;
+            const size_t from = c.bSound ? 0 : at % bytes.size();
+            const int n = int(std::min<size_t>(c.bSound ? bytes.size() : 1316, bytes.size() - from));
+            cb(session, 1, 0, 0, bytes.data() + from, n, &m_render);
+        };
+        // The stream's first second, 40 ms a payload.
+        size_t at = 0;
+        for (int i = 0; i < 25; ++i, at += 1316, now += 40)
+            feed(at);
+        now += kWait - 1000 - 1;
+        feed(at += 1316);  // just short of the wait: nothing yet
+        now += 1;
+        for (int i = 0; i < 3; ++i, now += kWait)
+            feed(at += 1316);
+        // The render's messages go in order: once this answer is in, so is any notice.
+        std::vector<uint8_t> buffer(1024);
+        const int sequence =
+            m_render.GetPicBuf(999, buffer.data(), int(buffer.size()), nullptr, ZEP_PIC_JPEG);
+        ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.nPicSequence == sequence; }, 30000));
+        EXPECT_EQ(m_msgs.nNoVideo, c.nNotices);
+        EXPECT_EQ(m_render.ClosePort(port, false), 0);
+    }
 }
 
 TEST_F(RenderMedia, PicBufOfAnUnknownPortAnswersFive)
