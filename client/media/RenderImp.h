@@ -41,7 +41,7 @@ public:
         kMediaTalk = 3,
         // A stream whose data has come this long with nothing the player could open is said to
         // carry no video (a camera that set up its sound track alone).
-        kNoVideoMs = 3000,
+        kNoVideoMs = 1000,
     };
     // Now in ms on a steady clock; a test hands its own.
     using Clock = std::function<int64_t()>;
