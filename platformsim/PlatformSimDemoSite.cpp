@@ -13,8 +13,13 @@ namespace platformsim {
 
 void PlatformSim::SetNameLanguage(const std::string& language)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_strNameLanguage = language == "en" || language == "zh" ? language : std::string();
+    const std::string known = language == "en" || language == "zh" ? language : std::string();
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_strNameLanguage = known;
+    }
+    std::lock_guard<std::mutex> guard(m_groups->mutex);
+    m_groups->nameLanguage = known;
 }
 
 std::string PlatformSim::LocalisedNames(const std::string& xml)

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimDemoNames.h"
+#include "platformsim/SimText.h"
 
 namespace platformsim {
 
@@ -18,8 +20,23 @@ struct Source {
 const Source kSources[] = {{"DEMO-NVR-01", 0}, {"DEMO-NVR-01", 1}, {"DEMO-NVR-01", 2}, {"DEMO-NVR-01", 3}};
 const int kTypes[] = {1, 3, 302};
 
+const DemoName kDemoWatch{"Demo watch", "Demo watch", "演示值守"};
+const DemoName kWantedVehicles{"Wanted vehicles", "Wanted vehicles", "布控车辆"};
+
+std::string LanguageOf(GroupState& state)
+{
+    std::lock_guard<std::mutex> guard(state.mutex);
+    return state.nameLanguage;
+}
+
+// A name as the text of an attribute.
+std::string Attribute(const DemoName& name, const std::string& language)
+{
+    return XmlEscaped(InLanguage(name, language));
+}
+
 // One entry per source (type on camera), each linking the same two videos.
-std::string DemoSchemeFile()
+std::string DemoSchemeFile(const std::string& language)
 {
     std::string videos;
     std::string actions;
@@ -31,18 +48,24 @@ std::string DemoSchemeFile()
             const std::string t = std::to_string(type);
             videos += "<Video ruleID=\"" + r +
                       "\"><Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" "
-                      "devicename=\"Reception\"/><Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" "
-                      "prepoint=\"0\" devicename=\"Corridor\"/></Video>";
+                      "devicename=\"" +
+                      Attribute({"Reception", "Reception", "前台"}, language) +
+                      "\"/><Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" "
+                      "prepoint=\"0\" devicename=\"" +
+                      Attribute({"Corridor", "Corridor", "走廊"}, language) + "\"/></Video>";
             // Every source sounds the office siren; the reception camera's video loss for longer.
             actions += "<Action ruleID=\"" + r + "\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"" +
-                       (r == "1" ? "30" : "10") + "\" autoopen=\"1\" devicename=\"Siren\"/></Action>";
+                       (r == "1" ? "30" : "10") + "\" autoopen=\"1\" devicename=\"" +
+                       Attribute({"Siren", "Siren", "警笛"}, language) + "\"/></Action>";
             enables += "<AlarmEnable schemeID=\"901\" ruleID=\"" + r +
                        "\" toDomain=\"\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
                        "\"/></Type><Object><Device id=\"" + source.device + "\"><Channel num=\"" +
                        std::to_string(source.channel) + "\"/></Device></Object></AlarmEnable>";
         }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
-           "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
+           "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"" +
+           Attribute(kDemoWatch, language) +
+           "\" "
            "configType=\"0\"/>"
            "<AlarmLink schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
            "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/>"
@@ -56,24 +79,30 @@ std::string DemoSchemeFile()
 const uint32_t kWantedSchemeId = 902;
 
 // Wanted vehicles seen by the north gate's bays: their pictures open at once.
-const char kWantedScheme[] =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
-    "<AlarmMetadata schemeID=\"902\" templateID=\"0\" toDomain=\"\" schemeName=\"Wanted vehicles\" "
-    "configType=\"0\"/>"
-    "<AlarmLink schemeID=\"902\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
-    "<AlarmConfig><Other><AutoShowPic value=\"1\"/><TimePeriod defaultlevel=\"1\" divide=\"1\">"
-    "<Period beginhour=\"0\" beginmin=\"0\" beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" "
-    "level=\"1\"/></TimePeriod></Other>"
-    "<LinkVideo><Video ruleID=\"1\">"
-    "<Content deviceid=\"DEMO-BAY-01$1$0$0\" staytime=\"10\" prepoint=\"0\" devicename=\"Gate In\"/>"
-    "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
-    "<AlarmEnable schemeID=\"902\" ruleID=\"1\" toDomain=\"\"><Type>"
-    "<AlarmType type=\"327\" baseType=\"327\"/></Type>"
-    "<Object><Device id=\"DEMO-BAY-01\"><Channel num=\"0\"/><Channel num=\"1\"/></Device></Object>"
-    "</AlarmEnable></Alarm>";
+std::string WantedSchemeFile(const std::string& language)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
+           "<AlarmMetadata schemeID=\"902\" templateID=\"0\" toDomain=\"\" schemeName=\"" +
+           Attribute(kWantedVehicles, language) +
+           "\" "
+           "configType=\"0\"/>"
+           "<AlarmLink schemeID=\"902\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
+           "<AlarmConfig><Other><AutoShowPic value=\"1\"/><TimePeriod defaultlevel=\"1\" divide=\"1\">"
+           "<Period beginhour=\"0\" beginmin=\"0\" beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" "
+           "level=\"1\"/></TimePeriod></Other>"
+           "<LinkVideo><Video ruleID=\"1\">"
+           "<Content deviceid=\"DEMO-BAY-01$1$0$0\" staytime=\"10\" prepoint=\"0\" devicename=\"" +
+           Attribute({"Gate In", "Gate In", "入口闸"}, language) +
+           "\"/>"
+           "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
+           "<AlarmEnable schemeID=\"902\" ruleID=\"1\" toDomain=\"\"><Type>"
+           "<AlarmType type=\"327\" baseType=\"327\"/></Type>"
+           "<Object><Device id=\"DEMO-BAY-01\"><Channel num=\"0\"/><Channel num=\"1\"/></Device></Object>"
+           "</AlarmEnable></Alarm>";
+}
 
 // A scheme in force, its file as stored.
-void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc,
+void InstallScheme(GroupState& state, uint32_t id, const std::string& name, const std::string& desc,
                    const std::string& file)
 {
     std::lock_guard<std::mutex> guard(state.mutex);
@@ -90,8 +119,12 @@ void InstallScheme(GroupState& state, uint32_t id, const char* name, const char*
 
 void InstallDemoWantedScheme(GroupState& state)
 {
-    InstallScheme(state, kWantedSchemeId, "Wanted vehicles", "Wanted vehicles at the north gate",
-                  kWantedScheme);
+    const std::string language = LanguageOf(state);
+    InstallScheme(
+        state, kWantedSchemeId, InLanguage(kWantedVehicles, language),
+        InLanguage({"Wanted vehicles at the north gate", "Wanted vehicles at the north gate", "北门布控车辆"},
+                   language),
+        WantedSchemeFile(language));
 }
 
 void InstallDemoTimeTemplates(GroupState& state)
@@ -101,7 +134,10 @@ void InstallDemoTimeTemplates(GroupState& state)
     for (const auto& entry : state.timeTemplates)
         bHasAllDay = bHasAllDay || entry.id == 1;
     if (!bHasAllDay)
-        state.timeTemplates.push_back({1, "All day", "Every day, all day", "1111111"});
+        state.timeTemplates.push_back(
+            {1, InLanguage({"All day", "All day", "全天"}, state.nameLanguage),
+             InLanguage({"Every day, all day", "Every day, all day", "每天全天"}, state.nameLanguage),
+             "1111111"});
     auto demo = state.schemes.find(kDemoSchemeId);
     if (demo != state.schemes.end())
         demo->second.templateId = 1;
@@ -109,11 +145,17 @@ void InstallDemoTimeTemplates(GroupState& state)
 
 void InstallDemoAlarmScheme(GroupState& state)
 {
-    InstallScheme(state, kDemoSchemeId, "Demo watch", "Demo site alarms", DemoSchemeFile());
+    const std::string language = LanguageOf(state);
+    InstallScheme(state, kDemoSchemeId, InLanguage(kDemoWatch, language),
+                  InLanguage({"Demo site alarms", "Demo site alarms", "演示站点报警"}, language),
+                  DemoSchemeFile(language));
     // The time templates a scheme is launched by.
     std::lock_guard<std::mutex> guard(state.mutex);
     if (state.timeTemplates.empty())
-        state.timeTemplates = {{1, "All day", "every day", "1111111"}, {2, "Workdays", "mon-fri", "1111100"}};
+        state.timeTemplates = {{1, InLanguage({"All day", "All day", "全天"}, language),
+                                InLanguage({"every day", "every day", "每天"}, language), "1111111"},
+                               {2, InLanguage({"Workdays", "Workdays", "工作日"}, language),
+                                InLanguage({"mon-fri", "mon-fri", "周一至周五"}, language), "1111100"}};
 }
 
 bool DemoSchemeLinks(const std::string& device, uint32_t channel, uint32_t type)

@@ -16,6 +16,7 @@
 #include "cfl/client/CFLCUQueryAlarm.h"
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
+#include "platformsim/SimDemoNames.h"
 #include "platformsim/SimIvsDemo.h"
 
 namespace platformsim {
@@ -69,27 +70,85 @@ struct DemoSource {
     const char* device;
     uint32_t channel;
     uint32_t type;
-    const char* message;
-    const char* deviceName;
-    const char* channelName;
-    const char* channelNameEn = nullptr;  // when the names are served in English and differ
+    DemoName message;
+    DemoName deviceName;
+    DemoName channelName;
 };
+
+const DemoName kOfficeRecorder{"Office Recorder", "Office Recorder", "办公室录像机"};
+const DemoName kAlarmHost{"Alarm Host", "Alarm Host", "报警主机"};
+const DemoName kReception{"Reception", "Reception", "前台"};
+const DemoName kCorridor{"Corridor", "Corridor", "走廊"};
 
 // Motion, video loss, alarm input, intelligent video and a device alarm, in turn.
 const DemoSource kDemoSources[] = {
-    {"DEMO-NVR-01", 0, 3, "Motion in the reception area", "Office Recorder", "Reception"},
-    {"DEMO-NVR-01", 1, 1, "Video signal lost", "Office Recorder", "Corridor"},
-    {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host", "防区 1", "Zone 1"},
-    {"DEMO-NVR-01", 2, 302, "Tripwire crossed", "Office Recorder", "Meeting Room"},
-    {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder", "Server Room"},
-    {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host", "防区 2", "Zone 2"},
-    {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder", ""},
-    {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host", "Zone 3"},
-    {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder", "Reception"},
+    {"DEMO-NVR-01",
+     0,
+     3,
+     {"Motion in the reception area", "Motion in the reception area", "前台区域有移动"},
+     kOfficeRecorder,
+     kReception},
+    {"DEMO-NVR-01",
+     1,
+     1,
+     {"Video signal lost", "Video signal lost", "视频信号丢失"},
+     kOfficeRecorder,
+     kCorridor},
+    {"DEMO-AH-01",
+     0,
+     2,
+     {"Door contact opened", "Door contact opened", "门磁打开"},
+     kAlarmHost,
+     {"防区 1", "Zone 1", "防区 1"}},
+    {"DEMO-NVR-01",
+     2,
+     302,
+     {"Tripwire crossed", "Tripwire crossed", "越过绊线"},
+     kOfficeRecorder,
+     {"Meeting Room", "Meeting Room", "会议室"}},
+    {"DEMO-NVR-01",
+     3,
+     3,
+     {"Motion in the corridor", "Motion in the corridor", "走廊有移动"},
+     kOfficeRecorder,
+     {"Server Room", "Server Room", "服务器机房"}},
+    {"DEMO-AH-01",
+     1,
+     2,
+     {"Smoke detector", "Smoke detector", "烟感报警"},
+     kAlarmHost,
+     {"防区 2", "Zone 2", "防区 2"}},
+    {"DEMO-NVR-01",
+     0,
+     205,
+     {"Recorder reports a device fault", "Recorder reports a device fault", "录像机报告设备故障"},
+     kOfficeRecorder,
+     {"", "", ""}},
+    {"DEMO-AH-01",
+     2,
+     85,
+     {"Zone 3 intrusion", "Zone 3 intrusion", "防区 3 入侵"},
+     kAlarmHost,
+     {"Zone 3", "Zone 3", "防区 3"}},
+    {"DEMO-NVR-01",
+     0,
+     579,
+     {"Face recognised at the reception", "Face recognised at the reception", "前台识别到人脸"},
+     kOfficeRecorder,
+     kReception},
     // The analysis devices: a face seen at the visitors' door, the fence's tripwire.
-    {"DEMO-IVSF-01", 0, 579, "Face recognised at the visitors' door", "Face Camera", "Visitors 访客",
-     "Visitors"},
-    {"DEMO-IVSB-01", 0, 302, "Tripwire crossed at the fence", "Behaviour Analyser", "Fence 围界", "Fence"},
+    {"DEMO-IVSF-01",
+     0,
+     579,
+     {"Face recognised at the visitors' door", "Face recognised at the visitors' door", "访客门识别到人脸"},
+     {"Face Camera", "Face Camera", "人脸摄像机"},
+     {"Visitors 访客", "Visitors", "访客"}},
+    {"DEMO-IVSB-01",
+     0,
+     302,
+     {"Tripwire crossed at the fence", "Tripwire crossed at the fence", "围界越过绊线"},
+     {"Behaviour Analyser", "Behaviour Analyser", "行为分析"},
+     {"Fence 围界", "Fence", "围界"}},
 };
 
 std::string EncodeJpeg(const std::vector<uint8_t>& px, int w, int h);
@@ -397,9 +456,9 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.deviceId = s.device;
     a.channel = s.channel;
     a.type = s.type;
-    a.message = s.message;
-    a.deviceName = s.deviceName;
-    a.channelName = m_strNameLanguage == "en" && s.channelNameEn ? s.channelNameEn : s.channelName;
+    a.message = InLanguage(s.message, m_strNameLanguage);
+    a.deviceName = InLanguage(s.deviceName, m_strNameLanguage);
+    a.channelName = InLanguage(s.channelName, m_strNameLanguage);
     a.level = 2;
     if (a.type == 579) {
         FillFaceAlarm(a, static_cast<int>(m_nDemoStep / n));
@@ -410,7 +469,8 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
         a.message = TripwirePicturePath(static_cast<int>(m_nDemoStep / n));
     // The analysis devices' behaviour alarms carry the rule and the object a client draws.
     if (a.data.empty())
-        a.data = DemoBehaviourRecord(a.deviceId, a.type, static_cast<int>(m_nDemoStep / n));
+        a.data =
+            DemoBehaviourRecord(a.deviceId, a.type, static_cast<int>(m_nDemoStep / n), m_strNameLanguage);
     return a;
 }
 
@@ -470,12 +530,15 @@ void SimAlarmServer::KeepDemoHistory(int64_t now)
         a.status = n % 4 == 3 ? 2 : 1;
         a.level = 2;
         a.time = now - 3600 - int64_t(kDemoHistoryCount - n) * 120;
-        a.message = a.type == 1 ? "Video signal lost" : "Motion in the corridor";
-        a.deviceName = "Office Recorder";
-        a.channelName = "Corridor";
+        a.message =
+            InLanguage(a.type == 1 ? kDemoSources[1].message : kDemoSources[4].message, m_strNameLanguage);
+        a.deviceName = InLanguage(kOfficeRecorder, m_strNameLanguage);
+        a.channelName = InLanguage(kCorridor, m_strNameLanguage);
         if (n % 5 == 0) {
             a.dealMask = 2;
-            a.dealText = "Checked on the night round";
+            a.dealText =
+                InLanguage({"Checked on the night round", "Checked on the night round", "夜间巡查已核实"},
+                           m_strNameLanguage);
         }
         m_kept.push_back(a);
     }

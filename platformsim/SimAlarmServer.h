@@ -88,6 +88,7 @@ public:
 
     // "en" serves the demo alarms' names in English; otherwise as the demo site has them.
     void SetNameLanguage(const std::string& language) { m_strNameLanguage = language; }
+    const std::string& NameLanguage() const { return m_strNameLanguage; }
 
 private:
     std::string m_strNameLanguage;

@@ -5,6 +5,7 @@
 
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAlarmServer.h"
+#include "platformsim/SimDemoNames.h"
 #include "platformsim/SimDoorCtrl.h"
 
 namespace platformsim {
@@ -19,10 +20,44 @@ const char* const kCards[] = {"1001", "1002", "1003"};
 
 void InstallDemoCardHolders(GroupState& groups)
 {
+    struct DemoHolder {
+        const char* card;
+        DemoName name;
+        uint32_t gender;
+        DemoName department;
+        const char* mobile;
+        const char* phone;
+        DemoName remark;
+    };
+    static const DemoHolder kHolders[] = {
+        {"1001",
+         {"张伟 Zhang Wei", "Zhang Wei", "张伟"},
+         1,
+         {"Security", "Security", "保安部"},
+         "13800001001",
+         "",
+         {"night shift", "night shift", "夜班"}},
+        {"1002",
+         {"Li Na 李娜", "Li Na", "李娜"},
+         2,
+         {"Reception", "Reception", "前台"},
+         "",
+         "010-6000-1002",
+         {"", "", ""}},
+        {"1003",
+         {"Wang Fang", "Wang Fang", "王芳"},
+         2,
+         {"Facilities", "Facilities", "后勤部"},
+         "13900001003",
+         "",
+         {"", "", ""}},
+    };
     std::lock_guard<std::mutex> guard(groups.mutex);
-    groups.holders["1001"] = {"张伟 Zhang Wei", 1, "Security", "13800001001", "", "night shift", ""};
-    groups.holders["1002"] = {"Li Na 李娜", 2, "Reception", "", "010-6000-1002", "", ""};
-    groups.holders["1003"] = {"Wang Fang", 2, "Facilities", "13900001003", "", "", ""};
+    const std::string& language = groups.nameLanguage;
+    for (const DemoHolder& h : kHolders)
+        groups.holders[h.card] = {
+            InLanguage(h.name, language),   h.gender, InLanguage(h.department, language), h.mobile, h.phone,
+            InLanguage(h.remark, language), ""};
 }
 
 void InstallDemoLinks(GroupState& groups)
@@ -87,7 +122,8 @@ void SimDoorDemo::Run(int periodMs)
             magnet.deviceId = "DEMO-DOOR-01";
             magnet.channel = 1;
             magnet.type = kMagnetFault;
-            magnet.message = "Back door magnet fault";
+            magnet.message = InLanguage({"Back door magnet fault", "Back door magnet fault", "后门门磁故障"},
+                                        m_ads.NameLanguage());
             m_ads.Push(magnet);
         }
     }

@@ -2,6 +2,8 @@
 
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimDemoNames.h"
+#include "platformsim/SimText.h"
 #include "wbl/md5/DMD5.h"
 
 #include <cstdio>
@@ -58,6 +60,8 @@ std::string JsonText(const std::string& text)
     }
     return out + "\"";
 }
+
+const DemoName kTvWall{"TV wall", "TV wall", "电视墙"};
 
 bool IsHex(const std::string& text)
 {
@@ -223,15 +227,19 @@ SimHttpServer::Answer SimEmapServer::Answer(const std::string& method, const std
         body = "only GET is served";
     } else if (path == "/emap") {
         if (TokenValid(query)) {
-            body = PageHtml();
+            body = PageHtml(Language());
         } else {
             ++m_refused;
             status = 403;
-            body = "<html><body>The log-in token is not valid.</body></html>";
+            body = "<html><body>" +
+                   InLanguage(
+                       {"The log-in token is not valid.", "The log-in token is not valid.", "登录令牌无效。"},
+                       Language()) +
+                   "</body></html>";
         }
     } else if (path == "/emap/plan.svg") {
         type = "image/svg+xml";
-        body = PlanSvg();
+        body = PlanSvg(Language());
     } else if (path == "/emap/devices.json") {
         type = "application/json";
         body = ItemsJson();
@@ -259,8 +267,33 @@ std::string SimEmapServer::ItemsJson()
     return out + "]";
 }
 
-std::string SimEmapServer::PlanSvg()
+void SimEmapServer::SetLanguage(const std::string& language)
 {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_strLanguage = language;
+}
+
+std::string SimEmapServer::Language()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_strLanguage;
+}
+
+namespace {
+
+// A word of the page or the plan, as text between tags.
+std::string Word(const DemoName& word, const std::string& language)
+{
+    return XmlEscaped(InLanguage(word, language));
+}
+
+}  // namespace
+
+std::string SimEmapServer::PlanSvg(const std::string& language)
+{
+    const auto room = [&language](const char* x, const char* y, const DemoName& name) {
+        return std::string("<text x=\"") + x + "\" y=\"" + y + "\">" + Word(name, language) + "</text>";
+    };
     return R"SVG(<?xml version="1.0" encoding="utf-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="960" height="600" viewBox="0 0 960 600">
 <rect width="960" height="600" fill="#24262a"/>
@@ -272,18 +305,26 @@ std::string SimEmapServer::PlanSvg()
 <rect x="20" y="400" width="920" height="180" fill="#202124" stroke-dasharray="12 8"/>
 </g>
 <g fill="#a0a4aa" font-family="DejaVu Sans, sans-serif" font-size="16">
-<text x="36" y="66">Lobby</text><text x="296" y="66">Meeting Room</text><text x="676" y="66">Server Room</text>
-<text x="36" y="266">Corridor</text><text x="36" y="426">Car Park</text>
+)SVG" + room("36", "66", {"Lobby", "Lobby", "大堂"}) +
+           room("296", "66", {"Meeting Room", "Meeting Room", "会议室"}) +
+           room("676", "66", {"Server Room", "Server Room", "服务器机房"}) + "\n" +
+           room("36", "266", {"Corridor", "Corridor", "走廊"}) +
+           room("36", "426", {"Car Park", "Car Park", "停车场"}) +
+           R"SVG(
 </g>
 <g stroke="#3d8bfd" stroke-width="6"><line x1="20" y1="270" x2="20" y2="330"/><line x1="940" y1="270" x2="940" y2="330"/></g>
 </svg>
 )SVG";
 }
 
-std::string SimEmapServer::PageHtml()
+std::string SimEmapServer::PageHtml(const std::string& language)
 {
-    return R"HTML(<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>E-map</title>
+    const auto word = [&language](const DemoName& name) { return Word(name, language); };
+    return std::string(language == "zh"   ? "<!DOCTYPE html>\n<html lang=\"zh-CN\">"
+                       : language == "en" ? "<!DOCTYPE html>\n<html lang=\"en\">"
+                                          : "<!DOCTYPE html>\n<html>") +
+           "<head><meta charset=\"utf-8\"><title>" + word({"E-map", "E-map", "电子地图"}) + "</title>" +
+           R"HTML(
 <style>
 body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-serif;}
 #plan{position:relative;width:960px;height:600px;}
@@ -295,12 +336,21 @@ body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-seri
 .dev.located{box-shadow:0 0 0 4px #f5a524;}
 .lbl{position:absolute;margin:16px 0 0 -40px;width:80px;text-align:center;font-size:11px;}
 </style></head>
-<body><div id="bar" style="position:absolute;right:8px;top:8px;z-index:1"><button id="lockAll" onclick="client('lockPtz', '')">Lock PTZ</button>
-<button id="unlockAll" onclick="client('unlockPtz', '')">Unlock PTZ</button>
-<button id="closeRecords" onclick="client('closeAllRecord', '')">Close recordings</button>
-<button id="tvWall" onclick="toTVWall(0)">TV wall</button>
-<button id="camerasToWall" onclick="toTVWall(1)">Cameras to the TV wall</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
+<body><div id="bar" style="position:absolute;right:8px;top:8px;z-index:1"><button id="lockAll" onclick="client('lockPtz', '')">)HTML" +
+           word({"Lock PTZ", "Lock PTZ", "锁定云台"}) + R"HTML(</button>
+<button id="unlockAll" onclick="client('unlockPtz', '')">)HTML" +
+           word({"Unlock PTZ", "Unlock PTZ", "解锁云台"}) + R"HTML(</button>
+<button id="closeRecords" onclick="client('closeAllRecord', '')">)HTML" +
+           word({"Close recordings", "Close recordings", "关闭录像"}) + R"HTML(</button>
+<button id="tvWall" onclick="toTVWall(0)">)HTML" +
+           word(kTvWall) + R"HTML(</button>
+<button id="camerasToWall" onclick="toTVWall(1)">)HTML" +
+           word({"Cameras to the TV wall", "Cameras to the TV wall", "摄像机上电视墙"}) +
+           R"HTML(</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
 <script>
+// The wall button's words before the wall's name.
+var wallWord = )HTML" +
+           JsonText(InLanguage({"TV wall: ", "TV wall: ", "电视墙："}, language)) + R"HTML(;
 var seen = [];
 var marks = {};
 function client(method, text) {
@@ -354,7 +404,7 @@ var walls = [];
 function tvMatrixNotify(text) {
   seen.push('tvMatrixNotify:' + text);
   walls = items(text);
-  if (walls.length) document.getElementById('tvWall').textContent = 'TV wall: ' + walls[0].name;
+  if (walls.length) document.getElementById('tvWall').textContent = wallWord + walls[0].name;
 }
 // Shows the client's TV-wall window; with 1 the map's cameras are bound to it.
 function toTVWall(type) {

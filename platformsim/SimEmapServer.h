@@ -53,20 +53,24 @@ public:
     std::vector<std::string> Requests();
     int Refused() const { return m_refused.load(); }
 
-    // The page and the plan, as served.
-    static std::string PageHtml();
-    static std::string PlanSvg();
+    // The page's and the plan's own words in "en" or "zh"; as they stand (English) otherwise.
+    void SetLanguage(const std::string& language);
+    // The page and the plan, as served in the language.
+    static std::string PageHtml(const std::string& language = std::string());
+    static std::string PlanSvg(const std::string& language = std::string());
     std::string ItemsJson();
 
 private:
     SimHttpServer::Answer Answer(const std::string& method, const std::string& target);
     bool TokenValid(const std::string& query);
+    std::string Language();
     PageMaker PageAt(const std::string& path);
 
     PlatformSim& m_sim;
     std::string m_realm;
     std::mutex m_mutex;
     std::vector<Item> m_items;
+    std::string m_strLanguage;
     std::map<std::string, PageMaker> m_pages;
     std::vector<std::string> m_requests;
     std::atomic<int> m_refused{0};

@@ -5,20 +5,30 @@
 
 #include "cfl/further/CFLOption.h"
 #include "platformsim/ServerRoleSim.h"
+#include "platformsim/SimDemoNames.h"
 #include "platformsim/SimPictureServer.h"
 
 namespace platformsim {
 
 namespace {
 
-const char* const kOwners[] = {"Zhang Wei 张伟", "Li Na 李娜", "Wang Fang 王芳", "Chen Jie 陈杰",
-                               "Visitor 访客"};
+// The fifth car is a visitor's, which no owner is registered for.
+const DemoName kOwners[] = {{"Zhang Wei 张伟", "Zhang Wei", "张伟"},
+                            {"Li Na 李娜", "Li Na", "李娜"},
+                            {"Wang Fang 王芳", "Wang Fang", "王芳"},
+                            {"Chen Jie 陈杰", "Chen Jie", "陈杰"}};
 
 }  // namespace
 
 SimEntranceDemo::SimEntranceDemo(ServerRoleSim& pcs, SimPictureServer& pictures)
     : m_pcs(pcs), m_pictures(pictures)
 {
+}
+
+void SimEntranceDemo::SetNameLanguage(const std::string& language)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strLanguage = language;
 }
 
 SimEntranceDemo::~SimEntranceDemo()
@@ -34,7 +44,12 @@ SimEntranceDemo::Car SimEntranceDemo::MakeCar(const std::string& channelId, int 
     snprintf(plate, sizeof plate, "粤B%05d", 20000 + (serial * 7919) % 80000);
     car.plate = plate;
     const int n = serial % 5;
-    car.owner = n == 4 ? "" : kOwners[n];
+    std::string language;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        language = m_strLanguage;
+    }
+    car.owner = n == 4 ? "" : InLanguage(kOwners[n], language);
     car.phone = n == 4 ? "" : "1380013" + std::to_string(1000 + serial % 9000);
     car.alarmType = n == 4 ? 2 : 1;
     car.plateColor = 1 + serial % 2;

@@ -37,6 +37,8 @@ public:
     SimEntranceDemo(ServerRoleSim& pcs, SimPictureServer& pictures);
     ~SimEntranceDemo();
 
+    // The owners' names in "en" or "zh"; as the demo has them otherwise.
+    void SetNameLanguage(const std::string& language);
     // A generated car at the bay, its picture added to the picture server.
     Car MakeCar(const std::string& channelId, int serial);
     // Sends the car's notice to every logged-in client; how many took it.
@@ -51,6 +53,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_bStop = false;
+    std::string m_strLanguage;  // under m_mutex
     std::thread m_thread;
 };
 
