@@ -9,6 +9,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -223,6 +224,24 @@ void ShowToolTipEx(const QPoint& pos, const QString& strText, const QColor& colo
     font.setPointSize(11);
     QToolTip::setFont(font);
     QToolTip::showText(pos, strText, nullptr);
+}
+
+void ShowCellTip(QPoint at, const QString& strText, QWidget* pView)
+{
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::All, QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
+    QFont font = QToolTip::font();
+    font.setPointSize(9);
+    QToolTip::setFont(font);
+    // The tip opens below and right of its point: from the pointer's height down it
+    // cannot reach over the pointer.
+    const QPoint pointer = QCursor::pos();
+    if (at.y() < pointer.y())
+        at.setY(pointer.y());
+    // An empty tip first, so that the next one moves.
+    QToolTip::showText(QPoint(), QString());
+    QToolTip::showText(at, strText, pView);
 }
 
 void ShowTipText(const QPoint& pos, const QString& strText, const QColor& color)

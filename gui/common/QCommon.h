@@ -43,6 +43,11 @@ void ElideTextRight(const QFontMetrics& metrics, int nWidth, const QString& strT
 void ShowToolTipEx(const QPoint& pos, const QString& strText, const QColor& color);
 // As ShowToolTipEx; an empty text takes a shown tip away.
 void ShowTipText(const QPoint& pos, const QString& strText, const QColor& color);
+// A board cell's tip (black text at 9 points) at the point the board gives, for
+// the view pView; never laid over the pointer, which is inside the cell: a tip
+// under the pointer would take the press meant for the cell, so a double click or
+// a check box click would do nothing. It hangs below the pointer then, as tips do.
+void ShowCellTip(QPoint at, const QString& strText, QWidget* pView);
 void AnsiToQString(const char* pszText, QString& strResult);
 int IsDigitString(const QString& strText);
 int IntegerLog(int nBase, int nValue);

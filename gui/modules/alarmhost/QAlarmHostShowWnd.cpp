@@ -523,14 +523,7 @@ void QAlarmHostShowWnd::OnEneterTableViewItem(const QModelIndex& index)
     const QPoint corner = m_tableAHost->mapToGlobal(QPoint(board.right(), board.top()));
     at.setX(qMin(at.x(), corner.x() - board.left() - m_tableAHost->verticalScrollBar()->width()));
     at.setY(qMax(at.y(), corner.y() - 34));
-    QPalette palette = QToolTip::palette();
-    palette.setColor(QPalette::All, QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(palette);
-    QFont font = QToolTip::font();
-    font.setPointSize(9);
-    QToolTip::setFont(font);
-    QToolTip::hideText();
-    QToolTip::showText(at, strTip, m_tableAHost);
+    ShowCellTip(at, strTip, m_tableAHost);
 }
 
 }  // namespace GXM

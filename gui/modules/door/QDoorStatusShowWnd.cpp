@@ -389,15 +389,7 @@ void QDoorStatusShowWnd::OnEneterDoorTableItem(const QModelIndex& index)
     const QPoint corner = m_pTableDoor->mapToGlobal(QPoint(board.right(), board.top()));
     at.setX(qMin(at.x(), corner.x() - m_pTableDoor->verticalScrollBar()->width() - board.left()));
     at.setY(qMax(at.y(), corner.y() - 36));
-    QPalette palette = QToolTip::palette();
-    palette.setColor(QPalette::All, QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(palette);
-    QFont font = QToolTip::font();
-    font.setPointSize(9);
-    QToolTip::setFont(font);
-    // An empty tip first, so the next one moves.
-    QToolTip::showText(QPoint(), QString());
-    QToolTip::showText(at, PlainTip(strTip), m_pTableDoor);
+    ShowCellTip(at, PlainTip(strTip), m_pTableDoor);
 }
 
 void QDoorStatusShowWnd::OnDoubleClickDoorTableItem(const QModelIndex& index)

@@ -1,20 +1,28 @@
 // The alarm-host page as the shell opens it from its home tile, logged in to the
 // simulator with the demo site's alarm host behind its PES.
 #include <QDir>
+#include <QToolTip>
 
 #include <fstream>
 #include <sstream>
 
+#include "RealPointer.h"
 #include "ShellModuleTest.h"
 #include "cfl/client/CFLCUEnvQuery.h"
+#include "gui/app/QContainManager.h"
+#include "gui/app/QKVAToolBar.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "platformsim/SimAlarmHost.h"
 
@@ -88,6 +96,56 @@ TEST_F(AlarmHostShell, TheTileStartsThePageWhoseRefusalsAndMapCommandsReachTheOp
     emit pMap->sgnAlarmHostOperate("DEMO-AH-01", 1, 1, 0, 0);
     ASSERT_TRUE(apptest::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
     EXPECT_EQ(1, m_pes.Commands("DEMO-AH-01")) << "one arming, sent once";
+}
+
+// The operator's own pointer: back from another page, one double click on a zone opens its
+// detail, and a click on a host's check box ticks it; the cell's tip, shown as the pointer
+// comes, never lies under the pointer to take the press.
+TEST_F(AlarmHostShell, AfterAPageChangeOneDoubleClickOpensAZoneAndAClickTicksAHost)
+{
+    if (!apptest::HaveRealPointer())
+        GTEST_SKIP() << "no X server or no xdotool";
+    QKVAClientApp app;
+    AnswerBoxes(app);
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "AHost-shell-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(2)) << "the alarm-host tile";
+    auto* pPage = dynamic_cast<QAlarmHostCtrl*>(app.Module("GXM::QAlarmHostCtrl"));
+    ASSERT_NE(nullptr, pPage);
+    QAlarmHostShowWnd* pBoard = pPage->Board();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBoard->FirstRowOf("DEMO-AH-01") >= 0; }))
+        << "the board shows the demo host";
+    QSingleMainDlg* pMain = app.Container()->MainWindow();
+    pMain->move(0, 0);
+    pMain->activateWindow();
+    QKVAToolBar* pBar = pMain->ToolBar();
+    const auto tab = [&](int n) { return pBar->Button(n)->mapToGlobal(pBar->Button(n)->rect().center()); };
+    const int nRow = pBoard->FirstRowOf("DEMO-AH-01");
+    QTableView* pTable = pBoard->Table();
+    const auto cell = [&](int nColumn) {
+        return pTable->viewport()->mapToGlobal(
+            pTable->visualRect(pBoard->Model()->index(nRow, nColumn)).center());
+    };
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        SCOPED_TRACE(nTry);
+        pBoard->DetailWnd()->hide();
+        // Home and back, by the bar's tabs.
+        ASSERT_TRUE(apptest::ClickAt(tab(0)));
+        ASSERT_TRUE(apptest::WaitFor([&] { return !pPage->isVisible(); }));
+        ASSERT_TRUE(apptest::ClickAt(tab(1)));
+        ASSERT_TRUE(apptest::WaitFor([&] { return pTable->isVisible(); }));
+        ASSERT_TRUE(apptest::DoubleClickAt(cell(1 + nTry % 4)));
+        EXPECT_TRUE(apptest::WaitFor([&] { return pBoard->DetailWnd()->isVisible(); }, 10000))
+            << "one double click opens the zone's detail";
+    }
+    pBoard->DetailWnd()->hide();
+    const QRect hostCell = pTable->visualRect(pBoard->Model()->index(nRow, 0));
+    const QPoint box = pTable->viewport()->mapToGlobal(QPoint(hostCell.left() + 10, hostCell.center().y()));
+    ASSERT_TRUE(apptest::ClickAt(box));
+    EXPECT_TRUE(
+        apptest::WaitFor([&] { return pBoard->Model()->item(nRow, 0)->checkState() == Qt::Checked; }, 10000))
+        << "the host's own check box ticks";
 }
 
 }  // namespace

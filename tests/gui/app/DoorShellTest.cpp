@@ -7,8 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "RealPointer.h"
 #include "ShellModuleTest.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "gui/app/QContainManager.h"
+#include "gui/app/QKVAToolBar.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -19,6 +24,7 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
+#include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
 #include "gui/modules/emap/QEmapCtrl.h"
@@ -137,6 +143,46 @@ TEST_F(DoorShell, TheMapPagesDoorCommandReachesTheDoorPageOnce)
     emit pMap->sgnDoorOperate("DEMO-DOOR-01$7$0$0", DOOR_CMD_OPEN, 0, 0);
     ASSERT_TRUE(apptest::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
     EXPECT_EQ(1, m_doors.Commands("DEMO-DOOR-01$0")) << "one opening, sent once";
+}
+
+// The operator's own pointer: back from another page, one double click on a door opens
+// its detail, each time, though the cell's tip comes up as the pointer arrives.
+TEST_F(DoorShell, AfterAPageChangeOneDoubleClickOpensADoor)
+{
+    if (!apptest::HaveRealPointer())
+        GTEST_SKIP() << "no X server or no xdotool";
+    QKVAClientApp app;
+    AnswerBoxes(app);
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Door-shell-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(3)) << "the door tile";
+    auto* pPage = dynamic_cast<QDoorCtrl*>(app.Module("GXM::QDoorCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
+    ASSERT_TRUE(apptest::OrganisationSettled(app.Entity(), pTree->TreeCtrl()));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-DOOR-01") != nullptr; }));
+    emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-DOOR-01"), pTree);
+    QDoorStatusShowWnd* pBoard = pPage->Board();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBoard->FirstRowOf("DEMO-DOOR-01") == 0; }));
+    QSingleMainDlg* pMain = app.Container()->MainWindow();
+    pMain->move(0, 0);
+    pMain->activateWindow();
+    QKVAToolBar* pBar = pMain->ToolBar();
+    const auto tab = [&](int n) { return pBar->Button(n)->mapToGlobal(pBar->Button(n)->rect().center()); };
+    QTableView* pTable = pBoard->Table();
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        SCOPED_TRACE(nTry);
+        pBoard->DetailWnd()->hide();
+        ASSERT_TRUE(apptest::ClickAt(tab(0)));
+        ASSERT_TRUE(apptest::WaitFor([&] { return !pPage->isVisible(); }));
+        ASSERT_TRUE(apptest::ClickAt(tab(1)));
+        ASSERT_TRUE(apptest::WaitFor([&] { return pTable->isVisible(); }));
+        const QRect door = pTable->visualRect(pBoard->Model()->index(0, 1));
+        ASSERT_TRUE(apptest::DoubleClickAt(pTable->viewport()->mapToGlobal(door.center())));
+        EXPECT_TRUE(apptest::WaitFor([&] { return pBoard->DetailWnd()->isVisible(); }, 10000))
+            << "one double click opens the door's detail";
+    }
 }
 
 }  // namespace
