@@ -6,7 +6,7 @@ namespace GXM {
 
 QDynEnvLinkCtrl::QDynEnvLinkCtrl(QWidget* pParent) : QLinkVideoPopup(pParent) {}
 
-void QDynEnvLinkCtrl::ShowLinkVideo(const QVector<std::string>& cameraIds)
+int QDynEnvLinkCtrl::ShowLinkVideo(const QVector<std::string>& cameraIds)
 {
     QWidget* pParent = parentWidget() ? parentWidget()->window() : nullptr;
     if (pParent && pParent->isMinimized()) {
@@ -14,7 +14,7 @@ void QDynEnvLinkCtrl::ShowLinkVideo(const QVector<std::string>& cameraIds)
         pParent->activateWindow();
     }
     const std::vector<std::string> cameras(cameraIds.begin(), cameraIds.end());
-    OpenLinkVideo(cameras);
+    return OpenLinkVideo(cameras);
 }
 
 void QDynEnvLinkCtrl::CloseLinkVideo()

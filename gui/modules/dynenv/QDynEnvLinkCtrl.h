@@ -16,8 +16,8 @@ public:
     explicit QDynEnvLinkCtrl(QWidget* pParent = nullptr);
 
     // Restores a minimised parent window, then replaces what the window shows
-    // with these cameras, in their order.
-    void ShowLinkVideo(const QVector<std::string>& cameraIds);
+    // with these cameras, in their order; the number opened (-1: the window cannot play).
+    int ShowLinkVideo(const QVector<std::string>& cameraIds);
     // Closes every open cell and hides the window.
     void CloseLinkVideo();
 };

@@ -29,6 +29,11 @@ QDynEnvLinkCtrlClt::QDynEnvLinkCtrlClt(QWidget* pParent) : QWidget(pParent)
     m_pControls = new QWidget(this);
     m_pControls->setObjectName(QStringLiteral("ctlWidget"));
     pOuter->addWidget(m_pControls);
+    m_pNoCameras = new QLabel(tr("No camera is linked to this channel."), this);
+    m_pNoCameras->setObjectName(QStringLiteral("labelNoCameras"));
+    m_pNoCameras->setWordWrap(true);
+    m_pNoCameras->hide();
+    pOuter->insertWidget(0, m_pNoCameras);
     auto* pColumn = new QVBoxLayout(m_pControls);
     pColumn->setSpacing(6);
     pColumn->setContentsMargins(3, 3, 3, 3);
@@ -68,19 +73,27 @@ void QDynEnvLinkCtrlClt::ClearSdk()
     m_pDeviceInfo = nullptr;
 }
 
-void QDynEnvLinkCtrlClt::SetChannel(const QString& strChannelId, const QString& strDeviceId, int nSensorCode)
+void QDynEnvLinkCtrlClt::SetNoCameras(bool bNone)
+{
+    m_pNoCameras->setVisible(bNone);
+}
+
+void QDynEnvLinkCtrlClt::SetChannel(const QString& strChannelId, const QString& strDeviceId, int nSensorCode,
+                                    bool bSwitchOn)
 {
     m_strChannelId = strChannelId;
     m_strDeviceId = strDeviceId;
     ChannelInfo info;
     if (!m_pDeviceInfo || m_pDeviceInfo->GetChannelBaseInfo(strChannelId.toUtf8().constData(), info) != 0)
         return;
+    // A door control is only ever opened. The others start at the state the switch is in: a panel
+    // beside the switch's video reads as its state, and "on" beside a light that is off misleads.
+    const bool bDoor = info.m_nChannelType == QCtrlOrderSendDlg::kDoorCtrlChannelType;
     {
         const QSignalBlocker quiet(m_pOption);
-        m_pOption->setCurrentIndex(OPTION_ON);
+        m_pOption->setCurrentIndex(bDoor || bSwitchOn ? OPTION_ON : OPTION_OFF);
     }
-    // A door control is only ever opened.
-    m_pOption->setEnabled(info.m_nChannelType != QCtrlOrderSendDlg::kDoorCtrlChannelType);
+    m_pOption->setEnabled(!bDoor);
     m_pControls->setVisible(IsSwitchSensorCode(nSensorCode));
 }
 

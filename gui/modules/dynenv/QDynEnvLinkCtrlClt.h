@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace RWSdk {
@@ -26,13 +27,18 @@ public:
     // Both or nothing: the panel sends through the entity's power-energy facade.
     void SetSdk(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
     void ClearSdk();
-    // A known channel resets the choice to "on" and shows the controls for a
-    // switch; an unknown one leaves the panel as it was.
-    void SetChannel(const QString& strChannelId, const QString& strDeviceId, int nSensorCode);
+    // A known channel resets the choice to the switch's state as the page knows
+    // it (on when it knows none; a door control is only ever opened) and shows
+    // the controls for a switch; an unknown one leaves the panel as it was.
+    void SetChannel(const QString& strChannelId, const QString& strDeviceId, int nSensorCode,
+                    bool bSwitchOn = true);
+    // Says so under the window's camera list when the channel has no linked camera.
+    void SetNoCameras(bool bNone);
 
     QComboBox* OptionBox() const { return m_pOption; }
     QPushButton* ApplyButton() const { return m_pApply; }
     QWidget* Controls() const { return m_pControls; }
+    QLabel* NoCamerasLabel() const { return m_pNoCameras; }
     QString ChannelId() const { return m_strChannelId; }
     QString DeviceId() const { return m_strDeviceId; }
 
@@ -47,6 +53,7 @@ private:
     QWidget* m_pControls = nullptr;
     QComboBox* m_pOption = nullptr;
     QPushButton* m_pApply = nullptr;
+    QLabel* m_pNoCameras = nullptr;
 };
 
 }  // namespace GXM

@@ -656,7 +656,6 @@ void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& str
         if (!m_pLinkVideo || !m_pDeviceInfo || !m_pAlbum)
             return;
         // The worker's map of the sensors' links; the organisation's own answer when it has none.
-        // A channel without links opens the window with no cells.
         QVector<std::string> cameras = m_pAlbum->GetLinkedResource(strChannelId);
         if (cameras.isEmpty()) {
             std::list<std::string> linked;
@@ -672,8 +671,13 @@ void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& str
         if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
             0)
             m_pLinkVideo->SetTitleText(QString::fromStdString(strName));
-        m_pLinkCtrl->SetChannel(strChannelId, strDeviceId, nSensorCode);
-        m_pLinkVideo->ShowLinkVideo(cameras);
+        // The switch's state as the grid holds it (its reports and the platform's answers).
+        DynEnvGridItem item;
+        const bool bSwitchOn = !m_pGrid || !m_pGrid->Item(strChannelId, item) || item.m_bSwitchOn;
+        m_pLinkCtrl->SetChannel(strChannelId, strDeviceId, nSensorCode, bSwitchOn);
+        // A window of no cells says why: no camera the site knows is linked to the channel.
+        const int nOpened = m_pLinkVideo->ShowLinkVideo(cameras);
+        m_pLinkCtrl->SetNoCameras(cameras.isEmpty() || nOpened == 0);
         m_pLinkVideo->show();
         m_pLinkVideo->raise();
         return;

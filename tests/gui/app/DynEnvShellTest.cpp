@@ -18,6 +18,7 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/support/MediaServers.h"
@@ -128,6 +129,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
         return pVideo->Channels().size() == 3;
     }));
     EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_FALSE(pPage->LinkControl()->NoCamerasLabel()->isVisibleTo(pVideo));
     EXPECT_EQ(QString::fromUtf8("温度"), pVideo->TitleText());
     EXPECT_EQ(3, pVideo->CameraList().size());
     EXPECT_EQ(4, pVideo->CellCount()) << "three cameras take the four-cell split";
@@ -169,13 +171,18 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->IsCellRefused(1));
     EXPECT_TRUE(note(1)->isVisible());
 
-    // Another sensor replaces them; one without links leaves the window with no cameras.
+    // Another sensor replaces them; one without links leaves the window with no cameras, and
+    // says why under the empty camera list.
     playOf("DEMO-ENV-01$10$0$5")->click();
     EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$3"}, pVideo->Channels());
+    QLabel* pNoCameras = pPage->LinkControl()->NoCamerasLabel();
+    EXPECT_FALSE(pNoCameras->isVisibleTo(pVideo));
     playOf("DEMO-ENV-01$10$0$1")->click();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(0, pVideo->CameraList().size());
     EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_TRUE(pNoCameras->isVisibleTo(pVideo));
+    EXPECT_EQ(QDynEnvLinkCtrlClt::tr("No camera is linked to this channel."), pNoCameras->text());
 
     // The central server lost: the playing videos close and the window goes.
     pPlay->click();

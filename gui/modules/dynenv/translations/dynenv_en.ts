@@ -250,6 +250,10 @@
 <context>
     <name>GXM::QDynEnvLinkCtrlClt</name>
     <message>
+        <source>No camera is linked to this channel.</source>
+        <translation>No camera is linked to this channel.</translation>
+    </message>
+    <message>
         <source>On/Off control:</source>
         <translation>On/Off control:</translation>
     </message>

@@ -250,6 +250,10 @@
 <context>
     <name>GXM::QDynEnvLinkCtrlClt</name>
     <message>
+        <source>No camera is linked to this channel.</source>
+        <translation>该通道没有关联的摄像机。</translation>
+    </message>
+    <message>
         <source>On/Off control:</source>
         <translation>开关控制：</translation>
     </message>

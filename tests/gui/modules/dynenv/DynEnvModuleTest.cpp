@@ -675,12 +675,20 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
         EXPECT_EQ(c.bControls, pPanel->Controls()->isVisibleTo(m_page->LinkVideoWnd())) << c.channel;
         EXPECT_EQ(c.bChoice, pPanel->OptionBox()->isEnabled()) << c.channel;
         EXPECT_EQ(QDynEnvLinkCtrlClt::OPTION_ON, pPanel->OptionBox()->currentIndex()) << c.channel;
+        EXPECT_TRUE(pPanel->NoCamerasLabel()->isVisibleTo(m_page->LinkVideoWnd()))
+            << c.channel << ": no camera is linked here, and the window says so";
     }
     pPanel->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_OFF);
     skin_test::Save(m_page->LinkVideoWnd()->grab().toImage(), "dynenv-link-onoff");
     pPanel->ApplyButton()->click();
     ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
     ASSERT_SOON_EQ(SwitchOf(kLight), 0);
+    // Played again, the light's panel says it is off; the door control still only opens.
+    pPanel->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_ON);
+    PlayOf(kLight)->click();
+    EXPECT_EQ(QDynEnvLinkCtrlClt::OPTION_OFF, pPanel->OptionBox()->currentIndex()) << "the light is off";
+    PlayOf(kDoor)->click();
+    EXPECT_EQ(QDynEnvLinkCtrlClt::OPTION_ON, pPanel->OptionBox()->currentIndex());
 
     // After the page's release the panel sends nothing: once the page is back, its panel's next command
     // is the only one the server gets since. The server counts a command once its handler has switched
