@@ -22,6 +22,7 @@ const int kTypes[] = {1, 3, 302};
 
 const DemoName kDemoWatch{"Demo watch", "Demo watch", "演示值守"};
 const DemoName kWantedVehicles{"Wanted vehicles", "Wanted vehicles", "布控车辆"};
+const DemoName kDemoRecords{"Demo records", "Demo records", "演示记录"};
 
 std::string LanguageOf(GroupState& state)
 {
@@ -76,6 +77,43 @@ std::string DemoSchemeFile(const std::string& language)
            videos + "</LinkVideo><LinkAction>" + actions +
            "</LinkAction></AlarmConfig>]]></Todo></AlarmLink>" + enables + "</Alarm>";
 }
+const uint32_t kRecordSchemeId = 903;
+
+// The demo alarms no video is linked to: the alarm centre lists them and no window comes up.
+struct RecordSource {
+    int type;
+    const char* device;
+    const char* unit;  // "Channel", or "Input" for an alarm input's alarms
+    int number;
+};
+const RecordSource kRecordSources[] = {{205, "DEMO-NVR-01", "Channel", 0},
+                                       {579, "DEMO-NVR-01", "Channel", 0},
+                                       {85, "DEMO-AH-01", "Input", 2},
+                                       {579, "DEMO-IVSF-01", "Channel", 0},
+                                       {302, "DEMO-IVSB-01", "Channel", 0}};
+
+std::string DemoRecordSchemeFile(const std::string& language)
+{
+    std::string enables;
+    int rule = 1;
+    for (const RecordSource& source : kRecordSources) {
+        const std::string t = std::to_string(source.type);
+        enables += "<AlarmEnable schemeID=\"903\" ruleID=\"" + std::to_string(rule++) +
+                   "\" toDomain=\"\"><Type><AlarmType type=\"" + t + "\" baseType=\"" + t +
+                   "\"/></Type><Object><Device id=\"" + source.device + "\"><" + source.unit + " num=\"" +
+                   std::to_string(source.number) + "\"/></Device></Object></AlarmEnable>";
+    }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
+           "<AlarmMetadata schemeID=\"903\" templateID=\"0\" toDomain=\"\" schemeName=\"" +
+           Attribute(kDemoRecords, language) +
+           "\" configType=\"0\"/>"
+           "<AlarmLink schemeID=\"903\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
+           "<AlarmConfig><Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" "
+           "beginmin=\"0\" beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/>"
+           "</TimePeriod></Other></AlarmConfig>]]></Todo></AlarmLink>" +
+           enables + "</Alarm>";
+}
+
 const uint32_t kWantedSchemeId = 902;
 
 // Wanted vehicles seen by the north gate's bays: their pictures open at once.
@@ -127,6 +165,16 @@ void InstallDemoWantedScheme(GroupState& state)
         WantedSchemeFile(language));
 }
 
+void InstallDemoRecordScheme(GroupState& state)
+{
+    const std::string language = LanguageOf(state);
+    InstallScheme(state, kRecordSchemeId, InLanguage(kDemoRecords, language),
+                  InLanguage({"Demo site alarms without linked videos",
+                              "Demo site alarms without linked videos", "无联动视频的演示站点报警"},
+                             language),
+                  DemoRecordSchemeFile(language));
+}
+
 void InstallDemoTimeTemplates(GroupState& state)
 {
     std::lock_guard<std::mutex> guard(state.mutex);
@@ -138,9 +186,11 @@ void InstallDemoTimeTemplates(GroupState& state)
             {1, InLanguage({"All day", "All day", "全天"}, state.nameLanguage),
              InLanguage({"Every day, all day", "Every day, all day", "每天全天"}, state.nameLanguage),
              "1111111"});
-    auto demo = state.schemes.find(kDemoSchemeId);
-    if (demo != state.schemes.end())
-        demo->second.templateId = 1;
+    for (uint32_t id : {kDemoSchemeId, kRecordSchemeId}) {
+        auto demo = state.schemes.find(id);
+        if (demo != state.schemes.end())
+            demo->second.templateId = 1;
+    }
 }
 
 void InstallDemoAlarmScheme(GroupState& state)

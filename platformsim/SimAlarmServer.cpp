@@ -484,6 +484,15 @@ bool SimAlarmServer::NextAllowedDemoAlarm(Alarm& alarm)
     return false;
 }
 
+bool SimAlarmServer::PushNextDemoAlarm()
+{
+    Alarm a;
+    if (!NextAllowedDemoAlarm(a))
+        return false;
+    Push(a);
+    return true;
+}
+
 void SimAlarmServer::StartDemo(int periodMs, int burst, int burstPeriodMs)
 {
     if (m_demo.joinable() || periodMs <= 0)
@@ -502,16 +511,13 @@ void SimAlarmServer::DemoLoop(int periodMs, int burst, int burstPeriodMs)
         // Short sleeps so a stop is seen at once.
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(periodMs, 100)));
         const Clock::time_point now = Clock::now();
-        Alarm a;
         if (now >= next) {
-            if (NextAllowedDemoAlarm(a))
-                Push(a);
+            PushNextDemoAlarm();
             next += std::chrono::milliseconds(periodMs);
         }
         if (burst > 0 && burstPeriodMs > 0 && now >= nextBurst) {
             for (int i = 0; i < burst && !m_bStop; ++i)
-                if (NextAllowedDemoAlarm(a))
-                    Push(a);
+                PushNextDemoAlarm();
             nextBurst += std::chrono::milliseconds(burstPeriodMs);
         }
     }

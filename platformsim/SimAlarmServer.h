@@ -67,6 +67,9 @@ public:
     // Set before the demo starts: a demo alarm it refuses is passed over for
     // the next one of the rotation (called on the demo's thread).
     void SetDemoFilter(std::function<bool(const Alarm&)> allow) { m_demoFilter = std::move(allow); }
+    // One alarm of the demo: the next of the rotation the filter lets through,
+    // pushed; false when the filter refused a whole rotation.
+    bool PushNextDemoAlarm();
     std::vector<Alarm> Kept();
     // Alarms of this device reach clients from another server (a checkpoint's
     // from the picture server): their handlings are taken and kept apart.
@@ -110,15 +113,20 @@ private:
 };
 
 // Spaces out alarms of one kind (those that bring a client's windows up):
-// at most one in each gap. Thread-safe.
+// at most one in each gap, by the clock it is given. Thread-safe.
 class AlarmPace {
 public:
-    explicit AlarmPace(std::chrono::milliseconds gap) : m_gap(gap) {}
+    using Clock = std::chrono::steady_clock;
+    using Now = std::function<Clock::time_point()>;
+    explicit AlarmPace(std::chrono::milliseconds gap, Now now = Clock::now)
+        : m_gap(gap), m_now(std::move(now))
+    {
+    }
     // True, and counted as gone, when the gap since the last one has passed.
     bool Take()
     {
-        const auto now = std::chrono::steady_clock::now();
         std::lock_guard<std::mutex> guard(m_mutex);
+        const Clock::time_point now = m_now();
         if (m_bAny && now - m_last < m_gap)
             return false;
         m_bAny = true;
@@ -128,9 +136,10 @@ public:
 
 private:
     const std::chrono::milliseconds m_gap;
+    const Now m_now;
     std::mutex m_mutex;
     bool m_bAny = false;
-    std::chrono::steady_clock::time_point m_last;
+    Clock::time_point m_last;
 };
 
 // The history records of a query answer, as the client reads them: fixed
