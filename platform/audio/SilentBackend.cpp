@@ -8,31 +8,33 @@ namespace zaudio {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Keeps a stream at its real rate: each call waits until the wall clock has
+// Keeps a stream at its real rate: each call waits until the clock has
 // caught up with the frames already passed.
 class CRealTimePacer {
 public:
-    explicit CRealTimePacer(int sampleRate) : m_nRate(sampleRate) {}
+    CRealTimePacer(int sampleRate, PaceClock clock) : m_nRate(sampleRate), m_clock(std::move(clock)) {}
     void Pass(int64_t frames)
     {
         if (m_nFrames == 0) {
-            m_start = Clock::now();
+            m_start = m_clock.now();
         }
         m_nFrames += frames;
-        std::this_thread::sleep_until(m_start + std::chrono::microseconds(m_nFrames * 1000000 / m_nRate));
+        m_clock.sleepUntil(m_start + std::chrono::microseconds(m_nFrames * 1000000 / m_nRate));
     }
 
 private:
     int m_nRate;
+    PaceClock m_clock;
     int64_t m_nFrames = 0;
-    Clock::time_point m_start;
+    PaceClock::TimePoint m_start;
 };
 
 class CSilentSink : public IAudioSink {
 public:
-    explicit CSilentSink(const AudioFormat& format) : m_format(format), m_pacer(format.nSampleRate) {}
+    CSilentSink(const AudioFormat& format, PaceClock clock)
+        : m_format(format), m_pacer(format.nSampleRate, std::move(clock))
+    {
+    }
     int Write(const uint8_t*, int bytes) override
     {
         int frames = bytes / m_format.BytesPerFrame();
@@ -47,7 +49,10 @@ private:
 
 class CSilentSource : public IAudioSource {
 public:
-    explicit CSilentSource(const AudioFormat& format) : m_format(format), m_pacer(format.nSampleRate) {}
+    CSilentSource(const AudioFormat& format, PaceClock clock)
+        : m_format(format), m_pacer(format.nSampleRate, std::move(clock))
+    {
+    }
     int Read(uint8_t* data, int bytes) override
     {
         int frames = bytes / m_format.BytesPerFrame();
@@ -73,7 +78,7 @@ std::unique_ptr<IAudioSink> CSilentBackend::OpenSink(const AudioFormat& format)
     if (!format.IsValid()) {
         return nullptr;
     }
-    return std::make_unique<CSilentSink>(format);
+    return std::make_unique<CSilentSink>(format, m_clock);
 }
 
 std::unique_ptr<IAudioSource> CSilentBackend::OpenSource(const AudioFormat& format)
@@ -81,7 +86,7 @@ std::unique_ptr<IAudioSource> CSilentBackend::OpenSource(const AudioFormat& form
     if (!format.IsValid()) {
         return nullptr;
     }
-    return std::make_unique<CSilentSource>(format);
+    return std::make_unique<CSilentSource>(format, m_clock);
 }
 
 }  // namespace zaudio

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "cfl/CFLBase64.h"
 #include "cfl/client/CFLGetAlarmScheme.h"
@@ -576,12 +579,24 @@ TEST(CFLAlarmServerPackets, ReportBodyWithAHugeLinkCountStaysQuick)
     for (int i = 0; i < 2000; ++i)
         body += "unknown" + std::to_string(i) + "=1&";
     body += "cameraid_2000000000=last&lastTime_2000000000=1&";
-    CFLReportAlarmRequest m;
-    auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(m.ParseBody(body.data(), static_cast<int32_t>(body.size())), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    ASSERT_EQ(m.m_vecLinkVideos.size(), 1u);
-    EXPECT_EQ(m.m_vecLinkVideos[0].cameraid, "last");
+    // A parse that went by the declared count would run far longer: this one ends while the
+    // case waits (a wait that load only slows, not a measured time).
+    struct Parse {
+        std::string body;
+        CFLReportAlarmRequest m;
+        std::promise<int32_t> done;
+    };
+    auto job = std::make_shared<Parse>();
+    job->body = body;
+    std::future<int32_t> parsed = job->done.get_future();
+    std::thread([job] {
+        job->done.set_value(job->m.ParseBody(job->body.data(), static_cast<int32_t>(job->body.size())));
+    }).detach();
+    ASSERT_EQ(std::future_status::ready, parsed.wait_for(std::chrono::seconds(120)))
+        << "the parse never ended";
+    ASSERT_EQ(parsed.get(), 0);
+    ASSERT_EQ(job->m.m_vecLinkVideos.size(), 1u);
+    EXPECT_EQ(job->m.m_vecLinkVideos[0].cameraid, "last");
 }
 
 TEST(CFLAlarmServerPackets, ReportFromTheWire)

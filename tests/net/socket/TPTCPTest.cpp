@@ -634,7 +634,7 @@ TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
     ASSERT_TRUE(silent.IsSilent());
     RecordingListener listener;
     TPTCPClient client(&listener, new CThreadMutex());
-    // A long connect wait: calls that waited for it would take seconds, not a load's delay.
+    // A long connect wait: a call that waited for it would answer only once it had ended.
     client.SetTimeout(20, 0);
     std::atomic<int32_t> result{0};
     std::atomic<bool> done{false};
@@ -647,11 +647,10 @@ TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
     // The connect waits for the silent port's answer.
     ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits(), [&] { return done.load(); }));
     ASSERT_FALSE(done.load());
-    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.GetQueuedCount(), 0);
     EXPECT_EQ(client.Poll(), 1);  // the connecting socket is left to the connect
+    EXPECT_FALSE(done.load()) << "the calls answered while the connect still waited";
     EXPECT_EQ(client.Close(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     connecting.join();
     EXPECT_EQ(result.load(), TP_ERR_FAILED);
     EXPECT_LT(client.GetSocket(), 0);

@@ -115,20 +115,27 @@ TEST_F(AudioCaptureTest, RefusesBadRequests)
     EXPECT_EQ(capture.Open(Format(8000, 16), 320, Collector::OnBlock, &collector), -1);
 }
 
-// The silent backend captures silence at the real rate: 8-bit silence is 0x80.
+// The silent backend captures silence at the real rate (each read waits until its clock has
+// caught up with the frames read, on a clock the case drives): 8-bit silence is 0x80.
 TEST_F(AudioCaptureTest, SilentBackendCapturesSilence)
 {
-    zaudio::SetAudioBackend(std::make_shared<zaudio::CSilentBackend>());
     for (int bits : {16, 8}) {
+        audio_test::ManualPace pace;
+        zaudio::SetAudioBackend(std::make_shared<zaudio::CSilentBackend>(pace.Clock()));
         Collector collector;
         zaudio::CAudioCapture capture;
         ASSERT_EQ(capture.Open(Format(8000, bits), 320, Collector::OnBlock, &collector), 0);
-        auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(collector.WaitFor(5, 30000));
-        auto took = std::chrono::steady_clock::now() - start;
         capture.Close();
-        // Five blocks of 320 bytes are 100 ms (16 bits) or 200 ms (8 bits) of sound.
-        EXPECT_GE(took, std::chrono::milliseconds(bits == 16 ? 80 : 160));
+        // A read takes at most a fiftieth of a second (160 frames): each waits until the
+        // frames read so far have passed. Five blocks of 320 bytes are then 100 ms (16 bits)
+        // or 200 ms (8 bits) of sound.
+        const std::vector<audio_test::ManualPace::TimePoint> waits = pace.Waits();
+        const size_t nReads = bits == 16 ? 5 : 10;
+        ASSERT_GE(waits.size(), nReads);
+        for (size_t n = 0; n < waits.size(); ++n)
+            ASSERT_EQ(std::chrono::milliseconds(20 * (n + 1)), waits[n].time_since_epoch()) << "read " << n;
+        EXPECT_EQ(std::chrono::milliseconds(bits == 16 ? 100 : 200), waits[nReads - 1].time_since_epoch());
         for (auto& b : collector.blocks) {
             for (uint8_t v : b) {
                 ASSERT_EQ(v, bits == 8 ? 0x80 : 0x00);

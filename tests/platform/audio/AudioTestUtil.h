@@ -3,12 +3,61 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "audio/SilentBackend.h"
 #include "support/Process.h"
 
 namespace audio_test {
+
+// A clock for the silent backend that the case owns: it starts at zero, a wait moves it at
+// once to the time waited for, and every wait is kept. What the stream's pace decided is then
+// read from the waits, whatever the machine's speed.
+class ManualPace {
+public:
+    using TimePoint = zaudio::PaceClock::TimePoint;
+    zaudio::PaceClock Clock() const
+    {
+        zaudio::PaceClock clock;
+        const std::shared_ptr<State> state = m_state;
+        clock.now = [state] {
+            std::lock_guard<std::mutex> guard(state->mutex);
+            return state->now;
+        };
+        clock.sleepUntil = [state](TimePoint t) {
+            {
+                std::lock_guard<std::mutex> guard(state->mutex);
+                state->waits.push_back(t);
+                if (t > state->now)
+                    state->now = t;
+            }
+            std::this_thread::yield();
+        };
+        return clock;
+    }
+    std::vector<TimePoint> Waits() const
+    {
+        std::lock_guard<std::mutex> guard(m_state->mutex);
+        return m_state->waits;
+    }
+    TimePoint Now() const
+    {
+        std::lock_guard<std::mutex> guard(m_state->mutex);
+        return m_state->now;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        TimePoint now{};
+        std::vector<TimePoint> waits;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
 
 inline std::string Media(const char* name)
 {

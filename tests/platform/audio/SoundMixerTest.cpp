@@ -121,16 +121,17 @@ TEST_F(SoundMixerTest, VoiceRefusesWhatDoesNotFit)
     EXPECT_EQ(voice.Write(nullptr, 10), 0);
 }
 
-// With the silent backend the mixer drains voices at the real rate.
+// With the silent backend the mixer drains voices at the real rate: 0.2 s of sound are gone
+// only once the output's clock (the case's, here) has passed most of them.
 TEST_F(SoundMixerTest, SilentBackendDrainsAtTheRealRate)
 {
-    zaudio::SetAudioBackend(std::make_shared<zaudio::CSilentBackend>());
+    audio_test::ManualPace pace;
+    zaudio::SetAudioBackend(std::make_shared<zaudio::CSilentBackend>(pace.Clock()));
     auto voice = zaudio::CSoundMixer::Instance().OpenVoice(false);
     std::vector<int16_t> tone = StereoTone(440, 0.2, 1000);
-    auto start = std::chrono::steady_clock::now();
     voice->Write(tone.data(), int(tone.size() / 2));
     ASSERT_TRUE(Drained(voice));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    EXPECT_GE(pace.Now().time_since_epoch(), std::chrono::milliseconds(150));
     zaudio::CSoundMixer::Instance().CloseVoice(voice);
     EXPECT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
 }
