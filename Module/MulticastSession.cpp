@@ -61,11 +61,18 @@ void MulticastSession::SetBufferSizes(int sendSize, int receiveSize)
 
 int MulticastSession::SetNoWait()
 {
+    return SetWait(0);
+}
+
+int MulticastSession::SetWait(int seconds)
+{
+    if (seconds < 0)
+        return -1;
     wbl::DMutexGuard guard(m_mutex);
-    m_nWaitSec = 0;
+    m_nWaitSec = seconds;
     m_nWaitUsec = 0;
     if (m_pSocket)
-        m_pSocket->SetTimeout(0, 0);
+        m_pSocket->SetTimeout(seconds, 0);
     return 0;
 }
 

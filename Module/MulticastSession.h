@@ -43,6 +43,8 @@ public:
     // 2 MiB for the send side (true) or the receive side, from the next start.
     void SetLargeSockBuf(bool sendSide);
     int SetNoWait();
+    // The longest wait of a poll, in seconds (one unless set; 0 is SetNoWait).
+    int SetWait(int seconds);
     // The only sender accepted from now on (numeric IPv4 or IPv6 text); an
     // empty text accepts every sender.
     void SetSource(const std::string& sourceIp);

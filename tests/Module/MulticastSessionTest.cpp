@@ -116,10 +116,12 @@ TEST(MulticastSession, BadAddressesKeepTheOpenSocketAndNoListenerDropsData)
     EXPECT_EQ(-1, session.StartMulticast("", port));
     EXPECT_EQ(-1, session.StartMulticast(nullptr, port));
     EXPECT_EQ(fd, session.GetSocket());
-    session.SetNoWait();
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(1, session.PollRecv());  // nothing pending: at once
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // After a wait longer than any case, no wait: a poll with nothing pending answers at once
+    // (one that still waited would hold the case until CTest's time-out).
+    EXPECT_EQ(-1, session.SetWait(-1));
+    ASSERT_EQ(0, session.SetWait(3600));
+    ASSERT_EQ(0, session.SetNoWait());
+    EXPECT_EQ(1, session.PollRecv());
 }
 
 TEST(MulticastSession, AUnicastAddressIsBoundDirectlyAndItsDatagramsReachTheListener)
@@ -193,25 +195,28 @@ TEST(MulticastSession, TheWaitAndTheListenerLeaveTheLockFree)
     Gate gate(session);
     session.SetDataListener(&gate);
     const int port = FreeUdpPort();
+    // A wait far longer than the case: calls that waited for it would answer only after it.
+    ASSERT_EQ(0, session.SetWait(60));
     ASSERT_GE(session.StartMulticast("127.0.0.1", port), 0);
-    // Well under the wait's second; the delivery is held until the gate opens, so no bound is close.
-    auto prompt = [&](std::chrono::milliseconds bound) {
-        auto start = std::chrono::steady_clock::now();
+    auto calls = [&] {
         session.SetSource("");
         EXPECT_GE(session.GetSocket(), 0);
-        return std::chrono::steady_clock::now() - start < bound;
     };
 
     std::atomic<pid_t> pollerId{0};
+    std::atomic<bool> polled{false};
     std::thread poller([&] {
         pollerId = kva_test::ThisThreadId();
-        session.PollRecv();  // waits up to a second
+        session.PollRecv();  // until the frame below
+        polled = true;
     });
     ASSERT_TRUE(kva_test::WaitUntilSleepingIn(pollerId, kva_test::SocketWaits()));
-    EXPECT_TRUE(prompt(std::chrono::milliseconds(500))) << "during the wait";
+    calls();
+    EXPECT_FALSE(polled.load()) << "the calls answered during the wait";
     SendFrom("127.0.0.1", "127.0.0.1", port, "frame");
     ASSERT_TRUE(gate.WaitInside());
-    EXPECT_TRUE(prompt(std::chrono::seconds(10))) << "during the delivery";
+    // The delivery is held until the gate opens: calls that waited for it would never return.
+    calls();
 
     std::atomic<bool> removed{false};
     std::atomic<pid_t> removerId{0};

@@ -307,11 +307,9 @@ TEST_F(RTSPClientCommMdlTest, ARefusedAnswerEndsItsStepAtOnce)
     });
     Make(0, "127.0.0.1", camera.Port());
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(camera.Port()) + "/cam";
-    const auto sent = std::chrono::steady_clock::now();
     auto setup = Step(3, url, RtstMsg::NO_TOKEN, [](RtstMsg& s) { s.m_nLocalRtpPort = 40000; });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
-    EXPECT_EQ(RWSDK_RET_RTSP_RET_ERROR, Result(setup));
-    EXPECT_LT(seconds, 10.0) << "answered by the refusal, not by a time-out";
+    // The answer's error, not a time-out's.
+    EXPECT_EQ(RWSDK_RET_RTSP_RET_ERROR, Result(setup)) << "answered by the refusal, not by a time-out";
     EXPECT_EQ(0, Result(Step(1, url, RtstMsg::NO_TOKEN)));
     script.join();
 }
@@ -379,11 +377,11 @@ TEST_F(RTSPClientCommMdlTest, StateAnswersWhileAConnectWaits)
     // The probe waits for the silent port's answer.
     ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits(), [&] { return done.load(); }));
     EXPECT_FALSE(done.load());
-    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(module->IsConnected());
     EXPECT_EQ(-1, module->GetConnectedIndex());
-    // Well under what the probe waits (CRTSPClientCommMdl::kProbeMs), whatever the load.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // They answered while the probe still waited (CRTSPClientCommMdl::kProbeMs): calls that
+    // waited for it would answer only after it had ended.
+    EXPECT_FALSE(done.load()) << "the calls answered during the probe";
     connecting.join();
     EXPECT_EQ(-1, result);
     EXPECT_FALSE(module->IsConnected());

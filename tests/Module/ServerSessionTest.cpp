@@ -169,17 +169,19 @@ TEST(ServerSession, CloseAnswersWhileAConnectWaits)
     PausedSession session;
     session.SetNetEngine(&engine);
     std::atomic<int> result{0};
+    std::atomic<bool> done{false};
     std::atomic<pid_t> tid{0};
     std::thread connecting([&] {
         tid = kva_test::ThisThreadId();
         result = session.ConnectServer("127.0.0.1", silent.Port());
+        done = true;
     });
     // The connect waits for the silent port's answer.
     ASSERT_TRUE(kva_test::WaitUntilSleepingIn(tid, kva_test::SocketWaits()));
-    auto start = std::chrono::steady_clock::now();
     session.CloseSocket();
-    // Well under the connect's wait (ServerSession::kConnectTimeoutMs), whatever the load.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // The close answered while the connect still waited (ServerSession::kConnectTimeoutMs): one
+    // that waited for the session mutex would answer only once the connect had ended.
+    EXPECT_FALSE(done.load()) << "the close answered during the connect";
     connecting.join();
     EXPECT_NE(0, result.load());
     EXPECT_FALSE(session.IsConnected());

@@ -253,22 +253,20 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
     const int port = socktest::FreePort(SOCK_DGRAM);
     ASSERT_EQ(0, session.Open("127.0.0.1", port));
     MulticastServerbase server;
-    // A long wait: a call that took the lock during it would show as seconds, not as a load's delay.
+    // A long wait: a call that took the lock during it would answer only once the wait had ended.
     server.SetTimeout(30, 0);
     const int slot = server.AddSession(&session);
     ASSERT_EQ(0, slot);
-    auto prompt = [&] {
-        auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(1, server.GetSessionCount());
-        return std::chrono::steady_clock::now() - start < std::chrono::seconds(10);
-    };
     std::atomic<pid_t> pollerId{0};
+    std::atomic<bool> polled{false};
     std::thread poller([&] {
         pollerId = kva_test::ThisThreadId();
         server.Poll();
+        polled = true;
     });
     ASSERT_TRUE(kva_test::WaitUntilSleepingIn(pollerId, kva_test::SocketWaits()));
-    EXPECT_TRUE(prompt()) << "during the wait";
+    EXPECT_EQ(1, server.GetSessionCount());
+    EXPECT_FALSE(polled.load()) << "the table answered during the wait";
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -280,7 +278,8 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
     while (!held.inside && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(held.inside.load());
-    EXPECT_TRUE(prompt()) << "during the delivery";
+    // The delivery is held until the case opens it: a call that waited for it would never return.
+    EXPECT_EQ(1, server.GetSessionCount()) << "during the delivery";
     std::atomic<bool> removed{false};
     std::atomic<pid_t> removerId{0};
     std::thread remover([&] {

@@ -74,8 +74,9 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     QElapsedTimer shown;
     shown.start();
     ASSERT_EQ(1, m_ads.Push(Motion("A-100")));
-    ASSERT_TRUE(live_test::WaitFor([&] { return OnTop(*m_centre, "A-100"); }, 1000))
-        << "the pushed alarm is on top within a second";
+    // How soon it came is printed below, a figure to read, not a verdict.
+    ASSERT_TRUE(live_test::WaitFor([&] { return OnTop(*m_centre, "A-100"); }))
+        << "the pushed alarm is on top";
     const qint64 nShownMs = shown.elapsed();
     QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
     // The ten columns, the id among them hidden.

@@ -704,9 +704,10 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
         "the new cruise offered", [&] { return pCruises->CruiseCombo()->count(); }, 60000));
 
     // Started, the dome goes to the first point at once and to the second after its stay.
-    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
+    // Read before the start, so the time measured holds the whole stay whatever the load.
     QElapsedTimer timer;
     timer.start();
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
     EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()) == windows[0]; },
                                    "the camera at the first point", [&] { return m_dome.Where(); }, 60000));
     EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()) == windows[1]; },
