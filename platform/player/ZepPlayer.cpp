@@ -519,6 +519,12 @@ int CZepPlayer::setPlayPos(float pos)
     return m_pSession && m_pSession->SeekPosition(pos) == 0 ? 1 : 0;
 }
 
+std::shared_ptr<zep::CSession> CZepPlayer::Session() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pSession;
+}
+
 int64_t CZepPlayer::getPlayedTime()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

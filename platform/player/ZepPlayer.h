@@ -115,6 +115,9 @@ public:
     int SetFisheyeParams(const FISHEYEPARAM* params);
     int FisheyeEptzUpdate(const EPTZPARAM* params);
 
+    // The open session (null when none): its presenter's clock is one a case can drive.
+    std::shared_ptr<zep::CSession> Session() const;
+
 private:
     static void OnCaptured(const uint8_t* data, unsigned long length, void* self);
     void ShowFisheyeChange();

@@ -84,6 +84,37 @@ void CPresenter::Start()
     m_thread = std::thread([this] { Run(); });
 }
 
+void CPresenter::SetClock(std::function<Clock::time_point()> now)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_now = std::move(now);
+        m_bAnchored = false;
+    }
+    m_cond.notify_all();
+}
+
+void CPresenter::ClockMoved()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_nClockMoves;
+    }
+    m_cond.notify_all();
+}
+
+bool CPresenter::IsIdle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bIdle && m_nClockSeen == m_nClockMoves;
+}
+
+int CPresenter::VideoProducersWaiting() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nVideoWaiting;
+}
+
 void CPresenter::Stop()
 {
     {
@@ -122,6 +153,7 @@ bool CPresenter::Push(DecodedFrame&& frame, const IInterrupt* interrupt)
     } else {
         m_audio.push_back(std::move(frame));
     }
+    m_bIdle = false;
     lock.unlock();
     m_cond.notify_all();
     return true;
@@ -551,7 +583,17 @@ void CPresenter::Run()
 {
     wbl::DThread::SetCurrentName("zep-present");
     std::unique_lock<std::mutex> lock(m_mutex);
+    // Waits, counted as idle: the presenter looks at its queue and its clock again after.
+    auto wait = [&](const Clock::time_point* due) {
+        m_bIdle = true;
+        if (due != nullptr && !m_now)
+            m_cond.wait_until(lock, *due);
+        else
+            m_cond.wait(lock);
+        m_bIdle = false;
+    };
     while (!m_bStop) {
+        m_nClockSeen = m_nClockMoves;
         if (m_pShowFromHistory != nullptr) {
             AVFrame* frame = m_pShowFromHistory;
             m_pShowFromHistory = nullptr;
@@ -577,7 +619,7 @@ void CPresenter::Run()
         bool showNow = haveVideo && m_video.front().bShowNow;
         bool stepping = m_bPaused && m_nStepRequests > 0 && haveVideo && !m_video.front().bEnd;
         if ((!haveVideo && !haveAudio) || (m_bPaused && !showNow && !stepping)) {
-            m_cond.wait(lock);
+            wait(nullptr);
             continue;
         }
         // The earlier of the two heads goes first; the end mark waits for the sound before it.
@@ -607,7 +649,7 @@ void CPresenter::Run()
             continue;
         }
         if (!showNow && !stepping && IsPaced()) {
-            Clock::time_point now = Clock::now();
+            Clock::time_point now = m_now ? m_now() : Clock::now();
             if (!m_bAnchored) {
                 Anchor(now + std::chrono::milliseconds(m_bLive ? m_nMinDelayMs : 0), head.nPtsMs);
             }
@@ -636,7 +678,7 @@ void CPresenter::Run()
                 m_bBehind = false;
             }
             if (due > now) {
-                m_cond.wait_until(lock, due);
+                wait(&due);
                 continue;
             }
         }

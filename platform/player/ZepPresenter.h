@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     // the jitter delay is held by the compressed input in front of the decoder.
     static constexpr int kLiveQueued = 1;
 
+    using Clock = std::chrono::steady_clock;
+
     CPresenter(long port, CCallbackGate* gate);
     ~CPresenter();
     CPresenter(const CPresenter&) = delete;
@@ -81,6 +84,15 @@ public:
 
     void Start();
     void Stop();
+    // The clock frames are shown by (empty: the steady clock). With a clock the caller drives,
+    // the presenter waits for ClockMoved rather than for a time; the next frame starts it.
+    void SetClock(std::function<Clock::time_point()> now);
+    void ClockMoved();
+    // The presenting thread waits (for a frame, or for its time) and has seen every ClockMoved
+    // and every frame pushed.
+    bool IsIdle() const;
+    // Producers that hold a video frame and wait for room.
+    int VideoProducersWaiting() const;
 
     // Waits for room in the queue; false (the frame dropped) once stopped or once the producer is
     // interrupted.
@@ -136,8 +148,6 @@ public:
     bool IsEnded() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Region {
         PlayWnd wnd = 0;
         bool bEnabled = false;
@@ -173,6 +183,10 @@ private:
     std::thread m_thread;
     bool m_bRunning = false;
     bool m_bStop = false;
+    std::function<Clock::time_point()> m_now;
+    uint64_t m_nClockMoves = 0;
+    uint64_t m_nClockSeen = 0;
+    bool m_bIdle = false;
 
     std::deque<DecodedFrame> m_video;
     std::deque<DecodedFrame> m_audio;

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "PlayerTestUtil.h"
 #include "player/ZepPresenter.h"
@@ -18,8 +21,6 @@ extern "C" {
 }
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 zep::DecodedFrame Picture(int64_t ptsMs, bool moreWaiting = false)
 {
@@ -55,104 +56,143 @@ void PrintTo(const CatchUpCase& c, std::ostream* os)
 
 class ZepLiveCatchUp : public ::testing::TestWithParam<CatchUpCase> {};
 
-// 25 frames a second for 2 s, 3 s of nothing, then on for 6 s: the frame shown gets back within
-// half a second of the frame the stream sends (of its last once it has ended), and stays
-// there, with pictures shown all along.
+// A frame the stream hands the presenter at a time of the case's clock.
+struct StreamFrame {
+    int64_t atMs;
+    int64_t ptsMs;
+    bool bMoreWaiting;
+};
+
+// 25 frames a second for 2 s, 3 s of nothing, then on for 6 s, all on a clock the case
+// drives in steps of 10 ms: the frame shown gets back within half a second of the frame the
+// stream sends (of its last once it has ended), and stays there, with pictures shown all along.
 TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
 {
+    constexpr int64_t kFrameMs = 40;
+    const CatchUpCase& c = GetParam();
+    const int64_t late = c.bSlowDecoder ? 1500 : c.bStall ? 1200 : 0;
+    // Live is the frame the stream sends now: the time less this, from the pause's end on.
+    const int64_t liveOffsetMs = c.bBurst ? late : 3000;
+    std::vector<StreamFrame> feeds;
+    int64_t pts = 0;
+    for (; pts < 2000; pts += kFrameMs)
+        feeds.push_back({pts, pts, false});
+    if (c.bBurst) {
+        int64_t restAt = 5000;
+        if (c.bSlowDecoder) {
+            // A busy decoder gives what the pause held back no faster than the stream's pace.
+            for (int i = 0; i < 1500 / kFrameMs; ++i, pts += kFrameMs)
+                feeds.push_back({5000 + i * kFrameMs, pts, true});
+            restAt = 5000 + 1500 / kFrameMs * kFrameMs;
+        }
+        if (c.bStall) {
+            feeds.push_back({5000, pts, false});
+            pts += kFrameMs;
+            restAt = 6200;
+        }
+        // What the pause held back arrives at once, then the stream goes on, late by late.
+        for (; pts < 5000; pts += kFrameMs)
+            feeds.push_back({restAt, pts, false});
+        for (int i = 0; i < 150; ++i, pts += kFrameMs)
+            feeds.push_back({std::max(restAt, pts + late), pts, false});
+    } else {
+        // The stream goes on 3 s later than it was.
+        for (int i = 0; i < 150; ++i, pts += kFrameMs)
+            feeds.push_back({5000 + i * kFrameMs, pts, false});
+    }
+    const int64_t kLastPts = feeds.back().ptsMs;
+    const int64_t kEndMs = feeds.back().atMs + 2000;
+
+    std::atomic<int64_t> nowMs{0};
     player_test::TestSurface surface{64, 48};
     zep::CCallbackGate gate;
     zep::CPresenter presenter(1, &gate);
+    presenter.SetClock(
+        [&] { return zep::CPresenter::Clock::time_point(std::chrono::milliseconds(nowMs.load())); });
     presenter.SetLive(true);
     presenter.SetWindow(surface.Handle());
     presenter.Start();
 
-    constexpr int kFrameMs = 40;
+    // The stream's side: each frame pushed once the case's clock reaches its time.
+    std::mutex mutex;
+    std::condition_variable moved;
+    std::atomic<int64_t> nextAtMs{0};
+    std::atomic<bool> pushing{false};
+    std::atomic<bool> fed{false};
     std::atomic<int64_t> newest{-1};
-    // Live is the frame the stream sends now: its time since the start less this.
-    std::atomic<int64_t> liveOffsetMs{0};
-    std::atomic<bool> resumed{false};
-    const Clock::time_point start = Clock::now();
-    std::atomic<bool> stop{false};
+    bool stop = false;
     std::thread feeder([&] {
-        int64_t pts = 0;
-        auto feedUntil = [&](Clock::duration until) {
-            while (!stop && Clock::now() - start < until) {
-                presenter.Push(Picture(pts), nullptr);
-                newest = pts;
-                pts += kFrameMs;
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(pts));
+        for (const StreamFrame& f : feeds) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                nextAtMs = f.atMs;
+                moved.wait(lock, [&] { return stop || nowMs.load() >= f.atMs; });
+                if (stop)
+                    break;
+                pushing = true;
             }
-        };
-        feedUntil(std::chrono::seconds(2));
-        std::this_thread::sleep_until(start + std::chrono::seconds(5));
-        const int64_t late = GetParam().bSlowDecoder ? 1500 : GetParam().bStall ? 1200 : 0;
-        liveOffsetMs = GetParam().bBurst ? late : 3000;
-        if (GetParam().bBurst) {
-            if (GetParam().bSlowDecoder) {
-                // A busy decoder gives what the pause held back no faster than the stream's pace.
-                const Clock::time_point slow = Clock::now();
-                for (int i = 0; i < 1500 / kFrameMs && !stop; ++i, pts += kFrameMs) {
-                    presenter.Push(Picture(pts, true), nullptr);
-                    newest = pts;
-                    std::this_thread::sleep_until(slow + std::chrono::milliseconds((i + 1) * kFrameMs));
-                }
-            }
-            if (GetParam().bStall) {
-                presenter.Push(Picture(pts), nullptr);
-                newest = pts;
-                pts += kFrameMs;
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(6200));
-            }
-            // What the pause held back arrives at once.
-            for (; pts < 5000 && !stop; pts += kFrameMs) {
-                presenter.Push(Picture(pts), nullptr);
-                newest = pts;
-            }
-        } else {
-            // The stream goes on 3 s later than it was.
-            for (int i = 0; i < 150 && !stop; ++i) {
-                presenter.Push(Picture(pts), nullptr);
-                newest = pts;
-                pts += kFrameMs;
-                std::this_thread::sleep_until(start + std::chrono::seconds(5) +
-                                              std::chrono::milliseconds(i * kFrameMs));
-            }
-            return;
+            presenter.Push(Picture(f.ptsMs, f.bMoreWaiting), nullptr);
+            newest = f.ptsMs;
+            pushing = false;
         }
-        resumed = true;
-        for (int i = 0; i < 150 && !stop; ++i) {
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(pts + late));
-            presenter.Push(Picture(pts), nullptr);
-            newest = pts;
-            pts += kFrameMs;
-        }
+        fed = true;
     });
-
-    ASSERT_TRUE(player_test::PollUntil([&] { return newest.load() >= 2500; }, 60000));
-    const int64_t shownAtResume = presenter.PresentedFrames();
-    int64_t lag = 0;
-    // The stream's last frame: 150 after the pause's (at 4960), or 150 from the first after the pause.
-    const int64_t kLastPts = GetParam().bBurst ? 4960 + 150 * kFrameMs : 2000 + 149 * kFrameMs;
-    auto live = [&] {
-        const int64_t sinceStart =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        lag = std::min(kLastPts, sinceStart - liveOffsetMs.load()) - presenter.CurrentPtsMs();
-        return lag < 500;
+    // Everything due by now has happened: the feeder waits for a later time (or for room), and
+    // the presenter for a frame or for its time.
+    auto settled = [&] {
+        const bool feederWaits = fed.load() || (!pushing.load() && nextAtMs.load() > nowMs.load()) ||
+                                 (pushing.load() && presenter.VideoProducersWaiting() > 0);
+        return feederWaits && presenter.IsIdle();
     };
-    // Live again while the stream still runs (its last frame is stamped 10960).
-    EXPECT_TRUE(player_test::PollUntil(live, 30000)) << "lag " << lag << " ms";
-    EXPECT_LT(newest.load(), 9000);
-    // Live it stays, and pictures keep coming.
-    ASSERT_TRUE(player_test::PollUntil([&] { return newest.load() >= 7000; }, 60000));
-    EXPECT_TRUE(player_test::PollUntil(live, 30000)) << "lag " << lag << " ms";
-    EXPECT_LT(newest.load(), 10900);
-    const int64_t shown = presenter.PresentedFrames();
-    EXPECT_GT(shown - shownAtResume, 25);
-    EXPECT_TRUE(player_test::PollUntil([&] { return presenter.PresentedFrames() >= shown + 10; }, 30000));
-    stop = true;
-    feeder.join();
+    auto lagMs = [&] { return std::min(kLastPts, nowMs.load() - liveOffsetMs) - presenter.CurrentPtsMs(); };
+    int64_t liveAtMs = -1;
+    int64_t liveAgainAtMs = -1;
+    int64_t newestWhenLive = -1;
+    int64_t newestWhenLiveAgain = -1;
+    int64_t shownAtResume = -1;
+    int64_t shownWhenLiveAgain = -1;
+    int64_t lastLag = 0;
+    for (int64_t t = 0; t <= kEndMs; t += 10) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            nowMs = t;
+        }
+        moved.notify_all();
+        presenter.ClockMoved();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!settled()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never settled at " << t << " ms";
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        lastLag = lagMs();
+        if (shownAtResume < 0 && newest.load() >= 2500)
+            shownAtResume = presenter.PresentedFrames();
+        if (shownAtResume >= 0 && liveAtMs < 0 && lastLag < 500) {
+            liveAtMs = t;
+            newestWhenLive = newest.load();
+        }
+        if (newest.load() >= 7000 && liveAgainAtMs < 0 && lastLag < 500) {
+            liveAgainAtMs = t;
+            newestWhenLiveAgain = newest.load();
+            shownWhenLiveAgain = presenter.PresentedFrames();
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    moved.notify_all();
     presenter.Stop();
+    feeder.join();
+    // Live again while the stream still runs (its last frame is stamped 10960).
+    ASSERT_GE(liveAtMs, 0) << "never live again; lag at the end " << lastLag << " ms";
+    EXPECT_LT(newestWhenLive, 9000) << "live again at " << liveAtMs << " ms";
+    // Live it stays, and pictures keep coming.
+    ASSERT_GE(liveAgainAtMs, 0) << "not live once the stream went on; lag at the end " << lastLag << " ms";
+    EXPECT_LT(newestWhenLiveAgain, 10900) << "live at " << liveAgainAtMs << " ms";
+    EXPECT_GT(shownWhenLiveAgain - shownAtResume, 25);
+    EXPECT_LT(lastLag, 500) << "behind at the end";
+    EXPECT_GE(presenter.PresentedFrames(), shownWhenLiveAgain + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, ZepLiveCatchUp,

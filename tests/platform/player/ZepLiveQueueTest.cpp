@@ -49,35 +49,55 @@ TEST(ZepLiveQueue, ALiveViewQueuesOnePictureAndAFileFillsItsBuffer)
         presenter.SetLive(row.bLive);
         presenter.SetDelay(1000, 2000);
         presenter.SetWindow(surface.Handle());
+        // The presenter's clock is the case's: it moves only when the case moves it.
+        std::atomic<int64_t> nowMs{0};
+        presenter.SetClock(
+            [&] { return zep::CPresenter::Clock::time_point(std::chrono::milliseconds(nowMs.load())); });
         presenter.Start();
         // A file's pictures a second apart: the first is due at once, the next a second later.
         constexpr int kPictures = 5;
         const int64_t stepMs = row.bLive ? 40 : 1000;
         std::atomic<int> pushed{0};
         std::atomic<int> maxQueued{0};
-        std::chrono::steady_clock::time_point secondIn{};
-        const auto start = std::chrono::steady_clock::now();
         std::thread producer([&] {
             for (int i = 0; i < kPictures; ++i) {
                 ASSERT_TRUE(presenter.Push(QueuedPicture(i * stepMs), nullptr));
-                if (i == 1)
-                    secondIn = std::chrono::steady_clock::now();
                 maxQueued = std::max(maxQueued.load(), presenter.VideoQueued());
                 ++pushed;
             }
         });
-        ASSERT_TRUE(player_test::PollUntil([&] { return pushed.load() == kPictures; }, 60000));
-        producer.join();
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(secondIn - start).count();
-        if (row.bHeld) {
-            EXPECT_GE(waited, 900);
-            EXPECT_LE(maxQueued.load(), zep::CPresenter::kLiveQueued);
-        } else {
+        // Settled: the producer is done or held for room, and the presenter waits.
+        auto settled = [&] {
+            return (pushed.load() == kPictures || presenter.VideoProducersWaiting() > 0) &&
+                   presenter.IsIdle();
+        };
+        bool bSettled = true;
+        auto moveTo = [&](int64_t ms) {
+            nowMs = ms;
+            presenter.ClockMoved();
+            bSettled = bSettled && player_test::PollUntil(settled, 60000);
+            EXPECT_TRUE(bSettled) << "never settled at " << ms << " ms";
+            return bSettled;
+        };
+        if (moveTo(0) && row.bHeld) {
+            // Until the first picture is due, the second waits with the producer.
+            if (moveTo(990)) {
+                EXPECT_EQ(1, pushed.load()) << "at 990 ms";
+                EXPECT_LE(maxQueued.load(), zep::CPresenter::kLiveQueued);
+            }
+            if (moveTo(1000))
+                EXPECT_GE(pushed.load(), 2) << "at 1000 ms";
+        } else if (bSettled) {
+            EXPECT_EQ(kPictures, pushed.load());
             EXPECT_GE(maxQueued.load(), 3);
         }
         // Every picture is shown all the same.
-        EXPECT_TRUE(player_test::PollUntil([&] { return presenter.PresentedFrames() == kPictures; }, 60000));
+        for (int64_t ms = 1000;
+             bSettled && (pushed.load() < kPictures || presenter.PresentedFrames() < kPictures); ms += 40)
+            moveTo(ms);
+        EXPECT_EQ(kPictures, presenter.PresentedFrames());
         presenter.Stop();
+        producer.join();
     }
 }
 

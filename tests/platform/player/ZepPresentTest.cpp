@@ -2,10 +2,17 @@
 // colour, display regions, draw callbacks and backward play.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "PlayerTestUtil.h"
+#include "player/ZepPresenter.h"
+#include "player/ZepSession.h"
 
 namespace {
 
@@ -158,51 +165,79 @@ TEST_F(ZepPresentTest, SeekLandsOnTheKeyFrameBefore)
     EXPECT_EQ(m_player.setPlayPos(std::nanf("")), 0);
 }
 
-// Pictures follow their time stamps; fast doubles and slow halves the pace,
-// and nothing is shown while paused. The paces are wall-clock samples: one
-// taken while other suites hold the processors can be late, so a set out of
-// its ranges is taken again from the start of the clip, three times at most.
+// Pictures follow their time stamps; fast doubles and slow halves the pace, and nothing is
+// shown while paused. The presenter's clock is the case's, moved in steps of 5 ms: each new
+// picture is seen at the first step after its time.
 TEST_F(ZepPresentTest, PauseAndSpeedChangeThePace)
 {
-    auto timeFrames = [&](int count) {
-        int start = m_surface.Frames();
-        auto t0 = std::chrono::steady_clock::now();
-        EXPECT_TRUE(m_surface.WaitFrames(start + count, 10000));
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::shared_ptr<zep::CSession> session = m_player.Session();
+    ASSERT_TRUE(session);
+    zep::CPresenter& presenter = session->Presenter();
+    std::atomic<int64_t> nowMs{0};
+    presenter.SetClock(
+        [&] { return zep::CPresenter::Clock::time_point(std::chrono::milliseconds(nowMs.load())); });
+    // The presenter waits for its time with its next picture in hand.
+    auto settled = [&] { return presenter.IsIdle() && presenter.VideoQueued() > 0; };
+    // A step of the clock takes the machine a fraction of its 5 ms: the clock runs far from the
+    // machine's, so a pace read on the machine's clock would show.
+    auto step = [&] {
+        nowMs += 5;
+        presenter.ClockMoved();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!settled()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return true;
     };
-    double normal = 0;
-    double fast = 0;
-    double slow = 0;
-    double again = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (attempt > 0) {
-            ShowAt(0.0f);
+    // The clock's times at which the next count pictures were first seen.
+    auto timesOf = [&](int count) {
+        std::vector<int64_t> seen;
+        int64_t shown = m_player.getPlayedTime();
+        for (int n = 0; n < 100000 && int(seen.size()) < count; ++n) {
+            if (!step()) {
+                ADD_FAILURE() << "never settled at " << nowMs.load() << " ms";
+                break;
+            }
+            if (m_player.getPlayedTime() != shown) {
+                shown = m_player.getPlayedTime();
+                seen.push_back(nowMs.load());
+            }
         }
-        ASSERT_EQ(m_player.Pause(false), 1);
-        normal = timeFrames(10);
-        ASSERT_EQ(m_player.fast(), 1);
-        fast = timeFrames(10);
-        ASSERT_EQ(m_player.slow(), 1);
-        ASSERT_EQ(m_player.slow(), 1);
-        slow = timeFrames(5);
-        ASSERT_EQ(m_player.Pause(true), 1);
-        int frozen = m_surface.Frames();
-        int64_t at = m_player.getPlayedTime();
-        EXPECT_FALSE(m_surface.WaitFrames(frozen + 1, 300));
-        EXPECT_EQ(m_player.getPlayedTime(), at);
-        // play goes on at normal speed.
-        ASSERT_EQ(m_player.play(m_surface.Handle()), 1);
-        again = timeFrames(10);
-        ASSERT_EQ(m_player.Pause(true), 1);
-        if (std::fabs(normal - 400) <= 120 && std::fabs(normal / fast - 2.0) <= 0.6 &&
-            std::fabs(slow / 5 * 10 / normal - 2.0) <= 0.6 && std::fabs(again - normal) <= 150) {
-            break;
-        }
-    }
-    EXPECT_NEAR(normal, 400, 120);
-    EXPECT_NEAR(normal / fast, 2.0, 0.6);
-    EXPECT_NEAR(slow / 5 * 10 / normal, 2.0, 0.6);
-    EXPECT_NEAR(again, normal, 150);
+        return seen;
+    };
+    auto expectGaps = [](const std::vector<int64_t>& times, int64_t gapMs, const char* what) {
+        for (size_t n = 1; n < times.size(); ++n)
+            EXPECT_NEAR(double(times[n] - times[n - 1]), double(gapMs), 5.0) << what << " picture " << n;
+    };
+    ASSERT_EQ(m_player.Pause(false), 1);
+    const std::vector<int64_t> normal = timesOf(10);
+    ASSERT_EQ(10u, normal.size());
+    expectGaps(normal, 40, "normal");
+    ASSERT_EQ(m_player.fast(), 1);
+    const std::vector<int64_t> fast = timesOf(10);
+    ASSERT_EQ(10u, fast.size());
+    expectGaps(fast, 20, "fast");
+    ASSERT_EQ(m_player.slow(), 1);
+    ASSERT_EQ(m_player.slow(), 1);
+    const std::vector<int64_t> slow = timesOf(5);
+    ASSERT_EQ(5u, slow.size());
+    expectGaps(slow, 80, "slow");
+    ASSERT_EQ(m_player.Pause(true), 1);
+    const int64_t at = m_player.getPlayedTime();
+    const int frozen = m_surface.Frames();
+    for (int n = 0; n < 200; ++n)
+        ASSERT_TRUE(step()) << "paused, at " << nowMs.load() << " ms";
+    EXPECT_EQ(m_player.getPlayedTime(), at) << "a second of the clock while paused";
+    EXPECT_EQ(m_surface.Frames(), frozen);
+    // play goes on at normal speed.
+    ASSERT_EQ(m_player.play(m_surface.Handle()), 1);
+    const std::vector<int64_t> again = timesOf(10);
+    ASSERT_EQ(10u, again.size());
+    expectGaps(again, 40, "again");
+    ASSERT_EQ(m_player.Pause(true), 1);
+    presenter.SetClock(nullptr);
 }
 
 TEST_F(ZepPresentTest, ColourSettingsChangeThePicture)
