@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,8 +18,16 @@ struct WatchedStream {
     std::atomic<bool> bPaused{false};
 };
 
+std::mutex g_clockMutex;
+std::function<int64_t()> g_clock;
+
 int64_t WatchClockMs()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_clockMutex);
+        if (g_clock)
+            return g_clock();
+    }
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -37,6 +46,12 @@ std::shared_ptr<WatchedStream> FindWatch(void* key)
 }
 
 }  // namespace
+
+void StreamWatch::SetClock(std::function<int64_t()> nowMs)
+{
+    std::lock_guard<std::mutex> lock(g_clockMutex);
+    g_clock = std::move(nowMs);
+}
 
 void* StreamWatch::Add(RWSdk::fMediaDataCallBack callback, void* user)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 
 #include "Src/RWSDKDefine.h"
@@ -24,6 +26,8 @@ public:
 
     static int OnData(int session, int mediaType, const char* cameraId, int streamType,
                       const unsigned char* data, int length, void* key);
+    // The clock silences are timed by, in milliseconds (empty: the steady clock).
+    static void SetClock(std::function<int64_t()> nowMs);
 };
 
 }  // namespace GXM

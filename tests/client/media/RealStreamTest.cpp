@@ -9,6 +9,7 @@
 #include "RealStreamEvents.h"
 #include "Src/RWSDKMsgType.h"
 #include "client/media/CRealStreamOperation.h"
+#include "client/media/StreamWatch.h"
 #include "platform/player/PlayerTestUtil.h"
 
 namespace {
@@ -293,6 +294,43 @@ TEST_F(RealStreamTest, EachOpenFormUsesItsFacadeCall)
         EXPECT_GT(m_stream.CloseStream(session), 0);
         ASSERT_TRUE(m_all.WaitFor("close", [&](const Event& e) { return e.session == session; }));
     }
+}
+
+// How long a stream has been silent, on the clock the case drives: the set time of silence
+// is reached at that time and not a millisecond before, a pause is no silence, and a resumed
+// stream is timed from its resume.
+TEST(StreamWatchClock, SilenceIsTimedOnTheClockItIsGiven)
+{
+    int64_t nowMs = 1000;
+    GXM::StreamWatch::SetClock([&] { return nowMs; });
+    int delivered = 0;
+    auto count = [](int, int, const char*, int, const unsigned char*, int, void* user) {
+        ++*static_cast<int*>(user);
+        return 0;
+    };
+    void* key = GXM::StreamWatch::Add(count, &delivered);
+    EXPECT_EQ(-1, GXM::StreamWatch::SilentFor(key)) << "before any data";
+    const unsigned char data[4] = {0, 0, 0, 1};
+    EXPECT_EQ(0, GXM::StreamWatch::OnData(1, 1, "CAM", 0, data, 4, key));
+    EXPECT_EQ(1, delivered);
+    const struct {
+        int64_t atMs;
+        int64_t silentMs;
+    } steps[] = {{1000, 0}, {2999, 1999}, {3000, 2000}, {61000, 60000}};
+    for (const auto& step : steps) {
+        nowMs = step.atMs;
+        EXPECT_EQ(step.silentMs, GXM::StreamWatch::SilentFor(key)) << "at " << step.atMs;
+    }
+    GXM::StreamWatch::SetPaused(key, true);
+    nowMs = 90000;
+    EXPECT_EQ(-1, GXM::StreamWatch::SilentFor(key)) << "paused";
+    GXM::StreamWatch::SetPaused(key, false);
+    nowMs = 90500;
+    EXPECT_EQ(500, GXM::StreamWatch::SilentFor(key)) << "timed from the resume";
+    GXM::StreamWatch::Remove(key);
+    EXPECT_EQ(-1, GXM::StreamWatch::SilentFor(key)) << "removed";
+    EXPECT_EQ(-1, GXM::StreamWatch::OnData(1, 1, "CAM", 0, data, 4, key));
+    GXM::StreamWatch::SetClock(nullptr);
 }
 
 }  // namespace

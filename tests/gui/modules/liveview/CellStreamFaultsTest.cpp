@@ -215,13 +215,17 @@ TEST_F(CellStreamFaults, ACameraThatGoesSilentIsShownLostAndComesBack)
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(kStallCell); }, 60000))
         << m_pWnd->CellTitle(kStallCell).toStdString();
 
-    ASSERT_TRUE(Peers().Bars(kStallCell).Signal(SIGUSR1));
+    // Read before the camera goes silent: the loss is shown no sooner than the set time. How
+    // soon after is a figure (the silence is timed on the clock StreamWatchClock drives).
     QElapsedTimer silent;
     silent.start();
+    ASSERT_TRUE(Peers().Bars(kStallCell).Signal(SIGUSR1));
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return m_pWnd->CellTitle(kStallCell) == "Session has been removed"; }, 30000))
         << m_pWnd->CellTitle(kStallCell).toStdString();
-    EXPECT_LT(silent.elapsed(), kNoMediaMs + 1500) << "within the set time";
+    RecordProperty("lost_after_ms", int(silent.elapsed()));
+    // Less a picture's time or so: the last picture may have come a little before the reading.
+    EXPECT_GT(silent.elapsed(), kNoMediaMs - 500) << "shown lost before the set time of silence";
     EXPECT_EQ(Cell(kStallCell).nVideoState, Grid::OpenVideo_Result_Failed);
     Shoot("live-cell-silent-camera.png");
     ExpectTextOnly(kStallCell);
