@@ -106,7 +106,9 @@ void CPresenter::ClockMoved()
 bool CPresenter::IsIdle() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bIdle && m_nClockSeen == m_nClockMoves;
+    // A producer woken for room it has not taken yet is still to come.
+    const bool producerDue = m_nVideoWaiting > 0 && int(m_video.size()) < VideoRoom();
+    return m_bIdle && m_nClockSeen == m_nClockMoves && !producerDue;
 }
 
 int CPresenter::VideoProducersWaiting() const

@@ -89,7 +89,7 @@ public:
     void SetClock(std::function<Clock::time_point()> now);
     void ClockMoved();
     // The presenting thread waits (for a frame, or for its time) and has seen every ClockMoved
-    // and every frame pushed.
+    // and every frame pushed, and no producer waiting for room has room.
     bool IsIdle() const;
     // Producers that hold a video frame and wait for room.
     int VideoProducersWaiting() const;

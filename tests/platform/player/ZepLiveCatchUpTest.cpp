@@ -152,6 +152,7 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
     int64_t shownAtResume = -1;
     int64_t shownWhenLiveAgain = -1;
     int64_t lastLag = 0;
+    std::string trace;
     for (int64_t t = 0; t <= kEndMs; t += 10) {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -165,6 +166,12 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         lastLag = lagMs();
+        if (t % 100 == 0)
+            trace += std::to_string(t) + ":" + std::to_string(presenter.CurrentPtsMs()) + "/" +
+                     std::to_string(newest.load()) + "/d" + std::to_string(presenter.DroppedFrames()) + "/q" +
+                     std::to_string(presenter.VideoQueued()) + "w" +
+                     std::to_string(presenter.VideoProducersWaiting()) + (pushing.load() ? "p" : "") + "n" +
+                     std::to_string(nextAtMs.load()) + " ";
         if (shownAtResume < 0 && newest.load() >= 2500)
             shownAtResume = presenter.PresentedFrames();
         if (shownAtResume >= 0 && liveAtMs < 0 && lastLag < 500) {
@@ -193,6 +200,8 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
     EXPECT_GT(shownWhenLiveAgain - shownAtResume, 25);
     EXPECT_LT(lastLag, 500) << "behind at the end";
     EXPECT_GE(presenter.PresentedFrames(), shownWhenLiveAgain + 10);
+    if (HasFailure())
+        printf("TRACE %s\n", trace.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, ZepLiveCatchUp,

@@ -85,8 +85,9 @@ TEST(ZepLiveQueue, ALiveViewQueuesOnePictureAndAFileFillsItsBuffer)
                 EXPECT_EQ(1, pushed.load()) << "at 990 ms";
                 EXPECT_LE(maxQueued.load(), zep::CPresenter::kLiveQueued);
             }
-            if (moveTo(1000))
+            if (moveTo(1000)) {
                 EXPECT_GE(pushed.load(), 2) << "at 1000 ms";
+            }
         } else if (bSettled) {
             EXPECT_EQ(kPictures, pushed.load());
             EXPECT_GE(maxQueued.load(), 3);

@@ -1,5 +1,7 @@
 // The demo's alarm rotation with both demo schemes: every alarm of it reaches the
 // alarm centre's table, and only those with linked videos reach the linkage window.
+#include <QStandardItemModel>
+
 #include <set>
 #include <string>
 #include <vector>
