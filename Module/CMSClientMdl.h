@@ -308,7 +308,8 @@ private:
     int PushUserData(const CFLCUMessageRequest& push, int code);
     int PushAreaOrRelation(const CFLCUMessageRequest& push, int code);
     int PushFtpChange(const CFLCUMessageRequest& push, int code);
-    int PushServerRegister(const CFLCUMessageRequest& push, int code);
+    int OnServRegisterNotify(const CFLCUMessageRequest& push, int code);
+    int PushRegisteredDeviceStatus(const CFLCUMessageRequest& push);
     int PushLinkedResource(const CFLCUMessageRequest& push, int code);
     int PushUserState(const CFLCUMessageRequest& push, int code);
     int PushOrgChanged(const CFLCUMessageRequest& push, int code);
@@ -318,8 +319,13 @@ private:
     int PushMaxPlayWindows(const CFLCUMessageRequest& push, int code);
     int PushCustomCase(const CFLCUMessageRequest& push, int code);
     int PushOrgChange(const CFLCUMessageRequest& push, int code);
+    int PushOrgItems(const CFLCUMessageRequest& push, int change);
+    void PushLeaderAndImRef(const CFLCUMessageRequest& push, int code);
     int PushGroupChanged(const CFLCUMessageRequest& push, int code);
     int PushParkingLot(const CFLCUMessageRequest& push, int code);
+    int PushSleepChange(const CFLCUMessageRequest& push, int code);
+    // Asks for the user's organisation information again, answered to the caller.
+    void RequestUserOrgInfo();
 
     // The organisation download (CMSOrgTree.cpp).
     int HandleGetGroup(RWSDKMessage* msg);

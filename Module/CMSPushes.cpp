@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/AlarmBusinessMsg.h"
@@ -45,21 +46,37 @@ T* NewNotice(wbl::DRefPtr<RWSDKMessage>& msg, int typeId)
 }  // namespace
 
 const CMSClientMdl::PushRow CMSClientMdl::kPushRows[] = {
-    {1, 10, &CMSClientMdl::PushOrgChange},         {17, 17, &CMSClientMdl::PushOrgChange},
-    {29, 29, &CMSClientMdl::PushOrgChange},        {142, 142, &CMSClientMdl::PushOrgChange},
-    {158, 158, &CMSClientMdl::PushGroupChanged},   {161, 161, &CMSClientMdl::PushGroupChanged},
-    {164, 164, &CMSClientMdl::PushGroupChanged},   {168, 168, &CMSClientMdl::PushOrgChange},
-    {232, 234, &CMSClientMdl::PushOrgChange},      {538, 538, &CMSClientMdl::PushOrgChange},
-    {540, 542, &CMSClientMdl::PushParkingLot},     {72, 73, &CMSClientMdl::PushTransitText},
-    {76, 76, &CMSClientMdl::PushDecoderStatus},    {79, 79, &CMSClientMdl::PushUserData},
-    {84, 86, &CMSClientMdl::PushAreaOrRelation},   {90, 90, &CMSClientMdl::PushServerRegister},
-    {91, 92, &CMSClientMdl::PushFtpChange},        {167, 167, &CMSClientMdl::PushServerRegister},
-    {171, 171, &CMSClientMdl::PushTransitCoded},   {173, 173, &CMSClientMdl::PushTransitCoded},
-    {223, 231, &CMSClientMdl::PushLinkedResource}, {235, 235, &CMSClientMdl::PushLinkedResource},
-    {400, 401, &CMSClientMdl::PushUserState},      {524, 524, &CMSClientMdl::PushCustomerRemoved},
-    {531, 531, &CMSClientMdl::PushServiceTimeout}, {537, 537, &CMSClientMdl::PushReDealTime},
-    {539, 539, &CMSClientMdl::PushMaxPlayWindows}, {558, 558, &CMSClientMdl::PushCustomCase},
-    {706, 711, &CMSClientMdl::PushLinkedResource}, {11300, 11302, &CMSClientMdl::PushLinkedResource},
+    {1, 10, &CMSClientMdl::PushOrgChange},
+    {17, 17, &CMSClientMdl::PushOrgChange},
+    {29, 29, &CMSClientMdl::PushOrgChange},
+    {142, 142, &CMSClientMdl::PushOrgChange},
+    {158, 158, &CMSClientMdl::PushGroupChanged},
+    {161, 161, &CMSClientMdl::PushGroupChanged},
+    {164, 164, &CMSClientMdl::PushGroupChanged},
+    {168, 168, &CMSClientMdl::PushOrgChange},
+    {232, 234, &CMSClientMdl::PushOrgChange},
+    {538, 538, &CMSClientMdl::PushOrgChange},
+    {540, 542, &CMSClientMdl::PushParkingLot},
+    {72, 73, &CMSClientMdl::PushTransitText},
+    {76, 76, &CMSClientMdl::PushDecoderStatus},
+    {79, 79, &CMSClientMdl::PushUserData},
+    {84, 86, &CMSClientMdl::PushAreaOrRelation},
+    {90, 90, &CMSClientMdl::OnServRegisterNotify},
+    {91, 92, &CMSClientMdl::PushFtpChange},
+    {167, 167, &CMSClientMdl::OnServRegisterNotify},
+    {171, 171, &CMSClientMdl::PushTransitCoded},
+    {173, 173, &CMSClientMdl::PushTransitCoded},
+    {223, 231, &CMSClientMdl::PushLinkedResource},
+    {235, 235, &CMSClientMdl::PushLinkedResource},
+    {400, 401, &CMSClientMdl::PushUserState},
+    {524, 524, &CMSClientMdl::PushCustomerRemoved},
+    {531, 531, &CMSClientMdl::PushServiceTimeout},
+    {533, 533, &CMSClientMdl::PushSleepChange},
+    {537, 537, &CMSClientMdl::PushReDealTime},
+    {539, 539, &CMSClientMdl::PushMaxPlayWindows},
+    {558, 558, &CMSClientMdl::PushCustomCase},
+    {706, 711, &CMSClientMdl::PushLinkedResource},
+    {11300, 11302, &CMSClientMdl::PushLinkedResource},
 };
 
 int CMSClientMdl::OnMessageRequest(CFLMessage* packet)
@@ -174,7 +191,7 @@ int CMSClientMdl::PushFtpChange(const CFLCUMessageRequest&, int code)
     return 0;
 }
 
-int CMSClientMdl::PushServerRegister(const CFLCUMessageRequest& push, int)
+int CMSClientMdl::OnServRegisterNotify(const CFLCUMessageRequest& push, int)
 {
     const uint64_t kind = push.m_nParam1;
     int replyKind;
@@ -184,7 +201,7 @@ int CMSClientMdl::PushServerRegister(const CFLCUMessageRequest& push, int)
         replyKind = RWSDK_MDL_SCS;
     } else {
         if (kind == 6)
-            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] code[%s],status[%d]", push.m_szMsg1, Low(push.m_nParam2));
+            return PushRegisteredDeviceStatus(push);
         return 0;
     }
     IRWSDKModule* reply = GetHost() ? GetHost()->GetModule(replyKind) : nullptr;
@@ -197,6 +214,26 @@ int CMSClientMdl::PushServerRegister(const CFLCUMessageRequest& push, int)
     list->m_nServerType = static_cast<int32_t>(kind);
     IRWSDKModule* self = this;
     PostMsg(reply, msg.get(), self, false);
+    return 0;
+}
+
+int CMSClientMdl::PushRegisteredDeviceStatus(const CFLCUMessageRequest& push)
+{
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] code[%s],status[%d]", push.m_szMsg1, Low(push.m_nParam2));
+    // Only a device of the organisation is told to the caller.
+    const int kMainParser = 2;
+    DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(kMainParser) : nullptr;
+    DGP::DeviceInfo device;
+    if (!org || org->GetDeviceInfo(push.m_szMsg1, &device) != 0)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNotice<DevStatusNotifyMsg>(msg, RWSDK_CMD_DEV_STATUS_NOTIFY);
+    if (!notice)
+        return -1;
+    wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, push.m_szMsg1);
+    notice->m_nStatus = static_cast<uint8_t>(push.m_nParam2 & 0xff);
+    RWSDK_LOG(RWSDK_LOG_DEBUG, "cms report snvd(%s) status: %d", notice->m_szDeviceId, notice->m_nStatus);
+    Notify(msg.get());
     return 0;
 }
 
@@ -240,25 +277,38 @@ int CMSClientMdl::PushUserState(const CFLCUMessageRequest& push, int code)
 int CMSClientMdl::PushOrgChange(const CFLCUMessageRequest& push, int code)
 {
     const int change = code >= 232 && code <= 234 ? code - 227 : code;  // 232-234 are 5-7
-    if (change == 1) {
-        wbl::DRefPtr<RWSDKMessage> leader(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NOIFY_MODIFY_LEADER));
-        if (leader && leader->GetPayload()) {
-            leader->GetPayload()->m_nTypeId = RWSDK_CMD_NOIFY_MODIFY_LEADER;
-            Notify(leader.get());
-        }
-        if (push.m_nParam2 == m_nId) {
-            wbl::DRefPtr<RWSDKMessage> msg;
-            if (auto* im = NewNotice<IMRefChangeNotifyMsg>(msg, RWSDK_CMD_IM_REF_CHANGE_NOTIFY)) {
-                im->m_nUserId = static_cast<int64_t>(push.m_nParam2);
-                im->m_strText1 = push.m_szMsg1;
-                im->m_strText2 = push.m_szMsg2;
-                RWSDK_LOG(RWSDK_LOG_INFO, "IM_Notify: pRequest->_code = %d", code);
-                Notify(msg.get());
-            }
-        }
+    int result = m_nIgnoreOrgPushes.load() == 1 ? 0 : PushOrgItems(push, change);
+    if (change == 1)
+        PushLeaderAndImRef(push, code);
+    if (code == 9 && PushOrgChanged(push, code) != 0)
+        result = -1;
+    // What the user's organisation holds may have changed with it.
+    if (code == 1 || (code == 2 && push.m_szMsg2[0]) || code == 8 || code == 9 || code == 10 || code == 142)
+        RequestUserOrgInfo();
+    return result;
+}
+
+void CMSClientMdl::PushLeaderAndImRef(const CFLCUMessageRequest& push, int code)
+{
+    wbl::DRefPtr<RWSDKMessage> leader(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NOIFY_MODIFY_LEADER));
+    if (leader && leader->GetPayload()) {
+        leader->GetPayload()->m_nTypeId = RWSDK_CMD_NOIFY_MODIFY_LEADER;
+        Notify(leader.get());
     }
-    if (m_nIgnoreOrgPushes.load() == 1)
-        return change == 9 ? PushOrgChanged(push, code) : 0;
+    if (push.m_nParam2 != m_nId)
+        return;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    if (auto* im = NewNotice<IMRefChangeNotifyMsg>(msg, RWSDK_CMD_IM_REF_CHANGE_NOTIFY)) {
+        im->m_nUserId = static_cast<int64_t>(push.m_nParam2);
+        im->m_strText1 = push.m_szMsg1;
+        im->m_strText2 = push.m_szMsg2;
+        RWSDK_LOG(RWSDK_LOG_INFO, "IM_Notify: pRequest->_code = %d", code);
+        Notify(msg.get());
+    }
+}
+
+int CMSClientMdl::PushOrgItems(const CFLCUMessageRequest& push, int change)
+{
     // Items of the "004" group name organisation nodes the caller redraws.
     std::vector<std::string> group;
     std::string items = push.m_szMsg1;
@@ -288,9 +338,22 @@ int CMSClientMdl::PushOrgChange(const CFLCUMessageRequest& push, int code)
     // An item list that leaves nothing after its last "," asks for more.
     if (items.empty() || items.back() == ',')
         PostTrailingOrgChange(push, change);
-    if (change != 9)
-        return 0;
-    return PushOrgChanged(push, code);
+    return 0;
+}
+
+void CMSClientMdl::RequestUserOrgInfo()
+{
+    IRWSDKHost* host = GetHost();
+    if (!host || !host->GetCallbackQueue())
+        return;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_USER_ORG_INFO));
+    auto* org = msg ? msg->Payload<UserOrgInfoMsg>() : nullptr;
+    if (!org)
+        return;
+    org->m_nSequence = host->NewSequence();
+    // Handled by this module as the caller's own request; its answer goes to the caller.
+    IRWSDKModule* self = this;
+    PostMsg(host->GetCallbackQueue(), msg.get(), self, true);
 }
 
 int CMSClientMdl::PushGroupChanged(const CFLCUMessageRequest& push, int code)
@@ -356,10 +419,23 @@ int CMSClientMdl::PushServiceTimeout(const CFLCUMessageRequest& push, int)
     if (!notice)
         return -1;
     notice->m_nParam1 = static_cast<int64_t>(push.m_nParam1);
+    notice->m_nParam2 = static_cast<int64_t>(push.m_nParam2);
     notice->m_nFromType = push.m_nFromType;
     notice->m_nToType = push.m_nToType;
     wbl::DStr::strcpy_x(notice->m_szText1, sizeof notice->m_szText1, push.m_szMsg1);
     wbl::DStr::strcpy_x(notice->m_szText2, sizeof notice->m_szText2, push.m_szMsg2);
+    Notify(msg.get());
+    return 0;
+}
+
+int CMSClientMdl::PushSleepChange(const CFLCUMessageRequest&, int)
+{
+    // The notice class carries the JSON transport's id until it is sent.
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNotice<UpdataSleepMsg>(msg, RWSDK_CMD_UPDATA_SLEEP);
+    if (!notice)
+        return -1;
+    notice->m_nTypeId = RWSDK_CMD_UPDATA_SLEEP;
     Notify(msg.get());
     return 0;
 }

@@ -85,6 +85,22 @@ int PlatformSim::PushDeviceStatus(const std::string& deviceId, int status)
     return sent;
 }
 
+int PlatformSim::PushRegisteredDeviceStatus(const std::string& deviceId, int status)
+{
+    if (!SetDeviceStatus(deviceId, status))
+        Fail("device status pushed for unknown device " + deviceId);
+    auto* push = new CFLCUMessageRequest;
+    push->AddRef();
+    push->m_nSequence = 96000 + m_nUserNotices.fetch_add(1);
+    push->m_nCode = 90;
+    push->m_nParam1 = 6;
+    push->m_nParam2 = static_cast<uint32_t>(status);
+    snprintf(push->m_szMsg1, sizeof push->m_szMsg1, "%s", deviceId.c_str());
+    const int sent = Push(push);
+    push->Release();
+    return sent;
+}
+
 std::string PlatformSim::LargeSiteXml(int devices, int channels)
 {
     const int kPerDepartment = 50;

@@ -19,6 +19,7 @@ public:
     int32_t m_nFromType = -1;
     int32_t m_nToType = -1;
     int64_t m_nParam1 = -1;
+    int64_t m_nParam2 = -1;  // after the other fields, so that their order stays
 };
 
 }  // namespace RWSdk

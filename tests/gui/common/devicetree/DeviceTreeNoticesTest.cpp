@@ -606,6 +606,10 @@ TEST_F(DeviceTreeNoticesRoad, SimulatorPushesOfSingleChangesReachTheTreeWindow)
     EXPECT_EQ(QStringLiteral("west (1/1)"), wnd.FindItemById("001002")->text(0));
     // A later download agrees with what was pushed.
     EXPECT_EQ(3, int(m_sim.DeviceIds().size()));
+    // A registered server's report of a device's status reaches the tree and its counts.
+    EXPECT_GT(m_sim.PushRegisteredDeviceStatus("100", 2), 0);
+    EXPECT_TRUE(guitest::WaitFor([&] { return wnd.FindItemById("100")->GetStatus() == 0; }, 60000));
+    EXPECT_EQ(QStringLiteral("east (1/2)"), wnd.FindItemById("001001")->text(0));
 
     wnd.TreeCtrl()->expandAll();
     qApp->processEvents();
