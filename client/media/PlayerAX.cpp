@@ -44,6 +44,7 @@ PlayerAX::~PlayerAX()
         m_pPlayer->closeFile();
         m_pPlayer.reset();
     }
+    CTalkDataHandler::Instance().CloseSink(m_pTalkSink);
     if (!m_tempFile.empty()) {
         std::remove(m_tempFile.c_str());
     }
@@ -579,6 +580,7 @@ int PlayerAX::OpenAudioCapture(int format, int bits, int sampleRate, int frameLe
     if (!m_pPlayer) {
         m_pPlayer = std::make_unique<CZepPlayer>(m_nPort, m_nProviderType);
     }
+    std::shared_ptr<TalkDataMsg::Sink> opened;
     {
         std::lock_guard<std::mutex> lock(m_talkMutex);
         m_nCaptureFormat = format;
@@ -594,9 +596,26 @@ int PlayerAX::OpenAudioCapture(int format, int bits, int sampleRate, int frameLe
                 return -1;
             }
         }
+        // The worker runs before the first block can come; a running capture keeps its own.
+        if (!m_pTalkSink) {
+            m_pTalkSink = CTalkDataHandler::Instance().OpenSink();
+            opened = m_pTalkSink;
+        }
     }
-    return m_pPlayer->OpenAudioRecord(&PlayerAX::OnCaptured, bits, sampleRate, frameLength, frameLength,
-                                      this);
+    int result =
+        m_pPlayer->OpenAudioRecord(&PlayerAX::OnCaptured, bits, sampleRate, frameLength, frameLength, this);
+    if (result != 1 && opened) {
+        std::shared_ptr<TalkDataMsg::Sink> sink;
+        {
+            std::lock_guard<std::mutex> lock(m_talkMutex);
+            if (m_pTalkSink == opened) {
+                sink = std::move(m_pTalkSink);
+            }
+        }
+        opened.reset();
+        CTalkDataHandler::Instance().CloseSink(sink);
+    }
+    return result;
 }
 
 int PlayerAX::CloseAudioCapture()
@@ -605,8 +624,14 @@ int PlayerAX::CloseAudioCapture()
         return -1;
     }
     int result = m_pPlayer->CloseAudioRecord();
-    std::lock_guard<std::mutex> lock(m_talkMutex);
-    m_pAmr.reset();
+    std::shared_ptr<TalkDataMsg::Sink> sink;
+    {
+        std::lock_guard<std::mutex> lock(m_talkMutex);
+        m_pAmr.reset();
+        sink = std::move(m_pTalkSink);
+    }
+    // Without the talk lock: a send running on the worker may wait on the receive side.
+    CTalkDataHandler::Instance().CloseSink(sink);
     return result;
 }
 
@@ -796,10 +821,9 @@ void PlayerAX::OnCaptured(uint8_t* data, unsigned long length, void* self)
 
 void PlayerAX::TalkCallBack(const uint8_t* data, int length)
 {
-    // The packet is made under the talk lock and sent after it: the send takes the
-    // transport's lock, which the receive side holds while it hands audio to this
-    // player (the two threads would otherwise wait on each other).
-    std::unique_lock<std::mutex> lock(m_talkMutex);
+    // Runs on the capture thread: the packet goes to the talk data worker,
+    // which makes the send, so a slow send never holds the capture up.
+    std::lock_guard<std::mutex> lock(m_talkMutex);
     std::vector<uint8_t> packet(kTalkHeader);
     uint8_t codec = 0;
     switch (m_nCaptureFormat) {
@@ -809,6 +833,12 @@ void PlayerAX::TalkCallBack(const uint8_t* data, int length)
             }
             codec = m_nBits == 8 ? 7 : 12;
             packet.insert(packet.end(), data, data + length);
+            if (m_nBits == 8) {
+                // Unsigned 8-bit samples are sent signed.
+                for (size_t i = kTalkHeader; i < packet.size(); ++i) {
+                    packet[i] = uint8_t(packet[i] + 128);
+                }
+            }
             break;
         case 2:
         case 4: {
@@ -825,41 +855,16 @@ void PlayerAX::TalkCallBack(const uint8_t* data, int length)
             }
             break;
         }
-        case 3: {
-            if (!m_pAmr || m_nSampleRate != 8000 || m_nBits != 16) {
-                return;
-            }
+        case 3:
             codec = 20;
-            size_t samples = size_t(length) / 2;
-            size_t at = m_amrPending.size();
-            m_amrPending.resize(at + samples);
-            std::memcpy(m_amrPending.data() + at, data, samples * 2);
-            size_t used = 0;
-            uint8_t frame[zaudio::CAmrNbEncoder::kMaxFrameBytes];
-            while (m_amrPending.size() - used >= size_t(zaudio::CAmrNbEncoder::kFrameSamples)) {
-                int n = m_pAmr->Encode(m_amrPending.data() + used, frame, int(sizeof frame));
-                used += zaudio::CAmrNbEncoder::kFrameSamples;
-                if (n > 0) {
-                    packet.insert(packet.end(), frame, frame + n);
-                }
-            }
-            m_amrPending.erase(m_amrPending.begin(), m_amrPending.begin() + long(used));
-            if (packet.size() == size_t(kTalkHeader)) {
-                return;
+            if (EncodeAmr(data, length, packet) != 0 || packet.size() == size_t(kTalkHeader)) {
+                return;  // refused or failed blocks are dropped; too few samples wait for the next
             }
             break;
-        }
         default:
             // Unknown formats pass unchanged, without a header.
-            if (m_bTalkRecord && m_pTalkRecordFile) {
-                std::fwrite(data, 1, size_t(length), m_pTalkRecordFile);
-                std::fflush(m_pTalkRecordFile);
-            }
-            if (TalkDataCallBack fn = m_fnTalk) {
-                void* user = m_pTalkUser;
-                lock.unlock();
-                fn(data, length, user);
-            }
+            packet.assign(data, data + length);
+            SendTalkPacket(packet);
             return;
     }
     uint16_t payload = uint16_t(packet.size() - kTalkHeader);
@@ -871,14 +876,46 @@ void PlayerAX::TalkCallBack(const uint8_t* data, int length)
     packet[5] = m_nRateCode;
     packet[6] = uint8_t(payload & 0xFF);
     packet[7] = uint8_t(payload >> 8);
+    SendTalkPacket(packet);
+}
+
+int PlayerAX::EncodeAmr(const uint8_t* data, int length, std::vector<uint8_t>& packet)
+{
+    if (!m_pAmr || m_nSampleRate != 8000 || m_nBits != 16 || length <= 0 || length % 2 != 0) {
+        return -1;
+    }
+    size_t samples = size_t(length) / 2;
+    size_t at = m_amrPending.size();
+    m_amrPending.resize(at + samples);
+    std::memcpy(m_amrPending.data() + at, data, samples * 2);
+    size_t used = 0;
+    uint8_t frame[zaudio::CAmrNbEncoder::kMaxFrameBytes];
+    while (m_amrPending.size() - used >= size_t(zaudio::CAmrNbEncoder::kFrameSamples)) {
+        const int16_t* samplesOfFrame = m_amrPending.data() + used;
+        const bool homing = zaudio::CAmrNbEncoder::IsHomingFrame(samplesOfFrame);
+        int n = m_pAmr->Encode(samplesOfFrame, frame, int(sizeof frame));
+        used += zaudio::CAmrNbEncoder::kFrameSamples;
+        if (n <= 0 || homing) {
+            // The codec's homing frame (or a failed frame) ends the block, which is not sent;
+            // what the block held after it is not encoded.
+            m_amrPending.clear();
+            return n <= 0 ? -4 : -13;
+        }
+        packet.insert(packet.end(), frame, frame + n);
+    }
+    m_amrPending.erase(m_amrPending.begin(), m_amrPending.begin() + long(used));
+    return 0;
+}
+
+void PlayerAX::SendTalkPacket(const std::vector<uint8_t>& packet)
+{
     if (m_bTalkRecord && m_pTalkRecordFile) {
         std::fwrite(packet.data(), 1, packet.size(), m_pTalkRecordFile);
         std::fflush(m_pTalkRecordFile);
     }
-    if (TalkDataCallBack fn = m_fnTalk) {
-        void* user = m_pTalkUser;
-        lock.unlock();
-        fn(packet.data(), int(packet.size()), user);
+    if (m_fnTalk && m_pTalkSink) {
+        CTalkDataHandler::Instance().Post(m_pTalkSink, m_fnTalk, m_pTalkUser, packet.data(),
+                                          int(packet.size()));
     }
 }
 

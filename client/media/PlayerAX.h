@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/media/PlayerBase.h"
+#include "client/media/TalkDataHandler.h"
 #include "player/ZepPlayer.h"
 #include "player/ZepSoundOut.h"
 
@@ -23,8 +24,6 @@ namespace GXM {
 using RenderDrawCallBack = void (*)(long port, ZepDrawContext* dc, void* user);
 using RenderIVSCallBack = ZepIVSCallBack;
 using FileRefCallBack = void (*)(unsigned long port, void* user);
-// One encoded talk packet (8-byte audio header and payload).
-using TalkDataCallBack = void (*)(const uint8_t* data, int length, void* user);
 
 // The player of one play port: one library instance, its open rules, draw
 // callbacks, display regions, the pre-record buffer and talk capture.
@@ -168,6 +167,11 @@ private:
     static void OnFileEnd(unsigned long port, void* self);
     static void OnCaptured(uint8_t* data, unsigned long length, void* self);
     void TalkCallBack(const uint8_t* data, int length);
+    // Appends the AMR frames of a capture block to packet: 0, or -4 (a frame
+    // failed) or -13 (the codec's homing frame), when the block is dropped.
+    int EncodeAmr(const uint8_t* data, int length, std::vector<uint8_t>& packet);
+    // Into the talk-record file, and to the talk data callback through the worker.
+    void SendTalkPacket(const std::vector<uint8_t>& packet);
     void RegisterCallbacks();
     void ApplyDelayLevel();
     static int ZeroOrFail(int result) { return result == 1 ? 0 : -1; }
@@ -208,6 +212,8 @@ private:
     zep::CSoundOut m_talkSound;
     std::vector<int16_t> m_talkPcm;
     std::unique_ptr<zaudio::CAmrNbEncoder> m_pAmr;
+    // Held while the capture is open: its packets go to the talk data worker.
+    std::shared_ptr<TalkDataMsg::Sink> m_pTalkSink;
     std::vector<int16_t> m_amrPending;
     std::string m_tempFile;
     bool m_bCallbacksRegistered = true;
