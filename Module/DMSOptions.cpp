@@ -2,10 +2,12 @@
 // recorder alarm-status queries, and the module's readers of option answers
 // and of the reports the server pushes.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "DGP/ChannelInfo.h"
 #include "DGP/DGroupParser.h"
@@ -310,6 +312,65 @@ bool DMSClientMdl::PortReport(const std::string& name, int& unitType, bool& enab
     return false;
 }
 
+bool DMSClientMdl::FillGbtAnswer(const CFLOptionResponse& option, RWSDKMessage* waiting)
+{
+    struct Field {
+        const char* name;
+        char* to;
+        size_t size;
+        bool required;
+    };
+    std::vector<Field> fields;
+    auto* gbt = dynamic_cast<GBTBaseMsg*>(waiting->GetPayload());
+    if (auto* s = waiting->Payload<GetDeviceStatusInfoMsg>()) {
+        fields = {{"AlarmNum", s->m_szAlarmNum, sizeof s->m_szAlarmNum, true},
+                  {"Record", s->m_szRecord, sizeof s->m_szRecord, true},
+                  {"DeviceTime", s->m_szDeviceTime, sizeof s->m_szDeviceTime, true},
+                  {"Status", s->m_szStatus, sizeof s->m_szStatus, true},
+                  {"DevId", s->m_szDevId, sizeof s->m_szDevId, true},
+                  {"Online", s->m_szOnline, sizeof s->m_szOnline, true},
+                  {"AlarmId1", s->m_szAlarmId1, sizeof s->m_szAlarmId1, false},
+                  {"AlarmStatus1", s->m_szAlarmStatus1, sizeof s->m_szAlarmStatus1, false},
+                  {"AlarmId2", s->m_szAlarmId2, sizeof s->m_szAlarmId2, false},
+                  {"AlarmStatus2", s->m_szAlarmStatus2, sizeof s->m_szAlarmStatus2, false},
+                  {"Encode", s->m_szEncode, sizeof s->m_szEncode, false}};
+    } else if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
+        fields = {{"SN", info->m_szSnAnswer, sizeof info->m_szSnAnswer, true},
+                  {"DevId", info->m_szDevId, sizeof info->m_szDevId, true},
+                  {"DevType", info->m_szDevType, sizeof info->m_szDevType, true},
+                  {"Manu", info->m_szManu, sizeof info->m_szManu, true},
+                  {"Model", info->m_szModel, sizeof info->m_szModel, true},
+                  {"Firmware", info->m_szFirmware, sizeof info->m_szFirmware, true},
+                  {"MaxCamera", info->m_szMaxCamera, sizeof info->m_szMaxCamera, true},
+                  {"MaxAlarm", info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, true},
+                  {"DiskNum", info->m_szDiskNum, sizeof info->m_szDiskNum, true},
+                  {"DiskTotal", info->m_szDiskTotal, sizeof info->m_szDiskTotal, true},
+                  {"DiskUsed", info->m_szDiskUsed, sizeof info->m_szDiskUsed, true},
+                  {"DiskRemained", info->m_szDiskRemained, sizeof info->m_szDiskRemained, true},
+                  {"Encode", info->m_szEncode, sizeof info->m_szEncode, false},
+                  {"Record", info->m_szRecord, sizeof info->m_szRecord, false}};
+    }
+    const CFLOptionBody::Params& params = option.Option().GetParams();
+    for (const Field& f : fields) {
+        auto it = params.find(f.name);
+        if (it != params.end()) {
+            wbl::DStr::strcpy_x(f.to, f.size, it->second.c_str());
+            continue;
+        }
+        if (!f.required)
+            continue;
+        char error[64];
+        snprintf(error, sizeof error, "GetParam %s is NULL", f.name);
+        RWSDK_LOG(RWSDK_LOG_ERROR, "%s", error);
+        if (gbt)
+            wbl::DStr::strcpy_x(gbt->m_szError, sizeof gbt->m_szError, error);
+        // Put back under its sequence: the caller hears of it only when it expires.
+        PushWaitingMsg(static_cast<int>(option.m_nSequence), waiting);
+        return false;
+    }
+    return true;
+}
+
 void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting)
 {
     auto param = [option](const char* name) { return option->GetParam(name); };
@@ -319,37 +380,9 @@ void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiti
     const std::string name = option->GetOptionName().substr(0, 63);
     int unitType = 0;
     bool enabled = false;
-    if (name == "DeviceStatusInfo") {
-        if (auto* s = waiting->Payload<GetDeviceStatusInfoMsg>()) {
-            copy(s->m_szAlarmNum, sizeof s->m_szAlarmNum, "AlarmNum");
-            copy(s->m_szRecord, sizeof s->m_szRecord, "Record");
-            copy(s->m_szDeviceTime, sizeof s->m_szDeviceTime, "DeviceTime");
-            copy(s->m_szStatus, sizeof s->m_szStatus, "Status");
-            copy(s->m_szDevId, sizeof s->m_szDevId, "DevId");
-            copy(s->m_szOnline, sizeof s->m_szOnline, "Online");
-            copy(s->m_szAlarmId1, sizeof s->m_szAlarmId1, "AlarmId1");
-            copy(s->m_szAlarmStatus1, sizeof s->m_szAlarmStatus1, "AlarmStatus1");
-            copy(s->m_szAlarmId2, sizeof s->m_szAlarmId2, "AlarmId2");
-            copy(s->m_szAlarmStatus2, sizeof s->m_szAlarmStatus2, "AlarmStatus2");
-            copy(s->m_szEncode, sizeof s->m_szEncode, "Encode");
-        }
-    } else if (name == "DeviceInfo") {
-        if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
-            copy(info->m_szSnAnswer, sizeof info->m_szSnAnswer, "SN");
-            copy(info->m_szDevId, sizeof info->m_szDevId, "DevId");
-            copy(info->m_szDevType, sizeof info->m_szDevType, "DevType");
-            copy(info->m_szManu, sizeof info->m_szManu, "Manu");
-            copy(info->m_szModel, sizeof info->m_szModel, "Model");
-            copy(info->m_szFirmware, sizeof info->m_szFirmware, "Firmware");
-            copy(info->m_szMaxCamera, sizeof info->m_szMaxCamera, "MaxCamera");
-            copy(info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, "MaxAlarm");
-            copy(info->m_szDiskNum, sizeof info->m_szDiskNum, "DiskNum");
-            copy(info->m_szDiskTotal, sizeof info->m_szDiskTotal, "DiskTotal");
-            copy(info->m_szDiskUsed, sizeof info->m_szDiskUsed, "DiskUsed");
-            copy(info->m_szDiskRemained, sizeof info->m_szDiskRemained, "DiskRemained");
-            copy(info->m_szEncode, sizeof info->m_szEncode, "Encode");
-            copy(info->m_szRecord, sizeof info->m_szRecord, "Record");
-        }
+    if (name == "DeviceStatusInfo" || name == "DeviceInfo") {
+        if (!FillGbtAnswer(*option, waiting))
+            return;  // no answer: the request waits in the map until it expires
     } else if (PortReport(name, unitType, enabled)) {
         NotifyPortReport(param("DevId"), param("Channel"), unitType, enabled, option->m_nSequence);
     } else if (name == "PTZLocationInfo") {

@@ -32,9 +32,14 @@ struct Rendered {
                 std::to_string(v->m_nViewAzimuth);
         else if (auto* c = dynamic_cast<QueryDeviceClusterStatusMsg*>(p))
             t = "cluster " + std::to_string(c->m_nValue);
+        else if (auto* e = dynamic_cast<GBTBaseMsg*>(p); e && e->m_szError[0])
+            t = std::string("error #") + std::to_string(e->m_nSequence) + " " + e->m_szError;
         else if (auto* d = dynamic_cast<GetDeviceStatusInfoExMsg*>(p))
             t = std::string("status ") + d->m_szDevId + " " + d->m_szOnline + " " + d->m_szDeviceTime + " [" +
                 d->m_szEncode + "]";
+        else if (auto* i = dynamic_cast<GetDeviceInfoExMsg*>(p))
+            t = std::string("info ") + i->m_szDevId + " " + i->m_szSnAnswer + " " + i->m_szDiskRemained +
+                " [" + i->m_szRecord + "]";
         else if (auto* in = dynamic_cast<AlarmInReportMsg*>(p))
             t = std::string("in ") + in->m_szChannelId + " " + std::to_string(in->m_bEnabled) + " #" +
                 std::to_string(in->m_nSequence);
@@ -128,10 +133,23 @@ protected:
                 body->SetOptionName("QueryClusterState");
                 body->SetParam("State", "2");
             } else if (body && name == "DeviceStatusInfo") {
+                // Every required parameter but "AlarmNum" for the serial "NOALARM"; never "Encode".
                 body->SetOptionName("DeviceStatusInfo");
                 body->SetParam("DevId", "DEV1");
                 body->SetParam("Online", "1");
                 body->SetParam("DeviceTime", "2026-12-17 08:00:00");
+                body->SetParam("Record", "ON");
+                body->SetParam("Status", "OK");
+                if (option->GetParam("SN") != "NOALARM")
+                    body->SetParam("AlarmNum", "0");
+            } else if (body && name == "DeviceInfo") {
+                // Without "DiskRemained" for the serial "NODISK"; never "Record".
+                body->SetOptionName("DeviceInfo");
+                for (const char* key :
+                     {"DevId", "SN", "DevType", "Manu", "Model", "Firmware", "MaxCamera", "MaxAlarm",
+                      "DiskNum", "DiskTotal", "DiskUsed", "DiskRemained", "Encode"})
+                    if (option->GetParam("SN") != "NODISK" || std::string(key) != "DiskRemained")
+                        body->SetParam(key, std::string(key) == "SN" ? option->GetParam("SN") : "DEV1");
             } else if (body && name == "QueryAlarmInEnableStatus") {
                 body->SetOptionName("AlarmInEnableReport");
                 body->SetParam("DevId", "DEV1");
@@ -209,6 +227,30 @@ TEST_F(DmsOptions, RequestsNameTheirOptionAndChannelAndAnswersFillTheMessages)
     EXPECT_TRUE(m_seen.WaitFor("status DEV1 1 2026-12-17 08:00:00 [] kind1"));
     // An enable report given as an answer is told as a notice of the port.
     EXPECT_TRUE(m_seen.WaitFor("in DEV1$3$0$4 1 #", true));
+}
+
+// A status or information answer that lacks a required parameter is not
+// answered: the request waits, holding "GetParam <name> is NULL", until the
+// module stops and answers what still waits.
+TEST_F(DmsOptions, AnAnswerWithoutARequiredParameterGivesNoAnswer)
+{
+    rwsdktest::LogCapture capture;
+    LogInAndListDms();
+    const int noAlarm = m_gbt->GetDeviceStatusInfo("DEV1", "NOALARM");
+    const int noDisk = m_gbt->GetDeviceInfo("DEV1", "NODISK");
+    ASSERT_GT(noAlarm, 0);
+    ASSERT_GT(noDisk, 0);
+    // Answered in order: once this one is back, the two before it had theirs.
+    ASSERT_EQ(0, WaitResult(m_gbt->GetDeviceInfo("DEV1", "I1")));
+    EXPECT_TRUE(m_seen.WaitFor("info DEV1 I1 DEV1 [] kind1"));
+    for (const Answer& a : m_log.All())
+        EXPECT_TRUE(a.sequence != noAlarm && a.sequence != noDisk) << a.typeId;
+    EXPECT_TRUE(capture.Contains("GetParam AlarmNum is NULL"));
+    EXPECT_TRUE(capture.Contains("GetParam DiskRemained is NULL"));
+    m_mgr->StopMdlMgr();
+    EXPECT_EQ(RWSDK_RET_DMSSESSION_NOT_FOUND, WaitResult(noAlarm));
+    EXPECT_TRUE(m_seen.WaitFor("error #" + std::to_string(noAlarm) + " GetParam AlarmNum is NULL kind1"));
+    EXPECT_TRUE(m_seen.WaitFor("error #" + std::to_string(noDisk) + " GetParam DiskRemained is NULL kind1"));
 }
 
 TEST_F(DmsOptions, StatusQueriesOfPtzAndTracksWaitForNothing)

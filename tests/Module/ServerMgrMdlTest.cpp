@@ -597,8 +597,11 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
         if (option->GetOptionName() == "DeviceInfo") {
             CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
             if (auto* info = dynamic_cast<CFLOptionResponse*>(answer)) {
-                // No "Model": the text stays empty.
+                // Every required parameter; the optional "Encode" and "Record" are left out.
                 info->SetOptionName("DeviceInfo");
+                for (const char* key : {"SN", "DevType", "Model", "Firmware", "MaxCamera", "MaxAlarm",
+                                        "DiskTotal", "DiskUsed", "DiskRemained"})
+                    info->SetParam(key, "");
                 info->SetParam("DevId", "DEV1");
                 info->SetParam("Manu", "acme");
                 info->SetParam("DiskNum", "2");
