@@ -24,9 +24,13 @@ int BayPicSession::MarkOf(int payloadType, int marker)
 int BayPicSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket* packet)
 {
     std::unique_lock<wbl::DMutex> lock(m_mutex);
-    if (m_state == STATE_STOPPED || !m_picCallback || !payload || length <= 0)
+    if (m_state == STATE_STOPPED || !m_picCallback || !payload || length <= 0 || !packet)
         return 0;
-    const int mark = packet ? MarkOf(packet->GetPayloadType(), packet->GetMarker()) : 1;
+    // Only raw (13) and JPEG (26) pictures reach the callback.
+    const int payloadType = packet->GetPayloadType();
+    if (payloadType != kRawPayloadType && payloadType != kJpegPayloadType)
+        return 0;
+    const int mark = MarkOf(payloadType, packet->GetMarker());
     const fPicDataCallBack callback = m_picCallback;
     void* const userData = m_picUserData;
     const std::string cameraId = m_cameraId;

@@ -195,6 +195,9 @@ TEST_F(PcsPictures, AMonitorReceivesThePicturesUntilTheServerCloses)
     ASSERT_TRUE(server.WaitConnected());
     server.Send(26, false, "jpeg-1");
     server.Send(26, true, "jpeg-2");
+    // Other payload types are dropped before the callback.
+    server.Send(96, true, "h264");
+    server.Send(0, false, "pcmu");
     server.Send(13, false, "raw");
     ASSERT_TRUE(m_pictures.WaitCount(3));
     std::vector<Picture> got = m_pictures.All();
