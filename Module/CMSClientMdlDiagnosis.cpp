@@ -2,6 +2,7 @@
 // organisation, the channel list, result counts and pages per channel, and
 // the stops of the paged sessions the CMS holds.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -342,8 +343,10 @@ int CMSClientMdl::OnPeDataResponse(CFLMessage* packet, RWSDKMessage* waiting, co
     for (PeDataRecord& r : answer->m_vecData) {
         r.szDevCode[sizeof r.szDevCode - 1] = '\0';
         r.szPicUrl[sizeof r.szPicUrl - 1] = '\0';
+        // The shortest text that reads back as the same value: no digit is lost.
         char value[64];
-        snprintf(value, sizeof value, "%g", static_cast<double>(r.fValue));
+        const std::to_chars_result printed = std::to_chars(value, value + sizeof value - 1, r.dValue);
+        *printed.ptr = '\0';
         // The unit sequence is not handed on.
         page->m_records.push_back({{"devCode", r.szDevCode},
                                    {"channelSeq", std::to_string(r.nChannelSeq)},

@@ -29,7 +29,7 @@ int32_t CFLCUGetPeDataResponse::ToXml()
         node.append_attribute("unitSeq") = record.nUnitSeq;
         node.append_attribute("channelSeq") = record.nChannelSeq;
         node.append_attribute("type") = record.nType;
-        node.append_attribute("value") = static_cast<double>(record.fValue);
+        node.append_attribute("value") = record.dValue;
         node.append_attribute("picUrl") = record.szPicUrl;
         node.append_attribute("date") = static_cast<long long>(record.nDate);
         node.append_attribute("dataStatus") = record.nDataStatus;
@@ -52,7 +52,7 @@ int32_t CFLCUGetPeDataResponse::FromXml(const char* text)
         record.nUnitSeq = node.attribute("unitSeq").as_int(0);
         record.nChannelSeq = node.attribute("channelSeq").as_int(0);
         record.nType = node.attribute("type").as_int(0);
-        record.fValue = node.attribute("value").as_float(0);
+        record.dValue = node.attribute("value").as_double(0);
         CFLCopyXmlText(record.szPicUrl, node.attribute("picUrl").as_string());
         record.nDataStatus = node.attribute("dataStatus").as_int(0);
         record.nDate = node.attribute("date").as_llong(0);

@@ -31,7 +31,7 @@ struct PeDataRecord {
     int32_t nUnitSeq = 0;
     int32_t nChannelSeq = 0;
     int32_t nType = 0;
-    float fValue = 0;
+    double dValue = 0;  // every digit the answer gives a double
     char szPicUrl[1024] = {};
     int32_t nDataStatus = 0;
     int64_t nDate = 0;

@@ -150,10 +150,11 @@ TEST_F(CmsDiagnosis, SensorReadingsAreCountedAndPagedWithoutTheirUnit)
                     }));
     {
         std::lock_guard<std::mutex> guard(State().mutex);
-        State().peReadings = {{"PE1", 2, 5, 21.5f, 1700000000, 0},
-                              {"PE1", 2, 5, 22.25f, 1700000060, 1},
-                              {"PE1", 2, 5, 23.0f, 1800000000, 0},
-                              {"PE1", 3, 5, 9.0f, 1700000000, 0}};
+        State().peReadings = {
+            {"PE1", 2, 5, 21.5f, 1700000000, 0},        {"PE1", 2, 5, 22.25f, 1700000060, 1},
+            {"PE1", 2, 5, 23.0f, 1800000000, 0},        {"PE1", 3, 5, 9.0f, 1700000000, 0},
+            {"PE1", 2, 6, 1234567.5, 1700000001, 0},    {"PE1", 2, 6, 0.1, 1700000002, 0},
+            {"PE1", 2, 6, -98765432.125, 1700000003, 0}};
     }
     const int64_t begin = 1699999999;
     const int64_t end = 1700000100;
@@ -170,6 +171,14 @@ TEST_F(CmsDiagnosis, SensorReadingsAreCountedAndPagedWithoutTheirUnit)
         "channelSeq=2,dataStatus=1,date=1700000060,devCode=PE1,picUrl=ftp://pe/1.jpg,type=5,value=22.25,;",
         d.fields["readings"]);
     EXPECT_EQ("0+10", Request(CFLCUGetPeDataRequest::kOperation).fields["page"]);
+    // Values keep every digit they have.
+    d = m_log.WaitSeq(pe->QueryData("PE1", 2, begin, end, 10, 0, 6));
+    EXPECT_EQ(0, d.result);
+    std::vector<std::string> values;
+    for (size_t at = d.fields["readings"].find("value="); at != std::string::npos;
+         at = d.fields["readings"].find("value=", at + 1))
+        values.push_back(d.fields["readings"].substr(at + 6, d.fields["readings"].find(',', at) - at - 6));
+    EXPECT_EQ((std::vector<std::string>{"1234567.5", "0.1", "-98765432.125"}), values);
     // A page past the end is empty; an answer that is not XML fails.
     d = m_log.WaitSeq(pe->QueryData("PE1", 2, begin, end, 10, 5, 5));
     EXPECT_EQ(0, d.result);

@@ -175,7 +175,7 @@ TEST(CFLPowerEnvironmentPacketTest, StoredDataAndRelatedChannelDocuments)
 {
     CFLCUGetPeDataResponse data;
     data.m_vecData.resize(1);
-    data.m_vecData[0].fValue = 2.5f;
+    data.m_vecData[0].dValue = 2.5;
     data.m_vecData[0].nDate = 5000000000LL;
     ASSERT_EQ(data.ToXml(), 0);
     EXPECT_EQ(data.m_strXml,
@@ -189,7 +189,7 @@ TEST(CFLPowerEnvironmentPacketTest, StoredDataAndRelatedChannelDocuments)
     EXPECT_EQ(data.m_vecData.size(), 1u);
     EXPECT_EQ(data.FromXml("<root><Data value='1.5' date='-3' picUrl='http://x/p.jpg'/><Data/></root>"), 0);
     ASSERT_EQ(data.m_vecData.size(), 2u);
-    EXPECT_EQ(data.m_vecData[0].fValue, 1.5f);
+    EXPECT_EQ(data.m_vecData[0].dValue, 1.5);
     EXPECT_EQ(data.m_vecData[0].nDate, -3);
     EXPECT_STREQ(data.m_vecData[0].szPicUrl, "http://x/p.jpg");
 
