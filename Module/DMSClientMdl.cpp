@@ -17,6 +17,7 @@
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/FaceMsg.h"
 #include "Src/msg/GbtMsg.h"
+#include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
@@ -337,6 +338,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = extra->m_szServerId;
     else if (auto* face = dynamic_cast<FaceBaseMsg*>(payload))
         serverId = face->m_szServerId;
+    else if (auto* hd = dynamic_cast<HDServerBaseMsg*>(payload))
+        serverId = hd->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);

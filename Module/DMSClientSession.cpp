@@ -131,6 +131,8 @@ bool IsOptionType(int typeId)
         case RWSDK_CMD_INTELLIGENT_FIXED_POINT_TRACK:
         case RWSDK_CMD_DEV_CONFIG_INFO:
         case RWSDK_CMD_CLEAR_DEV_ALARM:
+        case RWSDK_CMD_HD_DEV_INFO:
+        case RWSDK_CMD_HD_DEV_STATUS:
             return true;
         default:
             return false;

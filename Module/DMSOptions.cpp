@@ -22,6 +22,7 @@
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GbtMsg.h"
+#include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
@@ -114,6 +115,7 @@ int DMSClientSession::HandleOptionRequest(RWSDKMessage* msg)
     int channel = 0;
     int result = 0;
     bool wait = true;
+    bool addressed = false;
     auto setChannel = [&](const char* name) {
         request->SetParam("DevId", device);
         request->SetParam(name, std::to_string(channel));
@@ -206,10 +208,14 @@ int DMSClientSession::HandleOptionRequest(RWSDKMessage* msg)
         request->SetParam("DevId", clear->m_strDeviceId.c_str());
         request->SetParam("Channel", std::to_string(clear->m_nValue1));
         request->SetParam("AlarmType", std::to_string(clear->m_nValue2));
+    } else if (auto* hd = msg->Payload<HDServerBaseMsg>()) {
+        request->SetOptionName(type == RWSDK_CMD_HD_DEV_INFO ? "HDIPCDeviceInfo" : "HDIPCDeviceStatus");
+        request->SetParam("DevId", FieldText(hd->m_szDeviceId, sizeof hd->m_szDeviceId));
+        addressed = true;
     } else {
         return RWSDK_RET_MSG_INVALID_CMD;
     }
-    return SendOption(request, msg, wait, false);
+    return SendOption(request, msg, wait, addressed);
 }
 
 int DMSClientSession::SendRecorderAlarmQuery(const std::string& deviceId)
@@ -430,6 +436,21 @@ void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiti
             sub->m_nAnswer = Number(param("result"));
             Notify(msg.get());
         }
+    } else if (auto* info = name == "HDIPCDeviceInfo" ? waiting->Payload<HDDevInfoMsg>() : nullptr) {
+        copy(info->m_szText1, sizeof info->m_szText1, "devName");
+        copy(info->m_szText2, sizeof info->m_szText2, "devType");
+        copy(info->m_szText3, sizeof info->m_szText3, "firmware");
+        copy(info->m_szText4, sizeof info->m_szText4, "maxCamera");
+        copy(info->m_szText5, sizeof info->m_szText5, "manu");
+        copy(info->m_szText6, sizeof info->m_szText6, "resultFlag");
+    } else if (auto* state = name == "HDIPCDeviceStatus" ? waiting->Payload<HDDevStatusMsg>() : nullptr) {
+        copy(state->m_szText1, sizeof state->m_szText1, "devName");
+        copy(state->m_szText2, sizeof state->m_szText2, "bonLine");
+        copy(state->m_szText3, sizeof state->m_szText3, "bworkNormal");
+        copy(state->m_szText4, sizeof state->m_szText4, "brecordNormal");
+        copy(state->m_szText5, sizeof state->m_szText5, "workTime");
+        copy(state->m_szText6, sizeof state->m_szText6, "unnormalReason");
+        copy(state->m_szText7, sizeof state->m_szText7, "resultFlag");
     } else if (name == "QueryClusterState") {
         if (auto* cluster = waiting->Payload<QueryDeviceClusterStatusMsg>())
             cluster->m_nValue = Number(param("State"));

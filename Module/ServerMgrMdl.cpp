@@ -1,5 +1,6 @@
 #include "Module/ServerMgrMdl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -22,6 +23,7 @@
 #include "Src/msg/FaceMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
+#include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
@@ -52,6 +54,7 @@ struct Route {
     char* deviceOut = nullptr;  // 64 bytes: the resolved device id, when kept
     bool resolve = true;
     bool withOption = false;
+    size_t idSize = 64;  // the id text's field, terminator included
 };
 
 // The DMS families and their fields; false for a type that is not one.
@@ -65,6 +68,16 @@ bool DmsRoute(RWSDKCBMessage* payload, Route& route)
         route.id = base->m_szChannelId[0] ? base->m_szChannelId : base->m_szDeviceId;
         route.serverId = base->m_szServerId;
         route.withOption = type <= 233;
+        return true;
+    }
+    if (type == RWSDK_CMD_HD_DEV_INFO || type == RWSDK_CMD_HD_DEV_STATUS) {
+        auto* base = dynamic_cast<HDServerBaseMsg*>(payload);
+        if (!base)
+            return false;
+        route.id = base->m_szDeviceId;
+        route.serverId = base->m_szServerId;
+        route.resolve = false;
+        route.idSize = sizeof base->m_szDeviceId;
         return true;
     }
     if (InRange(type, 1102, 1199)) {
@@ -418,8 +431,8 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
     Route route;
     if (!DmsRoute(payload, route))
         return RWSDK_RET_MSG_INVALID_CMD;
-    char idText[64] = {};
-    wbl::DStr::strcpy_x(idText, sizeof idText, route.id);
+    char idText[256] = {};
+    wbl::DStr::strcpy_x(idText, std::min(sizeof idText, route.idSize), route.id);
     const std::string device = route.resolve ? ResolveDevice(idText, route.withOption) : std::string(idText);
     if (route.deviceOut)
         wbl::DStr::strcpy_x(route.deviceOut, 64, device.c_str());

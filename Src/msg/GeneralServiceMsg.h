@@ -78,6 +78,7 @@ class HDServerBaseMsg : public RWSDKCBMessage {
 public:
     int32_t m_nReserved[8] = {};
     char m_szDeviceId[256] = {};
+    char m_szServerId[32] = {};  // the DMS, written by the server manager
 
 protected:
     explicit HDServerBaseMsg(int typeId) : RWSDKCBMessage(typeId, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}
@@ -86,6 +87,7 @@ protected:
 class HDDevInfoMsg : public HDServerBaseMsg {
 public:
     HDDevInfoMsg() : HDServerBaseMsg(RWSDK_CMD_HD_DEV_INFO) {}
+    // The answer's "devName", "devType", "firmware", "maxCamera", "manu", "resultFlag".
     char m_szText1[256] = {};
     char m_szText2[64] = {};
     char m_szText3[256] = {};
@@ -97,6 +99,8 @@ public:
 class HDDevStatusMsg : public HDServerBaseMsg {
 public:
     HDDevStatusMsg() : HDServerBaseMsg(RWSDK_CMD_HD_DEV_STATUS) {}
+    // The answer's "devName", "bonLine", "bworkNormal", "brecordNormal", "workTime",
+    // "unnormalReason", "resultFlag".
     char m_szText1[256] = {};
     char m_szText2[64] = {};
     char m_szText3[64] = {};

@@ -10,6 +10,7 @@
 #include "DmsEndToEnd.h"
 #include "Src/IRWSDKIntelligent.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
 
 namespace {
@@ -40,6 +41,13 @@ struct Rendered {
         else if (auto* i = dynamic_cast<GetDeviceInfoExMsg*>(p))
             t = std::string("info ") + i->m_szDevId + " " + i->m_szSnAnswer + " " + i->m_szDiskRemained +
                 " [" + i->m_szRecord + "]";
+        else if (auto* hd = dynamic_cast<HDDevInfoMsg*>(p))
+            t = std::string("hdinfo ") + hd->m_szText1 + "|" + hd->m_szText2 + "|" + hd->m_szText3 + "|" +
+                hd->m_szText4 + "|" + hd->m_szText5 + "|" + hd->m_szText6;
+        else if (auto* hs = dynamic_cast<HDDevStatusMsg*>(p))
+            t = std::string("hdstatus ") + hs->m_szText1 + "|" + hs->m_szText2 + "|" + hs->m_szText3 + "|" +
+                hs->m_szText4 + "|" + hs->m_szText5 + "|" + hs->m_szText6 + "|" + hs->m_szText7 + " @" +
+                hs->m_szServerId;
         else if (auto* in = dynamic_cast<AlarmInReportMsg*>(p))
             t = std::string("in ") + in->m_szChannelId + " " + std::to_string(in->m_bEnabled) + " #" +
                 std::to_string(in->m_nSequence);
@@ -150,6 +158,12 @@ protected:
                       "DiskNum", "DiskTotal", "DiskUsed", "DiskRemained", "Encode"})
                     if (option->GetParam("SN") != "NODISK" || std::string(key) != "DiskRemained")
                         body->SetParam(key, std::string(key) == "SN" ? option->GetParam("SN") : "DEV1");
+            } else if (body && (name == "HDIPCDeviceInfo" || name == "HDIPCDeviceStatus")) {
+                body->SetOptionName(name);
+                for (const char* key :
+                     {"devName", "devType", "firmware", "maxCamera", "manu", "bonLine", "bworkNormal",
+                      "brecordNormal", "workTime", "unnormalReason", "resultFlag"})
+                    body->SetParam(key, std::string(key) + "-" + option->GetParam("DevId"));
             } else if (body && name == "QueryAlarmInEnableStatus") {
                 body->SetOptionName("AlarmInEnableReport");
                 body->SetParam("DevId", "DEV1");
@@ -251,6 +265,24 @@ TEST_F(DmsOptions, AnAnswerWithoutARequiredParameterGivesNoAnswer)
     EXPECT_EQ(RWSDK_RET_DMSSESSION_NOT_FOUND, WaitResult(noAlarm));
     EXPECT_TRUE(m_seen.WaitFor("error #" + std::to_string(noAlarm) + " GetParam AlarmNum is NULL kind1"));
     EXPECT_TRUE(m_seen.WaitFor("error #" + std::to_string(noDisk) + " GetParam DiskRemained is NULL kind1"));
+}
+
+// The device information and status queries towards another maker's
+// devices go to the device's DMS, which answers them field by field.
+TEST_F(DmsOptions, HdDeviceQueriesReachTheDevicesServer)
+{
+    ASSERT_EQ(0, m_general->AddCallbackInfo(Rendered::OnMsg, &m_seen));
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(m_general->QueryHDDeviceInfo("DEV1")));
+    EXPECT_EQ(0, WaitResult(m_general->QueryHDDeviceStatus("DEV1")));
+    EXPECT_EQ((std::vector<std::string>{"HDIPCDeviceInfo DevId=DEV1", "HDIPCDeviceStatus DevId=DEV1"}),
+              m_options.All());
+    EXPECT_TRUE(m_seen.WaitFor(
+        "hdinfo devName-DEV1|devType-DEV1|firmware-DEV1|maxCamera-DEV1|manu-DEV1|resultFlag-DEV1 kind1"));
+    EXPECT_TRUE(
+        m_seen.WaitFor("hdstatus devName-DEV1|bonLine-DEV1|bworkNormal-DEV1|brecordNormal-DEV1|"
+                       "workTime-DEV1|unnormalReason-DEV1|resultFlag-DEV1 @dms-1 kind1"));
+    m_general->DelCallbackInfo(Rendered::OnMsg, &m_seen);
 }
 
 TEST_F(DmsOptions, StatusQueriesOfPtzAndTracksWaitForNothing)
