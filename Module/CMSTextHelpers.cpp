@@ -1,13 +1,16 @@
 #include "Module/CMSTextHelpers.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "Src/RWSDKTime.h"
+#include "wbl/charset/DCharsetConv.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -341,6 +344,60 @@ int SplitChannelId(const char* channelId, char* deviceId, char separator)
     int fourth = 0;
     GetFourthField(channelId, &fourth);
     return fourth;
+}
+
+int MakeDirPath(const char* path)
+{
+    if (!path)
+        return -1;
+    struct stat st;
+    if (stat(path, &st) == 0)
+        return 0;
+    const std::string text(path, strnlen(path, 255));
+    for (size_t slash = text.find('/', 1); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+        const std::string folder = text.substr(0, slash);
+        if (stat(folder.c_str(), &st) == 0)
+            continue;
+        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+            return -1;
+    }
+    return 0;
+}
+
+char* TokenizeKeepEmpty(char* text, const char* delimiters, char** context)
+{
+    if (!delimiters || !context)
+        return nullptr;
+    if (text) {
+        *context = text;
+        if (text[0] && !text[1] && strchr(delimiters, text[0]))
+            return strtok_r(text, delimiters, context);
+    }
+    char* next = *context;
+    if (!next || !*next)
+        return nullptr;
+    if (strchr(delimiters, *next)) {
+        *next = '\0';
+        *context = next + 1;
+        return next;
+    }
+    return strtok_r(next, delimiters, context);
+}
+
+int ConvertCodePage(char* out, size_t size, const char* text, int direction)
+{
+    if (out && size > 0)
+        out[0] = '\0';
+    if (!text || !out || size == 0 || (direction != 0 && direction != 1))
+        return -1;
+    std::string converted;
+    const int result = direction == 0 ? wbl::DCharsetConv::LocalToUtf8(text, converted)
+                                      : wbl::DCharsetConv::Utf8ToLocal(text, converted);
+    // A text the code page cannot hold is refused, not handed on empty as a success.
+    if (result != 0)
+        return -1;
+    wbl::DStr::strcpy_x(out, size, converted.c_str());
+    return 0;
 }
 
 int Uncompress(unsigned char* dest, unsigned long* destLength, const unsigned char* source,

@@ -48,6 +48,19 @@ bool GetFourthField(const char* text, int* number);
 // -1 without the separator (the whole id is the output), -2 for a null id or
 // a device part of 64 characters or more.
 int SplitChannelId(const char* channelId, char* deviceId, char separator);
+// Creates each missing folder named by the text before a "/" after the first
+// character (at most 255 characters read); what follows the last "/" is not
+// created. 0 at once for a path that exists; -1 at the first folder that
+// cannot be made.
+int MakeDirPath(const char* path);
+// strtok_r that keeps empty fields: a delimiter next in line gives an empty
+// token and is stepped over; null at the end. A text that is one delimiter
+// alone goes to strtok_r as it is.
+char* TokenizeKeepEmpty(char* text, const char* delimiters, char** context);
+// The text from the local code page to UTF-8 (direction 0) or back (1) into
+// out, cut to its size; out is cleared first. -1 for a null text, another
+// direction or a text the target cannot hold.
+int ConvertCodePage(char* out, size_t size, const char* text, int direction);
 // zlib's uncompress; its result.
 int Uncompress(unsigned char* dest, unsigned long* destLength, const unsigned char* source,
                unsigned long sourceLength);

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,6 +191,60 @@ TEST(CMSTextHelpers, SmallPieces)
     backLength = 4;
     EXPECT_EQ(Z_BUF_ERROR, Uncompress(back, &backLength, packed, packedLength));
     EXPECT_EQ(Z_DATA_ERROR, Uncompress(back, &backLength, reinterpret_cast<const unsigned char*>("junk"), 4));
+}
+
+TEST(CMSTextHelpers, TokensKeepTheirEmptyFields)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        {"a,,b", {"a", "", "b"}}, {",a", {"", "a"}}, {"a,b,", {"a", "b"}}, {",", {}}, {"", {}},
+        {",,", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        char* context = nullptr;
+        std::vector<std::string> got;
+        for (char* t = TokenizeKeepEmpty(&text[0], ",", &context); t;
+             t = TokenizeKeepEmpty(nullptr, ",", &context))
+            got.push_back(t);
+        EXPECT_EQ(c.tokens, got) << c.text;
+    }
+}
+
+TEST(CMSTextHelpers, FoldersOfAPathAndCodePages)
+{
+    char dir[] = "/tmp/kva-dirpath-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    const std::string base = dir;
+    struct stat st;
+    EXPECT_EQ(0, MakeDirPath((base + "/a/b/file.txt").c_str()));
+    EXPECT_EQ(0, stat((base + "/a/b").c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_NE(0, stat((base + "/a/b/file.txt").c_str(), &st)) << "the last part is not made";
+    EXPECT_EQ(0, MakeDirPath(base.c_str()));
+    FILE* f = fopen((base + "/plain").c_str(), "w");
+    ASSERT_NE(nullptr, f);
+    fclose(f);
+    EXPECT_EQ(-1, MakeDirPath((base + "/plain/x/y").c_str())) << "a file stands where a folder goes";
+    EXPECT_EQ(-1, MakeDirPath(nullptr));
+    rmdir((base + "/a/b").c_str());
+    rmdir((base + "/a").c_str());
+    remove((base + "/plain").c_str());
+    rmdir(dir);
+
+    char out[16] = "old";
+    EXPECT_EQ(0,
+              ConvertCodePage(out, sizeof out, "\xd6\xd0", 0));  // GBK for the first character of "Chinese"
+    EXPECT_STREQ("\xe4\xb8\xad", out);
+    char back[16];
+    EXPECT_EQ(0, ConvertCodePage(back, sizeof back, out, 1));
+    EXPECT_STREQ("\xd6\xd0", back);
+    EXPECT_EQ(-1, ConvertCodePage(out, sizeof out, "x", 2));
+    EXPECT_STREQ("", out);
+    EXPECT_EQ(-1, ConvertCodePage(out, sizeof out, nullptr, 0));
+    EXPECT_EQ(-1, ConvertCodePage(out, sizeof out, "\xff", 1)) << "not UTF-8";
 }
 
 TEST(CMSTextHelpers, TheClockOffsetStaysInTheSdk)
