@@ -4,8 +4,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "audio/AmrNbEncoder.h"
 #include "audio/G711.h"
+#include "client/media/AmrEncoder.h"
 #include "client/media/RecordFileExt.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
@@ -45,6 +45,7 @@ PlayerAX::~PlayerAX()
         m_pPlayer.reset();
     }
     CTalkDataHandler::Instance().CloseSink(m_pTalkSink);
+    CloseAmr();
     if (!m_tempFile.empty()) {
         std::remove(m_tempFile.c_str());
     }
@@ -588,13 +589,8 @@ int PlayerAX::OpenAudioCapture(int format, int bits, int sampleRate, int frameLe
         m_nSampleRate = sampleRate;
         m_nCaptureFrameLength = frameLength;
         m_nRateCode = RateCode(sampleRate);
-        m_amrPending.clear();
-        if (format == 3) {
-            m_pAmr = std::make_unique<zaudio::CAmrNbEncoder>();
-            if (m_pAmr->Open(7, 1) != 0) {
-                m_pAmr.reset();
-                return -1;
-            }
+        if (format == 3 && OpenAmr() != 0) {
+            return -1;
         }
         // The worker runs before the first block can come; a running capture keeps its own.
         if (!m_pTalkSink) {
@@ -627,7 +623,7 @@ int PlayerAX::CloseAudioCapture()
     std::shared_ptr<TalkDataMsg::Sink> sink;
     {
         std::lock_guard<std::mutex> lock(m_talkMutex);
-        m_pAmr.reset();
+        CloseAmr();
         sink = std::move(m_pTalkSink);
     }
     // Without the talk lock: a send running on the worker may wait on the receive side.
@@ -879,32 +875,51 @@ void PlayerAX::TalkCallBack(const uint8_t* data, int length)
     SendTalkPacket(packet);
 }
 
-int PlayerAX::EncodeAmr(const uint8_t* data, int length, std::vector<uint8_t>& packet)
+int PlayerAX::OpenAmr()
 {
-    if (!m_pAmr || m_nSampleRate != 8000 || m_nBits != 16 || length <= 0 || length % 2 != 0) {
+    // One encoder per capture, so two AMR talks never share a frame buffer.
+    CloseAmr();
+    if (amr_Enc_Init(&m_pAmr) != 0) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "amr_Enc_Init is failed \n");
         return -1;
     }
-    size_t samples = size_t(length) / 2;
-    size_t at = m_amrPending.size();
-    m_amrPending.resize(at + samples);
-    std::memcpy(m_amrPending.data() + at, data, samples * 2);
-    size_t used = 0;
-    uint8_t frame[zaudio::CAmrNbEncoder::kMaxFrameBytes];
-    while (m_amrPending.size() - used >= size_t(zaudio::CAmrNbEncoder::kFrameSamples)) {
-        const int16_t* samplesOfFrame = m_amrPending.data() + used;
-        const bool homing = zaudio::CAmrNbEncoder::IsHomingFrame(samplesOfFrame);
-        int n = m_pAmr->Encode(samplesOfFrame, frame, int(sizeof frame));
-        used += zaudio::CAmrNbEncoder::kFrameSamples;
-        if (n <= 0 || homing) {
-            // The codec's homing frame (or a failed frame) ends the block, which is not sent;
-            // what the block held after it is not encoded.
-            m_amrPending.clear();
-            return n <= 0 ? -4 : -13;
-        }
-        packet.insert(packet.end(), frame, frame + n);
+    const AmrEncFormat format = {7, 1};  // 12.2 kbit/s, DTX on
+    if (amr_Enc_SetFormat(m_pAmr, &format) != 0) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "amr_Enc_SetFormat is failed \n");
+        CloseAmr();
+        return -1;
     }
-    m_amrPending.erase(m_amrPending.begin(), m_amrPending.begin() + long(used));
     return 0;
+}
+
+void PlayerAX::CloseAmr()
+{
+    if (m_pAmr && amr_Enc_DeInit(&m_pAmr) != 0) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "amr_Enc_DeInit failed!\n");
+    }
+    m_pAmr = nullptr;
+}
+
+int PlayerAX::EncodeAmr(const uint8_t* data, int length, std::vector<uint8_t>& packet)
+{
+    if (!m_pAmr) {
+        return -1;
+    }
+    // The block is copied so that its samples are aligned.
+    const size_t samples = size_t(length) / 2;
+    std::unique_ptr<int16_t[]> copy(new (std::nothrow) int16_t[samples > 0 ? samples : 1]);
+    if (!copy) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "malloc failed!\n");
+        return -1;
+    }
+    std::memcpy(copy.get(), data, samples * 2);
+    const AmrPcmBlock block = {copy.get(), m_nSampleRate, length, m_nBits, 2, 1};
+    const size_t at = packet.size();
+    packet.resize(size_t(kMaxTalkPacket));
+    int written = 0;
+    const int result = amr_Enc_Encode(m_pAmr, &block, packet.data() + at, int(packet.size() - at), &written);
+    packet.resize(at + size_t(written > 0 ? written : 0));
+    return result;
 }
 
 void PlayerAX::SendTalkPacket(const std::vector<uint8_t>& packet)

@@ -15,9 +15,7 @@
 #include "player/ZepPlayer.h"
 #include "player/ZepSoundOut.h"
 
-namespace zaudio {
-class CAmrNbEncoder;
-}
+struct AmrEncContext;
 
 namespace GXM {
 
@@ -167,8 +165,11 @@ private:
     static void OnFileEnd(unsigned long port, void* self);
     static void OnCaptured(uint8_t* data, unsigned long length, void* self);
     void TalkCallBack(const uint8_t* data, int length);
-    // Appends the AMR frames of a capture block to packet: 0, or -4 (a frame
-    // failed) or -13 (the codec's homing frame), when the block is dropped.
+    // The AMR encoder of the capture, mode 7 with DTX; -1 (logged) when it cannot be made.
+    int OpenAmr();
+    void CloseAmr();
+    // Appends the AMR frames of a capture block to packet: 0, or the encoder's
+    // failure (-13 for the codec's homing frame), when the block is dropped.
     int EncodeAmr(const uint8_t* data, int length, std::vector<uint8_t>& packet);
     // Into the talk-record file, and to the talk data callback through the worker.
     void SendTalkPacket(const std::vector<uint8_t>& packet);
@@ -211,10 +212,9 @@ private:
     bool m_bTalkFormatLogged = false;
     zep::CSoundOut m_talkSound;
     std::vector<int16_t> m_talkPcm;
-    std::unique_ptr<zaudio::CAmrNbEncoder> m_pAmr;
+    AmrEncContext* m_pAmr = nullptr;  // the AMR capture's encoder, under the talk lock
     // Held while the capture is open: its packets go to the talk data worker.
     std::shared_ptr<TalkDataMsg::Sink> m_pTalkSink;
-    std::vector<int16_t> m_amrPending;
     std::string m_tempFile;
     bool m_bCallbacksRegistered = true;
     std::mutex m_drawMutex;
