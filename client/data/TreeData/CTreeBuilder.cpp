@@ -65,6 +65,50 @@ node_type_e CameraKind(int cameraType)
 
 }  // namespace
 
+bool CTreeBuilder::ItemAdmitted(uint64_t mask, const Device_Tree_Item& item)
+{
+    const int kind = item.m_eKind;
+    if (kind == NODE_DEPARTMENT)
+        return (mask & TREE_DEPARTMENTS) != 0;
+    if (kind == NODE_DIRECTORY)
+        return (mask & TREE_FOLDERS) != 0;
+    if (IsDeviceNode(kind)) {
+        if (!(mask & TREE_DEVICES))
+            return false;
+        if ((mask & kDeviceTypeBits) == 0 || kind == 33 || kind == 34)
+            return true;
+        for (const TypeBit& t : kTypeBits)
+            if (DeviceNodeKind(t.code) == kind && (mask & Bit(t.bit)))
+                return true;
+        return false;
+    }
+    if (!IsChannelNode(kind) || !(mask & TREE_CHANNELS))
+        return false;
+    if ((mask & kChannelKindBits & ~TREE_DYN) == 0)
+        return true;
+    static const struct {
+        node_type_e kind;
+        uint64_t bits;
+    } kKindBits[] = {
+        {NODE_ALARM_IN, TREE_ALARM_IN},
+        {NODE_ALARM_OUT, TREE_ALARM_OUT},
+        {NODE_CAMERA_0, TREE_CAMERA_0 | TREE_CAMERA_3},  // types 0 and 3 share the kind
+        {NODE_CAMERA_1, TREE_CAMERA_1},
+        {NODE_CAMERA_2, TREE_CAMERA_2},
+        {NODE_BAY, TREE_BAY},
+        {NODE_DECODER, TREE_DECODER},
+        {NODE_TVWALL_IN, TREE_TVWALL_IN},
+        {NODE_TVWALL_OUT, TREE_TVWALL_OUT},
+        {NODE_DOOR, TREE_DOOR},
+        {NODE_VOICE, TREE_VOICE},
+        {NODE_ROAD_GATE, TREE_ROAD_GATE},
+    };
+    for (const auto& k : kKindBits)
+        if (k.kind == item.m_eKind)
+            return (mask & k.bits) != 0;
+    return true;  // a kind without a bit of its own
+}
+
 bool CTreeBuilder::DeviceTypeAdmitted(uint64_t mask, int32_t code)
 {
     if (DeviceNodeKind(code) == 0)
@@ -529,7 +573,7 @@ TreeDataNode* CTreeBuilder::GetFavoriteTree(CTreeData& tree, RWSdkToolKit::XMLFa
     m_nNextFolderId = 0;
     if (mask & TREE_FOLDERS) {
         Device_Tree_Item root(NODE_FAVORITE_ROOT);
-        root.m_strName = "Favourite";
+        root.m_strName = m_strFavoriteRoot.substr(0, 32);
         TreeDataNode* top = tree.AddChild(nullptr, root);
         if (!top)
             return nullptr;

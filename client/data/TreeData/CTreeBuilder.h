@@ -62,6 +62,15 @@ public:
 
     // Whether the mask's device-type bits admit a device-type code.
     static bool DeviceTypeAdmitted(uint64_t mask, int32_t code);
+    // Whether the mask admits an item the caller inserts, by its kind: a
+    // department needs bit 0, a folder bit 3, a device bit 1 and (with
+    // device-type bits) a bit of its kind, a channel bit 2 and (with
+    // channel-kind bits other than 17) the bit of its kind when it has one.
+    static bool ItemAdmitted(uint64_t mask, const Device_Tree_Item& item);
+    // The id of a folder the caller inserts; the next one is one higher.
+    int TakeFolderId() { return m_nNextFolderId++; }
+    // The name of the favourites tree's root ("Favourite" until set).
+    void SetFavoriteRootName(const std::string& name) { m_strFavoriteRoot = name; }
 
     const std::map<TreeDataNode*, std::string>& NodeIds() const { return m_nodeToId; }
     const std::multimap<std::string, TreeDataNode*>& IdNodes() const { return m_idToNode; }
@@ -94,6 +103,7 @@ private:
     uint64_t m_nMask = 0;
     int m_nPurpose = 0;
     int m_nNextFolderId = 0;
+    std::string m_strFavoriteRoot = "Favourite";
     std::map<TreeDataNode*, std::string> m_nodeToId;
     std::multimap<std::string, TreeDataNode*> m_idToNode;
     std::multimap<std::string, TreeDataNode*> m_allByid;  // the reverse of m_nodeToId

@@ -698,6 +698,7 @@ TreeDataNode* CTreeDataManager::GetFavoriteTree(uint32_t maskLow, uint32_t maskH
         m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
     if (!m_pTree)
         m_pTree.reset(new CTreeData);
+    m_pBuilder->SetFavoriteRootName(m_strFavoriteRoot);
     return m_pBuilder->GetFavoriteTree(*m_pTree, &m_favorites, m_nMask.load(), purpose);
 }
 

@@ -105,6 +105,32 @@ public:
                        const std::string& name, const std::string& channels) override;
     // TreeDataResult::kMissing for no node, TreeDataResult::kNotFound for a node the maps do not hold.
     int ModifyItemNodeName(TreeDataNode* node, const std::string& name);
+
+    // Node operations of the tree windows. Only nodes the manager registered
+    // count; the others change nothing. Callers that walk the tree while its
+    // thread may change it hold LockTree.
+    // The node and its subtree out of the tree and the maps; no listener call.
+    int DeleteItemNode(TreeDataNode* node);
+    // A copy of the item after insertAfter, else under parent (else the root),
+    // when the filter mask and the visibility tests admit it; a folder gets
+    // the next folder id. The new node, or null.
+    TreeDataNode* InsertItemNode(const Device_Tree_Item& item, TreeDataNode* parent,
+                                 TreeDataNode* insertAfter);
+    // The item's values into the node's item.
+    int ModifyItemNode(TreeDataNode* node, const Device_Tree_Item& item);
+    // Moves the node under newParent; insertAfter, when given, must be one of its children.
+    int SetItemNode(TreeDataNode* node, TreeDataNode* newParent, TreeDataNode* insertAfter);
+    // The node's own item; TreeDataResult::kUnregistered for a node the manager did not register.
+    int GetNodeItem(TreeDataNode* node, Device_Tree_Item** item);
+    TreeDataNode* GetNodeParentPtr(TreeDataNode* node);
+    TreeDataNode* GetNodeFirstChildPtr(TreeDataNode* node);
+    TreeDataNode* GetNodePrevSiblingPtr(TreeDataNode* node);
+    TreeDataNode* GetNodeNextSiblingPtr(TreeDataNode* node);
+    // Clears the tree and empties the history file.
+    int ClearHistory();
+    void SetFavoriteRootName(const std::string& name);
+    // The recorder address of a camera channel ("NvrChnlIp").
+    int GetNvrChannelIp(const char* channelId, std::string& ip);
     int OnBayBatDevStatusNotify() override;
 
 private:
@@ -122,6 +148,8 @@ private:
     TreeDataNode* InsertNode(TreeDataNode* parent, const Device_Tree_Item& item, bool notify);
     void RemoveItemNode(TreeDataNode* node);
     TreeDataNode* FirstNode(const std::string& id);
+    bool IsRegistered(TreeDataNode* node) const;
+    TreeDataNode* Neighbour(TreeDataNode* node, const char* operation, TreeDataNode* TreeDataNode::*link);
     void Notify(TreeDataNode* node, bool changed);
     int RebuildFavorites();
     void WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth);
@@ -141,6 +169,7 @@ private:
     RWSdkToolKit::XMLFavoriteDoc m_favorites;
     HistoryFile m_history;
     int m_nPurpose = 0;
+    std::string m_strFavoriteRoot = "Favourite";
 
     std::mutex m_eventLock;
     std::condition_variable m_eventSignal;

@@ -15,6 +15,8 @@ constexpr int kBadState = -7002;
 constexpr int kNoFacade = -7003;
 // The node named is not registered in the tree.
 constexpr int kNotFound = -7004;
+// GetNodeItem of a node the manager did not register.
+constexpr int kUnregistered = 7;
 }  // namespace TreeDataResult
 
 // The tree data manager as the log-in reaches it.
