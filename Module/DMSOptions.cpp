@@ -327,34 +327,37 @@ bool DMSClientMdl::FillGbtAnswer(const CFLOptionResponse& option, RWSDKMessage* 
         bool required;
     };
     std::vector<Field> fields;
+    auto add = [&fields](const char* name, char* to, size_t size, bool required) {
+        fields.push_back(Field{name, to, size, required});
+    };
     auto* gbt = dynamic_cast<GBTBaseMsg*>(waiting->GetPayload());
     if (auto* s = waiting->Payload<GetDeviceStatusInfoMsg>()) {
-        fields = {{"AlarmNum", s->m_szAlarmNum, sizeof s->m_szAlarmNum, true},
-                  {"Record", s->m_szRecord, sizeof s->m_szRecord, true},
-                  {"DeviceTime", s->m_szDeviceTime, sizeof s->m_szDeviceTime, true},
-                  {"Status", s->m_szStatus, sizeof s->m_szStatus, true},
-                  {"DevId", s->m_szDevId, sizeof s->m_szDevId, true},
-                  {"Online", s->m_szOnline, sizeof s->m_szOnline, true},
-                  {"AlarmId1", s->m_szAlarmId1, sizeof s->m_szAlarmId1, false},
-                  {"AlarmStatus1", s->m_szAlarmStatus1, sizeof s->m_szAlarmStatus1, false},
-                  {"AlarmId2", s->m_szAlarmId2, sizeof s->m_szAlarmId2, false},
-                  {"AlarmStatus2", s->m_szAlarmStatus2, sizeof s->m_szAlarmStatus2, false},
-                  {"Encode", s->m_szEncode, sizeof s->m_szEncode, false}};
+        add("AlarmNum", s->m_szAlarmNum, sizeof s->m_szAlarmNum, true);
+        add("Record", s->m_szRecord, sizeof s->m_szRecord, true);
+        add("DeviceTime", s->m_szDeviceTime, sizeof s->m_szDeviceTime, true);
+        add("Status", s->m_szStatus, sizeof s->m_szStatus, true);
+        add("DevId", s->m_szDevId, sizeof s->m_szDevId, true);
+        add("Online", s->m_szOnline, sizeof s->m_szOnline, true);
+        add("AlarmId1", s->m_szAlarmId1, sizeof s->m_szAlarmId1, false);
+        add("AlarmStatus1", s->m_szAlarmStatus1, sizeof s->m_szAlarmStatus1, false);
+        add("AlarmId2", s->m_szAlarmId2, sizeof s->m_szAlarmId2, false);
+        add("AlarmStatus2", s->m_szAlarmStatus2, sizeof s->m_szAlarmStatus2, false);
+        add("Encode", s->m_szEncode, sizeof s->m_szEncode, false);
     } else if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
-        fields = {{"SN", info->m_szSnAnswer, sizeof info->m_szSnAnswer, true},
-                  {"DevId", info->m_szDevId, sizeof info->m_szDevId, true},
-                  {"DevType", info->m_szDevType, sizeof info->m_szDevType, true},
-                  {"Manu", info->m_szManu, sizeof info->m_szManu, true},
-                  {"Model", info->m_szModel, sizeof info->m_szModel, true},
-                  {"Firmware", info->m_szFirmware, sizeof info->m_szFirmware, true},
-                  {"MaxCamera", info->m_szMaxCamera, sizeof info->m_szMaxCamera, true},
-                  {"MaxAlarm", info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, true},
-                  {"DiskNum", info->m_szDiskNum, sizeof info->m_szDiskNum, true},
-                  {"DiskTotal", info->m_szDiskTotal, sizeof info->m_szDiskTotal, true},
-                  {"DiskUsed", info->m_szDiskUsed, sizeof info->m_szDiskUsed, true},
-                  {"DiskRemained", info->m_szDiskRemained, sizeof info->m_szDiskRemained, true},
-                  {"Encode", info->m_szEncode, sizeof info->m_szEncode, false},
-                  {"Record", info->m_szRecord, sizeof info->m_szRecord, false}};
+        add("SN", info->m_szSnAnswer, sizeof info->m_szSnAnswer, true);
+        add("DevId", info->m_szDevId, sizeof info->m_szDevId, true);
+        add("DevType", info->m_szDevType, sizeof info->m_szDevType, true);
+        add("Manu", info->m_szManu, sizeof info->m_szManu, true);
+        add("Model", info->m_szModel, sizeof info->m_szModel, true);
+        add("Firmware", info->m_szFirmware, sizeof info->m_szFirmware, true);
+        add("MaxCamera", info->m_szMaxCamera, sizeof info->m_szMaxCamera, true);
+        add("MaxAlarm", info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, true);
+        add("DiskNum", info->m_szDiskNum, sizeof info->m_szDiskNum, true);
+        add("DiskTotal", info->m_szDiskTotal, sizeof info->m_szDiskTotal, true);
+        add("DiskUsed", info->m_szDiskUsed, sizeof info->m_szDiskUsed, true);
+        add("DiskRemained", info->m_szDiskRemained, sizeof info->m_szDiskRemained, true);
+        add("Encode", info->m_szEncode, sizeof info->m_szEncode, false);
+        add("Record", info->m_szRecord, sizeof info->m_szRecord, false);
     }
     const CFLOptionBody::Params& params = option.Option().GetParams();
     for (const Field& f : fields) {
