@@ -151,7 +151,7 @@ public:
                 m_nPort = port;
                 return true;
             },
-            10000);
+            60000);
         if (bExited)
             m_pid = -1;
         if (bListening && !bExited)
