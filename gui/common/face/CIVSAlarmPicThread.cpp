@@ -2,11 +2,12 @@
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "wbl/file/DWholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -47,14 +48,8 @@ bool PictureRange(const char* pField, int nDataLength, int* pOffset, int* pLengt
 
 bool WriteWhole(const QString& strPath, const char* pData, int nLength)
 {
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(pData, nLength) != nLength) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return nLength >= 0 && wbl::DWholeFile::Write(QFile::encodeName(strPath).toStdString(), pData,
+                                                  size_t(nLength), 0644) == 0;
 }
 
 QString TimeText(const QNoDstDateTime& now, int nEventCode, uint32_t nSerial)

@@ -2,13 +2,13 @@
 
 #include "gui/common/QAppPaths.h"
 #include "wbl/doc/pugi.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <cstring>
@@ -435,11 +435,9 @@ bool CConfigParser::WriteConfig()
     document.save(out, "\t", wbl::pugi::format_indent);
     const std::string bytes = out.str();
     QDir().mkpath(QFileInfo(m_strPath).absolutePath());
-    QSaveFile file(m_strPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes.data(), qint64(bytes.size()));
-    return file.commit();
+    // The program's whole-file writer: a temporary it leaves when killed is
+    // one the start-up sweep can tell from the user's own files.
+    return wbl::DWholeFile::Write(QFile::encodeName(m_strPath).toStdString(), bytes, 0644) == 0;
 }
 
 int CConfigParser::GetIntConfigInfo(int nKey) const

@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QDownloadTaskStore.h"
 
 #include "gui/common/QAppPaths.h"
+#include "wbl/file/DWholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace GXM {
 
@@ -134,12 +137,11 @@ bool QDownloadTaskStore::Save(const QList<QDownloadTask>& tasks, QString* pError
     for (const QDownloadTask& t : tasks)
         array.append(ToJson(t));
     QDir().mkpath(QFileInfo(m_strPath).absolutePath());
-    QSaveFile file(m_strPath);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"version", kVersion}, {"downloads", array}}).toJson()) < 0 ||
-        !file.commit()) {
+    const QByteArray bytes = QJsonDocument(QJsonObject{{"version", kVersion}, {"downloads", array}}).toJson();
+    if (wbl::DWholeFile::Write(QFile::encodeName(m_strPath).toStdString(), bytes.constData(),
+                               size_t(bytes.size()), 0644) != 0) {
         if (pError)
-            *pError = file.errorString();
+            *pError = QString::fromLocal8Bit(strerror(errno));
         return false;
     }
     return true;

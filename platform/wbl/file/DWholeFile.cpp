@@ -60,19 +60,6 @@ bool ProcessRuns(long pid)
 // No Write takes this long: a temporary untouched for longer names a pid that
 // a later process got after its writer died.
 const time_t kWholeFileLiveWriterMaxAge = 3600;
-// The safe save's temporaries: the file's name, "." and six of these.
-const size_t kSafeSaveRandomLength = 6;
-
-// Qt draws them from the letters alone.
-bool IsRandomChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 // A temporary of Write's that no running writer owns.
 bool IsStaleWholeFileTemporary(const std::string& name, const struct stat& st, time_t now)
@@ -118,10 +105,9 @@ void SweepFolder(int fd, int depth, SweepState& state)
         }
         if (!S_ISREG(st.st_mode))
             continue;
-        const bool stale = IsStaleWholeFileTemporary(name, st, state.now) ||
-                           (DWholeFile::IsSafeSaveTemporaryName(name, state.options.safeSaveExtensions) &&
-                            state.now - st.st_mtime >= state.options.nMinAgeSeconds);
-        if (stale && unlinkat(dirfd(dir), name.c_str(), 0) == 0)
+        // Qt's safe save names its temporaries "<file>.XXXXXX", which a user's
+        // "Config.xml.backup" matches too: only Write's own names are taken.
+        if (IsStaleWholeFileTemporary(name, st, state.now) && unlinkat(dirfd(dir), name.c_str(), 0) == 0)
             ++state.removed;
     }
     closedir(dir);
@@ -159,32 +145,6 @@ bool WriteAll(int fd, const char* data, size_t length)
 bool DWholeFile::IsTemporaryName(const std::string& name)
 {
     return TemporaryPid(name) > 0;
-}
-
-bool DWholeFile::IsSafeSaveTemporaryName(const std::string& name, const std::vector<std::string>& extensions)
-{
-    // "<stem>.<extension>.XXXXXX" with a stem of at least one character.
-    if (name.size() < kSafeSaveRandomLength + 4)
-        return false;
-    const size_t dot = name.size() - kSafeSaveRandomLength - 1;
-    if (name[dot] != '.')
-        return false;
-    for (size_t i = dot + 1; i < name.size(); ++i)
-        if (!IsRandomChar(name[i]))
-            return false;
-    for (const std::string& extension : extensions) {
-        if (extension.empty() || dot < extension.size() + 2)
-            continue;
-        const size_t at = dot - extension.size();
-        if (name[at - 1] != '.')
-            continue;
-        bool same = true;
-        for (size_t i = 0; i < extension.size() && same; ++i)
-            same = Lower(name[at + i]) == extension[i];
-        if (same)
-            return true;
-    }
-    return false;
 }
 
 int DWholeFile::RemoveStaleTemporaries(const std::string& folder)

@@ -27,24 +27,18 @@ public:
     // The name (without folder) is one Write gives its temporaries.
     static bool IsTemporaryName(const std::string& name);
 
-    // The start-up sweep: besides Write's temporaries, those of the safe save
-    // other writers use ("<file>.XXXXXX", six letters after the
-    // file's name), which name no writer and are told stale by their age.
+    // The start-up sweep over the program's own folders: Write's temporaries
+    // only, told by the exact name Write gives them, so no file of the
+    // user's ever matches ("Config.xml.backup" is the user's, whatever its age).
     struct SweepOptions {
         // Levels of subfolders swept below the folder; symbolic links are not followed.
         int nDepth = 4;
-        // Extensions (no dot, lower case) of the files written through the safe save.
-        std::vector<std::string> safeSaveExtensions;
-        // A safe-save temporary changed more recently may still be written.
-        int nMinAgeSeconds = 60;
         // Entries looked at, at most, so a huge folder cannot hold up the start.
         int nMaxEntries = 200000;
     };
-    // Removes the stale temporaries in folder and its subfolders that belong
-    // to this user; the number removed. Nothing else is touched.
+    // Removes the stale temporaries of Write in folder and its subfolders that
+    // belong to this user; the number removed. Nothing else is touched.
     static int RemoveStaleTemporariesUnder(const std::string& folder, const SweepOptions& options);
-    // name is a safe-save temporary of a file with one of extensions.
-    static bool IsSafeSaveTemporaryName(const std::string& name, const std::vector<std::string>& extensions);
 };
 
 }  // namespace wbl

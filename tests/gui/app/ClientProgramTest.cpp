@@ -299,37 +299,45 @@ TEST_F(ClientProgram, AnotherUserCannotTakeTheSingleInstanceKeyFirst)
     EXPECT_FALSE(strLog.contains("another instance runs")) << strLog.toStdString();
 }
 
-// Temporaries that writers killed mid-write left in the folders the program
-// writes into (settings, data, the local database's, recordings, pictures, and
-// a picture folder the operator chose) are gone once it has started; the
-// user's own files, and a safe save that may still be under way, stay.
-TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
+// Temporaries that the program's writer, killed mid-write, left in its own
+// folders (settings, data, the local database's, recordings, pictures) are gone
+// once it has started; the user's own files beside them stay, whatever their
+// names look like, and so does everything in a folder the operator chose (here
+// the home folder itself, as the settings page stores it).
+TEST_F(ClientProgram, AtStartOnlyItsOwnStaleTemporariesLeaveItsOwnFolders)
 {
     apptest::ProgramDir dir;
     const kva_test::UserFolders& user = dir.User();
-    const QString strChosen = user.Path("shots");
+    const QString strHome = user.Root();
     pid_t gone = fork();
     if (gone == 0)
         _exit(0);
     waitpid(gone, nullptr, 0);
     const QString strDead = QString::number(gone);
+    const auto temporary = [&](const QString& strName) {
+        return "." + strName + ".tmp-" + strDead + "-Ab12Cd";
+    };
     const struct {
         QString strPath;
-        int nAge;  // seconds since its last change
         bool bRemoved;
     } rows[] = {
-        {user.ConfigFile("Config.xml.AbCxyz"), 600, true},
-        {user.ConfigFile(".loginconfig.ini.tmp-" + strDead + "-Ab12Cd"), 0, true},
-        {user.DataFile("downloads.json.qWeRty"), 600, true},
-        {user.DataFile("LocalRes/.favourites.xml.tmp-" + strDead + "-Ab12Cd"), 0, true},
-        {user.RecordFolder() + "/.clip.zav.tmp-" + strDead + "-Ab12Cd", 0, true},
-        {user.PictureFolder() + "/.snap.jpg.tmp-" + strDead + "-Ab12Cd", 0, true},
-        {user.PictureFolder() + "/IVSPicture/face.jpg.ZyXwVu", 600, true},
-        {strChosen + "/2026/.snap.jpg.tmp-" + strDead + "-Ab12Cd", 0, true},
-        {user.ConfigFile("Localcfg.ini.AbCxyy"), 0, false},  // may be being saved
-        {user.PictureFolder() + "/holiday.jpg", 600, false},
-        {user.PictureFolder() + "/notes.txt.AbCdEf", 600, false},
-        {strChosen + "/own.jpg.tmp-1-Ab12Cd", 600, false},
+        {user.ConfigFile(temporary("Config.xml")), true},
+        {user.ConfigFile(temporary("loginconfig.ini")), true},
+        {user.DataFile(temporary("downloads.json")), true},
+        {user.DataFile("LocalRes/" + temporary("favourites.xml")), true},
+        {user.RecordFolder() + "/" + temporary("clip.zav"), true},
+        {user.PictureFolder() + "/" + temporary("snap.jpg"), true},
+        {user.PictureFolder() + "/IVSPicture/" + temporary("face.jpg"), true},
+        // The user's.
+        {user.ConfigFile("Config.xml.backup"), false},
+        {user.ConfigFile("Localcfg.ini.before"), false},
+        {user.DataFile("favorite.xml.backup"), false},
+        {user.PictureFolder() + "/plate.jpg.edited", false},
+        {user.PictureFolder() + "/holiday.jpg", false},
+        {strHome + "/Documents/work/report.xml.backup", false},
+        {strHome + "/Pictures/Holiday/2026/beach.jpg.edited", false},
+        // Ours, but in the operator's folder: its writer tidies it there.
+        {strHome + "/2026/" + temporary("snap.jpg"), false},
     };
     for (const auto& row : rows) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(row.strPath).path()));
@@ -337,13 +345,13 @@ TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("bytes");
         file.flush();  // written before its time is set back
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-row.nAge), QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     {
         QFile config(user.ConfigFile("Config.xml"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("<WndShowInfo/>\n<PicAccessInfo><Path>" + QFile::encodeName(strChosen) +
-                     "/</Path></PicAccessInfo>\n");
+        config.write("<WndShowInfo/>\n<PicAccessInfo><Path>" + QFile::encodeName(strHome) +
+                     "</Path></PicAccessInfo>\n");
     }
     apptest::Client client(dir.Path());
     client.Start({});
@@ -351,7 +359,7 @@ TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
     client.Stop();
     for (const auto& row : rows)
         EXPECT_EQ(!row.bRemoved, QFileInfo::exists(row.strPath)) << row.strPath.toStdString();
-    EXPECT_TRUE(client.Log().contains("start-up sweep: 8 stale temporaries removed"))
+    EXPECT_TRUE(client.Log().contains("start-up sweep: 7 stale temporaries removed"))
         << client.Log().toStdString();
 }
 

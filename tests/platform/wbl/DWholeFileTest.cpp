@@ -131,7 +131,7 @@ void Age(const std::string& path, int seconds)
 
 }  // namespace
 
-TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFoldersBelow)
+TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfItsWriterInTheFoldersBelow)
 {
     kva_test::TempDir dir;
     kva_test::TempDir elsewhere;  // reached through a link only
@@ -156,34 +156,31 @@ TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFo
         {".pic.jpg.tmp-" + live + "-Ab12Cd", 0, false},          // its writer runs
         {"a/.pic.jpg.tmp-" + live + "-Ab12Cd", 7200, true},      // no write takes hours: the pid was reused
         {".pic.jpg.tmp-" + own + "-Ab12Cd", 7200, false},        // this process writes it
-        {"Config.xml.AbCxyz", 120, true},
-        {"a/downloads.json.qwerty", 120, true},
-        {"a/b/snap.JPG.ZzqpaB", 3600, true},
-        {"Config.xml.AbCxyy", 5, false},  // may be being written
+        // The user's own files, however much they look like Qt's safe-save temporaries.
+        {"Config.xml.backup", 3600, false},
+        {"Localcfg.ini.before", 3600, false},
+        {"a/favorite.xml.backup", 3600, false},
+        {"a/b/plate.jpg.edited", 3600, false},
+        {"a/downloads.json.qwerty", 3600, false},
         {"Config.xml", 3600, false},
-        {"notes.txt.AbCdEf", 3600, false},    // not a kind written through the safe save
-        {"Config.xml.AbCd", 3600, false},     // too short
-        {"Config.xml.AbCdEfG", 3600, false},  // too long
-        {"Config.xml.Ab-xyz", 3600, false},
-        {"Config.xml.Ab12yz", 3600, false},  // digits: not the safe save's
-        {".xml.AbCdEf", 3600, false},
-        {"xml.AbCdEf", 3600, false},
-        {"Config.xmlAbCdEf", 3600, false},
+        {".pic.jpg.tmp-" + dead + "-Ab12C", 3600, false},    // not Write's: five letters
+        {".pic.jpg.tmp-" + dead + "x-Ab12Cd", 3600, false},  // nor a pid
+        {"pic.jpg.tmp-" + dead + "-Ab12Cd", 3600, false},    // nor hidden
     };
     for (const Row& r : rows) {
         std::ofstream(dir.File(r.name)) << "bytes";
         Age(dir.File(r.name), r.age);
     }
     // A link is neither followed nor removed, whatever its name.
-    std::ofstream(elsewhere.File("Config.xml.AbCxyx")) << "theirs";
-    Age(elsewhere.File("Config.xml.AbCxyx"), 3600);
+    const std::string theirs = ".Config.xml.tmp-" + dead + "-AbCxyx";
+    std::ofstream(elsewhere.File(theirs)) << "theirs";
     ASSERT_EQ(0, symlink(elsewhere.Path().c_str(), dir.File("a/link").c_str()));
-    ASSERT_EQ(0, symlink(elsewhere.File("Config.xml.AbCxyx").c_str(), dir.File("Config.xml.AbCxyw").c_str()));
-    Age(dir.File("Config.xml.AbCxyw"), 3600);
+    const std::string link = ".Config.xml.tmp-" + dead + "-AbCxyw";
+    ASSERT_EQ(0, symlink(elsewhere.File(theirs).c_str(), dir.File(link).c_str()));
     // Another user's file in our folder is not ours to remove.
     std::string foreign;
     if (geteuid() == 0) {
-        foreign = dir.File("a/other.xml.AbCdEf");
+        foreign = dir.File("a/.other.xml.tmp-" + dead + "-AbCdEf");
         std::ofstream(foreign) << "theirs";
         ASSERT_EQ(0, chown(foreign.c_str(), 65534, 65534));
         Age(foreign, 3600);
@@ -191,16 +188,15 @@ TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFo
 
     DWholeFile::SweepOptions options;
     options.nDepth = 3;
-    options.safeSaveExtensions = {"xml", "json", "jpg"};
     int removed = 0;
     for (const Row& r : rows)
         removed += r.removed;
     EXPECT_EQ(removed, DWholeFile::RemoveStaleTemporariesUnder(dir.Path(), options));
     for (const Row& r : rows)
         EXPECT_EQ(!r.removed, std::ifstream(dir.File(r.name)).good()) << r.name;
-    EXPECT_EQ("theirs", FileBytes(elsewhere.File("Config.xml.AbCxyx")));
+    EXPECT_EQ("theirs", FileBytes(elsewhere.File(theirs)));
     struct stat st {};
-    EXPECT_EQ(0, lstat(dir.File("Config.xml.AbCxyw").c_str(), &st));
+    EXPECT_EQ(0, lstat(dir.File(link).c_str(), &st));
     if (!foreign.empty()) {
         EXPECT_TRUE(std::ifstream(foreign).good());
     }
