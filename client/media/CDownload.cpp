@@ -408,7 +408,8 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
             l.first->OnDownloadResult(result, type, downloadId, l.first);
     if (own)
         own->OnDownloadResult(result, type, downloadId, own);
-    // A stream lost midway keeps what came, playable under the file's name.
+    // A stream lost midway keeps what came under the partial name: it is no
+    // whole recording, so it never takes the finished file's name.
     if (result != 0)
         StopDownload(downloadId, !gotData);
     return 0;
@@ -666,14 +667,11 @@ int CDownload::StopDownload(int downloadId, bool removeFile)
         const bool closed = job->pFile == nullptr || fclose(job->pFile) == 0;
         job->pFile = nullptr;
         const std::string part = PartName(job->strFileName);
-        if (removeFile || !closed || (job->bWriteFailed && !job->bDiskFull)) {
-            if (remove(part.c_str()) == 0)
-                WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
-                        "StopDownload:: remove file success: fileHandle = %p", static_cast<void*>(job.get()));
-        } else {
-            // Kept as the user asked: what came so far, under its own name.
-            rename(part.c_str(), job->strFileName.c_str());
-        }
+        // Kept, what came so far stays under the partial name: only the end of
+        // the record's data gives a file its finished name.
+        if ((removeFile || !closed || (job->bWriteFailed && !job->bDiskFull)) && remove(part.c_str()) == 0)
+            WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
+                    "StopDownload:: remove file success: fileHandle = %p", static_cast<void*>(job.get()));
     }
     return playback->CloseStream(job->nPlaybackId) != 0 ? -3 : 0;
 }

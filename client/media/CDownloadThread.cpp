@@ -645,11 +645,10 @@ void CDownloadThread::EndOfData(int downloadId)
             if (listener)
                 listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
         } else if (diskFull && !failed) {
-            // Told when the disk filled: what came stays under the file's name; a file
-            // that never got a whole frame is not left behind.
-            if (written > 0)
-                rename(part.c_str(), name.c_str());
-            else
+            // Told when the disk filled: what came stays under the partial name, never
+            // taken for the whole recording; a file that never got a whole frame is not
+            // left behind.
+            if (written <= 0)
                 remove(part.c_str());
         } else if (failed || rename(part.c_str(), name.c_str()) != 0) {
             remove(part.c_str());

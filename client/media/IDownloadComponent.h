@@ -45,6 +45,8 @@ public:
                                            const char* localName, int64_t sizeKB, int deviceKind,
                                            IDownloadListener* listener, bool cutFiles, const char* text1,
                                            const char* text2, int saveAsAvi) = 0;
+    // removeFile false keeps what came under the partial name (PartName), never
+    // under the finished one.
     virtual int StopDownload(int downloadId, bool removeFile) = 0;
     virtual int PauseDownload(int downloadId) = 0;
     virtual int ContinueDownload(int downloadId) = 0;

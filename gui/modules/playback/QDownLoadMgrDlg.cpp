@@ -288,7 +288,7 @@ void QDownLoadMgrDlg::Detach()
             continue;
         const int nId = task.nDownloadId;
         task.nDownloadId = -1;
-        // What came so far stays playable under the file's name.
+        // What came so far stays under the partial name.
         m_pDownload->StopDownload(nId, false);
         task.nState = QDownloadTask::kInterrupted;
         task.strReason = tr("The program ended during the download");
@@ -654,14 +654,16 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
     if (nResult == kDownloadDiskFull) {
         pTask->bDiskFull = true;
         Fail(*pTask,
-             tr("The disk is full: the download stopped and the file keeps what came. Free some space "
-                "and download the rest again."),
+             tr("The disk is full: the download stopped; what came is kept in the partial file (.part). "
+                "Free some space and download it again."),
              true);
     } else if (nResult == kMgrNoRight) {
         strNotice = QCoreApplication::translate("QObject", "No right to download");
         Fail(*pTask, tr("No right to download this channel"), false);
     } else if (pTask->nDoneKB > 0)
-        Fail(*pTask, tr("The connection to the server was lost (%1): the file keeps what came").arg(nResult),
+        Fail(*pTask,
+             tr("The connection to the server was lost (%1): what came is kept in the partial file (.part)")
+                 .arg(nResult),
              true);
     else
         Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
@@ -775,11 +777,10 @@ void QDownLoadMgrDlg::Fail(QDownloadTask& task, const QString& strReason, bool b
     task.nDownloadId = -1;
     task.nState = QDownloadTask::kFailed;
     task.strReason = strReason;
+    // What came stays under the partial name (the component's choice too): a
+    // download that did not finish is never taken for the whole recording.
     if (m_pDownload != nullptr && nId >= 0)
         m_pDownload->StopDownload(nId, !bKeepFile);
-    const QString strPart = task.strFile + ".part";
-    if (bKeepFile && !QFileInfo::exists(task.strFile) && QFileInfo::exists(strPart))
-        QFile::rename(strPart, task.strFile);
     WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download %d of %s failed: %s", nId,
             task.strChannelId.toUtf8().constData(), strReason.toUtf8().constData());
     const QString strFile = task.strFile;

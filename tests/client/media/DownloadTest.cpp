@@ -447,7 +447,7 @@ TEST_F(DownloadTest, FramesAreWrittenAsTheirStreamKindAsksAndTheFileNamedWhenWho
     }
 }
 
-TEST_F(DownloadTest, AFailedStreamKeepsNoFileAndAUserStopKeepsWhatCame)
+TEST_F(DownloadTest, AFailedStreamKeepsNoFileAndAUserStopKeepsWhatCameUnderThePartialName)
 {
     Transit()->m_answer = RWSdk::RWSDK_RET_SENDDATA_FAILED;
     const std::string failed = m_dir.File("failed.zav");
@@ -471,8 +471,8 @@ TEST_F(DownloadTest, AFailedStreamKeepsNoFileAndAUserStopKeepsWhatCame)
     ASSERT_EQ(0, Feed(session, f));
     ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "progress" && e.id == id2; }));
     EXPECT_EQ(0, m_dl.StopDownload(id2, false));
-    EXPECT_EQ(f, player_test::ReadFile(kept));
-    EXPECT_FALSE(Exists(GXM::PartName(kept)));
+    EXPECT_EQ(f, player_test::ReadFile(GXM::PartName(kept)));
+    EXPECT_FALSE(Exists(kept)) << "a download cut short is never under the finished name";
     ASSERT_TRUE(player_test::PollUntil(
         [&] { return !Sent<RWSdk::StopPlaybackMsg>(RWSdk::RWSDK_CMD_STOP_PLAYBACK_EX).empty(); }, 30000))
         << "the stream is closed";

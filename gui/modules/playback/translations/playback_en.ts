@@ -1915,8 +1915,8 @@
             <translation>No right to download this channel</translation>
         </message>
         <message>
-            <source>The connection to the server was lost (%1): the file keeps what came</source>
-            <translation>The connection to the server was lost (%1): the file keeps what came</translation>
+            <source>The connection to the server was lost (%1): what came is kept in the partial file (.part)</source>
+            <translation>The connection to the server was lost (%1): what came is kept in the partial file (.part)</translation>
         </message>
         <message>
             <source>The server refused the record stream (%1)</source>
@@ -2019,8 +2019,8 @@
             <translation>%1M</translation>
         </message>
         <message>
-            <source>The disk is full: the download stopped and the file keeps what came. Free some space and download the rest again.</source>
-            <translation>The disk is full: the download stopped and the file keeps what came. Free some space and download the rest again.</translation>
+            <source>The disk is full: the download stopped; what came is kept in the partial file (.part). Free some space and download it again.</source>
+            <translation>The disk is full: the download stopped; what came is kept in the partial file (.part). Free some space and download it again.</translation>
         </message>
         <message>
             <source>Disk full</source>

@@ -1915,8 +1915,8 @@
             <translation>没有下载该通道的权限</translation>
         </message>
         <message>
-            <source>The connection to the server was lost (%1): the file keeps what came</source>
-            <translation>与服务器的连接已断开（%1）：文件保留已下载的部分</translation>
+            <source>The connection to the server was lost (%1): what came is kept in the partial file (.part)</source>
+            <translation>与服务器的连接已断开（%1）：已下载的部分保留在未完成文件（.part）中</translation>
         </message>
         <message>
             <source>The server refused the record stream (%1)</source>
@@ -2019,8 +2019,8 @@
             <translation>%1M</translation>
         </message>
         <message>
-            <source>The disk is full: the download stopped and the file keeps what came. Free some space and download the rest again.</source>
-            <translation>磁盘已满：下载已停止，文件保留已下载的部分。请释放空间后重新下载其余部分。</translation>
+            <source>The disk is full: the download stopped; what came is kept in the partial file (.part). Free some space and download it again.</source>
+            <translation>磁盘已满：下载已停止，已下载的部分保留在未完成文件（.part）中。请释放空间后重新下载。</translation>
         </message>
         <message>
             <source>Disk full</source>

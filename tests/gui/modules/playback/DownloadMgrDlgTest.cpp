@@ -1185,7 +1185,8 @@ TEST_F(DownloadMgr, ADownloadCutByTheProgramEndingKeepsItsPartAndCompletesOnCont
     ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString("Interrupted"),
               m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
-    const int nCut = Frames(strFile);
+    EXPECT_FALSE(QFileInfo::exists(strFile)) << "not taken for the whole recording";
+    const int nCut = Frames(strFile + ".part");
     EXPECT_GT(nCut, 0) << "what came plays";
     EXPECT_LT(nCut, 28 * 25);
     Screenshot("download-manager-interrupted");
@@ -1196,6 +1197,7 @@ TEST_F(DownloadMgr, ADownloadCutByTheProgramEndingKeepsItsPartAndCompletesOnCont
     EXPECT_EQ(int(QDownloadTask::kDownloading), m_pMgr->FindTask(strFile)->nState);
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
     EXPECT_LE(28 * 25, Frames(strFile));
+    EXPECT_FALSE(QFileInfo::exists(strFile + ".part"));
 }
 
 TEST_F(DownloadMgr, ALostServerIsReportedInTheRowAndWhatCamePlays)
@@ -1218,9 +1220,57 @@ TEST_F(DownloadMgr, ALostServerIsReportedInTheRowAndWhatCamePlays)
     ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString("Failed"), m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
     EXPECT_EQ(pTask->strReason, m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->toolTip());
-    EXPECT_GT(Frames(strFile), 0) << "what came plays: " << pTask->strReason.toStdString() << " "
-                                  << QDir(m_strFolder).entryList().join(",").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(strFile)) << "not taken for the whole recording";
+    EXPECT_GT(Frames(strFile + ".part"), 0) << "what came plays: " << pTask->strReason.toStdString() << " "
+                                            << QDir(m_strFolder).entryList().join(",").toStdString();
     Screenshot("download-manager-server-lost");
+}
+
+// A download by file that the record server drops midway: the row says
+// "Failed", what came stays under the partial name, and nothing under the
+// finished name, among the downloaded files or the local recordings says it
+// is a whole recording.
+TEST_F(DownloadMgr, AFileDownloadCutByALostServerKeepsItsPartialNameAndIsNeverListedAsWhole)
+{
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(QFile::encodeName(m_dir.filePath("res")).constData(), "demo"));
+    GXM::CRecordAccess records;
+    ASSERT_EQ(0, records.SetDBHandler(&db));
+    m_pMgr->SetRecordAccess(&records);
+    QDownloadTask file = Yard();
+    file.nSource = QDownloadTask::kSourceCenter;
+    file.strRemoteName = "rec0.dav";
+    ASSERT_EQ(0, m_pMgr->StartByFile(file, m_strFolder));
+    const QString strFile = Only().strFile;
+    const QString strPart = strFile + ".part";
+    // A good part of the record has come when the server goes.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const QDownloadTask* p = m_pMgr->FindTask(strFile);
+        return p != nullptr && p->nDoneKB >= 20;
+    })) << m_server.Log();
+    m_server.Stop();
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            const QDownloadTask* p = m_pMgr->FindTask(strFile);
+            return p != nullptr && p->nState != QDownloadTask::kDownloading;
+        },
+        120000));
+    const QDownloadTask* pTask = m_pMgr->FindTask(strFile);
+    ASSERT_NE(nullptr, pTask);
+    EXPECT_EQ(int(QDownloadTask::kFailed), pTask->nState) << pTask->strReason.toStdString();
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(QString("Failed"), m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
+    EXPECT_EQ(0, m_pMgr->DownloadedModel()->rowCount());
+    EXPECT_FALSE(QFileInfo::exists(strFile)) << QDir(m_strFolder).entryList().join(",").toStdString();
+    EXPECT_GT(Frames(strPart), 0) << "what came plays";
+    EXPECT_EQ(0, records.CountLocalRecordBySerial(QDownLoadMgrDlg::SerialIdOf(*pTask).c_str()))
+        << "no local recording of a file cut short";
+    // Deleting the row takes what came with it.
+    m_pMgr->SetRowChecked(0, 0, true);
+    m_pMgr->DeleteButton()->click();
+    EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(strPart));
+    m_pMgr->SetRecordAccess(nullptr);
 }
 
 TEST_F(DownloadMgr, AFullDiskIsReportedInTheRowAndWhatCamePlays)
@@ -1261,12 +1311,13 @@ TEST_F(DownloadMgr, AFullDiskIsReportedInTheRowAndWhatCamePlays)
     ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString("Disk full"), m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
     EXPECT_EQ(pTask->strReason, m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->toolTip());
-    EXPECT_FALSE(QFile::exists(strFile + ".part"));
-    ASSERT_TRUE(QFile::exists(strFile));
-    EXPECT_GE(QFileInfo(strFile).size(), 1);
-    EXPECT_LE(QFileInfo(strFile).size(), qint64(kLimit));
-    EXPECT_EQ("h264,320,240", Stream(strFile));
-    const int nFrames = Frames(strFile);
+    EXPECT_FALSE(QFile::exists(strFile)) << "not taken for the whole recording";
+    const QString strPart = strFile + ".part";
+    ASSERT_TRUE(QFile::exists(strPart));
+    EXPECT_GE(QFileInfo(strPart).size(), 1);
+    EXPECT_LE(QFileInfo(strPart).size(), qint64(kLimit));
+    EXPECT_EQ("h264,320,240", Stream(strPart));
+    const int nFrames = Frames(strPart);
     EXPECT_GT(nFrames, 0) << "what came plays";
     EXPECT_LT(nFrames, 28 * 25) << "it stopped where the disk filled";
     // The list as kept says so too.
