@@ -1,7 +1,5 @@
 #include "client/media/CPicAccessOperation.h"
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -30,12 +28,10 @@ std::string Cut(const char* text, size_t max)
 
 }  // namespace
 
+// No folder until one is set: the working folder is the program's, which is
+// only read, so pictures never go there by default.
 CPicAccessOperation::CPicAccessOperation()
 {
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd)) {
-        m_folder = std::string(cwd) + "/Picture/";
-    }
     m_nTimer = m_timers.CreateTimer(this);
 }
 
@@ -59,7 +55,10 @@ int CPicAccessOperation::InitPicAccess(IRenderComponent* render, const char* dbN
         capture = m_pCapture;
     }
     capture->SetRender(render, &CPicAccessOperation::OnRenderMsg, this);
-    m_pDB->AllowDeletesUnder(SavePath());
+    const std::string folder = SavePath();
+    if (!folder.empty()) {
+        m_pDB->AllowDeletesUnder(folder);
+    }
     return m_pDB->Open(dbFolder, dbName);
 }
 
@@ -103,7 +102,7 @@ int CPicAccessOperation::SetSavePath(const char* folder)
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     (m_bBusy ? m_pendingFolder : m_folder) = Cut(folder, 259);
-    if (m_pDB) {
+    if (m_pDB && *folder) {
         m_pDB->AllowDeletesUnder(Cut(folder, 259));
     }
     return 0;
@@ -310,6 +309,10 @@ int CPicAccessOperation::SavePic(const PicBufferInfo& picture, const Series* ser
     // An empty picture is a failure, never reported as saved.
     if (picture.data.empty() || picture.nLength <= 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Picture buffer is null");
+        return -1;
+    }
+    if (m_folder.empty()) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "no picture folder set: the picture is not saved");
         return -1;
     }
     PicCaptureInfo row(picture.nFormat);

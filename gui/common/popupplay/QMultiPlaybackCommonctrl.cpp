@@ -3,12 +3,12 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -35,7 +35,8 @@ QMultiPlaybackCommonctrl::QMultiPlaybackCommonctrl(qint64 nWndId, QWidget* pPare
     setObjectName(QStringLiteral("QMultiPlaybackCommonctrl"));
     setWindowTitle(QCoreApplication::translate("QMultiPlaybackCommonctrl", "QMultiPlaybackCommonctrl"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_pSettings = new QIniSettings(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
+    // The user's copy: the one beside the program ships with it and is only read.
+    m_pSettings = new QIniSettings(QAppPaths::SettingsFile());
     m_nRecordSource = m_pSettings->ReadInt(kGroup, kKey, kCenterSource);
 
     m_pDeviceBtn = new QRadioButton(QCoreApplication::translate("QObject", "Device Records"), this);

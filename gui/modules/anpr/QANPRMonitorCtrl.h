@@ -145,8 +145,9 @@ public:
     // Puts the picture grid on the whole screen, or back into the page.
     Q_INVOKABLE void ShowFullScreen(bool bFullScreen);
     bool IsFullScreen() const;
-    // Where saved bay pictures go; empty: Picture/ in the working folder.
-    void SetPicturePath(const QString& strPath);
+    // Where saved bay pictures go; empty: the user's picture folder. The shell
+    // calls it by name with the folder of the local settings.
+    Q_INVOKABLE void SetPicturePath(const QString& strPath);
     // Saved pictures are entered in the local picture database of this name (empty: the default).
     int OpenPictureDatabase(const QString& strFolder = QString());
 

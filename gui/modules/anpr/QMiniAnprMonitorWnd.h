@@ -71,7 +71,8 @@ public:
     // The bays kept at a disconnect open again.
     Q_INVOKABLE int ReopenBays();
 
-    void SetPicturePath(const QString& strPath);
+    // The shell forwards the folder of the local settings by name.
+    Q_INVOKABLE void SetPicturePath(const QString& strPath);
 
 signals:
     void sgnWndClose();

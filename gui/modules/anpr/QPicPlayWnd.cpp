@@ -23,6 +23,7 @@
 #include "client/media/IPicAccessComponent.h"
 #include "client/media/LocalStandardTime.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
@@ -1054,9 +1055,16 @@ void QPicPlayWnd::OnWndContextMenu(int nIndex, const QPoint& globalPos)
 
 void QPicPlayWnd::SetPicturePath(const QString& strPath)
 {
-    const QString strFolder = strPath.isEmpty() ? QDir::currentPath() + QStringLiteral("/Picture/") : strPath;
-    MakeDir(strFolder, true);
-    m_strPicturePath = strFolder;
+    // The working folder is the program's, which is only read: with no folder
+    // set, the pictures go where the other local pictures are by default.
+    m_bDefaultFolder = strPath.isEmpty();
+    if (m_bDefaultFolder) {
+        // Made when a picture is saved, with its parents: it is ours.
+        m_strPicturePath = QAppPaths::PictureFolder();
+        return;
+    }
+    MakeDir(strPath, true);
+    m_strPicturePath = strPath;
 }
 
 bool QPicPlayWnd::MakeDir(const QString& strPath, bool bCreate)
@@ -1097,7 +1105,7 @@ void QPicPlayWnd::SavePicture()
         ShowNotify(tr("Failed to save picture!"));
         return;
     }
-    if (!MakeDir(m_strPicturePath, true)) {
+    if (!(m_bDefaultFolder ? QDir().mkpath(m_strPicturePath) : MakeDir(m_strPicturePath, true))) {
         ShowNotify(tr("Failed to save picture, directory created failed!"));
         return;
     }

@@ -206,7 +206,8 @@ public:
     // Rows for saved pictures go to the local picture database through this; none: files only.
     void SetPicAccess(IPicAccessComponent* pPicAccess) { m_pPicAccess = pPicAccess; }
 
-    // Empty: Picture/ in the working folder. The folder is made when missing.
+    // Empty: the user's picture folder (KVAClient/ in Pictures), never the
+    // program's, which is only read. The folder is made when missing.
     void SetPicturePath(const QString& strPath);
     const QString& PicturePath() const { return m_strPicturePath; }
     static bool MakeDir(const QString& strPath, bool bCreate);
@@ -311,6 +312,7 @@ private:
     int m_nShowMode = 0;
     bool m_bFullScreen = false;
     QString m_strPicturePath;
+    bool m_bDefaultFolder = false;
     QString m_strLastNotice;
     int m_nNotices = 0;
     QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;

@@ -2,7 +2,10 @@
 // entrance device gets the entrance and exit view, which lists the cars the
 // checkpoint server reports; another bay gets the small monitor. The home
 // tile opens the monitoring page with the site's bays in its tree.
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -187,6 +190,71 @@ TEST_F(AnprShell, BaysFollowTheirDeviceOffLineAndBackThroughTheShellsNotices)
         app.ExitInstance();
     }
     pcs.Stop();
+}
+
+// A bay's "save" from the page the shell made writes into the picture folder of
+// the local settings, where the local pictures are listed, and the small
+// monitor takes the same folder; the program folder gets nothing.
+TEST_F(AnprShell, SavedBayPicturesGoToThePictureFolderOfTheSettingsNeverToTheProgramFolder)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Anpr-pass4", org, ""));
+    platformsim::SimAnprServer pcs;
+    pcs.SetPeriodMs(0);
+    ASSERT_EQ(0, pcs.Start());
+    m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
+    const QString strPictures = m_dir.User().Path("shots");
+    {
+        QFile config(m_dir.ConfigFile("Config.xml"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(config).path()));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("<WndShowInfo/>\n<PicAccessInfo><Path>" + QFile::encodeName(strPictures) +
+                     "/</Path></PicAccessInfo>\n");
+    }
+    const QStringList shipped = apptest::FilesUnder(m_dir.Path());
+    const QString strGateIn = QStringLiteral("DEMO-BAY-01$1$0$0");
+    const auto folderOf = [](const QPicPlayWnd* pGrid) {
+        return QDir(pGrid->PicturePath()).absolutePath().toStdString();
+    };
+    {
+        QKVAClientApp app;
+        AnswerBoxes(app);
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass4"});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(0));
+        auto* pPage = qobject_cast<QANPRMonitorCtrl*>(app.Module("GXM::QANPRMonitorCtrl"));
+        ASSERT_NE(nullptr, pPage);
+        QPicPlayWnd* pGrid = pPage->Grid();
+        EXPECT_EQ(strPictures.toStdString(), folderOf(pGrid));
+        ASSERT_TRUE(apptest::WaitFor([&] {
+            return pGrid->FindBay(strGateIn) != nullptr &&
+                   pGrid->FindBay(strGateIn)->StateText() == QPicPlayWnd::ResultText(0);
+        }));
+        const platformsim::SimAnprServer::Pass pass =
+            platformsim::SimAnprServer::MakePass(strGateIn.toStdString(), 7);
+        // The server takes the pass once the bay's stream has reached it.
+        ASSERT_TRUE(apptest::WaitFor([&] { return pcs.Push(pass); })) << "a stream of the bay at the server";
+        ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn)->Car() != nullptr; }));
+        pGrid->SelectWnd(pGrid->FindBay(strGateIn)->Index());
+        pGrid->SavePicture();
+        EXPECT_EQ(QPicPlayWnd::tr("Success to save picture!"), pGrid->LastNotice());
+        const QString strStamp =
+            QDateTime::fromSecsSinceEpoch(pass.time).toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss.000"));
+        EXPECT_EQ(strStamp.toStdString() + "-0.jpg," + strStamp.toStdString() + "-1.jpg",
+                  QDir(strPictures).entryList(QDir::Files, QDir::Name).join(',').toStdString());
+
+        auto* pMini = qobject_cast<QMiniAnprMonitorWnd*>(
+            app.AnprPopups().OpenAnprMonitor("DEMO-BAY-01$1$0$1", QPoint(60, 60), nullptr));
+        ASSERT_NE(nullptr, pMini);
+        EXPECT_EQ(strPictures.toStdString(), folderOf(pMini->Monitor()->Grid()));
+        app.AnprPopups().CloseAll();
+        app.ExitInstance();
+    }
+    pcs.Stop();
+    EXPECT_EQ(shipped.join(',').toStdString(), apptest::FilesUnder(m_dir.Path()).join(',').toStdString())
+        << "nothing new in the program folder";
 }
 
 }  // namespace

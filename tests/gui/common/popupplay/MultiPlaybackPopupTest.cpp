@@ -12,6 +12,7 @@
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/Render.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
@@ -23,9 +24,11 @@
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/support/TestPageServices.h"
+#include "support/UserFolders.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -107,6 +110,8 @@ protected:
     }
     GXM::Grid::PlayCtrlInfo* Cell(int n) const { return m_pPopup->Grid()->Record(n); }
 
+    // The source kept in the user's settings, never in the program folder.
+    kva_test::UserFolders m_user;
     QTemporaryDir m_dir;
     QString m_strOldDir;
     gui_test::RecordServer m_server;
@@ -159,7 +164,8 @@ TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheCo
     // The device's records: queried again, and the choice is kept.
     m_pPopup->DeviceButton()->click();
     EXPECT_EQ(2, m_pPopup->RecordSource());
-    EXPECT_EQ(2, GXM::QIniSettings(m_dir.filePath("Localcfg.ini")).ReadInt("LinkRecord", "RecordSource", 0));
+    EXPECT_EQ(2, GXM::QIniSettings(GXM::QAppPaths::SettingsFile()).ReadInt("LinkRecord", "RecordSource", 0));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("Localcfg.ini"))) << "the program folder is only read";
     ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0)->nRecordSource == 2 && Cell(0)->nPlayStatus == 1; }))
         << m_pPopup->CellText(0).toStdString();
     ASSERT_TRUE(Plays(0));
@@ -184,7 +190,7 @@ TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheCo
 
 TEST_F(MultiPlaybackPopup, ASingleRequestPlaysInOneCellAndAnOddStoredSourceChecksTheDevice)
 {
-    GXM::QIniSettings(m_dir.filePath("Localcfg.ini")).WriteInt("LinkRecord", "RecordSource", 7);
+    GXM::QIniSettings(GXM::QAppPaths::SettingsFile()).WriteInt("LinkRecord", "RecordSource", 7);
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_TRUE(m_pPopup->DeviceButton()->isChecked());
     EXPECT_EQ(7, m_pPopup->RecordSource());

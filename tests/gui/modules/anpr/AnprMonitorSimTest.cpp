@@ -44,6 +44,7 @@
 #include "client/media/LocalResRecords.h"
 #include "client/media/LocalStandardTime.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -826,6 +827,8 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(0, m_page->OpenPictureDatabase(dir.filePath("db")));
+    // Without a folder of the settings: the user's, never the working folder (the program's).
+    EXPECT_EQ(GXM::QAppPaths::PictureFolder(), pGrid->PicturePath());
     m_page->SetPicturePath(dir.filePath("pics"));
     EXPECT_TRUE(QDir(dir.filePath("pics")).exists());
     // Each result is told once, in the program's notice window.
