@@ -59,6 +59,27 @@ void OldKinds(pugi::xml_node node, DGP::DGroupParser* pParser)
     }
 }
 
+// A favourites file of one of its layouts: every top-level element a
+// "Favourite" (the current layout and the one before it), or the oldest
+// layout's "history" of "favorite" entries. Any other document, however
+// well-formed (the program's own Config.xml), is not one.
+bool IsFavouritesDocument(const pugi::xml_node& document, const std::string& strText)
+{
+    bool bEntries = false;
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        if (!bEntries && std::strcmp(node.name(), "history") == 0) {
+            RWSdkToolKit::XMLFavoriteDoc reader;
+            return reader.LoadFromText(strText.c_str()) == 0;
+        }
+        if (std::strcmp(node.name(), "Favourite") != 0)
+            return false;
+        bEntries = true;
+    }
+    return bEntries;
+}
+
 }  // namespace
 
 // A version-002 text as a version-310 one.
@@ -182,7 +203,7 @@ void CTreeMsgTransfer::DoImportFavourite(const std::string& strPath)
     int nError = 0;
     if (!ReadSmallFile(strPath, kMaxFavouriteBytes, strText, bTooLarge))
         nError = bTooLarge ? ITreeMsgListener::kImportTooLarge : ITreeMsgListener::kImportUnreadable;
-    else if (!doc.LoadXml(strText) || !doc.FirstChild())
+    else if (!doc.LoadXml(strText) || !IsFavouritesDocument(doc.Document(), strText))
         nError = ITreeMsgListener::kImportUnreadable;
     if (nError) {
         // The current favourites stay: an unreadable file must not become an

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <thread>
 
+#include "Module/RWSDKModuleFactory.h"
 #include "OrgFixture.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "WorkerFixture.h"
 #include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "platformsim/PlatformSimGroups.h"
 
 using namespace GXM;
@@ -199,6 +201,72 @@ TEST_F(FavouritesTest, ImportsAreCheckedAndExportsWritten)
     const std::string exported = ReadFile(out);
     EXPECT_NE(std::string::npos, exported.find("name=\"imported\""));
     EXPECT_EQ(std::string::npos, exported.find("status="));
+}
+
+// A well-formed document that is no favourites file (the program's own
+// Config.xml, the tree's history, favourites wrapped in another root or
+// beside other elements) is refused with the notice for such a file: the
+// favourites stay, so the operator's next save puts them back unchanged, and
+// a new log-in reads them from the server as they were.
+TEST_F(FavouritesTest, AWellFormedFileThatIsNoFavouritesFileIsRefusedAndTheServersCopyStays)
+{
+    GroupLoaded();
+    ASSERT_EQ(0, m_worker.SaveFavourite(kFavourites));
+    ASSERT_TRUE(m_fav.WaitFor("FavouriteXml"));
+    const std::string before = m_worker.FavouriteText();
+    ASSERT_NE(std::string::npos, before.find("name=\"mine\""));
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("other.xml").toStdString();
+    const char* const others[] = {
+        // The program's own Config.xml.
+        ("<?xml version=\"1.0\"?>\n<WndShowInfo><SplitNum>4</SplitNum></WndShowInfo>\n"
+         "<PicAccessInfo><Path>/home/op/Pictures/</Path></PicAccessInfo>\n"),
+        "<History version=\"311\" type=\"4\"><History id=\"100$1$0$0\" type=\"3\"/></History>",
+        "<favourites><Favourite id=\"100$1$0$0\" type=\"3\"/></favourites>",
+        "<Favourite id=\"100$1$0$0\" type=\"3\"/><Layout split=\"4\"/>",
+    };
+    for (const char* pszText : others) {
+        SCOPED_TRACE(pszText);
+        std::ofstream(path, std::ios::trunc) << pszText;
+        m_fav.Take();
+        m_worker.ImportFavourite(path);
+        m_worker.WaitIdle();
+        ASSERT_EQ((std::vector<std::string>{"FavouriteError"}), m_fav.Names());
+        EXPECT_EQ(ITreeMsgListener::kImportUnreadable, m_fav.Calls()[0].number);
+        EXPECT_EQ("The file is not a favourites file; the favourites stay as they were.",
+                  QDeviceTreeCtrl::FavouriteErrorText(m_fav.Calls()[0].number).toStdString());
+        EXPECT_EQ(before, m_worker.FavouriteText());
+    }
+    // The next save sends what the worker holds.
+    m_fav.Take();
+    ASSERT_EQ(0, m_worker.SaveFavourite(m_worker.FavouriteText()));
+    ASSERT_TRUE(m_fav.WaitFor("FavouriteXml"));
+    EXPECT_EQ(before, ServerCopyOnce(m_sim, before));
+
+    // A new log-in reads the server's copy.
+    RWSdk::RWSDKEntityImpl entity(1, &RWSdk::GetDefaultModuleFactory());
+    ASSERT_EQ(0, entity.Init());
+    ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&entity, OrgXml()));
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity.GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, pGeneral);
+    rwsdktest::AnswerLog answers;
+    ASSERT_EQ(0, pGeneral->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &answers));
+    answers.WaitSeq(pGeneral->PreLogin("127.0.0.1", m_sim.Port(), "admin"));
+    ASSERT_EQ(0, answers.WaitSeq(pGeneral->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1)).result);
+    CTreeMsgTransfer again;
+    ASSERT_EQ(0, again.SetRWSDKEntity(&entity));
+    RecordingListener fav;
+    ASSERT_EQ(0, again.RegisterListener(&fav, kFavouriteTree, ""));
+    RWSdk::GetGroupMsg loaded;
+    loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
+    CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &again);
+    ASSERT_EQ(0, again.LoadFavourite());
+    Call tree;
+    ASSERT_TRUE(fav.WaitFor("FavouriteXml", &tree));
+    EXPECT_EQ(before, again.FavouriteText());
+    EXPECT_NE(std::string::npos, tree.text.find("name=\"mine\""));
+    again.UnInit();
+    pGeneral->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &answers);
 }
 
 TEST(FavouriteDocuments, VersionsRootsAndRetyping)
