@@ -144,6 +144,14 @@ int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, c
         return SCHEME_UPDATE_NO_DOCUMENT;
     if (ApplySchemeDocument(data, config, devices, scheme) != 0)
         return SCHEME_UPDATE_NO_METADATA;
+    // The platform's list row holds the scheme's template and description as
+    // well; a document without them (the platform's own schemes carry
+    // templateID 0 and no "Other") takes the row's, or the next save of the
+    // record (a close, a launch, a change in the wizard) would drop them there.
+    if (scheme.templateId == 0)
+        scheme.templateId = row.templateId;
+    if (data.metadata.front()->others.empty())
+        scheme.description = row.description;
     return SCHEME_UPDATE_OK;
 }
 

@@ -491,6 +491,79 @@ TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
     EXPECT_EQ(QStringLiteral("Please add alarm scheme firstly."), LastBox());
 }
 
+// The platform's own scheme names its template and description in its list row
+// only (its document has templateID 0 and no "Other"): closing it, launching it
+// again and closing all keep both on the platform, as a new log-in reads them.
+class SchemeRowFieldsSimTest : public SchemeListOpsSimTest {
+protected:
+    void SetUp() override
+    {
+        StartDemoSim();
+        platformsim::InstallDemoAlarmScheme(m_sim.Groups());
+        platformsim::InstallDemoTimeTemplates(m_sim.Groups());
+        LogIn(true);
+    }
+    // The platform's row of the scheme: template, description and status.
+    std::string StoredRow(const char* name)
+    {
+        platformsim::GroupState::Scheme stored;
+        if (!Stored(name, stored))
+            return "none";
+        return std::to_string(stored.templateId) + " " + stored.desc + " " + std::to_string(stored.status);
+    }
+};
+
+TEST_F(SchemeRowFieldsSimTest, ClosingAndLaunchingKeepTheSchemesTemplateAndDescriptionOnThePlatform)
+{
+    QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    dlg.show();
+    QAlarmSchemeListDlg* list = dlg.List();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch"); }));
+    ASSERT_EQ("1 Demo site alarms 1", StoredRow("Demo watch"));
+    auto row = [&] { return RowOf(list, "Demo watch"); };
+    auto cell = [&](int column) { return list->Model()->item(row(), column)->text().toStdString(); };
+    ASSERT_EQ("All day", cell(QAlarmSchemeListDlg::COL_TIME));
+
+    ClickAction(list, row());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0;
+    })) << StoredRow("Demo watch");
+    EXPECT_EQ("1 Demo site alarms 0", StoredRow("Demo watch"));
+    EXPECT_EQ("All day", cell(QAlarmSchemeListDlg::COL_TIME));
+    EXPECT_EQ("Demo site alarms", cell(QAlarmSchemeListDlg::COL_DESC));
+    {
+        OtherClient other;
+        ASSERT_TRUE(other.LogIn(m_sim.Port()));
+        CAlarmSchemeBook elsewhere;
+        elsewhere.SetComponents(other.alarm, other.init->OwnDeviceInfo());
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            elsewhere.ReloadSchemeList();
+            return elsewhere.Schemes().count("Demo watch") == 1;
+        }));
+        const SchemeListInfo_t* pRow = elsewhere.Row("Demo watch");
+        ASSERT_NE(nullptr, pRow);
+        EXPECT_EQ(1, pRow->templateId);
+        EXPECT_EQ(std::string("Demo site alarms"), pRow->description);
+        EXPECT_EQ(0, pRow->status);
+        EXPECT_EQ(1, elsewhere.Schemes().at("Demo watch").templateId) << "and its document says so";
+    }
+
+    // It launches again at once, and closing all keeps them too.
+    ClickAction(list, row());
+    EXPECT_NE(QStringLiteral("Please select launch time first"), LastBox());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 1;
+    })) << StoredRow("Demo watch");
+    EXPECT_EQ("1 Demo site alarms 1", StoredRow("Demo watch"));
+    list->SetMultiStatus(0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0;
+    })) << StoredRow("Demo watch");
+    EXPECT_EQ("1 Demo site alarms 0", StoredRow("Demo watch"));
+}
+
 }  // namespace
 
 namespace {
