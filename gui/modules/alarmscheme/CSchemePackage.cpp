@@ -151,12 +151,25 @@ int CSchemePackage::Load(const std::string& path)
         m_lastError = ERR_TOO_LARGE;
         return -1;
     }
-    QByteArray data = file.read(kMaxFileBytes + 1);
-    if (data.size() > kMaxFileBytes) {
-        m_lastError = ERR_TOO_LARGE;
-        return -1;
+    // Read as it comes, so the buffer grows with what the file holds (a file
+    // may also grow after its size was read): one byte past the limit refuses it.
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const qint64 n = file.read(chunk, qint64(sizeof chunk));
+        if (n < 0) {
+            m_lastError = ERR_OPEN;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        if (qint64(bytes.size()) + n > kMaxFileBytes) {
+            m_lastError = ERR_TOO_LARGE;
+            return -1;
+        }
+        bytes.append(chunk, size_t(n));
     }
-    m_lastError = Decode(std::string(data.constData(), static_cast<size_t>(data.size())), m_texts);
+    m_lastError = Decode(bytes, m_texts);
     return m_lastError == NO_ERROR ? 0 : -1;
 }
 

@@ -1016,6 +1016,46 @@ void QAlarmSchemeListDlg::OnBnClickedBtnImport()
     ImportFrom(path);
 }
 
+QString QAlarmSchemeListDlg::ReadImportedScheme(const std::string& text, int number,
+                                                AlarmScheme_t& scheme) const
+{
+    AlarmSchemeData data;
+    if (!ReadDocument(text, data) || data.metadata.empty() || !data.metadata.front()) {
+        WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, scheme parse failed!");
+        return tr("Scheme %1 of the file cannot be read; it was passed over.").arg(number);
+    }
+    const AlarmMetadata& meta = *data.metadata.front();
+    const QString name = QString::fromStdString(meta.schemeName);
+    const QString description = meta.others.empty() ? QString() : QString::fromStdString(meta.others.front());
+    QString problem = QAlarmSchemeGlobalDlg::NameProblem(name);
+    if (problem.isEmpty())
+        problem = QAlarmSchemeGlobalDlg::DescriptionProblem(description);
+    if (!problem.isEmpty())
+        return tr("Scheme %1 of the file was refused: %2").arg(number).arg(problem);
+    AlarmConfigData config;
+    if (data.links.empty() || !data.links.front() || data.links.front()->todos.empty() ||
+        config.Read(data.links.front()->todos.front().c_str(), data.links.front()->todos.front().size()) !=
+            AlarmConfigData::OK) {
+        WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, alarm config parser failed!");
+        return tr("Scheme %1 of the file cannot be read; it was passed over.").arg(number);
+    }
+    ApplySchemeConfig(config, scheme);
+    int listed = 0;
+    for (const auto& enable : data.enables)
+        if (enable && !enable->types.empty() && !enable->devices.empty())
+            ++listed;
+    ApplySchemeDocument(data, config, m_pDevices, scheme);
+    // A source dropped without a word would be lost on the platform: the scheme waits for its devices.
+    if (static_cast<int>(scheme.sources.size()) != listed)
+        return tr("Scheme %1 of the file names devices this platform does not have; it was passed over.")
+            .arg(name);
+    scheme.name = meta.schemeName;
+    scheme.description = description.toStdString();
+    scheme.templateId = meta.templateID;
+    scheme.status = 0;
+    return QString();
+}
+
 void QAlarmSchemeListDlg::ImportFrom(const QString& path)
 {
     CSchemePackage file;
@@ -1026,58 +1066,21 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
     }
     CSchemePackage texts;
     file.AppendTo(&texts);
-
-    // Every scheme of the file is read and checked first: a file is taken whole or not at all.
-    std::vector<AlarmScheme_t> schemes;
-    for (const std::string& text : texts.Texts()) {
-        AlarmSchemeData data;
-        const int number = static_cast<int>(schemes.size()) + 1;
-        if (!ReadDocument(text, data) || data.metadata.empty() || !data.metadata.front()) {
-            WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, scheme parse failed!");
-            Inform(tr("Scheme parse failed!") + QStringLiteral(" ") +
-                   tr("Scheme %1 of the file cannot be read; nothing was imported.").arg(number));
-            return;
-        }
-        const AlarmMetadata& meta = *data.metadata.front();
-        const QString name = QString::fromStdString(meta.schemeName);
-        const QString description =
-            meta.others.empty() ? QString() : QString::fromStdString(meta.others.front());
-        QString problem = QAlarmSchemeGlobalDlg::NameProblem(name);
-        if (problem.isEmpty())
-            problem = QAlarmSchemeGlobalDlg::DescriptionProblem(description);
-        if (!problem.isEmpty()) {
-            Inform(tr("Scheme %1 of the file was refused: %2").arg(number).arg(problem));
-            return;
-        }
-        AlarmConfigData config;
-        if (data.links.empty() || !data.links.front() || data.links.front()->todos.empty() ||
-            config.Read(data.links.front()->todos.front().c_str(),
-                        data.links.front()->todos.front().size()) != AlarmConfigData::OK) {
-            WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, alarm config parser failed!");
-            Inform(tr("Scheme %1 of the file cannot be read; nothing was imported.").arg(number));
-            return;
-        }
-        AlarmScheme_t scheme;
-        ApplySchemeConfig(config, scheme);
-        int listed = 0;
-        for (const auto& enable : data.enables)
-            if (enable && !enable->types.empty() && !enable->devices.empty())
-                ++listed;
-        ApplySchemeDocument(data, config, m_pDevices, scheme);
-        if (static_cast<int>(scheme.sources.size()) != listed) {
-            Inform(
-                tr("Scheme %1 of the file names devices this platform does not have; nothing was imported.")
-                    .arg(name));
-            return;
-        }
-        scheme.name = meta.schemeName;
-        scheme.description = description.toStdString();
-        scheme.templateId = meta.templateID;
-        scheme.status = 0;
-        schemes.push_back(scheme);
-    }
-    if (static_cast<int>(schemes.size()) > kImportWarnCount)
+    if (texts.Count() > kImportWarnCount)
         Inform(tr("Scheme count is large,maybe need more time!"));
+
+    // Each document on its own: one that cannot be taken is passed over and
+    // named in the summary, the others go in.
+    std::vector<AlarmScheme_t> schemes;
+    QStringList problems;
+    for (int index = 0; index < texts.Count(); ++index) {
+        AlarmScheme_t scheme;
+        const QString problem = ReadImportedScheme(texts.Texts()[size_t(index)], index + 1, scheme);
+        if (problem.isEmpty())
+            schemes.push_back(scheme);
+        else
+            problems << problem;
+    }
 
     int imported = 0;
     const int64_t now = QNoDstDateTime::currentDateTime().toMSecsSinceEpoch() / 1000;
@@ -1104,10 +1107,12 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
         ++imported;
     }
     ShowScheme();
-    if (imported > 0)
-        Inform(tr("The count of scheme file that Imported is:") + QStringLiteral("%1.").arg(imported));
-    else
-        Inform(tr(" The scheme file was failed to import!"));
+    QString summary =
+        imported > 0 ? tr("The count of scheme file that Imported is:") + QStringLiteral("%1.").arg(imported)
+                     : tr(" The scheme file was failed to import!");
+    if (!problems.isEmpty())
+        summary += QLatin1Char('\n') + problems.join(QLatin1Char('\n'));
+    Inform(summary);
 }
 
 }  // namespace GXM

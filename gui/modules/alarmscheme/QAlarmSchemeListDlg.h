@@ -146,6 +146,9 @@ private:
     void FillTimeTemplateCombo(QComboBox* box) const;
     void RemoveCellWidget();
     bool EnsureRecord(const std::string& name);
+    // One document of an imported package as a new scheme; empty, or why it
+    // is passed over (number: its place in the file, from 1).
+    QString ReadImportedScheme(const std::string& text, int number, AlarmScheme_t& scheme) const;
     void FlushNotices();
     void Inform(const QString& text);
 

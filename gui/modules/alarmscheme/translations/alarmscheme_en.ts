@@ -232,16 +232,16 @@
         <translation>The scheme file cannot be read.</translation>
     </message>
     <message>
-        <source>Scheme %1 of the file cannot be read; nothing was imported.</source>
-        <translation>Scheme %1 of the file cannot be read; nothing was imported.</translation>
+        <source>Scheme %1 of the file cannot be read; it was passed over.</source>
+        <translation>Scheme %1 of the file cannot be read; it was passed over.</translation>
     </message>
     <message>
         <source>Scheme %1 of the file was refused: %2</source>
         <translation>Scheme %1 of the file was refused: %2</translation>
     </message>
     <message>
-        <source>Scheme %1 of the file names devices this platform does not have; nothing was imported.</source>
-        <translation>Scheme %1 of the file names devices this platform does not have; nothing was imported.</translation>
+        <source>Scheme %1 of the file names devices this platform does not have; it was passed over.</source>
+        <translation>Scheme %1 of the file names devices this platform does not have; it was passed over.</translation>
     </message>
     <message>
         <source>Scheme count is large,maybe need more time!</source>

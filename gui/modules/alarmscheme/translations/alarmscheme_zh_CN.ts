@@ -232,16 +232,16 @@
         <translation>预案解析失败！</translation>
     </message>
     <message>
-        <source>Scheme %1 of the file cannot be read; nothing was imported.</source>
-        <translation>文件中的第%1个预案无法读取，未导入任何预案。</translation>
+        <source>Scheme %1 of the file cannot be read; it was passed over.</source>
+        <translation>文件中的第%1个预案无法读取，已跳过。</translation>
     </message>
     <message>
         <source>Scheme %1 of the file was refused: %2</source>
         <translation>文件中的第%1个预案被拒绝：%2</translation>
     </message>
     <message>
-        <source>Scheme %1 of the file names devices this platform does not have; nothing was imported.</source>
-        <translation>文件中的预案%1含有本平台没有的设备，未导入任何预案。</translation>
+        <source>Scheme %1 of the file names devices this platform does not have; it was passed over.</source>
+        <translation>文件中的预案%1含有本平台没有的设备，已跳过。</translation>
     </message>
     <message>
         <source>Scheme count is large,maybe need more time!</source>

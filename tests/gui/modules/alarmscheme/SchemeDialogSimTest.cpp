@@ -1,6 +1,6 @@
 // The alarm scheme module against the simulated platform through the SDK: a
 // scheme made in the wizard, kept by the platform, seen by other clients,
-// exported and imported; package files that must be refused whole.
+// exported and imported; package files refused whole, and bad schemes passed over.
 #include <gtest/gtest.h>
 
 #include <QTreeWidgetItemIterator>
@@ -321,7 +321,10 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     EXPECT_EQ(1, m_services->Notices().size());
 }
 
-TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
+// A package the reader refuses is refused whole; in a sound package, a
+// document that cannot be read or taken is passed over and named, and the
+// others go to the platform, as a new log-in finds them.
+TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedAndBadSchemesAmongGoodOnesArePassedOverByName)
 {
     QAlarmSchemeMainDlg dlg;
     AttachPageServices(&dlg, m_services);
@@ -352,7 +355,7 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
     ASSERT_NE(std::string::npos, ghost.find(device));
     ghost.replace(ghost.find(device), device.size(), "id=\"GHOST-NVR-9\"");
     const std::string good = CSchemePackage::Encode({renamed("Fine-one")});
-    const std::string twoWithGhost = CSchemePackage::Encode({renamed("Fine-two"), ghost});
+    const std::string spaces = renamed("   ");
 
     const struct {
         const char* what;
@@ -363,37 +366,63 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
         {"cut short", good.substr(0, good.size() / 2), 0, "Scheme parse failed!"},
         {"too large", "", CSchemePackage::kMaxFileBytes + 1, "Scheme parse failed!"},
         {"not a package", "<Alarm/>", 0, "Scheme parse failed!"},
-        {"a scheme for unknown devices after a sound one", twoWithGhost, 0,
-         "Scheme Ghost-cameras of the file names devices this platform does not have; nothing was imported."},
-        {"a name of spaces", CSchemePackage::Encode({renamed("   ")}), 0,
+        {"nothing that can be taken", CSchemePackage::Encode({spaces}), 0,
+         " The scheme file was failed to import!\n"
          "Scheme 1 of the file was refused: Be true that the schemeName is not include space."},
     };
     const size_t before = StoredCount();
     QTemporaryDir dir;
     const QString path = dir.filePath("broken-scheme.xml");
-    for (const auto& c : kCases) {
+    const auto write = [&](const std::string& bytes, qint64 size) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
-        if (c.size > 0) {
-            ASSERT_TRUE(file.resize(c.size));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (size > 0) {
+            ASSERT_TRUE(file.resize(size));
         }
-        file.close();
+    };
+    for (const auto& c : kCases) {
+        ASSERT_NO_FATAL_FAILURE(write(c.bytes, c.size));
         ClearBoxes();
         list->ImportFrom(path);
         ASSERT_EQ(1u, Boxes().size()) << c.what;
         EXPECT_TRUE(Boxes()[0].startsWith(QString::fromUtf8(c.says)))
             << c.what << ": " << Boxes()[0].toStdString();
-        EXPECT_EQ(nullptr, list->Book()->Row("Fine-two")) << c.what;
         EXPECT_FALSE(list->Book()->SaveTimer()->isActive()) << c.what;
     }
     EXPECT_EQ(before, StoredCount());
 
-    // The sound package goes in, with the demo scheme's sources.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(good.data(), static_cast<qint64>(good.size()));
-    file.close();
+    // Good schemes around bad ones: the good go in, the bad are named.
+    ASSERT_NO_FATAL_FAILURE(write(CSchemePackage::Encode({renamed("Fine-two"), ghost, "<Alarm><AlarmMetadata",
+                                                          spaces, renamed("Fine-three")}),
+                                  0));
+    ClearBoxes();
+    list->ImportFrom(path);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(
+        "The count of scheme file that Imported is:2.\n"
+        "Scheme Ghost-cameras of the file names devices this platform does not have; it was passed over.\n"
+        "Scheme 3 of the file cannot be read; it was passed over.\n"
+        "Scheme 4 of the file was refused: Be true that the schemeName is not include space.",
+        Boxes()[0].toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-two") && Settled(list, "Fine-three"); }));
+    EXPECT_EQ(before + 2, StoredCount());
+    {
+        OtherClient other;
+        ASSERT_TRUE(other.LogIn(m_sim.Port()));
+        CAlarmSchemeBook elsewhere;
+        elsewhere.SetComponents(other.alarm, other.init->OwnDeviceInfo());
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            elsewhere.ReloadSchemeList();
+            return elsewhere.Schemes().count("Fine-two") == 1 && elsewhere.Schemes().count("Fine-three") == 1;
+        }));
+        EXPECT_EQ(nullptr, elsewhere.Row("Ghost-cameras"));
+        EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(),
+                  elsewhere.Schemes().at("Fine-three").sources.size());
+    }
+
+    // A sound package goes in whole, with the demo scheme's sources.
+    ASSERT_NO_FATAL_FAILURE(write(good, 0));
     list->ImportFrom(path);
     EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-one"); }));
