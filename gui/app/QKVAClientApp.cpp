@@ -113,10 +113,7 @@ bool QKVAClientApp::CheckSingleInstance()
     // Taken here, not at construction: the settings folder is known by now.
     // The key is a lock in a folder only this user may write into, so no
     // other user can take it first; a crashed instance's lock went with it.
-    const QString strConfig = QAppPaths::ConfigFile(QString());
-    QDir().mkpath(strConfig);
-    const std::string folder =
-        wbl::DInstanceLock::PrivateFolder(QFile::encodeName(strConfig + "run").toStdString());
+    const std::string folder = QFile::encodeName(QZrApplication::PrivateFolder()).toStdString();
     const wbl::DInstanceLock::Result result =
         m_pGuard->Take(folder, QFile::encodeName(GuardKey()).toStdString());
     if (result == wbl::DInstanceLock::kFailed)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "gui/common/QAppPaths.h"
+#include "wbl/file/DInstanceLock.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -28,21 +29,35 @@ QString QZrApplication::InstanceScope()
     return QString("%1-%2").arg(uint(getuid())).arg(QString::fromLatin1(digest));
 }
 
+QString QZrApplication::PrivateFolder()
+{
+    const QString strConfig = QAppPaths::ConfigFile(QString());
+    QDir().mkpath(strConfig);
+    return QFile::decodeName(
+        wbl::DInstanceLock::PrivateFolder(QFile::encodeName(strConfig + "run").toStdString()).c_str());
+}
+
 QString QZrApplication::MessageName()
 {
-    return "KVA_MSG_SET_LOG_LEVEL-" + InstanceScope();
+    const QString strFolder = PrivateFolder();
+    return strFolder.isEmpty() ? QString() : strFolder + "/KVA_MSG_SET_LOG_LEVEL-" + InstanceScope();
 }
 
 bool QZrApplication::StartLogLevelListener()
 {
     if (m_pServer)
         return true;
+    const QString strName = MessageName();
+    if (strName.isEmpty()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "log-level socket: no private folder for it");
+        return false;
+    }
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     // This process holds the single-instance guard, so a socket that is
     // left is a crashed instance's.
-    QLocalServer::removeServer(MessageName());
-    if (!m_pServer->listen(MessageName())) {
+    QLocalServer::removeServer(strName);
+    if (!m_pServer->listen(strName)) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "log-level socket: %s",
                 m_pServer->errorString().toUtf8().constData());
         return false;
@@ -71,8 +86,11 @@ void QZrApplication::OnConnection()
 
 bool QZrApplication::PostLogLevel(int nLevel)
 {
+    const QString strName = MessageName();
+    if (strName.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(MessageName(), QIODevice::WriteOnly);
+    socket.connectToServer(strName, QIODevice::WriteOnly);
     if (!socket.waitForConnected(3000))
         return false;
     const char byte = static_cast<char>(nLevel);

@@ -20,7 +20,13 @@ public:
     // without both would let one user's program (or one test run's) stand in
     // for another's.
     static QString InstanceScope();
-    // The socket name: the message name and the instance scope.
+    // The folder only this user may enter where the instance lock and the
+    // log-level socket live: the runtime folder, or "run" in the settings
+    // folder (mode 0700); empty when neither is such a folder.
+    static QString PrivateFolder();
+    // The socket's full path in that folder: the message name and the
+    // instance scope. A bare name would put it in the shared temporary
+    // folder, where another user could bind it first. Empty without the folder.
     static QString MessageName();
     // Starts listening; false when the socket could not be made.
     bool StartLogLevelListener();

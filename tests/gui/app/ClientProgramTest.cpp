@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 
 #include "AppTestSupport.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QZrApplication.h"
 #include "gui/common/QSkinPalette.h"
 #include "platformsim/PlatformSim.h"
 
@@ -208,20 +210,38 @@ TEST_F(ClientProgram, TheFirstStartTakesItsLanguageFromTheSystemLocale)
     }
 }
 
+// The level goes through a socket in the user's private folder beside the
+// instance lock (mode 0700), never through a name in the shared temporary
+// folder, where another user could bind it first.
 TEST_F(ClientProgram, SecondStartHandsItsLogLevelToTheFirst)
 {
     apptest::ProgramDir dir;
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    QProcessEnvironment env;
+    env.insert("TMPDIR", shared.path());
     apptest::Client first(dir.Path());
-    first.Start(Direct("Adm1n-pass"));
+    first.Start(Direct("Adm1n-pass"), env);
     ASSERT_TRUE(first.WaitLog("main window shown")) << first.Log().toStdString();
+    const QString strSocket = GXM::QZrApplication::MessageName();
+    ASSERT_TRUE(strSocket.startsWith('/')) << strSocket.toStdString();
+    struct stat folder {};
+    ASSERT_EQ(0, stat(QFile::encodeName(QFileInfo(strSocket).path()).constData(), &folder));
+    EXPECT_EQ(0700u, folder.st_mode & 0777u);
+    EXPECT_EQ(geteuid(), folder.st_uid);
+    struct stat socket {};
+    ASSERT_EQ(0, lstat(QFile::encodeName(strSocket).constData(), &socket)) << strSocket.toStdString();
+    EXPECT_TRUE(S_ISSOCK(socket.st_mode));
+    EXPECT_TRUE(QDir(shared.path()).entryList({"KVA_MSG*"}, QDir::AllEntries | QDir::System).isEmpty())
+        << "no socket in the shared temporary folder";
     apptest::Client second(dir.Path());
-    second.Start({"-ll", "debug"});
+    second.Start({"-ll", "debug"}, env);
     ASSERT_TRUE(second.WaitExit());
     EXPECT_EQ(0, second.ExitCode());
     EXPECT_TRUE(first.WaitLog("log level set to 2")) << first.Log().toStdString();
     // "5" is no level: 4 is sent.
     apptest::Client third(dir.Path());
-    third.Start({"-ll", "5"});
+    third.Start({"-ll", "5"}, env);
     ASSERT_TRUE(third.WaitExit());
     EXPECT_EQ(0, third.ExitCode());
     EXPECT_TRUE(first.WaitLog("log level set to 4")) << first.Log().toStdString();
