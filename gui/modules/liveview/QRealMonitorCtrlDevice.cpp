@@ -18,9 +18,12 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QTemporaryFile>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
 
 namespace GXM {
 
@@ -428,22 +431,30 @@ void QRealMonitorCtrl::OnOpenSysConfigDlg(QString strDeviceId)
             this, tr("The device configuration tool is not installed: %1").arg(m_strConfigTool));
         return;
     }
-    // The password reaches the tool on its standard input, from a file only the user can read that
-    // is removed once the tool has it open.
+    // The password reaches the tool on its standard input ("Password:...", one line) through a
+    // pipe: it is never in a file, where a kill before the tool had read it would leave it.
     QByteArray input = DevConfigInput(strDeviceId);
-    QTemporaryFile credentials(QDir::tempPath() + "/kva-devcfg-XXXXXX");
-    const bool bWritten =
-        credentials.open() && credentials.write(input) == input.size() && credentials.flush();
+    int pipeFds[2] = {-1, -1};
+    bool bWritten = input.size() <= PIPE_BUF && pipe2(pipeFds, O_CLOEXEC) == 0;
+    if (bWritten) {
+        // Held in the pipe (a line fits whole), so the write never waits for the tool.
+        bWritten = ::write(pipeFds[1], input.constData(), size_t(input.size())) == input.size();
+    }
     input.fill('\0');
-    credentials.close();
     // An argument list, never a shell line; the tool runs on its own.
     QProcess tool;
     tool.setProgram(m_strConfigTool);
     tool.setArguments(arguments);
     tool.setWorkingDirectory(QDir::currentPath());
+    // Qt opens the name for the tool's standard input: a second reader of the same pipe.
     if (bWritten)
-        tool.setStandardInputFile(credentials.fileName());
-    if (!bWritten || !tool.startDetached())
+        tool.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(pipeFds[0]));
+    const bool bStarted = bWritten && tool.startDetached();
+    // Its write end closed here, the tool reads the line and then the end.
+    for (int fd : pipeFds)
+        if (fd >= 0)
+            ::close(fd);
+    if (!bStarted)
         PageServicesOf(this).Tell(
             this, tr("The device configuration tool could not be started: %1").arg(m_strConfigTool));
 }

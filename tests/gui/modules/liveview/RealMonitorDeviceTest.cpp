@@ -222,8 +222,9 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
     QFile script(strTool);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + dir.path() +
-                  "/args.txt.part\"\ncat > \"" + dir.path() + "/stdin.txt\"\nmv \"" + dir.path() +
-                  "/args.txt.part\" \"" + dir.path() + "/args.txt\"\n")
+                  "/args.txt.part\"\nif [ -p /dev/stdin ]; then echo pipe; else echo other; fi > \"" +
+                  dir.path() + "/stdin-kind.txt\"\ncat > \"" + dir.path() + "/stdin.txt\"\nmv \"" +
+                  dir.path() + "/args.txt.part\" \"" + dir.path() + "/args.txt\"\n")
                      .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -237,8 +238,9 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
     QFile input(dir.path() + "/stdin.txt");
     ASSERT_TRUE(input.open(QIODevice::ReadOnly));
     EXPECT_EQ(input.readAll().toStdString(), rows[0].pszInput);
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"kva-devcfg-*"}, QDir::Files).isEmpty())
-        << "the password's file is gone once the tool has it";
+    QFile kind(dir.path() + "/stdin-kind.txt");
+    ASSERT_TRUE(kind.open(QIODevice::ReadOnly));
+    EXPECT_EQ("pipe\n", kind.readAll().toStdString()) << "the password is never in a file";
     EXPECT_TRUE(boxes.m_texts.isEmpty());
 }
 
