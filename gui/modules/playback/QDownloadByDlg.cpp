@@ -174,6 +174,11 @@ void QDownloadByDlg::SetQueryTimeRange(int64_t nBegin, int64_t nEnd)
     m_pTimePage->SetQueryTimeRange(nBegin, nEnd);
 }
 
+void QDownloadByDlg::SetQueryDate(int nYear, int nMonth, int nDay)
+{
+    m_pTimePage->SetQueryDate(nYear, nMonth, nDay);
+}
+
 int QDownloadByDlg::StartDownload()
 {
     return m_pTimePage->StartDownload();

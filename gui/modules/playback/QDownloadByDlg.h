@@ -50,17 +50,19 @@ public:
     void SetDownloadPath(const QString& strFolder);
     QString DownloadPath() const;
     // What to download: a cell's channel, record source, query and range
-    // (seconds). -1 for a cell without a channel or while a download runs.
+    // (seconds). -1 for a cell without a channel.
     int SetPlayCtrlInfo(int nWnd, const QString& strChannelId, const QString& strChannelName, int nSource,
                         int nQueryId, int64_t nBegin, int64_t nEnd);
     // The query's files of the window, for the by-file page.
     void SetRecordFiles(const QString& strDeviceName, const std::vector<RWSdk::RecordQueryItem>& files);
-    // The range the times may take: the page's query.
+    // The range of the page's query, which "Download" keeps the by-time rows to.
     void SetQueryTimeRange(int64_t nBegin, int64_t nEnd);
-    // A range cut on the time line goes into a row of the by-time page, which is shown.
+    // The query's day, which new by-time rows cover.
+    void SetQueryDate(int nYear, int nMonth, int nDay);
     // The playback module closed the channel's video: the file page lets go of its files.
     // -1 for an empty id, else 0.
     int ClearRecordFiles(const QString& strChannelId);
+    // A range cut on the time line goes into a row of the by-time page, which is shown.
     int SetCutTime(int64_t nBegin, int64_t nEnd);
 
     // The download manager's reports, for the page or pages they concern.

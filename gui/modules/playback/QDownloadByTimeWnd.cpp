@@ -2,6 +2,7 @@
 
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
+#include "client/media/DownloadInfoManager.h"
 #include "client/media/IDownloadComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
 
 namespace GXM {
 
@@ -150,25 +152,16 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
     LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
 }
 
-QDownloadByTimeWnd::~QDownloadByTimeWnd()
-{
-    // Its owner is going too: no one is told of this stop.
-    blockSignals(true);
-    StopDownload();
-}
+QDownloadByTimeWnd::~QDownloadByTimeWnd() = default;
 
 void QDownloadByTimeWnd::SetComponents(IDownloadComponent* pDownload)
 {
-    if (pDownload == nullptr)
-        StopDownload();
     m_pDownload = pDownload;
     UpdateButtons();
 }
 
 void QDownloadByTimeWnd::SetManager(QDownLoadMgrDlg* pManager)
 {
-    if (pManager == nullptr)
-        StopDownload();
     m_pManager = pManager;
     UpdateButtons();
 }
@@ -244,7 +237,7 @@ int QDownloadByTimeWnd::EstimateRecordSize(const std::vector<RWSdk::RecordQueryI
 int QDownloadByTimeWnd::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, const QString& strChannelName,
                                         int nSource, int nQueryId, int64_t nBegin, int64_t nEnd)
 {
-    if (IsDownloading() || strChannelId.isEmpty() || nBegin <= 0 || nEnd <= nBegin)
+    if (strChannelId.isEmpty() || nBegin <= 0 || nEnd <= nBegin)
         return -1;
     if (m_nWnd >= 0)
         SaveRows();
@@ -258,25 +251,21 @@ int QDownloadByTimeWnd::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, c
     m_nQueryBegin = nBegin;
     m_nQueryEnd = nEnd;
     m_pTitle->setText(m_strChannelName);
-    m_bShowing = true;
-    for (RowWidgets& row : m_rows)
-        for (QDateTimeEdit* pEdit : {row.pBegin, row.pEnd})
-            pEdit->setDateTimeRange(QDateTime::fromSecsSinceEpoch(0),
-                                    QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)));
-    m_bShowing = false;
     // The rows of the window come back only for the same query of the same
     // channel: another query's ranges may not hold records any more.
     const auto saved = m_saved.constFind(nWnd);
     if (saved != m_saved.constEnd() && saved->strChannelId == strChannelId && saved->nSource == m_nSource &&
         saved->nQueryId == nQueryId && !saved->rows.empty()) {
         m_data = saved->rows;
+        CheckRowsWithComponent(m_data);
     } else {
-        m_data.assign(1, RowData());
-        m_data[0].nBegin = nBegin;
-        m_data[0].nEnd = nEnd;
+        m_data.assign(1, FreshRow());
     }
     m_nRows = int(m_data.size());
     m_strFile.clear();
+    for (const RowData& row : m_data)
+        if (!row.strFile.isEmpty())
+            m_strFile = row.strFile;
     m_pProgress->setRange(0, 100);
     m_pProgress->setValue(0);
     SetStatus(QString());
@@ -284,19 +273,67 @@ int QDownloadByTimeWnd::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, c
     return 0;
 }
 
+void QDownloadByTimeWnd::CheckRowsWithComponent(std::vector<RowData>& rows) const
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    std::unique_lock<std::mutex> lock;
+    if (pInfos != nullptr)
+        lock = std::unique_lock<std::mutex>(pInfos->m_infoMutex);
+    for (RowData& row : rows) {
+        if (row.nDownloadId < 0)
+            continue;
+        if (pInfos != nullptr) {
+            const auto running = pInfos->m_infos.find(row.nDownloadId);
+            if (running != pInfos->m_infos.end() && running->second) {
+                const int nState = running->second->nState;
+                row.nState = nState == kDownloading || nState == kPaused ? nState : kWaiting;
+                row.strText = StateText(row.nState);
+                row.nBegin = running->second->nBeginMs / 1000;
+                row.nEnd = running->second->nEndMs / 1000;
+                continue;
+            }
+            const auto finished = pInfos->m_infos2.find(row.nDownloadId);
+            if (finished != pInfos->m_infos2.end() && finished->second) {
+                row.nState = kFinished;
+                row.strText = tr("Finish Downloading");
+                row.nBegin = finished->second->nBeginMs / 1000;
+                row.nEnd = finished->second->nEndMs / 1000;
+                continue;
+            }
+        }
+        // The component lists it no more: the row may be downloaded again.
+        row.nDownloadId = -1;
+        row.nState = kNew;
+        row.strText = tr("Not Downloaded");
+        row.strFile.clear();
+    }
+}
+
+QDownloadByTimeWnd::RowData QDownloadByTimeWnd::FreshRow() const
+{
+    RowData row;
+    if (m_date.isValid()) {
+        row.nBegin = QNoDstDateTime(QDateTime(m_date, QTime(0, 0, 0))).toTime_t();
+        row.nEnd = QNoDstDateTime(QDateTime(m_date, QTime(23, 59, 59))).toTime_t();
+    } else {
+        row.nBegin = m_nDefaultBegin;
+        row.nEnd = m_nDefaultEnd;
+    }
+    return row;
+}
+
 void QDownloadByTimeWnd::SetQueryTimeRange(int64_t nBegin, int64_t nEnd)
 {
     if (nBegin <= 0 || nEnd <= nBegin)
         return;
+    // Only kept: the edits take any time, and "Download" keeps the ticked rows inside it.
     m_nQueryBegin = nBegin;
     m_nQueryEnd = nEnd;
-    m_bShowing = true;
-    for (RowWidgets& row : m_rows)
-        for (QDateTimeEdit* pEdit : {row.pBegin, row.pEnd})
-            pEdit->setDateTimeRange(ToDateTime(nBegin), ToDateTime(nEnd));
-    m_bShowing = false;
-    // The edits clamp; the rows take what they show.
-    ReadRows();
+}
+
+void QDownloadByTimeWnd::SetQueryDate(int nYear, int nMonth, int nDay)
+{
+    m_date = QDate(nYear, nMonth, nDay);
 }
 
 int QDownloadByTimeWnd::AddRow()
@@ -304,10 +341,7 @@ int QDownloadByTimeWnd::AddRow()
     if (m_nRows >= kMaxRows)
         return -1;
     ReadRows();
-    RowData row;
-    row.nBegin = m_nDefaultBegin;
-    row.nEnd = m_nDefaultEnd;
-    m_data.push_back(row);
+    m_data.push_back(FreshRow());
     m_nRows = int(m_data.size());
     ShowRows();
     return m_nRows - 1;
@@ -317,12 +351,12 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
 {
     if (nRow <= 0 || nRow >= m_nRows)
         return -1;
-    const int nState = m_data[size_t(nRow)].nState;
-    // A range that runs, waits or finished keeps its row until it is cancelled in the manager.
+    const RowData& row = m_data[size_t(nRow)];
+    // A range that runs, waits or finished keeps its row until it is cancelled.
     const char* pszRefusal = nullptr;
-    if (nState == kWaiting || nState == kDownloading || nState == kPaused)
+    if (row.nDownloadId >= 0 && IsBusy(row.nState))
         pszRefusal = QT_TRANSLATE_NOOP("QObject", "Downloading now,please cancel first");
-    else if (nState == kFinished)
+    else if (row.nDownloadId >= 0 && row.nState == kFinished)
         pszRefusal = QT_TRANSLATE_NOOP("QObject", "Downloaded,please cancel first");
     if (pszRefusal != nullptr) {
         const QString strText = QCoreApplication::translate("QObject", pszRefusal);
@@ -332,8 +366,6 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
     }
     ReadRows();
     m_data.erase(m_data.begin() + nRow);
-    if (m_nRunningRow > nRow)
-        --m_nRunningRow;
     m_nRows = int(m_data.size());
     ShowRows();
     return 0;
@@ -342,6 +374,17 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
 int QDownloadByTimeWnd::RowState(int nRow) const
 {
     return nRow >= 0 && nRow < m_nRows ? m_data[size_t(nRow)].nState : kNew;
+}
+
+int QDownloadByTimeWnd::RowDownloadId(int nRow) const
+{
+    return nRow >= 0 && nRow < m_nRows ? m_data[size_t(nRow)].nDownloadId : -1;
+}
+
+bool QDownloadByTimeWnd::IsDownloading() const
+{
+    return std::any_of(m_data.begin(), m_data.end(),
+                       [](const RowData& row) { return row.nDownloadId >= 0 && IsBusy(row.nState); });
 }
 
 QString QDownloadByTimeWnd::RowStateText(int nRow) const
@@ -353,15 +396,15 @@ QString QDownloadByTimeWnd::StateText(int nState)
 {
     switch (nState) {
         case kNew:
-            return tr("Not Downloaded");
+            return tr("undownloaded");
         case kWaiting:
-            return tr("Wait for Downloading");
+            return tr("waiting");
         case kDownloading:
             return tr("downloading");
         case kPaused:
             return tr("pause");
         case kFinished:
-            return tr("Finish Downloading");
+            return tr("finished");
         case kFailed:
             return tr("failed");
         default:
@@ -375,22 +418,23 @@ void QDownloadByTimeWnd::OnTimeEdited(int nRow)
         return;
     RowData& row = m_data[size_t(nRow)];
     row.bNoRecord = false;
-    row.bEdited = true;
     // A finished range that changes is a new one.
     if (row.nState == kFinished || row.nState == kFailed) {
         row.nState = kNew;
+        row.nDownloadId = -1;
         row.strFile.clear();
+        row.strText = tr("Not Downloaded");
     }
     row.nBegin = Seconds(m_rows[size_t(nRow)].pBegin);
     row.nEnd = Seconds(m_rows[size_t(nRow)].pEnd);
-    m_rows[size_t(nRow)].pState->setText(StateText(row.nState));
+    m_rows[size_t(nRow)].pState->setText(RowText(row));
 }
 
 void QDownloadByTimeWnd::ReadRows()
 {
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
-        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
+        if (IsBusy(row.nState))
             continue;
         row.nBegin = Seconds(m_rows[size_t(n)].pBegin);
         row.nEnd = Seconds(m_rows[size_t(n)].pEnd);
@@ -404,10 +448,15 @@ void QDownloadByTimeWnd::SaveRows()
     saved.strChannelId = m_strChannelId;
     saved.nSource = m_nSource;
     saved.nQueryId = m_nQueryId;
+    // Running rows keep their downloads: the reports go on reaching them here.
     saved.rows = m_data;
-    for (RowData& row : saved.rows)
-        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
-            row.nState = kNew;
+}
+
+QString QDownloadByTimeWnd::RowText(const RowData& row)
+{
+    if (row.bNoRecord)
+        return tr("No record at this time");
+    return row.strText.isEmpty() ? tr("Not Downloaded") : row.strText;
 }
 
 void QDownloadByTimeWnd::ShowRows()
@@ -433,7 +482,7 @@ void QDownloadByTimeWnd::ShowRows()
             row.pBegin->setDateTime(ToDateTime(data.nBegin));
         if (data.nEnd > 0)
             row.pEnd->setDateTime(ToDateTime(data.nEnd));
-        row.pState->setText(data.bNoRecord ? tr("No record at this time") : StateText(data.nState));
+        row.pState->setText(RowText(data));
         row.pState->setToolTip(row.pState->text());
         row.pState->setChecked(data.bTicked);
     }
@@ -443,8 +492,6 @@ void QDownloadByTimeWnd::ShowRows()
 
 int QDownloadByTimeWnd::StartDownload()
 {
-    if (IsDownloading())
-        return -1;
     if (m_pDownload == nullptr || m_pManager == nullptr)
         return DownloadByTimeResult::kNoComponent;
     if (m_strChannelId.isEmpty()) {
@@ -453,13 +500,15 @@ int QDownloadByTimeWnd::StartDownload()
     }
     ReadRows();
     ClampRowsToQueryRange();
-    if (std::none_of(m_data.begin(), m_data.end(), [](const RowData& row) { return row.bTicked; })) {
+    // Rows holding a download (running or finished) are not started again.
+    const auto isCandidate = [](const RowData& row) { return row.bTicked && row.nDownloadId < 0; };
+    if (std::none_of(m_data.begin(), m_data.end(), isCandidate)) {
         ShowRows();
         SetStatus(tr("No record at this time"));
         return -1;
     }
     for (const RowData& row : m_data) {
-        if (row.bTicked && row.nBegin >= row.nEnd) {
+        if (isCandidate(row) && row.nBegin >= row.nEnd) {
             SetStatus(tr("Time configure Wrong!"));
             return -1;
         }
@@ -470,29 +519,26 @@ int QDownloadByTimeWnd::StartDownload()
         return -6;
     }
     m_strFolder = strFolder;
-    // Every range done: the operator asks for them again.
-    const bool bAllDone = std::all_of(m_data.begin(), m_data.end(), [](const RowData& row) {
-        return !row.bTicked || row.nState == kFinished;
-    });
     // Nothing is fetched past now, and a range the window's records do not
-    // reach is left out; what the rest will take must fit on the disk.
+    // reach is unticked; what the rest will take must fit on the disk.
     const int64_t nNow = QNoDstDateTime::currentDateTime().toTime_t();
     int64_t nTotalKB = 0;
-    std::vector<int> starting;
+    std::vector<std::pair<int, int64_t>> starting;
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
         row.bNoRecord = false;
-        if (!row.bTicked || (!bAllDone && row.nState == kFinished))
+        if (!isCandidate(row))
             continue;
         const int64_t nEnd = std::min(row.nEnd, nNow);
         int64_t nKB = 0;
         if (!m_files.empty() &&
-            (nEnd <= row.nBegin || EstimateRecordSize(m_files, row.nBegin, nEnd, &nKB) != 0)) {
+            (nEnd <= row.nBegin || EstimateRecordSize(m_files, row.nBegin, nEnd, &nKB) != 0 || nKB <= 0)) {
             row.bNoRecord = true;
+            row.bTicked = false;
             continue;
         }
         nTotalKB += nKB;
-        starting.push_back(n);
+        starting.emplace_back(n, nKB);
     }
     if (starting.empty()) {
         ShowRows();
@@ -508,21 +554,26 @@ int QDownloadByTimeWnd::StartDownload()
             return DownloadByTimeResult::kNoSpace;
         }
     }
-    for (int n : starting)
-        m_data[size_t(n)].nState = kWaiting;
-    const int nFirst = starting.front();
-    const int nResult = StartRow(nFirst);
-    if (nResult != 0) {
-        for (RowData& row : m_data)
-            if (row.nState == kWaiting)
-                row.nState = kNew;
-        m_data[size_t(nFirst)].nState = kFailed;
+    // Each row starts at once under a download of its own.
+    int nResult = 0;
+    int nStarted = 0;
+    for (const auto& start : starting) {
+        const int nRow = StartRow(start.first, start.second);
+        if (nRow == 0)
+            ++nStarted;
+        else if (nResult == 0)
+            nResult = nRow;
+    }
+    if (nStarted > 0) {
+        m_pProgress->setRange(0, 100);
+        m_pProgress->setValue(0);
+        SetStatus(tr("Downloading..."));
     }
     ShowRows();
-    return nResult;
+    return nStarted > 0 ? 0 : nResult;
 }
 
-int QDownloadByTimeWnd::StartRow(int nRow)
+int QDownloadByTimeWnd::StartRow(int nRow, int64_t nKB)
 {
     RowData& row = m_data[size_t(nRow)];
     QDownloadTask task;
@@ -533,12 +584,11 @@ int QDownloadByTimeWnd::StartRow(int nRow)
     task.bSaveAsAvi = m_pAvi->isChecked();
     task.nBegin = row.nBegin;
     task.nEnd = std::min<int64_t>(row.nEnd, QNoDstDateTime::currentDateTime().toTime_t());
-    int64_t nKB = 0;
-    if (EstimateRecordSize(m_files, task.nBegin, task.nEnd, &nKB) == 0)
-        task.nTotalKB = nKB;
+    task.nTotalKB = nKB;
     QDownloadTask started;
     const int nId = m_pManager->StartByTime(task, m_strFolder, QDownLoadMgrDlg::kNoRepeatQuestion, &started);
     if (nId < 0) {
+        // A refused start leaves the row as it was.
         if (nId == -6)
             SetStatus(tr("The file cannot be created in %1").arg(m_strFolder));
         else if (nId == -3)
@@ -551,51 +601,57 @@ int QDownloadByTimeWnd::StartRow(int nRow)
             SetStatus(tr("Download failed (%1)").arg(nId));
         return nId;
     }
-    m_nDownloadId = started.nDownloadId;
-    m_nRunningRow = nRow;
-    row.nState = kDownloading;
+    row.nDownloadId = started.nDownloadId;
+    row.nState = kWaiting;
+    row.strText = tr("Wait for Downloading");
     row.strFile = started.strFile;
     m_strFile = started.strFile;
-    m_pProgress->setRange(0, 100);
-    m_pProgress->setValue(0);
-    SetStatus(tr("Downloading..."));
     return 0;
-}
-
-void QDownloadByTimeWnd::StartNext()
-{
-    for (int n = 0; n < m_nRows; ++n) {
-        if (m_data[size_t(n)].nState != kWaiting)
-            continue;
-        if (StartRow(n) != 0)
-            m_data[size_t(n)].nState = kFailed;
-        else
-            break;
-    }
-    ShowRows();
 }
 
 int QDownloadByTimeWnd::StopDownload()
 {
     if (!IsDownloading())
         return -1;
-    m_nDownloadId = -1;
-    for (RowData& row : m_data)
-        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
-            row.nState = kNew;
-    m_nRunningRow = -1;
-    // The manager stops it, drops what came and its row.
-    if (m_pManager != nullptr)
-        m_pManager->RemoveDownload(m_strFile);
+    for (RowData& row : m_data) {
+        if (row.nDownloadId < 0 || !IsBusy(row.nState))
+            continue;
+        const QString strFile = row.strFile;
+        row.nDownloadId = -1;
+        row.nState = kNew;
+        row.strText = tr("Not Downloaded");
+        // The manager stops it, drops what came and its row.
+        if (m_pManager != nullptr)
+            m_pManager->RemoveDownload(strFile);
+        row.strFile.clear();
+    }
+    m_pProgress->setRange(0, 100);
+    m_pProgress->setValue(0);
+    SetStatus(tr("Download stopped"));
     ShowRows();
-    Finish(-1, tr("Download stopped"));
     return 0;
+}
+
+void QDownloadByTimeWnd::ForEachRowOf(int nDownloadId, const std::function<void(RowData&, bool)>& apply)
+{
+    if (nDownloadId < 0)
+        return;
+    for (int n = 0; n < m_nRows; ++n)
+        if (m_data[size_t(n)].nDownloadId == nDownloadId)
+            apply(m_data[size_t(n)], true);
+    for (auto saved = m_saved.begin(); saved != m_saved.end(); ++saved) {
+        // The shown window's rows live in m_data; its saved copy is old.
+        if (saved.key() == m_nWnd)
+            continue;
+        for (RowData& row : saved->rows)
+            if (row.nDownloadId == nDownloadId)
+                apply(row, false);
+    }
 }
 
 void QDownloadByTimeWnd::ReplaceDownloadId(int nOldId, int nNewId)
 {
-    if (nOldId >= 0 && nOldId == m_nDownloadId)
-        m_nDownloadId = nNewId;
+    ForEachRowOf(nOldId, [nNewId](RowData& row, bool) { row.nDownloadId = nNewId; });
 }
 
 void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress,
@@ -603,107 +659,104 @@ void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& str
 {
     if (nProgress < -2)
         return;
-    if (nDownloadId >= 0 && nDownloadId == m_nDownloadId) {
+    bool bShown = false;
+    bool bEnded = false;
+    int nResult = 0;
+    QString strText;
+    ForEachRowOf(nDownloadId, [&](RowData& row, bool bOfShown) {
+        bShown = bShown || bOfShown;
         if (nProgress == -1 || nState == kFinished) {
-            m_nDownloadId = -1;
             // The manager named the file after what the stream turned out to be.
-            m_strFile = strFile;
-            if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows) {
-                m_data[size_t(m_nRunningRow)].nState = kFinished;
-                m_data[size_t(m_nRunningRow)].strFile = strFile;
-            }
-            m_nRunningRow = -1;
-            m_pProgress->setRange(0, 100);
-            m_pProgress->setValue(100);
-            Finish(0, tr("Download finished: %1").arg(QDir::toNativeSeparators(strFile)));
-            StartNext();
+            bEnded = bEnded || row.nState != kFinished;
+            row.nState = kFinished;
+            row.strText = tr("Finish Downloading");
+            row.strFile = strFile;
+            strText = tr("Download finished: %1").arg(QDir::toNativeSeparators(strFile));
             return;
         }
         if (nState == kFailed) {
-            const QDownloadTask* pTask = m_pManager != nullptr ? m_pManager->FindTask(strFile) : nullptr;
-            // A full disk takes the next ranges too: they wait for the operator.
-            OnRunningEnded(-1, strReason.isEmpty() ? tr("Download failed") : strReason,
-                           pTask == nullptr || !pTask->bDiskFull);
+            bEnded = bEnded || row.nState != kFailed;
+            row.nState = kFailed;
+            row.strText = StateText(kFailed);
+            nResult = -1;
+            strText = strReason.isEmpty() ? tr("Download failed") : strReason;
             return;
         }
-        if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows && (nState == kPaused || nState == kDownloading) &&
-            m_data[size_t(m_nRunningRow)].nState != nState) {
-            m_data[size_t(m_nRunningRow)].nState = nState;
-            ShowRows();
+        if (nState == kWaiting || nState == kDownloading || nState == kPaused) {
+            row.nState = nState;
+            row.strText = StateText(nState);
         }
-        if (nProgress >= 0) {
+    });
+    if (!bShown && !bEnded)
+        return;
+    if (bShown) {
+        m_strFile = strFile;
+        if (bEnded) {
+            m_pProgress->setRange(0, 100);
+            m_pProgress->setValue(nResult == 0 ? 100 : 0);
+            SetStatus(strText);
+        } else if (nProgress >= 0) {
             m_pProgress->setRange(0, 100);
             m_pProgress->setValue(qBound(0, nProgress, 99));
         } else {
             // The size is not known beforehand: the bar only shows that data comes.
             m_pProgress->setRange(0, 0);
         }
-        // Not logged: it comes with every block.
-        m_pStatus->setText(nState == kPaused ? tr("Paused at %1 KB").arg(nKB)
-                                             : tr("Downloading... %1 KB").arg(nKB));
-        return;
-    }
-    // A range of this page that the manager downloads again, or finished meanwhile.
-    bool bChanged = false;
-    for (int n = 0; n < m_nRows; ++n) {
-        RowData& row = m_data[size_t(n)];
-        if (n == m_nRunningRow || row.strFile.isEmpty() || row.strFile != strFile)
-            continue;
-        const int nNew = nProgress == -1 ? kFinished : nState;
-        if (nNew == kFinished || nNew == kFailed || nNew == kPaused || nNew == kDownloading) {
-            bChanged = bChanged || row.nState != nNew;
-            row.nState = nNew;
-        }
-    }
-    if (bChanged)
+        if (!bEnded)
+            // Not logged: it comes with every block.
+            m_pStatus->setText(nState == kPaused ? tr("Paused at %1 KB").arg(nKB)
+                                                 : tr("Downloading... %1 KB").arg(nKB));
         ShowRows();
+    }
+    if (bEnded)
+        emit sgnDownloadFinished(nResult, nResult == 0 ? strFile : QString());
 }
 
 bool QDownloadByTimeWnd::ForgetDownload(int nDownloadId)
 {
-    if (nDownloadId < 0 || nDownloadId != m_nDownloadId)
-        return false;
-    // Deleted in the manager while it ran: the ranges wait for the operator.
-    m_nDownloadId = -1;
-    for (RowData& row : m_data)
-        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
-            row.nState = kNew;
-    m_nRunningRow = -1;
-    ShowRows();
-    Finish(-1, tr("Download stopped"));
-    return true;
+    bool bAny = false;
+    bool bShown = false;
+    // Deleted in the manager while it ran: the row waits for the operator.
+    ForEachRowOf(nDownloadId, [&](RowData& row, bool bOfShown) {
+        bAny = true;
+        bShown = bShown || bOfShown;
+        row.nDownloadId = -1;
+        row.nState = kNew;
+        row.strText = tr("Not Downloaded");
+        row.strFile.clear();
+    });
+    if (bShown) {
+        m_pProgress->setRange(0, 100);
+        m_pProgress->setValue(0);
+        SetStatus(tr("Download stopped"));
+        ShowRows();
+    }
+    return bAny;
 }
 
 void QDownloadByTimeWnd::DownloadedFileDeleted(int nDownloadId, const QString& strFile)
 {
-    if (ForgetDownload(nDownloadId))
+    if (nDownloadId >= 0 && ForgetDownload(nDownloadId))
         return;
+    // A finished download no longer runs under its id: its file names it.
     bool bChanged = false;
-    for (int n = 0; n < m_nRows; ++n) {
-        RowData& row = m_data[size_t(n)];
-        if (!row.strFile.isEmpty() && row.strFile == strFile && n != m_nRunningRow) {
-            row.nState = kNew;
-            row.strFile.clear();
-            bChanged = true;
-        }
-    }
+    const auto clear = [&](RowData& row) {
+        if (row.strFile.isEmpty() || row.strFile != strFile || IsBusy(row.nState))
+            return false;
+        row.nDownloadId = -1;
+        row.nState = kNew;
+        row.strText = StateText(kNew);
+        row.strFile.clear();
+        return true;
+    };
+    for (int n = 0; n < m_nRows; ++n)
+        bChanged = clear(m_data[size_t(n)]) || bChanged;
+    for (auto saved = m_saved.begin(); saved != m_saved.end(); ++saved)
+        if (saved.key() != m_nWnd)
+            for (RowData& row : saved->rows)
+                clear(row);
     if (bChanged)
         ShowRows();
-}
-
-void QDownloadByTimeWnd::OnRunningEnded(int nResult, const QString& strText, bool bGoOn)
-{
-    m_nDownloadId = -1;
-    if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows)
-        m_data[size_t(m_nRunningRow)].nState = kFailed;
-    m_nRunningRow = -1;
-    if (!bGoOn)
-        for (RowData& row : m_data)
-            if (row.nState == kWaiting)
-                row.nState = kNew;
-    Finish(nResult, strText);
-    if (bGoOn)
-        StartNext();
 }
 
 bool QDownloadByTimeWnd::IsRowTicked(int nRow) const
@@ -726,7 +779,7 @@ void QDownloadByTimeWnd::ClampRowsToQueryRange()
     bool bChanged = false;
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
-        if (!row.bTicked || row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
+        if (!row.bTicked || row.nDownloadId >= 0)
             continue;
         const auto b = uint64_t(std::max<int64_t>(0, row.nBegin));
         const auto e = uint64_t(std::max<int64_t>(0, row.nEnd));
@@ -751,36 +804,27 @@ void QDownloadByTimeWnd::ClampRowsToQueryRange()
 int QDownloadByTimeWnd::UnDownloadTicked()
 {
     bool bAny = false;
-    bool bRunning = false;
     for (int n = 0; n < m_nRows; ++n) {
-        if (!m_data[size_t(n)].bTicked)
+        RowData& row = m_data[size_t(n)];
+        if (!row.bTicked)
             continue;
         bAny = true;
-        const int nState = m_data[size_t(n)].nState;
-        if (nState == kWaiting || nState == kDownloading || nState == kPaused) {
-            bRunning = bRunning || n == m_nRunningRow;
-            // A waiting row is only taken off the queue.
-            if (n != m_nRunningRow)
-                m_data[size_t(n)].nState = kNew;
-        }
+        if (row.nDownloadId < 0)
+            continue;
+        // A running download stops and drops what came; a finished one keeps its file.
+        if (IsBusy(row.nState) && m_pManager != nullptr)
+            m_pManager->RemoveDownload(row.strFile);
+        row.nDownloadId = -1;
+        row.nState = kNew;
+        row.strText = tr("Not Downloaded");
+        row.strFile.clear();
     }
     if (!bAny) {
         SetStatus(tr("Please select a file!"));
+        PageServicesOf(this).Tell(this, tr("Please select a file!"));
         return -1;
     }
-    if (bRunning) {
-        // The rows still waiting go on once the running one is stopped.
-        const int nRow = m_nRunningRow;
-        m_nDownloadId = -1;
-        m_nRunningRow = -1;
-        m_data[size_t(nRow)].nState = kNew;
-        if (m_pManager != nullptr)
-            m_pManager->RemoveDownload(m_strFile);
-        SetStatus(tr("Download stopped"));
-        StartNext();
-    } else {
-        ShowRows();
-    }
+    ShowRows();
     return 0;
 }
 
@@ -789,42 +833,25 @@ int QDownloadByTimeWnd::SetCutTime(int64_t nBegin, int64_t nEnd)
     if (nBegin <= 0 || nEnd <= nBegin)
         return -1;
     ReadRows();
-    int nRow = -1;
-    const RowData& first = m_data[0];
-    if (m_nRows == 1 && first.nState == kNew && !first.bEdited)
-        nRow = 0;
-    else if (m_nRows < kMaxRows)
-        nRow = AddRow();
-    else
-        nRow = kMaxRows - 1;
+    const int nRow = m_nRows < kMaxRows ? AddRow() : kMaxRows - 1;
     RowData& row = m_data[size_t(nRow)];
-    if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused) {
+    if (row.nDownloadId >= 0 && IsBusy(row.nState)) {
         SetStatus(tr("Downloading now,please cancel first"));
         return -1;
     }
     row.nBegin = nBegin;
     row.nEnd = nEnd;
     row.nState = kNew;
+    row.nDownloadId = -1;
     row.bNoRecord = false;
-    row.bEdited = true;
     row.bTicked = true;
     row.strFile.clear();
+    row.strText = tr("Not Downloaded");
     // A cut is kept for the inquiry afterwards.
     row.nCaseType = 2;
     row.strReason = tr("RecordCut");
     ShowRows();
     return nRow;
-}
-
-void QDownloadByTimeWnd::Finish(int nResult, const QString& strText)
-{
-    if (nResult != 0) {
-        m_pProgress->setRange(0, 100);
-        m_pProgress->setValue(0);
-    }
-    SetStatus(strText);
-    ShowRows();
-    emit sgnDownloadFinished(nResult, nResult == 0 ? m_strFile : QString());
 }
 
 void QDownloadByTimeWnd::SetStatus(const QString& strText)
@@ -841,18 +868,14 @@ QString QDownloadByTimeWnd::StatusText() const
 
 void QDownloadByTimeWnd::UpdateButtons()
 {
-    const bool bRunning = IsDownloading();
-    m_pStartBtn->setEnabled(!bRunning && m_pDownload != nullptr && m_pManager != nullptr &&
-                            !m_strChannelId.isEmpty());
-    m_pStopBtn->setEnabled(bRunning);
+    m_pStartBtn->setEnabled(m_pDownload != nullptr && m_pManager != nullptr && !m_strChannelId.isEmpty());
+    m_pStopBtn->setEnabled(IsDownloading());
     for (int n = 0; n < m_nRows; ++n) {
-        const int nState = m_data[size_t(n)].nState;
-        const bool bBusy = nState == kWaiting || nState == kDownloading || nState == kPaused;
+        const bool bBusy = m_data[size_t(n)].nDownloadId >= 0 && IsBusy(m_data[size_t(n)].nState);
         m_rows[size_t(n)].pBegin->setEnabled(!bBusy);
         m_rows[size_t(n)].pEnd->setEnabled(!bBusy);
         m_rows[size_t(n)].pDel->setEnabled(!bBusy);
     }
-    m_pFolder->setEnabled(!bRunning);
 }
 
 }  // namespace GXM

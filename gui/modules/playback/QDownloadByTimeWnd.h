@@ -2,6 +2,7 @@
 
 #include "Src/msg/PlaybackQueryMsg.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -31,10 +33,12 @@ constexpr int kNoComponent = -7001;
 constexpr int kNoSpace = -7010;
 }  // namespace DownloadByTimeResult
 
-// Downloads up to ten time ranges of one window's channel into local files,
-// one range after the other, through the download manager, which lists each
-// and tells the page how it goes. Each range has its row with its state; the
-// rows of a window come back when the same query of it is opened again.
+// Downloads up to ten time ranges of one window's channel into local files
+// through the download manager, which lists each and tells the page how it
+// goes. Each range has its row with its state and its own download: every
+// ticked row starts at once, and the rows of several windows download side by
+// side. The rows of a window stay with it while the page shows another, and
+// come back when the same query of it is opened again.
 class QDownloadByTimeWnd : public QWidget {
     Q_OBJECT
 public:
@@ -59,34 +63,38 @@ public:
     // The folder files are written to; made when a download starts.
     void SetDownloadPath(const QString& strFolder);
     QString DownloadPath() const { return m_strFolder; }
-    // -1 for a window without a channel or range, or while a download runs.
+    // -1 for a window without a channel or range. The rows of the window shown
+    // so far stay with it, their downloads running.
     int SetPlayCtrlInfo(int nWnd, const QString& strChannelId, const QString& strChannelName, int nSource,
                         int nQueryId, int64_t nBegin, int64_t nEnd);
-    // The range the times may take: the page's query.
+    // The range of the page's query: "Download" keeps the ticked rows inside it.
     void SetQueryTimeRange(int64_t nBegin, int64_t nEnd);
-    // A range cut on the time line: an untouched first row takes it, else a
-    // new row, else the last row when all ten show. -1 when that row is busy.
+    // The query's day: a new row covers it from 00:00:00 to 23:59:59.
+    void SetQueryDate(int nYear, int nMonth, int nDay);
+    // A range cut on the time line, ticked: a new row takes it, or the last
+    // row when all ten show. -1 when that row is busy.
     int SetCutTime(int64_t nBegin, int64_t nEnd);
 
     // Reports of the manager, relayed by the dialog. Progress below -2 says nothing.
     void UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress, int nState, qint64 nKB,
                              const QString& strReason);
     void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
-    // The running range's download was deleted in the manager: the ranges
-    // wait for the operator. False when no range of the page runs under that id.
+    // A download was deleted in the manager while it ran: its row is new
+    // again. False when no row of any window holds that id.
     bool ForgetDownload(int nDownloadId);
-    // The component runs the running range's download again under a new id.
+    // The component runs a row's download again under a new id.
     void ReplaceDownloadId(int nOldId, int nNewId);
     void OnDiskSpaceChangedNotify(quint64 nBytes);
     QString DiskSpaceText() const;
 
-    // Starts the rows not yet downloaded, one after the other. 0 when the
-    // first started; -1 for a bad range, no channel or no record in any row,
-    // kNoComponent without a component, kNoSpace when the records need more
-    // room than the folder's disk has, -6 when the file cannot be made, else
-    // the component's result. Rows without records are left out and say so.
+    // "Download": starts every ticked row that holds no download, each at
+    // once under a download id of its own. 0 when some row started; -1 for a
+    // bad range, no channel or no record in any row, kNoComponent without a
+    // component, kNoSpace when the records need more room than the folder's
+    // disk has, -6 when the file cannot be made, else the component's result.
+    // Rows without records are unticked and say so.
     int StartDownload();
-    // Stops the running range, dropping its partial file; the waiting ones stay new.
+    // Stops the shown window's running rows, dropping their partial files.
     int StopDownload();
     // "UnDownload": stops the downloads of the ticked rows; -1 with none ticked (told).
     int UnDownloadTicked();
@@ -97,17 +105,21 @@ public:
     QCheckBox* RowBox(int nRow) const { return m_rows[size_t(nRow)].pState; }
     bool IsRowTicked(int nRow) const;
     void SetRowTicked(int nRow, bool bTicked);
-    bool IsDownloading() const { return m_nDownloadId >= 0; }
+    // Some row of the shown window waits, downloads or is paused.
+    bool IsDownloading() const;
+    // The download the row started; -1 when none.
+    int RowDownloadId(int nRow) const;
     int Wnd() const { return m_nWnd; }
     QString ChannelId() const { return m_strChannelId; }
     QString ChannelName() const { return m_strChannelName; }
     int Source() const { return m_nSource; }
+    // The file of the last download started or finished from the shown window.
     QString FileName() const { return m_strFile; }
     QString StatusText() const;
 
     // Rows: the shown ones form a block from row 0.
     int RowCount() const { return m_nRows; }
-    // Adds a row after the last one with the query's day; -1 when all ten show.
+    // Adds an unticked row after the last one with the query's day; -1 when all ten show.
     int AddRow();
     // -1 while the row's range is being downloaded, or for row 0 or a hidden row.
     int DeleteRow(int nRow);
@@ -139,9 +151,10 @@ private:
         int64_t nBegin = 0;
         int64_t nEnd = 0;
         int nState = kNew;
+        int nDownloadId = -1;  // the download the row started
         bool bNoRecord = false;
-        bool bEdited = false;  // the operator set its times
-        bool bTicked = true;   // downloaded by "Download"
+        bool bTicked = false;  // downloaded by "Download"
+        QString strText;       // what its box says of its download; empty for a fresh row
         QString strFile;
         // Why the range is kept: the case type's index and a reason text. Kept
         // with the row, not shown and not sent.
@@ -166,10 +179,17 @@ private:
     };
 
     void OnTimeEdited(int nRow);
-    void OnRunningEnded(int nResult, const QString& strText, bool bGoOn);
-    int StartRow(int nRow);
-    void StartNext();
-    void Finish(int nResult, const QString& strText);
+    int StartRow(int nRow, int64_t nKB);
+    // Each row of every window that holds the download, the shown window's first.
+    void ForEachRowOf(int nDownloadId, const std::function<void(RowData&, bool bShown)>& apply);
+    // Saved rows that point at downloads the component no longer lists are new again.
+    void CheckRowsWithComponent(std::vector<RowData>& rows) const;
+    RowData FreshRow() const;
+    static QString RowText(const RowData& row);
+    static bool IsBusy(int nState)
+    {
+        return nState == kWaiting || nState == kDownloading || nState == kPaused;
+    }
     void SetStatus(const QString& strText);
     void UpdateButtons();
     void ShowRows();
@@ -181,8 +201,6 @@ private:
     QPointer<QDownLoadMgrDlg> m_pManager;
     std::vector<RWSdk::RecordQueryItem> m_files;
     qint64 m_nDiskSpace = -1;
-    int m_nDownloadId = -1;
-    int m_nRunningRow = -1;
     int m_nWnd = -1;
     QString m_strChannelId;
     QString m_strChannelName;
@@ -190,6 +208,8 @@ private:
     int m_nQueryId = -1;
     int64_t m_nDefaultBegin = 0;
     int64_t m_nDefaultEnd = 0;
+    // The query's day; null until the playback page says.
+    QDate m_date;
     // The query's range the rows must keep to: the window's period until the page's query says.
     int64_t m_nQueryBegin = 0;
     int64_t m_nQueryEnd = 0;

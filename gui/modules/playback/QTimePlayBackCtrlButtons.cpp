@@ -67,33 +67,34 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
         ShowNotifyDlg(tr("Download is not available"));
         return;
     }
-    // A running download keeps the dialog; it is shown as it stands.
-    if (!m_pDownloadDlg->IsDownloading()) {
-        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-        if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
-            ShowNotifyDlg(tr("Please select a channel first!"));
-            return;
-        }
-        const auto& records = m_wnds[size_t(nWnd)].records;
-        int64_t nBegin = pInfo->nStartTime;
-        int64_t nEnd = pInfo->nEndTime;
-        if (!records.empty()) {
-            nBegin = records.front().nBegin;
-            for (const RowRecord& record : records)
-                nEnd = std::max(nEnd, record.nEnd);
-        }
-        if (m_pDownloadDlg->SetPlayCtrlInfo(nWnd, pInfo->strCameraId, ChannelName(pInfo->strCameraId),
-                                            pInfo->nRecordSource, pInfo->nQueryId, nBegin, nEnd) != 0) {
-            ShowNotifyDlg(tr("The window has no record to download"));
-            return;
-        }
-        std::string channel;
-        std::string device;
-        if (m_pDeviceInfo != nullptr)
-            m_pDeviceInfo->GetChannelAndDeviceName(pInfo->strCameraId.toUtf8().constData(), channel, device);
-        m_pDownloadDlg->SetRecordFiles(QString::fromStdString(device), m_wnds[size_t(nWnd)].files);
-        m_pDownloadDlg->SetQueryTimeRange(m_pQueryEntry->Begin().toTime_t(), m_pQueryEntry->End().toTime_t());
+    // Each window has its own rows: the dialog always takes the window asked
+    // for, while the rows of the window it showed go on downloading.
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
+        ShowNotifyDlg(tr("Please select a channel first!"));
+        return;
     }
+    const auto& records = m_wnds[size_t(nWnd)].records;
+    int64_t nBegin = pInfo->nStartTime;
+    int64_t nEnd = pInfo->nEndTime;
+    if (!records.empty()) {
+        nBegin = records.front().nBegin;
+        for (const RowRecord& record : records)
+            nEnd = std::max(nEnd, record.nEnd);
+    }
+    const QDate day = m_pQueryEntry->Begin().toQDateTime().date();
+    m_pDownloadDlg->SetQueryDate(day.year(), day.month(), day.day());
+    if (m_pDownloadDlg->SetPlayCtrlInfo(nWnd, pInfo->strCameraId, ChannelName(pInfo->strCameraId),
+                                        pInfo->nRecordSource, pInfo->nQueryId, nBegin, nEnd) != 0) {
+        ShowNotifyDlg(tr("The window has no record to download"));
+        return;
+    }
+    std::string channel;
+    std::string device;
+    if (m_pDeviceInfo != nullptr)
+        m_pDeviceInfo->GetChannelAndDeviceName(pInfo->strCameraId.toUtf8().constData(), channel, device);
+    m_pDownloadDlg->SetRecordFiles(QString::fromStdString(device), m_wnds[size_t(nWnd)].files);
+    m_pDownloadDlg->SetQueryTimeRange(m_pQueryEntry->Begin().toTime_t(), m_pQueryEntry->End().toTime_t());
     if (!m_pDownloadDlg->isVisible())
         if (QScreen* pScreen = screen())
             m_pDownloadDlg->move(pScreen->availableGeometry().center() - m_pDownloadDlg->rect().center());

@@ -238,6 +238,18 @@
             <source>Please select a file!</source>
             <translation>Please tick a period!</translation>
         </message>
+        <message>
+            <source>undownloaded</source>
+            <translation>Not downloaded</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>Waiting</translation>
+        </message>
+        <message>
+            <source>finished</source>
+            <translation>Finished</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>

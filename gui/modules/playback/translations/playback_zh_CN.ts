@@ -238,6 +238,18 @@
             <source>Please select a file!</source>
             <translation>请选择文件！</translation>
         </message>
+        <message>
+            <source>undownloaded</source>
+            <translation>未下载</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>等待中</translation>
+        </message>
+        <message>
+            <source>finished</source>
+            <translation>已完成</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>

@@ -8,6 +8,7 @@
 #include "client/components/TVMatrixTask.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QDownloadByTimeWnd.h"
 
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -232,6 +233,7 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
     GXM::QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
     ASSERT_TRUE(pDlg->isVisible());
+    pDlg->TimePage()->SetRowTicked(0, true);
     pDlg->StartButton()->click();
     ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
     const QString strFile = pDlg->FileName();

@@ -13,6 +13,7 @@
 
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
@@ -20,8 +21,10 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -59,12 +62,15 @@ protected:
     }
     std::string RecordUrl() const override
     {
-        return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}-{endtime}";
+        // Each channel's records look like its own.
+        return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) +
+               "/rec/{begintime}-{endtime}/c{channel}";
     }
     // The operator's query of the demo channel over [nBegin, nEnd]: the result code and the count.
-    std::pair<int, int> QueryDemo(uint32_t nBegin, uint32_t nEnd, int nSource = 2)
+    std::pair<int, int> QueryDemo(uint32_t nBegin, uint32_t nEnd, int nSource = 2,
+                                  const char* pszChannel = kDemoChannel)
     {
-        const bool bListed = live_test::WaitFor([&] { return m_pPage->SelectChannel(kDemoChannel); });
+        const bool bListed = live_test::WaitFor([&] { return m_pPage->SelectChannel(pszChannel); });
         EXPECT_TRUE(bListed) << "the organisation tree shows the demo channel";
         if (!bListed)
             return {-1, -1};
@@ -151,6 +157,7 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
     ASSERT_TRUE(pDlg->isVisible());
     pDlg->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(files[2].begin + 60));
     pDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(files[2].begin + 80));
+    pDlg->TimePage()->SetRowTicked(0, true);
     QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
     pDlg->StartButton()->click();
     ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
@@ -169,7 +176,11 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
     EXPECT_FALSE(m_pPage->IsDownloading()) << "a finished download is nothing to ask about at exit";
     Save("demo-records-downloaded");
 
-    // The same range saved as AVI from the same page: an AVI file of the stream.
+    // Nearly the same range saved as AVI from the same page: an AVI file of
+    // the stream. A finished row is downloaded again once its range changes.
+    pDlg->StartButton()->click();
+    EXPECT_FALSE(pDlg->IsDownloading()) << "a finished row is not fetched twice";
+    pDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(files[2].begin + 81));
     pDlg->TimePage()->AviBox()->click();
     pDlg->StartButton()->click();
     ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
@@ -372,6 +383,110 @@ TEST_F(DemoRecordPage, TheMouseOverAPlayingCellShowsItsToolBar)
 }
 
 // The mean colour of each cell of a 4 x 4 grid over a picture.
+std::vector<QColor> Coarse(const QImage& picture);
+int Distance(const std::vector<QColor>& a, const std::vector<QColor>& b);
+
+// The first picture of a video file, as ffmpeg decodes it.
+QImage FirstPicture(const QString& strFile, const QString& strPng)
+{
+    std::string out;
+    kva_test::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", strFile.toStdString(), "-frames:v",
+                          "1", strPng.toStdString()},
+                         &out);
+    return QImage(strPng);
+}
+
+TEST_F(DemoRecordPage, TwoWindowsDownloadByTimeAtOnceEachItsOwnChannel)
+{
+    // One hour's record of two channels of the recorder, in windows 0 and 1.
+    const char kOther[] = "DEMO-NVR-01$1$0$2";
+    const auto now = uint32_t(time(nullptr));
+    const uint32_t nHour = now / 3600 * 3600 - 5 * 3600;
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(std::make_pair(0, 1), QueryDemo(nHour, nHour + 3599));
+    ASSERT_EQ(0, m_pPage->PlayRecords(0));
+    Grid()->SelectWnd(1);
+    ASSERT_EQ(std::make_pair(0, 1), QueryDemo(nHour, nHour + 3599, 2, kOther));
+    ASSERT_EQ(0, m_pPage->PlayRecords(1));
+    ASSERT_EQ(QString(kDemoChannel), Grid()->Record(0)->strCameraId);
+    ASSERT_EQ(QString(kOther), Grid()->Record(1)->strCameraId);
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(live_test::WaitFor([&] { return Grid()->CellSurface(n)->FrameCount() > 5; }, 60000))
+            << "window " << n << "; server saw " << m_server.Log();
+    const std::vector<QColor> shown[2] = {Coarse(Grid()->CellSurface(0)->LastFrame()),
+                                          Coarse(Grid()->CellSurface(1)->LastFrame())};
+    ASSERT_GT(Distance(shown[0], shown[1]), 2000) << "the two channels' records look apart";
+
+    // Window A's range starts; while it runs, a span cut on window B becomes B's own row and starts too.
+    QTemporaryDir folder;
+    m_pPage->SetDownloadPath(folder.path());
+    CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
+    GXM::QDownloadByTimeWnd* pTime = pDlg->TimePage();
+    ASSERT_TRUE(pDlg->isVisible());
+    ASSERT_EQ(0, pDlg->Wnd());
+    pDlg->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nHour + 60));
+    pDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nHour + 80));
+    pTime->SetRowTicked(0, true);
+    QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+    ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
+    const int nIdA = pTime->RowDownloadId(0);
+    ASSERT_GE(nIdA, 0);
+    const QString strFileA = pDlg->FileName();
+
+    pDlg->hide();
+    CellButton(1, QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ(1, pDlg->Wnd()) << "the dialog takes the window asked for while A downloads";
+    EXPECT_EQ(QString(kOther), pTime->ChannelId());
+    const int nCut = pDlg->SetCutTime(nHour + 60, nHour + 80);
+    ASSERT_EQ(1, nCut);
+    EXPECT_EQ(-1, pTime->RowDownloadId(0)) << "B's rows are B's own";
+    ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
+    const int nIdB = pTime->RowDownloadId(nCut);
+    ASSERT_GE(nIdB, 0);
+    EXPECT_NE(nIdA, nIdB);
+    const QString strFileB = pDlg->FileName();
+    const GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
+    ASSERT_NE(nullptr, pMgr->FindTask(strFileA));
+    ASSERT_NE(nullptr, pMgr->FindTask(strFileB));
+    EXPECT_EQ(QString(kDemoChannel), pMgr->FindTask(strFileA)->strChannelId);
+    EXPECT_EQ(QString(kOther), pMgr->FindTask(strFileB)->strChannelId);
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 2; }, 120000))
+        << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+    EXPECT_EQ(0, finished[0][0].toInt());
+    EXPECT_EQ(0, finished[1][0].toInt());
+    EXPECT_EQ(GXM::QDownloadByTimeWnd::kFinished, pTime->RowState(nCut));
+
+    // Each file holds its own channel's pictures.
+    QString strDone[2];
+    for (int n = 0; n < 2; ++n) {
+        const QString strStarted = n == 0 ? strFileA : strFileB;
+        for (const QVariantList& args : finished)
+            if (QFileInfo(args[1].toString()).completeBaseName() == QFileInfo(strStarted).completeBaseName())
+                strDone[n] = args[1].toString();
+        ASSERT_FALSE(strDone[n].isEmpty()) << strStarted.toStdString();
+    }
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const QImage picture = FirstPicture(strDone[n], folder.filePath(QString("frame%1.png").arg(n)));
+        ASSERT_FALSE(picture.isNull()) << strDone[n].toStdString();
+        const std::vector<QColor> file = Coarse(picture);
+        EXPECT_LT(Distance(file, shown[n]), Distance(file, shown[1 - n]))
+            << "window " << n << "'s file holds its own channel";
+    }
+
+    // Window A again: its finished row, as the component lists it.
+    pDlg->hide();
+    CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    ASSERT_EQ(0, pDlg->Wnd());
+    ASSERT_EQ(1, pTime->RowCount());
+    EXPECT_EQ(nIdA, pTime->RowDownloadId(0));
+    EXPECT_EQ(GXM::QDownloadByTimeWnd::kFinished, pTime->RowState(0));
+    EXPECT_EQ(QString("Finish Downloading"), pTime->RowStateText(0));
+    pDlg->hide();
+}
+
 std::vector<QColor> Coarse(const QImage& picture)
 {
     const QImage small = picture.convertToFormat(QImage::Format_RGB32)

@@ -294,7 +294,7 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
 }
 
-TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRangesInTurn)
+TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRangesAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(PlayCell0());
     QTemporaryDir folder;
@@ -336,27 +336,41 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
     while (pTime->RowCount() > 2)
         pTime->DeleteButton(pTime->RowCount() - 1)->click();
 
-    // Two ranges come one after the other, each into a file of its own.
+    // Two ticked ranges start at once, each under a download id of its own into a file of its own.
     pTime->BeginEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart).toQDateTime());
     pTime->EndEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 10).toQDateTime());
     pTime->BeginEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 15).toQDateTime());
     pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 25).toQDateTime());
+    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(1));
+    EXPECT_FALSE(pTime->IsRowTicked(1)) << "a new range waits for its tick";
+    pTime->RowBox(0)->click();
+    pTime->RowBox(1)->click();
     QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+    const size_t nStreams = Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size();
     ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
-    EXPECT_EQ(QDownloadByTimeWnd::kDownloading, pTime->RowState(0));
-    EXPECT_EQ(QDownloadByTimeWnd::kWaiting, pTime->RowState(1));
-    EXPECT_EQ(QString("Wait for Downloading"), pTime->RowStateText(1));
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(QDownloadByTimeWnd::kWaiting, pTime->RowState(n));
+        EXPECT_EQ(QString("Wait for Downloading"), pTime->RowStateText(n));
+        EXPECT_GE(pTime->RowDownloadId(n), 0);
+    }
+    EXPECT_NE(pTime->RowDownloadId(0), pTime->RowDownloadId(1));
+    EXPECT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, nStreams + 2))
+        << "both streams are asked for before either ends";
     EXPECT_FALSE(pTime->BeginEdit(1)->isEnabled()) << "a waiting range cannot change";
     EXPECT_EQ(-1, pTime->DeleteRow(1));
     EXPECT_EQ(QString("Downloading now,please cancel first"), pTime->StatusText());
     ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 2; }, 120000))
         << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+    QStringList files;
+    for (int n = 0; n < 2; ++n)
+        files << finished[n][1].toString();
+    files.sort();
     for (int n = 0; n < 2; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(0, finished[n][0].toInt());
         EXPECT_EQ(QDownloadByTimeWnd::kFinished, pTime->RowState(n));
         EXPECT_EQ(QString("Finish Downloading"), pTime->RowStateText(n));
-        const QString strFile = finished[n][1].toString();
+        const QString strFile = files[n];
         EXPECT_TRUE(strFile.contains(
             QNoDstDateTime::fromTime_t(kRecordStart + 15 * uint32_t(n)).toString("yyyyMMddhhmmss")))
             << strFile.toStdString();
@@ -411,6 +425,7 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     huge.nEndTime = int32_t(kRecordStart + 30);
     huge.nValue2 = INT32_MAX;
     pTime->SetRecordFiles({huge});
+    pTime->SetRowTicked(0, true);
     EXPECT_EQ(GXM::DownloadByTimeResult::kNoSpace, pTime->StartDownload());
     EXPECT_EQ(QString("Space not Enough!"), pTime->StatusText());
     pDlg->hide();
@@ -421,9 +436,11 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     ASSERT_EQ(1, pTime->AddRow());
     pTime->BeginEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 40).toQDateTime());
     pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 55).toQDateTime());
+    pTime->SetRowTicked(1, true);
     ASSERT_EQ(0, pTime->StartDownload()) << pTime->StatusText().toStdString();
     EXPECT_EQ(QString("No record at this time"), pTime->RowStateText(1));
-    EXPECT_EQ(QDownloadByTimeWnd::kDownloading, pTime->RowState(0));
+    EXPECT_FALSE(pTime->IsRowTicked(1)) << "a range without records is unticked";
+    EXPECT_EQ(QDownloadByTimeWnd::kWaiting, pTime->RowState(0));
     EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(1));
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, nStreams + 1));
 
@@ -435,10 +452,11 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     ASSERT_EQ(1, pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString::number(30 * kRecordKBps),
               pMgr->DownloadingModel()->item(0, GXM::QDownLoadMgrDlg::kColSize)->text());
+    // The fresh row covered the query's day, kept to the query's range by "Download".
     const QString strLogged =
         QString("Download device record by time,record information:[%1_%2]")
-            .arg(QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyy-MM-dd hh:mm:ss"),
-                 QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyy-MM-dd hh:mm:ss"));
+            .arg(QNoDstDateTime::fromTime_t(kRecordStart - 60).toString("yyyy-MM-dd hh:mm:ss"),
+                 QNoDstDateTime::fromTime_t(kRecordStart + 60).toString("yyyy-MM-dd hh:mm:ss"));
     ASSERT_TRUE(live_test::WaitFor([&] { return !Asked(CFLCUOptNotifyRequest::kOperation, "msg1").empty(); }))
         << "the start is logged";
     EXPECT_EQ(strLogged.toStdString(), Asked(CFLCUOptNotifyRequest::kOperation, "msg1").back());
@@ -473,7 +491,8 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     pMgr->DeleteButton()->click();
     EXPECT_FALSE(QFile::exists(strDone));
     EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(0));
-    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(0));
+    EXPECT_EQ(QString("undownloaded"), pTime->RowStateText(0));
+    EXPECT_EQ(-1, pTime->RowDownloadId(0));
     pDlg->hide();
 }
 
@@ -833,20 +852,24 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     const int64_t nStop = Pick(pBar, kRecordStart + 20, &QCutPosMenu::StopAction);
     ASSERT_TRUE(m_pPage->DownloadDlg()->isVisible());
     EXPECT_EQ(0, m_pPage->DownloadDlg()->Wnd());
-    EXPECT_EQ(uint32_t(nStart), Seconds(m_pPage->DownloadDlg()->BeginEdit()));
-    EXPECT_EQ(uint32_t(nStop), Seconds(m_pPage->DownloadDlg()->EndEdit()));
+    QDownloadByTimeWnd* pTime = m_pPage->DownloadDlg()->TimePage();
+    // A row of its own, ticked, with the span cut, beside the day's first row.
+    ASSERT_EQ(2, pTime->RowCount());
+    EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(1)));
+    EXPECT_EQ(uint32_t(nStop), Seconds(pTime->EndEdit(1)));
+    EXPECT_TRUE(pTime->IsRowTicked(1));
+    EXPECT_FALSE(pTime->IsRowTicked(0));
     EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
     EXPECT_FALSE(ColumnHas(pBar, nStart, pBar->MarkColor()));
     EXPECT_EQ(QDownloadByDlg::kTabByTime, m_pPage->DownloadDlg()->Tabs()->currentIndex());
     // A second cut gets a row of its own; the first keeps its span.
     const int64_t nStart2 = Pick(pBar, kRecordStart + 21, &QCutPosMenu::StartAction);
     const int64_t nStop2 = Pick(pBar, kRecordStart + 28, &QCutPosMenu::StopAction);
-    QDownloadByTimeWnd* pTime = m_pPage->DownloadDlg()->TimePage();
-    ASSERT_EQ(2, pTime->RowCount());
-    EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(0)));
-    EXPECT_EQ(uint32_t(nStart2), Seconds(pTime->BeginEdit(1)));
-    EXPECT_EQ(uint32_t(nStop2), Seconds(pTime->EndEdit(1)));
-    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(1));
+    ASSERT_EQ(3, pTime->RowCount());
+    EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(1)));
+    EXPECT_EQ(uint32_t(nStart2), Seconds(pTime->BeginEdit(2)));
+    EXPECT_EQ(uint32_t(nStop2), Seconds(pTime->EndEdit(2)));
+    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(2));
     m_pPage->DownloadDlg()->hide();
 
     // A user below level 1 may not lock: nothing is asked, nothing is sent.
@@ -1155,16 +1178,14 @@ TEST_F(RecordPageTools, OnlyTheTickedRangesDownloadAndUnDownloadStopsThem)
     pTime->EndEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 10).toQDateTime());
     pTime->BeginEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 15).toQDateTime());
     pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 25).toQDateTime());
-    EXPECT_TRUE(pTime->IsRowTicked(0)) << "a new range is ticked";
-    pTime->RowBox(0)->click();
-    pTime->RowBox(1)->click();
-    EXPECT_FALSE(pTime->IsRowTicked(0));
+    EXPECT_FALSE(pTime->IsRowTicked(0)) << "a new range waits for its tick";
+    EXPECT_FALSE(pTime->IsRowTicked(1));
     EXPECT_EQ(-1, pDlg->StartDownload()) << "nothing ticked";
     EXPECT_FALSE(pDlg->IsDownloading());
 
     pTime->RowBox(0)->click();
     ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
-    EXPECT_EQ(QDownloadByTimeWnd::kDownloading, pTime->RowState(0));
+    EXPECT_EQ(QDownloadByTimeWnd::kWaiting, pTime->RowState(0));
     EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(1)) << "the unticked range waits for nothing";
 
     // Nothing ticked: told; the ticked running range: stopped.
