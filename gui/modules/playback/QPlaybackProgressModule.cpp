@@ -213,6 +213,11 @@ void QPlaybackProgressModule::resizeEvent(QResizeEvent* pEvent)
     m_btnAlarmType->raise();
     m_btnAlarmType->setGeometry(146, 20, 23, 15);
     m_pWndScroll->setGeometry(w - 40, 30, 13, 60);
+    // The compact rows reach down over the lower strip: it goes on top, or no click reaches it.
+    m_pTimeScroll->raise();
+    m_btnTimeForward->raise();
+    m_btnTimeBackward->raise();
+    m_pGroupBox->raise();
     UpdateTimeScrollBar();
 }
 

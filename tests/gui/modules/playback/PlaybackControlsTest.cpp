@@ -354,6 +354,45 @@ TEST_F(TimeLine, RangesNeedTheirPictureAndWidenTheScrollRange)
     EXPECT_TRUE(m_line.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-time-line.png"));
 }
 
+// The lower strip under the rows, clicked where an operator clicks: each
+// control gets the click, not the rows that reach down over it.
+TEST_F(TimeLine, TheLowerStripTakesTheMouse)
+{
+    QPixmap green(25, 12);
+    green.fill(Qt::green);
+    m_line.SetRecordTypePixmap(1, green);
+    ASSERT_EQ(0, m_line.AddRecordRange(0, 1, kNoon - 86400 * 3, kNoon - 86400 * 3 + 60));
+    const auto clickOn = [&](QWidget* pControl, QPoint at) {
+        const QPoint inLine = pControl->mapTo(&m_line, at);
+        QWidget* pHit = m_line.childAt(inLine);
+        EXPECT_TRUE(pHit == pControl || pControl->isAncestorOf(pHit))
+            << pControl->objectName().toStdString() << " is covered by "
+            << (pHit != nullptr ? pHit->metaObject()->className() : "nothing");
+        if (pHit != nullptr)
+            QTest::mouseClick(pHit, Qt::LeftButton, {}, pHit->mapFrom(&m_line, inLine));
+    };
+    clickOn(m_line.ZoomInButton(), m_line.ZoomInButton()->rect().center());
+    EXPECT_EQ(49, m_line.ZoomLevel());
+    clickOn(m_line.ZoomOutButton(), m_line.ZoomOutButton()->rect().center());
+    EXPECT_EQ(1, m_line.ZoomLevel());
+    // The slider's track right of its handle pages it up.
+    QSlider* pSlider = m_line.ZoomSlider();
+    clickOn(pSlider, QPoint(pSlider->width() - 2, pSlider->height() / 2));
+    EXPECT_GT(m_line.ZoomLevel(), 1);
+    // At the day's end of the range: the page arrow and the scroll bar's track move the view back.
+    QScrollBar* pScroll = m_line.TimeScrollBar();
+    const int nEnd = pScroll->value();
+    ASSERT_GT(nEnd, 0);
+    clickOn(m_line.PageBackButton(), m_line.PageBackButton()->rect().center());
+    EXPECT_LT(pScroll->value(), nEnd);
+    const int nPaged = pScroll->value();
+    clickOn(pScroll, QPoint(3 * pScroll->height(), pScroll->height() / 2));
+    EXPECT_LT(pScroll->value(), nPaged);
+    const int nBack = pScroll->value();
+    clickOn(m_line.PageForwardButton(), m_line.PageForwardButton()->rect().center());
+    EXPECT_GT(pScroll->value(), nBack);
+}
+
 class EmptyPage : public GXM::QPlayBackBaseDlg {
 public:
     using QPlayBackBaseDlg::QPlayBackBaseDlg;
