@@ -94,7 +94,14 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
     if (m_pDeviceInfo != nullptr)
         m_pDeviceInfo->GetChannelAndDeviceName(pInfo->strCameraId.toUtf8().constData(), channel, device);
     m_pDownloadDlg->SetRecordFiles(QString::fromStdString(device), m_wnds[size_t(nWnd)].files);
-    m_pDownloadDlg->SetQueryTimeRange(m_pQueryEntry->Begin().toTime_t(), m_pQueryEntry->End().toTime_t());
+    // The range the panel last asked for: a centre query reaches a day either side of its day.
+    int64_t nQueryBegin = m_pQueryEntry->QueryBegin();
+    int64_t nQueryEnd = m_pQueryEntry->QueryEnd();
+    if (nQueryBegin <= 0 || nQueryEnd <= nQueryBegin) {
+        nQueryBegin = m_pQueryEntry->Begin().toTime_t();
+        nQueryEnd = m_pQueryEntry->End().toTime_t();
+    }
+    m_pDownloadDlg->SetQueryTimeRange(nQueryBegin, nQueryEnd);
     if (!m_pDownloadDlg->isVisible())
         if (QScreen* pScreen = screen())
             m_pDownloadDlg->move(pScreen->availableGeometry().center() - m_pDownloadDlg->rect().center());

@@ -944,6 +944,56 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 5, pBar->MarkColor()));
 }
 
+// A centre query of a day also finds the records of the day before; a span
+// cut on them is the row's span and downloads, the dialog's times bound by nothing.
+TEST_F(RowMenu, ASpanCutOnTheDayBeforesCentreRecordsIsDownloaded)
+{
+    using GXM::QCutPosMenu;
+    m_sim.SetRecordQueryBody(RecordBody(3, kTwoRecords));
+    Grid()->SelectWnd(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    if (!pEntry->SourceButton(3)->isChecked())
+        pEntry->SourceButton(3)->click();
+    const QDateTime next(QDateTime::fromSecsSinceEpoch(kRecordStart).date().addDays(1), QTime(0, 0));
+    pEntry->BeginEdit()->setDateTime(next);
+    pEntry->EndEdit()->setDateTime(next.addSecs(86399));
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    pEntry->QueryButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+    ASSERT_EQ(2, found[0][1].toInt());
+    ASSERT_EQ(0, m_pPage->PlayRecords(0));
+
+    QTemporaryDir folder;
+    m_pPage->SetDownloadPath(folder.path());
+    QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
+    QDownloadByTimeWnd* pTime = pDlg->TimePage();
+    CellButton(0, GXM::QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ(QDateTime(next.date(), QTime(0, 0)), pTime->BeginEdit(0)->dateTime())
+        << "a new row covers the query's day";
+    EXPECT_EQ(QDateTime(next.date(), QTime(23, 59, 59)), pTime->EndEdit(0)->dateTime());
+    GXM::QPlaybackProgressBar* pBar = ZoomedRow(0);
+    const int64_t nStart = Pick(pBar, kRecordStart + 8, &QCutPosMenu::StartAction);
+    const int64_t nStop = Pick(pBar, kRecordStart + 20, &QCutPosMenu::StopAction);
+    ASSERT_TRUE(pDlg->isVisible());
+    ASSERT_EQ(2, pTime->RowCount());
+    EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(1)));
+    EXPECT_EQ(uint32_t(nStop), Seconds(pTime->EndEdit(1)));
+    ASSERT_TRUE(pTime->IsRowTicked(1));
+    ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
+    EXPECT_GE(pTime->RowDownloadId(1), 0) << "the cut starts, kept to the query's range";
+    EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(1)));
+    const GXM::QDownloadTask* pTask = m_pPage->DownloadMgrDlg()->FindTask(pDlg->FileName());
+    ASSERT_NE(nullptr, pTask);
+    EXPECT_EQ(nStart, pTask->nBegin);
+    EXPECT_EQ(nStop, pTask->nEnd);
+    pTime->SetRowTicked(0, false);
+    pTime->SetRowTicked(1, true);
+    pTime->UnDownloadButton()->click();
+    pDlg->hide();
+}
+
 // Locks the platform holds reach the rows of a page that never made them:
 // the page asks for them with every query of centre records.
 TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
