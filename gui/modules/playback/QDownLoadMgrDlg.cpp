@@ -356,14 +356,8 @@ bool QDownLoadMgrDlg::SetStore(const QString& strPath)
 
 QString QDownLoadMgrDlg::FileExtensionOf(const QString& strChannelId) const
 {
-    DeviceInfo device;
-    if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0)
-        return QStringLiteral("zav");
-    // The maker is a decimal code; maker 2's recorders stream in their own format.
-    bool bNumber = false;
-    const int nMaker = QString::fromStdString(device.m_strManufacturer).trimmed().toInt(&bNumber);
-    return bNumber && nMaker == 2 ? QStringLiteral("hav") : QStringLiteral("zav");
+    // Maker 2's recorders stream in their own format.
+    return MakerOf(strChannelId) == 2 ? QStringLiteral("hav") : QStringLiteral("zav");
 }
 
 QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QString& strDeviceName,
@@ -498,14 +492,32 @@ void QDownLoadMgrDlg::TellState(const QDownloadTask& task, int nId, int nProgres
                                  task.strReason);
 }
 
+int QDownLoadMgrDlg::MakerOf(const QString& strChannelId) const
+{
+    DeviceInfo device;
+    if (m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0)
+        return 0;
+    bool bNumber = false;
+    const int nMaker = QString::fromStdString(device.m_strManufacturer).trimmed().toInt(&bNumber);
+    return bNumber ? nMaker : 0;
+}
+
 int QDownLoadMgrDlg::Begin(QDownloadTask& task)
 {
     const QByteArray file = QFile::encodeName(task.strFile);
     const QByteArray camera = task.strChannelId.toUtf8();
+    const QByteArray channelName = task.strChannelName.toLocal8Bit();
+    const QByteArray deviceName = task.strDeviceName.toLocal8Bit();
     const int nAvi = task.bSaveAsAvi ? 1 : 0;
+    const int nMaker = MakerOf(task.strChannelId);
+    // One file a download: the pieces a cut would make are not listed here.
+    const bool bCutFiles = false;
     if (task.bByFile) {
         RWSdk::PlaybackSourceInfo record;
         record.nSource = task.nSource;
+        // Fetched as a download: the record server sends it as fast as it can, not at the pace of play.
+        record.nPlayType = RWSdk::RWSDK_PLAY_DOWNLOAD;
         snprintf(record.szFileName, sizeof record.szFileName, "%s", task.strRemoteName.toUtf8().constData());
         record.nSsId = task.nSsId;
         snprintf(record.szDiskId, sizeof record.szDiskId, "%s", task.strDiskId.toUtf8().constData());
@@ -513,21 +525,22 @@ int QDownLoadMgrDlg::Begin(QDownloadTask& task)
         record.nBeginTime = task.nBegin;
         record.nEndTime = task.nEnd;
         const int nId = task.nSource == QDownloadTask::kSourceCenter
-                            ? m_pDownload->DownloadCenterStreamByFile(camera.constData(), &record,
-                                                                      file.constData(), task.nTotalKB, 0,
-                                                                      m_pRelay, false, nullptr, nullptr, nAvi)
+                            ? m_pDownload->DownloadCenterStreamByFile(
+                                  camera.constData(), &record, file.constData(), task.nTotalKB, nMaker,
+                                  m_pRelay, bCutFiles, channelName.constData(), deviceName.constData(), nAvi)
                             : m_pDownload->DownloadDeviceStreamByFile(
-                                  camera.constData(), &record, file.constData(), task.nTotalKB, 0, m_pRelay,
-                                  false, nullptr, nullptr, nAvi);
+                                  camera.constData(), &record, file.constData(), task.nTotalKB, nMaker,
+                                  m_pRelay, bCutFiles, channelName.constData(), deviceName.constData(), nAvi);
         return Started(task, nId);
     }
-    const int nId = task.nSource == QDownloadTask::kSourceCenter
-                        ? m_pDownload->DownloadCenterStreamByTime(
-                              camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
-                              m_pRelay, task.nQueryId, false, nullptr, nullptr, nAvi)
-                        : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), task.nBegin, task.nEnd,
-                                                                  file.constData(), task.nTotalKB, 0,
-                                                                  m_pRelay, 1, false, nullptr, nullptr, nAvi);
+    const int nId =
+        task.nSource == QDownloadTask::kSourceCenter
+            ? m_pDownload->DownloadCenterStreamByTime(
+                  camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, nMaker,
+                  m_pRelay, task.nQueryId, bCutFiles, channelName.constData(), deviceName.constData(), nAvi)
+            : m_pDownload->DownloadDeviceStreamByTime(
+                  camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, nMaker,
+                  m_pRelay, 1, bCutFiles, channelName.constData(), deviceName.constData(), nAvi);
     return Started(task, nId);
 }
 
@@ -573,6 +586,8 @@ void QDownLoadMgrDlg::RecordStarted(const QDownloadTask& task)
     record->nSizeKB = task.nTotalKB;
     record->nSaveToAvi = task.bSaveAsAvi ? 1 : 0;
     record->nSsId = task.nSsId;
+    record->nPlayType = task.bByFile ? RWSdk::RWSDK_PLAY_DOWNLOAD : 0;
+    record->nDeviceKind = MakerOf(task.strChannelId);
     std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
     pInfos->m_infos[task.nDownloadId] = record;
 }

@@ -90,6 +90,8 @@ public:
     // Where a finished task's file is: its own path, or, when that is gone,
     // the one its local recording names.
     QString DownloadedPathOf(const QDownloadTask& task) const;
+    // The maker code of the channel's device (a decimal text in its record); 0 when unknown.
+    int MakerOf(const QString& strChannelId) const;
     // "hav" for a channel of a maker-2 device, else "zav".
     QString FileExtensionOf(const QString& strChannelId) const;
     // Where the list is kept across runs (empty: the user's data folder);

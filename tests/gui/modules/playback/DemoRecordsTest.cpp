@@ -15,6 +15,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
@@ -337,6 +338,7 @@ TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
     ASSERT_TRUE(pDlg->isVisible());
     pDlg->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nRecord + 100));
     pDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nRecord + 120));
+    pDlg->TimePage()->SetRowTicked(0, true);
     QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
     pDlg->StartButton()->click();
     ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
@@ -352,6 +354,31 @@ TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
     const int nFrames = std::atoi(out.c_str());
     EXPECT_GT(nFrames, 150) << out;
     EXPECT_LT(nFrames, 400) << out << "; server saw " << m_server.Log();
+
+    // The whole file by file: asked for as a download, which the record server sends at its full pace.
+    GXM::QDownloadByFileWnd* pFiles = pDlg->FilePage();
+    int nRow = -1;
+    const QString strBegin = QDateTime::fromSecsSinceEpoch(nRecord).toString("yyyy-MM-dd hh:mm:ss");
+    for (int n = 0; n < pFiles->Model()->rowCount() && nRow < 0; ++n)
+        if (pFiles->Model()->index(n, GXM::QDownloadByFileModel::kColBegin).data().toString() == strBegin)
+            nRow = n;
+    ASSERT_GE(nRow, 0) << "the played file is listed";
+    pFiles->Model()->SetChecked(nRow, true);
+    const size_t nSeen = m_server.Requests().size();
+    GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
+    const int nDone = pMgr->DownloadedModel()->rowCount();
+    ASSERT_EQ(1, pFiles->DownloadChecked()) << pFiles->StatusLabel()->text().toStdString();
+    ASSERT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        const std::vector<std::string> asked = m_server.Requests();
+        for (size_t n = nSeen; n < asked.size(); ++n)
+            if (asked[n].rfind("PLAY", 0) == 0 && asked[n].find("Speed=full") != std::string::npos)
+                return true;
+        return false;
+    })) << "server saw "
+        << m_server.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pMgr->DownloadedModel()->rowCount() == nDone + 1; }, 120000))
+        << "server saw " << m_server.Log();
 }
 
 // The operator's mouse over a playing cell brings up its tool bar, with the

@@ -881,6 +881,14 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     EXPECT_TRUE(strStarted == "Wait for Downloading" || strStarted == "Downloading")
         << strStarted.toStdString();
     const QString strFile = Only().strFile;
+    {
+        // The stream is fetched as a download, named after its channel and device.
+        const GXM::DownloadInfoMap jobs = m_download.GetDownloadInfos();
+        const auto job = jobs.find(Only().nDownloadId);
+        ASSERT_NE(jobs.end(), job);
+        EXPECT_EQ("yard", job->second->strText1);
+        EXPECT_EQ("dev1", job->second->strText2);
+    }
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
     EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
@@ -1412,13 +1420,16 @@ TEST_F(DownloadMgr, AMakerTwoDevicesRecordingIsNamedHav)
         const char* what;
         const char* channel;
         const char* ext;
+        int maker;  // what a download of the channel passes as its device's maker
     } rows[] = {
-        {"maker 1", "DEV1$1$0$2", "zav"},
-        {"maker 2", "DEV3$1$0$0", "hav"},
-        {"an unknown channel", "DEV9$1$0$0", "zav"},
+        {"maker 1", "DEV1$1$0$2", "zav", 1},
+        {"maker 2", "DEV3$1$0$0", "hav", 2},
+        {"an unknown channel", "DEV9$1$0$0", "zav", 0},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         EXPECT_EQ(row.ext, m_pMgr->FileExtensionOf(row.channel).toStdString()) << row.what;
+        EXPECT_EQ(row.maker, m_pMgr->MakerOf(row.channel)) << row.what;
+    }
     m_pMgr->SetDeviceInfo(nullptr);
 
     // A taken name is numbered with the same extension.
