@@ -388,12 +388,51 @@ int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder, R
     return Start(task, strFolder, eAsk, pStarted);
 }
 
-int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder)
+int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk)
 {
     if (task.strRemoteName.isEmpty() || task.strRemoteName.toUtf8().size() >= 64)
         return -1;
     task.bByFile = true;
-    return Start(task, strFolder, kAskBeforeRepeat, nullptr);
+    return Start(task, strFolder, eAsk, nullptr);
+}
+
+const QDownloadTask* QDownLoadMgrDlg::FindFinishedLike(const QDownloadTask& task) const
+{
+    for (const QDownloadTask& old : m_tasks)
+        if (old.nState == QDownloadTask::kFinished && old.bByFile == task.bByFile &&
+            old.strChannelId == task.strChannelId && old.nSource == task.nSource &&
+            old.nBegin == task.nBegin && old.nEnd == task.nEnd &&
+            (!task.bByFile || old.strRemoteName == task.strRemoteName) && QFileInfo::exists(old.strFile))
+            return &old;
+    return nullptr;
+}
+
+int QDownLoadMgrDlg::RemoveDownloadedItems(const QStringList& files)
+{
+    int nRemoved = 0;
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    for (const QString& strFile : files) {
+        const QDownloadTask* pTask = FindTask(strFile);
+        if (pTask == nullptr || pTask->nState != QDownloadTask::kFinished)
+            continue;
+        if (pInfos != nullptr) {
+            const std::string strLocal = QFile::encodeName(strFile).toStdString();
+            std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
+            for (auto it = pInfos->m_infos2.begin(); it != pInfos->m_infos2.end(); ++it)
+                if (it->second && it->second->strLocalName == strLocal) {
+                    pInfos->m_infos2.erase(it);
+                    break;
+                }
+        }
+        // The new download writes the record afresh, as the old file held it.
+        Forget(strFile);
+        ++nRemoved;
+    }
+    if (nRemoved > 0) {
+        Rebuild();
+        Save();
+    }
+    return nRemoved;
 }
 
 int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk,

@@ -110,7 +110,12 @@ public:
                     QDownloadTask* pStarted = nullptr);
     // The same for one record file of a query (task.bByFile and the file's
     // name, storage and range set).
-    int StartByFile(QDownloadTask task, const QString& strFolder);
+    int StartByFile(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk = kAskBeforeRepeat);
+    // The finished download of the same record whose file is still there; null when none.
+    const QDownloadTask* FindFinishedLike(const QDownloadTask& task) const;
+    // Takes finished downloads off the list before they are fetched again:
+    // their entries, their local recordings and their files. The number removed.
+    int RemoveDownloadedItems(const QStringList& files);
     // Stops what runs, keeping what came of each file, and leaves the component;
     // call before the component goes. The destructor does it too.
     void Detach();

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -252,6 +253,23 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
             bAll = m_pModel->IsChecked(n);
         m_pHeader->SetSectionChecked(QDownloadByFileModel::kColCheck, bAll);
     };
+    // A tick on one of the selected rows ticks (or clears) every selected row.
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
+                if (m_bCopyingTick || topLeft.row() != bottomRight.row() ||
+                    topLeft.column() != QDownloadByFileModel::kColCheck ||
+                    (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
+                    return;
+                QItemSelectionModel* pSelection = m_pTable->selectionModel();
+                if (pSelection == nullptr || !pSelection->isRowSelected(topLeft.row(), QModelIndex()))
+                    return;
+                const bool bChecked = m_pModel->IsChecked(topLeft.row());
+                m_bCopyingTick = true;
+                for (const QModelIndex& row : pSelection->selectedRows())
+                    if (row.row() != topLeft.row())
+                        m_pModel->SetChecked(row.row(), bChecked);
+                m_bCopyingTick = false;
+            });
     connect(m_pModel, &QAbstractItemModel::dataChanged, this, follow);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, follow);
     connect(m_pTable, &QTableView::doubleClicked, this,
@@ -430,13 +448,29 @@ int QDownloadByFileWnd::DownloadChecked()
         PageServicesOf(this).Tell(this, tr("Space not Enough!"));
         return 0;
     }
+    // Files downloaded before: one question for the whole pass.
+    QStringList finished;
+    for (int n = 0; n < m_pModel->rowCount(); ++n)
+        if (m_pModel->IsChecked(n))
+            if (const QDownloadTask* pDone = m_pManager->FindFinishedLike(TaskOfRow(n)))
+                finished << pDone->strFile;
+    bool bAgain = false;
+    if (!finished.isEmpty())
+        bAgain = PageServicesOf(this).Confirm(this, tr("File has been downloaded,redownload or not!"));
+    // Fetched again: the finished entries go first, and with them their old files.
+    if (bAgain)
+        m_pManager->RemoveDownloadedItems(finished);
     int nStarted = 0;
     QString strError;
     for (int n = 0; n < m_pModel->rowCount(); ++n) {
         if (!m_pModel->IsChecked(n))
             continue;
         const QDownloadTask task = TaskOfRow(n);
-        const int nResult = m_pManager->StartByFile(task, m_strFolder);
+        if (!bAgain && m_pManager->FindFinishedLike(task) != nullptr) {
+            m_pModel->SetChecked(n, false);
+            continue;
+        }
+        const int nResult = m_pManager->StartByFile(task, m_strFolder, QDownLoadMgrDlg::kNoRepeatQuestion);
         if (nResult == 0 || nResult == DownloadMgrResult::kResumed) {
             nStarted += nResult == 0 ? 1 : 0;
             m_pModel->SetState(n, QDownloadByFileModel::kWaiting);

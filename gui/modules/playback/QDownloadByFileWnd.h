@@ -146,6 +146,8 @@ private:
     QTableView* m_pTable = nullptr;
     QCheckBoxHeader* m_pHeader = nullptr;
     QDownloadByFileModel* m_pModel = nullptr;
+    // A tick being copied to the other selected rows.
+    bool m_bCopyingTick = false;
     QPushButton* m_pBtnDownload = nullptr;
     QPushButton* m_pBtnUnDownload = nullptr;
     QCheckBox* m_pAvi = nullptr;

@@ -2182,6 +2182,10 @@
             <source>DownLoad Path is not exist!</source>
             <translation>The download folder does not exist and cannot be made!</translation>
         </message>
+        <message>
+            <source>File has been downloaded,redownload or not!</source>
+            <translation>This file has been downloaded. Download it again?</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRecordSpanWnd</name>

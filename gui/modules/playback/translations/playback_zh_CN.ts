@@ -2182,6 +2182,10 @@
             <source>DownLoad Path is not exist!</source>
             <translation>下载路径不存在！</translation>
         </message>
+        <message>
+            <source>File has been downloaded,redownload or not!</source>
+            <translation>文件已下载，是否重新下载？</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRecordSpanWnd</name>

@@ -908,10 +908,56 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     EXPECT_TRUE(wnd.grab().save(QString(KVA_ARTEFACT_DIR) + "/download-by-file.png"));
 
     // Already downloaded: the operator says no, nothing starts.
-    m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Cancel; });
+    int nAsked = 0;
+    m_pBoxes->AnswerWith([&](QMessageBoxEx&) {
+        ++nAsked;
+        return GXM::Answer::Cancel;
+    });
     wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked());
+    EXPECT_EQ(1, nAsked);
     EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
+
+    // A tick on one of the selected rows ticks them all; one that is not selected ticks itself.
+    wnd.Table()->selectRow(0);
+    wnd.Table()->selectionModel()->select(wnd.Model()->index(1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    wnd.Model()->SetChecked(1, true);
+    EXPECT_TRUE(wnd.Model()->IsChecked(0)) << "selected with the row ticked";
+    wnd.Model()->SetChecked(0, false);
+    EXPECT_FALSE(wnd.Model()->IsChecked(1));
+    wnd.Table()->clearSelection();
+    wnd.Model()->SetChecked(1, true);
+    EXPECT_FALSE(wnd.Model()->IsChecked(0));
+    ASSERT_EQ(1, wnd.DownloadChecked());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pMgr->DownloadedModel()->rowCount() == 2; }, 60000))
+        << m_server.Log();
+
+    // Both downloaded: one question for the pass; "yes" takes the finished
+    // entries off the list and fetches both again into the same files.
+    QStringList before;
+    for (const QDownloadTask& task : m_pMgr->Tasks())
+        before << task.strFile;
+    before.sort();
+    nAsked = 0;
+    m_pBoxes->AnswerWith([&](QMessageBoxEx&) {
+        ++nAsked;
+        return GXM::Answer::Ok;
+    });
+    wnd.Model()->SetChecked(0, true);
+    wnd.Model()->SetChecked(1, true);
+    EXPECT_EQ(2, wnd.DownloadChecked());
+    EXPECT_EQ(1, nAsked) << "asked once for both files";
+    EXPECT_EQ(0, m_pMgr->DownloadedModel()->rowCount()) << "the finished entries went";
+    ASSERT_EQ(2, m_pMgr->Tasks().size());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pMgr->DownloadedModel()->rowCount() == 2; }, 60000))
+        << m_server.Log();
+    QStringList after;
+    for (const QDownloadTask& task : m_pMgr->Tasks())
+        after << task.strFile;
+    after.sort();
+    EXPECT_EQ(before, after) << "no second file under a new name";
+    EXPECT_EQ(nStreams + 4, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
 }
 
 TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
