@@ -55,9 +55,21 @@ QString QTypeLabel::Text() const
     return m_pLabel->text();
 }
 
+void QTypeLabel::mousePressEvent(QMouseEvent* pEvent)
+{
+    m_bPressed = true;
+    QWidget::mousePressEvent(pEvent);
+}
+
 void QTypeLabel::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    emit clicked(true);
+    // The popup opens under the mouse on the box's press: the release of that
+    // press lands on a row and would pick it (always the first, "All Record")
+    // and fold the list to its summary. A row is picked by a click of its own.
+    const bool bClick = m_bPressed && rect().contains(pEvent->pos());
+    m_bPressed = false;
+    if (bClick)
+        emit clicked(true);
     QWidget::mouseReleaseEvent(pEvent);
 }
 

@@ -25,10 +25,13 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
 private:
     QLabel* m_pLabel = nullptr;
+    // A press began on this row: only its release is a click.
+    bool m_bPressed = false;
 };
 
 // The record types a record query asks for, kept as a selection mask. The

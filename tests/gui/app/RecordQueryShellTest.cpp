@@ -136,6 +136,16 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
         for (int n = 0; n < pPage->Table()->rowCount(); ++n)
             EXPECT_EQ(QString(row.type), pPage->Table()->item(n, QRecordQueryPage::kColType)->text());
     }
+
+    // The same through the screen: the popup shows every row of the source, and a click there picks it.
+    pPage->SourceBox()->setCurrentIndex(1);
+    QStringList shown;
+    EXPECT_TRUE(rectype_test::ClickShownTypeRow(pPage->RecordTypeBox(), "Video Lost", &shown))
+        << shown.join(", ").toStdString();
+    EXPECT_EQ(QStringList({"All Record", "Time Record", "Move Detection", "Video Lost", "Video Shelter",
+                           "Other Record"}),
+              shown);
+    EXPECT_EQ(16u, pPage->RecordTypeBox()->Mask());
     pModule.reset();
     app.ExitInstance();
 }

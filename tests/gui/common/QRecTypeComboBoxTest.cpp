@@ -1,6 +1,10 @@
 #include "GuiTestSupport.h"
 
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/QSkinPalette.h"
+
+#include <QApplication>
+#include <QFile>
 
 #include <QListWidget>
 #include <QTest>
@@ -31,7 +35,7 @@ bool Click(QRecTypeComboBox& box, const QString& strRow)
         box.hidePopup();
         return false;
     }
-    QTest::mouseRelease(box.TypeList()->itemWidget(box.TypeList()->item(nRow)), Qt::LeftButton);
+    QTest::mouseClick(box.TypeList()->itemWidget(box.TypeList()->item(nRow)), Qt::LeftButton);
     box.hidePopup();
     return true;
 }
@@ -153,6 +157,67 @@ TEST(RecTypeComboBox, CentreTypeNamesByBit)
                                                  {-1, ""}};
     for (const auto& name : names)
         EXPECT_EQ(QString(name.second), QRecTypeComboBox::RecordTypeName(name.first)) << name.first;
+}
+
+}  // namespace
+
+namespace {
+
+// The operator's way: a click on the box opens its popup, whose rows show
+// where the mouse goes; a click on a row there picks it.
+TEST(RecTypeComboBox, ThePopupShowsEveryRowAndAClickOnOnePicksIt)
+{
+    // Styled as the program styles every widget.
+    QString strSheet;
+    for (const char* pszSheet :
+         {"/gui/common/skin/theme/style.qss", "/gui/app/skin/theme/QKVAClient/QKVAClient.qss"}) {
+        QFile file(QString(KVA_SOURCE_DIR) + pszSheet);
+        if (file.open(QIODevice::ReadOnly))
+            strSheet += QString::fromUtf8(file.readAll());
+    }
+    ASSERT_FALSE(strSheet.isEmpty());
+    qApp->setStyleSheet(GXM::QSkinPalette::Fill(strSheet));
+    QWidget page;
+    page.resize(400, 300);
+    auto* pBox = new QRecTypeComboBox(&page);
+    pBox->setGeometry(20, 20, 160, 24);
+    pBox->SetMode(3);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    // A click as the window system delivers it: the press opens the popup
+    // over the box, and the release goes to whatever lies under the mouse then.
+    const QPoint centre = pBox->mapToGlobal(pBox->rect().center());
+    QTest::mousePress(pBox, Qt::LeftButton, {}, pBox->rect().center());
+    QListWidget* pList = pBox->TypeList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, 10000)) << "the popup opens";
+    if (QWidget* pUnder = QApplication::widgetAt(centre))
+        QTest::mouseRelease(pUnder, Qt::LeftButton, {}, pUnder->mapFromGlobal(centre));
+    ASSERT_TRUE(pList->isVisible()) << "the release of the opening click picks nothing";
+    ASSERT_EQ(6, pList->count());
+    // Each row is on screen, inside the popup, one below the other.
+    for (int n = 0; n < pList->count(); ++n) {
+        QWidget* pRow = pList->itemWidget(pList->item(n));
+        ASSERT_NE(nullptr, pRow) << n;
+        EXPECT_TRUE(pRow->isVisible()) << n;
+        EXPECT_GE(pRow->height(), 20) << n;
+        const QRect shown = pList->visualItemRect(pList->item(n));
+        EXPECT_TRUE(shown.top() >= 0 && shown.bottom() <= pList->viewport()->height() &&
+                    pList->viewport()->rect().contains(shown.center()))
+            << "row " << n << " at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height() << " lies outside the popup of " << pList->viewport()->width() << "x"
+            << pList->viewport()->height();
+    }
+    // "Video Lost" picked where it shows.
+    const QRect lost = pList->visualItemRect(pList->item(3));
+    const QPoint at = pList->viewport()->mapToGlobal(lost.center());
+    QWidget* pHit = QApplication::widgetAt(at);
+    ASSERT_NE(nullptr, pHit);
+    QTest::mouseClick(pHit, Qt::LeftButton, {}, pHit->mapFromGlobal(at));
+    pBox->hidePopup();
+    EXPECT_EQ(QRecTypeComboBox::kCenterAll & 16u, pBox->Mask() & 16u);
+    EXPECT_EQ(16u, pBox->Mask()) << "Video Lost alone";
+    EXPECT_EQ(QString("Video Lost"), pBox->currentText());
+    qApp->setStyleSheet(QString());
 }
 
 }  // namespace

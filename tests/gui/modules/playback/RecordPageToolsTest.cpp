@@ -15,6 +15,7 @@
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -579,6 +580,37 @@ TEST(RecordQueryPanel, StartsOnTheSavedSourceWithEveryTypeOfItAndKeepsTheOperato
     GXM::QQueryRecordCtrl last;
     EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceCenter, last.Source());
     write("");
+}
+
+// The panel's record-type box as the operator meets it, styled as the
+// program styles it: its popup shows the source's rows and a click where one
+// shows picks it.
+TEST(RecordQueryPanel, TheRecordTypePopupShowsTheSourcesRowsOnScreen)
+{
+    QString strSheet;
+    for (const char* pszSheet :
+         {"/gui/common/skin/theme/style.qss", "/gui/app/skin/theme/QKVAClient/QKVAClient.qss"}) {
+        QFile file(QString(KVA_SOURCE_DIR) + pszSheet);
+        if (file.open(QIODevice::ReadOnly))
+            strSheet += QString::fromUtf8(file.readAll());
+    }
+    qApp->setStyleSheet(GXM::QSkinPalette::Fill(strSheet));
+    {
+        GXM::QQueryRecordCtrl panel;
+        panel.resize(260, 700);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        if (!panel.SourceButton(GXM::QQueryRecordCtrl::kSourceCenter)->isChecked())
+            panel.SourceButton(GXM::QQueryRecordCtrl::kSourceCenter)->click();
+        QStringList shown;
+        EXPECT_TRUE(rectype_test::ClickShownTypeRow(panel.RecordTypeBox(), "Video Lost", &shown))
+            << shown.join(", ").toStdString();
+        EXPECT_EQ(QStringList({"All Record", "Time Record", "Move Detection", "Video Lost", "Video Shelter",
+                               "Other Record"}),
+                  shown);
+        EXPECT_EQ(std::vector<int32_t>{4}, panel.RecordTypes());
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // The record types chosen are kept under "videotype" as the row of the box's
