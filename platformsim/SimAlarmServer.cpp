@@ -526,18 +526,18 @@ void SimAlarmServer::DemoLoop(int periodMs, int burst, int burstPeriodMs)
 void SimAlarmServer::KeepDemoHistory(int64_t now)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
-    // Oldest first, a report every two minutes up to an hour ago.
+    // Oldest first, a motion report every two minutes up to an hour ago, and
+    // a lost video signal a minute after every third of them.
     for (int n = 0; n < kDemoHistoryCount; ++n) {
         Alarm a;
         a.alarmId = "HIST-" + std::to_string(n + 1);
         a.deviceId = "DEMO-NVR-01";
         a.channel = 1;
-        a.type = n % 3 == 0 ? 1 : 3;
+        a.type = 3;
         a.status = n % 4 == 3 ? 2 : 1;
         a.level = 2;
         a.time = now - 3600 - int64_t(kDemoHistoryCount - n) * 120;
-        a.message =
-            InLanguage(a.type == 1 ? kDemoSources[1].message : kDemoSources[4].message, m_strNameLanguage);
+        a.message = InLanguage(kDemoSources[4].message, m_strNameLanguage);
         a.deviceName = InLanguage(kOfficeRecorder, m_strNameLanguage);
         a.channelName = InLanguage(kCorridor, m_strNameLanguage);
         if (n % 5 == 0) {
@@ -547,6 +547,15 @@ void SimAlarmServer::KeepDemoHistory(int64_t now)
                            m_strNameLanguage);
         }
         m_kept.push_back(a);
+        if (n % 3 == 0) {
+            a.alarmId = "HIST-LOST-" + std::to_string(n / 3 + 1);
+            a.type = 1;
+            a.time += 60;
+            a.message = InLanguage(kDemoSources[1].message, m_strNameLanguage);
+            a.dealMask = 0;
+            a.dealText.clear();
+            m_kept.push_back(a);
+        }
     }
 }
 

@@ -76,7 +76,8 @@ public:
     void AcceptHandlingsOf(const std::string& deviceId);
     std::vector<Alarm> ForeignHandlings();
     // The demo's past day, kept for the history and not reported: the
-    // corridor camera's alarms, more than a page of a history search holds.
+    // corridor camera's motion alarms, more than a page of a history search
+    // holds, and a lost video signal after every third of them.
     static constexpr int kDemoHistoryCount = 620;
     void KeepDemoHistory(int64_t now);
 

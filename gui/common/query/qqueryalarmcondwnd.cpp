@@ -58,7 +58,7 @@ void qqueryalarmcondwnd::FillTypes()
     QIniSettings ini(QAppPaths::SettingsFile());
     const int nLanguage =
         ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    m_pType->addItem(tr("All"), 0);
+    // Only named types: the box has no "every type" item.
     for (int nType : QQueryAlarmCtrl::OfferedAlarmTypes(nLanguage)) {
         const QString strName = QCommon::CovertAlarmNameByType(nType);
         if (!strName.isEmpty())

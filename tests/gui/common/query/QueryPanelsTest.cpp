@@ -4,6 +4,7 @@
 // the search; the local resources of ticked channels come from the local
 // database, narrowed by reason or remark; bad searches are told.
 #include <gtest/gtest.h>
+#include "gui/common/QCommon.h"
 #include "gui/common/query/QQueryAlarmImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QQueryLocalResImp.h"
@@ -219,11 +220,14 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kCorridor, true));
     const int nAsked = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
 
+    // The box starts on its first type, video lost; motion detection narrows to its own alarms.
+    EXPECT_EQ(1, m_panel->TypeBox()->currentData().toInt());
+    m_panel->TypeBox()->setCurrentIndex(m_panel->TypeBox()->findData(3));
     const auto all = SearchAll();
     EXPECT_EQ(0, all.first) << m_panel->StatusText().toStdString();
-    EXPECT_EQ(std::set<std::string>({"R-1", "R-2", "C-1"}), all.second) << "not the unticked channel's";
+    EXPECT_EQ(std::set<std::string>({"R-1", "C-1"}), all.second) << "not the unticked channel's";
     EXPECT_EQ(nAsked + 2, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation)) << "one page per channel";
-    EXPECT_EQ(QString("3 alarm records"), m_panel->StatusText());
+    EXPECT_EQ(QString("2 alarm records"), m_panel->StatusText());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/alarm-query-panel.png"));
 
@@ -660,12 +664,12 @@ TEST(AlarmQueryTypes, TheTypeBoxOffersTheListsTypesButThoseSearchedElsewhere)
     {
         GXM::QQueryAlarmCtrl panel;
         QComboBox* pBox = panel.TypeBox();
-        ASSERT_EQ(6, pBox->count());
-        EXPECT_EQ(0, pBox->itemData(0).toInt()) << "every type first";
-        EXPECT_EQ(326, pBox->itemData(2).toInt());
-        EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(326), pBox->itemText(2));
-        pBox->setCurrentIndex(2);
-        EXPECT_EQ(pBox->itemText(2), pBox->toolTip());
+        ASSERT_EQ(5, pBox->count()) << "the named types alone, no every-type item";
+        EXPECT_EQ(1, pBox->itemData(0).toInt());
+        EXPECT_EQ(326, pBox->itemData(1).toInt());
+        EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(326), pBox->itemText(1));
+        pBox->setCurrentIndex(1);
+        EXPECT_EQ(pBox->itemText(1), pBox->toolTip());
     }
 
     // The shipped lists: both languages list the same types, each with a name the client knows.
@@ -705,6 +709,17 @@ TEST(AlarmQueryConditionWindow, FillsTheTypeTheStateMaskAndTheSource)
 {
     GXM::qqueryalarmcondwnd wnd;
     ASSERT_EQ(6, wnd.StateBox()->count());
+    // The type box holds the named alarm types alone, in their order, the first one chosen.
+    std::vector<int> offered;
+    for (int nType : GXM::QQueryAlarmCtrl::OfferedAlarmTypes(1))
+        if (!GXM::QCommon::CovertAlarmNameByType(nType).isEmpty())
+            offered.push_back(nType);
+    ASSERT_FALSE(offered.empty());
+    ASSERT_EQ(int(offered.size()), wnd.TypeBox()->count());
+    for (int n = 0; n < wnd.TypeBox()->count(); ++n)
+        EXPECT_EQ(offered[size_t(n)], wnd.TypeBox()->itemData(n).toInt()) << n;
+    EXPECT_EQ(-1, wnd.TypeBox()->findData(0)) << "no type 0";
+    EXPECT_EQ(-1, wnd.TypeBox()->findText("All"));
     const struct {
         int nIndex;
         int64_t nMask;

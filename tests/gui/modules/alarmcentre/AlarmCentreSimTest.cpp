@@ -148,6 +148,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     m_centre->Detail()->hide();
     m_centre->OnBtnQueryListClicked();
     EXPECT_EQ(1, m_centre->Pages()->currentIndex());
+    m_centre->History()->SetAlarmType(3);
     QTest::mouseClick(m_centre->History()->QueryButton(), Qt::LeftButton);
     QAlarmTableModel* pHistory = m_centre->History()->Model();
     int nRow = -1;
@@ -234,14 +235,15 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
 
-    // Every type: the plain records, both alarms by their channel (ticked again: an answer unticks it).
+    // A channel's type: the plain records, that alarm by its channel (ticked again: an answer unticks it).
     ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
-    pHistory->SetAlarmType(0);
+    pHistory->SetAlarmType(3);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 2; }))
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 1; }))
         << pHistory->Panel()->StatusText().toStdString();
+    live_test::WaitFor([&] { return false; }, 300);
     const std::vector<std::string> all = ids();
-    EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
+    EXPECT_EQ(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "MOT-7"));
     // Plain records carry no device name, nor always their channel's: both come from the organisation.
     for (int n = 0; n < pRows->rowCount(); ++n) {
@@ -264,6 +266,7 @@ TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
     ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
     QSignalSpy finished(pHistory->Panel(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     const int nAsked = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
+    pHistory->SetAlarmType(3);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
     QAlarmTableModel* pRows = pHistory->Model();
     // A full page waits for the table to be scrolled to its end.
@@ -343,6 +346,7 @@ TEST_F(AlarmCentreSim, PastFiveHundredRowsTheHistoryWaitsForTheScrollAndAnEmptyC
         live_test::WaitFor([&] { return false; }, 300);
         return bShown;
     };
+    pHistory->SetAlarmType(3);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
     ASSERT_TRUE(settle(500));
     EXPECT_EQ(1, asked()) << "a full page waits";
@@ -403,6 +407,7 @@ TEST_F(AlarmCentreSim, TheHistoryFindsTheAlarmsOfTheCarParksDome)
     ASSERT_NE(nullptr, pDome->parent()->parent());
     EXPECT_EQ("001002", pDome->parent()->parent()->GetId()) << "in the car park";
     ASSERT_TRUE(pHistory->SetChannel("DEMO-PTZ-01$1$0$0"));
+    pHistory->SetAlarmType(3);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
     QAlarmTableModel* pRows = pHistory->Model();
     ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() == 1; }))
