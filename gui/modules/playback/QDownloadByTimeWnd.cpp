@@ -152,16 +152,46 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
     LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
 }
 
-QDownloadByTimeWnd::~QDownloadByTimeWnd() = default;
+QDownloadByTimeWnd::~QDownloadByTimeWnd()
+{
+    // Its owner is going too: no one is told of these stops.
+    blockSignals(true);
+    StopEveryWindow();
+}
+
+void QDownloadByTimeWnd::StopEveryWindow()
+{
+    const auto stop = [this](RowData& row) {
+        if (row.nDownloadId < 0 || !IsBusy(row.nState))
+            return;
+        const QString strFile = row.strFile;
+        row.nDownloadId = -1;
+        row.nState = kNew;
+        row.strText = tr("Not Downloaded");
+        row.strFile.clear();
+        if (m_pManager != nullptr)
+            m_pManager->RemoveDownload(strFile);
+    };
+    for (RowData& row : m_data)
+        stop(row);
+    for (auto saved = m_saved.begin(); saved != m_saved.end(); ++saved)
+        for (RowData& row : saved->rows)
+            stop(row);
+}
 
 void QDownloadByTimeWnd::SetComponents(IDownloadComponent* pDownload)
 {
+    // Without the component the page's downloads end, dropping what came.
+    if (pDownload == nullptr)
+        StopEveryWindow();
     m_pDownload = pDownload;
     UpdateButtons();
 }
 
 void QDownloadByTimeWnd::SetManager(QDownLoadMgrDlg* pManager)
 {
+    if (pManager == nullptr)
+        StopEveryWindow();
     m_pManager = pManager;
     UpdateButtons();
 }
@@ -507,12 +537,6 @@ int QDownloadByTimeWnd::StartDownload()
         SetStatus(tr("No record at this time"));
         return -1;
     }
-    for (const RowData& row : m_data) {
-        if (isCandidate(row) && row.nBegin >= row.nEnd) {
-            SetStatus(tr("Time configure Wrong!"));
-            return -1;
-        }
-    }
     const QString strFolder = QDir::fromNativeSeparators(m_pFolder->text().trimmed());
     if (strFolder.isEmpty() || !QDir().mkpath(strFolder)) {
         SetStatus(tr("The folder cannot be made: %1").arg(strFolder));
@@ -524,33 +548,38 @@ int QDownloadByTimeWnd::StartDownload()
     const int64_t nNow = QNoDstDateTime::currentDateTime().toTime_t();
     int64_t nTotalKB = 0;
     std::vector<std::pair<int, int64_t>> starting;
+    // A row whose begin is not before its end is left as it is; one without
+    // recording is unticked. Both are told once the others have started.
+    bool bWrongTime = false;
+    bool bNoRecord = false;
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
         row.bNoRecord = false;
         if (!isCandidate(row))
             continue;
+        if (row.nBegin >= row.nEnd) {
+            bWrongTime = true;
+            continue;
+        }
         const int64_t nEnd = std::min(row.nEnd, nNow);
         int64_t nKB = 0;
         if (!m_files.empty() &&
             (nEnd <= row.nBegin || EstimateRecordSize(m_files, row.nBegin, nEnd, &nKB) != 0 || nKB <= 0)) {
             row.bNoRecord = true;
             row.bTicked = false;
+            bNoRecord = true;
             continue;
         }
         nTotalKB += nKB;
         starting.emplace_back(n, nKB);
     }
-    if (starting.empty()) {
-        ShowRows();
-        SetStatus(tr("No record at this time"));
-        return -1;
-    }
     const QStorageInfo storage(strFolder);
-    if (storage.isValid()) {
+    if (!starting.empty() && storage.isValid()) {
         OnDiskSpaceChangedNotify(quint64(qMax<qint64>(0, storage.bytesAvailable())));
         if (nTotalKB > m_nDiskSpace / 1024) {
             ShowRows();
             SetStatus(tr("Space not Enough!"));
+            PageServicesOf(this).Tell(this, tr("Space not Enough!"));
             return DownloadByTimeResult::kNoSpace;
         }
     }
@@ -570,7 +599,18 @@ int QDownloadByTimeWnd::StartDownload()
         SetStatus(tr("Downloading..."));
     }
     ShowRows();
-    return nStarted > 0 ? 0 : nResult;
+    if (bWrongTime) {
+        SetStatus(tr("Time configure Wrong!"));
+        PageServicesOf(this).Tell(this, tr("Time configure Wrong!"));
+    }
+    if (bNoRecord) {
+        if (!bWrongTime)
+            SetStatus(tr("No record at this time"));
+        PageServicesOf(this).Tell(this, tr("No record at this time"));
+    }
+    if (nStarted > 0)
+        return 0;
+    return nResult != 0 ? nResult : -1;
 }
 
 int QDownloadByTimeWnd::StartRow(int nRow, int64_t nKB)
@@ -629,6 +669,7 @@ int QDownloadByTimeWnd::StopDownload()
     m_pProgress->setValue(0);
     SetStatus(tr("Download stopped"));
     ShowRows();
+    emit sgnDownloadFinished(-1, QString());
     return 0;
 }
 
@@ -804,6 +845,7 @@ void QDownloadByTimeWnd::ClampRowsToQueryRange()
 int QDownloadByTimeWnd::UnDownloadTicked()
 {
     bool bAny = false;
+    bool bStopped = false;
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
         if (!row.bTicked)
@@ -812,8 +854,13 @@ int QDownloadByTimeWnd::UnDownloadTicked()
         if (row.nDownloadId < 0)
             continue;
         // A running download stops and drops what came; a finished one keeps its file.
-        if (IsBusy(row.nState) && m_pManager != nullptr)
-            m_pManager->RemoveDownload(row.strFile);
+        if (IsBusy(row.nState)) {
+            bStopped = true;
+            const QString strFile = row.strFile;
+            row.nDownloadId = -1;
+            if (m_pManager != nullptr)
+                m_pManager->RemoveDownload(strFile);
+        }
         row.nDownloadId = -1;
         row.nState = kNew;
         row.strText = tr("Not Downloaded");
@@ -825,6 +872,10 @@ int QDownloadByTimeWnd::UnDownloadTicked()
         return -1;
     }
     ShowRows();
+    if (bStopped) {
+        SetStatus(tr("Download stopped"));
+        emit sgnDownloadFinished(-1, QString());
+    }
     return 0;
 }
 

@@ -179,6 +179,8 @@ private:
     };
 
     void OnTimeEdited(int nRow);
+    // Stops the running rows of every window, dropping their partial files.
+    void StopEveryWindow();
     int StartRow(int nRow, int64_t nKB);
     // Each row of every window that holds the download, the shown window's first.
     void ForEachRowOf(int nDownloadId, const std::function<void(RowData&, bool bShown)>& apply);

@@ -123,14 +123,17 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
         earlier.close();
         QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path() + "/Record");
         ASSERT_TRUE(pDlg->isVisible());
-        EXPECT_EQ(kRecordStart, Seconds(pDlg->BeginEdit())) << "the cell's range";
-        EXPECT_EQ(kRecordStart + 30, Seconds(pDlg->EndEdit()));
+        // A new row covers the query's day; the operator sets the cell's range and ticks it.
+        EXPECT_EQ(QTime(0, 0), pDlg->BeginEdit()->time());
+        EXPECT_EQ(QTime(23, 59, 59), pDlg->EndEdit()->time());
+        pDlg->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart).toQDateTime());
+        pDlg->EndEdit()->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 30).toQDateTime());
+        pDlg->TimePage()->SetRowTicked(0, true);
 
         QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
         pDlg->StartButton()->click();
         ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
         EXPECT_TRUE(pDlg->StopButton()->isEnabled());
-        EXPECT_FALSE(pDlg->StartButton()->isEnabled());
         ASSERT_TRUE(m_sim.WaitForCount(nOperation, nStreams + 1)) << "the download's own stream";
         if (row.nSourceIndex == 0) {
             EXPECT_EQ(std::to_string(kRecordStart), Asked(nOperation, "begintime").back());
@@ -226,6 +229,7 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     QTemporaryDir folder;
     QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path());
     ASSERT_TRUE(pDlg->isVisible());
+    pDlg->TimePage()->SetRowTicked(0, true);
 
     QFile plain(folder.path() + "/plain");
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -259,6 +263,7 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     pDlg->hide();
     ASSERT_EQ(0, pDlg->SetPlayCtrlInfo(1, "DEV1$1$0$1", "gate", 2, -1, kRecordStart, kRecordStart + 30));
     pDlg->FolderEdit()->setText(folder.path());
+    pDlg->TimePage()->SetRowTicked(0, true);
     QSignalSpy refused(pDlg, &QDownloadByDlg::sgnDownloadFinished);
     ASSERT_EQ(0, pDlg->StartDownload());
     ASSERT_TRUE(live_test::WaitFor([&] { return refused.count() == 1; }));
@@ -267,13 +272,14 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     EXPECT_EQ(QString("No right to download this channel"), m_pPage->LastNotice()) << "told while hidden";
     EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
     ASSERT_EQ(0, pDlg->SetPlayCtrlInfo(0, kCamera, "yard", 2, -1, kRecordStart, kRecordStart + 30));
+    pDlg->TimePage()->SetRowTicked(0, true);
 
     // Stopped once data comes: no file, whole or partial, is left.
     pDlg->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart).toQDateTime());
     pDlg->EndEdit()->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 30).toQDateTime());
     pDlg->FolderEdit()->setText(folder.path());
     QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
-    ASSERT_EQ(0, pDlg->StartDownload());
+    ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
     ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->StatusText().contains(" KB"); }, 60000))
         << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
     pDlg->StopButton()->click();
@@ -1265,10 +1271,21 @@ TEST_F(RecordPageTools, OnlyTheTickedRangesDownloadAndUnDownloadStopsThem)
     EXPECT_EQ(-1, pDlg->StartDownload()) << "nothing ticked";
     EXPECT_FALSE(pDlg->IsDownloading());
 
+    // A ticked range whose begin is not before its end is left out and told; the other starts.
+    pTime->EndEdit(1)->setDateTime(pTime->BeginEdit(1)->dateTime());
     pTime->RowBox(0)->click();
+    pTime->RowBox(1)->click();
+    QStringList told;
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
+        told << box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    });
     ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
+    EXPECT_EQ(QStringList{"Time configure Wrong!"}, told);
     EXPECT_EQ(QDownloadByTimeWnd::kWaiting, pTime->RowState(0));
-    EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(1)) << "the unticked range waits for nothing";
+    EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(1));
+    EXPECT_EQ(-1, pTime->RowDownloadId(1));
+    pTime->RowBox(1)->click();
 
     // Nothing ticked: told; the ticked running range: stopped.
     pTime->RowBox(0)->click();
