@@ -76,7 +76,7 @@ void QDownloadByFileModel::SetState(int nRow, int nState)
 
 int QDownloadByFileModel::State(int nRow) const
 {
-    return nRow >= 0 && size_t(nRow) < m_states.size() ? m_states[size_t(nRow)] : kNone;
+    return nRow >= 0 && size_t(nRow) < m_states.size() ? int(m_states[size_t(nRow)]) : int(kNone);
 }
 
 QString QDownloadByFileModel::StateText(int nState)
