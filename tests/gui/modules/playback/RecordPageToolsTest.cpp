@@ -745,6 +745,18 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
         << pBar->GetChannelBtn()->text().toStdString();
     EXPECT_EQ(QString("Window2"), pLine->Bar(1)->GetChannelBtn()->text());
 
+    // The view holds the records the query found, and the page arrow under the rows moves it.
+    const QNoDstDateTime viewStart = pBar->GetStartTime();
+    EXPECT_LE(viewStart.toTime_t(), kRecordStart);
+    EXPECT_GT(viewStart.addSecs(86400).toTime_t(), kRecordStart + 30);
+    QPushButton* pBack = pLine->PageBackButton();
+    const QPoint at = pBack->mapTo(pLine, pBack->rect().center());
+    QWidget* pHit = pLine->childAt(at);
+    ASSERT_EQ(pBack, pHit) << "the page arrow is not under the rows";
+    QTest::mouseClick(pHit, Qt::LeftButton, {}, pHit->mapFrom(pLine, at));
+    EXPECT_LT(pBar->GetStartTime().toTime_t(), viewStart.toTime_t()) << "a page back in time";
+    pLine->MoveToTime(QNoDstDateTime::fromTime_t(kRecordStart + 15));
+
     // Zoomed in: the records are drawn in their state's colour where they lie, the gaps stay empty.
     pLine->ZoomSlider()->setValue(GXM::QPlaybackProgressModule::kMaxZoom);
     pLine->MoveToTime(QNoDstDateTime::fromTime_t(kRecordStart + 15));
