@@ -228,7 +228,7 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     auto* pButtons = new QHBoxLayout;
     m_pStatus = new QLabel;
     m_pStatus->setTextFormat(Qt::PlainText);
-    m_pBtnDownload = new QPushButton(tr("download"));
+    m_pBtnDownload = new QPushButton(tr("DownLoad"));
     m_pBtnDownload->setMinimumSize(72, 24);
     m_pAvi = new QCheckBox(tr("Save to AVI"));
     m_pAvi->setObjectName("m_ckbtnAVI");

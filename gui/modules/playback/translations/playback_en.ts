@@ -2126,6 +2126,10 @@
     <context>
         <name>GXM::QDownloadByFileWnd</name>
         <message>
+            <source>DownLoad</source>
+            <translation>Download</translation>
+        </message>
+        <message>
             <source>download</source>
             <translation>download</translation>
         </message>
