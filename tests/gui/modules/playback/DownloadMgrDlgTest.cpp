@@ -1660,6 +1660,7 @@ TEST(DownloadByDlg, TheManagersReportsReachTheTimePageThroughTheDialog)
     RWSdk::RecordQueryItem file = File(kRecordStart, kRecordStart + 30, "rec0.dav");
     file.nValue2 = 30;
     dlg.SetRecordFiles("dev1", {file});
+    dlg.TimePage()->SetRowTicked(0, true);
     ASSERT_EQ(0, dlg.StartDownload()) << dlg.StatusText().toStdString();
     ASSERT_TRUE(dlg.IsDownloading());
     const int nId = component.m_nId;
