@@ -33,6 +33,26 @@ namespace {
 const char kEmptyAlarmDocument[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Alarm option=\"15\" />\n";
 
 using srvmdl::InRange;
+
+// The device code and channel index of a source channel: a checkpoint's lane is
+// kept apart from the plain encoder channels, so an encoder record that is not
+// found is looked for among the bay channels.
+bool ReadSourceChannel(DGP::DGroupParser* org, const char* channelId, DGP::ChannelInfo& record,
+                       std::string& device, int& channel)
+{
+    if (org->GetChannelInfo(channelId, record) == 0) {
+        device = record.m_strDevCode;
+        channel = record.m_nChannelIndex;
+        return true;
+    }
+    DGP::BayChannelInfo bay;
+    if (!dynamic_cast<DGP::EncChannelInfo*>(&record) ||
+        org->GetChannelInfoEx(channelId, &bay, sizeof bay) != 0)
+        return false;
+    device = bay.m_strDevCode;
+    channel = bay.m_nChannelIndex;
+    return true;
+}
 }  // namespace
 
 ADSClientSession::ADSClientSession(ADSClientMdl* owner, IRWSDKHost* host,
@@ -194,19 +214,7 @@ int ADSClientSession::ConfirmSource(const char* channelId, int type, std::string
         record.reset(new DGP::DoorCtrlChannelInfo);
     else
         record.reset(new DGP::EncChannelInfo);
-    if (org->GetChannelInfo(channelId, *record) != 0) {
-        // A checkpoint's lane is kept apart from the plain encoder channels.
-        DGP::BayChannelInfo bay;
-        if (!dynamic_cast<DGP::EncChannelInfo*>(record.get()) ||
-            org->GetChannelInfoEx(channelId, &bay, sizeof bay) != 0)
-            return RWSDK_RET_UNKNOW_CHANNEL;
-        device = bay.m_strDevCode;
-        channel = bay.m_nChannelIndex;
-        return 0;
-    }
-    device = record->m_strDevCode;
-    channel = record->m_nChannelIndex;
-    return 0;
+    return ReadSourceChannel(org, channelId, *record, device, channel) ? 0 : RWSDK_RET_UNKNOW_CHANNEL;
 }
 
 int ADSClientSession::HandleConfirmAlarm(RWSDKMessage* msg)
@@ -321,12 +329,14 @@ int ADSClientSession::CheckSource(IRWSDKHost* host, const char* channelId, int t
         default:
             return RWSDK_RET_UNKNOW_CHANNEL;
     }
-    if (org->GetChannelInfo(channelId, *record) != 0)
+    std::string code;
+    int index = 0;
+    if (!ReadSourceChannel(org, channelId, *record, code, index))
         return RWSDK_RET_UNKNOW_CHANNEL;
     if (!fits)
         return RWSDK_RET_ALARMTYPE_NOT_MATCH;
-    device = record->m_strDevCode;
-    channel = record->m_nChannelIndex;
+    device = code;
+    channel = index;
     return 0;
 }
 

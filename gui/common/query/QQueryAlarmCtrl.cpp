@@ -4,6 +4,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/AlarmTypeInfo.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
@@ -19,6 +20,7 @@
 #include "wbl/str/DStr.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QLabel>
@@ -243,12 +245,17 @@ int QQueryAlarmCtrl::Search()
         return -1;
     const QStringList channels = CheckedChannelIds(m_pTree);
     m_ticked = channels;
+    // The same words as every query panel's search.
     if (channels.isEmpty()) {
-        SetStatus(tr("Please select one channel at least!"));
+        SetStatus(QString());
+        PageServicesOf(this).Tell(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"));
         return -1;
     }
     if (channels.size() > kMaxChannels) {
-        SetStatus(tr("Please select %1 channels at most!").arg(kMaxChannels));
+        SetStatus(QString());
+        PageServicesOf(this).Tell(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select 10 channels at most!"));
         return -1;
     }
     const int64_t nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
@@ -300,9 +307,9 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFi
                              std::vector<RWSdk::AlarmInfo> records,
                              std::vector<RWSdk::AlarmInfoEx> deviceRecords)
 {
-    // Every answer unticks its channel, a late one too.
-    if (!strChannelId.isEmpty() && m_pTree->SetItemCheckById(strChannelId.toStdString(), false))
-        m_ticked.removeAll(strChannelId);
+    // An answer leaves its channel ticked: unticked, a failed search lost the
+    // operator's choice, and channels still ticked under a folded device were
+    // searched again unseen.
     // Only the request asked last counts, once: a late answer of an earlier search is dropped.
     if (m_nChannel < 0 || strChannelId != m_pImp->CurrentChannel() || nFirst != m_pImp->FirstNo() ||
         !m_pImp->TakeAnswer(nSequence))

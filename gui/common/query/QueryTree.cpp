@@ -23,6 +23,8 @@ QStringList CheckedChannelIds(const QDeviceTreeWnd* pTree)
 {
     QStringList channels;
     for (TreeItem* pItem : pTree->GetCheckedItems()) {
+        if (pItem == nullptr || !pItem->IsChannel())
+            continue;
         const QString strId = QString::fromStdString(pItem->GetId());
         if (strId.contains('$') && !channels.contains(strId))
             channels << strId;

@@ -4148,16 +4148,6 @@
         </message>
         <message>
             <location line="+0" />
-            <source>Please select one channel at least!</source>
-            <translation>Tick at least one channel in the tree.</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Please select %1 channels at most!</source>
-            <translation>Please select %1 channels at most!</translation>
-        </message>
-        <message>
-            <location line="+0" />
             <source>endtime must bigger than begintime!</source>
             <translation>The end time must be later than the begin time.</translation>
         </message>

@@ -4148,16 +4148,6 @@
         </message>
         <message>
             <location line="+0" />
-            <source>Please select one channel at least!</source>
-            <translation>请至少选择一个通道！</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Please select %1 channels at most!</source>
-            <translation>最多选择%1个通道！</translation>
-        </message>
-        <message>
-            <location line="+0" />
             <source>endtime must bigger than begintime!</source>
             <translation>结束时间必须大于开始时间！</translation>
         </message>

@@ -231,23 +231,21 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/alarm-query-panel.png"));
 
-    // Each channel's answer unticks it.
-    EXPECT_TRUE(GXM::CheckedChannelIds(m_panel->Tree()).isEmpty());
+    // The answers leave the ticks as the operator set them.
+    EXPECT_EQ(QStringList({kReception, kCorridor}), GXM::CheckedChannelIds(m_panel->Tree()));
 
-    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
-    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kCorridor, true));
     m_panel->TypeBox()->setCurrentIndex(m_panel->TypeBox()->findData(1));
     const auto lost = SearchAll();
     EXPECT_EQ(0, lost.first);
     EXPECT_EQ(std::set<std::string>({"R-2"}), lost.second) << "video lost only";
 
-    // The organisation read anew does not tick the answered channels again.
+    // The organisation read anew keeps them ticked.
     QSignalSpy rebuilt(m_panel->Tree(), &GXM::QDeviceTreeWnd::sgnReCreateTree);
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     GXM::CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_tree);
     ASSERT_TRUE(live_test::WaitFor([&] { return rebuilt.count() > 0; }));
-    EXPECT_TRUE(GXM::CheckedChannelIds(m_panel->Tree()).isEmpty());
+    EXPECT_EQ(QStringList({kReception, kCorridor}), GXM::CheckedChannelIds(m_panel->Tree()));
 }
 
 // Alarm hosts and door controllers keep their alarms apart: each of their
@@ -284,28 +282,44 @@ TEST_F(QueryPanels, EachChannelIsAskedForAsItsDeviceKeepsItsAlarms)
 TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());
+    auto boxes = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_panel.get(), boxes);
+    const std::vector<const char*> eleven = {kReception,          kCorridor,           "DEMO-NVR-01$1$0$2",
+                                             "DEMO-NVR-01$1$0$3", "DEMO-IPC-01$1$0$0", "DEMO-IPC-01$1$0$1",
+                                             "DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-NVR-02$1$0$0",
+                                             "DEMO-NVR-02$1$0$1", "DEMO-NVR-02$1$0$2"};
     const struct {
         const char* what;
         std::vector<const char*> ticked;
         int nSpan;
-        const char* text;
+        const char* box;     // the message box the search shows, or none
+        const char* status;  // the panel's own line
     } rows[] = {
-        {"no channel", {}, 3600, "Please select one channel at least!"},
-        {"an empty span", {kReception}, 0, "endtime must bigger than begintime!"},
+        {"no channel", {}, 3600, "Please select one channel at least!", ""},
+        {"eleven channels", eleven, 3600, "Please select 10 channels at most!", ""},
+        {"an empty span", {kReception}, 0, "", "endtime must bigger than begintime!"},
     };
+    const int nAskedBefore = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        for (const char* pszId : {kReception, kCorridor})
-            m_panel->Tree()->SetItemCheckById(pszId, false);
+        for (const QString& strId : GXM::CheckedChannelIds(m_panel->Tree()))
+            m_panel->Tree()->SetItemCheckById(strId.toStdString(), false);
         for (const char* pszId : row.ticked)
             ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(pszId, true));
         const QDateTime now = QDateTime::currentDateTime();
         m_panel->BeginEdit()->setDateTime(now);
         m_panel->EndEdit()->setDateTime(now.addSecs(row.nSpan));
+        const int nBoxes = boxes->Questions().size();
         EXPECT_EQ(-1, m_panel->Search());
-        EXPECT_EQ(QString(row.text), m_panel->StatusText());
+        EXPECT_EQ(QString(row.status), m_panel->StatusText());
+        EXPECT_EQ(QString(row.box),
+                  boxes->Questions().size() > nBoxes ? boxes->Questions().back().strText : QString());
         EXPECT_FALSE(m_panel->IsSearching());
     }
+    EXPECT_EQ(nAskedBefore, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation)) << "nothing asked";
+    for (const QString& strId : GXM::CheckedChannelIds(m_panel->Tree()))
+        m_panel->Tree()->SetItemCheckById(strId.toStdString(), false);
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
 
     // The alarm server stops answering: the watch asks whether to wait on; once
     // more, then no, and the search ends with a reason. A search meanwhile is refused.

@@ -235,7 +235,7 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
 
-    // A channel's type: the plain records, that alarm by its channel (ticked again: an answer unticks it).
+    // A channel's type: the plain records, that alarm by its channel.
     ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
     pHistory->SetAlarmType(3);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
