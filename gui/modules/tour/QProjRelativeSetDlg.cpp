@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "client/components/ITaskComponent.h"
 #include "client/components/TaskRecords.h"
 #include "gui/common/IPageServices.h"
@@ -45,9 +47,9 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_pSpin->setMaximumWidth(48);
     pHead->addWidget(m_pSpin);
     pHead->addWidget(new QLabel(QStringLiteral("%1-%2").arg(1).arg(kMaxSpin), this));
-    auto* pAdd = new QPushButton(tr("Add"), this);
-    pAdd->setObjectName(QStringLiteral("m_btnAdd"));
-    pHead->addWidget(pAdd);
+    m_pAdd = new QPushButton(tr("Add"), this);
+    m_pAdd->setObjectName(QStringLiteral("m_btnAdd"));
+    pHead->addWidget(m_pAdd);
     pLayout->addLayout(pHead);
     m_pContainer = new QThumbContainer(this, 2);
     m_pContainer->SetItemEditable(false);
@@ -67,7 +69,7 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
         connect(pButton, &QPushButton::clicked, this, &QProjRelativeSetDlg::OnBtnClicked);
     }
     pLayout->addLayout(pButtons);
-    connect(pAdd, &QPushButton::clicked, this,
+    connect(m_pAdd, &QPushButton::clicked, this,
             [this] { AddTask(m_pTaskList->currentText(), m_pSpin->text().toInt()); });
     connect(m_pTaskList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int n) {
         if (n >= 0)
@@ -143,8 +145,10 @@ void QProjRelativeSetDlg::OnBtnClicked()
 
 void QProjRelativeSetDlg::SetCtrlEnabled(bool bEnabled)
 {
-    m_btnOK->setEnabled(bEnabled);
-    m_btnCancel->setEnabled(bEnabled);
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_pName, m_pTaskList, m_pSpin, m_pAdd, m_btnOK, m_btnCancel})
+        pWidget->setEnabled(bEnabled);
+    m_pContainer->SetItemsEnabled(bEnabled);
 }
 
 void QProjRelativeSetDlg::SetProjectName(const QString& strName)
@@ -175,7 +179,10 @@ QProjRelativeSetThumb* QProjRelativeSetDlg::MakeCard(const Entry& entry, const Q
 {
     auto* pCard =
         new QProjRelativeSetThumb(m_pContainer->GetThumbWidget(), QProjRelativeSetThumb::ModeItem, 180, 168);
-    // Seconds under a minute still show as a minute; unedited entries keep their seconds.
+    // An entry keeps its stored seconds until its card's spin is edited, and shows
+    // at least a minute: taking the minutes back as seconds would turn 90 s into
+    // 60 s, and a spin under a minute into 0 on a card that can be neither changed
+    // nor removed, only by opening and saving the project.
     pCard->SetTaskInfo(strName, std::max<int>(1, static_cast<int>(entry.item.runtime / 60)));
     TaskInfo info;
     if (!entry.bDeletedTask && m_pTask)

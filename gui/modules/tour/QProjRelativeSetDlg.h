@@ -82,6 +82,7 @@ private:
     QLineEdit* m_pName = nullptr;
     QComboBox* m_pTaskList = nullptr;
     QLineEdit* m_pSpin = nullptr;
+    QPushButton* m_pAdd = nullptr;
     QThumbContainer* m_pContainer = nullptr;
     QLabel* m_pError = nullptr;
 };

@@ -35,6 +35,7 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
+#include "gui/modules/tour/QProjRelativeSetThumb.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
@@ -628,17 +629,34 @@ TEST_F(TourModule, TheModuleShowsOnePageAtATimeAndTheEditorsFollowItsState)
                        static_cast<QWidget*>(pSpin), static_cast<QWidget*>(pDay)})
         EXPECT_EQ(QRect(0, 0, 900, 600), p->geometry()) << p->objectName().toStdString();
 
-    // Lost and back: twice off and once on leaves every page on.
+    // Lost and back: twice off and once on leaves every page on; the spin-time
+    // editor's every field, button and card are off meanwhile.
+    ASSERT_EQ(0, pSpin->NewProject());
+    ASSERT_TRUE(pSpin->AddTask("Pages", 5));
+    const auto spinControls = [&] {
+        std::vector<QWidget*> controls;
+        for (const char* pszName :
+             {"m_lineEditProjName", "m_comboBoxTaskList", "m_lineEditSpinTime", "m_btnAdd", "m_btnCancel"})
+            controls.push_back(pSpin->findChild<QWidget*>(pszName));
+        controls.push_back(pSpin->SaveButton());
+        controls.push_back(pSpin->Card(0));
+        return controls;
+    };
     m_manager->Disable();
     m_manager->Disable();
     EXPECT_FALSE(pView->ImportButton(0)->isEnabled());
     EXPECT_FALSE(pEditor->SaveButton()->isEnabled());
-    EXPECT_FALSE(pSpin->SaveButton()->isEnabled());
     EXPECT_FALSE(pDay->SaveButton()->isEnabled());
+    for (QWidget* pControl : spinControls()) {
+        ASSERT_NE(nullptr, pControl);
+        EXPECT_FALSE(pControl->isEnabled()) << pControl->objectName().toStdString();
+    }
     m_manager->Enable();
     EXPECT_TRUE(pView->ImportButton(0)->isEnabled());
     EXPECT_TRUE(pEditor->SaveButton()->isEnabled());
     EXPECT_TRUE(pDay->CancelButton()->isEnabled());
+    for (QWidget* pControl : spinControls())
+        EXPECT_TRUE(pControl->isEnabled()) << pControl->objectName().toStdString();
     m_manager->Enable();
     EXPECT_FALSE(m_manager->IsDisabled());
 

@@ -347,13 +347,22 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         EXPECT_EQ(10u * 60, stored.back().runtime);
 
         // Opened again, the name is fixed and a name in use is no fault; a second new one with it is.
+        // A spin stored in seconds that are no whole minute shows its minutes and is saved back unchanged.
+        stored.back().runtime = 90;
+        ASSERT_EQ(0, client.m_task->ModifyProject("Rounds", &stored));
         QProjRelativeSetDlg again(client.m_task);
         AttachPageServices(&again, pServices);
         ASSERT_EQ(0, again.LoadProject("Rounds"));
         EXPECT_TRUE(again.findChild<QLineEdit*>("m_lineEditProjName")->isReadOnly());
         ASSERT_EQ(2, again.CardCount());
         EXPECT_EQ(7, again.Card(0)->GetSpinTime());
+        EXPECT_EQ(1, again.Card(1)->GetSpinTime());
         EXPECT_EQ(0, again.Save()) << again.Error().toStdString();
+        stored.clear();
+        ASSERT_EQ(0, client.m_task->LoadProjToInfoList("Rounds", &stored, &nMode));
+        ASSERT_EQ(2u, stored.size());
+        EXPECT_EQ(7u * 60, stored.front().runtime);
+        EXPECT_EQ(90u, stored.back().runtime) << "opening and saving keeps the stored seconds";
         QProjRelativeSetDlg other(client.m_task);
         AttachPageServices(&other, pServices);
         ASSERT_EQ(0, other.NewProject());
