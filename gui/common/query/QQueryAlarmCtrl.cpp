@@ -81,6 +81,7 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     pLayout->addLayout(pForm);
     m_pSearch = new QPushButton(tr("Search"), this);
     m_pSearch->setObjectName(QStringLiteral("m_btnSearch"));
+    m_btnSearch = m_pSearch;
     pLayout->addWidget(m_pSearch);
     m_pStatus = new QLabel(this);
     m_pStatus->setTextFormat(Qt::PlainText);
@@ -281,6 +282,13 @@ int QQueryAlarmCtrl::Search()
     SetStatus(tr("Querying..."));
     emit sgnSearchStarted();
     return 0;
+}
+
+void QQueryAlarmCtrl::SetCtrlEnabled(bool bEnabled)
+{
+    QQueryBaseCtrl::SetCtrlEnabled(bEnabled);
+    m_pBegin->setEnabled(bEnabled);
+    m_pEnd->setEnabled(bEnabled);
 }
 
 int QQueryAlarmCtrl::DeviceKind(const QString& strChannelId) const

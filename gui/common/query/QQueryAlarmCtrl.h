@@ -74,6 +74,9 @@ public:
     QPushButton* GetShowButton() override { return nullptr; }
     QPushButton* GetHideButton() override { return nullptr; }
     void ShowCalendar(bool) override {}
+    // The base's: the search and the period greyed, the tree emptied until the
+    // organisation comes again.
+    void SetCtrlEnabled(bool bEnabled) override;
     void OnBnClickedBtnSearch() override { Search(); }
 
     // Starts a search of the ticked channels; 0 when the first page was asked,

@@ -48,7 +48,7 @@ public slots:
     void OnBtnOk();
 
 private:
-    int m_nSender = Alarm_DealWith_Sender_RealTimeOne;
+    int m_nSender = Alarm_DealWith_Sender_RealTimeBatch;
     int m_eState = Alarm_DealWith_UnProcessed;
     AlarmInfoPtr m_alarm;
     QLabel* m_labelTitle = nullptr;

@@ -186,6 +186,8 @@ void QAlarmManageAlarmQueryDlg::ShowDealWithDlg(int nSender, const AlarmInfoPtr&
         m_pDealWithDlg = new QAlarmManageAlarmDealWithDlgEx(this);
         connect(m_pDealWithDlg, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked, this,
                 &QAlarmManageAlarmQueryDlg::OnDealWithChosen);
+        // Off line it opens greyed like the page.
+        m_pDealWithDlg->SetCtrlEnabled(m_pView->isEnabled());
     }
     m_pDealWithDlg->SetSender(nSender);
     m_pDealWithDlg->SetAlarmInfo(alarm);
@@ -328,7 +330,10 @@ void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<Ala
 
 void QAlarmManageAlarmQueryDlg::SetQueryEnabled(bool bEnable)
 {
-    m_pPanel->SearchButton()->setEnabled(bEnable);
+    m_pView->setEnabled(bEnable);
+    m_pPanel->SetCtrlEnabled(bEnable);
+    if (m_pDealWithDlg)
+        m_pDealWithDlg->SetCtrlEnabled(bEnable);
 }
 
 }  // namespace GXM

@@ -7,12 +7,15 @@
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
+#include "Src/IRWSDKGeneral.h"
 #include "cfl/client/CFLCUQueryAlarm.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/common/query/QueryTree.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
@@ -128,6 +131,27 @@ TEST_F(AlarmHistorySim, ABaysLaneIsSearchedAndItsAlarmsFound)
     ASSERT_EQ(1, pRows->rowCount()) << "the alarm the server keeps for the bay's lane";
     EXPECT_EQ("BAY-LOST-1", pRows->At(0)->m_strAlarmId);
     EXPECT_EQ("DEMO-BAY-01$1$0$0", pRows->At(0)->m_strChnId);
+    EXPECT_EQ("DEMO-BAY-01$1$0$0", Ticked().join(' ').toStdString());
+
+    // Off line the table, the search, the period and the handling dialog are greyed and the tree
+    // emptied; back, the organisation read again brings the tree with the operator's ticks.
+    emit m_pHistory->View()->sgnProcessClicked(0);
+    GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = m_pHistory->DealWithDialog();
+    ASSERT_TRUE(pDeal != nullptr && pDeal->isVisible());
+    GXM::QQueryAlarmCtrl* pPanel = m_pHistory->Panel();
+    const std::vector<QWidget*> greyed = {m_pHistory->View(), pPanel->SearchButton(), pPanel->BeginEdit(),
+                                          pPanel->EndEdit(),  pDeal->OkButton(),      pDeal->TextEdit()};
+    ASSERT_EQ(0, m_centre->Disable());
+    for (QWidget* pWidget : greyed)
+        EXPECT_FALSE(pWidget->isEnabled()) << pWidget->metaObject()->className();
+    EXPECT_EQ(nullptr, m_pTree->FindItemById("DEMO-BAY-01$1$0$0"));
+    ASSERT_EQ(0, m_centre->Enable());
+    for (QWidget* pWidget : greyed)
+        EXPECT_TRUE(pWidget->isEnabled()) << pWidget->metaObject()->className();
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, pGeneral);
+    ASSERT_GT(pGeneral->GetGroup("001", 0, -1), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pTree->FindItemById("DEMO-BAY-01$1$0$0") != nullptr; }));
     EXPECT_EQ("DEMO-BAY-01$1$0$0", Ticked().join(' ').toStdString());
 }
 

@@ -347,6 +347,14 @@ TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesABadIdeaOnSc
     EXPECT_EQ(7, filled.m_nDealState);
     EXPECT_TRUE(filled.m_strDealText.empty());
     EXPECT_EQ(-1, QAlarmManageAlarmDealWithDlgEx().GetDealWithResult(&filled)) << "no alarm held";
+
+    // A fresh dialog confirmed untouched reports sender 0 and the unprocessed state.
+    QAlarmManageAlarmDealWithDlgEx fresh;
+    QSignalSpy confirmed(&fresh, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked);
+    fresh.OkButton()->click();
+    ASSERT_EQ(1, confirmed.count());
+    EXPECT_EQ(Alarm_DealWith_Sender_RealTimeBatch, confirmed[0][0].toInt());
+    EXPECT_EQ(Alarm_DealWith_UnProcessed, confirmed[0][1].toInt());
 }
 
 TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)
