@@ -326,7 +326,7 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfoPtr info)
         if (QScreen* pScreen = screen())
             move(pScreen->availableGeometry().bottomRight() - QPoint(width(), height()));
     }
-    if (parentWidget() && parentWidget()->isMinimized() && !ModalDialogAbove(this)) {
+    if (parentWidget() && parentWidget()->isMinimized() && !DialogInUse(this)) {
         parentWidget()->activateWindow();
         parentWidget()->showNormal();
     }
@@ -412,7 +412,7 @@ void QAlarmLinkCtrl::OnBtnClose()
 
 void QAlarmLinkCtrl::OnShowAlarmLink()
 {
-    if (!ModalDialogAbove(this))
+    if (!DialogInUse(this))
         raise();
 }
 

@@ -149,13 +149,12 @@ QString QAlarmManageBayPicShowDlg::RelativePath(const QString& strPath)
 
 void QAlarmManageBayPicShowDlg::AddBayAlarm(const Alarm_Info& alarm)
 {
-    if (!IsBayAlarmType(alarm.m_nAlarmType))
+    // A full queue takes nothing more, and the alarm does not bring the window up.
+    if (Waiting() >= kMaxWaiting || !IsBayAlarmType(alarm.m_nAlarmType))
         return;
     const bool bShown = isVisible();
     PopUpAlarmWindow(this);
     if (bShown) {
-        while (Waiting() >= kMaxWaiting)
-            m_waiting.pop_front();
         m_waiting.push_back(alarm);
         m_pNum->setText(QString::number(Waiting()));
         return;

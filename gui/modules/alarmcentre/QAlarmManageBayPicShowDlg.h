@@ -22,14 +22,14 @@ namespace GXM {
 class QAlarmManageBayPicShowDlg : public QBmpDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxWaiting = 100;
+    static constexpr int kMaxWaiting = 1001;
     static constexpr int kProbeMs = 3000;
 
     explicit QAlarmManageBayPicShowDlg(QWidget* pParent = nullptr);
     ~QAlarmManageBayPicShowDlg() override;
 
-    // Only vehicle alarm types are taken; at most kMaxWaiting wait, the oldest
-    // giving way to a new one.
+    // Only vehicle alarm types are taken; at most kMaxWaiting wait, and one
+    // that comes to a full queue is left out.
     void AddBayAlarm(const Alarm_Info& alarm);
     void ShowBayAlarm(const Alarm_Info& alarm);
     void ClearBayAlarms();

@@ -86,22 +86,33 @@ TEST(BayPictures, TypesColoursAndPathsAsTheServersName)
         EXPECT_EQ(p.relative, QAlarmManageBayPicShowDlg::RelativePath(p.path)) << p.path;
 }
 
-// Alarms that come while nobody looks wait up to the bound, the oldest giving way.
-TEST(BayPictures, TheWaitingAlarmsAreBoundedAndKeepTheNewest)
+// Alarms that come while nobody looks wait up to the bound; past it new ones are left out.
+TEST(BayPictures, TheWaitingAlarmsAreBoundedAndKeepTheOldest)
 {
     QAlarmManageBayPicShowDlg dlg;
     GXM::Alarm_Info alarm;
     alarm.m_nAlarmType = 321;
+    ASSERT_EQ(1001, QAlarmManageBayPicShowDlg::kMaxWaiting);
     const int nCount = QAlarmManageBayPicShowDlg::kMaxWaiting + 5;
     for (int n = 0; n <= nCount; ++n) {
         alarm.m_strPlateNo = "P" + std::to_string(n);
         dlg.AddBayAlarm(alarm);
     }
     EXPECT_EQ("P0", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the first is shown";
-    EXPECT_EQ(QAlarmManageBayPicShowDlg::kMaxWaiting, dlg.Waiting());
-    EXPECT_EQ(QString::number(QAlarmManageBayPicShowDlg::kMaxWaiting), Label(&dlg, "m_labelNumValue"));
+    EXPECT_EQ(1001, dlg.Waiting());
+    EXPECT_EQ(QString("1001"), Label(&dlg, "m_labelNumValue"));
     dlg.OnBtnNextClicked();
-    EXPECT_EQ("P6", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the five oldest waiting gave way";
+    EXPECT_EQ("P1", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the oldest waiting comes next";
+    EXPECT_EQ(1000, dlg.Waiting());
+    // Room again: the next one waits at the end.
+    alarm.m_strPlateNo = "LAST";
+    dlg.AddBayAlarm(alarm);
+    EXPECT_EQ(1001, dlg.Waiting());
+    for (int n = 0; n < 1000; ++n)
+        dlg.OnBtnNextClicked();
+    EXPECT_EQ("P1001", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the last let in before the bound";
+    dlg.OnBtnNextClicked();
+    EXPECT_EQ("LAST", Label(&dlg, "m_labelCarNOValue").toStdString());
     dlg.OnClose();
 }
 
