@@ -335,13 +335,19 @@ void QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked()
     StopWnd();
 }
 
-void QFAlarmManagePlaybackDlg::OnStreamRunState(int nResult, int nType, int nPlaybackId, int)
+void QFAlarmManagePlaybackDlg::OnStreamRunState(int nResult, int nType, int nPlaybackId, int nStreamSession)
 {
     if (m_nPlayStatus == 0 || nPlaybackId != m_nSession)
         return;
     if (nResult == 0) {
-        if (nType == 304 || nType == 305)
-            m_pCell->SetText(QString());
+        if (nType != 304 && nType != 305)
+            return;
+        // A stream set up under a session of its own feeds the cell's port from now on.
+        if (nStreamSession != m_nSession &&
+            (!m_pRender || m_pRender->BindSession(m_nPort, nStreamSession) != 0))
+            return;
+        m_pCell->SetText(QString());
+        UpdatePlayPauseBtn();
         return;
     }
     WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "record playback %d failed (%d, kind %d)", nPlaybackId,

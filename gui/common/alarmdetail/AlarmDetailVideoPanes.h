@@ -76,6 +76,9 @@ public:
     int OpenRecordFile(const std::string& strCameraId, const RWSdk::RecordQueryItem& file);
     int StopWnd();
     int PlayStatus() const { return m_nPlayStatus; }
+    // The playing record's session and play port; 0 while idle.
+    int Session() const { return m_nSession; }
+    int Port() const { return m_nPort; }
     // Rule and object overlays of records of intelligent-video devices.
     int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     // Toggle the playing record's overlay: 0, -1 when nothing plays.

@@ -195,6 +195,19 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     ASSERT_TRUE(Plays(pBack->Cell())) << pBack->Cell()->Text().toStdString() << "; " << m_records.Log();
     EXPECT_TRUE(m_records.WaitRequest("PLAY", 0)) << m_records.Log();
     const size_t nSeen = m_records.Requests().size();
+    {
+        // The playback component's set-up result under a stream session of its own moves the
+        // cell's port to that session, then clears the request's text.
+        const int nNewSession = pBack->Session() + 1000;
+        pBack->Cell()->SetText(QObject::tr("Video requesting"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(pBack, "OnStreamRunState", Q_ARG(int, 0), Q_ARG(int, 305),
+                                              Q_ARG(int, pBack->Session()), Q_ARG(int, nNewSession)));
+        int nBound = 0;
+        EXPECT_EQ(0, m_render.GetPortBySession(nNewSession, &nBound));
+        EXPECT_EQ(pBack->Port(), nBound);
+        EXPECT_TRUE(pBack->Cell()->Text().isEmpty()) << pBack->Cell()->Text().toStdString();
+        EXPECT_EQ(1, pBack->PlayStatus());
+    }
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-record");
     // The cell menu's overlays: on while playing, switched by their entries, gone with a stop.
     const auto menuState = [&] {
