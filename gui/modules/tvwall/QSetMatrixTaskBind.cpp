@@ -73,14 +73,11 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         PageServicesOf(this).Tell(this, tr("Please select one screen with decoder"));
         return;
     }
-    if (pModel->IsSplitScreen(nScreen)) {
-        pModel->SetScreenSplit(nCount, nScreen);
+    // The clicked screen's decoder decides: it opens windows or splits the screen.
+    const int nAbility = GetScreenWndAbility(m_nCurDevType, m_bCurCombined ? 1 : 0);
+    OpenOrSplit(nAbility, nCount, nScreen);
+    if (nAbility == 1 && pModel->IsSplitScreen(nScreen))
         pModel->SelectScreenWnd(nScreen, 0);
-        m_bModified = true;
-        SendCurScreenIfOnline();
-        return;
-    }
-    ShowOpenResult(CreateNewWindow(nCount, nScreen));
 }
 
 void QSetMatrixTaskDlg::ShowOpenResult(int nResult)

@@ -1040,7 +1040,7 @@ bool QSetMatrixTaskDlg::CheckTaskName(QString& strName)
     if (strName.isEmpty())
         strRefusal = tr("Task name can't be empty");
     else if (strName.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
-        strRefusal = tr("\"&<>' can't exist in task name");
+        strRefusal = tr("&<>'\" can't exist in task name");
     else if (strName.size() > kMaxTaskName)
         strRefusal = tr("Task name should be within 21");
     else if (strName == QObject::tr("Add Task"))

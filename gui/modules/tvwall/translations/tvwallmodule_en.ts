@@ -152,7 +152,7 @@
         <translation>The task name cannot be empty.</translation>
     </message>
     <message>
-        <source>&quot;&amp;&lt;&gt;&apos; can&apos;t exist in task name</source>
+        <source>&amp;&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
         <translation>A task name cannot hold \ % &quot; &amp; &lt; &gt; &apos;</translation>
     </message>
     <message>

@@ -152,7 +152,7 @@
         <translation>任务名称不能为空</translation>
     </message>
     <message>
-        <source>&quot;&amp;&lt;&gt;&apos; can&apos;t exist in task name</source>
+        <source>&amp;&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
         <translation>任务名称不能包含 \ % &quot; &amp; &lt; &gt; &apos;</translation>
     </message>
     <message>

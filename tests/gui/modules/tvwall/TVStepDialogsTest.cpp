@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <functional>
 
+#include "cfl/client/CFLCUMatrixControl.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
@@ -252,6 +253,47 @@ TEST_F(TVWallSim, ASplittingDecodersScreenOffersItsSplitCountsOnly)
             << n;
     EXPECT_FALSE(Editor()->Button("m_btnCustomNum")->isEnabled());
     EXPECT_FALSE(Editor()->AddFrameCheck()->isEnabled());
+}
+
+// A count button on one split screen of a stored task: a change only when the split
+// count changes, and on line the wall is sent the split (code 3) with its count.
+TEST_F(TVWallSim, ACountButtonSplitsTheScreenAndOnLineSendsTheSplitCount)
+{
+    BoxAnswers boxes(*m_services);
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    SelectWnd(2, 0);
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Splits";
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; }));
+    ASSERT_FALSE(Editor()->IsModified());
+    Click("m_btnModelLine");
+    ASSERT_TRUE(Editor()->IsOnline());
+    const auto sent = [&](const char* pszType) {
+        std::vector<std::string> splits;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUMatrixControlRequest::kOperation && r.fields.count("type") &&
+                r.fields.at("type") == pszType)
+                splits.push_back(r.fields.count("splitNum") ? r.fields.at("splitNum") : std::string());
+        return splits;
+    };
+    const size_t nSplits = sent("3").size();
+    const size_t nScreens = sent("1").size();
+    const int nSplit = Model()->GetScreenSplitNum(2);
+    ASSERT_EQ(1, nSplit);
+    Click("m_btnOpenWnd_1");
+    ASSERT_TRUE(live_test::WaitFor([&] { return sent("3").size() == nSplits + 1; }));
+    EXPECT_EQ("1", sent("3").back());
+    EXPECT_FALSE(Editor()->IsModified()) << "the same split is no change";
+    Click("m_btnOpenWnd_4");
+    EXPECT_EQ(4, Model()->GetScreenSplitNum(2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return sent("3").size() == nSplits + 2; }));
+    EXPECT_EQ("4", sent("3").back());
+    EXPECT_TRUE(Editor()->IsModified());
+    EXPECT_EQ(nScreens, sent("1").size()) << "no screen's task is sent for a split";
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 }
 
 TEST(TVStepDialogs, AShortenedButtonKeepsItsWholeTextAndTheOneKeyPanelShowsItsValues)

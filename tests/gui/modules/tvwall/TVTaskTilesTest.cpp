@@ -89,7 +89,7 @@ TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
     pYard->InfoEdit()->setReadOnly(false);
     pYard->InfoEdit()->setText("A&B");
     pYard->OnFinishEditTitle();
-    EXPECT_EQ(QStringList{"\"&<>' can't exist in task name"}, boxes.Texts());
+    EXPECT_EQ(QStringList{"&<>'\" can't exist in task name"}, boxes.Texts());
     EXPECT_EQ("Yard", pYard->InfoText().toStdString());
     pYard->InfoEdit()->setReadOnly(false);
     pYard->InfoEdit()->setText(QString::fromUtf8("Yard 后院"));
