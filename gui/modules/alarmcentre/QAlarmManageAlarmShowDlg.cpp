@@ -171,8 +171,19 @@ void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
     }
 }
 
+int QAlarmManageAlarmShowDlg::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    if (!pDeviceInfo)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    return 0;
+}
+
 void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
+    // Before the log-in handed the device information, and after the release, no alarm is taken.
+    if (!m_pDeviceInfo)
+        return;
     std::vector<AlarmInfoPtr> accepted;
     accepted.reserve(alarms.size());
     for (const AlarmInfoPtr& a : alarms) {
@@ -198,6 +209,7 @@ void QAlarmManageAlarmShowDlg::TakeAlarms(const std::vector<AlarmInfoPtr>& alarm
                 m_paused.pop_front();
         }
         emit sgnUpdatePauseCount(static_cast<int>(m_paused.size()));
+        SendCount();
         return;
     }
     m_nAdded += static_cast<qint64>(alarms.size());
@@ -357,10 +369,17 @@ void QAlarmManageAlarmShowDlg::UpdateCounts()
     m_pCounts->setText(text);
     for (int n = 0; n < 6; ++n)
         m_pLevelNums[n]->setText(QString::number(m_models[n]->UnprocessedCount()));
-    if (nUnprocessed != m_nLastUnprocessed) {
-        m_nLastUnprocessed = nUnprocessed;
-        emit sgnAlarmCountChanged(nUnprocessed);
-    }
+    SendCount();
+}
+
+void QAlarmManageAlarmShowDlg::SendCount()
+{
+    // Held alarms are not handled yet either: the count goes on while the table stands still.
+    const int nCount = UnprocessedCount() + static_cast<int>(m_paused.size());
+    if (nCount == m_nLastSent)
+        return;
+    m_nLastSent = nCount;
+    emit sgnAlarmCountChanged(nCount);
 }
 
 }  // namespace GXM

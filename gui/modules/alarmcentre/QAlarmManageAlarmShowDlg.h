@@ -15,6 +15,7 @@ class QTableView;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class QAlarmManageAlarmDealWithDlgEx;
 class QAlarmManageTableView;
 class QAlarmTableModel;
@@ -31,7 +32,11 @@ public:
 
     explicit QAlarmManageAlarmShowDlg(QWidget* pParent = nullptr);
 
-    // Alarms oldest first. Levels outside 1 to 5 are not taken; an alarm
+    // The table takes alarms while it has the device information; -1 for null
+    // (the one held stays).
+    int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
+    void ResetIDeviceInfoComponent() { m_pDeviceInfo = nullptr; }
+    // Alarms oldest first, none without the device information. Levels outside 1 to 5 are not taken; an alarm
     // without an id gets the number of alarms taken so far as its id. While
     // paused they wait (the newest kPausedLimit).
     void AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
@@ -57,6 +62,7 @@ public:
 signals:
     // The ticked alarms (or the one whose process icon was clicked) with the chosen state and remark.
     void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms, QString strText);
+    // The All tab's unprocessed alarms and those held while paused.
     void sgnAlarmCountChanged(int nUnprocessed);
     // The number of alarms held while paused.
     void sgnUpdatePauseCount(int nHeld);
@@ -76,6 +82,8 @@ private:
     void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
     void OnDealWithChosen(int nSender, int nState, const QString& strText);
     void UpdateCounts();
+    // Sends the count out when it changed.
+    void SendCount();
     // The shown tab's ticks: the header's box, the selected count.
     void UpdateSelection();
 
@@ -94,12 +102,13 @@ private:
     QLabel* m_pHandleNum = nullptr;
     QLabel* m_pSelectNum = nullptr;
     std::deque<AlarmInfoPtr> m_paused;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     qint64 m_nSN[6] = {};
     // Alarms taken so far, held ones too.
     quint64 m_nSerial = 0;
     qint64 m_nDropped = 0;
     qint64 m_nAdded = 0;
-    int m_nLastUnprocessed = -1;
+    int m_nLastSent = -1;
 };
 
 }  // namespace GXM

@@ -248,6 +248,8 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
 
 void QAlarmManageCtrl::SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
 {
+    // The real-time table takes alarms from now on too.
+    m_pShow->SetIDeviceInfoComponent(pDeviceInfo);
     m_pQuery->Panel()->SetDeviceInfo(pDeviceInfo);
     m_pDeviceInfo = pDeviceInfo;
     m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
@@ -283,6 +285,7 @@ int QAlarmManageCtrl::Release()
 {
     // The component calls no listener once removal returns, so what is queued is all that is left.
     m_bListening = false;
+    m_pShow->ResetIDeviceInfoComponent();
     m_pQuery->Panel()->UnInit();
     m_pDetail->Release();
     if (m_pTreeWorker) {

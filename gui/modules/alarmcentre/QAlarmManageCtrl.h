@@ -55,8 +55,8 @@ public:
     // After Init and the log-in: the history's tree from the entity; 0, or -1
     // without an entity or an alarm component.
     int InitHistory(RWSdk::IRWSDKEntity* pEntity);
-    // The device data the history's alarm search reads each channel's device kind from,
-    // and the real-time table its device names.
+    // The device data the history's alarm search reads each channel's device kind from;
+    // the real-time table takes no alarm before it.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
     // What the detail window plays and queries through; 0, or -1 when one is missing.
     // The detail's record page draws the overlays of intelligent-video records.

@@ -20,6 +20,7 @@
 
 #include "Src/msg/AlarmQueryMsg.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
@@ -32,6 +33,18 @@
 namespace {
 
 using namespace GXM;
+
+// The device information the log-in hands the centre, which takes no alarm before it.
+IDeviceInfoComponent* DeviceInfo()
+{
+    static CDeviceInfoOper info;
+    return &info;
+}
+
+void GiveDeviceInfo(QAlarmManageCtrl& centre)
+{
+    centre.SetHistoryDeviceInfo(DeviceInfo());
+}
 
 AlarmLinkInfo Link(const std::string& strId, const std::string& strSource, int nType, int nGrade)
 {
@@ -63,6 +76,7 @@ QString Cell(QAlarmTableModel* pModel, int nRow, int nCol)
 TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     const std::string big(8192, 'x');
     FromWorker(centre, {Link("A1", "D1$1$0$1", 7777, 2), Link("A2", "", 3, 2), Link("A3", big, 3, 1), [&] {
                             AlarmLinkInfo l = Link("A4", "D1$1$0$2", 3, 1);
@@ -107,6 +121,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
 TEST(AlarmIntake, TenThousandAlarmsInASecondKeepTheWindowResponsive)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     ASSERT_TRUE(live_test::Show(centre, 1000, 600));
     std::atomic<bool> bDone{false};
     std::thread worker([&] {
@@ -150,6 +165,7 @@ TEST(AlarmIntake, TenThousandAlarmsInASecondKeepTheWindowResponsive)
 TEST(AlarmIntake, EachLevelKeepsItsNewestAndEvictsByObjectNotId)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     std::vector<AlarmLinkInfo> links;
     // Ids repeat, as serial ids of two servers can: eviction must not take the wrong row.
     for (int n = 1; n <= 1001; ++n)
@@ -183,6 +199,13 @@ AlarmInfoPtr Alarm(const std::string& strId, int nLevel)
 TEST(AlarmIntake, OnlyLevelsOneToFiveAreTakenAndAnAlarmWithoutIdGetsTheSerial)
 {
     QAlarmManageAlarmShowDlg show;
+    // Before the device information nothing is taken, nor counted.
+    AlarmInfoPtr early = Alarm("", 1);
+    show.AddAlarms({early});
+    EXPECT_EQ(0, show.TotalCount());
+    EXPECT_EQ("", early->m_strAlarmId) << "no serial is used up";
+    EXPECT_EQ(-1, show.SetIDeviceInfoComponent(nullptr));
+    ASSERT_EQ(0, show.SetIDeviceInfoComponent(DeviceInfo()));
     const int levels[] = {0, 6, -1, 1000, 2, 3};
     std::vector<AlarmInfoPtr> alarms;
     for (int nLevel : levels)
@@ -218,18 +241,27 @@ TEST(AlarmIntake, OnlyLevelsOneToFiveAreTakenAndAnAlarmWithoutIdGetsTheSerial)
 TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
+    // The count sent out goes on with the held alarms: one shown, then a hundred held.
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendAlarmCount);
+    FromWorker(centre, {Link("SHOWN", "D1$1$0$1", 3, 1)});
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->TotalCount() == 1; }));
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(1, counts.last().at(0).toInt());
     centre.OnRefreshChanged(true);
     std::vector<AlarmLinkInfo> links;
     for (int n = 0; n < 150; ++n)
         links.push_back(Link("P-" + std::to_string(n), "D1$1$0$1", 3, 1));
     FromWorker(centre, links);
     ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Paused() == 100; }));
-    EXPECT_EQ(0, pShow->TotalCount());
+    EXPECT_EQ(1, pShow->TotalCount());
+    EXPECT_EQ(101, counts.last().at(0).toInt()) << "the shown alarm and the hundred held";
     EXPECT_EQ("99+", centre.TabBar()->PauseCount()->text()) << "the tab bar counts what is held";
     EXPECT_TRUE(centre.TabBar()->PauseBox()->isChecked());
     centre.OnRefreshChanged(false);
-    EXPECT_EQ(100, pShow->TotalCount());
+    EXPECT_EQ(101, pShow->TotalCount());
+    EXPECT_EQ(101, counts.last().at(0).toInt());
     EXPECT_EQ("P-149", pShow->Model(0)->At(0)->m_strAlarmId);
     EXPECT_EQ("P-50", pShow->Model(0)->At(99)->m_strAlarmId);
 }
@@ -237,6 +269,7 @@ TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
 TEST(AlarmIntake, LevelButtonsSwitchTheTableAndTheirBadgesCountTheUnprocessed)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     std::vector<AlarmLinkInfo> links;
     for (int n = 0; n < 120; ++n)
         links.push_back(Link("L1-" + std::to_string(n), "D1$1$0$1", 3, 1));
@@ -268,6 +301,7 @@ TEST(AlarmIntake, LevelButtonsSwitchTheTableAndTheirBadgesCountTheUnprocessed)
 TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesABadIdeaOnScreen)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     FromWorker(centre,
                {Link("20", "D1$1$0$1", 3, 1), Link("100", "D1$1$0$1", 3, 1), Link("7", "D1$1$0$1", 3, 1)});
     QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
@@ -374,6 +408,7 @@ TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)
 TEST(AlarmIntake, AConfirmationWithAnUnknownMaskLeavesTheAlarmAsItWas)
 {
     QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
     FromWorker(centre, {Link("C1", "D1$1$0$1", 3, 1)});
     QAlarmTableModel* pAll = centre.RealTime()->Model(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 1; }));
