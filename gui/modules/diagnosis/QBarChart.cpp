@@ -12,8 +12,6 @@
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
 
-#include <cmath>
-
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 
 namespace GXM {
@@ -39,13 +37,19 @@ public:
     }
 };
 
-// The item names on the sample axis; nothing beyond the six.
+// The item names on the sample axis, in the chart's own words; nothing beyond the six.
+const char* const kItemWords[kDiagnoseKindCount] = {
+    QT_TRANSLATE_NOOP("QObject", "hightLight"), QT_TRANSLATE_NOOP("QObject", "lowLight"),
+    QT_TRANSLATE_NOOP("QObject", "colourCast"), QT_TRANSLATE_NOOP("QObject", "contrast"),
+    QT_TRANSLATE_NOOP("QObject", "resolution"), QT_TRANSLATE_NOOP("QObject", "videoLost")};
+
 class ZRQwtScaleDraw : public QwtScaleDraw {
 public:
     QwtText label(double value) const override
     {
         const int n = static_cast<int>(value);
-        return n == value ? QwtText(DiagnoseKindName(n)) : QwtText();
+        return n == value && n >= 0 && n < kDiagnoseKindCount ? QwtText(QObject::tr(kItemWords[n]))
+                                                              : QwtText();
     }
 };
 
@@ -58,9 +62,6 @@ public:
         return static_cast<double>(n) == value ? QwtText(QString::number(n)) : QwtText();
     }
 };
-
-// The least top of the count axis: small counts still read on whole steps.
-constexpr int kZeroTop = 5;
 
 // The bars' colours by sample: high light, low light, colour cast, contrast, resolution, video lost.
 constexpr QRgb kBarColours[] = {0xff9989dc, 0xffd17654, 0xff6469c6, 0xff60a4b2, 0xffd75e80, 0xff89a5dc};
@@ -154,17 +155,12 @@ void QBarChart::setOrientation(int nOrientation, int xMin, int xMax)
         setAxisScale(sampleAxis, 0, 2.0 * xMin, xMin);
     else
         setAxisScale(sampleAxis, xMin - 0.5, xMax + 0.5, 1.0);
-    double top = 0;
-    for (size_t i = 0; i < m_pBars->dataSize(); ++i)
-        for (double value : m_pBars->sample(static_cast<int>(i)).set)
-            top = qMax(top, value);
-    // All zeros: the count axis holds 0 alone; otherwise whole steps with room above the highest bar.
-    const int nMax = static_cast<int>(std::ceil(top));
-    const int nTop = nMax < kZeroTop ? kZeroTop : nMax + (nMax + 4) / 5;
+    // All zeros: the count axis holds 0 alone; otherwise it scales itself to the counts. The
+    // count axis is held, not the left one whatever the bars' direction: lying bars keep their items.
     if (m_bAllZero)
         setAxisScale(valueAxis, 0, 0, 0);
     else
-        setAxisScale(valueAxis, 0, nTop, nTop <= 10 ? 1 : 0);
+        setAxisAutoScale(valueAxis, true);
     axisScaleDraw(sampleAxis)->enableComponent(QwtScaleDraw::Backbone, false);
     axisScaleDraw(sampleAxis)->enableComponent(QwtScaleDraw::Ticks, false);
     axisScaleDraw(valueAxis)->enableComponent(QwtScaleDraw::Backbone, true);

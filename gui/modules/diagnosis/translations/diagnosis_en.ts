@@ -628,6 +628,30 @@
         <source>all</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>hightLight</source>
+        <translation>Too bright</translation>
+    </message>
+    <message>
+        <source>lowLight</source>
+        <translation>Too dark</translation>
+    </message>
+    <message>
+        <source>colourCast</source>
+        <translation>Colour cast</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>Low contrast</translation>
+    </message>
+    <message>
+        <source>resolution</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>videoLost</source>
+        <translation>Video lost</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCalendarCtrlEx</name>

@@ -628,6 +628,30 @@
         <source>all</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>hightLight</source>
+        <translation>过亮</translation>
+    </message>
+    <message>
+        <source>lowLight</source>
+        <translation>过暗</translation>
+    </message>
+    <message>
+        <source>colourCast</source>
+        <translation>偏色</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>对比度低</translation>
+    </message>
+    <message>
+        <source>resolution</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>videoLost</source>
+        <translation>视频丢失</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCalendarCtrlEx</name>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
@@ -20,6 +21,16 @@
 namespace {
 
 using namespace GXM;
+
+// Marks the texts of the general context with its name, so a test reads which context a text came from.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
+    {
+        return qstrcmp(pszContext, "QObject") == 0 ? QStringLiteral("QObject:") + pszSource : QString();
+    }
+};
 
 // Moves the pointer over the canvas, as the mouse would, and answers the tip shown.
 QString TipAt(QBarChart& chart, const QPoint& at)
@@ -39,24 +50,34 @@ TEST(DiagnosisChart, AllZerosHoldTheCountAxisAtZeroAndACountSwitchesItToTheCount
     const QwtScaleDiv zero = chart.axisScaleDiv(QwtPlot::yLeft);
     EXPECT_EQ(0.0, zero.lowerBound());
     EXPECT_EQ(0.0, zero.upperBound()) << "a chart of zeros holds its count axis at 0";
-    // A count switches the axis to the counts, and zeros back again.
+    EXPECT_FALSE(chart.axisAutoScale(QwtPlot::yLeft));
+    // A count lets the axis scale itself to the counts, and zeros hold it again.
     chart.SetCounts({0, 0, 1, 0, 0, 0});
+    EXPECT_TRUE(chart.axisAutoScale(QwtPlot::yLeft));
     EXPECT_GT(chart.axisScaleDiv(QwtPlot::yLeft).upperBound(), 0.0);
     chart.SetCounts({0, 0, 0, 0, 0, 0});
     EXPECT_TRUE(chart.IsAllZero());
+    EXPECT_FALSE(chart.axisAutoScale(QwtPlot::yLeft));
     EXPECT_EQ(0.0, chart.axisScaleDiv(QwtPlot::yLeft).upperBound());
     chart.SetCounts({0, 0, 0, 12, 0, 0});
     EXPECT_FALSE(chart.IsAllZero());
-    EXPECT_GE(chart.axisScaleDiv(QwtPlot::yLeft).upperBound(), 12.0);
+    EXPECT_TRUE(chart.axisAutoScale(QwtPlot::yLeft));
+    chart.replot();
+    EXPECT_EQ(12.0, chart.axisScaleDiv(QwtPlot::yLeft).upperBound()) << "the axis ends at the highest count";
     // Counts are whole: a fractional tick has no label, a whole one its number.
     const QwtScaleDraw* pValues = chart.axisScaleDraw(QwtPlot::yLeft);
     EXPECT_TRUE(pValues->label(2.5).text().isEmpty());
     EXPECT_EQ("3", pValues->label(3.0).text());
-    // The items by name from left to right, nothing beyond them.
+    // The items by name from left to right, in the words of the general context, nothing beyond them.
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
     const QwtScaleDraw* pItems = chart.axisScaleDraw(QwtPlot::xBottom);
+    const char* const words[] = {"hightLight", "lowLight",   "colourCast",
+                                 "contrast",   "resolution", "videoLost"};
     for (int i = 0; i < kDiagnoseKindCount; ++i)
-        EXPECT_EQ(DiagnoseKindName(i), pItems->label(i).text());
+        EXPECT_EQ(QString("QObject:") + words[i], pItems->label(i).text());
     EXPECT_TRUE(pItems->label(6).text().isEmpty());
+    QCoreApplication::removeTranslator(&marking);
     // One sample alone stands in the middle of its axis.
     chart.updateData({QPointF(3, 1)}, 3, 3);
     const QwtScaleDiv one = chart.axisScaleDiv(QwtPlot::xBottom);
