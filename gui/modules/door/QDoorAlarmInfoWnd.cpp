@@ -313,7 +313,12 @@ void QDoorAlarmInfoWnd::OnHandleConfirmAlarmNotify(const AlarmConfirmCopy& confi
 {
     if (confirm.nSequence < 0)
         return;
-    if (!m_tables[TableAll].alarms.contains(confirm.strKey)) {
+    // The all table fills first: an alarm trimmed from it may still stand in its type's table.
+    const int nTypeTable = TypeTable(confirm.nAlarmType);
+    const AlarmTable* pListed = m_tables[TableAll].alarms.contains(confirm.strKey)     ? &m_tables[TableAll]
+                                : m_tables[nTypeTable].alarms.contains(confirm.strKey) ? &m_tables[nTypeTable]
+                                                                                       : nullptr;
+    if (pListed == nullptr) {
         // No row of ours, yet the detail window may still show it.
         m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
                                         AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
@@ -326,8 +331,8 @@ void QDoorAlarmInfoWnd::OnHandleConfirmAlarmNotify(const AlarmConfirmCopy& confi
         return;
     }
     ApplyConfirm(TableAll, confirm);
-    ApplyConfirm(TypeTable(confirm.nAlarmType), confirm);
-    auto it = m_tables[TableAll].alarms.constFind(confirm.strKey);
+    ApplyConfirm(nTypeTable, confirm);
+    auto it = pListed->alarms.constFind(confirm.strKey);
     m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), it->nHandleState, it->strHandleText, 0);
 }
 

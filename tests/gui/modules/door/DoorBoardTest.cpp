@@ -315,6 +315,19 @@ TEST(DoorAlarmList, ReportsGoToAllAndToTheirTypesTable)
     EXPECT_EQ(101, RowsOf(wnd, QDoorAlarmInfoWnd::TableAll));
     EXPECT_EQ(101, RowsOf(wnd, QDoorAlarmInfoWnd::TableTimeOut));
     EXPECT_FALSE(wnd.Alarms(QDoorAlarmInfoWnd::TableAll).contains("T0"));
+
+    // A magnet alarm trimmed from the all table still stands in its own: a confirmation reaches it there.
+    wnd.ClearAlarms();
+    wnd.AddAlarm(DoorReport("MAG", 53));
+    for (int i = 0; i < 200; ++i)
+        wnd.AddAlarm(DoorReport(QString("O%1").arg(i), 45));
+    ASSERT_FALSE(wnd.Alarms(QDoorAlarmInfoWnd::TableAll).contains("MAG"));
+    ASSERT_EQ(1, RowsOf(wnd, QDoorAlarmInfoWnd::TableMagnet));
+    confirm.strKey = "MAG";
+    wnd.HandleConfirmAlarm(confirm);
+    EXPECT_EQ(QDoorAlarmInfoWnd::HandleStateName(1),
+              wnd.Model(QDoorAlarmInfoWnd::TableMagnet)->item(0, 6)->text());
+    EXPECT_EQ(1, wnd.Alarms(QDoorAlarmInfoWnd::TableMagnet).value("MAG").nHandleState);
 }
 
 TEST(DoorAlarmList, CardEventsAskForTheirHolderOnceAndTakeTheAnswer)
