@@ -80,20 +80,14 @@ QVariant DynEnvListModel::data(const QModelIndex& index, int role) const
         case COL_STATUS:
             return GetDynStateName(r.m_nAlarmState, r.m_nSensorCode, r.m_strStatusText, r.m_strUnit,
                                    r.m_fValue, r.m_nLimitType);
-        case COL_DATA: {
-            QString strValue;
-            if (r.m_nSensorCode == 31 || r.m_nSensorCode == 32) {
-                strValue = static_cast<int>(r.m_fValue) != 0
-                               ? QString::number(static_cast<double>(r.m_fValue), 'f', 4)
-                               : QString::number(static_cast<double>(r.m_fValue), 'g', 6);
-            } else {
-                strValue = QString::number(static_cast<double>(r.m_fValue));
-            }
-            // A measured value reads with its unit; a switch's unit only tells its kind.
-            if (IsSwitchSensorCode(r.m_nSensorCode) || r.m_strUnit.isEmpty())
-                return strValue;
-            return strValue + QLatin1Char(' ') + r.m_strUnit;
-        }
+        case COL_DATA:
+            // Temperature and humidity are written out here; every other value goes
+            // as a number, which the view writes in the operator's locale.
+            if (r.m_nSensorCode == 31 || r.m_nSensorCode == 32)
+                return static_cast<int>(r.m_fValue) != 0
+                           ? QString::number(static_cast<double>(r.m_fValue), 'f', 4)
+                           : QString::number(static_cast<double>(r.m_fValue), 'g', 6);
+            return r.m_fValue;
         case COL_TIME:
             return r.m_time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         default:

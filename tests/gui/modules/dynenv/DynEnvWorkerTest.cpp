@@ -345,7 +345,9 @@ TEST(DynEnvList, OneRecordIsCheckedAndKeepsItsMarkWhenNewRowsComeBeforeIt)
 }
 
 // The data column reads a measured value with its unit; a switch's value is bare.
-TEST(DynEnvList, ValuesReadWithTheirUnits)
+// The data column writes temperature and humidity with four decimals, or a
+// fraction as it is; every other value is a number the view writes.
+TEST(DynEnvList, TemperatureAndHumidityAreWrittenOutAndOtherValuesAreNumbers)
 {
     DynEnvDataReportSort store;
     DynEnvListModel model;
@@ -354,12 +356,9 @@ TEST(DynEnvList, ValuesReadWithTheirUnits)
         int code;
         float value;
         const char* unit;
-        const char* text;
-    } cases[] = {{31, 23.5f, "\u2103", "23.5000 \u2103"},
-                 {32, 0.25f, "%", "0.25 %"},
-                 {34, 3.25f, "m/s", "3.25 m/s"},
-                 {68, 1.0f, "2", "1"},
-                 {31, 20.0f, "", "20.0000"}};
+        const char* text;  // the text, or null for a number
+    } cases[] = {{31, 23.5f, "\u2103", "23.5000"}, {32, 0.25f, "%", "0.25"},   {34, 3.2f, "m/s", nullptr},
+                 {68, 1.0f, "2", nullptr},         {31, 20.0f, "", "20.0000"}, {32, -0.5f, "%", "-0.5"}};
     QVector<DynEnvDataReport> batch;
     int n = 0;
     for (const Case& c : cases) {
@@ -370,11 +369,16 @@ TEST(DynEnvList, ValuesReadWithTheirUnits)
     }
     store.AddReports(batch);
     QCoreApplication::processEvents();
-    ASSERT_EQ(5, model.rowCount());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(QString::fromUtf8(cases[i].text),
-                  model.index(i, DynEnvListModel::COL_DATA).data().toString())
-            << cases[i].code;
+    ASSERT_EQ(6, model.rowCount());
+    for (int i = 0; i < 6; ++i) {
+        const QVariant value = model.index(i, DynEnvListModel::COL_DATA).data();
+        if (cases[i].text) {
+            EXPECT_EQ(QString::fromUtf8(cases[i].text), value.toString()) << cases[i].code;
+        } else {
+            EXPECT_EQ(QMetaType::Float, int(value.type())) << cases[i].code;
+            EXPECT_EQ(cases[i].value, value.toFloat()) << cases[i].code;
+        }
+    }
 }
 
 std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> Report(int code, const std::string& channel, double value,
