@@ -7,6 +7,7 @@
 #include "DGP/DGPUtil.h"
 #include "DGP/DGroupParser.h"
 #include "Module/ADSClientMdl.h"
+#include "Module/LaneChannel.h"
 #include "Module/PacketRef.h"
 #include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
@@ -34,25 +35,7 @@ const char kEmptyAlarmDocument[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n
 
 using srvmdl::InRange;
 
-// The device code and channel index of a source channel: a checkpoint's lane is
-// kept apart from the plain encoder channels, so an encoder record that is not
-// found is looked for among the bay channels.
-bool ReadSourceChannel(DGP::DGroupParser* org, const char* channelId, DGP::ChannelInfo& record,
-                       std::string& device, int& channel)
-{
-    if (org->GetChannelInfo(channelId, record) == 0) {
-        device = record.m_strDevCode;
-        channel = record.m_nChannelIndex;
-        return true;
-    }
-    DGP::BayChannelInfo bay;
-    if (!dynamic_cast<DGP::EncChannelInfo*>(&record) ||
-        org->GetChannelInfoEx(channelId, &bay, sizeof bay) != 0)
-        return false;
-    device = bay.m_strDevCode;
-    channel = bay.m_nChannelIndex;
-    return true;
-}
+using srvmdl::ReadChannelOrLane;
 }  // namespace
 
 ADSClientSession::ADSClientSession(ADSClientMdl* owner, IRWSDKHost* host,
@@ -214,7 +197,7 @@ int ADSClientSession::ConfirmSource(const char* channelId, int type, std::string
         record.reset(new DGP::DoorCtrlChannelInfo);
     else
         record.reset(new DGP::EncChannelInfo);
-    return ReadSourceChannel(org, channelId, *record, device, channel) ? 0 : RWSDK_RET_UNKNOW_CHANNEL;
+    return ReadChannelOrLane(org, channelId, *record, device, channel) ? 0 : RWSDK_RET_UNKNOW_CHANNEL;
 }
 
 int ADSClientSession::HandleConfirmAlarm(RWSDKMessage* msg)
@@ -331,7 +314,7 @@ int ADSClientSession::CheckSource(IRWSDKHost* host, const char* channelId, int t
     }
     std::string code;
     int index = 0;
-    if (!ReadSourceChannel(org, channelId, *record, code, index))
+    if (!ReadChannelOrLane(org, channelId, *record, code, index))
         return RWSDK_RET_UNKNOW_CHANNEL;
     if (!fits)
         return RWSDK_RET_ALARMTYPE_NOT_MATCH;

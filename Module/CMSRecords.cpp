@@ -7,6 +7,7 @@
 #include "DGP/ChannelInfo.h"
 #include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
+#include "Module/LaneChannel.h"
 #include "Src/RWSDKTime.h"
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
@@ -92,9 +93,10 @@ int CMSClientMdl::CameraIdOf(const char* channelId, bool fromId, char* cameraId,
     } else {
         DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(kMainParser) : nullptr;
         DGP::EncChannelInfo channel;
-        if (!parser || parser->GetChannelInfo(channelId, channel) != 0)
+        int index = 0;
+        // A checkpoint's lane plays like a camera.
+        if (!srvmdl::ReadChannelOrLane(parser, channelId, channel, device, index))
             return RWSDK_RET_UNKNOW_CHANNEL;
-        device = channel.m_strDevCode;
         channelNo = DGP::GetChnlIdField(channelId, 1);
     }
     snprintf(cameraId, size, "%s$%d", device.c_str(), channelNo);

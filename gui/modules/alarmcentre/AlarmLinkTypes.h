@@ -9,6 +9,8 @@
 
 namespace GXM {
 
+class IDeviceInfoComponent;
+
 // One alarm source of the linkage window: ordered by alarm type, then by id.
 struct AlarmSource_t {
     std::string strSourceId;
@@ -87,5 +89,14 @@ AlarmSourceRecord MakeSourceRecord(const AlarmLinkInfo& alarm);
 // Seconds since 1970; tests set their own clock.
 using LinkClock = std::function<int64_t()>;
 int64_t SystemLinkClock();
+
+// A scheme may link a checkpoint's lane as a video. The organisation keeps the
+// lanes apart from the plain cameras, so these fall back on the lane's record.
+
+// The linked channel's name; false when the organisation holds neither.
+bool LinkedChannelName(IDeviceInfoComponent* pDeviceInfo, const std::string& strChannelId,
+                       std::string& strName);
+// The operator may watch the linked channel live.
+bool MayViewLinkedChannel(IDeviceInfoComponent* pDeviceInfo, const std::string& strChannelId);
 
 }  // namespace GXM

@@ -1,5 +1,7 @@
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
+#include "gui/modules/alarmcentre/AlarmLinkTypes.h"
+
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -297,7 +299,7 @@ int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, in
     cell.info.nStreamType = nStreamType;
     cell.info.nNumber = nNumber;
     const QByteArray id = strChannel.toUtf8();
-    if (nRequestStream != 0 && (!m_pInfo || !m_pInfo->IsRight(id.constData(), 1, 1))) {
+    if (nRequestStream != 0 && !MayViewLinkedChannel(m_pInfo, id.toStdString())) {
         SetNotice(n, tr("No device right"));
         cell.info.nVideoState = 4;
         return -1;

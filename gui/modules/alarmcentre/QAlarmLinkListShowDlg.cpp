@@ -1,5 +1,7 @@
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 
+#include "gui/modules/alarmcentre/AlarmLinkTypes.h"
+
 #include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
@@ -371,10 +373,10 @@ void QAlarmLinkListShowDlg::ShowAlarmLinkInfo(const AlarmSourceRecord* pRecord)
 
 bool QAlarmLinkListShowDlg::ChannelName(const std::string& strChnId, QString& strName)
 {
-    ChannelInfo channel;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetChannelBaseInfo(strChnId.c_str(), channel) != 0)
+    std::string strFound;
+    if (!LinkedChannelName(m_pDeviceInfo, strChnId, strFound))
         return false;
-    strName = Text(channel.m_strName);
+    strName = Text(strFound);
     return true;
 }
 

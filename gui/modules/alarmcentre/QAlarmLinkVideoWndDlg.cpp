@@ -1,5 +1,7 @@
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
 
+#include "gui/modules/alarmcentre/AlarmLinkTypes.h"
+
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -154,7 +156,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
     const int nNumber = std::atoi(device.m_strManufacturer.c_str());
     bool bNoRight = false;
     if (m_pRealMonitorWnd->OpenVideo(strCameraId, 1, nNumber, n, 1) != 0) {
-        if (m_pDeviceInfo->IsRight(id.constData(), 1, 1)) {
+        if (MayViewLinkedChannel(m_pDeviceInfo, id.toStdString())) {
             m_pRealMonitorWnd->CloseVideoByWnd(n);
             PageServicesOf(this).Tell(this, tr("Fail to open link video!"));
             return;

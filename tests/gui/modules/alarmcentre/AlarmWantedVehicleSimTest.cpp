@@ -7,12 +7,19 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "cfl/client/CFLCULogin.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/common/QAlarmManageTableView.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
+#include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimAnprServer.h"
 #include "platformsim/SimPictureServer.h"
@@ -62,6 +69,35 @@ protected:
 
     platformsim::SimAnprServer m_pcs;
     platformsim::SimPictureServer m_pictures;
+};
+
+// The same with the linkage window playing its linked videos, the simulator's
+// media address serving GStreamer's colour bars.
+class WantedVehicleLinkSim : public WantedVehicleSim {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bars.Start());
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        WantedVehicleSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_link->SetVideoComponents(&m_stream, &m_render, m_init->OwnDeviceInfo()));
+    }
+    void TearDown() override
+    {
+        // The window goes before the components it plays through, and they before the SDK.
+        m_link.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        WantedVehicleSim::TearDown();
+    }
+
+    gui_test::BarsServer m_bars;
+    GXM::CRealStreamOperation m_stream;
+    GXM::Render m_render;
 };
 
 }  // namespace
@@ -157,6 +193,43 @@ TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailur
     EXPECT_EQ("DEMO-BAY-01", handled[0].deviceId);
     EXPECT_EQ(1u, handled[0].channel) << "the bay's lane";
     EXPECT_EQ(327u, handled[0].type);
+}
+
+// The wanted vehicle's scheme links the gate's entry lane: the linkage window
+// lists it by name, plays it in its grid, and "Open videos" brings it back
+// once closed.
+TEST_F(WantedVehicleLinkSim, TheLinkageWindowListsAndPlaysTheLaneTheSchemeLinks)
+{
+    GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
+    GXM::QAlarmLinkCellGrid* pGrid = m_link->VideoPanel()->Grid();
+    int nSerial = 200;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        ++nSerial;
+        m_pcs.PushWantedAlarm(Wanted(nSerial, "L" + std::to_string(nSerial)));
+        return live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; },
+                                  1000);
+    })) << "no wanted vehicle brought up the linkage window";
+    QStandardItemModel* pVideos = pList->VideoModel();
+    ASSERT_EQ(1, pVideos->rowCount()) << "the lane the scheme links";
+    EXPECT_EQ("DEMO-BAY-01$1$0$0", pVideos->index(0, 2).data().toString().toStdString());
+    EXPECT_EQ("Gate In", pVideos->index(0, 3).data().toString().toStdString());
+    EXPECT_EQ(0, pList->OutputModel()->rowCount()) << "the scheme switches no output";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideos->index(0, 4).data().toString() == "open success"; }))
+        << pVideos->index(0, 4).data().toString().toStdString() << "; " << pGrid->CellNotice(0).toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5; }, 60000)) << "the lane plays";
+    skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage-wanted-vehicle");
+
+    // Closed by the bar's button and opened again by it.
+    QPushButton* pOpen = m_link->ButtonBar()->OpenVideoButton();
+    ASSERT_EQ("close video", pOpen->text().toStdString());
+    pOpen->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideos->index(0, 4).data().toString() == "close"; }));
+    EXPECT_EQ("open video", pOpen->text().toStdString());
+    pOpen->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideos->index(0, 4).data().toString() == "open success"; }));
+    const int nFrames = pGrid->FrameCount(0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > nFrames + 5; }, 60000))
+        << "the lane plays again";
 }
 
 }  // namespace alarmtest
