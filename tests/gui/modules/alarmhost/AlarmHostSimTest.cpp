@@ -222,6 +222,8 @@ TEST_F(AlarmHostSim, TheBoardShowsTheOrganisationsHostsBeforeAnyClick)
 TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    // A department clicked before the tree's own organisation answer is gone with the tree it was in.
+    ASSERT_TRUE(m_treeBuilds->WaitForFirst());
     ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }))
         << "the tree lists the demo alarm host";
     TreeItem* pHostItem = Find("DEMO-AH-01");
@@ -249,8 +251,16 @@ TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
     const QPoint at = m_page->Board()->Table()->viewport()->mapTo(m_page.get(), zone.center());
     EXPECT_NE(QColor(0x6b, 0x6f, 0x76), before.pixelColor(at)) << "an online zone is not drawn off line";
 
+    // The alarm server tells a client that has just logged in that its hosts are on line: the host
+    // goes off line after that notice, or the notice, later than the push, brings it back on line.
+    ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
     ASSERT_GE(m_sim.PushDeviceStatus("DEMO-AH-01", 2), 1);
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nOffline == 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nOffline == 1; },
+                                   "the host counted off line",
+                                   [&] {
+                                       return "offline " + std::to_string(m_page->Counts().nOffline) +
+                                              ", online " + std::to_string(m_page->Counts().nOnline);
+                                   }));
     EXPECT_EQ(0, m_page->Counts().nOnline);
     EXPECT_EQ(QAlarmHostTitleControlWnd::tr("Offline:%0").arg(1),
               Counter(QAlarmHostTitleControlWnd::BtnOffline));
