@@ -700,8 +700,8 @@ void PlayerAX::StopTimeRecord(const char* path)
     }
     m_timeRecords.clear();
     if (wbl::DWholeFile::Write(path, clip) != 0) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StopTimeRecord:: %s not written, errno[%d]", path,
-                errno);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "fopen failed, errno[%d](find detail about errno in doc like msdn or errno.h)", errno);
     }
 }
 

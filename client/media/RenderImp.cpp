@@ -134,6 +134,9 @@ void RenderImp::Shutdown()
     if (queue) {
         queue->Stop();
     }
+    // The talk-data worker runs only while a capture is open: the players closed
+    // here close their captures, and the last one stops and joins its thread
+    // (the process-wide object itself stays, holding no thread).
     std::vector<std::shared_ptr<PlayerAX>> gone;
     std::lock_guard<std::mutex> lock(m_mutex);
     while (!m_players.empty()) {
@@ -368,7 +371,9 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
     if (mediaType == kMediaPlayback) {
         CheckBufferSize(player, length, port);
         CheckDataEnd(player, port);
-        m_forwarder.Forward(port, data, length);  // unchanged, before any parsing
+        // Parsed ports forward their blocks unchanged, before any parsing; raw-input ports do not forward.
+        if (!player.IsRawInput())
+            m_forwarder.Forward(port, data, length);
     }
     if (mediaType != kMediaTalk) {
         CheckNoVideo(player, port, session);
@@ -613,8 +618,7 @@ int RenderImp::ClosePort(int port, bool keepSession)
         auto bound = std::find_if(m_sessions.begin(), m_sessions.end(),
                                   [&](const std::pair<const int, int>& e) { return e.second == port; });
         if (bound == m_sessions.end()) {
-            m_stats.erase(port);
-            return 7;
+            return 7;  // the statistics go only with a found binding
         }
         m_unpackers.erase(bound->first);
         m_unsupported.erase(bound->first);

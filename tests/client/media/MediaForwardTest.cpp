@@ -48,6 +48,24 @@ bool SeesEof(int fd)
     return false;
 }
 
+// Every byte until the peer closes (empty when it never does).
+std::vector<uint8_t> ReadToEof(int fd)
+{
+    std::vector<uint8_t> got;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        uint8_t buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            return got;
+        got.insert(got.end(), buf, buf + n);
+    }
+    return got;
+}
+
 struct States {
     static int OnMsg(int, const GXM::RenderMsg* msg, void* user)
     {
@@ -199,28 +217,39 @@ TEST(MediaForward, APeerThatGoesAwayDropsTheSession)
     EXPECT_EQ(-1, forwarder.SendForwardSpeed("127.0.0.1", 1.0f, 121, &States::OnMsg, &states));
 }
 
-TEST(MediaForward, PlaybackBlocksOfTheDataPathAreForwarded)
+// Parsed ports forward their playback blocks; raw-input ports forward nothing.
+TEST(MediaForward, PlaybackBlocksOfParsedPortsAreForwarded)
 {
     GXM::Render render;
     ASSERT_TRUE(render.Init());
-    kva_test::Listener data;
-    int port = 0;
-    ASSERT_EQ(0, render.OpenPortAndBind(1, 0, 77, &port, true));
-    States states;
-    ASSERT_EQ(0, render.StartForward(port, "127.0.0.1", data.Port(), &States::OnMsg, &states, 1));
-    const int fd = data.Accept(30000);
-    ASSERT_GE(fd, 0);
     GXM::MediaDataCallBack cb = render.GetDataCallback();
     const std::vector<uint8_t> block = Block(1000);
-    cb(77, 1, nullptr, 0, block.data(), int(block.size()), &render);  // live: not forwarded
-    cb(77, 2, nullptr, 0, block.data(), int(block.size()), &render);  // playback
-    std::vector<uint8_t> got = ReadExactly(fd, 1020);
-    ASSERT_EQ(1020u, got.size());
-    EXPECT_TRUE(std::equal(block.begin(), block.end(), got.begin() + 20));
-    render.StopForward(port);
-    EXPECT_TRUE(SeesEof(fd)) << "and nothing more came before the close";
-    close(fd);
-    EXPECT_EQ(0, render.ClosePort(port, false));
+    const struct {
+        const char* what;
+        bool raw;
+    } cases[] = {{"parsed", false}, {"raw input", true}};
+    int session = 77;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kva_test::Listener data;
+        int port = 0;
+        ASSERT_EQ(0, render.OpenPortAndBind(1, 0, ++session, &port, c.raw));
+        States states;
+        ASSERT_EQ(0, render.StartForward(port, "127.0.0.1", data.Port(), &States::OnMsg, &states, 1));
+        const int fd = data.Accept(30000);
+        ASSERT_GE(fd, 0);
+        cb(session, 1, nullptr, 0, block.data(), int(block.size()), &render);  // live: not forwarded
+        cb(session, 2, nullptr, 0, block.data(), int(block.size()), &render);  // playback
+        if (!c.raw) {
+            std::vector<uint8_t> got = ReadExactly(fd, 1020);
+            ASSERT_EQ(1020u, got.size());
+            EXPECT_TRUE(std::equal(block.begin(), block.end(), got.begin() + 20));
+        }
+        render.StopForward(port);
+        EXPECT_EQ(0u, ReadToEof(fd).size()) << "nothing more came before the close";
+        close(fd);
+        EXPECT_EQ(0, render.ClosePort(port, false));
+    }
 }
 
 }  // namespace

@@ -82,8 +82,11 @@ TEST_F(RenderPorts, SessionBindingRules)
     ASSERT_EQ(m_render.GetPortBySession(3, &port), 0);
     EXPECT_EQ(port, a);
     EXPECT_EQ(m_render.ClosePort(b, false), 7);
+    double kbps = -1;
+    EXPECT_EQ(m_render.GetBitRate(b, &kbps), 0) << "a port without binding keeps its statistics";
     EXPECT_EQ(m_render.ClosePort(a, false), 0);
     EXPECT_EQ(m_render.GetPortBySession(3, &port), 6);
+    EXPECT_EQ(m_render.GetBitRate(a, &kbps), 5) << "they go with the binding";
 }
 
 TEST_F(RenderPorts, DataForAKeptSessionOfAClosedPortIsRefused)

@@ -2,10 +2,13 @@
 // and the device's audio that the talk port receives, played through the sound layer.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -86,6 +89,37 @@ protected:
     GXM::Render m_render;
     Packets m_packets;
 };
+
+// Threads of this process that carry the name.
+int ThreadsNamed(const std::string& name)
+{
+    int n = 0;
+    DIR* dir = opendir("/proc/self/task");
+    if (dir == nullptr)
+        return -1;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream comm(std::string("/proc/self/task/") + e->d_name + "/comm");
+        std::string text;
+        if (std::getline(comm, text) && text == name)
+            ++n;
+    }
+    closedir(dir);
+    return n;
+}
+
+TEST_F(TalkCapture, ShuttingTheRenderDownStopsTheTalkDataWorker)
+{
+    int port = 0;
+    ASSERT_EQ(m_render.OpenTalkPort(1, &port, false, nullptr, nullptr), 0);
+    ASSERT_EQ(m_render.SetTalkDataCallBack(99, &Packets::OnPacket, &m_packets), 0);
+    ASSERT_EQ(m_render.OpenAudioCapture(99, 4, 16, 8000), 1);
+    ASSERT_TRUE(player_test::PollUntil([&] { return m_packets.PayloadBytes() > 0; }, 60000));
+    EXPECT_EQ(1, ThreadsNamed("talkdata"));
+    m_render.UnInit();  // the capture still open
+    EXPECT_EQ(0, ThreadsNamed("talkdata"));
+}
 
 std::vector<uint8_t> Decode(const std::vector<std::string>& input, const std::vector<uint8_t>& bytes)
 {
