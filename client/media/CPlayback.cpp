@@ -71,6 +71,7 @@ int CPlayback::Init(RWSdk::IRWSDKEntity* entity, void*, int downloadMode)
     }
     m_pPlayback = playback;
     m_pGeneral = general;
+    m_queue.SetListen(this);
     m_queue.Start();
     return 0;
 }
@@ -612,14 +613,21 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
             filter = t->second;
         }
     }
-    if (!series) {
+    if (!series && (entry.nKind == kDevice || entry.nKind == kCentre)) {
         CloseStream(entry.nPlaybackId);
-        if (entry.nKind == kDevice || entry.nKind == kCentre)
-            return PostOver(session, entry.nPlaybackId, entry.nKind);
-        return 0;
+        WBL_LOG(
+            kLogModule, wbl::DPrintLog::LEVEL_INFO,
+            entry.nKind == kDevice ? "OnPlayBackDataOver of device stream" : "the link file played is over");
+        return PostOver(session, entry.nPlaybackId, entry.nKind);
     }
-    if (series->nSourceType != kCentre)
-        return entry.nQueryId == -1 ? 0 : PlaybackResult::kMissing;
+    if (!series || series->nSourceType != kCentre) {
+        // A series of another source, or an entry of another kind.
+        if (entry.nQueryId == -1)
+            return 0;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnPlayBackDataOver:: m_nRcdSrcType = %d",
+                series ? series->nSourceType : entry.nKind);
+        return PlaybackResult::kMissing;
+    }
 
     int64_t begin = entry.nBegin;
     int64_t end = entry.nEnd;

@@ -16,6 +16,12 @@ CPlaybackMessageQueue::~CPlaybackMessageQueue()
     Stop();
 }
 
+void CPlaybackMessageQueue::SetListen(CPlayback* component)
+{
+    WBL_LOG("media", wbl::DPrintLog::LEVEL_INFO, "SetListen:: set playback listen = %p",
+            static_cast<void*>(component));
+}
+
 int CPlaybackMessageQueue::Start()
 {
     return m_queue.Start();
@@ -126,7 +132,7 @@ void CPlaybackMessageQueue::Handle(wbl::DMessage* msg)
         case kPbDownloadDataOver:
             if (connect)
                 for (const auto& l : m_listeners)
-                    l.first->OnPlaybackSessionOver(connect->nSession, connect->nPlaybackId, l.first);
+                    l.first->OnDownloadDataOver(connect->nSession, connect->nPlaybackId, l.first);
             return;
         case kPbDataOver:
             if (callback) {

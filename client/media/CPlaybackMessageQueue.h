@@ -19,6 +19,8 @@ public:
     ~CPlaybackMessageQueue();
 
     void SetComponent(CPlayback* component) { m_pComponent = component; }
+    // Only notes the component in the log.
+    void SetListen(CPlayback* component);
     int Start();
     // Stops the thread and empties both tables.
     void Stop();

@@ -15,7 +15,7 @@ public:
     virtual int OnCenterNextFilePlay(int playbackId, int session, int64_t begin,
                                      IPlaybackListener* owner) = 0;
     // A session's data ran out where the component reports instead of playing on (session, playback).
-    virtual int OnPlaybackSessionOver(int, int, IPlaybackListener*) { return 0; }
+    virtual int OnDownloadDataOver(int, int, IPlaybackListener*) { return 0; }
     virtual int OnRecordTagNotify(int result, int value1, int value2, const char* text1, const char* text2,
                                   int sequence, IPlaybackListener* self) = 0;
     virtual int OnGeneralJsonTransNotify(int result, int sequence, IPlaybackListener* self) = 0;

@@ -13,6 +13,7 @@
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CPlaybackInstance.h"
 #include "client/media/IPlaybackListener.h"
 #include "platform/player/PlayerTestUtil.h"
 
@@ -174,6 +175,19 @@ TEST(PlaybackArgs, RefusalsOfAComponentWithoutStreams)
     EXPECT_EQ(-7001, GXM::CPlayback::RWSDKCallback(0, nullptr, &pb));
 }
 
+TEST(PlaybackInstance, OneComponentUntilTheHolderGoes)
+{
+    rwsdktest::FacadeEnv env;
+    env.SetLoggedIn(true);
+    GXM::CPlaybackInstance holder;
+    GXM::IPlaybackComponent* first = holder.CreatePlaybackInstance();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, holder.CreatePlaybackInstance());
+    ASSERT_EQ(0, first->Init(env.m_entity.get(), nullptr, 0));
+    EXPECT_EQ(0, first->GetRunStatus());
+    // Going with the holder, the running component leaves the SDK first.
+}
+
 TEST_F(PlaybackTest, ADeviceStreamOpensPausesAndClosesOnTheStopAnswer)
 {
     PbLog mine;
@@ -204,6 +218,22 @@ TEST_F(PlaybackTest, ADeviceStreamOpensPausesAndClosesOnTheStopAnswer)
     DataOver(id);
     ASSERT_TRUE(m_all.WaitCount("dataover", 1));
     EXPECT_EQ(-1, m_all.Of("dataover")[0].a);
+    EXPECT_EQ(0, m_pb.DeleteListen(&mine));
+}
+
+TEST_F(PlaybackTest, AListenerAddedTwiceKeepsItsFirstFlag)
+{
+    PbLog mine;
+    ASSERT_EQ(0, m_pb.AddListen(&mine, false));
+    ASSERT_EQ(0, m_pb.AddListen(&mine, true));
+    const int others = m_pb.GetStreamByTime(2, "A$1", 1500000, 1600000, NoData, nullptr, &m_all, 0, 1, 0);
+    ASSERT_GT(others, 0);
+    const int own = m_pb.GetStreamByTime(2, "A$1", 1700000, 1800000, NoData, nullptr, &mine, 0, 1, 0);
+    ASSERT_GT(own, 0);
+    // The worker calls in order: once its own stream's state came, the other's went by.
+    ASSERT_TRUE(mine.WaitCount("state", 1));
+    ASSERT_EQ(1u, mine.Of("state").size());
+    EXPECT_EQ(own, mine.Of("state")[0].b) << "it hears only the streams it opened";
     EXPECT_EQ(0, m_pb.DeleteListen(&mine));
 }
 
@@ -339,6 +369,106 @@ TEST_F(PlaybackTest, SeriesPlayStepsThroughTheAcceptableFiles)
     EXPECT_EQ(id, m_all.Of("over")[0].a);
     EXPECT_EQ(3, m_all.Of("over")[0].c);
     EXPECT_EQ(3u, Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX).size());
+}
+
+// Three files one after the other, the series of query 700.
+GXM::QueryRecFileSet_t ThreeFiles()
+{
+    GXM::QueryRecFileSet_t set;
+    set.nSourceType = 3;
+    GXM::QueryRecFileChannel channel;
+    channel.nResult = 0;
+    channel.nSequence = 700;
+    channel.strChannelId = "C$1";
+    channel.records = {File(1000, 2000, 1, 0, "one"), File(2000, 3000, 1, 0, "two"),
+                       File(3000, 4000, 1, 0, "three")};
+    set.channels = {channel};
+    return set;
+}
+
+TEST_F(PlaybackTest, ReversePlayStepsToLowerFiles)
+{
+    GXM::QueryRecFileSet_t set = ThreeFiles();
+    ASSERT_EQ(0, m_pb.SetCenterSeriesPlayFiles(&set));
+    // Playing forward in the third file, the operator turns back from 3500.
+    const int forward = m_pb.GetCenterStreamByTime("C$1", 3500, 4000, 1, NoData, nullptr, &m_all, 700, 6, 0);
+    ASSERT_GT(forward, 0);
+    ASSERT_EQ(0, m_pb.CloseStream(forward));
+    const int id = m_pb.GetCenterStreamByTime("C$1", 1000, 3500, 1, NoData, nullptr, &m_all, 700, 6, 1);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return !Sent<RWSdk::StartPbByTimeExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_TIME_EX).empty(); },
+        30000));
+    auto byTime = Sent<RWSdk::StartPbByTimeExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_TIME_EX);
+    EXPECT_EQ(3, byTime[0].m_nSource);
+    EXPECT_EQ(1, byTime[0].m_bReverse);
+
+    // Each end of data plays the file before, from the window's begin to that file's end.
+    DataOver(id);
+    ASSERT_TRUE(m_all.WaitCount("next", 1));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX).size() >= 2u; },
+        30000));
+    auto files = Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX);
+    EXPECT_STREQ("two", files[1].m_fileRecord.szFileName);
+    EXPECT_EQ(1000, files[1].m_fileRecord.nBeginTime);
+    EXPECT_EQ(3000, files[1].m_fileRecord.nEndTime);
+    EXPECT_EQ(1, files[1].m_bReverse);
+    EXPECT_EQ(id, m_all.Of("next")[0].a) << "the playback id stays";
+
+    DataOver(int(m_all.Of("next")[0].b));
+    ASSERT_TRUE(m_all.WaitCount("next", 2));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX).size() >= 3u; },
+        30000));
+    files = Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX);
+    EXPECT_STREQ("one", files[2].m_fileRecord.szFileName);
+    EXPECT_EQ(2000, files[2].m_fileRecord.nEndTime);
+
+    // The first file's begin is the window's: the series is over.
+    DataOver(int(m_all.Of("next")[1].b));
+    ASSERT_TRUE(m_all.WaitCount("over", 1));
+    EXPECT_EQ(id, m_all.Of("over")[0].a);
+    EXPECT_EQ(3u, Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX).size());
+}
+
+TEST_F(PlaybackTest, SeeksStayInTheFileOrOpenTheTimeAnew)
+{
+    GXM::QueryRecFileSet_t set = ThreeFiles();
+    ASSERT_EQ(0, m_pb.SetCenterSeriesPlayFiles(&set));
+    const int id = m_pb.GetCenterStreamByTime("C$1", 1000, 4000, 1, NoData, nullptr, &m_all, 700, 6, 0);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(m_all.WaitCount("state", 1));
+    // Inside the file playing: a seek of its session.
+    EXPECT_EQ(id, m_pb.SeekStreamPos(id, 1500, 4000, 3));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return !Sent<RWSdk::SeekPlaybackMsg>(RWSdk::RWSDK_CMD_SEEK_PLAYBACK).empty(); }, 30000));
+    EXPECT_EQ(id, Sent<RWSdk::SeekPlaybackMsg>(RWSdk::RWSDK_CMD_SEEK_PLAYBACK)[0].m_nSessionId);
+    // Outside it: the stream closes and the window opens again from the seek.
+    const int again = m_pb.SeekStreamPos(id, 3500, 4000, 3);
+    ASSERT_GT(again, 0);
+    EXPECT_NE(id, again);
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX).size() >= 2u; },
+        30000));
+    auto files = Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX);
+    EXPECT_STREQ("three", files[1].m_fileRecord.szFileName);
+    EXPECT_EQ(3500, files[1].m_fileRecord.nBeginTime);
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] {
+            for (const auto& stop : Sent<RWSdk::StopPlaybackExMsg>(RWSdk::RWSDK_CMD_STOP_PLAYBACK_EX))
+                if (stop.m_nSessionId == id)
+                    return true;
+            return false;
+        },
+        30000))
+        << "the first stream is stopped";
+    EXPECT_EQ(-1, m_pb.SeekStreamPos(id, 1500, 4000, 3)) << "no series plays the old id";
+    // A device stream seeks by its session; an unknown id finds none.
+    const int device = m_pb.GetStreamByTime(2, "A$1", 1500000, 1600000, NoData, nullptr, &m_all, 0, 1, 0);
+    ASSERT_GT(device, 0);
+    EXPECT_GE(m_pb.SeekStreamPos(device, 1550, 1600, 2), 0);
+    EXPECT_EQ(-7004, m_pb.SeekStreamPos(9999, 1550, 1600, 2));
 }
 
 TEST_F(PlaybackTest, ARecordTypeFilterSkipsOtherTypesAndKeepsMarkedFiles)
