@@ -408,8 +408,9 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
             l.first->OnDownloadResult(result, type, downloadId, l.first);
     if (own)
         own->OnDownloadResult(result, type, downloadId, own);
-    // A stream lost midway keeps what came under the partial name: it is no
-    // whole recording, so it never takes the finished file's name.
+    // A stream lost midway keeps what came, under the partial name, where a
+    // stop with removal would lose the bytes already fetched; it is no whole
+    // recording, so it never takes the finished file's name. Nothing came: no file.
     if (result != 0)
         StopDownload(downloadId, !gotData);
     return 0;
@@ -698,8 +699,9 @@ int CDownload::ReDownload(int downloadId, IDownloadListener* listener, int query
     {
         std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
         auto it = m_manager.m_infos.find(downloadId);
+        // A paused download is continued, not fetched again.
         if (it == m_manager.m_infos.end() || !it->second ||
-            it->second->nState == PlayBackCtrl_DownLoad_Info::kFinished)
+            it->second->nState == PlayBackCtrl_DownLoad_Info::kPaused)
             return -2;
         info = it->second;
         m_manager.m_infos.erase(it);

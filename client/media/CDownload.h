@@ -112,4 +112,7 @@ private:
     std::atomic<bool> m_bLastCutFiles{false};
 };
 
+// The component and its forwarding operator are one class.
+using CDownloadOperator = CDownload;
+
 }  // namespace GXM

@@ -624,6 +624,41 @@ TEST_F(DownloadTest, LongDownloadsAreCutIntoNamedFiles)
     EXPECT_EQ(3u, Files(m_dir.Path()).size()) << "no temporary file left";
 }
 
+// A cut whose next file cannot be made keeps writing the file it has; the cut
+// comes with a later frame.
+TEST_F(DownloadTest, ACutThatCannotMakeItsNextFileKeepsEverythingInTheCurrentOne)
+{
+    ASSERT_EQ(0, m_dl.SetCutFileSize(1));
+    const int64_t begin = LocalSeconds(2024, 5, 17, 13, 45, 0);
+    const std::string name = m_dir.File("cut.zav");
+    // A folder where the first cut's next file would go.
+    ASSERT_EQ(0, ::mkdir(GXM::PartName(m_dir.File("dev_A_cam_1_20240517134515_20240517144500_.zav")).c_str(),
+                         0755));
+    const int id = m_dl.DownloadDeviceStreamByTime("A$1", begin, begin + 3600, name.c_str(), 0, 0, &m_log, 1,
+                                                   true, "cam/1", "dev:A", 0);
+    ASSERT_GE(id, 0);
+    const int session = m_sessions.Nth(1);
+    std::vector<uint8_t> all;
+    for (int k = 0; k < 20; ++k) {
+        std::vector<uint8_t> f = Frame(uint32_t(k + 1), k, std::vector<uint8_t>(65536, uint8_t(k)));
+        all.insert(all.end(), f.begin(), f.end());
+        ASSERT_EQ(0, Feed(session, f));
+    }
+    DataOver(session);
+    ASSERT_TRUE(m_log.WaitDone(id));
+    std::vector<DlEvent> finished = m_log.Of("finish");
+    ASSERT_EQ(2u, finished.size());
+    EXPECT_EQ(m_dir.File("dev_A_cam_1_20240517134500_20240517134516_.zav"), finished[0].name)
+        << "the frame that found no file went on into the first";
+    EXPECT_EQ(begin + 16, finished[1].begin);
+    std::vector<uint8_t> joined;
+    for (const DlEvent& e : finished) {
+        std::vector<uint8_t> part = player_test::ReadFile(e.name);
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(all, joined) << "no byte lost or doubled";
+}
+
 TEST_F(DownloadTest, ACentreDownloadCountsTheSeriesFilesOfItsWindow)
 {
     GXM::QueryRecFileSet_t set;
@@ -719,6 +754,10 @@ TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerE
         manager->m_infos[first] = info;
     }
     ASSERT_EQ(-2, m_dl.ReDownload(first + 100, &m_log, 0));
+    info->nState = GXM::PlayBackCtrl_DownLoad_Info::kPaused;
+    ASSERT_EQ(-2, m_dl.ReDownload(first, &m_log, 0)) << "a paused download is continued instead";
+    EXPECT_EQ(1u, m_dl.GetDownloadInfoList().count(first));
+    info->nState = GXM::PlayBackCtrl_DownLoad_Info::kFinished;
     const int again = m_dl.ReDownload(first, &m_log, 0);
     ASSERT_GT(again, first);
     ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "redownload"; }));
