@@ -769,6 +769,8 @@ int CQueryImp::fWSdkMsgCallBack(int, RWSdk::RWSDKCBMessage* message, void* user)
         case RWSDK_CMD_QUERY_TAG_INFO:
             break;
         default:
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "fWSdkMsgCallBack:: RWSDKCBMessage's m_cmd is %d", message->m_nTypeId);
             return RecordQueryResult::kNotFound;
     }
     if (message->m_nKind != RWSDK_MSG_KIND_RESPONSE)
