@@ -43,7 +43,7 @@ int CDBHandler::Open(const char* folder, const char* name, int)
     if (!SafeName(base)) {
         return -1;
     }
-    if (CFileSave::CheckDir(dir) != 0) {
+    if (CFileSave::CheckDirWithUnicode(dir) != 0) {
         return -1;
     }
     if (!m_db) {
@@ -157,6 +157,12 @@ int CDBHandler::DeleteLocalRecord(int id)
 int CDBHandler::UpdateLocalRecordPath(const RecordInfo& info)
 {
     DB_TABLE(m_pRec, UpdatePath(info));
+}
+int CDBHandler::EnterLocalRecord(const RecordInfo& info, int* id)
+{
+    if (!id)
+        return -1;
+    DB_TABLE(m_pRec, Enter(info, id));
 }
 int CDBHandler::CompleteLocalRecord(const RecordInfo& info)
 {

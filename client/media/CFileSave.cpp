@@ -31,9 +31,14 @@ std::string CFileSave::Join(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-int CFileSave::CheckDir(const std::string& path)
+int CFileSave::CheckDirWithUnicode(const std::string& path)
 {
-    if (path.empty() || IsDir(path)) {
+    if (path.empty()) {
+        return 0;
+    }
+    if (IsDir(path)) {
+        WBL_LOG(kFileSaveLogModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "CFileSave::CheckDirWithUnicode is exist  fold = %s ", path.c_str());
         return 0;
     }
     std::string copy = path;
@@ -66,7 +71,7 @@ int CFileSave::PicSaveAs(int format, const void* data, int length, const char* f
     }
     WBL_LOG(kFileSaveLogModule, wbl::DPrintLog::LEVEL_INFO, "PicSaveAs is exist  szFile = %s", name);
     std::string path = Join(folder, name) + (format == 0 ? ".bmp" : ".jpg");
-    if (CheckDir(folder) != 0) {
+    if (CheckDirWithUnicode(folder) != 0) {
         return -1;
     }
     // Whole or not at all: a crash mid-write never leaves a cut picture.
@@ -133,7 +138,7 @@ FILE* CFileSave::OpenWriteFile(const char* folder, const char* name)
     if (!folder || !name) {
         return nullptr;
     }
-    if (CheckDir(folder) != 0) {
+    if (CheckDirWithUnicode(folder) != 0) {
         return nullptr;
     }
     return std::fopen(Join(folder, name).c_str(), "wb+");

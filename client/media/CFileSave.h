@@ -24,7 +24,7 @@ public:
     // Creates missing folders; null when the file cannot be opened.
     FILE* OpenWriteFile(const char* folder, const char* name) override;
     // Creates every missing folder along the path; 0 or -1.
-    static int CheckDir(const std::string& path);
+    static int CheckDirWithUnicode(const std::string& path);
     static std::string Join(const std::string& folder, const std::string& name);
 
 private:

@@ -360,11 +360,11 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
             m_pDB->AllowDeletesUnder(folder);  // the rows of this folder may delete their files
             // Entered now, so that a crash before the stop still leaves a row
             // the next start completes.
+            // Queries give out no such row until it has its length.
             row.nLenth = LocalRecordLength::kRecording;
-            RecordInfo entered;
-            if (m_pDB->InsertLocalRecord(row) == 0 &&
-                m_pDB->GetLocalRecordByFile(row.szFilePath.c_str(), row.szFileName.c_str(), entered) == 0)
-                row.nID = entered.nID;
+            int id = 0;
+            if (m_pDB->EnterLocalRecord(row, &id) == 0)
+                row.nID = id;
         }
     }
     {
@@ -529,7 +529,7 @@ int CRecordAccess::DetachComponent()
 void CRecordAccess::OnRecordResult(int, const Record_Result_t& result)
 {
     wbl::DRefPtr<RecordNoticeMsg> msg(new RecordNoticeMsg);
-    msg->nKind = result.nCode;
+    msg->kind = RecordNoticeMsg::Kind::kResult;
     msg->result = result;
     m_queue.PushMsg(msg.get());
 }
@@ -537,7 +537,7 @@ void CRecordAccess::OnRecordResult(int, const Record_Result_t& result)
 void CRecordAccess::OnRecordStatus(int, const Record_Status_t& status)
 {
     wbl::DRefPtr<RecordNoticeMsg> msg(new RecordNoticeMsg);
-    msg->nKind = RecordNoticeMsg::kStatus;
+    msg->kind = RecordNoticeMsg::Kind::kStatus;
     msg->status = status;
     m_queue.PushMsg(msg.get());
 }
@@ -545,15 +545,16 @@ void CRecordAccess::OnRecordStatus(int, const Record_Status_t& status)
 void CRecordAccess::OnHandleRecordNotice(wbl::DMessage* msg)
 {
     auto* notice = dynamic_cast<RecordNoticeMsg*>(msg);
-    if (!notice || notice->nKind < 0)
+    if (!notice || notice->kind == RecordNoticeMsg::Kind::kNone)
         return;
-    const int key = notice->nKind == RecordNoticeMsg::kStatus ? notice->status.nKey : notice->result.nKey;
+    const bool status = notice->kind == RecordNoticeMsg::Kind::kStatus;
+    const int key = status ? notice->status.nKey : notice->result.nKey;
     wbl::DMutexGuard lock(m_listenerMutex);
     const std::map<IRecordAccessListen*, int> listeners = m_listeners;
     for (const auto& l : listeners) {
         if (!m_listeners.count(l.first) || (l.second != -1 && l.second != key))
             continue;
-        if (notice->nKind == RecordNoticeMsg::kStatus) {
+        if (status) {
             Record_Status_t copy = notice->status;
             copy.nKey = 0;
             l.first->OnRecordStatus(copy.nSessionId, copy);

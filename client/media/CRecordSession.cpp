@@ -29,17 +29,18 @@ CRecordSession::~CRecordSession()
 bool CRecordSession::InitSessionInfo(FILE* file, int id, int playId, int key, int provider, bool raw)
 {
     ResetSession();
-    if (!file) {
-        WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_ERROR, "InitSessionInfo:: pFile is NULL");
-        return false;
-    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pFile = file;
+    // Kept also without a file, so that the start's notice names the session.
     m_nKey = key;
     m_nId = id;
     m_nPlayId = playId;
     m_nProvider = provider;
     m_bRaw = raw;
+    if (!file) {
+        WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_ERROR, "InitSessionInfo:: pFile is NULL");
+        return false;
+    }
+    m_pFile = file;
     if (m_nParser == 0) {
         int handle = SP_CreateStreamParser(kParserBufferBytes);
         m_nParser = handle > 0 ? handle : 0;

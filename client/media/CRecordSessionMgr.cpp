@@ -29,10 +29,8 @@ int CRecordSessionMgr::CreateSession(int playId, FILE* file, int key, int provid
         session = std::make_unique<CRecordSession>(m_pListener);
     }
     int id = m_nNextId++;
-    if (!session->InitSessionInfo(file, id, playId, key, provider, raw)) {
-        m_pool.push_back(std::move(session));
-        return 0;
-    }
+    // A session refused its file stays, inactive: its start reports the missing file.
+    session->InitSessionInfo(file, id, playId, key, provider, raw);
     m_sessions[id] = std::move(session);
     WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
             "CreateSession:: create a session: sessionId = %d, playId = %d, playHandle = %p,\t\t\t   record "

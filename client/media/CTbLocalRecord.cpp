@@ -4,6 +4,15 @@
 
 namespace GXM {
 
+namespace {
+
+// A row is entered when its recording starts (length LocalRecordLength::kRecording)
+// so that a crash leaves it for the next start to complete; rows without a
+// file length (running, or left damaged) are never read out as recordings.
+const char* const kWhole = " AND (nLenth IS NULL OR nLenth >= 0)";
+
+}  // namespace
+
 int CTbLocalRecord::AttachDB(sqlite3* db, const char* suffix)
 {
     std::string name = std::string("LocalRec") + (suffix ? suffix : "");
@@ -84,14 +93,28 @@ int CTbLocalRecord::Insert(const RecordInfo& info)
     return s.Step() == SQLITE_DONE ? 0 : -2;
 }
 
+int CTbLocalRecord::Enter(const RecordInfo& info, int* id)
+{
+    const int result = Insert(info);
+    if (result != 0) {
+        return result;
+    }
+    SqlStatement s(m_db, "SELECT nID FROM " + m_name + " WHERE rowid = last_insert_rowid();");
+    if (!s.Ok() || s.Step() != SQLITE_ROW) {
+        return -1;
+    }
+    *id = int(s.Int(0));
+    return 0;
+}
+
 int CTbLocalRecord::Query(const LocalResQueryCond& cond, RecordInfoSet& set)
 {
-    return QueryRows<RecordInfo>(Select(), "szChnlID", cond, set, &CTbLocalRecord::Read);
+    return QueryRows<RecordInfo>(Select(), "szChnlID", cond, set, &CTbLocalRecord::Read, kWhole);
 }
 
 int CTbLocalRecord::List(RecordInfoSet& set)
 {
-    SqlStatement s(m_db, Select() + " ORDER BY nID;");
+    SqlStatement s(m_db, Select() + " WHERE 1 = 1" + kWhole + " ORDER BY nID;");
     if (!s.Ok()) {
         return -1;
     }
@@ -105,7 +128,7 @@ int CTbLocalRecord::List(RecordInfoSet& set)
 
 int CTbLocalRecord::Get(int id, RecordInfo& info)
 {
-    return GetRow(Select(), id, info, &CTbLocalRecord::Read);
+    return GetRow(Select(), id, info, &CTbLocalRecord::Read, kWhole);
 }
 
 int CTbLocalRecord::GetByFile(const char* folder, const char* name, RecordInfo& info)
@@ -113,7 +136,7 @@ int CTbLocalRecord::GetByFile(const char* folder, const char* name, RecordInfo& 
     if (!folder || !name) {
         return -1;
     }
-    SqlStatement s(m_db, Select() + " WHERE szFileName = ? AND szFilePath = ?;");
+    SqlStatement s(m_db, Select() + " WHERE szFileName = ? AND szFilePath = ?" + kWhole + ";");
     if (!s.Ok()) {
         return -1;
     }
@@ -190,7 +213,7 @@ int CTbLocalRecord::CountBySerial(const char* serial)
     if (!serial) {
         return -1;
     }
-    SqlStatement s(m_db, "SELECT count(*) FROM " + m_name + " WHERE szFileSNid = ?;");
+    SqlStatement s(m_db, "SELECT count(*) FROM " + m_name + " WHERE szFileSNid = ?" + kWhole + ";");
     if (!s.Ok()) {
         return -1;
     }
@@ -203,7 +226,7 @@ int CTbLocalRecord::GetBySerial(const char* serial, int count, RecordInfo* rows)
     if (!serial || count < 1 || !rows) {
         return -1;
     }
-    SqlStatement s(m_db, Select() + " WHERE szFileSNid = ?;");
+    SqlStatement s(m_db, Select() + " WHERE szFileSNid = ?" + kWhole + ";");
     if (!s.Ok()) {
         return -1;
     }

@@ -12,6 +12,9 @@ class CTbLocalRecord : public ITableBase {
 public:
     int AttachDB(sqlite3* db, const char* suffix) override;
     int Insert(const RecordInfo& info);
+    // Inserts the row and gives its new id.
+    int Enter(const RecordInfo& info, int* id);
+    // The reads below give only rows that name a recorded file (a length of 0 or more).
     int Query(const LocalResQueryCond& cond, RecordInfoSet& set);
     // Every row, oldest first.
     int List(RecordInfoSet& set);

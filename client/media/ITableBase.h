@@ -98,12 +98,14 @@ protected:
 
     // The rows of every id of the condition whose times lie in its span, keyed
     // by column, appended to set in order; read(statement, row) fills a row.
+    // extra: a further condition of the table's own, "" or " AND ...".
     template <class Info, class Set, class Read>
     int QueryRows(const std::string& select, const char* column, const LocalResQueryCond& cond, Set& set,
-                  Read read)
+                  Read read, const char* extra = "")
     {
         for (const std::string& id : cond.ids) {
-            SqlStatement s(m_db, select + " WHERE " + column + " = ? AND nStartTime >= ? AND nEndTime <= ?;");
+            SqlStatement s(m_db, select + " WHERE " + column + " = ? AND nStartTime >= ? AND nEndTime <= ?" +
+                                     extra + ";");
             if (!s.Ok()) {
                 continue;
             }
@@ -121,12 +123,12 @@ protected:
     // The row of an id (the last one read); -1 for an id below 1 or a
     // statement that cannot be prepared, else the finalize result.
     template <class Info, class Read>
-    int GetRow(const std::string& select, int id, Info& info, Read read)
+    int GetRow(const std::string& select, int id, Info& info, Read read, const char* extra = "")
     {
         if (id < 1) {
             return -1;
         }
-        SqlStatement s(m_db, select + " WHERE nID = " + std::to_string(id) + " ;");
+        SqlStatement s(m_db, select + " WHERE nID = " + std::to_string(id) + extra + " ;");
         if (!s.Ok()) {
             return -1;
         }

@@ -347,7 +347,7 @@ TEST(CFileSave, APictureWriterKilledAtRandomLeavesTheOldOrTheNewPictureWhole)
     const std::string folder = dir.Path() + "/pictures";
     const std::string path = folder + "/snap.jpg";
     const std::string a(2 << 20, 'a'), b(3 << 20, 'b');
-    ASSERT_EQ(GXM::CFileSave::CheckDir(folder), 0);
+    ASSERT_EQ(GXM::CFileSave::CheckDirWithUnicode(folder), 0);
     {
         std::ofstream(path, std::ios::binary) << a;
     }
@@ -377,8 +377,8 @@ TEST(CFileSave, DeletesOnlyBelowTheAllowedFolders)
     kva_test::TempDir dir;
     const std::string allowed = dir.Path() + "/pictures";
     const std::string other = dir.Path() + "/other";
-    ASSERT_EQ(GXM::CFileSave::CheckDir(allowed + "/sub/"), 0);
-    ASSERT_EQ(GXM::CFileSave::CheckDir(other + "/"), 0);
+    ASSERT_EQ(GXM::CFileSave::CheckDirWithUnicode(allowed + "/sub/"), 0);
+    ASSERT_EQ(GXM::CFileSave::CheckDirWithUnicode(other + "/"), 0);
     ASSERT_EQ(::symlink(other.c_str(), (allowed + "/link").c_str()), 0);
     struct Row {
         const char* what;
@@ -398,7 +398,7 @@ TEST(CFileSave, DeletesOnlyBelowTheAllowedFolders)
     };
     GXM::CFileSave save;
     save.AllowDeletesUnder(allowed);
-    ASSERT_EQ(GXM::CFileSave::CheckDir(dir.Path() + "/pictures-old/"), 0);
+    ASSERT_EQ(GXM::CFileSave::CheckDirWithUnicode(dir.Path() + "/pictures-old/"), 0);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Touch(row.file);
@@ -415,7 +415,7 @@ TEST(CFileSave, DeletesOnlyBelowTheAllowedFolders)
 TEST_F(DB, ARowNamingAFileOutsideTheFoldersKeepsTheFile)
 {
     const std::string outside = m_dir.Path() + "/elsewhere/";
-    ASSERT_EQ(GXM::CFileSave::CheckDir(outside), 0);
+    ASSERT_EQ(GXM::CFileSave::CheckDirWithUnicode(outside), 0);
     GXM::PicCaptureInfo info = Picture("DEV1$1$0$1", 1700000000000LL, "r");
     info.szFilePath = outside;
     ASSERT_EQ(m_db.InsertPicCapture(info), 0);

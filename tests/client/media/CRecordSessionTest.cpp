@@ -3,6 +3,7 @@
 
 #include "client/media/CRecordSessionMgr.h"
 #include "platform/player/PlayerTestUtil.h"
+#include "streamparser/ZravWriter.h"
 
 namespace {
 
@@ -84,11 +85,61 @@ TEST(CRecordSession, RawStreamIsWrittenAsReceived)
     EXPECT_TRUE(listen.results.empty());
 }
 
-TEST(CRecordSession, NullFileMakesNoSession)
+// The maker's own stream is written frame by frame, headers included (type 1);
+// damaged frames are skipped only while the type is not known yet.
+TEST(CRecordSession, DamagedFramesAreSkippedUntilTheStreamIsKnown)
 {
     Listen listen;
     GXM::CRecordSessionMgr mgr(&listen);
-    EXPECT_EQ(mgr.CreateSession(1, nullptr, 0, 1, true), 0);
+    kva_test::TempDir dir;
+    std::vector<std::vector<uint8_t>> frames;
+    for (uint32_t k = 1; k <= 5; ++k) {
+        ZravFrameSpec s;
+        s.type = k == 3 ? 0xFD : 0xFC;
+        s.sequence = k;
+        s.payload.assign(200, uint8_t(k));
+        s.breakTail = k == 1 || k == 2 || k == 4;
+        frames.push_back(MakeZravFrame(s));
+    }
+    FILE* f = std::fopen(dir.File("own.zav").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const int id = mgr.CreateSession(9, f, 1, 1, false);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(mgr.StartRecordSession(id), 0);
+    for (const auto& frame : frames)
+        mgr.OnRecordData(9, frame.data(), int(frame.size()));
+    int type = -1;
+    ASSERT_EQ(mgr.GetSessionFileType(id, &type), 0);
+    EXPECT_EQ(type, 1);
+    ASSERT_EQ(mgr.DeleteSession(id), 0);
+    std::vector<uint8_t> expected;
+    for (size_t k = 2; k < frames.size(); ++k)
+        expected.insert(expected.end(), frames[k].begin(), frames[k].end());
+    EXPECT_EQ(player_test::ReadFile(dir.File("own.zav")), expected)
+        << "from the first sound frame on, the damaged fourth included";
+}
+
+TEST(CRecordSession, ASessionWithoutFileTellsSoAtItsStart)
+{
+    Listen listen;
+    GXM::CRecordSessionMgr mgr(&listen);
+    const int id = mgr.CreateSession(1, nullptr, 4, 1, true);
+    ASSERT_GT(id, 0);
+    const uint8_t bytes[3] = {1, 2, 3};
+    mgr.OnRecordData(1, bytes, 3);  // inactive: taken by nobody
+    EXPECT_EQ(mgr.StartRecordSession(id), 0);
+    {
+        std::lock_guard<std::mutex> lock(listen.waiter.Mutex());
+        ASSERT_EQ(listen.results.size(), 1u);
+        EXPECT_EQ(listen.results[0].nCode, 2);
+        EXPECT_EQ(listen.results[0].nSessionId, id);
+        EXPECT_EQ(listen.results[0].nPlayId, 1);
+        EXPECT_EQ(listen.results[0].nKey, 4);
+    }
+    GXM::Record_Status_t idle;
+    ASSERT_EQ(mgr.GetRecordSession(id, &idle), 0);
+    EXPECT_EQ(idle.nBytes, 0);
+    EXPECT_EQ(mgr.DeleteSession(id), 0);
     EXPECT_EQ(mgr.StartRecordSession(99), -1);
     EXPECT_EQ(mgr.DeleteSession(99), -1);
     EXPECT_EQ(mgr.SetSessionCallbackFlag(99, true), -1);

@@ -200,6 +200,22 @@ TEST_F(RecordAccess, ATransportStreamIsRecordedIndexedAndRenamed)
     GXM::Record_Status_t status;
     ASSERT_EQ(0, m_access.GetRecordStatus(id, &status));
     EXPECT_EQ(7, status.nPlayId);
+    // Entered for a crash's sake, the running recording is no row to read yet.
+    const std::string db = m_dir.Path() + "/server1.db";
+    EXPECT_EQ("-1\n", Sql(db, "SELECT nLenth FROM LocalRec;"));
+    GXM::LocalResQueryCond cond;
+    cond.nBegin = 0;
+    cond.nEnd = INT64_MAX;
+    cond.ids = {"1000001$1$0$0"};
+    GXM::RecordInfoSet rows;
+    ASSERT_EQ(0, m_access.QueryLocalRecord(cond, rows));
+    EXPECT_TRUE(rows.empty());
+    ASSERT_EQ(0, m_db.ListLocalRecords(rows));
+    EXPECT_TRUE(rows.empty());
+    GXM::RecordInfo one;
+    ASSERT_EQ(0, m_access.GetLocalRecordByFile(m_folder.c_str(), created.c_str(), one));
+    EXPECT_EQ(0, one.nID);
+    EXPECT_EQ(0, m_access.CountLocalRecordBySerial(""));
     ASSERT_EQ(0, m_access.StopRecordSession(id));
 
     const std::string name = OnlyFile();
@@ -207,13 +223,15 @@ TEST_F(RecordAccess, ATransportStreamIsRecordedIndexedAndRenamed)
     const std::string file = m_folder + name;
     EXPECT_EQ(player_test::Probe(file).nFrames,
               player_test::Probe(player_test::Media("h264_aac.ts")).nFrames);
-    const std::string db = m_dir.Path() + "/server1.db";
     const std::string size = std::to_string(player_test::ReadFile(file).size());
     EXPECT_EQ(
         "1|1000001$1$0$0|Gate 1|1000001|north gate|" + name + "|" + m_folder + "|" + size + "\n",
         Sql(db,
             "SELECT nProvider, szChnlID, szChnlTitle, szDevID, szDevTitle, szFileName, szFilePath, nLenth "
             "FROM LocalRec;"));
+    ASSERT_EQ(0, m_access.QueryLocalRecord(cond, rows));
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(name, rows[0].szFileName);
     // The row can delete its file: the record folder is allowed.
     EXPECT_EQ(0, m_access.DeleteLocalRecord(1));
     EXPECT_EQ("", OnlyFile());
@@ -263,6 +281,32 @@ TEST_F(RecordAccess, NoticesReachTheListenersOfTheirKey)
     std::lock_guard<std::mutex> lock(six.waiter.Mutex());
     EXPECT_TRUE(six.results.empty());
     EXPECT_TRUE(six.statuses.empty());
+}
+
+// Data that finds the session's queue full is dropped, and the listeners hear
+// it as a result (code 3), never as a status.
+TEST_F(RecordAccess, DroppedDataReachesTheListenersAsAResult)
+{
+    Notices five;
+    ASSERT_EQ(0, m_access.AddListener(&five, 5));
+    const int id = m_access.CreateRecordSession(4, "1000001$1$0$0", m_folder.c_str(), 5, 1, true);
+    ASSERT_GT(id, 0);
+    // Not started: nothing drains the queue, which holds about 16 MB.
+    RWSdk::fMediaDataCallBack cb = m_access.GetRecordDataCallback();
+    const std::vector<uint8_t> block(65536, 0x47);
+    for (int i = 0; i < 300; ++i)
+        cb(4, 1, nullptr, 0, block.data(), int(block.size()), &m_access);
+    ASSERT_TRUE(five.waiter.WaitUntil([&] { return !five.results.empty(); }, 30000));
+    {
+        std::lock_guard<std::mutex> lock(five.waiter.Mutex());
+        ASSERT_EQ(1u, five.results.size()) << "told once";
+        EXPECT_EQ(3, five.results[0].nCode);
+        EXPECT_EQ(id, five.results[0].nSessionId);
+        EXPECT_EQ(4, five.results[0].nPlayId);
+        EXPECT_TRUE(five.statuses.empty());
+    }
+    ASSERT_EQ(0, m_access.StopRecordSession(id));
+    EXPECT_EQ(0, m_access.DelListener(&five));
 }
 
 // A transport stream that is not carried in the maker's frames is cut into
@@ -355,7 +399,7 @@ TEST(RecordAccessAfterACrash, ARecordingKilledMidwayIsEnteredAndPlayableAtTheNex
 TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
 {
     const std::string garbage(5000, 'g');
-    ASSERT_EQ(0, GXM::CFileSave::CheckDir(m_folder));
+    ASSERT_EQ(0, GXM::CFileSave::CheckDirWithUnicode(m_folder));
     // A camera's bare stream as the recording wrote it, cut where a crash cut it.
     auto writeCut = [&](const char* name, const std::string& source, size_t keep) {
         std::vector<uint8_t> bytes = player_test::ReadFile(player_test::Media(source));
@@ -392,6 +436,12 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
               Sql(m_root + "/server1.db", "SELECT szFileName, nLenth FROM LocalRec ORDER BY szFileName;"))
         << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone; a bare "
            "stream with a whole key frame: completed under its name";
+    GXM::RecordInfoSet listed;
+    ASSERT_EQ(0, m_db.ListLocalRecords(listed));
+    std::string names;
+    for (const auto& row : listed)
+        names += row.second.szFileName + " ";
+    EXPECT_EQ("done.zav raw264.zav raw265.hav ", names) << "damaged recordings are not listed";
     const std::vector<uint8_t> kept = player_test::ReadFile(m_folder + "cut.zav");
     EXPECT_EQ(garbage, std::string(kept.begin(), kept.end()));
     EXPECT_FALSE(std::ifstream(m_folder + "empty.zav").good());
