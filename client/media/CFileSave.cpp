@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
@@ -22,6 +23,33 @@ bool IsDir(const std::string& path)
 }
 
 }  // namespace
+
+std::string CFileSave::DefaultPictureFolder()
+{
+    const char* home = std::getenv("HOME");
+    const std::string homeDir = home ? home : "";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string configDir = config && *config == '/' ? config : homeDir + "/.config";
+    std::string pictures;
+    std::ifstream dirs(configDir + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=";
+    for (std::string line; std::getline(dirs, line);) {
+        if (line.compare(0, key.size(), key) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0)
+            value = homeDir + value.substr(5);
+        if (!value.empty() && value.front() == '/')
+            pictures = value;
+    }
+    if (pictures.empty())
+        pictures = homeDir + "/Pictures";
+    while (pictures.size() > 1 && pictures.back() == '/')
+        pictures.pop_back();
+    return pictures + "/KVAClient/";
+}
 
 std::string CFileSave::Join(const std::string& folder, const std::string& name)
 {

@@ -26,6 +26,10 @@ public:
     // Creates every missing folder along the path; 0 or -1.
     static int CheckDirWithUnicode(const std::string& path);
     static std::string Join(const std::string& folder, const std::string& name);
+    // Where snapshots go unless a folder is set: "KVAClient/" in the desktop's
+    // Pictures folder (XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures), as
+    // the screens' own settings name it; with a trailing "/".
+    static std::string DefaultPictureFolder();
 
 private:
     std::mutex m_mutex;

@@ -28,9 +28,9 @@ std::string Cut(const char* text, size_t max)
 
 }  // namespace
 
-// No folder until one is set: the working folder is the program's, which is
-// only read, so pictures never go there by default.
-CPicAccessOperation::CPicAccessOperation()
+// The working folder is the program's, which is only read: pictures go to
+// the user's Pictures folder until another is set.
+CPicAccessOperation::CPicAccessOperation() : m_folder(CFileSave::DefaultPictureFolder())
 {
     m_nTimer = m_timers.CreateTimer(this);
 }

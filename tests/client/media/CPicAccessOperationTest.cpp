@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
+#include "client/media/CPicAccessInstance.h"
 #include "client/media/CPicAccessOperation.h"
 #include "client/media/CPicCapture.h"
 #include "client/media/LocalStandardTime.h"
@@ -236,6 +238,78 @@ TEST_F(Snapshot, PicturesAreTakenThroughTheCaptureAdapter)
     EXPECT_EQ(m_access.CaptureSingle(&m_listener, m_port, 1), -1) << "the adapter took nothing";
     m_access.UnInitPicAccess();
     m_access.SetPicCapture(nullptr);
+}
+
+// A D1 picture: the buffer a capture asks for by format.
+struct D1Capture : GXM::CPicCapture {
+    int GetPicSize(int, int* width, int* height) override
+    {
+        *width = 704;
+        *height = 576;
+        return 0;
+    }
+    int CapturePicture(int, int, uint8_t*, int size, int*) override
+    {
+        sizes.push_back(size);
+        return -1;
+    }
+    std::vector<int> sizes;
+};
+
+TEST_F(Snapshot, BuffersAreSizedByTheFormat)
+{
+    m_access.UnInitPicAccess();
+    D1Capture d1;
+    m_access.SetPicCapture(&d1);
+    m_access.SetDBHandler(&m_db);
+    m_access.SetFileSave(&m_save);
+    ASSERT_EQ(m_access.InitPicAccess(&m_render, "10.0.0.1", (m_dir.Path() + "/res/").c_str()), 0);
+    m_access.CaptureSingle(&m_listener, m_port, 0);
+    m_access.CaptureSingle(&m_listener, m_port, 1);
+    EXPECT_EQ(d1.sizes, (std::vector<int>{1622070, 608256})) << "BMP, then JPEG";
+    m_access.UnInitPicAccess();
+    m_access.SetPicCapture(nullptr);
+}
+
+TEST_F(Snapshot, TheFactoryMakesOneComponentWithItsParts)
+{
+    GXM::IPicAccessComponent* component = GXM::CreatePicAccessComponent();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component, GXM::CreatePicAccessComponent());
+    ASSERT_EQ(component->InitPicAccess(&m_render, "10.0.0.2", (m_dir.Path() + "/res2/").c_str()), 0)
+        << "its database handler opens";
+    ASSERT_EQ(component->SetSavePath(m_pictures.c_str()), 0);
+    ASSERT_EQ(component->SetContinueParam(100, 1), 0);
+    ASSERT_GE(component->CaptureMulti(&m_listener, m_port, 1, "d", "v", "c", "n", "m"), 1);
+    ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return !m_listener.series.empty(); }, 60000));
+    EXPECT_EQ(m_listener.series[0].second, 0) << "saved through its writer, indexed through its handler";
+    GXM::ReleasePicAccessComponent();
+    int w = 0;
+    int h = 0;
+    EXPECT_EQ(component->GetPicSize(m_port, &w, &h), -1) << "released from the render";
+    GXM::DestroyPicAccessComponent();
+}
+
+// Without a folder set, pictures go to KVAClient in the desktop's Pictures folder.
+TEST(SnapshotFolder, TheDefaultIsTheUsersPicturesFolder)
+{
+    kva_test::TempDir dir;
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home ? home : "";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string oldConfig = config ? config : "";
+    setenv("HOME", dir.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir.Path() + "/cfg").c_str(), 1);
+    EXPECT_EQ(GXM::CPicAccessOperation().SavePath(), dir.Path() + "/Pictures/KVAClient/")
+        << "no user-dirs.dirs";
+    ASSERT_EQ(0, GXM::CFileSave::CheckDirWithUnicode(dir.Path() + "/cfg/"));
+    std::ofstream(dir.Path() + "/cfg/user-dirs.dirs") << "# xdg\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    EXPECT_EQ(GXM::CPicAccessOperation().SavePath(), dir.Path() + "/Bilder/KVAClient/");
+    setenv("HOME", oldHome.c_str(), 1);
+    if (config)
+        setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(SanitizeFileName, ReplacesSeparatorsAndKeepsNamesShort)
