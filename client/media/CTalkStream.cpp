@@ -127,7 +127,7 @@ int CTalkStream::GetTalkOrBroadCastModule(uint8_t* flag)
     return 0;
 }
 
-int CTalkStream::StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fields)
+int CTalkStream::StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fields, int keptType)
 {
     int audioType;
     int bits;
@@ -147,6 +147,8 @@ int CTalkStream::StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fiel
     if (session >= 0) {
         wbl::DRefPtr<TalkConnectInfo> info(new TalkConnectInfo(fields));
         info->nSession = session;
+        if (keptType >= 0)
+            info->nTalkType = keptType;
         info->nProtocol = protocol;
         info->nAudioType = audioType;
         if (m_queue.PushMsg(info.get()) != 0)
@@ -403,7 +405,8 @@ int CTalkStream::StartDevToDevTalk(const char* talkDev, const char* localDev, in
     fields.nTalkType = kDevToDevTalk;
     fields.nCallbackState = callbackState;
     fields.strCameraId = talkDev;
-    int first = StartOne(talk, fields);
+    // Started as type 3, kept as type 1 (an RTSP cut stops them with that type).
+    int first = StartOne(talk, fields, kDevToDevKeptType);
     if (talkSession)
         *talkSession = first;
     if (first < 0) {
@@ -412,7 +415,7 @@ int CTalkStream::StartDevToDevTalk(const char* talkDev, const char* localDev, in
         return first;
     }
     fields.strCameraId = localDev;
-    int second = StartOne(talk, fields);
+    int second = StartOne(talk, fields, kDevToDevKeptType);
     if (localSession)
         *localSession = second;
     if (second < 0) {

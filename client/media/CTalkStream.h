@@ -36,6 +36,8 @@ public:
         kDefaultCheckMs = 5000,
         kStartTimeOutMs = 9999,
         kDevToDevTalk = 3,
+        // The talk type a device-to-device talk's connections are kept under.
+        kDevToDevKeptType = 1,
     };
 
     CTalkStream();
@@ -86,8 +88,9 @@ private:
         int nSession = -1;
     };
 
-    // Starts on the facade under the start mutex and records the talk.
-    int StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fields);
+    // Starts on the facade under the start mutex and records the talk, under
+    // keptType when that is 0 or more (else the type it started with).
+    int StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fields, int keptType = -1);
     void HandleMsg(wbl::DMessage* msg);
     void OnStartTalkResult(const RWSdk::RWSDKCBMessage& m);
     void OnStopTalkResult(const RWSdk::RWSDKCBMessage& m);

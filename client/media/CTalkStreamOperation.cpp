@@ -15,6 +15,8 @@ int CTalkStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "Init:: m_TalkStream is NULL");
         return TalkStreamResult::kMissing;
     }
+    if (!entity)
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "Init:: RWSDKInterface is NULL");
     return m_worker->Init(entity);
 }
 
