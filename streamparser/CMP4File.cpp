@@ -32,6 +32,13 @@ CMP4File::~CMP4File()
     }
 }
 
+// Top-level boxes are walked by their sizes. A box of a type outside the list
+// is not stepped over: the walk goes on at the next listed type found inside
+// or after it (read in windows that overlap by three bytes, so no type is
+// missed across a window's end). Besides the nine top-level types, "uuid" and
+// "wide" boxes are stepped over by their sizes, their payload never searched.
+// A box of size 0 or 1 before the movie box ends the walk (9); the movie box
+// itself may announce a 64-bit size.
 int CMP4File::FindMovie(IFileManipulate* file, int64_t* moovAt, uint64_t* moovSize)
 {
     const int64_t fileSize = file->GetSize();
@@ -44,24 +51,54 @@ int CMP4File::FindMovie(IFileManipulate* file, int64_t* moovAt, uint64_t* moovSi
         uint64_t size = SPReadBE32(h);
         uint32_t type = SPReadBE32(h + 4);
         if (!IsTopLevel(type)) {
-            return SP_ERR_FILE_FORMAT;
-        }
-        if (size == 1) {
-            size = SPReadBE64(h + 8);  // a 64-bit size follows the type
-        } else if (size == 0) {
-            size = static_cast<uint64_t>(fileSize - at);
-        }
-        if (size < 8) {
-            return SP_ERR_FILE_FORMAT;
+            at = NextTopLevelType(file, at + 8, fileSize);
+            if (at < 0) {
+                return SP_ERR_FILE_FORMAT;
+            }
+            at -= 4;  // the box begins with its size
+            continue;
         }
         if (type == SPFourCC('m', 'o', 'o', 'v')) {
+            if (size == 1) {
+                size = SPReadBE64(h + 8);  // a 64-bit size follows the type
+            } else if (size == 0) {
+                size = static_cast<uint64_t>(fileSize - at);
+            }
+            if (size < 8) {
+                return SP_ERR_FILE_FORMAT;
+            }
             *moovAt = at;
             *moovSize = size;
             return SP_OK;
         }
+        if (size < 8) {
+            return SP_ERR_FILE_FORMAT;
+        }
         at += static_cast<int64_t>(size);
     }
     return SP_ERR_FILE_FORMAT;
+}
+
+int64_t CMP4File::NextTopLevelType(IFileManipulate* file, int64_t from, int64_t fileSize)
+{
+    constexpr int kWindow = 1024;
+    uint8_t window[kWindow];
+    for (int64_t at = from; !m_bStop && at + 4 <= fileSize; at += kWindow - 3) {
+        const int want = static_cast<int>(std::min<int64_t>(kWindow, fileSize - at));
+        if (!file->Seek(at, 0)) {
+            return -1;
+        }
+        const int got = file->Read(window, want);
+        for (int k = 0; k + 4 <= got; ++k) {
+            if (IsTopLevel(SPReadBE32(window + k))) {
+                return at + k;
+            }
+        }
+        if (got < want) {
+            return -1;
+        }
+    }
+    return -1;
 }
 
 int CMP4File::Index(CSPSmartPtr* file, IIndexCallBack* sink)
@@ -98,6 +135,9 @@ int CMP4File::Index(CSPSmartPtr* file, IIndexCallBack* sink)
     if (!SPParseMovieBox(moov.data(), moov.size(), &tracks)) {
         return SP_ERR_FILE_FORMAT;
     }
+    // One video and one audio track: a later track of a kind takes the place
+    // of an earlier one whole (its samples, sync table and codec values), so
+    // the samples of two tracks are never mixed in one table.
     for (CMP4Track& t : tracks) {
         if (t.kind == 0) {
             m_video = std::move(t);

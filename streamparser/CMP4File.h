@@ -59,6 +59,8 @@ private:
         int32_t sampleSize;
     };
     int FindMovie(IFileManipulate* file, int64_t* moovAt, uint64_t* moovSize);
+    // The position of the first top-level type at or after from; -1 for none.
+    int64_t NextTopLevelType(IFileManipulate* file, int64_t from, int64_t fileSize);
     void AddTrackFrames(const CMP4Track& track, std::vector<Frame>* frames);
     int ReadSample(const SP_IndexEntry& entry, int sampleSize, SP_FrameInfo* record,
                    std::vector<uint8_t>* buffer);

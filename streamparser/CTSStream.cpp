@@ -279,9 +279,12 @@ int CTSStream::EmitJoined(SP_FrameInfo* record, CByteArray& buffer, bool video)
     return SP_OK;
 }
 
+// The joined last frame of each kind is released here rather than held for
+// a next PES that never comes, so the end of a stream keeps its last picture
+// and sound (a recording stopped, a file's end), as the program stream's
+// flush does. A null packet after the kept bytes delimits the last packet.
 int CTSStream::Flush(CLogicData* data, IFrameCallBack* sink)
 {
-    // A null packet after the kept bytes delimits the last packet.
     static const uint8_t kNullPacketStart[4] = {0x47, 0x1F, 0xFF, 0x10};
     if (data == nullptr || sink == nullptr) {
         return SP_ERR_NULL_PARAM;

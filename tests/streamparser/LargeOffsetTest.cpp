@@ -4,37 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Mp4Writer.h"
 #include "SPFileTestUtil.h"
 #include "ZravWriter.h"
 
 namespace {
 
 constexpr int64_t kFar = 5LL * 1024 * 1024 * 1024;  // beyond 32-bit offsets
-
-void PutBE32(std::vector<uint8_t>& v, uint32_t x)
-{
-    for (int s = 24; s >= 0; s -= 8) {
-        v.push_back(static_cast<uint8_t>(x >> s));
-    }
-}
-
-std::vector<uint8_t> Box(const char* type, const std::vector<uint8_t>& body)
-{
-    std::vector<uint8_t> out;
-    PutBE32(out, static_cast<uint32_t>(body.size() + 8));
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
-}
-
-std::vector<uint8_t> Joined(std::initializer_list<std::vector<uint8_t>> parts)
-{
-    std::vector<uint8_t> out;
-    for (const auto& p : parts) {
-        out.insert(out.end(), p.begin(), p.end());
-    }
-    return out;
-}
 
 // A movie of one H.264 track with two samples that lie 5 GiB into the file (a 64-bit chunk offset).
 std::vector<uint8_t> MakeMovie(uint32_t sampleSize)
