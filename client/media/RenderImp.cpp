@@ -1086,11 +1086,56 @@ int RenderImp::StopFisheye(int port)
     return WithPlayer(port, 5, [&](PlayerAX& p) { return p.StopFisheye(); });
 }
 
-int RenderImp::FisheyeEptzUpdate(int port, int op, int x, int y)
+int RenderImp::FisheyeEptzOp(int op)
 {
     static const int kOps[9] = {3, 4, 5, 6, 1, 2, 7, 8, 9};
-    int mapped = op >= 0 && op <= 8 ? kOps[op] : op;
+    return op >= 0 && op <= 8 ? kOps[op] : op;
+}
+
+int RenderImp::FisheyeEptzUpdate(int port, int op, int x, int y)
+{
+    const int mapped = FisheyeEptzOp(op);
     return WithPlayer(port, 5, [&](PlayerAX& p) { return p.FisheyeEptzUpdate(mapped, x, y); });
+}
+
+RenderImp::FisheyeParams RenderImp::FisheyeParamsOf(int width, int height, int mountType, int viewMode)
+{
+    struct SizeClass {
+        int w, h, cls;
+    };
+    static const SizeClass kClasses[] = {
+        {352, 288, 6},    {704, 576, 5},    {1280, 720, 2},   {1280, 1024, 3},  {1280, 960, 4},
+        {1600, 1200, 7},  {2048, 1536, 8},  {2048, 2048, 9},  {2560, 1920, 15}, {2880, 2160, 11},
+        {2880, 2880, 13}, {3072, 2048, 10}, {4000, 3000, 14}, {4096, 2160, 12},
+    };
+    int cls = 1;
+    for (const SizeClass& c : kClasses) {
+        if (c.w == width && c.h == height) {
+            cls = c.cls;
+        }
+    }
+    struct Circle {
+        int cls, x, y, r;
+    };
+    // Classes 1 to 6 share the first circle.
+    static const Circle kCircles[] = {
+        {7, 800, 600, 576},     {8, 1024, 768, 768},    {9, 1024, 1024, 1024},
+        {10, 1536, 1024, 1024}, {11, 1440, 1080, 1056}, {12, 2048, 1080, 1056},
+        {13, 1440, 1440, 1216}, {14, 2000, 1500, 1216}, {15, 1280, 960, 960},
+    };
+    FisheyeParams params{930, 540, 595, viewMode};
+    for (const Circle& c : kCircles) {
+        if (c.cls == cls) {
+            params.nCentreX = c.x;
+            params.nCentreY = c.y;
+            params.nRadius = c.r;
+        }
+    }
+    static const int kModes[3][6] = {{0, 5, 13, 14, 5, 12}, {1, 2, 10, 11, 5, 12}, {3, 4, 15, 16, 5, 12}};
+    if (mountType >= 0 && mountType <= 2 && viewMode >= 0 && viewMode <= 5) {
+        params.nMode = kModes[mountType][viewMode];
+    }
+    return params;
 }
 
 int RenderImp::SetFisheyeMode(int port, int mountType, int viewMode)
@@ -1099,78 +1144,8 @@ int RenderImp::SetFisheyeMode(int port, int mountType, int viewMode)
         int w = 0;
         int h = 0;
         p.GetPictureSize(&w, &h);
-        struct SizeClass {
-            int w, h, cls;
-        };
-        static const SizeClass kClasses[] = {
-            {352, 288, 6},    {704, 576, 5},    {1280, 720, 2},   {1280, 1024, 3},  {1280, 960, 4},
-            {1600, 1200, 7},  {2048, 1536, 8},  {2048, 2048, 9},  {2560, 1920, 15}, {2880, 2160, 11},
-            {2880, 2880, 13}, {3072, 2048, 10}, {4000, 3000, 14}, {4096, 2160, 12},
-        };
-        int cls = 1;
-        for (const SizeClass& c : kClasses) {
-            if (c.w == w && c.h == h) {
-                cls = c.cls;
-            }
-        }
-        int cx = 930;
-        int cy = 540;
-        int r = 595;
-        switch (cls) {
-            case 7:
-                cx = 800;
-                cy = 600;
-                r = 576;
-                break;
-            case 8:
-                cx = 1024;
-                cy = 768;
-                r = 768;
-                break;
-            case 9:
-                cx = 1024;
-                cy = 1024;
-                r = 1024;
-                break;
-            case 10:
-                cx = 1536;
-                cy = 1024;
-                r = 1024;
-                break;
-            case 11:
-                cx = 1440;
-                cy = 1080;
-                r = 1056;
-                break;
-            case 12:
-                cx = 2048;
-                cy = 1080;
-                r = 1056;
-                break;
-            case 13:
-                cx = 1440;
-                cy = 1440;
-                r = 1216;
-                break;
-            case 14:
-                cx = 2000;
-                cy = 1500;
-                r = 1216;
-                break;
-            case 15:
-                cx = 1280;
-                cy = 960;
-                r = 960;
-                break;
-            default:
-                break;
-        }
-        static const int kModes[3][6] = {{0, 5, 13, 14, 5, 12}, {1, 2, 10, 11, 5, 12}, {3, 4, 15, 16, 5, 12}};
-        int mode = viewMode;
-        if (mountType >= 0 && mountType <= 2 && viewMode >= 0 && viewMode <= 5) {
-            mode = kModes[mountType][viewMode];
-        }
-        return p.SetFisheyeParams(cx, cy, r, mode);
+        const FisheyeParams f = FisheyeParamsOf(w, h, mountType, viewMode);
+        return p.SetFisheyeParams(f.nCentreX, f.nCentreY, f.nRadius, f.nMode);
     });
 }
 

@@ -131,6 +131,13 @@ public:
     int StopFisheye(int port);
     int FisheyeEptzUpdate(int port, int op, int x, int y);
     int SetFisheyeMode(int port, int mountType, int viewMode);
+    // What the player is given for a picture of w x h, a mount type and a view mode.
+    struct FisheyeParams {
+        int nCentreX, nCentreY, nRadius, nMode;
+    };
+    static FisheyeParams FisheyeParamsOf(int width, int height, int mountType, int viewMode);
+    // The player's operation for an electronic PTZ operation 0..8; others as they are.
+    static int FisheyeEptzOp(int op);
     int StartForward(int port, const char* peer, int peerPort, RenderMsgCallBack fn, void* user, int framing);
     void StopForward(int port);
     int SendForwardSpeed(const char* peer, float speed, int port, RenderMsgCallBack fn, void* user);

@@ -161,4 +161,37 @@ TEST_F(RenderPorts, SoundListenersHearEveryOpen)
     EXPECT_EQ(sound, 0);
 }
 
+// The fish-eye values the player is given, as the tables of the component say.
+TEST(RenderFisheye, CirclesModesAndOperations)
+{
+    struct Size {
+        int w, h, x, y, r;
+    } sizes[] = {
+        {352, 288, 930, 540, 595},      {704, 576, 930, 540, 595},      {1280, 720, 930, 540, 595},
+        {1280, 1024, 930, 540, 595},    {1280, 960, 930, 540, 595},     {1600, 1200, 800, 600, 576},
+        {2048, 1536, 1024, 768, 768},   {2048, 2048, 1024, 1024, 1024}, {2560, 1920, 1280, 960, 960},
+        {2880, 2160, 1440, 1080, 1056}, {2880, 2880, 1440, 1440, 1216}, {3072, 2048, 1536, 1024, 1024},
+        {4000, 3000, 2000, 1500, 1216}, {4096, 2160, 2048, 1080, 1056}, {1920, 1080, 930, 540, 595},
+    };
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        const auto f = GXM::RenderImp::FisheyeParamsOf(s.w, s.h, 0, 0);
+        EXPECT_EQ(s.x, f.nCentreX);
+        EXPECT_EQ(s.y, f.nCentreY);
+        EXPECT_EQ(s.r, f.nRadius);
+    }
+    const int modes[3][6] = {{0, 5, 13, 14, 5, 12}, {1, 2, 10, 11, 5, 12}, {3, 4, 15, 16, 5, 12}};
+    for (int mount = 0; mount < 3; ++mount)
+        for (int view = 0; view < 6; ++view)
+            EXPECT_EQ(modes[mount][view], GXM::RenderImp::FisheyeParamsOf(704, 576, mount, view).nMode)
+                << mount << "/" << view;
+    EXPECT_EQ(6, GXM::RenderImp::FisheyeParamsOf(704, 576, 1, 6).nMode) << "a view mode above 5 as it is";
+    EXPECT_EQ(2, GXM::RenderImp::FisheyeParamsOf(704, 576, 3, 2).nMode) << "another mount type as it is";
+    const int ops[] = {3, 4, 5, 6, 1, 2, 7, 8, 9};
+    for (int op = 0; op < 9; ++op)
+        EXPECT_EQ(ops[op], GXM::RenderImp::FisheyeEptzOp(op)) << op;
+    EXPECT_EQ(9, GXM::RenderImp::FisheyeEptzOp(9));
+    EXPECT_EQ(-1, GXM::RenderImp::FisheyeEptzOp(-1));
+}
+
 }  // namespace
