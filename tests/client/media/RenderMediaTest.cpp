@@ -7,6 +7,7 @@
 #include "client/media/Render.h"
 #include "client/media/RenderImp.h"
 #include "platform/player/PlayerTestUtil.h"
+#include "streamparser/ZravWriter.h"
 
 namespace {
 
@@ -110,6 +111,56 @@ TEST_F(RenderMedia, RawLiveStreamIsDrawnFrameByFrame)
         },
         30000));
     EXPECT_EQ(m_render.ClosePort(port, false), 0);
+}
+
+// The maker's frames carrying a transport stream (kind 3): the player opens
+// for it (provider 3) and takes it packet by packet.
+TEST_F(RenderMedia, ACarriedTransportStreamIsPlayedAsOne)
+{
+    const std::string path = Media("h264_aac.ts");
+    const player_test::ProbeResult probe = player_test::Probe(path);
+    ASSERT_GT(probe.nFrames, 0);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, m_surface.Handle(), 58, &port, false), 0);
+    ASSERT_EQ(m_render.AddDrawCallBack(port, &CountDraw, nullptr), 0);
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    const std::vector<uint8_t> bytes = player_test::ReadFile(path);
+    uint32_t sequence = 1;
+    for (size_t at = 0; at < bytes.size(); at += 1316, ++sequence) {
+        ZravFrameSpec frame;
+        frame.sequence = sequence;
+        frame.packedTime = PackZravTime(2024, 5, 17, 13, 45, 30);
+        frame.items = {0x92, 0, 3, 0, 0, 0, 0, 0};
+        frame.payload.assign(bytes.begin() + long(at),
+                             bytes.begin() + long(std::min(bytes.size(), at + 1316)));
+        const std::vector<uint8_t> block = MakeZravFrame(frame);
+        ASSERT_EQ(cb(58, 1, 0, 0, block.data(), int(block.size()), &m_render), 0);
+    }
+    EXPECT_EQ(3, m_render.GetProviderType(port));
+    // The last pictures wait for data after them: the maker's last frame, the
+    // transport stream's last PES, the decoder's reordering.
+    EXPECT_TRUE(player_test::PollUntil([&] { return g_draws >= probe.nFrames - 5; }, 60000)) << g_draws;
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
+}
+
+// Received talk audio goes to the talk-record file whatever the port.
+TEST_F(RenderMedia, ReceivedTalkAudioIsRecordedOnARawPort)
+{
+    kva_test::TempDir dir;
+    FILE* received = std::fopen(dir.File("received.raw").c_str(), "wb");
+    ASSERT_NE(received, nullptr);
+    int talk = 0;
+    ASSERT_EQ(m_render.OpenTalkPort(1, &talk, true, received, nullptr), 0);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, 0, 59, &port, true), 0);
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    const std::vector<uint8_t> audio(320, 0x55);
+    ASSERT_EQ(cb(59, 3, 0, 0, audio.data(), int(audio.size()), &m_render), 0);
+    ASSERT_EQ(cb(59, 1, 0, 0, audio.data(), int(audio.size()), &m_render), 0);  // not talk: not recorded
+    EXPECT_EQ(audio, player_test::ReadFile(dir.File("received.raw")));
+    m_render.CloseSound(talk, true);
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
+    EXPECT_EQ(m_render.ClosePort(talk, true), 0);
 }
 
 // A transport stream carries no date: what it records is timed by the clock, so the
