@@ -23,6 +23,7 @@ struct Messages {
     unsigned nPicSize = 0;
     int nPicSequence = 0;
     int nNoVideo = 0;
+    std::vector<int> flow;  // 1 pause, 0 resume, in order
 
     static int OnMsg(int, const GXM::RenderMsg* msg, void* user)
     {
@@ -33,6 +34,9 @@ struct Messages {
             if (msg->nType == GXM::RenderMsg::kDataNotify &&
                 static_cast<const GXM::DataNotifyMsg*>(msg)->nNotice == GXM::DataNotifyMsg::kNoVideo) {
                 ++self->nNoVideo;
+            }
+            if (msg->nType == GXM::RenderMsg::kRtspCtrl) {
+                self->flow.push_back(static_cast<const GXM::RTSPCtrlMsg*>(msg)->bPause);
             }
             if (msg->nType == GXM::RenderMsg::kPlayerFirstOpen) {
                 self->sessions.push_back(static_cast<const GXM::PlayerFirstOpen*>(msg)->nSession);
@@ -362,6 +366,43 @@ TEST_F(RenderMedia, PicBufOfAnUnknownPortAnswersFive)
     int sequence = m_render.GetPicBuf(321, buffer.data(), int(buffer.size()), nullptr, ZEP_PIC_JPEG);
     ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.nPicSequence == sequence; }, 30000));
     EXPECT_EQ(m_msgs.nPicResult, 5);
+}
+
+// Playback data that fills the player asks the server to pause; once the
+// player holds less than the largest block again, the flow timer resumes it.
+TEST_F(RenderMedia, AFullPlayerPausesThePlaybackAndADrainedOneResumesIt)
+{
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, 0, 60, &port, false), 0);
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    const std::vector<uint8_t> bytes = player_test::ReadFile(Media("h264.h264"));
+    ASSERT_FALSE(bytes.empty());
+    GXM::PlayerAX* player = m_render.GetPlayer(port);
+    ASSERT_NE(player, nullptr);
+    uint32_t sequence = 1;
+    size_t fed = 0;
+    // Nothing shows the pictures: the player's buffer fills.
+    while (!player->FlowPaused() && fed < 64u * 1024 * 1024) {
+        for (size_t at = 0; at < bytes.size() && !player->FlowPaused(); at += 8192, ++sequence) {
+            ZravFrameSpec frame;
+            frame.sequence = sequence;
+            frame.packedTime = PackZravTime(2024, 5, 17, 13, 45, 30);
+            frame.payload.assign(bytes.begin() + long(at),
+                                 bytes.begin() + long(std::min(bytes.size(), at + 8192)));
+            const std::vector<uint8_t> block = MakeZravFrame(frame);
+            ASSERT_EQ(cb(60, 2, 0, 0, block.data(), int(block.size()), &m_render), 0);
+            fed += block.size();
+        }
+    }
+    ASSERT_TRUE(player->FlowPaused()) << fed << " bytes fed";
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return !m_msgs.flow.empty(); }, 30000));
+    EXPECT_EQ(1, m_msgs.flow[0]);
+    // Drained: the next flow tick resumes.
+    m_render.ResetBuffer(port);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.flow.size() >= 2; }, 30000));
+    EXPECT_EQ(0, m_msgs.flow[1]);
+    EXPECT_FALSE(player->FlowPaused());
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
 }
 
 TEST_F(RenderMedia, LargePlaybackBlockRaisesThePauseThreshold)
