@@ -144,6 +144,23 @@ TEST(SPMpegStreamTest, ProgramStreamAgreesWithFfprobe)
     SP_Close(h);
 }
 
+// Time stamps are the PTS in milliseconds, past 2^30 ticks too.
+TEST(SPMpegStreamTest, ProgramStreamTimeStampsOfLargePts)
+{
+    auto es = ReadWholeFile(SPMediaPath("main_b.h264"));
+    auto units = SplitAccessUnits(es);
+    ASSERT_GE(units.size(), 2u);
+    std::vector<std::vector<uint8_t>> pictures;
+    for (size_t k = 0; k < 2; ++k)
+        pictures.emplace_back(es.begin() + static_cast<long>(units[k].begin),
+                              es.begin() + static_cast<long>(units[k].end));
+    auto sounds =
+        OfKind(SoundFrames(ParseInBlocks(MakeProgramStream(pictures, 3600, 1u << 30), 1316, 0, true)), 2);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].info.nTimeStamp, 11930464) << "2^30 / 90";
+    EXPECT_EQ(sounds[1].info.nTimeStamp, 11930504);
+}
+
 TEST(SPMpegStreamTest, FfmpegProgramStreamWithoutMap)
 {
     // ffmpeg puts several pictures into one PES and gives H.264 the id 0xE2, which without a stream

@@ -30,14 +30,14 @@ inline void PutPes(std::vector<uint8_t>& out, uint8_t id, const uint8_t* data, s
 }
 
 inline std::vector<uint8_t> MakeProgramStream(const std::vector<std::vector<uint8_t>>& pictures,
-                                              uint32_t ptsStep)
+                                              uint32_t ptsStep, uint32_t firstPts = 90000)
 {
     std::vector<uint8_t> out;
     const std::vector<uint8_t> pack = {0,    0,    1,    0xBA, 0x44, 0x00, 0x04,
                                        0x00, 0x04, 0x01, 0x01, 0x89, 0xC3, 0xF8};
     const std::vector<uint8_t> psm = {0,    0,    1, 0xBC, 0,    18,   0x80, 0xFF, 0, 0, 0, 8,
                                       0x1B, 0xE0, 0, 0,    0x90, 0xC0, 0,    0,    0, 0, 0, 0};
-    uint32_t pts = 90000;
+    uint32_t pts = firstPts;
     std::vector<uint8_t> alaw(320, 0xD5);
     for (size_t k = 0; k < pictures.size(); ++k, pts += ptsStep) {
         out.insert(out.end(), pack.begin(), pack.end());
