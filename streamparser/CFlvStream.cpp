@@ -77,6 +77,8 @@ void CFlvStream::ReadVideo(const uint8_t* d, int size, SP_FrameInfo* record, boo
         return;
     }
     int frameType = d[0] >> 4;
+    // Disposable and generated frames (types 3 to 5) get a sub-type of their own,
+    // so a zeroed record never reads them as key frames.
     record->nSubType = frameType == 1 ? SP_VIDEO_I : frameType == 2 ? SP_VIDEO_P : SP_VIDEO_OTHER;
     int packetType = d[1];
     int codec = d[0] & 0x0F;
