@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "Src/RWSDKTime.h"
+#include "gui/app/CommandLineServices.h"
 #include "gui/app/QClientSessions.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QLiveViewModule.h"
@@ -40,40 +41,12 @@ QString FullVersion()
     return QString("%1.%2").arg(kVersion, kBuild);
 }
 
-bool IsVersionArg(const QStringList& args)
-{
-    if (args.size() != 2)
-        return false;
-    const QString a = args[1].toLower();
-    return a == "-v" || a == "--version" || a == "-version" || a == "/v" || a == "/version";
-}
-
-bool IsLogLevelArg(const QStringList& args)
-{
-    if (args.size() != 3)
-        return false;
-    const QString a = args[1].toLower();
-    return a == "-ll" || a == "/ll" || a == "-loglevel" || a == "/loglevel";
-}
-
 // "--verbose": the terminal shows every line the log file keeps.
 bool TakeVerboseArg(QStringList& args)
 {
     const int nBefore = args.size();
     args.removeAll(QStringLiteral("--verbose"));
     return args.size() != nBefore;
-}
-
-int LevelOf(const QString& strText)
-{
-    if (strText == "debug")
-        return wbl::DPrintLog::LEVEL_DEBUG;
-    if (strText == "info")
-        return wbl::DPrintLog::LEVEL_INFO;
-    if (strText == "error")
-        return wbl::DPrintLog::LEVEL_ERROR;
-    const int n = strText.toInt();
-    return wbl::DPrintLog::IsLevel(n) ? n : wbl::DPrintLog::LEVEL_INFO;
 }
 
 void LoadTranslationFile(const QString& strPath)
@@ -150,6 +123,13 @@ extern "C" [[noreturn]] void __cxa_pure_virtual()
 
 int main(int argc, char** argv)
 {
+    // Both command-line services work on a console: nothing they do needs a display.
+    if (GXM::HandleVersionArg(argc, argv))
+        return 0;
+    if (GXM::IsLogLevelArgs(argc, argv)) {
+        QCoreApplication console(argc, argv);
+        return GXM::HandleLogLevelArg(argc, argv, &console) ? 0 : 1;
+    }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     GXM::QZrApplication app(argc, argv);
@@ -157,14 +137,6 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments();
     const bool bVerbose = TakeVerboseArg(args);
     GXM::QKVAClientApp::WipePasswordArgs(argc, argv);
-    if (IsVersionArg(args)) {
-        printf("KVAClient %s\n", FullVersion().toUtf8().constData());
-        return 0;
-    }
-    if (IsLogLevelArg(args)) {
-        GXM::QZrApplication::PostLogLevel(LevelOf(args[2]));
-        return 0;
-    }
     QApplication::setFont(QFont("DejaVu Sans", 9));
     // The program folder; KVACLIENT_HOME names a portable install folder instead.
     QString strProgramDir = QString::fromLocal8Bit(qgetenv("KVACLIENT_HOME"));

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "AppTestSupport.h"
+#include "gui/app/CommandLineServices.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QZrApplication.h"
 #include "gui/common/QSkinPalette.h"
@@ -234,8 +235,12 @@ TEST_F(ClientProgram, SecondStartHandsItsLogLevelToTheFirst)
     EXPECT_TRUE(S_ISSOCK(socket.st_mode));
     EXPECT_TRUE(QDir(shared.path()).entryList({"KVA_MSG*"}, QDir::AllEntries | QDir::System).isEmpty())
         << "no socket in the shared temporary folder";
+    // The level is sent from a console too.
+    QProcessEnvironment console = env;
+    console.insert("DISPLAY", "");
+    console.insert("QT_QPA_PLATFORM", "xcb");
     apptest::Client second(dir.Path());
-    second.Start({"-ll", "debug"}, env);
+    second.Start({"-ll", "debug"}, console);
     ASSERT_TRUE(second.WaitExit());
     EXPECT_EQ(0, second.ExitCode());
     EXPECT_TRUE(first.WaitLog("log level set to 2")) << first.Log().toStdString();
@@ -409,14 +414,56 @@ TEST_F(ClientProgram, ProgramsOfOtherSettingsFoldersRunSideBySide)
     first.Stop();
 }
 
-TEST_F(ClientProgram, VersionOptionPrintsAndEnds)
+// The version print on a console: no display to open (the xcb platform without one
+// would abort the program), no window, no log folder.
+TEST_F(ClientProgram, VersionOptionPrintsAndEndsWithoutADisplay)
 {
+    QProcessEnvironment console;
+    console.insert("DISPLAY", "");
+    console.insert("QT_QPA_PLATFORM", "xcb");
+    for (const char* pszOption : {"--VERSION", "/Version", "-V", "-version"}) {
+        SCOPED_TRACE(pszOption);
+        apptest::ProgramDir dir;
+        apptest::Client client(dir.Path());
+        client.Start({pszOption}, console);
+        ASSERT_TRUE(client.WaitExit());
+        EXPECT_EQ(QProcess::NormalExit, client.Process().exitStatus());
+        EXPECT_EQ(0, client.ExitCode());
+        EXPECT_EQ(
+            "Program Name: KVAClient\nVersion: 3.11.000\nSVN Version: 427246\nBuild Date: 2015-12-18\n\n",
+            client.Log().toStdString());
+        EXPECT_FALSE(QFileInfo::exists(dir.Path() + "/build version"));
+    }
+    // Followed by anything, the option is no version option: the program starts.
     apptest::ProgramDir dir;
     apptest::Client client(dir.Path());
-    client.Start({"--VERSION"});
-    ASSERT_TRUE(client.WaitExit());
-    EXPECT_EQ(0, client.ExitCode());
-    EXPECT_TRUE(client.Log().contains("3.11.000.427246"));
+    client.Start({"-v", "more"});
+    EXPECT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
+    client.Stop();
+}
+
+TEST(CommandLine, LogLevelTextsAndOptions)
+{
+    const struct {
+        const char* pszText;
+        int nLevel;
+    } levels[] = {{"debug", 2}, {"info", 4}, {"error", 6}, {"ERROR", 4}, {"Debug", 4}, {"6", 6},
+                  {"2", 2},     {"3", 4},    {"10", 4},    {"6x", 6},    {"x6", 4},    {"", 4}};
+    for (const auto& c : levels)
+        EXPECT_EQ(c.nLevel, GXM::LogLevelOf(c.pszText)) << c.pszText;
+    const auto isLogLevel = [](std::vector<const char*> args) {
+        args.insert(args.begin(), "KVAClient");
+        return GXM::IsLogLevelArgs(int(args.size()), const_cast<char**>(args.data()));
+    };
+    EXPECT_TRUE(isLogLevel({"-LogLevel", "info"}));
+    EXPECT_TRUE(isLogLevel({"/LL", "2"}));
+    EXPECT_TRUE(isLogLevel({"--verbose", "-ll", "2"}));
+    EXPECT_FALSE(isLogLevel({"-ll"}));
+    EXPECT_FALSE(isLogLevel({"-ll", "2", "3"}));
+    EXPECT_FALSE(isLogLevel({"2", "-ll"}));
+    // Without the application object nothing is sent.
+    std::vector<const char*> args = {"KVAClient", "-ll", "2"};
+    EXPECT_FALSE(GXM::HandleLogLevelArg(3, const_cast<char**>(args.data()), nullptr));
 }
 
 TEST_F(ClientProgram, LogsInAgainEveryTenSecondsUntilTheServerIsBack)
