@@ -96,7 +96,7 @@ struct Default {
 };
 const Default kDefaults[] = {
     {1, 4, nullptr},  {2, 1, nullptr},   {3, 1, nullptr},   {5, 1, nullptr},       {7, 1500, nullptr},
-    {9, 15, nullptr}, {11, 3, nullptr},  {14, 24, nullptr}, {17, 1, nullptr},      {20, 4, nullptr},
+    {9, 15, nullptr}, {11, 3, nullptr},  {14, 12, nullptr}, {17, 1, nullptr},      {20, 4, nullptr},
     {21, 1, nullptr}, {23, 1, nullptr},  {24, 1, nullptr},  {26, 3, nullptr},      {27, 2000, nullptr},
     {31, 0, "bexol"}, {33, 30, nullptr}, {34, 20, nullptr}, {37, 1024, nullptr},   {38, 1000, nullptr},
     {42, 1, nullptr}, {43, 1, nullptr},  {45, 1, nullptr},  {46, 0, "9600,N,8,1"},

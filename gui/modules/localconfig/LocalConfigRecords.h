@@ -36,7 +36,7 @@ struct BaseSettingInfo {
     bool PtzBtnShow = false;
     int PlayMode = 3;
     bool ShowDepWithoutDev = false;
-    int TimeFormat = 24;  // as the lists show times
+    int TimeFormat = 12;
     bool DblkChage2MainStream = false;
     bool OpenStateOffSound = false;
     int StateOffSoundTimes = 1;

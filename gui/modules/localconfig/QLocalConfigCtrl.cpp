@@ -662,9 +662,6 @@ void QLocalConfigCtrl::ReadBack()
                 const int nValue = bNumber ? n : 0;
                 if (nValue >= control.nMin && nValue <= control.nMax) {
                     SetWorkingValue(control.nKey, nValue);
-                } else if (pEdit->isHidden() || pEdit->parentWidget()->isHidden()) {
-                    // The operator cannot reach a hidden edit: its value is kept without a word.
-                    pEdit->setText(QString::number(WorkingValue(control.nKey).toInt()));
                 } else {
                     // The others are still stored: one bad value refuses only itself.
                     const QString strText = TrObject(control.pszRangeText);

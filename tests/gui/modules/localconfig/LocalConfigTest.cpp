@@ -101,6 +101,7 @@ TEST_F(ConfigStore, ElementsAndSectionsReadAsTheirRulesSay)
          "<WndShowInfo/><AlarmInfo><ShowNum>5</ShowNum></AlarmInfo>", 39, 1, nullptr},
         {"alarm section absent keeps the reset's 0", "<WndShowInfo/>", 39, 0, nullptr},
         {"picture folder absent from its section is empty", "<WndShowInfo/><PicAccessInfo/>", 28, -1, ""},
+        {"clock absent from its section is 12", "<WndShowInfo/><BaseSettingInfo/>", 14, 12, nullptr},
         {"clock 12", "<WndShowInfo/><BaseSettingInfo><TimeFormat>12</TimeFormat></BaseSettingInfo>", 14, 12,
          nullptr},
         {"clock 24", "<WndShowInfo/><BaseSettingInfo><TimeFormat>24</TimeFormat></BaseSettingInfo>", 14, 24,
@@ -421,7 +422,7 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
 {
     ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
     QSignalSpy changes(m_pModule.get(), &QLocalConfigCtrl::sgnConfigChange);
-    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(0);
+    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
     Find<QCheckBox>("streamInfoChkBox")->setChecked(false);
     Find<QRadioButton>("multicastRdoBtn")->setChecked(true);
     Find<QSlider>("splitSlider")->setValue(4);
@@ -443,12 +444,12 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
     for (const QList<QVariant>& args : changes)
         keys << args.at(0).toInt();
     EXPECT_EQ((QList<int>{4, 9, 14, 23, 35}), keys) << "the split count (1) waits for the next start";
-    EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14)) << "receivers read the new value as it is announced";
+    EXPECT_EQ(24, m_pModule->GetIntConfigInfo(14)) << "receivers read the new value as it is announced";
     EXPECT_EQ(4, m_pModule->GetIntConfigInfo(1));
 
     // A restart: a new module over the same files.
     m_pModule = MakeModule();
-    EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex());
+    EXPECT_EQ(1, Find<QComboBox>("cmbTimeSet")->currentIndex());
     EXPECT_FALSE(Find<QCheckBox>("streamInfoChkBox")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>("multicastRdoBtn")->isChecked());
     EXPECT_EQ("45", Find<QLineEdit>("playbackTimeEdit")->text());
@@ -485,9 +486,9 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
         {"videoCushionEdit", "", true, nullptr},
         {"picNumEdit", "1", false, "Continue pic num must between 2-10"},
         {"maxRecTmEdit", "31", false, "Max record time must be within 1-30 minutes"},
-        // The offline sound's count is never shown: a bad stored count is kept without a message
-        // the operator could do nothing about.
-        {"stateOffTimesEdit", "0", false, nullptr},
+        // Its row is never shown, yet its range test speaks as every other's.
+        {"stateOffTimesEdit", "0", false, "state offLine num must be lager than 0!"},
+        {"stateOffTimesEdit", "1", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszEdit) + "=" + c.pszValue);
@@ -528,12 +529,12 @@ TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
     EXPECT_EQ(GXM::FileKind::Picture, m_services->FileRequests()[0].kind);
     Find<QPushButton>("recPathBtn")->click();
     EXPECT_FALSE(Find<QLineEdit>("recPathEdit")->text().isEmpty()) << "a cancelled picker leaves the folder";
-    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(0);
+    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
     Accept(false);
     Save();
-    EXPECT_EQ(1, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
+    EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
     EXPECT_EQ(strStoredPictures, Find<QLineEdit>("picPathEdit")->text()) << "the picked folder too";
-    EXPECT_EQ(24, m_pModule->GetIntConfigInfo(14));
+    EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14));
 
     Accept(true);
     Find<QCheckBox>("ptzBtnShowCheckbox")->setChecked(true);
