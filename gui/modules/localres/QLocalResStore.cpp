@@ -114,16 +114,28 @@ ResFile_List QLocalResStore::Load()
     if (!IsOpen())
         return items;
     IndexNewPictures();
+    // A row whose file was deleted outside the program leaves the database, without a word.
+    const auto isThere = [](const QLocalResItem& item) {
+        return !item.strName.isEmpty() && QFileInfo(item.Path()).isFile();
+    };
     PicCaptureInfoSet pictures;
     m_pDB->ListPicCaptures(pictures);
-    for (const auto& entry : pictures)
-        items.append(ItemOf(QLocalResItem::Picture, entry.second, entry.second.nFinishTime));
+    for (const auto& entry : pictures) {
+        const QLocalResItem item = ItemOf(QLocalResItem::Picture, entry.second, entry.second.nFinishTime);
+        if (isThere(item))
+            items.append(item);
+        else
+            m_pDB->DeletePicCapture(item.nId);
+    }
     RecordInfoSet records;
     m_pDB->ListLocalRecords(records);
-    for (const auto& entry : records)
-        items.append(ItemOf(QLocalResItem::Recording, entry.second, entry.second.nStartTime));
-    for (QLocalResItem& item : items)
-        item.bMissing = item.strName.isEmpty() || !QFileInfo(item.Path()).isFile();
+    for (const auto& entry : records) {
+        const QLocalResItem item = ItemOf(QLocalResItem::Recording, entry.second, entry.second.nStartTime);
+        if (isThere(item))
+            items.append(item);
+        else
+            m_pDB->DeleteLocalRecord(item.nId);
+    }
     std::stable_sort(items.begin(), items.end(),
                      [](const QLocalResItem& a, const QLocalResItem& b) { return a.time > b.time; });
     return items;
@@ -218,30 +230,51 @@ bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder,
                                         "%1 could not be written. Check the folder and the free space.")
                 .arg(QDir::toNativeSeparators(strTarget)));
     // A move within one file system is a rename; across them, a copy first.
-    const bool bDone = (bMove && QFile::rename(strSource, strTarget)) ||
-                       (QFile::copy(strSource, strTarget) && (!bMove || QFile::remove(strSource)));
-    if (!bDone)
+    const bool bRenamed = bMove && QFile::rename(strSource, strTarget);
+    if (!bRenamed && !QFile::copy(strSource, strTarget))
         return fail(
             QCoreApplication::translate("GXM::QLocalResMgrCtrl",
                                         "%1 could not be written. Check the folder and the free space.")
                 .arg(QDir::toNativeSeparators(strTarget)));
     if (!bMove)
         return true;
-    const std::string folder = QFile::encodeName(QDir(strFolder).absolutePath() + "/").toStdString();
+    // The copy is there: the record follows it, also when the original stays behind.
+    const bool bSourceLeft = !bRenamed && !QFile::remove(strSource);
+    if (!MoveRecord(item, QFileInfo(strTarget).absolutePath()))
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                                "%1 was moved, but the local database still names its old "
+                                                "folder.")
+                        .arg(QDir::toNativeSeparators(strTarget)));
+    if (bSourceLeft)
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                                "%1 was copied, but the original could not be deleted. Check "
+                                                "its folder's permissions.")
+                        .arg(QDir::toNativeSeparators(strSource)));
+    return true;
+}
+
+bool QLocalResStore::MoveRecord(const QLocalResItem& item, const QString& strFolder)
+{
+    // One separator between the folder and the name, however the folder was given.
+    const std::string folder = QFile::encodeName(QDir::cleanPath(strFolder) + "/").toStdString();
+    // A row that is not there reads as success and an update of it changes nothing:
+    // the row read back says whether the update went through.
     if (item.kind == QLocalResItem::Picture) {
         PicCaptureInfo row;
-        if (m_pDB->GetPicCapture(item.nId, row) == 0) {
-            row.szFilePath = folder;
-            m_pDB->UpdatePicCapture(row);
-        }
-    } else {
-        RecordInfo row;
-        if (m_pDB->GetLocalRecord(item.nId, row) == 0) {
-            row.szFilePath = folder;
-            m_pDB->UpdateLocalRecordPath(row);
-        }
+        if (m_pDB->GetPicCapture(item.nId, row) != 0 || row.nID != item.nId)
+            return false;
+        row.szFilePath = folder;
+        PicCaptureInfo stored;
+        return m_pDB->UpdatePicCapture(row) == 0 && m_pDB->GetPicCapture(item.nId, stored) == 0 &&
+               stored.nID == item.nId && stored.szFilePath == folder;
     }
-    return true;
+    RecordInfo row;
+    if (m_pDB->GetLocalRecord(item.nId, row) != 0 || row.nID != item.nId)
+        return false;
+    row.szFilePath = folder;
+    RecordInfo stored;
+    return m_pDB->UpdateLocalRecordPath(row) == 0 && m_pDB->GetLocalRecord(item.nId, stored) == 0 &&
+           stored.nID == item.nId && stored.szFilePath == folder;
 }
 
 }  // namespace GXM

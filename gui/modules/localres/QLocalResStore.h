@@ -27,8 +27,8 @@ public:
     QString PictureFolder() const { return m_strPictures; }
     QString RecordFolder() const { return m_strRecordings; }
 
-    // Every resource, newest first; a file that is gone is marked missing,
-    // its row kept (an unmounted folder must not wipe the rows).
+    // Every resource whose file is there, newest first; the rows of files that are
+    // gone are taken out of the database.
     ResFile_List Load();
     // Deletes the file (only below the program's own folders) and the row.
     bool Remove(const QLocalResItem& item, QString* pError);
@@ -43,6 +43,8 @@ public:
 private:
     void IndexNewPictures();
     bool IsOwnFile(const QString& strPath) const;
+    // Points the item's row at the folder; false unless the row now says so.
+    bool MoveRecord(const QLocalResItem& item, const QString& strFolder);
 
     std::unique_ptr<CDBHandler> m_pDB;
     QString m_strPictures;

@@ -4,6 +4,14 @@
 <context>
     <name>GXM::QLocalResMgrCtrl</name>
     <message>
+        <source>%1 was copied, but the original could not be deleted. Check its folder's permissions.</source>
+        <translation>%1 was copied, but the original could not be deleted. Check its folder's permissions.</translation>
+    </message>
+    <message>
+        <source>%1 was moved, but the local database still names its old folder.</source>
+        <translation>%1 was moved, but the local database still names its old folder.</translation>
+    </message>
+    <message>
         <source>Pictures and recordings</source>
         <translation>Pictures and recordings</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>GXM::QLocalResMgrCtrl</name>
     <message>
+        <source>%1 was copied, but the original could not be deleted. Check its folder's permissions.</source>
+        <translation>%1 已复制，但无法删除原文件，请检查其文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>%1 was moved, but the local database still names its old folder.</source>
+        <translation>%1 已移动，但本地数据库中仍记录着原来的文件夹。</translation>
+    </message>
+    <message>
         <source>Pictures and recordings</source>
         <translation>图片和录像</translation>
     </message>

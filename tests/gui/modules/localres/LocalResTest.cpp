@@ -93,7 +93,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             file.setFileTime(now.addSecs(-60 - n), QFileDevice::FileModificationTime);
         }
-        // Two recordings entered as the recorder does, one of them gone from the disk.
+        // Two recordings entered as the recorder does; one goes from the disk once the page is up.
         ASSERT_EQ(0, m_db.Open(QFile::encodeName(m_dbDir.path()).constData(), "demo"));
         for (int n = 0; n < 2; ++n) {
             GXM::RecordInfo row;
@@ -104,14 +104,16 @@ protected:
             row.nLenth = 1000;
             ASSERT_EQ(0, m_db.InsertLocalRecord(row));
         }
-        QFile recording(m_strRecords + "/cam0.mp4");
-        ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
-        recording.write(QByteArray(1000, 'r'));
-        recording.close();
+        for (const char* pszName : {"/cam0.mp4", "/cam1.mp4"}) {
+            QFile recording(m_strRecords + pszName);
+            ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
+            recording.write(QByteArray(1000, 'r'));
+        }
 
         m_pPage = std::make_unique<QLocalResMgrCtrl>();
         GXM::AttachPageServices(m_pPage.get(), m_services);
         ASSERT_EQ(0, m_pPage->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
+        ASSERT_TRUE(QFile::remove(m_strRecords + "/cam1.mp4"));
         ASSERT_TRUE(live_test::Show(*m_pPage, 1500, 900));
     }
     void TearDown() override { m_pPage.reset(); }
@@ -176,16 +178,16 @@ protected:
     void Accept(bool bAccept) { m_services->AnswerAllWith(bAccept ? GXM::Answer::Ok : GXM::Answer::Cancel); }
 };
 
-TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
+TEST_F(LocalRes, PagesOfThumbnailsNewestFirstAndRowsOfGoneFilesLeaveTheDatabase)
 {
     EXPECT_EQ("Pic:40", Text("m_labelPicCount"));
     EXPECT_EQ("Rec:2", Text("m_RecCount"));
     EXPECT_EQ("1/2", Text("m_labelCurrentPage"));
     ASSERT_TRUE(WaitPage());
     EXPECT_EQ(kPictures + 2, Rows()) << "the live view's pictures are entered in the database";
-    // The recordings are the newest; the gone one says so.
+    // The recordings are the newest.
     EXPECT_EQ("Recording", m_pPage->Cells()[0]->StateText());
-    EXPECT_EQ("File missing", m_pPage->Cells()[1]->StateText());
+    EXPECT_EQ("cam1.mp4", m_pPage->Cells()[1]->Item().strName);
     QResBaseViewWidget* pFirst = m_pPage->Cells()[2];
     ASSERT_EQ("dev1_cam0_2026_12_28_10_00_0.jpg", pFirst->Item().strName);
     skin_test::Save(m_pPage->grab().toImage(), "local-resources-page1");
@@ -203,15 +205,36 @@ TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
         nVisible += pCell->isVisible();
     EXPECT_EQ(kPictures + 2 - QLocalResMgrCtrl::kPageSize, nVisible);
 
-    // A picture removed behind the module's back is marked, its row kept.
-    QFile::remove(m_strPictures + "/dev1_cam39_2026_12_28_10_00_39.jpg");
+    // Files removed behind the module's back: at the next listing their rows leave the
+    // database and the counts, without a word.
+    ASSERT_TRUE(QFile::remove(m_strPictures + "/dev1_cam39_2026_12_28_10_00_39.jpg"));
+    const int nNotices = m_services->Notices().size();
     m_pPage->Refresh();
-    ASSERT_NE(nullptr, CellOf("dev1_cam39_2026_12_28_10_00_39.jpg"));
-    EXPECT_EQ("File missing", CellOf("dev1_cam39_2026_12_28_10_00_39.jpg")->StateText());
-    EXPECT_EQ(kPictures + 2, Rows());
+    EXPECT_EQ(nullptr, CellOf("dev1_cam39_2026_12_28_10_00_39.jpg"));
+    EXPECT_EQ(kPictures - 1 + 1, Rows());
+    EXPECT_EQ("Pic:39", Text("m_labelPicCount"));
+    EXPECT_EQ("Rec:1", Text("m_RecCount"));
+    EXPECT_EQ(nNotices, m_services->Notices().size());
+    EXPECT_TRUE(Boxes().isEmpty());
     m_pPage->SetFilter(QLocalResMgrCtrl::Recordings);
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
-    EXPECT_EQ(2, m_pPage->Items().size());
+    ASSERT_EQ(1, m_pPage->Items().size());
+    EXPECT_EQ("cam0.mp4", m_pPage->Items()[0].strName);
+}
+
+// A result whose rows all point to deleted files: an empty page, counts 0, the rows gone.
+TEST_F(LocalRes, AResultOfGoneFilesOnlyIsAnEmptyPage)
+{
+    for (const QFileInfo& file : QDir(m_strPictures).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(file.absoluteFilePath()));
+    ASSERT_TRUE(QFile::remove(m_strRecords + "/cam0.mp4"));
+    m_pPage->Refresh();
+    EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
+    EXPECT_EQ("Rec:0", Text("m_RecCount"));
+    EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
+    EXPECT_TRUE(m_pPage->Items().isEmpty());
+    EXPECT_EQ(0, Rows());
+    EXPECT_TRUE(Boxes().isEmpty());
 }
 
 TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
@@ -718,6 +741,60 @@ TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
     EXPECT_EQ(1, m_pPage->FileOperator()->OpenFileDir(there));
     there.strName = "not-there.jpg";
     EXPECT_EQ(0, m_pPage->FileOperator()->OpenFileDir(there));
+}
+
+// A move points the row at the new folder only when the file got there, and says so
+// when the row could not follow it.
+TEST(LocalResStore, AMoveRecordsTheNewFolderOnlyWhenItWentThrough)
+{
+    QTemporaryDir root;
+    const QString strPictures = root.filePath("pictures");
+    const QString strTarget = root.filePath("target");
+    ASSERT_TRUE(QDir().mkpath(strPictures));
+    ASSERT_TRUE(QDir().mkpath(strTarget));
+    GXM::QLocalResStore store;
+    ASSERT_EQ(0, store.Open("moves", root.filePath("db")));
+    store.SetFolders(strPictures, root.filePath("records"));
+    const auto picture = [&](const QString& strName) {
+        QFile file(QDir(strPictures).filePath(strName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpeg");
+        file.close();
+        for (const QLocalResItem& item : store.Load())
+            if (item.strName == strName)
+                return item;
+        ADD_FAILURE() << "no row for " << strName.toStdString();
+        return QLocalResItem();
+    };
+    const auto storedFolder = [&](int nId) {
+        GXM::PicCaptureInfo row;
+        store.Database()->GetPicCapture(nId, row);
+        return QString::fromStdString(row.szFilePath);
+    };
+
+    // A folder given with a trailing separator is stored with one.
+    const QLocalResItem a = picture("a.jpg");
+    QString strError;
+    ASSERT_TRUE(store.CopyTo(a, strTarget + "/", true, &strError)) << strError.toStdString();
+    EXPECT_EQ(strTarget + "/", storedFolder(a.nId));
+    EXPECT_TRUE(QFileInfo::exists(QDir(strTarget).filePath("a.jpg")));
+
+    // A copy that fails leaves the file and its row where they were.
+    const QLocalResItem b = picture("b.jpg");
+    EXPECT_FALSE(store.CopyTo(b, "/proc", true, &strError));
+    EXPECT_EQ(QDir::toNativeSeparators("/proc/b.jpg") +
+                  " could not be written. Check the folder and the free space.",
+              strError);
+    EXPECT_EQ(strPictures + "/", storedFolder(b.nId));
+    EXPECT_TRUE(QFileInfo::exists(b.Path()));
+
+    // A row that is no longer there: the file moved, the failure told.
+    QLocalResItem c = picture("c.jpg");
+    c.nId += 1000;
+    EXPECT_FALSE(store.CopyTo(c, strTarget, true, &strError));
+    EXPECT_EQ(QDir::toNativeSeparators(QDir(strTarget).filePath("c.jpg")) +
+                  " was moved, but the local database still names its old folder.",
+              strError);
 }
 
 TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)
