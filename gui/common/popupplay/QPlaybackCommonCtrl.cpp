@@ -650,6 +650,10 @@ QString QPlaybackCommonCtrl::PlaybackErrorText(int nCode)
         case 1000527:
             return tr("SS service reconnect");
         default:
+            // The record server's own RTSP refusals (404 and the like) come as 1003000 plus the
+            // status: a sentence, as the playback page gives it, not an unknown number.
+            if (nCode >= 1003400 && nCode <= 1003499)
+                return tr("The record server refused to play the record");
             return QStringLiteral("%1%2").arg(tr("Playback Error Reason:"),
                                               QCommon::CovertErrorNameByType(nCode));
     }

@@ -471,6 +471,7 @@ void QRealPlayWnd::BuildPtzPanel(QLayout* pLayout)
     m_pSliderStep->setAttribute(Qt::WA_Hover);
     m_pSliderStep->installEventFilter(this);
     connect(m_pSliderStep, &QSlider::valueChanged, this, &QRealPlayWnd::OnPtzStepStretch);
+    connect(this, &QRealPlayWnd::sgnPtzDirectStep, this, &QRealPlayWnd::OnSetStepSlider);
     m_pChx3DSit = new QCheckBox(QCoreApplication::translate("QRealPlayWnd", "3DSit"), m_pPtzPanel);
     m_pChx3DSit->setObjectName(QStringLiteral("m_pChx3DSit"));
     m_pChx3DSit->setToolTip(QCoreApplication::translate("QRealPlayWnd", "3DSit"));
@@ -671,6 +672,11 @@ void QRealPlayWnd::OnPtzStepStretch(int nValue)
     m_pStepTip->raise();
 }
 
+void QRealPlayWnd::OnSetStepSlider(int, int nStep)
+{
+    m_pSliderStep->setValue(nStep);
+}
+
 void QRealPlayWnd::On3DSitStateChanged(int nState)
 {
     WritePtzLog(m_cells[0].strChannel, tr("Ptz 3DSite"));
@@ -797,6 +803,8 @@ void QRealPlayWnd::MouseSimSteer(int nCell, const QPoint& at, bool bMove)
     if (m_nSimDirection > 0 && m_nSimDirection != nDirection)
         m_pPtz->ControlDirection(id.constData(), m_nSimDirection, true);
     m_pPtz->SetStep(id.constData(), nSpeed);
+    if (nSpeed > 0)
+        emit sgnPtzDirectStep(nCell, nSpeed);
     m_pPtz->ControlDirection(id.constData(), nDirection, false);
     m_nSimDirection = nDirection;
     m_nSimSpeed = nSpeed;

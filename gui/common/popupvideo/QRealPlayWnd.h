@@ -135,6 +135,8 @@ signals:
     void SgnCellContextMenu(int nCell, QPoint globalPos);
     // A key for the map page (38 up, 40 down).
     void SgnSendMessToMap(int nKey);
+    // Mouse simulation in a cell set the camera's step.
+    void sgnPtzDirectStep(int nCell, int nStep);
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
@@ -150,6 +152,8 @@ private slots:
     void OnBtnPtzReleased();
     void OnPtzTimeout();
     void OnPtzStepStretch(int nValue);
+    // A step set on the video shows on the slider (the cell is not used).
+    void OnSetStepSlider(int nCell, int nStep);
     void On3DSitStateChanged(int nState);
     void OnMouseSimChanged(int nState);
 

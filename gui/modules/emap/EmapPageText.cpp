@@ -243,6 +243,11 @@ std::string StateMessage(const std::vector<EMapDevState>& items)
     return out.size() > kMaxText ? std::string() : out;
 }
 
+std::string NullStateMessage()
+{
+    return "{\n\t\"array\" : null\n}";
+}
+
 std::string AlarmMessage(const EMapAlarmInfo& alarm)
 {
     wbl::Json::Value item(wbl::Json::objectValue);

@@ -129,6 +129,9 @@ bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out);
 
 // {"array":[{"devId":..,"state":..,"type":..},...]}; empty when over kMaxText.
 std::string StateMessage(const std::vector<EMapDevState>& items);
+// A state message whose "array" member is null: the channel list of a device whose
+// channel count cannot be read.
+std::string NullStateMessage();
 std::string AlarmMessage(const EMapAlarmInfo& alarm);
 std::string GpsMessage(const EMapGpsInfo& gps);
 // {"array":[{"devId":..,"devType":..,"method":..}]}: method 1 removed, 2 changed.

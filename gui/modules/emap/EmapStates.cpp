@@ -30,32 +30,42 @@ bool IsDoor(int nType)
 
 int EmapStates::StateOf(const std::string& strId, int nType) const
 {
+    int nState = 0;
+    return ReadState(strId, nType, &nState) ? nState : 0;
+}
+
+bool EmapStates::ReadState(const std::string& strId, int nType, int* pState) const
+{
     if (!m_pInfo)
-        return 0;
-    if (nType == 1)
-        return DeviceState(strId);
+        return false;
+    if (nType == 1) {
+        DeviceInfo device;
+        return m_pInfo->GetDeviceInfo(strId.c_str(), device) == 0 && ReadDeviceState(strId, pState);
+    }
     DeviceInfo device;
-    if (m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
-        return 0;
+    int nDevState = 0;
+    if (m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0 ||
+        !ReadDeviceState(device.m_strId, &nDevState))
+        return false;
     // Flags from the status cache, else from the channel's base record.
     int nFlags = 0;
     if (m_pInfo->GetChannelState(strId.c_str(), nFlags) != 0) {
         ChannelInfo channel;
         if (m_pInfo->GetChannelBaseInfo(strId.c_str(), channel) != 0)
-            return 0;
+            return false;
         nFlags = channel.m_nStatus;
     }
     // Asked by id, only the 601 alarm host and the 701 door controller have channel rules of their own.
     const int nDevType = device.m_nDevType;
     const int nRuleType =
         nDevType == kNvr || nDevType == kAlarmHostZones || nDevType == kDoorChannels ? nDevType : 0;
-    return RuleState(nRuleType, DeviceState(device.m_strId), nFlags);
+    *pState = RuleState(nRuleType, nDevState, nFlags);
+    return true;
 }
 
-int EmapStates::DeviceState(const std::string& strDevice) const
+bool EmapStates::ReadDeviceState(const std::string& strDevice, int* pState) const
 {
-    int nState = 0;
-    return m_pInfo->GetDeviceState(strDevice.c_str(), nState) == 0 ? nState : 2;
+    return m_pInfo->GetDeviceState(strDevice.c_str(), *pState) == 0;
 }
 
 int EmapStates::ChannelState(int nDevType, int nDevState, const std::string& strChannel) const
@@ -87,9 +97,12 @@ void EmapStates::SendOne(int nType, const std::string& strId) const
 {
     if (strId.empty() || (nType != 1 && nType != 2))
         return;
-    EMapDevState item{strId, nType, StateOf(strId, nType)};
+    // A device or channel whose state cannot be read is not told at all.
+    EMapDevState item{strId, nType, 0};
+    if (!ReadState(strId, nType, &item.nState))
+        return;
     bool bNvr = false;
-    if (nType == 2 && m_pInfo) {
+    if (nType == 2) {
         DeviceInfo device;
         bNvr = m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) == 0 && device.m_nDevType == kNvr;
     }
@@ -145,20 +158,24 @@ int EmapStates::SendChannels(const std::string& strDevice, int nDevState) const
     const int nUnitType = nType == kNvr ? kUnitEncoder : IsAlarmHost(nType) ? kUnitAlarmIn : kUnitDoor;
     const QString strFunction =
         nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
-    std::vector<EMapDevState> batch;
     int nCalls = 0;
-    int nUnits = 0;
-    m_pInfo->GetUnitCount(strDevice.c_str(), nUnitType, nUnits);
-    for (int u = 0; u < nUnits; ++u) {
-        const int nChannels = m_pInfo->GetUnitChannelCount(strDevice.c_str(), nUnitType, u);
-        for (int c = 0; c < nChannels; ++c) {
-            const std::string strChannel = ChannelId(strDevice, nUnitType, u, c);
-            if (strChannel.empty())
-                continue;
-            batch.push_back({strChannel, 2, ChannelState(nType, nDevState, strChannel)});
-            if (int(batch.size()) == kBatch)
-                Flush(strFunction, batch, &nCalls);
+    // The channels of unit 0 only; a count that cannot be read is told as a list of nothing.
+    const int nChannels = m_pInfo->GetUnitChannelCount(strDevice.c_str(), nUnitType, 0);
+    if (nChannels < 0) {
+        if (m_sink) {
+            m_sink(strFunction, EmapPageText::NullStateMessage());
+            ++nCalls;
         }
+        return nCalls;
+    }
+    std::vector<EMapDevState> batch;
+    for (int c = 0; c < nChannels; ++c) {
+        const std::string strChannel = ChannelId(strDevice, nUnitType, 0, c);
+        if (strChannel.empty())
+            continue;
+        batch.push_back({strChannel, 2, ChannelState(nType, nDevState, strChannel)});
+        if (int(batch.size()) == kBatch)
+            Flush(strFunction, batch, &nCalls);
     }
     Flush(strFunction, batch, &nCalls);
     return nCalls;
@@ -174,14 +191,17 @@ int EmapStates::SendAll() const
         DeviceInfo device;
         if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0)
             continue;
+        int nState = 0;
+        if (!ReadDeviceState(strDevice, &nState))
+            continue;
         if (!HasChannelList(device.m_nDevType)) {
-            others.push_back({strDevice, 1, StateOf(strDevice, 1)});
+            others.push_back({strDevice, 1, nState});
             if (int(others.size()) == kBatch)
                 Flush(QStringLiteral("devStateChange"), others, &nCalls);
             continue;
         }
         // The device's own state once, not again for each of its channels.
-        nCalls += SendChannels(strDevice, DeviceState(strDevice));
+        nCalls += SendChannels(strDevice, nState);
     }
     Flush(QStringLiteral("devStateChange"), others, &nCalls);
     return nCalls;

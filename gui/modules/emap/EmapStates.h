@@ -23,23 +23,26 @@ public:
 
     EmapStates(IDeviceInfoComponent* pInfo, Sink sink) : m_pInfo(pInfo), m_sink(std::move(sink)) {}
 
-    // The state of a device (type 1) or channel (type 2) as the page shows it.
+    // The state of a device (type 1) or channel (type 2) as the page shows it; 0 when it
+    // cannot be read.
     int StateOf(const std::string& strId, int nType) const;
-    // One device or channel asked for by the page.
+    // One device or channel asked for by the page; nothing when its state cannot be read.
     void SendOne(int nType, const std::string& strId) const;
     // Every device of the organisation after the page said it is ready: NVR,
     // alarm-host and door channels by device, the other devices together;
     // the number of page calls made.
     int SendAll() const;
-    // The channels of an NVR, alarm host or door controller in the given state, in
-    // batches; the number of page calls made (none for another kind of device).
+    // The channels of unit 0 of an NVR, alarm host or door controller in the given state, in
+    // batches; one message with a null list when their count cannot be read; the number of
+    // page calls made (none for another kind of device).
     int SendChannels(const std::string& strDevice, int nDevState) const;
     // Whether the page hears of a device of that type by its channels instead of itself.
     static bool HasChannelList(int nDevType);
 
 private:
-    // 2 (off line) when the device's state cannot be read.
-    int DeviceState(const std::string& strDevice) const;
+    // False when the device's state, or for a channel its device's state or its flags, cannot be read.
+    bool ReadState(const std::string& strId, int nType, int* pState) const;
+    bool ReadDeviceState(const std::string& strDevice, int* pState) const;
     // A channel's state from its device's type and state and its own flags.
     int ChannelState(int nDevType, int nDevState, const std::string& strChannel) const;
     // The state rule of a channel of a device of that type, in that state, with those flags.

@@ -553,6 +553,9 @@ void QEmapCtrl::OnEmapAlarmNotify(AlarmLinkInfoPtr pInfo)
     alarm.nAlarmLevel = pInfo->grade;
     for (const auto& video : pInfo->videos)
         alarm.linkCameras.push_back(video.first);
+    // The scheme's link actions are the alarm outputs it switches.
+    for (const auto& action : pInfo->actions)
+        alarm.linkAlarmOuts.push_back(action.first);
     const std::string strText = EmapPageText::AlarmMessage(alarm);
     if (strText.empty()) {
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "an alarm of %s is too long for the page",

@@ -678,6 +678,27 @@ TEST_F(EmapShell, AReportAlarmCarriesItsLinkedCameras)
             .arg(QRegularExpression::escape(kCam1)));
     ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains(unlinked); }))
         << Js(pPage, "seen.join('|')").toStdString();
+
+    // An alarm a scheme matched carries its linked cameras and the alarm outputs it switches.
+    std::thread([&] {
+        GXM::AlarmLinkInfo info;
+        info.sourceId = "DEV1$3$0$0";
+        info.sourceName = "gate input";
+        info.alarmType = 5;
+        info.alarmState = 1;
+        info.alarmTime = 1767000000;
+        info.videos[kCam1] = GXM::LinkVideoInfo();
+        info.actions["DEV1$4$0$0"] = GXM::LinkActionInfo();
+        info.actions["DEV1$4$0$1"] = GXM::LinkActionInfo();
+        pPage->AlarmListener()->OnAlarmNotify(&info);
+    }).join();
+    const QRegularExpression outputs(
+        QStringLiteral("alarmMessage:\\{[^|]*\"alarmId\"\\s*:\\s*\"DEV1\\$3\\$0\\$0\"[^|]*"
+                       "\"linkAlarmOuts\"\\s*:\\s*\"DEV1\\$4\\$0\\$0,DEV1\\$4\\$0\\$1,\""
+                       "[^|]*\"linkCameras\"\\s*:\\s*\"%1,\"")
+            .arg(QRegularExpression::escape(kCam1)));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains(outputs); }))
+        << Js(pPage, "seen.join('|')").toStdString();
     app.ExitInstance();
 }
 

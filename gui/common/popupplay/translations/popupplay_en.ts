@@ -4,6 +4,10 @@
 <context>
     <name>GXM::QPlaybackCommonCtrl</name>
         <message>
+            <source>The record server refused to play the record</source>
+            <translation>The record server refused to play the record</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Close</translation>
         </message>

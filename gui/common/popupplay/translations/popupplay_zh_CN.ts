@@ -4,6 +4,10 @@
 <context>
     <name>GXM::QPlaybackCommonCtrl</name>
         <message>
+            <source>The record server refused to play the record</source>
+            <translation>录像服务器拒绝播放该录像</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>关闭</translation>
         </message>

@@ -701,10 +701,17 @@ TEST(PlaybackPopupTexts, QueryAndStreamFailures)
         EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::QueryErrorText(c.first).toStdString()) << c.first;
     EXPECT_TRUE(GXM::QPlaybackCommonCtrl::QueryErrorText(-1).startsWith("Query Error Reasson:"));
     const std::pair<int, const char*> kStreams[] = {
-        {1, "Fail to parse protocol"},    {7, "No right to playback"},
-        {10, "Device is offline"},        {11, "RTSP connect fails"},
-        {16, "Unknow Session"},           {316, "SS service unavaliable"},
-        {1000430, "service no register"}, {1000527, "SS service reconnect"},
+        {1, "Fail to parse protocol"},
+        {7, "No right to playback"},
+        {10, "Device is offline"},
+        {11, "RTSP connect fails"},
+        {16, "Unknow Session"},
+        {316, "SS service unavaliable"},
+        {1000430, "service no register"},
+        {1000527, "SS service reconnect"},
+        // The record server's refusals say so, not an unknown number.
+        {1003404, "The record server refused to play the record"},
+        {1003453, "The record server refused to play the record"},
     };
     for (const auto& c : kStreams)
         EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::PlaybackErrorText(c.first).toStdString()) << c.first;

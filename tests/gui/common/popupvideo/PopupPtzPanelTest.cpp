@@ -194,10 +194,14 @@ TEST_F(PopupPtzPanel, MouseSimulationSteersTheDomeTowardsThePress)
     const auto windowX = [&] { return WindowOf(m_dome.Where()).x(); };
     const QRect before = WindowOf(m_dome.Where());
     ASSERT_FALSE(before.isNull()) << m_dome.Where();
+    m_pWnd->StepSlider()->setValue(1);
     m_pWnd->MouseSim()->setChecked(true);
     hold(right);
     ASSERT_TRUE(live_test::WaitFor([&] { return windowX() > before.x(); })) << m_dome.Where();
     EXPECT_EQ(before.y(), WindowOf(m_dome.Where()).y());
+    // The step the press at the edge gave shows on the slider and its tip.
+    EXPECT_EQ(8, m_pWnd->StepSlider()->value());
+    EXPECT_EQ("8", m_pWnd->StepTip()->text().toStdString());
     // A press on the left brings it back past where it was.
     const int nEast = windowX();
     hold(left);

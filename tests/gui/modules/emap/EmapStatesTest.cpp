@@ -20,18 +20,20 @@
 
 namespace {
 
-std::string Channels(const std::string& strDevice, int nUnitType, int nCount)
+std::string Channels(const std::string& strDevice, int nUnitType, int nCount, int nUnit = 0)
 {
-    std::string out = "<UnitNodes type=\"" + std::to_string(nUnitType) + "\" index=\"0\">";
+    const std::string strUnit = std::to_string(nUnit);
+    std::string out = "<UnitNodes type=\"" + std::to_string(nUnitType) + "\" index=\"" + strUnit + "\">";
     for (int c = 0; c < nCount; ++c)
-        out += "<Channel id=\"" + strDevice + "$" + std::to_string(nUnitType) + "$0$" + std::to_string(c) +
-               "\" name=\"c" + std::to_string(c) + "\" channelType=\"" + std::to_string(nUnitType) +
-               "\" rights=\"1\"/>";
+        out += "<Channel id=\"" + strDevice + "$" + std::to_string(nUnitType) + "$" + strUnit + "$" +
+               std::to_string(c) + "\" name=\"c" + std::to_string(c) + "\" channelType=\"" +
+               std::to_string(nUnitType) + "\" rights=\"1\"/>";
     return out + "</UnitNodes>";
 }
 
 // An NVR (type 6) of 14 cameras, an alarm host (601) of 30 zones, a door
-// controller (701) of 2 doors, a camera device and an off-line one.
+// controller (701) of 2 doors, a camera device and an off-line one; an NVR
+// without a camera unit, and an alarm host of 3 zones in unit 0 and 13 in unit 1.
 std::string Organisation()
 {
     const struct {
@@ -52,6 +54,10 @@ std::string Organisation()
                    std::to_string(d.nCode) + "\" status=\"" + std::to_string(d.nStatus) + "\">" +
                    Channels(d.pszId, d.nUnitType, d.nChannels) + "</Device>";
     }
+    members += "<Device id=\"NVR2\"/><Device id=\"AHU\"/>";
+    devices += "<Device id=\"NVR2\" name=\"NVR2\" type=\"65542\" status=\"1\">" + Channels("NVR2", 3, 1) +
+               "</Device><Device id=\"AHU\" name=\"AHU\" type=\"196609\" status=\"1\">" +
+               Channels("AHU", 3, 3) + Channels("AHU", 3, 13, 1) + "</Device>";
     return "<Organization><Department coding=\"001\" name=\"site\"><Department coding=\"001001\" "
            "name=\"sub\">" +
            members + "</Department></Department><Devices>" + devices + "</Devices></Organization>";
@@ -97,14 +103,16 @@ protected:
 
 TEST_F(EmapStatesTest, ThePageReadyBurstSendsEveryDeviceInBatchesOfTwelve)
 {
-    EXPECT_EQ(7, States().SendAll());
+    EXPECT_EQ(9, States().SendAll());
     std::vector<std::pair<std::string, int>> got;
     for (const Call& c : m_calls)
         got.push_back({c.strFunction, Items(c.strText)});
-    // Devices come in the department's order.
+    // Devices come in the department's order. The NVR without cameras tells a list of nothing;
+    // the second alarm host its unit 0 only.
     std::vector<std::pair<std::string, int>> expected = {
-        {"NVRstateChange", 12}, {"NVRstateChange", 2}, {"devStateChange", 12}, {"devStateChange", 12},
-        {"devStateChange", 6},  {"devStateChange", 2}, {"devStateChange", 2},
+        {"NVRstateChange", 12}, {"NVRstateChange", 2}, {"devStateChange", 12},
+        {"devStateChange", 12}, {"devStateChange", 6}, {"devStateChange", 2},
+        {"devStateChange", 2},  {"NVRstateChange", 0}, {"devStateChange", 3},
     };
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
@@ -123,16 +131,19 @@ TEST_F(EmapStatesTest, EachKindOfItemGetsItsOwnState)
         int nState;
     } kCases[] = {
         {"CAM", 1, 1},        {"OFF", 1, 2},       {"NVR$1$0$3", 2, 1},  {"AH$3$0$0", 2, 1},
-        {"DOOR$7$0$1", 2, 1}, {"OFF$1$0$0", 2, 2}, {"NONE$1$0$0", 2, 0},
+        {"DOOR$7$0$1", 2, 1}, {"OFF$1$0$0", 2, 2}, {"NONE$1$0$0", 2, 0}, {"NONE", 1, 0},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(c.nState, States().StateOf(c.pszId, c.nType)) << c.pszId;
 
-    // One channel asked by the page: an NVR's goes to the NVR function.
+    // One channel asked by the page: an NVR's goes to the NVR function. A device or
+    // channel whose state cannot be read is not told as off line: it is not told.
     States().SendOne(2, "NVR$1$0$0");
     States().SendOne(2, "CAM$1$0$0");
     States().SendOne(3, "CAM");
     States().SendOne(1, "");
+    States().SendOne(1, "NONE");
+    States().SendOne(2, "NONE$1$0$0");
     ASSERT_EQ(2u, m_calls.size());
     EXPECT_EQ("NVRstateChange", m_calls[0].strFunction);
     EXPECT_EQ("devStateChange", m_calls[1].strFunction);
@@ -154,6 +165,7 @@ TEST_F(EmapStatesTest, ADevicesChannelListGoesInBatchesInTheStateGiven)
         // An alarm host off line shows its zones as plain ones.
         {"AH", 2, true, {{"devStateChange", 12}, {"devStateChange", 12}, {"devStateChange", 6}}, 1},
         {"DOOR", 1, true, {{"devStateChange", 2}}, 1},
+        {"AHU", 1, true, {{"devStateChange", 3}}, 1},
         {"CAM", 1, false, {}, 0},
         {"NONE", 1, false, {}, 0},
     };
@@ -176,6 +188,15 @@ TEST_F(EmapStatesTest, ADevicesChannelListGoesInBatchesInTheStateGiven)
         EXPECT_NE(std::string::npos, m_calls[0].strText.find("\"type\" : 2"));
         EXPECT_NE(std::string::npos, m_calls[0].strText.find("\"state\" : " + std::to_string(c.nFirstState)));
     }
+}
+
+// A device whose channel count cannot be read: one message, its list null.
+TEST_F(EmapStatesTest, AChannelCountThatCannotBeReadSendsANullList)
+{
+    ASSERT_EQ(1, States().SendChannels("NVR2", 1));
+    ASSERT_EQ(1u, m_calls.size());
+    EXPECT_EQ("NVRstateChange", m_calls[0].strFunction);
+    EXPECT_EQ("{\n\t\"array\" : null\n}", m_calls[0].strText);
 }
 
 }  // namespace
