@@ -182,8 +182,7 @@ void QCruiseTabwndDlg::SetRunning(bool bRunning)
     m_pModify->setEnabled(!bRunning);
 }
 
-// The saved cruise is listed; its combo entry comes with the next refill,
-// only an entry of that number still shown takes the new name.
+// The saved cruise is listed; an entry of that number still shown takes the new name.
 void QCruiseTabwndDlg::OnCruiseSaved(const PtzCruise& cruise)
 {
     m_cruises.push_back(cruise);
@@ -193,6 +192,11 @@ void QCruiseTabwndDlg::OnCruiseSaved(const PtzCruise& cruise)
     if (nIndex >= 0)
         m_pCombo->setItemText(nIndex, EntryOf(cruise));
     AddPointRows(cruise, true);
+    // The camera's cruises are asked for again, so the list offers the one just saved at once
+    // instead of after the operator picks another cruise (left alone, the saved cruise was
+    // missing from the list it had just been saved to).
+    if (m_pCtrl != nullptr)
+        emit sgnQueryCruiseRequest();
 }
 
 void QCruiseTabwndDlg::OnBnClickedAdd()

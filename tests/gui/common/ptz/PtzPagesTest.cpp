@@ -349,10 +349,16 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
         std::vector<std::string> xml;
     };
     auto saves = std::make_shared<Saves>();
-    m_dms.SetHandler(CFLCUSaveCruiseRequest::kOperation, [saves](CFLMessage* pRequest) {
+    m_dms.SetHandler(CFLCUSaveCruiseRequest::kOperation, [this, saves](CFLMessage* pRequest) {
         if (auto* p = dynamic_cast<CFLCUSaveCruiseRequest*>(pRequest)) {
-            std::lock_guard<std::mutex> guard(saves->mutex);
-            saves->xml.push_back(p->m_szXml);
+            {
+                std::lock_guard<std::mutex> guard(saves->mutex);
+                saves->xml.push_back(p->m_szXml);
+            }
+            // The camera keeps what was saved; the platform lists it.
+            std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+            m_sim.Groups().cruises[std::string(p->m_szDevId) + "$" + std::to_string(p->m_nChannelNo)] =
+                p->m_szXml;
         }
         return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
     });
@@ -430,11 +436,15 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     // The component's positive answer: saved.
     EXPECT_EQ(m_boxes, QStringList{"please input Err_DevCtree_Err_SaveCruiseSucceed!"});
     EXPECT_FALSE(pDlg->isVisible());
+    // Offered at once: the camera's cruises are asked for again after the save, and the
+    // saved one is the one shown.
+    ASSERT_TRUE(WaitFor([&] {
+        return Entries(m_pPanel->CruisePage()->CruiseCombo()) == QStringList{"1 round", "2 gate", "3 yard"};
+    })) << Entries(m_pPanel->CruisePage()->CruiseCombo()).join(", ").toStdString();
     EXPECT_EQ(CruisePoints(), "1[3,7] 2[7] 3[7,3]");
-    // Listed, not yet offered: the combo box takes it at the next refill.
-    EXPECT_EQ(Entries(m_pPanel->CruisePage()->CruiseCombo()), (QStringList{"1 round", "2 gate"}));
     EXPECT_EQ(m_pPanel->CruisePage()->CurrentCruise(), 3);
-    EXPECT_EQ(PointRows().substr(0, 4), "1:7 ") << "its points go in front";
+    EXPECT_EQ(m_pPanel->CruisePage()->CruiseCombo()->currentText(), "3 yard");
+    EXPECT_EQ(PointRows().substr(0, 4), "1:7 ") << "its points shown";
     ASSERT_TRUE(WaitFor([&] {
         return lastSaved().find("<Cruise id=\"3\" name=\"yard\"") != std::string::npos;
     })) << lastSaved();
