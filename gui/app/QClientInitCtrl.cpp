@@ -315,7 +315,11 @@ void QClientInitCtrl::setVisible(bool bVisible)
         return;
     QDialog::setVisible(bVisible);
     if (bVisible) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
+        if (m_pTips->text().isEmpty())
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
+        else
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown, saying: %s",
+                    m_pTips->text().toUtf8().constData());
         emit sgnShown();
     }
 }

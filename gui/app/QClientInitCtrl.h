@@ -34,6 +34,8 @@ public:
     bool IsAutoLoginChecked() const;
     void DetachClientInit();
     QString TipText() const;
+    // The line under the fields: why a log-in failed, or why the dialog asks.
+    void ShowTip(const QString& strText);
 
 signals:
     void sgnInitStatus(int nCode, const QString& strText);
@@ -59,7 +61,6 @@ public:
 
 private:
     void BuildForm();
-    void ShowTip(const QString& strText);
     void ShowAnyway();
 
     QSdkLogin* m_pClientInit = nullptr;

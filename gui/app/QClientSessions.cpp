@@ -12,10 +12,12 @@ namespace GXM {
 int RunClientSessions(const QStringList& args, const std::function<void(QKVAClientApp&)>& onSession)
 {
     QStringList sessionArgs = args;
+    QString strNotice;
     bool bSwept = false;
     for (;;) {
         QKVAClientApp kva;
         kva.SetArguments(sessionArgs);
+        kva.SetLoginNotice(strNotice);
         if (kva.CheckSingleInstance()) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "another instance runs");
             PageServicesOf(nullptr).Tell(nullptr, QObject::tr("Application had runned!"));
@@ -31,6 +33,7 @@ int RunClientSessions(const QStringList& args, const std::function<void(QKVAClie
             QApplication::exec();
         kva.ReleaseSharedMemory();
         const bool bAgain = kva.IsRestartRequested() && !kva.IsTerminating();
+        strNotice = kva.NextLoginNotice();
         const int nResult = kva.ExitInstance();
         if (!bAgain)
             return nResult;

@@ -38,6 +38,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QModuleTable.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QSecretStore.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/app/QZrApplication.h"
@@ -283,6 +284,8 @@ bool QKVAClientApp::Login()
         connect(m_pLoginDlg, &QClientInitCtrl::sgnInitStatus, this, &QKVAClientApp::OnInitStatus);
     }
     m_pLoginDlg->InitDialog();
+    if (!m_strLoginNotice.isEmpty())
+        m_pLoginDlg->ShowTip(m_strLoginNotice);
     LoginArgs args;
     int nResult = 0;
     if (ParseLoginArgs(m_args, &args)) {
@@ -637,6 +640,10 @@ void QKVAClientApp::OnReloggedIn()
 
 void QKVAClientApp::OnLoginFailed()
 {
+    // A session that is ending logs in no more: the old password would be tried while the
+    // operator reads why it ends.
+    if (IsRestartRequested())
+        return;
     m_reloginMarks.append(1);
     if (!m_pReloginTimer->isActive())
         m_pReloginTimer->start(kReloginMs);
@@ -644,7 +651,7 @@ void QKVAClientApp::OnLoginFailed()
 
 void QKVAClientApp::OnRelogin()
 {
-    if (m_reloginMarks.isEmpty() || !m_pLogin)
+    if (m_reloginMarks.isEmpty() || !m_pLogin || IsRestartRequested())
         return;
     m_reloginMarks.clear();
     ++m_nRelogins;
@@ -706,8 +713,26 @@ void QKVAClientApp::OnPopShowMsg(const QString& strMsg, int nCmd)
     PageServicesOf(m_pMainWnd).Tell(m_pMainWnd, strMsg);
     if (nCmd == 27) {
         RequestRestart();
+        EndSessionForNewPassword();
         emit sgnExitClientapp();
     }
+}
+
+void QKVAClientApp::EndSessionForNewPassword()
+{
+    if (m_pReloginTimer)
+        m_pReloginTimer->stop();
+    m_reloginMarks.clear();
+    // A remembered password is the old one now: the next session neither fills it in nor logs in
+    // with it by itself, and its dialog says why a password is asked for.
+    if (m_pLogin) {
+        const LoginInfo& info = m_pLogin->Info();
+        if (!info.strServer.isEmpty() && !info.strUser.isEmpty())
+            QSecretStore::Remove(info.strServer, info.strUser);
+    }
+    if (m_pLoginDlg)
+        m_pLoginDlg->SaveAutoLogin(false);
+    m_strNextLoginNotice = tr("The password was changed. Log in with the new password.");
 }
 
 void QKVAClientApp::OnExitClientAppByServer()

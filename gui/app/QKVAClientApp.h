@@ -88,6 +88,10 @@ public:
     // Overwrites the value after every "-w" in place, so the process list never shows it.
     static void WipePasswordArgs(int argc, char** argv);
     void SetArguments(const QStringList& args) { m_args = args; }
+    // A text the log-in dialog shows when this session starts (why the last one ended).
+    void SetLoginNotice(const QString& strText) { m_strLoginNotice = strText; }
+    // What the next session's log-in dialog is to say; empty for nothing.
+    QString NextLoginNotice() const { return m_strNextLoginNotice; }
 
     bool Login();
     bool IsRestartRequested() const { return m_bRestart.load(); }
@@ -223,6 +227,8 @@ private:
     void ReleaseModules();
     void StartComponentsBehindDialog();
     void ConnectSuspendDlg();
+    // The password changed: the session ends to a log-in dialog that asks for the new one.
+    void EndSessionForNewPassword();
     // Opens the alarm centre's tab on a page; false without the alarm centre.
     bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
     void ApplySetting(int nTarget, const char* pszMethod, const QVariant& value);
@@ -257,6 +263,8 @@ private:
     QList<int> m_reloginMarks;
     QTimer* m_pReloginTimer = nullptr;
     QStringList m_args;
+    QString m_strLoginNotice;
+    QString m_strNextLoginNotice;
     std::atomic<bool> m_bRestart{false};
     bool m_bCmsOffline = false;
     bool m_bLocked = false;

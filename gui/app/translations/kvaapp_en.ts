@@ -183,6 +183,10 @@
 <context>
     <name>GXM::QKVAClientApp</name>
     <message>
+        <source>The password was changed. Log in with the new password.</source>
+        <translation>The password was changed. Log in with the new password.</translation>
+    </message>
+    <message>
         <location filename="../QKVAClientApp.cpp" line="395"/>
         <source>Home Page</source>
         <translation>Home Page</translation>

@@ -183,6 +183,10 @@
 <context>
     <name>GXM::QKVAClientApp</name>
     <message>
+        <source>The password was changed. Log in with the new password.</source>
+        <translation>密码已修改，请用新密码登录。</translation>
+    </message>
+    <message>
         <location filename="../QKVAClientApp.cpp" line="395"/>
         <source>Home Page</source>
         <translation>首页</translation>

@@ -553,4 +553,33 @@ TEST_F(ClientProgram, ADeletedUserReturnsTheProgramToTheLogInDialog)
     EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
 }
 
+// The password changed on the platform: the notice is read, and the next session asks for the new
+// password in the log-in dialog, saying why, instead of trying the old one.
+TEST_F(ClientProgram, AChangedPasswordRestartsIntoTheLogInDialog)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "no xdotool";
+    apptest::ProgramDir dir;
+    apptest::Client client(dir.Path());
+    client.Start(Direct("Adm1n-pass") + QStringList{"-r", "-a"});
+    ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
+    const qint64 nFirst = client.Process().processId();
+    m_sim.SetUser("admin", "N3w-pass-27");
+    ASSERT_EQ(1, m_sim.PushUserNotice("admin", platformsim::PlatformSim::UserNotice::PasswordChanged));
+    QString strBox;
+    ASSERT_TRUE(apptest::WaitFor([&] { return !(strBox = ShownWindow(nFirst, QSize(389, 202))).isEmpty(); }))
+        << client.Log().toStdString();
+    ASSERT_TRUE(XdoRuns({"windowfocus", "--sync", strBox, "key", "Return"}));
+    // The dialog says why it asks; neither the remembered password nor the automatic log-in is tried.
+    EXPECT_TRUE(client.WaitLog("log-in dialog shown, saying: ")) << client.Log().toStdString();
+    const QString strSaid = client.Log().section("log-in dialog shown, saying: ", 1).section('\n', 0, 0);
+    EXPECT_TRUE(strSaid.contains("new password") || strSaid.contains(QString::fromUtf8("新密码")))
+        << strSaid.toStdString();
+    EXPECT_EQ(nFirst, client.Process().processId());
+    EXPECT_EQ(1, m_sim.LoginCount()) << client.Log().toStdString();
+    EXPECT_EQ(1, client.Log().count("logged in to 127.0.0.1")) << client.Log().toStdString();
+    client.Process().terminate();
+    ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
+}
+
 }  // namespace

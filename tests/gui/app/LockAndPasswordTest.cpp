@@ -253,6 +253,8 @@ protected:
             m_boxes << box.m_txtMsg->text();
             m_bRestartWhileShown = m_pApp && m_pApp->IsRestartRequested();
             m_bLockedWhileShown = ShownLock() != nullptr;
+            if (m_whileShown)
+                m_whileShown();
             return GXM::Answer::Ok;
         }));
         m_boxes.clear();
@@ -297,6 +299,7 @@ protected:
     bool m_bRestartWhileShown = false;
     bool m_bLockedWhileShown = false;
     int m_nHeard = 0;
+    std::function<void()> m_whileShown;
 };
 
 TEST_F(UserNotices, TheShellShowsTheNoticeThenEndsItsLoopForARestart)
@@ -324,6 +327,24 @@ TEST_F(UserNotices, TheShellShowsTheNoticeThenEndsItsLoopForARestart)
         EXPECT_TRUE(!main || !main->isVisible()) << "every window closed";
         EXPECT_EQ(c.bLoggedOut, m_sim.CountOf(CFLCULogoutRequest::kOperation) > nLogouts);
     }
+}
+
+// While the operator reads that the password changed, the connection's loss logs in no more (the
+// old password would be tried), and the next session's log-in dialog says why it asks.
+TEST_F(UserNotices, AChangedPasswordEndsTheSessionWithoutLoggingInAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    m_whileShown = [this] {
+        m_pApp->OnLoginFailed();
+        m_pApp->OnRelogin();
+    };
+    ASSERT_EQ(1, m_sim.PushUserNotice("admin", PlatformSim::UserNotice::PasswordChanged));
+    EXPECT_EQ(0, RunLoop([] {})) << "the shell ends the loop";
+    EXPECT_EQ(QStringList("password changed, app will restart"), m_boxes);
+    EXPECT_EQ(0, m_pApp->ReloginAttempts());
+    EXPECT_EQ(1, m_sim.LoginCount());
+    EXPECT_EQ("The password was changed. Log in with the new password.",
+              m_pApp->NextLoginNotice().toStdString());
 }
 
 // The operator locks the screen with the real lock dialog; the platform
