@@ -277,6 +277,8 @@ private:
     int m_nMenuRightTimerId = 0;
     bool m_bModulesCreated = false;
     QPointer<QAlarmSuspendCtrl> m_pSuspendDlg;
+    // Whether the pop-up was ever shown and placed.
+    bool m_bSuspendPlaced = false;
     int m_nAlarmPopAtStart = 0;
     QAnprPopups m_anprPopups;
     QSettingsCache m_settings;

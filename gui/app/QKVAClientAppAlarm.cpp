@@ -33,11 +33,15 @@ bool QKVAClientApp::PlaceSuspendDlg(const QRect& area, const QRect& mainWnd, con
                 popup.y(), popup.width(), popup.height());
     }
     QPoint topLeft;
-    if (mainWnd.x() + mainWnd.width() <= area.width() && mainWnd.y() + mainWnd.height() <= area.height())
-        topLeft = QPoint(mainWnd.x() + mainWnd.width() - popup.width() + 18,
-                         mainWnd.y() + mainWnd.height() - popup.height() + 10);
-    else
+    if (mainWnd.x() + mainWnd.width() <= area.width() && mainWnd.y() + mainWnd.height() <= area.height()) {
+        // The 18 and 10 pixels make up for a window frame; a main window that fills the screen
+        // would leave the pop-up's edge, and its close button, off the screen: it stays on it.
+        topLeft = QPoint(
+            qMin(mainWnd.x() + mainWnd.width() - popup.width() + 18, area.width() - popup.width()),
+            qMin(mainWnd.y() + mainWnd.height() - popup.height() + 10, area.height() - popup.height()));
+    } else {
         topLeft = QPoint(area.width() - popup.width(), area.height() - popup.height());
+    }
     if (pTopLeft)
         *pTopLeft = topLeft;
     return true;
@@ -80,12 +84,11 @@ void QKVAClientApp::ConnectSuspendDlg()
 
 void QKVAClientApp::OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation)
 {
-    bool bNew = false;
     if (!m_pSuspendDlg && m_pMainWnd) {
         m_pSuspendDlg = new QAlarmSuspendCtrl(m_pMainWnd);
         m_pSuspendDlg->setWindowFlags(m_pSuspendDlg->windowFlags() | Qt::Tool);
         ConnectSuspendDlg();
-        bNew = true;
+        m_bSuspendPlaced = false;
     }
     if (!m_pSuspendDlg)
         return;
@@ -93,13 +96,20 @@ void QKVAClientApp::OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation)
         m_pSuspendDlg->hide();
         return;
     }
-    m_pSuspendDlg->show();
+    // A pop-up made hidden at the start has never had a place of its own: its first
+    // showing puts it in the corner, as for a new one (it would open in the middle of
+    // the page, where the window system puts a window without a place).
+    const bool bNew = !m_bSuspendPlaced;
     QScreen* pScreen = QGuiApplication::primaryScreen();
     const QRect area = pScreen ? pScreen->availableGeometry() : QRect();
+    const QRect mainWnd = m_pMainWnd ? m_pMainWnd->geometry() : QRect();
     QPoint topLeft;
-    if (PlaceSuspendDlg(area, m_pMainWnd ? m_pMainWnd->geometry() : QRect(), m_pSuspendDlg->geometry(), bNew,
-                        bLocation, &topLeft))
+    if (bNew && PlaceSuspendDlg(area, mainWnd, m_pSuspendDlg->geometry(), true, bLocation, &topLeft))
         m_pSuspendDlg->move(topLeft);
+    m_pSuspendDlg->show();
+    if (PlaceSuspendDlg(area, mainWnd, m_pSuspendDlg->geometry(), bNew, bLocation, &topLeft))
+        m_pSuspendDlg->move(topLeft);
+    m_bSuspendPlaced = true;
 }
 
 void QKVAClientApp::OnChangeAlarmCount(int nAlarmCount)

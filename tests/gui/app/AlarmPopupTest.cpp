@@ -50,6 +50,11 @@ TEST(AlarmPopup, Placement)
          QPoint()},
         {"main window larger than the screen", QRect(0, 0, 1300, 1000), popup, true, false, true,
          QPoint(1048, 888)},
+        // The corner of a main window that fills the screen: the pop-up stays whole on the screen.
+        {"main window filling the screen", QRect(0, 0, 1280, 1000), popup, true, false, true,
+         QPoint(1048, 888)},
+        {"main window near the right edge", QRect(270, 0, 1000, 900), popup, true, false, true,
+         QPoint(1048, 798)},
         {"main window lower than the screen", QRect(0, 10, 1280, 1000), popup, true, false, true,
          QPoint(1048, 888)},
     };
@@ -95,6 +100,16 @@ TEST(AlarmPopup, CountsShowItAndItOpensTheAlarmCentre)
         emit pCentre->sgnSendSystemAlarmCount(2);
         EXPECT_TRUE(pPop->isVisible());
         EXPECT_EQ(2, pPop->SystemAlarmCount());
+        // Made hidden at the start, it opens in the main window's bottom right corner, whole on the
+        // screen, not where the window system puts a window without a place.
+        const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect mainRect = app.MainWindow()->geometry();
+        const QPoint firstCorner(
+            qMin(mainRect.x() + mainRect.width() - pPop->width() + 18, screenArea.width() - pPop->width()),
+            qMin(mainRect.y() + mainRect.height() - pPop->height() + 10,
+                 screenArea.height() - pPop->height()));
+        EXPECT_EQ(firstCorner, pPop->pos());
+        EXPECT_TRUE(screenArea.contains(pPop->frameGeometry()));
         {
             // The shell's sheet paints it: a panel framed in the alarm colour.
             QFile common(dir.File("skin/theme/style.qss"));
@@ -114,10 +129,8 @@ TEST(AlarmPopup, CountsShowItAndItOpensTheAlarmCentre)
         }
 
         // Dragged off the screen, it comes back to the main window's corner.
-        const QRect main = app.MainWindow()->geometry();
-        const QPoint corner(main.x() + main.width() - pPop->width() + 18,
-                            main.y() + main.height() - pPop->height() + 10);
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint corner = firstCorner;
+        const QRect area = screenArea;
         pPop->move(area.width() + 50, 10);
         app.SetAlarmPopAtStart(1);
         emit pCentre->sgnSendAlarmCount(4);
