@@ -1050,7 +1050,10 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
             strText = tr("%1\n%2:  %3.")
                           .arg(tr("Fail to open SoundTalk!"), tr("Error Code"), QString::number(nResult));
         m_bTalkRequest = false;
-        SetState(FreeText());
+        // The notice window leaves after a few seconds; the line keeps the reason (with the
+        // parameters a device recommends) until the next talk, where the free text would say
+        // nothing of why the talk did not open.
+        SetState(QString(strText).replace(QLatin1Char('\n'), QStringLiteral("  ")));
         emit sgnShowNotifyDlg(strText);
         return;
     }

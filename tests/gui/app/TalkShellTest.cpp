@@ -419,7 +419,11 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
         "Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  8000\n"
         "Sampling Bits:  16\nAudio Format:  G711u",
         notices.at(0).at(0).toString().toStdString());
-    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    // The line keeps the reason after the notice window has gone.
+    EXPECT_EQ(
+        "Fail to open SoundTalk  Wrong Paramete,  Commendatory Parameter  Sampling Frequency:  8000  "
+        "Sampling Bits:  16  Audio Format:  G711u",
+        pPage->StateText().toStdString());
     EXPECT_FALSE(pPage->IsTalking());
     // The toast slides up with it.
     QNotifyDlg* pToast = app.PageServices().NoticeWindow();
@@ -452,7 +456,10 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
         "The talk could not be opened: the device refuses these audio parameters.\nIt recommends:\n"
         "Sampling rate:  8000\nSample bits:  16\nAudio format:  G711u",
         notices.at(1).at(0).toString().toStdString());
-    EXPECT_EQ("Choose a device and start the talk.", pPage->StateText().toStdString());
+    EXPECT_EQ(
+        "The talk could not be opened: the device refuses these audio parameters.  It recommends:  "
+        "Sampling rate:  8000  Sample bits:  16  Audio format:  G711u",
+        pPage->StateText().toStdString());
 
     AnswerParameterDialog(app, "8K", "16bits", "G711u", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
@@ -487,6 +494,7 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
         app.PageServices().SetTalkFormatAnswerer(offer);
         ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
+        pPage->ShowTalkPage();
         QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
         ASSERT_EQ(1, offered.size());
@@ -500,6 +508,12 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
             [&] { return pToast->isVisible() && pToast->TextBox()->toPlainText() == strRefusal; }, 30000))
             << "the refusal is read in the notice window";
         EXPECT_FALSE(pPage->IsTalking());
+        // And on the page's line, which stays after the notice window has gone.
+        EXPECT_EQ(QString(strRefusal).replace('\n', "  "), pPage->StateText());
+        auto* pLine = pPage->findChild<QLabel*>("m_labelResult");
+        ASSERT_NE(nullptr, pLine);
+        EXPECT_TRUE(pLine->isVisible());
+        EXPECT_EQ(pPage->StateText(), pLine->toolTip());
 
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
         ASSERT_EQ(2, offered.size());
