@@ -687,6 +687,11 @@ QRect QRealMonitorBar::GetSplitGroupRect() const
     return m_pGroupSlip->geometry();
 }
 
+QRect QRealMonitorBar::SplitGroupRectInBar() const
+{
+    return QRect(m_pGroupSlip->mapTo(this, QPoint(0, 0)), m_pGroupSlip->size());
+}
+
 int QRealMonitorBar::SliderPosAt(int x) const
 {
     const int nPos = m_pSlider->PixelToValue(x, m_pSlider->height() / 2);

@@ -50,6 +50,8 @@ public:
     void HideTVWallGroup();
     void HideShareVideoButton();
     QRect GetSplitGroupRect() const;
+    // The same in the bar's own coordinates.
+    QRect SplitGroupRectInBar() const;
     void UpdateStartButton(bool bRunning, bool bPaused);
 
     bool TaskRunning() const { return m_bTaskRunning; }

@@ -1,6 +1,7 @@
 #include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QTintedIcon.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -14,6 +15,8 @@ QRealMonitorIVSTOOL::QRealMonitorIVSTOOL(QWidget* pParent) : QWidget(pParent)
     m_pBtnFace = new QPushButton(this);
     m_pBtnFace->setObjectName("m_btnFaceDection");
     m_pBtnFace->setToolTip(QObject::tr("face dection"));
+    // Without a picture of its own the button has no text to show: it would be an empty square.
+    QTintedIcon::Apply(m_pBtnFace, QStringLiteral(":/liveview/icons/face-detection.svg"), QSize(22, 22));
     m_pBtnPersonCount = new QPushButton(tr("PersonCount"), this);
     m_pBtnPersonCount->setObjectName("m_btnPersonCount");
     m_pCheckLock = new QCheckBox(tr("follow"), this);

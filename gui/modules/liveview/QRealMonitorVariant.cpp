@@ -9,6 +9,9 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMetaObject>
 
 namespace GXM {
 
@@ -46,11 +49,36 @@ QRealMonitorIVSTOOL* QRealMonitorVariant::AddToolStrip()
 {
     if (m_pTool == nullptr) {
         m_pTool = new QRealMonitorIVSTOOL(Bar());
-        const QRect group = Bar()->GetSplitGroupRect();
-        m_pTool->move(group.right() + 6, qMax(0, (Bar()->height() - 38) / 2));
         m_pTool->show();
+        // The split group is centred by the bar's layout: placed once, at the start, the strip
+        // stayed where the group was before the bar had its width, under the group's panel.
+        Bar()->installEventFilter(this);
+        for (QObject* pChild : Bar()->findChildren<QGroupBox*>())
+            pChild->installEventFilter(this);
+        PlaceToolStrip();
     }
     return m_pTool;
+}
+
+void QRealMonitorVariant::PlaceToolStrip()
+{
+    if (m_pTool == nullptr)
+        return;
+    const QRect group = Bar()->SplitGroupRectInBar();
+    m_pTool->move(group.right() + 6, group.center().y() - m_pTool->height() / 2);
+    m_pTool->raise();
+}
+
+bool QRealMonitorVariant::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const bool bBar = pWatched == Bar() || Bar()->isAncestorOf(qobject_cast<QWidget*>(pWatched));
+    if (m_pTool != nullptr && bBar &&
+        (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move ||
+         pEvent->type() == QEvent::Show || pEvent->type() == QEvent::LayoutRequest)) {
+        // After the bar's own handling, which lays the group out.
+        QMetaObject::invokeMethod(this, &QRealMonitorVariant::PlaceToolStrip, Qt::QueuedConnection);
+    }
+    return QRealMonitorCtrl::eventFilter(pWatched, pEvent);
 }
 
 bool QRealMonitorVariant::ShowsDevice(const QString& strDeviceId) const

@@ -46,6 +46,8 @@ public slots:
 protected:
     // Puts a tool strip on the bar beside its split group.
     QRealMonitorIVSTOOL* AddToolStrip();
+    // The strip follows the split group whenever the bar is laid out again.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     // The organisation tree keeps the family's devices and their channels.
@@ -53,6 +55,7 @@ private:
                      bool bNoChild) override;
     // Rectangle selection of a cell: on while it tracks or its channel is marked for positioning.
     void ApplyTrackMode(int nWnd, const QString& strChannelId, bool bTrack);
+    void PlaceToolStrip();
 
     QString m_strHistoryTag;
     QList<int> m_deviceTypes;

@@ -44,8 +44,14 @@ void QRealMonitorWnd::AttachIvs(const Grid::WndInfo* pInfo, int nPort, int nDevT
     if (m_pIvsDraw == nullptr || m_pRender == nullptr || nPort <= 0 || !IsSpecialPlaybackDevType(nDevType))
         return;
     QWidget* pWindow = pInfo != nullptr ? pInfo->hWnd : nullptr;
-    if (m_pIvsDraw->AttachPort(nPort, PlayWnd(pWindow), m_pRender->GetPlayer(nPort), nDevType) != 0)
-        return;
+    if (m_pIvsDraw->AttachPort(nPort, PlayWnd(pWindow), m_pRender->GetPlayer(nPort), nDevType) != 0) {
+        // Attached before, at the open: the cell's window and player are known for sure only
+        // now, and an overlay kept on the earlier ones drew nothing in this cell. The callers
+        // ask for the rules again right after.
+        m_pIvsDraw->DetachPort(nPort);
+        if (m_pIvsDraw->AttachPort(nPort, PlayWnd(pWindow), m_pRender->GetPlayer(nPort), nDevType) != 0)
+            return;
+    }
     m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
     m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
     // A port opened for a cell whose switches are off (exchange, instant playback) keeps them off.

@@ -130,7 +130,24 @@ TEST_F(VariantTest, ToolStripsOfTheFaceAndTrackingPages)
     SetUpVariant(face);
     ASSERT_NE(face.ToolStrip(), nullptr);
     EXPECT_TRUE(face.ToolStrip()->FaceButton()->isVisible());
+    EXPECT_FALSE(face.ToolStrip()->FaceButton()->icon().isNull()) << "a picture, not an empty square";
     EXPECT_FALSE(face.ToolStrip()->TrackBox()->isVisible());
+    // Shown at its size, the strip sits right of the bar's split group, whole on the bar, above it.
+    ASSERT_TRUE(live_test::Show(face, 1200, 800));
+    GXM::QRealMonitorBar* pBar = face.ToolStrip()->parentWidget() == nullptr
+                                     ? nullptr
+                                     : qobject_cast<GXM::QRealMonitorBar*>(face.ToolStrip()->parentWidget());
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        const QRect group = pBar->SplitGroupRectInBar();
+        const QRect strip = face.ToolStrip()->geometry();
+        return group.width() > 0 && strip.left() > group.right() && pBar->rect().contains(strip) &&
+               face.ToolStrip()->isVisible();
+    })) << "strip at "
+        << face.ToolStrip()->x() << " beside a group ending at " << pBar->SplitGroupRectInBar().right();
+    QWidget* pTop = pBar->childAt(face.ToolStrip()->geometry().center());
+    EXPECT_TRUE(pTop == face.ToolStrip() || face.ToolStrip()->isAncestorOf(pTop))
+        << "nothing lies over the strip";
     QSignalSpy shown(&face, &GXM::QRealMonitorIVSF::sgnShowFacePanel);
     face.ToolStrip()->FaceButton()->click();
     EXPECT_EQ(shown.count(), 1);
