@@ -47,11 +47,7 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
     QObject::connect(pShare, &QAlarmSendCtrl::sngOpenANPRPicVideo, pPage,
                      &QANPRMonitorCtrl::OnOpenOpenAnprMonitor);
     // Once they are open the page comes to the front.
-    QObject::connect(pPage, &QANPRMonitorCtrl::sgnANPRSwitchShowCtrl, pPage,
-                     [pApp](int nKind, QWidget* pModule) {
-                         if (nKind == 16 && pApp->Container())
-                             pApp->Container()->ShowModuleByWidget(pModule);
-                     });
+    QObject::connect(pPage, &QANPRMonitorCtrl::sgnANPRSwitchShowCtrl, pApp, &QKVAClientApp::OnSwitchShowCtrl);
     // The site's bays open straight into the free windows.
     pPage->OpenTreeBays();
     return pPage;

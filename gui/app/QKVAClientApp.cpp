@@ -554,6 +554,29 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     return 0;
 }
 
+void QKVAClientApp::OnSwitchShowCtrl(int nModule, QWidget* pWidget)
+{
+    if (!m_pHomePage || !m_pContainer)
+        return;
+    if (nModule == 16) {
+        m_pHomePage->Extended()->ClickTile(0);
+        return;
+    }
+    if (nModule != 1)
+        return;
+    const QList<QObject*> views = LiveViews();
+    if (views.isEmpty())
+        return;
+    // The page asks with itself; its tab holds the module around it.
+    QWidget* pModule = pWidget;
+    for (QObject* pView : views)
+        if (auto* pLive = qobject_cast<QLiveViewModule*>(pView))
+            if (pLive == pWidget || pLive->Page() == pWidget)
+                pModule = pLive;
+    if (m_pContainer->ShowModuleByWidget(pModule) != 0)
+        m_pHomePage->Basic()->ClickTile(0);
+}
+
 void QKVAClientApp::NotifyModules(int nNotice, const QString& strId, int nValue1, int nValue2)
 {
     const QByteArray id = strId.toUtf8();

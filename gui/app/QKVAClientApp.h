@@ -199,6 +199,9 @@ public slots:
     void OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation = false);
     void OnChangeAlarmCount(int nAlarmCount);
     void OnChangeSystemAlarmCount(int nAlarmCount);
+    // A module asks for its tab to come to the front: 1 the live view (the page or its module),
+    // 16 the ANPR monitoring.
+    void OnSwitchShowCtrl(int nModule, QWidget* pWidget);
     void OnShowAlarmManage();
     void OnShowSystemAlarmManage();
     void OnShowStateAlarmManage();

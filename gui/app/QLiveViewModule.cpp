@@ -210,6 +210,8 @@ void QLiveViewModule::ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModu
     connect(pPage, &QRealMonitorCtrl::sgnShowAlarmSendDlg, pShare, &QAlarmSendCtrl::OnShowAlarmSendDlg);
     connect(pShare, &QAlarmSendCtrl::sngOpenShareVideo, pPage,
             &QRealMonitorCtrl::OnOpenShareVideoByChannelID);
+    // Videos shared with us open here: the page comes to the front to show them.
+    connect(pPage, &QRealMonitorCtrl::sgnRealSwitchShowCtrl, pApp, &QKVAClientApp::OnSwitchShowCtrl);
 }
 
 QLiveViewModule::~QLiveViewModule()

@@ -337,6 +337,14 @@ TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheShare
     pPage->Bar()->ShareVideoButton()->click();
     EXPECT_TRUE(pShare->List()->isVisible()) << "the bar's button shows the shares received";
     pShare->List()->OnCancelSendAlarmDlg();
+    // Shared videos opened while another tab is in front bring the live view forward.
+    QKVAToolBar* pBar = app.MainWindow() ? app.MainWindow()->ToolBar() : nullptr;
+    ASSERT_NE(nullptr, pBar);
+    ASSERT_EQ(0, app.Container()->ShowModuleByWidget(app.HomePage()));
+    ASSERT_EQ(app.HomePage(), pBar->CurrentModule());
+    emit pShare->sngOpenShareVideo(QStringList{"DEV1$1$0$1"}, pPage);
+    EXPECT_EQ(app.Module("GXM::QRealMonitorCtrl"), pBar->CurrentModule());
+    EXPECT_TRUE(pPage->isVisible());
     app.ExitInstance();
 }
 
