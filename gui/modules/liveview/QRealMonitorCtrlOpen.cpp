@@ -173,8 +173,11 @@ QStringList QRealMonitorCtrl::OpenChannelIds(const QStringList& channelIds, int&
 {
     QStringList opened;
     for (const QString& strChannel : channelIds) {
-        if (nCell < 0 || nCell >= m_pPlayerWnd->GetSplitType() || !OpenChannelAt(strChannel, nCell))
+        if (nCell < 0 || nCell >= m_pPlayerWnd->GetSplitType())
             break;
+        // A channel whose device record cannot be read opens nothing; the next one takes the cell.
+        if (!OpenChannelAt(strChannel, nCell))
+            continue;
         SelectNextFreeWnd(nCell);
         ++nCell;
         opened << strChannel;

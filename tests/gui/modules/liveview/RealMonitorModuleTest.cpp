@@ -294,6 +294,22 @@ protected:
     }
 };
 
+// A selection whose first channel's device cannot be read: the others still open, from the focused cell on.
+TEST_F(IvsmTest, AChannelWhoseDeviceCannotBeReadIsPassedOver)
+{
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_pPage->Trees()->OrgTree()->FindItemById("DEV7$1$0$1"); }, 60000));
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    m_pPage->OnTreeChannelsOpened({"GONE$1$0$0", "DEV7$1$0$0", "GONE$1$0$1", "DEV7$1$0$1"},
+                                  m_pPage->Trees()->OrgTree());
+    EXPECT_EQ(Opened(*m_pPage), 2);
+    for (int n = 0; n < 2; ++n) {
+        GXM::Grid::WndInfo info;
+        ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(n, info));
+        EXPECT_EQ(QString("DEV7$1$0$%1").arg(n), info.strChannelId) << "cell " << n;
+    }
+}
+
 TEST_F(IvsmTest, ACameraOfAMasterSlaveDeviceOpensTheWholeDeviceOnlyOnItsPage)
 {
     // The plain page opens the camera alone.
