@@ -346,6 +346,7 @@ bool QKVAClientApp::InitInstance()
             Qt::UniqueConnection);
     connect(this, &QKVAClientApp::sgnUserDeleteLock, this, &QKVAClientApp::OnUserDeleteLock,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    ConnectNotices();
     if (!Login())
         return false;
     if (m_pGeneral)
@@ -363,7 +364,6 @@ bool QKVAClientApp::InitInstance()
     ShowMainWindow();
     SetProgress(100, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "loading finish!")));
     m_pProgress->hide();
-    connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
     m_bStarted = true;
     return true;
 }
@@ -419,6 +419,7 @@ bool QKVAClientApp::LoadModules()
         pModule->setGeometry(0, 0, 1024, 768);
         pModule->hide();
         m_modules.insert(strClass, pModule);
+        AddToModuleList(strClass);
         OnModuleCreated(strClass, pModule);
     }
     if (IsRestartRequested()) {
@@ -437,6 +438,7 @@ void QKVAClientApp::CreateMainWindow()
         QContainManager::Hooks hooks;
         hooks.isRestartRequested = [this] { return IsRestartRequested(); };
         hooks.releaseModules = [this] { ReleaseModules(); };
+        hooks.detachModules = [this] { DetachModules(); };
         // Favourites edited on a live view are saved at exit only when the operator says so.
         hooks.isFavoriteChanged = [this] {
             for (const QPointer<QWidget>& pWidget : m_modules)
@@ -534,6 +536,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         if (!pModule)
             return -1;
         m_modules.insert(strClass, pModule);
+        AddToModuleList(strClass);
         OnModuleCreated(strClass, pModule);
     }
     if (m_pContainer->ShowModuleByWidget(pModule) == 0)
@@ -577,57 +580,6 @@ void QKVAClientApp::OnSwitchShowCtrl(int nModule, QWidget* pWidget)
         m_pHomePage->Basic()->ClickTile(0);
 }
 
-void QKVAClientApp::NotifyModules(int nNotice, const QString& strId, int nValue1, int nValue2)
-{
-    const QByteArray id = strId.toUtf8();
-    for (auto it = m_modules.begin(); it != m_modules.end(); ++it) {
-        auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data());
-        if (!pComponent)
-            continue;
-        switch (nNotice) {
-            case NoticeDisable:
-                pComponent->Disable();
-                break;
-            case NoticeEnable:
-                pComponent->Enable();
-                break;
-            case NoticeGrant:
-                pComponent->OnGrantChange();
-                break;
-            case NoticeDevice:
-                pComponent->OnDeviceChange(id.constData(), nValue1);
-                break;
-            case NoticeStatus:
-                pComponent->OnStatusChange(id.constData(), nValue1, nValue2);
-                break;
-            case NoticeText:
-                pComponent->HandleText(strId);
-                break;
-            default:
-                break;
-        }
-    }
-    switch (nNotice) {
-        case NoticeDisable:
-            m_anprPopups.ForwardDisconnect();
-            break;
-        case NoticeEnable:
-            m_anprPopups.ForwardReconnect();
-            break;
-        case NoticeGrant:
-            m_anprPopups.ForwardGrantChange();
-            break;
-        case NoticeDevice:
-            m_anprPopups.ForwardDeviceChange(strId, nValue1);
-            break;
-        case NoticeStatus:
-            m_anprPopups.ForwardStatus(strId, nValue1, nValue2);
-            break;
-        default:
-            break;
-    }
-}
-
 void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
 {
     (void)strText;
@@ -643,8 +595,7 @@ void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
 
 void QKVAClientApp::OnDisconnected()
 {
-    m_bCmsOffline = true;
-    NotifyModules(NoticeDisable);
+    emit sgDisconnectCms();
     OnLoginFailed();
 }
 
@@ -654,10 +605,6 @@ void QKVAClientApp::OnReloggedIn()
         return;
     m_pReloginTimer->stop();
     m_reloginMarks.clear();
-    if (m_bCmsOffline) {
-        m_bCmsOffline = false;
-        NotifyModules(NoticeEnable);
-    }
     emit sgReconnectCms();
 }
 

@@ -5,11 +5,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QReadWriteLock>
 #include <QRect>
 #include <QStringList>
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "gui/app/QAnprPopups.h"
@@ -31,6 +33,7 @@ class RWSDKEntityImpl;
 
 namespace GXM {
 
+class IModuleComponent;
 class QAlarmSuspendCtrl;
 class QProgramPageServices;
 class QClientInitCtrl;
@@ -119,9 +122,8 @@ public:
     bool IsCmsOffline() const { return m_bCmsOffline; }
     int ReloginAttempts() const { return m_nRelogins; }
 
-    // Notices to every open module; a module class without a creator is ignored.
-    void NotifyModules(int nNotice, const QString& strId = QString(), int nValue1 = 0, int nValue2 = 0);
-    enum Notice { NoticeDisable, NoticeEnable, NoticeGrant, NoticeDevice, NoticeStatus, NoticeText };
+    // At exit: the notices reach the modules no more, and the module list is emptied.
+    void DetachModules();
 
     // The user-state notice of the platform: 10 deleted, 12 locked, 27 password changed.
     int OnUserStateNotice(int nCode);
@@ -173,8 +175,19 @@ signals:
     void sgnLoadProgress(int nPercent, const QString& strText);
     void sgnUpdateMenuRights();
     void sgnGetGroup();
+    // The platform's notices, emitted on the SDK's and the components' threads; each reaches
+    // its slot on the GUI thread.
+    void sgDisconnectCms();
     void sgReconnectCms();
     void sgLoginFailed();
+    void sgStatusChange(const QString& strId, int nNodeType, int nStatus);
+    void sgStatusChangeFromPCS(const QString& strId, int nNodeType, int nStatus);
+    void sgGroupChange(int nType, const QString& strText);
+    void sgDeviceChange(int nType, const QString& strDepCode, const QString& strDeviceId,
+                        const QString& strDeviceName, const QString& strChannels);
+    void sgDeviceDeleteBatch(const QString& strDevices);
+    void sgGrantChange();
+    void sgBayBatDevStatusNotify();
     void sgnPopShowMsg(const QString& strMsg, int nCmd);
     void sgnExitClientapp();
     void sgnUserDeleteLock();
@@ -209,14 +222,20 @@ public slots:
     // A changed local setting (1 to 49) applied to every module that uses it.
     void OnConfigChange(int n);
     void OnSetInitConfigInfo(int n);
-    // A department change of the device information, on the GUI thread: to
-    // every module the shell holds.
+    // The central server went away / came back: the toast, and the modules in their order.
+    void OnDisconnectCms();
+    void OnReconnectCms();
+    // The device information's notices, each to its modules in its order.
+    void OnSgStatusChange(const QString& strId, int nNodeType, int nStatus);
+    void OnSgStatusChangeFromPCS(const QString& strId, int nNodeType, int nStatus);
+    // A department change: to every module of the module list, in registration order.
     void OnSgGroupChange(int nType, const QString& strText);
-    // A device's status notice, on the GUI thread: to the modules that do not
-    // listen to the device information themselves.
-    void OnSgDevStatusChange(const QString& strId, int nNodeType, int nStatus);
+    void OnSgDeviceChange(int nType, const QString& strDepCode, const QString& strDeviceId,
+                          const QString& strDeviceName, const QString& strChannels);
+    void OnSgDeviceDeleteBatch(const QString& strDevices);
+    void OnSgGrantChange();
     // The platform reported the bay devices' states again: the bays shown before an outage come back.
-    void OnBayBatchStatus();
+    void OnSgBayBatDevStatusNotify();
 
 private:
     bool CreateComponents();
@@ -243,6 +262,17 @@ private:
     // until the components are released.
     void AttachDeviceInfoNotices();
     void DetachDeviceInfoNotices();
+    // The notice signals to their slots (made by the start-up).
+    void ConnectNotices();
+    // A module made by the shell joins the module list (those the list leaves out do not).
+    void AddToModuleList(const QString& strClass);
+    // Tells the modules of a notice's list, in its order; the list's markers stand for the live
+    // views and the ANPR popups.
+    void TellInOrder(const char* const* ppOrder, size_t nCount,
+                     const std::function<void(IModuleComponent*)>& tell,
+                     const std::function<void()>& tellPopups);
+    // The toast, unless the text is empty.
+    void ShowNotifyText(const QString& strText);
 
     wbl::DInstanceLock* m_pGuard = nullptr;
     std::shared_ptr<QProgramPageServices> m_pServices;
@@ -261,6 +291,9 @@ private:
     bool m_bComponentsFailed = false;
     QPointer<QKVAHomePage> m_pHomePage;  // goes with the main window
     QMap<QString, QPointer<QWidget>> m_modules;
+    // The module list: the classes of the modules registered, in registration order.
+    QStringList m_moduleList;
+    QReadWriteLock m_moduleListLock;
     QString m_tabObjectNames[26];
     QString m_displayNames[26];
     QList<int> m_reloginMarks;

@@ -183,6 +183,14 @@
 <context>
     <name>GXM::QKVAClientApp</name>
     <message>
+        <source>User right has been changed</source>
+        <translation>Your rights have been changed.</translation>
+    </message>
+    <message>
+        <source>CMS is offline</source>
+        <translation>The connection to the central server is lost. The program keeps trying to log in again.</translation>
+    </message>
+    <message>
         <source>The password was changed. Log in with the new password.</source>
         <translation>The password was changed. Log in with the new password.</translation>
     </message>

@@ -183,6 +183,14 @@
 <context>
     <name>GXM::QKVAClientApp</name>
     <message>
+        <source>User right has been changed</source>
+        <translation>用户权限已变更。</translation>
+    </message>
+    <message>
+        <source>CMS is offline</source>
+        <translation>与中心服务器的连接已断开，程序正在重新登录。</translation>
+    </message>
+    <message>
         <source>The password was changed. Log in with the new password.</source>
         <translation>密码已修改，请用新密码登录。</translation>
     </message>

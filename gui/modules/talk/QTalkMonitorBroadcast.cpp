@@ -521,7 +521,8 @@ int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
 {
     if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender)
         return -1;
-    if (nKind != 1)
+    // Devices come as kind 1 (some notices name them 0); channels change nothing here.
+    if (nKind != 1 && nKind != 0)
         return 0;
     const std::string strDevice = pszDevId;
     int nStatus = 0;

@@ -31,7 +31,6 @@
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
-#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTMRClickAction.h"
@@ -641,23 +640,8 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         Qt::QueuedConnection);
     // Every report: the stop results and exceptions carry no caller key.
     m_pTalk->AddListen(m_pListener, -1);
-    // The organisation's own notices: devices that go off line, change or lose the talk right.
-    m_pInfoListener = new QDeviceInfoListener(this);
-    m_pInfo->AddListener(m_pInfoListener);
-    connect(
-        m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
-        [this](QString strId, int nNodeType, int nStatus) {
-            OnStatusChange(strId.toUtf8().constData(), nNodeType == 0 || nNodeType == 1 ? 1 : 2, nStatus);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
-        [this](int nKind, QString, QString strDevId) {
-            OnDeviceChange(strDevId.toUtf8().constData(), nKind);
-        },
-        Qt::QueuedConnection);
-    connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QTalkMonitorCtrl::OnGrantChange,
-            Qt::QueuedConnection);
+    // Devices that go off line, change or lose the talk right: the shell tells the page
+    // (OnStatusChange, OnDeviceChange, OnGrantChange).
     LoadTalkAudio();
     ReloadDevices();
     InitTalkTree();
@@ -1232,8 +1216,6 @@ int QTalkMonitorCtrl::Release()
     m_cellRecords.clear();
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
-    if (m_pInfo && m_pInfoListener)
-        m_pInfo->RemoveListener(m_pInfoListener);
     m_pTalk = nullptr;
     m_pRender = nullptr;
     m_pInfo = nullptr;

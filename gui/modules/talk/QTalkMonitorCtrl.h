@@ -34,7 +34,6 @@ class IRealStreamComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
 class CTreeMsgTransfer;
-class QDeviceInfoListener;
 class QDeviceTreeWndFav;
 class QDeviceTreeWndOrg;
 class QRealPlayWnd;
@@ -277,7 +276,6 @@ private:
     IRenderComponent* m_pRender = nullptr;
     IRealStreamComponent* m_pStream = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
-    QDeviceInfoListener* m_pInfoListener = nullptr;
     RWSdk::fSendAudioData m_fnSend = nullptr;
     void* m_pSendCell = nullptr;
     int m_nKey;

@@ -11,6 +11,8 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -61,12 +63,17 @@ TEST(ModuleNotices, ATileOpensItsModuleWhichHearsOfTheServer)
         EXPECT_EQ(2, app.MainWindow()->TabCount());
         // Absent modules make nothing and break nothing.
         EXPECT_EQ(-1, pRow->ClickTile(0));
-        app.NotifyModules(QKVAClientApp::NoticeDevice, "DEV1", 1);
+        app.OnSgDeviceChange(1, QString(), "DEV1", QString(), QString());
 
+        // The server goes away: the module hears of it and the operator reads it.
         const int nPort = sim.Port();
         sim.Stop();
         ASSERT_TRUE(apptest::WaitFor([&] { return pModule->m_nDisabled == 1; }));
         EXPECT_TRUE(app.IsCmsOffline());
+        QNotifyDlg* pToast = app.PageServices().NoticeWindow();
+        ASSERT_NE(nullptr, pToast);
+        EXPECT_TRUE(pToast->isVisible());
+        EXPECT_EQ("CMS is offline", pToast->CurrentText().toStdString());
         ASSERT_EQ(0, sim.Start(nPort));
         ASSERT_TRUE(apptest::WaitFor([&] { return pModule->m_nEnabled == 1; }, 90000));
         EXPECT_FALSE(app.IsCmsOffline());

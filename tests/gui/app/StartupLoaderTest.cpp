@@ -16,6 +16,7 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
@@ -184,8 +185,105 @@ TEST_F(StartLoader, EveryStartModuleLoadsInOrderWithItsProgress)
     ASSERT_EQ(0, app.OpenModule(&pRow->Tile(nIndex)));
     EXPECT_EQ(2, app.MainWindow()->TabCount());
     EXPECT_EQ(pEmap, app.MainWindow()->CurrentModule());
-    app.NotifyModules(QKVAClientApp::NoticeGrant);
+    // The e-map hears of the server, not of rights.
+    app.OnSgGrantChange();
+    EXPECT_EQ(0, static_cast<StartModule*>(pEmap)->m_nNotices);
+    app.OnDisconnectCms();
     EXPECT_EQ(1, static_cast<StartModule*>(pEmap)->m_nNotices);
+    app.ExitInstance();
+}
+
+// Each platform notice reaches its own modules in its own order; the department change
+// reaches every module of the module list in the order they were made.
+class HearingModule : public QWidget, public IModuleComponent {
+public:
+    HearingModule(QWidget* pParent, const QString& strName, QStringList* pLog)
+        : QWidget(pParent), m_strName(strName), m_pLog(pLog)
+    {
+    }
+    int Release() override { return 0; }
+    int Disable() override { return Hear("off"); }
+    int Enable() override { return Hear("on"); }
+    int OnGrantChange() override { return Hear("rights"); }
+    int OnDeviceChange(const char*, int) override { return Hear("device"); }
+    int OnStatusChange(const char*, int, int) override { return Hear("status"); }
+    int HandleText(const QString&) override { return Hear("group"); }
+
+private:
+    int Hear(const char* pszNotice)
+    {
+        *m_pLog << m_strName + " " + pszNotice;
+        return 0;
+    }
+    QString m_strName;
+    QStringList* m_pLog;
+};
+
+TEST_F(StartLoader, EachNoticeReachesItsModulesInItsOrder)
+{
+    const std::pair<const char*, const char*> kModules[] = {
+        {"GXM::QRealMonitorCtrl", "live"},   {"GXM::QAlarmLinkCtrl", "link"},
+        {"GXM::QAlarmManageCtrl", "centre"}, {"GXM::QEmapCtrl", "emap"},
+        {"GXM::QTalkMonitorCtrl", "talk"},   {"GXM::QAlarmHostCtrl", "host"},
+        {"GXM::QDoorCtrl", "door"},          {"GXM::QANPRMonitorCtrl", "anpr"},
+        {"GXM::QLocalConfigCtrl", "config"}, {"GXM::QTimePlayBackCtrl", "playback"},
+        {"GXM::QRealMonitorIVSF", "ivsf"}};
+    QStringList log;
+    for (const auto& m : kModules) {
+        const QString strName = QString::fromLatin1(m.second);
+        m_registered << QString::fromLatin1(m.first);
+        QModuleCreators::Instance().Register(QString::fromLatin1(m.first),
+                                             [strName, &log](QKVAClientApp*, QWidget* pParent) {
+                                                 return new HearingModule(pParent, strName, &log);
+                                             });
+    }
+    QKVAClientApp app;
+    SetArgs(app);
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(1)) << "playback";
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(5)) << "the face page";
+    const auto heard = [&log](const std::function<void()>& notice) {
+        log.clear();
+        notice();
+        return log.join(", ").toStdString();
+    };
+    EXPECT_EQ(
+        "live off, link off, centre off, playback off, talk off, config off, host off, door off, emap off, "
+        "anpr off",
+        heard([&] { app.OnDisconnectCms(); }));
+    EXPECT_TRUE(app.IsCmsOffline());
+    QNotifyDlg* pToast = app.PageServices().NoticeWindow();
+    ASSERT_NE(nullptr, pToast);
+    EXPECT_TRUE(pToast->isVisible());
+    EXPECT_EQ("CMS is offline", pToast->CurrentText().toStdString());
+    EXPECT_EQ(
+        "live on, link on, centre on, playback on, talk on, config on, host on, door on, anpr on, emap on",
+        heard([&] { app.OnReconnectCms(); }));
+    EXPECT_FALSE(app.IsCmsOffline());
+    EXPECT_EQ("", heard([&] { app.OnReconnectCms(); })) << "a return without a loss is ignored";
+    EXPECT_EQ("live rights, playback rights, talk rights, link rights, centre rights, anpr rights",
+              heard([&] { app.OnSgGrantChange(); }));
+    EXPECT_EQ("live status, playback status, talk status, link status, centre status, anpr status",
+              heard([&] { app.OnSgStatusChange("DEV1", 1, 2); }));
+    EXPECT_EQ("anpr status", heard([&] { app.OnSgStatusChangeFromPCS("DEV1", 1, 2); }));
+    EXPECT_EQ("live device, playback device, talk device, link device, centre device, anpr device",
+              heard([&] { app.OnSgDeviceChange(2, "001", "DEV1", "dev1", QString()); }));
+    EXPECT_EQ(
+        "live group, link group, centre group, emap group, talk group, host group, door group, anpr group, "
+        "config group, playback group, ivsf group",
+        heard([&] { app.OnSgGroupChange(1, "001001"); }));
+    // A loss told while a restart is on its way tells the modules, without the toast.
+    pToast->hide();
+    app.RequestRestart();
+    heard([&] { app.OnDisconnectCms(); });
+    EXPECT_FALSE(pToast->isVisible());
+    // Detached at exit, the notices reach nobody.
+    app.DetachModules();
+    EXPECT_EQ("", heard([&] {
+                  emit app.sgGroupChange(1, "001");
+                  emit app.sgDisconnectCms();
+                  QCoreApplication::processEvents();
+              }));
     app.ExitInstance();
 }
 
@@ -243,9 +341,15 @@ TEST_F(StartLoader, AVersionWithoutModulesStartsAndIgnoresNoticesNamingThem)
             EXPECT_EQ(-1, app.OpenModule(&pRow->Tile(i)));
         }
     }
-    for (int nNotice : {QKVAClientApp::NoticeDisable, QKVAClientApp::NoticeEnable, QKVAClientApp::NoticeGrant,
-                        QKVAClientApp::NoticeDevice, QKVAClientApp::NoticeStatus, QKVAClientApp::NoticeText})
-        app.NotifyModules(nNotice, "DEV1", 1, 2);
+    app.OnDisconnectCms();
+    app.OnReconnectCms();
+    app.OnSgGrantChange();
+    app.OnSgDeviceChange(1, QString(), "DEV1", QString(), QString());
+    app.OnSgDeviceDeleteBatch("dev1");
+    app.OnSgStatusChange("DEV1", 1, 2);
+    app.OnSgStatusChangeFromPCS("DEV1", 1, 2);
+    app.OnSgBayBatDevStatusNotify();
+    app.OnSgGroupChange(1, "001001");
     for (int n = 1; n <= 49; ++n)
         app.OnConfigChange(n);
     app.OnShowAlarmManage();
