@@ -4,14 +4,15 @@
 
 #include <QReadLocker>
 #include <QReadWriteLock>
-
 #include <QWriteLocker>
+
 #include <iterator>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QMetaCall.h"
