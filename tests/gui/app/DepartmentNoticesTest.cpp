@@ -197,7 +197,7 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
         ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$1", 1, 1, 1, true));
         ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0) && Playing(pGrid, 1); }, 60000));
 
-        // The user loses the second camera; the shell passes no rights notice to the page.
+        // The user loses the second camera; the page hears of the rights change as well.
         auto* pLogin = dynamic_cast<CLoginOperation*>(app.LoginComponent()->Component());
         ASSERT_NE(nullptr, pLogin);
         IDeviceInfoComponent* pInfo = pLogin->OwnDeviceInfo();
@@ -205,14 +205,14 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
         ASSERT_TRUE(sim.SetChannelRights("DEV1$1$0$1", 0));
         ASSERT_GE(sim.PushOrganisation(), 1);
         ASSERT_TRUE(apptest::WaitFor([&] { return !pInfo->IsRight("DEV1$1$0$1", 1, 1); }));
-        EXPECT_TRUE(Playing(pGrid, 1));
 
         // A department below the root goes: the cell without the right closes.
         PushOrgChange(sim, 10, "002001");
         const QString strRemoved = QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED");
         ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->CellTitle(1) == strRemoved; }));
         EXPECT_FALSE(Playing(pGrid, 1));
-        EXPECT_TRUE(Playing(pGrid, 0)) << "the granted camera plays on";
+        EXPECT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000))
+            << "the granted camera plays on";
         app.ExitInstance();
     }
     for (const char* pszClass : {"GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB",

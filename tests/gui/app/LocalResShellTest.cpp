@@ -234,18 +234,21 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     pRes->Refresh();
     EXPECT_EQ(1, pRes->Items().size()) << "the picture is not entered again";
 
-    // The recording's file taken away behind the program's back: its cell says so, and it does not open.
+    // The recording's file taken away behind the program's back: it does not open and says so; at the
+    // next listing its row leaves the database and the page, without a word.
     const QString strRecording = pRes->Items()[0].Path();
     ASSERT_TRUE(QFile::remove(strRecording));
-    pRes->Refresh();
     ASSERT_EQ(1, pRes->Cells().size());
     QResBaseViewWidget* pGone = pRes->Cells()[0];
-    EXPECT_TRUE(pGone->Item().bMissing);
-    EXPECT_EQ("File missing", pGone->StateText().toStdString());
-    Shot(pRes, "shell-local-resources-missing");
     m_boxes.clear();
     QTest::mouseDClick(pGone->PictureArea(), Qt::LeftButton);
     EXPECT_EQ(QStringList{"the file is not existed!"}, m_boxes);
+    m_boxes.clear();
+    pRes->Refresh();
+    EXPECT_TRUE(pRes->Items().isEmpty());
+    EXPECT_TRUE(pRes->Cells().isEmpty());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();
+    Shot(pRes, "shell-local-resources-gone");
     app.ExitInstance();
 }
 
