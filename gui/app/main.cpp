@@ -28,6 +28,7 @@
 #include "gui/app/QZrApplication.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QLogMessageHandler.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QSkinPalette.h"
 #include "wbl/log/DPrintLog.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     GXM::QZrApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // Qt's messages and ours go to the log with every other line.
+    GXM::InstallQtMessageHandler();
     QStringList args = QCoreApplication::arguments();
     const bool bVerbose = TakeVerboseArg(args);
     GXM::QKVAClientApp::WipePasswordArgs(argc, argv);
