@@ -2,6 +2,7 @@
 
 #include "client/media/IRenderComponent.h"
 #include "client/media/PlayerAX.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
@@ -40,8 +41,10 @@ void QCellOverlayHook::Refresh()
         state.nPort = info.nPort;
         state.nInstantPort = info.nInstantPort;
         state.nRecordKind = info.byLocalRecord != 0 ? 1 : (info.byPlatformRecord != 0 ? 2 : 0);
-        if (state.nRecordKind == 2 && info.dtPlatformRecordStart.isValid())
-            state.start = info.dtPlatformRecordStart;
+        // The time counts from the recording's own start, not from when this refresh saw it.
+        state.start = state.nRecordKind == 1
+                          ? info.dtLocalRecordStart
+                          : (state.nRecordKind == 2 ? info.dtPlatformRecordStart : QDateTime());
         cells.insert(n, state);
         // A port hooked once keeps the hook for that player; a new session is a new player.
         if (pRender != nullptr && m_hookedSessions.value(info.nPort, 0) != info.nSession) {
@@ -57,13 +60,25 @@ void QCellOverlayHook::Refresh()
     for (auto it = cells.begin(); it != cells.end(); ++it) {
         const CellState old = m_cells.value(it.key());
         if (it->nRecordKind != 0 && old.nRecordKind == it->nRecordKind && old.nPort == it->nPort) {
-            it->start = old.start.isValid() ? old.start : it->start;
+            it->start = it->start.isValid() ? it->start : old.start;
             it->nLastSecond = old.nLastSecond;
         }
+        // A recording without a start of its own counts from when it was first seen.
         if (it->nRecordKind != 0 && !it->start.isValid())
-            it->start = QDateTime::currentDateTime();
+            it->start = Now();
     }
     m_cells = cells;
+}
+
+void QCellOverlayHook::SetClock(std::function<QDateTime()> fnNow)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_fnNow = std::move(fnNow);
+}
+
+QDateTime QCellOverlayHook::Now() const
+{
+    return m_fnNow ? m_fnNow() : QNoDstDateTime::currentDateTime().toQDateTime();
 }
 
 int QCellOverlayHook::RecordSeconds(int nCell) const
@@ -72,7 +87,7 @@ int QCellOverlayHook::RecordSeconds(int nCell) const
     auto it = m_cells.find(nCell);
     if (it == m_cells.end() || it->nRecordKind == 0)
         return -1;
-    return int(it->start.secsTo(QDateTime::currentDateTime()));
+    return qMax(0, int(it->start.secsTo(Now())));
 }
 
 void QCellOverlayHook::DrawCallback(long nPort, ZepDrawContext* pContext, void* pUser)
@@ -105,7 +120,7 @@ void QCellOverlayHook::Draw(long nPort, ZepDrawContext* pContext)
                 break;
             }
             if (cell.nRecordKind != 0 && nPort == cell.nPort) {
-                const int s = qMax(0, int(cell.start.secsTo(QDateTime::currentDateTime())));
+                const int s = qMax(0, int(cell.start.secsTo(Now())));
                 QString strWord = QCoreApplication::translate("QRealMonitorCtrl", "REC");
                 int nShift = 0;
                 // The first picture of every new second blinks the R.

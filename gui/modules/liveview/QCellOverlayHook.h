@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 class QTimer;
@@ -31,6 +32,8 @@ public:
     void Draw(long nPort, ZepDrawContext* pContext);
     // Seconds a cell's recording has run as the overlay shows them; -1 when it does not record.
     int RecordSeconds(int nCell) const;
+    // The clock the recording times are read against (the grid's time without daylight saving).
+    void SetClock(std::function<QDateTime()> fnNow);
 
     static void DrawCallback(long nPort, ZepDrawContext* pContext, void* pUser);
 
@@ -44,7 +47,10 @@ private:
         int nLastSecond = -1;
     };
 
+    QDateTime Now() const;
+
     QRealMonitorWnd* m_pGrid;
+    std::function<QDateTime()> m_fnNow;
     QTimer* m_pTimer = nullptr;
     mutable std::mutex m_mutex;
     QMap<int, CellState> m_cells;

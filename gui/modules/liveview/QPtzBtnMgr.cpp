@@ -1,6 +1,7 @@
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 
 #include "gui/common/QSkinPalette.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -118,13 +119,13 @@ void QPtzBtnMgr::ShowBtns(bool bShow)
 
 void QPtzBtnMgr::OnClickLeftUpPressed()
 {
-    qDebug("QPtzBtnMgr::OnClickLeftUpPressed()");
+    WBL_LOG("QPtzBtnMgr", wbl::DPrintLog::LEVEL_INFO, "QPtzBtnMgr::OnClickLeftUpPressed()");
     emit OnPtzBtnClick(4, 1);
 }
 
 void QPtzBtnMgr::OnClickLeftUpReleased()
 {
-    qDebug("QPtzBtnMgr::OnClickLeftUpReleased()");
+    WBL_LOG("QPtzBtnMgr", wbl::DPrintLog::LEVEL_INFO, "QPtzBtnMgr::OnClickLeftUpReleased()");
     emit OnPtzBtnClick(4, 2);
 }
 

@@ -336,6 +336,7 @@ int QRealMonitorCtrl::Release()
     ReleasePtz();
     if (m_pPlayerWnd != nullptr)
         m_pPlayerWnd->UnInit();
+    m_pTrees->UnInit();
     if (m_pTask != nullptr)
         m_pTask->DeleteListener(m_pTaskListener);
     m_pTask = nullptr;

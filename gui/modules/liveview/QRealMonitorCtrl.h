@@ -232,6 +232,8 @@ public:
     int SetTreeData(IClientInitComponent* pInit);
     void SetHistoryOwner(const QString& strServer, const QString& strUser);
     QString HistoryPath() const;
+    // The third part of the history file's name: empty here, an intelligent page's own tag there.
+    virtual QString HistoryTag() const { return QString(); }
     // A channel the tree menu opened into the history, unless the history page is shown.
     void AddMenuOpenToHistory(const QString& strChannelId);
     // The favourites tree read again from the platform; unsaved changes are kept.
@@ -375,6 +377,8 @@ private:
     QString NoStreamNotice(const std::string& strName, const std::string& strId, int nType) const;
     // A changed device: each cell of a channel is checked against the device's new records.
     void ReexamineCells();
+    // The PTZ panel takes cell n again when it is the focused cell.
+    void ReselectPtzCell(int n);
     // The multicast address and port a channel's record named when its stream was granted.
     void NoteStreamGranted(const QString& strChannelId, int nResult);
     // Moves the focus to the first empty cell after nCell, wrapping round.
@@ -435,7 +439,6 @@ private:
     bool m_bUserLayout = false;
     int m_nSavedCount = 4;
     QVector<int> m_savedLayout;
-    QMap<int, int> m_prevStreamType;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IIvsDrawComponent* m_pIvsDraw = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;

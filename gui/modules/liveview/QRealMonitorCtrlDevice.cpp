@@ -5,6 +5,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
@@ -135,6 +136,8 @@ void QRealMonitorCtrl::ReexamineCells()
         if (info.nByPreview != 0) {
             if (m_pDeviceInfo->GetDeviceInfo(id.constData(), device) != 0)
                 m_pPlayerWnd->CloseVideoByWnd(n);
+            else
+                ReselectPtzCell(n);
             continue;
         }
         EncChannelInfo channel;
@@ -154,11 +157,20 @@ void QRealMonitorCtrl::ReexamineCells()
             (granted->first != QString::fromStdString(channel.m_strMulticastIp) ||
              granted->second != channel.m_nMulticastPort))
             bReopen = true;
-        if (!bReopen)
+        if (!bReopen) {
+            ReselectPtzCell(n);
             continue;
+        }
         m_pPlayerWnd->CloseVideoByWnd(n);
         m_pPlayerWnd->OpenVideo(info.strChannelId, 1, info.nPlayerType, n, true);
     }
+}
+
+void QRealMonitorCtrl::ReselectPtzCell(int n)
+{
+    // The changed device may have changed what the panel offers for the focused camera.
+    if (m_pPtzCtrl != nullptr && n == m_pPlayerWnd->SmartWnd()->GetFocusWnd())
+        m_pPtzCtrl->OnClick(n, -1, -1, m_pPtzCells);
 }
 
 void QRealMonitorCtrl::ReleasePtz()

@@ -141,16 +141,8 @@ bool QRealMonitorCtrl::OpenChannelAt(const QString& strChannelId, int nCell)
 
 void QRealMonitorCtrl::SelectNextFreeWnd(int nCell)
 {
-    const int nCount = m_pPlayerWnd->GetSplitType();
-    for (int i = 1; i <= nCount; ++i) {
-        const int n = (nCell + i) % nCount;
-        Grid::WndInfo info;
-        if (m_pPlayerWnd->CopyCell(n, info) && info.nVideoState == Grid::OpenVideo_None &&
-            info.nFailure == Grid::Failure_None) {
-            m_pPlayerWnd->SelectWnd(n);
-            return;
-        }
-    }
+    // The first cell without video after nCell, wrapping round; one waiting to reopen counts as free.
+    m_pPlayerWnd->SelectNextFreeWnd(nCell);
 }
 
 int QRealMonitorCtrl::OpenChannel(const QString& strChannelId)
@@ -228,12 +220,11 @@ void QRealMonitorCtrl::OnWndDbClick(int nWnd, int, int)
     Grid::WndInfo info;
     if (!m_pPlayerWnd->CopyCell(nWnd, info) || info.nVideoState != Grid::OpenVideo_Result_Complete)
         return;
-    if (m_pPlayerWnd->GetWndShowMode() == 0) {
-        m_prevStreamType[nWnd] = info.nStreamType;
-        m_pPlayerWnd->ChangeStreamType(nWnd, 1);
-    } else if (m_prevStreamType.contains(nWnd)) {
-        m_pPlayerWnd->ChangeStreamType(nWnd, m_prevStreamType.take(nWnd));
-    }
+    // The exchange keeps the stream it left as the cell's previous type.
+    if (m_pPlayerWnd->GetWndShowMode() == 0)
+        m_pPlayerWnd->ExchangeStream(nWnd, 1);
+    else
+        m_pPlayerWnd->ExchangeStream(nWnd, info.nPrevStreamType);
 }
 
 void QRealMonitorCtrl::ApplyStreamChoice()
@@ -264,7 +255,7 @@ void QRealMonitorCtrl::ApplyStreamChoice()
                 continue;
             }
         }
-        m_pPlayerWnd->ChangeStreamType(n, nWanted);
+        m_pPlayerWnd->ExchangeStream(n, nWanted);
     }
 }
 

@@ -217,25 +217,8 @@ int QRealMonitorCtrl::SaveLastView()
 {
     if (m_pTask == nullptr)
         return -1;
-    TaskInfo info;
-    info.name = "RealMonitorInfo";
-    const int nCount = m_pPlayerWnd->GetSplitType();
-    for (int n = 0; n < nCount; ++n) {
-        Grid::WndInfo cell;
-        TaskWndChannels window;
-        window.index = n;
-        if (m_pPlayerWnd->CopyCell(n, cell) && !cell.strChannelId.isEmpty() &&
-            cell.nVideoState != Grid::OpenVideo_None) {
-            TaskChannel channel;
-            channel.id = cell.strChannelId.toStdString();
-            channel.name = channel.id;
-            channel.subStream = cell.nStreamType;
-            window.channels.push_back(channel);
-        }
-        info.windows.push_back(window);
-    }
     const QByteArray path = QFile::encodeName(RealMonitorInfoPath());
-    return m_pTask->SaveRealMonitorTask(path.constData(), "RealMonitorInfo", nCount, &info);
+    return m_pPlayerWnd->SaveRealMonitorInfo(path.constData());
 }
 
 void QRealMonitorCtrl::StopTaskOrCloseVideo()

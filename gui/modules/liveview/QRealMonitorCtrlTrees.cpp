@@ -123,9 +123,9 @@ int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
 
 void QRealMonitorCtrl::SetHistoryOwner(const QString& strServer, const QString& strUser)
 {
-    // "server-user--History.record": the third part of the name is empty on this page.
-    m_strHistoryPath =
-        HistoryFile::FileName(FileStore::DataFolder(), strServer.toStdString(), strUser.toStdString(), "-");
+    // "server-user-TAG-History.record": the tag is empty on this page, an intelligent page's own otherwise.
+    m_strHistoryPath = HistoryFile::FileName(FileStore::DataFolder(), strServer.toStdString(),
+                                             strUser.toStdString(), HistoryTag().toStdString() + "-");
     InitTreesPanel();
 }
 

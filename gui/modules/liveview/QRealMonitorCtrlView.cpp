@@ -90,6 +90,7 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int nWnd)
 
 void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
 {
+    m_pPlayerWnd->SyncSound(nWnd);
     Grid::WndInfo info;
     const bool bHolds = m_pPlayerWnd->CopyCell(nWnd, info) && info.nVideoState != Grid::OpenVideo_None &&
                         !info.strChannelId.isEmpty();
@@ -98,7 +99,9 @@ void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
         m_pTrees->OrgTree()->LocateItem(info.strChannelId.toStdString());
     }
     m_pPtzCtrl->OnClick(nWnd, x, y, m_pPtzCells);
-    m_pFishEyeCtrl->SetFishEyeMode(info.nFisheyeMount, info.nFisheyeView, 0);
+    // A four-view display tells the panel which of its views was clicked.
+    m_pFishEyeCtrl->SetFishEyeMode(info.nFisheyeMount, info.nFisheyeView,
+                                   info.nFisheyeView == 4 ? m_pPlayerWnd->CellQuadrant(nWnd, 4) : 0);
     ChannelInfo channel;
     if (bHolds && m_pDeviceInfo != nullptr &&
         m_pDeviceInfo->GetChannelBaseInfo(info.strChannelId.toUtf8().constData(), channel) == 0)

@@ -3,9 +3,11 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/liveview/QAlarmLinkAction.h"
 
 #include <QFontMetrics>
+#include <QIcon>
 
 #include <string>
 #include <vector>
@@ -28,6 +30,30 @@ void CheckOne(QAction* pAction)
         pAction->setCheckable(true);
         pAction->setChecked(true);
     }
+}
+
+// An entry's line icon; lit in the accent while what it switches is on.
+void SetIcon(QAction* pAction, const char* pszName, bool bOn)
+{
+    if (pAction == nullptr)
+        return;
+    const QString strPath = QString(":/liveview/icons/%1.svg").arg(pszName);
+    const QSize size(16, 16);
+    const auto picture = [&](QSkinPalette::Tint tint) {
+        return QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(tint));
+    };
+    QIcon icon;
+    icon.addPixmap(picture(bOn ? QSkinPalette::TintActive : QSkinPalette::TintNormal), QIcon::Normal);
+    icon.addPixmap(picture(bOn ? QSkinPalette::TintActive : QSkinPalette::TintHover), QIcon::Active);
+    icon.addPixmap(picture(QSkinPalette::TintDisabled), QIcon::Disabled);
+    pAction->setIcon(icon);
+}
+
+// The entry of a fish-eye display mode (0 1P ... 5 raw) by its command id; 0 for none.
+int DisplayModeEntry(int nDisplay)
+{
+    static const int kEntries[] = {49, 50, 51, 52, 67, 66};
+    return nDisplay >= 0 && nDisplay < 6 ? kEntries[nDisplay] : 0;
 }
 
 }  // namespace
@@ -59,24 +85,26 @@ void QRealMonitorMenu::BuildMenu(const RealMonitorMenuState& s)
     Add(m_pTrackMenu, "Start ManualTrack", 33);
     Add(m_pTrackMenu, "Start MSPointTrack", 34);
     addSeparator();
-    Add(this, "Close Video", 1, "MENU_CLOSE_VIDEO");
+    SetIcon(Add(this, "Close Video", 1, "MENU_CLOSE_VIDEO"), "close", false);
     Add(this, "Close All Video", 2, "MENU_CLOSE_ALL_VIDEO");
     addSeparator();
     m_pShareMenu = addMenu(QObject::tr("SendAlarmInfo"));
     m_pShareMenu->menuAction()->setObjectName("MENU_SEND_ALARM_INFO");
     m_pShareMenu->menuAction()->setData(24);
     m_entries.insert(24, m_pShareMenu->menuAction());
+    SetIcon(m_pShareMenu->menuAction(), "share", false);
     Add(m_pShareMenu, "Share this video", 64, "MENU_SHARE_VIDEO_ONE");
     Add(m_pShareMenu, "Share all video", 65, "MENU_SHARE_VIDEO_ALL");
     m_pShareMenu->menuAction()->setEnabled(bPlaying);
     SetEnabled(Entry(64), bPlaying);
     SetEnabled(Entry(65), bPlaying);
-    Add(this, "Start Record", 3, "MENU_RECORD");
+    SetIcon(Add(this, "Start Record", 3, "MENU_RECORD"), "record", false);
     QAction* pManual = Add(this, "Start Record Manual", 39, "MENU_RECORD");
+    SetIcon(pManual, "record", false);
     pManual->setVisible(m_bManualRecord);
     pManual->setEnabled(!s.strChannelId.contains('@') &&
                         (s.bPlatformRecord || s.nStreamType == 1 || s.nStreamType == 2));
-    Add(this, "Capture Picture", 4, "MENU_CAPTURE_PIC");
+    SetIcon(Add(this, "Capture Picture", 4, "MENU_CAPTURE_PIC"), "snapshot", false);
     Add(this, "Continue Capture Picture", 5, "MENU_CON_CAPTURE_PIC");
     addSeparator();
     m_pStreamMenu = addMenu(QObject::tr("Stream Type"));
@@ -98,7 +126,12 @@ void QRealMonitorMenu::BuildMenu(const RealMonitorMenuState& s)
     Add(pFit, "Fisheye_FitMode_Wall", 40);
     Add(pFit, "Fisheye_FitMode_Top", 41);
     Add(pFit, "Fisheye_FitMode_Terra", 48);
-    pFit->menuAction()->setEnabled(bFishAllowed && (r.nCapability & 1) != 0);
+    const bool bFit = bFishAllowed && (r.nCapability & 1) != 0;
+    pFit->menuAction()->setEnabled(bFit);
+    // The mount in use is the checked one.
+    static const int kMountEntries[] = {40, 41, 48};
+    if (bFit && r.nFisheyeMount >= 0 && r.nFisheyeMount < 3)
+        CheckOne(Entry(kMountEntries[r.nFisheyeMount]));
     QMenu* pDisplay = addMenu(QObject::tr("Fisheye_DisplayMode"));
     Add(pDisplay, "Fisheye_DisplayMode_Origial", 66);
     Add(pDisplay, "Fisheye_DisplayMode_1Par", 49);
@@ -108,18 +141,24 @@ void QRealMonitorMenu::BuildMenu(const RealMonitorMenuState& s)
     Add(pDisplay, "Fisheye_DisplayMode_4Region", 52);
     const bool bDisplay = bFishAllowed && (r.nCapability & 1) != 0 && r.nFisheyeMode == 1;
     pDisplay->menuAction()->setEnabled(bDisplay);
-    if (bDisplay)
+    if (bDisplay) {
         SetEnabled(Entry(50), r.nFisheyeMount != 0);
-    Add(this, "ElcFocus", 53)->setEnabled(bFishAllowed && (r.nCapability & 2) != 0);
+        CheckOne(Entry(DisplayModeEntry(r.nFisheyeView)));
+    }
+    const bool bFocus = bFishAllowed && (r.nCapability & 2) != 0;
+    QAction* pFocus = Add(this, "ElcFocus", 53);
+    pFocus->setEnabled(bFocus);
+    if (bFocus && r.nFisheyeMode == 2)
+        CheckOne(pFocus);
     addSeparator();
-    Add(this, "Start Audio", 17, "MENU_AUDIO");
-    Add(this, "Start Talk", 18, "MENU_TALK");
+    SetIcon(Add(this, "Start Audio", 17, "MENU_AUDIO"), "audio", false);
+    SetIcon(Add(this, "Start Talk", 18, "MENU_TALK"), "talk", false);
     addSeparator();
     m_pIvsMenu = addMenu(QObject::tr("IVS Cover"));
     Add(m_pIvsMenu, "IVS Rule", 21);
     Add(m_pIvsMenu, "IVS Object", 22);
     addSeparator();
-    Add(this, "Pause Video Task", 54, "MENU_PAUSE_TASK");
+    SetIcon(Add(this, "Pause Video Task", 54, "MENU_PAUSE_TASK"), "task-pause", false);
     Add(this, "Save Video Task", 19, "MENU_SAVE_TASK");
     addSeparator();
     QMenu* pAlarmOut = new QMenu(QObject::tr("Alarm output control"), this);
@@ -172,19 +211,29 @@ void QRealMonitorMenu::BuildMenu(const RealMonitorMenuState& s)
         disableMedia();
         const bool bPause = s.bTourOrPlan && bPlaying;
         SetEnabled(Entry(54), bPause);
-        if (bPause && r.byTaskPause != 0)
+        if (bPause && r.byTaskPause != 0) {
             Entry(54)->setText(QObject::tr("Resume Video Task"));
+            SetIcon(Entry(54), "task-pause", true);
+        }
     } else if (bPlaying) {
         SetEnabled(Entry(23), true);
         SetEnabled(Entry(54), false);
-        if (s.bLocalRecord)
+        if (s.bLocalRecord) {
             Entry(3)->setText(QObject::tr("Stop Record"));
-        if (s.bPlatformRecord)
+            SetIcon(Entry(3), "record", true);
+        }
+        if (s.bPlatformRecord) {
             Entry(39)->setText(QObject::tr("Stop Record Manual"));
-        if (s.bAudio)
+            SetIcon(Entry(39), "record", true);
+        }
+        if (s.bAudio) {
             Entry(17)->setText(QObject::tr("Stop Audio"));
-        if (s.bTalk)
+            SetIcon(Entry(17), "audio", true);
+        }
+        if (s.bTalk) {
             Entry(18)->setText(QObject::tr("Stop SoundTalk"));
+            SetIcon(Entry(18), "talk", true);
+        }
         CheckOne(Entry(s.nStreamType == 1 ? 6 : s.nStreamType == 2 ? 7 : 35));
         CheckOne(Entry(s.nPlayMode == 0 ? 8 : s.nPlayMode == 1 ? 9 : s.nPlayMode == 2 ? 25 : 32));
         if (s.bIvsChannel) {

@@ -28,7 +28,7 @@ public:
     int SetTourRunning(bool) override { return 0; }
     int OnDeviceChange(const char* pszId, int nKind) override;
 
-    QString HistoryTag() const { return m_strHistoryTag; }
+    QString HistoryTag() const override { return m_strHistoryTag; }
     QList<int> DeviceTypes() const { return m_deviceTypes; }
     bool ShowsDevice(const QString& strDeviceId) const;
     QRealMonitorIVSTOOL* ToolStrip() const { return m_pTool; }

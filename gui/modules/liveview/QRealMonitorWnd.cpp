@@ -201,7 +201,7 @@ void QRealMonitorWnd::OnPictureSaved(QString strFile)
 
 void QRealMonitorWnd::OnPictureFailed(QString strChannelId, QString strReason)
 {
-    WBL_LOG("qrealmonitorwnd", wbl::DPrintLog::LEVEL_ERROR, "snapshot of %s failed",
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "snapshot of %s failed",
             strChannelId.toUtf8().constData());
     emit sgnshowNotify(strReason);
 }
@@ -231,8 +231,10 @@ int QRealMonitorWnd::SetDelayTime(int nMs)
         Grid::WndInfo* pInfo = Record(i);
         if (pInfo == nullptr)
             break;
-        if (pInfo->nVideoState != Grid::OpenVideo_None && pInfo->nDelayIndex == 1)
-            m_pRender->SetDelayLevel(pInfo->nPort, pInfo->nDelayIndex, nMs);
+        // The render's delay time is the window nMs..2*nMs; a port that refuses it leaves the others.
+        if (pInfo->nVideoState != Grid::OpenVideo_None && pInfo->nDelayIndex == 1 &&
+            m_pRender->SetDelayTime(pInfo->nPort, nMs) != 0)
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Change delay time failed! ");
     }
     return 0;
 }
@@ -264,6 +266,9 @@ void QRealMonitorWnd::UnInit()
     m_pStream = nullptr;
     m_pRender = nullptr;
     m_pDeviceInfo = nullptr;
+    m_pTask = nullptr;
+    m_pPtz = nullptr;
+    m_pOprLog = nullptr;
     m_pSnap = nullptr;
 }
 
@@ -418,7 +423,6 @@ int QRealMonitorWnd::MoveSelection(int nDirection)
     if (nTarget < 0 || nTarget >= nCount)
         return 0;
     SelectWnd(nTarget);
-    emit QBasePlayWnd::sgnWndClick(nTarget, 0, 0);
     return 0;
 }
 

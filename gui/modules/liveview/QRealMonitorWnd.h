@@ -80,6 +80,8 @@ class QRealMonitorWnd : public QBasePlayWnd, public DeviceTree::IDevTreeGridStat
 public:
     static const int kMaxWnd = 64;
     static const int kReopenPeriodMs = 5000;
+    // The module name of the grid's log lines.
+    static constexpr const char* kLogModule = "qrealmonitorwnd";
 
     explicit QRealMonitorWnd(QWidget* pParent = nullptr, QObject* pBtnMgr = nullptr);
     ~QRealMonitorWnd() override;
@@ -169,7 +171,6 @@ public:
     static int IntelligentCallBack(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     int SwitchVideoLock();
     int SwitchTaskPause(int nWnd);
-    int ChangeStreamType(int nWnd, int nStreamType);
     int ExchangeStream(int nWnd, int nStreamType);
     int ChangeToMainStream(int nWnd);
     int ChangeToAssistStream(int nWnd);
@@ -186,6 +187,8 @@ public:
     // Hover controls and selection.
     void SetShowInfo(bool bShow) { m_byShowInfo = bShow ? 1 : 0; }
     void SetPtzShow(bool bShow) { m_byPtzShow = bShow ? 1 : 0; }
+    // Focuses cell n and emits the grid's click (n, 0, 0); -1 for n outside 0..63 or without the grid.
+    int SelectWnd(int n);
     int SelectNextFreeWnd(int nWnd);
     int SelectWndAt(int x, int y);
     int EmitWndClick(int nWnd, int a, int b);
@@ -203,6 +206,8 @@ public:
     // range.
     int ScalePoints(int nWnd, QPoint* pPoints, int nCount, int nDirection, int nRange) const;
     int EnableFishEye(bool bOn, int nWnd);
+    // The quarter (1..4) of the last click in a cell with a four-view display (3, 4); 1 otherwise.
+    int CellQuadrant(int nWnd, int nDisplay) const;
     int PtzControl(int nWnd, int nCommand, int p1, int p2, int p3);
     void EmitFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
     int SetIvsRule(int nWnd);
@@ -236,6 +241,10 @@ public:
     // Saving the layout and its channels as a tour task.
     int SetTaskComponent(ITaskComponent* pTask);
     int SaveVideoTask();
+    // The cells as the live-view task kept in the file at pszPath: 0 (nothing saved when a cell was
+    // opened by preview), RealMonitorWndResult::kNoRecord for a cell without a record, or the component's
+    // result.
+    int SaveRealMonitorInfo(const char* pszPath);
     // The colour panel for the selected cell, as a dialog window; -1 without the panel.
     int ShowVideoAdjust();
     QVideoColorAdjustCtrl* ColorAdjust() const { return m_pColorAdjust; }
@@ -403,8 +412,6 @@ private:
     void RequestIvsData(const Grid::WndInfo* pInfo, int nSession);
     // The IVS data of a session, on this thread: to the port of the cell that holds the session (0: none).
     void InputIvsData(int nSession, const QByteArray& data);
-    // The quarter (1..4) of the last click in a cell with a four-view display (3, 4); 1 otherwise.
-    int CellQuadrant(int nWnd, int nDisplay) const;
     // The device and channel number of a cell for the device's own fish-eye commands.
     bool FishEyeDeviceOf(const Grid::WndInfo* pInfo, std::string& strDevice, int& nChannel) const;
     // The channel marks of a newly opened cell, from the mark sets.

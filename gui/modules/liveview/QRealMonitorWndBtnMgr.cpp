@@ -175,6 +175,8 @@ int QRealMonitorWndBtnMgr::UpdateBtnState()
     const int n = m_pWnd->GetActiveWndIndex();
     if (n < 0 || n >= QRealMonitorWnd::kMaxWnd)
         return -1;
+    // The audio button shows the sound the render really plays.
+    m_pWnd->SyncSound(n);
     Grid::WndInfo info;
     m_pWnd->CopyCell(n, info);
     auto* pQuick = qobject_cast<QAbstractButton*>(m_vecBtns[BtnQuickPlay]);
@@ -243,6 +245,8 @@ void QRealMonitorWndBtnMgr::ShowForCell(int nWnd)
     }
     AdjustBtnPos();
     raise();
+    // The strip's title is the stream text of the cell it sits on, kept current by OnCellInfoChanged,
+    // rather than that of the focused cell, which may be another.
     SetTitle(m_pWnd->CellInfoText(nWnd));
     show();
 }

@@ -16,6 +16,7 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,8 +60,8 @@ int QRealMonitorWnd::OpenInstancePlayBack(int nWnd)
     m_pRender->StartTimeRecord(pInfo->nPort);
     pInfo->nInstantRecording = 1;
     pInfo->dtInstantRecordStart = Now();
-    qDebug("QRealMonitorWnd::OpenInstancePlayBack() Begin...%s",
-           qPrintable(pInfo->dtInstantRecordStart.toString("yyyy.MM.dd.hh.mm.ss.zzz")));
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "QRealMonitorWnd::OpenInstancePlayBack() Begin...%s",
+            pInfo->dtInstantRecordStart.toString("yyyy.MM.dd.hh.mm.ss.zzz").toUtf8().constData());
     if (m_pInstantBar != nullptr)
         m_pInstantBar->setEnabled(true);
     return 0;
@@ -90,16 +91,17 @@ void QRealMonitorWnd::OnInstantPlayback(int nPosition)
         pInfo->dtInstantRecordStart = now;
         pInfo->dtInstantRangeEnd = now;
         m_pRender->StartTimeRecord(pInfo->nPort);
-        qDebug("QRealMonitorWnd::OnInstantPlayback() Begin...%s",
-               qPrintable(now.toString("yyyy.MM.dd.hh.mm.ss.zzz")));
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "QRealMonitorWnd::OnInstantPlayback() Begin...%s",
+                now.toString("yyyy.MM.dd.hh.mm.ss.zzz").toUtf8().constData());
         int nPort = 0;
         if (m_pRender->OpenPort(pInfo->nPlayerType, PlayWnd(pInfo->hWnd), &nPort, false) != 0 || nPort <= 0) {
             QFile::remove(pInfo->strInstantFile);
             pInfo->strInstantFile.clear();
             return;
         }
-        qDebug("OnInstantPlayback:WinId[%d],Provider[%d],nPreparePort[%d],m_nPlayPort[%d]", nWnd,
-               pInfo->nPlayerType, nPort, pInfo->nPort);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "OnInstantPlayback:WinId[%d],Provider[%d],nPreparePort[%d],m_nPlayPort[%d]", nWnd,
+                pInfo->nPlayerType, nPort, pInfo->nPort);
         // The live port stops drawing while the instant port draws into the same cell.
         m_pRender->Pause(pInfo->nPort);
         // The player answers 1 for a file that opened and plays.
@@ -118,8 +120,8 @@ void QRealMonitorWnd::OnInstantPlayback(int nPosition)
         if (QCellVideoSurface* pSurface = CellSurface(nWnd))
             pSurface->Accept();
         m_pRender->SetPlayPos(nPort, fPos);
-        qDebug("OnInstantPlayback:OpenPrevFile[%s], NextCurFile[%s]", strFile.c_str(),
-               qPrintable(pInfo->strRecordFile));
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "OnInstantPlayback:OpenPrevFile[%s], NextCurFile[%s]",
+                strFile.c_str(), pInfo->strRecordFile.toUtf8().constData());
         pInfo->nInstantPlayState = 1;
         if (m_pInstantBar != nullptr) {
             m_pInstantBar->setEnabled(true);
@@ -137,8 +139,9 @@ void QRealMonitorWnd::OnInstantPlayback(int nPosition)
         pInfo->nInstantPlayState = 1;
         pInfo->byInstantEnd = 0;
         m_pRender->SetPlayPos(pInfo->nInstantPort, fPos);
-        qDebug("OnInstantPlayback:WinId[%d],Provider[%d],nPreparePort[%d],m_nPlayPort[%d]", nWnd,
-               pInfo->nPlayerType, pInfo->nInstantPort, pInfo->nPort);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "OnInstantPlayback:WinId[%d],Provider[%d],nPreparePort[%d],m_nPlayPort[%d]", nWnd,
+                pInfo->nPlayerType, pInfo->nInstantPort, pInfo->nPort);
         if (pInfo->nInstantSpeed == 1024)
             m_pRender->Play(pInfo->nInstantPort);
     }
@@ -455,6 +458,16 @@ void QRealMonitorWnd::OnVideoLockedNotify(QString strChannelId, bool bLock)
         if (!strChannelId.isEmpty() && pInfo->strChannelId == strChannelId)
             CloseVideoByWnd(i);
     }
+}
+
+int QRealMonitorWnd::SelectWnd(int n)
+{
+    if (n < 0 || n >= kMaxWnd || SmartWnd() == nullptr)
+        return -1;
+    QBasePlayWnd::SelectWnd(n);
+    // The page hears of the move as of a click on the cell.
+    emit QBasePlayWnd::sgnWndClick(n, 0, 0);
+    return 0;
 }
 
 int QRealMonitorWnd::SelectNextFreeWnd(int nWnd)

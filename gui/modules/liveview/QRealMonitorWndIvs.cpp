@@ -22,7 +22,6 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "qrealmonitorwnd";
 const int kKindRule = 1;
 const int kKindObject = 2;
 const int kKindCover = 3;

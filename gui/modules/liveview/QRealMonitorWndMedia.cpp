@@ -1,5 +1,5 @@
-// The per-cell media actions of the live grid: sound, video lock, task pause,
-// stream type and snapshots.
+// The per-cell media actions of the live grid: sound, video lock, task pause
+// and snapshots.
 #include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
@@ -88,34 +88,20 @@ int QRealMonitorWnd::SwitchSound(int nWnd)
 
 int QRealMonitorWnd::SwitchTaskPause(int nWnd)
 {
+    if (m_pTask == nullptr)
+        return RealMonitorWndResult::kMissing;
     nWnd = ResolveCell(nWnd);
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return -1;
+    SelectWnd(nWnd);
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -1;
-    if (m_byTourRunning == 0 && m_byPlanRunning == 0)
+        return RealMonitorWndResult::kMissing;
+    if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
         return -1;
     pInfo->byTaskPause = pInfo->byTaskPause != 0 ? 0 : 1;
     emit sgnPauseTaskChanged(nWnd, pInfo->byTaskPause != 0);
     return 0;
-}
-
-int QRealMonitorWnd::ChangeStreamType(int nWnd, int nStreamType)
-{
-    Grid::WndInfo* pInfo = Record(nWnd);
-    if (pInfo == nullptr)
-        return RealMonitorWndResult::kMissing;
-    if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete || pInfo->nByPreview != 0)
-        return -1;
-    if (pInfo->nStreamType == nStreamType)
-        return 0;
-    const QString strChannel = pInfo->strChannelId;
-    const int nKind = pInfo->nPlayerType;
-    const int nResult = OpenVideo(strChannel, nStreamType, nKind, nWnd, true);
-    if (nResult == 0) {
-        if (Grid::WndInfo* pNew = Record(nWnd))
-            pNew->nExchangePending = 1;
-    }
-    return nResult;
 }
 
 }  // namespace GXM

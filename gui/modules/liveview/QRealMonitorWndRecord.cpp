@@ -16,6 +16,7 @@
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QLiveRecorder.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <QMetaObject>
 
@@ -83,13 +84,7 @@ int QRealMonitorWnd::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
     if (m_pIntelligent != nullptr)
         m_pIntelligent->DelCallbackInfo(&QRealMonitorWnd::IntelligentCallBack, this);
     m_pEntity = pEntity;
-    m_pExtra = dynamic_cast<RWSdk::IRWSDKExtra_M*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_EXTRA_M));
-    if (m_pExtra != nullptr)
-        m_pExtra->AddCallbackInfo(&QRealMonitorWnd::ExtraCallback, this);
-    m_pIntelligent =
-        dynamic_cast<RWSdk::IRWSDKIntelligent*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_INTELLIGENT));
-    if (m_pIntelligent != nullptr)
-        m_pIntelligent->AddCallbackInfo(&QRealMonitorWnd::IntelligentCallBack, this);
+    m_pExtra = nullptr;
     auto* pTalk = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
     m_fnSendAudio = nullptr;
     m_pSendAudioCell = nullptr;
@@ -101,6 +96,16 @@ int QRealMonitorWnd::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
             m_pSendAudioCell = pCell;
         }
     }
+    // The extra facade is taken only behind the intelligent one.
+    m_pIntelligent =
+        dynamic_cast<RWSdk::IRWSDKIntelligent*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_INTELLIGENT));
+    if (m_pIntelligent == nullptr)
+        return -1;
+    m_pIntelligent->AddCallbackInfo(&QRealMonitorWnd::IntelligentCallBack, this);
+    m_pExtra = dynamic_cast<RWSdk::IRWSDKExtra_M*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_EXTRA_M));
+    if (m_pExtra == nullptr)
+        return -1;
+    m_pExtra->AddCallbackInfo(&QRealMonitorWnd::ExtraCallback, this);
     return 0;
 }
 
@@ -193,15 +198,18 @@ void QRealMonitorWnd::OnStopRecord(uint nHandle, int nInfo)
         switch (nInfo) {
             case 0:
                 ShowNotify(QObject::tr("Record is Finished"));
-                qWarning("***** QRealMonitorWnd::OnStopRecord Record is Finished");
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "***** QRealMonitorWnd::OnStopRecord Record is Finished");
                 break;
             case 1:
                 ShowNotify(QObject::tr("Record can not be Written,Please check Disk"));
-                qWarning("***** QRealMonitorWnd::OnStopRecord Write File Err ");
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "***** QRealMonitorWnd::OnStopRecord Write File Err ");
                 break;
             case 2:
                 ShowNotify(QObject::tr("Record File Open Err"));
-                qWarning(" ***** QRealMonitorWnd::OnStopRecord Read File Err ");
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        " ***** QRealMonitorWnd::OnStopRecord Read File Err ");
                 break;
             default:
                 ShowNotify(QObject::tr("Record Unkown Err"));
@@ -286,7 +294,7 @@ int QRealMonitorWnd::ExtraCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser
                 const QString strFormat = tr("STR_START_M_REC_FAILED_WITH");
                 strText = strFormat.contains("%1") ? strFormat.arg(strReason) : strFormat + ": " + strReason;
             } else {
-                qWarning("Start Manual Record Failed: %d", nResult);
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Start Manual Record Failed: %d", nResult);
                 strText = tr("Start Manual Record Failed");
             }
         }

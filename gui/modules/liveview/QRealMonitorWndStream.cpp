@@ -5,6 +5,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
 #include "client/media/RenderMsg.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
@@ -188,7 +189,8 @@ void QRealMonitorWnd::ShowStreamNotice(int nPort, const QString& strText, const 
     if (pInfo == nullptr)
         return;
     m_unsupportedPorts.insert(nPort);
-    qInfo("cell %d: the stream of %s %s", pInfo->nWndIndex, qPrintable(pInfo->strChannelId), pszLog);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "cell %d: the stream of %s %s", pInfo->nWndIndex,
+            pInfo->strChannelId.toUtf8().constData(), pszLog);
     SetTitle(pInfo->nWndIndex, m_byShowTexts != 0 ? strText : QString());
 }
 
@@ -437,6 +439,7 @@ void QRealMonitorWnd::OnDealWithStreamResult(int nResult, long nSession, long)
             else if (pInfo->nStreamType == 2)
                 emit sgnshowNotify(tr("Exchange Assist Stream Failed"));
         }
+        StopCellRecordings(pInfo);
         StartReopenTimer();
         return;
     }
@@ -512,6 +515,12 @@ void QRealMonitorWnd::OnDealWithFirstStreamOccur(int nResult, long nSession, lon
             ResetWndPicture(n, false);
     }
     SetInfoText(pInfo, true);
+    // A talk with the cell's device that runs already shows on the cell.
+    if (m_pTalk != nullptr) {
+        const std::string strTalking = m_pTalk->GetTalkCamID();
+        if (!strTalking.empty() && CellOfDevice(pInfo, strTalking))
+            pInfo->byTalkOn = 1;
+    }
 }
 
 void QRealMonitorWnd::SetInfoText(Grid::WndInfo* pInfo, bool bShow)
@@ -599,6 +608,7 @@ void QRealMonitorWnd::OnStreamTimeOut(long nSession, long nKey)
     SetTitle(n, m_byShowTexts != 0 ? tr("requset timeout") : QString());
     ResetWndPicture(n, false);
     ClearCellPicture(n);
+    StopCellRecordings(pInfo);
     StartReopenTimer();
 }
 
@@ -624,7 +634,8 @@ void QRealMonitorWnd::OnReGetStreamResult(int nResult, long nOldSession, long nN
         Grid::WndInfo* pInfo = FindWndInfoBySession(int(nOldSession));
         if (pInfo != nullptr) {
             if (m_pRender->ChangeSession(int(nOldSession), int(nNewSession)) != 0) {
-                qWarning("OnReGetStreamResult: Fail to update session.");
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "OnReGetStreamResult: Fail to update session.");
                 return;
             }
             pInfo->nSession = int(nNewSession);

@@ -5,6 +5,7 @@
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 
 namespace GXM {
@@ -24,6 +25,9 @@ QByteArray Bounded(const QString& strText)
     return bytes.left(n);
 }
 
+// The live-view task the last view is kept as.
+const char* const kLastViewTask = "RealMonitorInfo";
+
 }  // namespace
 
 int QRealMonitorWnd::SetTaskComponent(ITaskComponent* pTask)
@@ -37,7 +41,11 @@ int QRealMonitorWnd::SetTaskComponent(ITaskComponent* pTask)
 int QRealMonitorWnd::BuildTaskInfo(TaskInfo& info, bool* pByPreview) const
 {
     *pByPreview = false;
-    info.scheme.count = -1;
+    // The task keeps the grid's own layout when it uses one; -1 is a plain split.
+    if (SmartWnd() != nullptr && SmartWnd()->GetCustomSplitFlag())
+        SmartWnd()->GetCustomSplit(info.scheme);
+    else
+        info.scheme.count = -1;
     const int nCount = GetSplitType();
     for (int i = 0; i < nCount; ++i) {
         Grid::WndInfo* pInfo = Record(i);
@@ -86,6 +94,22 @@ int QRealMonitorWnd::SaveVideoTask()
     info.name = name.toStdString();
     info.description = desc.toStdString();
     return m_pTask->AddTaskEx(name.constData(), GetSplitType(), desc.constData(), &info) < 0 ? -1 : 0;
+}
+
+int QRealMonitorWnd::SaveRealMonitorInfo(const char* pszPath)
+{
+    if (m_pTask == nullptr)
+        return RealMonitorWndResult::kMissing;
+    if (pszPath == nullptr || *pszPath == '\0')
+        return -1;
+    TaskInfo info;
+    bool bByPreview = false;
+    const int nResult = BuildTaskInfo(info, &bByPreview);
+    // A cell opened by preview is not a view that can be opened again.
+    if (nResult != 0 || bByPreview)
+        return nResult;
+    info.name = kLastViewTask;
+    return m_pTask->SaveRealMonitorTask(pszPath, kLastViewTask, GetSplitType(), &info);
 }
 
 }  // namespace GXM

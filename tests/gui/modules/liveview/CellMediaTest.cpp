@@ -9,8 +9,10 @@
 #include "GridFixture.h"
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
+#include "LogLines.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
+#include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralRightMsg.h"
@@ -24,18 +26,25 @@
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QTalkAudioSettings.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "support/Process.h"
 #include "support/UserFolders.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +62,31 @@ const char* kOrg =
     <Channel id="DEV2$1$0$0" name="cam0" channelType="1" rights="1"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
+
+// An entity that hides some of the facades of the real one.
+class MaskedEntity : public RWSdk::IRWSDKEntity {
+public:
+    MaskedEntity(RWSdk::IRWSDKEntity& real, std::vector<int> hidden)
+        : m_real(real), m_hidden(std::move(hidden))
+    {
+    }
+    int Init() override { return 0; }
+    int UnInit() override { return 0; }
+    RWSdk::IRWSDKFuncBase* GetFuncMdl(int nFunc) override
+    {
+        return std::find(m_hidden.begin(), m_hidden.end(), nFunc) != m_hidden.end()
+                   ? nullptr
+                   : m_real.GetFuncMdl(nFunc);
+    }
+    int SetOptions(int, int, int, int) override { return 0; }
+    void SetFlag(bool) override {}
+    int SetDevInfoCompress(int) override { return 0; }
+    int NewSequence() override { return m_real.NewSequence(); }
+
+private:
+    RWSdk::IRWSDKEntity& m_real;
+    std::vector<int> m_hidden;
+};
 
 // Whether the file's H.264 holds a sequence parameter set and a key picture
 // after it: where a reader can begin. The cameras here share one encoder, so
@@ -265,6 +299,7 @@ TEST_F(CellMedia, OpeningAndRecordingAreWrittenToTheOperationLog)
 
 TEST_F(CellMedia, RecorderReportsOfUnknownHandlesChangeNothing)
 {
+    live_test::LogLines log;
     MarkPlaying(0, "DEV1$1$0$0");
     Grid::WndInfo info = Cell(0);
     info.nLocalRecordHandle = 77;
@@ -273,13 +308,35 @@ TEST_F(CellMedia, RecorderReportsOfUnknownHandlesChangeNothing)
     m_pWnd->OnStopRecord(78, 1);
     EXPECT_EQ(Cell(0).byLocalRecord, 1);
     EXPECT_TRUE(Notices().isEmpty());
-    m_pWnd->OnStopRecord(77, 1);
-    EXPECT_EQ(Notices().value(0), "Record can not be Written,Please check Disk");
-    EXPECT_EQ(Cell(0).byLocalRecord, 0) << "the report stops the recording";
+    const struct {
+        int nInfo;
+        const char* pszNotice;
+        const char* pszLog;  // null: none
+    } rows[] = {
+        {1, "Record can not be Written,Please check Disk",
+         "***** QRealMonitorWnd::OnStopRecord Write File Err "},
+        {0, "Record is Finished", "***** QRealMonitorWnd::OnStopRecord Record is Finished"},
+        {2, "Record File Open Err", " ***** QRealMonitorWnd::OnStopRecord Read File Err "},
+        {9, "Record Unkown Err", nullptr},
+    };
+    for (const auto& row : rows) {
+        m_pNotices->clear();
+        info = Cell(0);
+        info.nLocalRecordHandle = 77;
+        info.byLocalRecord = 1;
+        ASSERT_EQ(m_pWnd->SetWndInfo(0, &info), 0);
+        m_pWnd->OnStopRecord(77, row.nInfo);
+        EXPECT_EQ(Notices().value(0), row.pszNotice) << row.nInfo;
+        EXPECT_EQ(Cell(0).byLocalRecord, 0) << "the report stops the recording";
+        if (row.pszLog != nullptr) {
+            EXPECT_EQ(log.Count(wbl::DPrintLog::LEVEL_ERROR, row.pszLog), 1) << row.pszLog;
+        }
+    }
 }
 
 TEST_F(CellMedia, PlatformRecordingFollowsThePlatformsAnswers)
 {
+    live_test::LogLines log;
     MarkPlaying(0, "DEV1$1$0$0");
     MarkPlaying(1, "DEV1$1$0$0");
     MarkPlaying(2, "DEV1$1$0$1", 3);
@@ -325,6 +382,95 @@ TEST_F(CellMedia, PlatformRecordingFollowsThePlatformsAnswers)
     ASSERT_NE(pStart, nullptr);
     EXPECT_STREQ(pStart->m_strChannelId.c_str(), "DEV1$1$0$0");
     EXPECT_EQ(pStart->m_nStreamType, 1);
+    EXPECT_EQ(log.Count(wbl::DPrintLog::LEVEL_ERROR, "Start Manual Record Failed: 42"), 1)
+        << "a refusal without a reason of its own goes to the log with its code";
+}
+
+// The platform's recording answers come through the extra facade, which the grid takes only behind the
+// intelligent one.
+TEST_F(CellMedia, WithoutTheIntelligentFacadeNeitherCallbackIsTaken)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    struct Row {
+        const char* pszCase;
+        std::vector<int> hidden;
+    };
+    const Row rows[] = {
+        {"no intelligent facade", {RWSdk::RWSDK_FUNC_MDL_INTELLIGENT}},
+        {"no extra facade", {RWSdk::RWSDK_FUNC_MDL_EXTRA_M}},
+    };
+    for (const Row& row : rows) {
+        MaskedEntity masked(*m_env.m_entity, row.hidden);
+        EXPECT_EQ(m_pWnd->SetRWSDKEntity(&masked), -1) << row.pszCase;
+        EXPECT_EQ(m_pWnd->SwitchPlatformRecord(0), 0) << row.pszCase;
+        EXPECT_EQ(CountOf(Cms(), RWSdk::RWSDK_CMD_START_RECORD), 0u) << row.pszCase << ": nothing is asked";
+    }
+    ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
+    Cms()->m_answer = 0;
+    ASSERT_EQ(m_pWnd->SwitchPlatformRecord(0), 0);
+    ASSERT_EQ(SentOf(Cms(), RWSdk::RWSDK_CMD_START_RECORD, 1), 1u);
+    EXPECT_TRUE(WaitNotice("Start Manual Record")) << "the answer reaches the grid";
+}
+
+// A stream that fails under a recording cell, here the new stream of an exchange, stops the cell's
+// recordings, its own and the platform's.
+TEST_F(CellMedia, AFailedStreamStopsTheCellsRecordings)
+{
+    OpenPlaying(0, "DEV1$1$0$0");
+    ASSERT_EQ(m_pWnd->SwitchLocalRecord(0), 0);
+    ASSERT_TRUE(WaitNotice("Start Record Succeed"));
+    Grid::WndInfo info = Cell(0);
+    info.byPlatformRecord = 1;
+    ASSERT_EQ(m_pWnd->SetWndInfo(0, &info), 0);
+    // The platform refuses the next request of the camera: its video is locked.
+    Peers().Sim().RefuseVideo("DEV1$0", 555);
+    ASSERT_EQ(m_pWnd->ExchangeStream(0, 2), 0);
+    ASSERT_TRUE(WaitNotice("Exchange Assist Stream Failed")) << Notices().join("|").toStdString();
+    EXPECT_EQ(Cell(0).byLocalRecord, 0);
+    EXPECT_EQ(Cell(0).nLocalRecordHandle, 0);
+    EXPECT_TRUE(WaitNotice("Stop Record Succeed"));
+    EXPECT_EQ(SentOf(Cms(), RWSdk::RWSDK_CMD_STOP_RECORD, 1), 1u) << "the platform is asked to stop";
+}
+
+// A cell whose device talks already shows the talk once its stream is up.
+TEST_F(CellMedia, ACellOfTheTalkingDeviceShowsTheTalkWhenItComesUp)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(3, "DEV1$1$0$1");
+    kva_test::UserFolders folders;
+    m_pBoxes->Services().AcceptTalkFormats(true);
+    ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
+    // The start result has marked the cells the device had then.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(3).byTalkOn == 1; }));
+    ASSERT_EQ(m_talk.GetTalkCamID(), "DEV1");
+    OpenPlaying(1, "DEV1$1$0$1");
+    EXPECT_EQ(Cell(1).byTalkOn, 1) << "the device of the cell talks";
+    OpenPlaying(2, "DEV2$1$0$0");
+    EXPECT_EQ(Cell(2).byTalkOn, 0) << "another device";
+    ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; }));
+}
+
+// The strip's refresh over a cell first gives the render's single sound to the cell's own switch.
+TEST_F(CellMedia, TheStripOverACellShowsTheSoundItReallyHas)
+{
+    OpenPlaying(0, "DEV1$1$0$0");
+    OpenPlaying(1, "DEV1$1$0$1");
+    ASSERT_EQ(m_pWnd->SwitchSound(0), 0);
+    // The cell's switch says on while the render plays another cell's sound.
+    Grid::WndInfo info = Cell(1);
+    info.bySoundOn = 1;
+    ASSERT_EQ(m_pWnd->SetWndInfo(1, &info), 0);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(m_pWnd->SmartWnd()->Cell(1), &enter);
+    auto* pBar = qobject_cast<GXM::QRealMonitorWndBtnMgr*>(m_pWnd->BtnMgr());
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->UpdateBtnState(), 0);
+    int nPort = 0;
+    ASSERT_EQ(m_render.GetSoundPort(&nPort), 0);
+    EXPECT_EQ(nPort, Cell(1).nPort) << "the sound is the cell's";
+    EXPECT_EQ(Cell(0).bySoundOn, 0);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(pBar->Btn(GXM::QRealMonitorWndBtnMgr::BtnVoice))->isChecked());
 }
 
 TEST_F(CellMedia, AFailedStopOfAChannelNotRecordingShowsNothing)

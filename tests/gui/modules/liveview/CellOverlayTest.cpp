@@ -10,6 +10,7 @@
 #include "GridFixture.h"
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
+#include "LogLines.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
@@ -69,6 +70,7 @@ TEST(QPtzBtnMgr, ArrowsReportTheirDirectionOnPressAndRelease)
         EXPECT_TRUE(pButton->isHidden()) << "made hidden";
     mgr.ShowBtns(true);
     QSignalSpy clicks(&mgr, &QPtzBtnMgr::OnPtzBtnClick);
+    live_test::LogLines log;
     const struct {
         const char* pszName;
         int nDirection;
@@ -86,6 +88,12 @@ TEST(QPtzBtnMgr, ArrowsReportTheirDirectionOnPressAndRelease)
         EXPECT_EQ(clicks.at(0).at(1).toInt(), 1) << rows[i].pszName;
         EXPECT_EQ(clicks.at(1).at(0).toInt(), rows[i].nDirection) << rows[i].pszName;
         EXPECT_EQ(clicks.at(1).at(1).toInt(), 2) << rows[i].pszName;
+    }
+    // The left-up arrow's press and release reach the log at the information level.
+    for (const char* pszLine :
+         {"QPtzBtnMgr::OnClickLeftUpPressed()", "QPtzBtnMgr::OnClickLeftUpReleased()"}) {
+        const std::string strLine = log.Line(pszLine);
+        EXPECT_NE(strLine.find("[4] [QPtzBtnMgr] QPtzBtnMgr.cpp:"), std::string::npos) << strLine;
     }
     mgr.ShowBtns(false);
     for (QPushButton* pButton : mgr.Btns())

@@ -3,8 +3,12 @@
 // real grid, size themselves to the panel shown and lock with the server.
 #include "PageFixture.h"
 
+#include "gui/common/ptz/QFishEyeCtrl.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+
+#include <QSlider>
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -124,6 +128,66 @@ TEST_F(CameraFunPage, TheAreaFollowsTheFocusedCellsKindAndItsStream)
     EXPECT_TRUE(Shown());
     ASSERT_EQ(Grid()->CloseVideoByWnd(0), 0);
     EXPECT_FALSE(Shown());
+}
+
+// A click on a cell: the sound follows the clicked cell's own switch, and a four-view fish-eye display
+// tells the panel which view was clicked (the first, the panorama, takes no steering).
+TEST_F(CameraFunPage, AClickSyncsTheCellsSoundAndNamesTheFishEyeViewClicked)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    auto soundPort = [&] {
+        int nPort = 0;
+        return m_render.GetSoundPort(&nPort) == 0 ? nPort : 0;
+    };
+    ASSERT_EQ(Grid()->SetSound(0, true), 0);
+    const int nPort = page_test::Port(Grid(), 0);
+    ASSERT_EQ(soundPort(), nPort);
+    Click(2);
+    EXPECT_EQ(soundPort(), 0) << "the clicked cell has its sound off";
+    Click(0);
+    EXPECT_EQ(soundPort(), nPort) << "the cell's own switch is still on";
+
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(Grid()->CopyCell(0, info));
+    // A fish-eye cell in the one-and-three display.
+    info.nFisheyeMode = 1;
+    info.nFisheyeMount = 1;
+    info.nFisheyeView = 4;
+    ASSERT_EQ(Grid()->SetWndInfo(0, &info), 0);
+    // The panel's own switch of its controls (the area around it may be off).
+    auto steering = [&] { return m_pPage->FishEyeCtrl()->StepSlider()->isEnabledTo(m_pPage->FishEyeCtrl()); };
+    const QSize cell = Grid()->GetWndHwnd(0)->size();
+    emit Grid()->SmartWnd()->sgnClick(0, 5, 5);
+    EXPECT_FALSE(steering()) << "the panorama of one-and-three";
+    emit Grid()->SmartWnd()->sgnClick(0, cell.width() - 5, cell.height() - 5);
+    EXPECT_TRUE(steering()) << "the fourth view";
+    emit Grid()->SmartWnd()->sgnClick(0, 5, 5);
+    EXPECT_FALSE(steering());
+}
+
+// A changed device re-examines the cells; the focused cell that plays on is given to the PTZ panel again.
+TEST_F(CameraFunPage, AChangedDeviceGivesTheFocusedCellToThePtzPanelAgain)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    Click(0);
+    GXM::QPtzCtrl* pPanel = m_pPage->PtzCtrl();
+    ASSERT_EQ(pPanel->SelectedWnd(), 0);
+    emit Grid()->GXM::QBasePlayWnd::sgnScreenFoucsChanged(0, 3);
+    ASSERT_EQ(pPanel->SelectedWnd(), 3);
+    ASSERT_EQ(Grid()->SmartWnd()->GetFocusWnd(), 0);
+
+    EXPECT_EQ(m_pPage->OnDeviceChange("DEV1", 2), 0);
+    EXPECT_EQ(pPanel->SelectedWnd(), 0) << "the focused cell plays on";
+    EXPECT_EQ(pPanel->CameraId(), "DEV2$1$0$1");
+    emit Grid()->GXM::QBasePlayWnd::sgnScreenFoucsChanged(0, 3);
+    EXPECT_EQ(m_pPage->OnDeviceChange("DEV2", 3), 0);
+    EXPECT_EQ(pPanel->SelectedWnd(), 3) << "only a changed device re-examines the cells";
 }
 
 TEST_F(CameraFunPage, TheServersLossLocksThePtzPanelAndTheKeyboard)

@@ -3,11 +3,14 @@
 // keyboard splits, the last live view and the refusals while a tour runs.
 #include "PageFixture.h"
 
+#include "client/components/COprLogHandle.h"
+#include "client/components/CPtzOperation.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "support/UserFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -87,8 +90,113 @@ TEST_F(PageTest, AGrowingSplitMovesPlayingCellsToTheAssistStream)
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices.at(0).at(0).toString(), "Device dev1(ID:DEV1) No AssisStream Right");
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    // The cell's stream was exchanged on its session's port, not closed and opened again.
+    auto noticed = [&](const char* pszText) {
+        for (const QList<QVariant>& args : notices)
+            if (args.at(0).toString() == pszText)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return noticed("Exchange Assist Stream Succeed"); }));
     m_pPage->Bar()->FourButton()->click();
     EXPECT_EQ(Cell(0), "DEV2$1$0$0 1") << "back to the main stream in a small split";
+    EXPECT_TRUE(live_test::WaitFor([&] { return noticed("Exchange Main Stream Succeed"); }));
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(Grid()->CopyCell(0, info));
+    EXPECT_EQ(info.nPrevStreamType, 2) << "the exchange keeps the stream it left";
+}
+
+// With the double click's main stream on, a cell maximised plays the main stream and goes back to the
+// stream it had when the grid shows all cells again.
+TEST_F(PageTest, ADoubleClickedCellPlaysTheMainStreamWhileMaximised)
+{
+    ASSERT_EQ(m_pPage->SetDblClickMainStream(true), 0);
+    ASSERT_EQ(m_pPage->SetSplitNum(16), 0);
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$0"), 0);
+    ASSERT_EQ(Cell(0), "DEV2$1$0$0 2");
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    QSignalSpy notices(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnNotice);
+    auto doubleClick = [&] {
+        QWidget* pCell = Grid()->SmartWnd()->Cell(0);
+        QTest::mouseDClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
+    };
+    doubleClick();
+    ASSERT_EQ(Grid()->GetWndShowMode(), 0) << "one cell maximised";
+    EXPECT_EQ(Cell(0), "DEV2$1$0$0 1");
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Playing(0) && notices.count() > 0 &&
+               notices.last().at(0).toString() == "Exchange Main Stream Succeed";
+    }));
+    doubleClick();
+    ASSERT_EQ(Grid()->GetWndShowMode(), 1);
+    EXPECT_EQ(Cell(0), "DEV2$1$0$0 2") << "its own stream again";
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return Playing(0) && !notices.isEmpty() &&
+               notices.last().at(0).toString() == "Exchange Assist Stream Succeed";
+    }));
+}
+
+// Opening moves the focus to the next cell without video, a cell waiting to be opened again among them.
+TEST_F(PageTest, TheFocusMovesOnToTheNextCellWithoutVideo)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(Grid()->CopyCell(1, info));
+    info.strChannelId = "DEV1$1$0$5";
+    info.nFailure = GXM::Grid::Failure_ClosedForReopen;
+    ASSERT_EQ(Grid()->SetWndInfo(1, &info), 0);
+    QSignalSpy selected(Grid(), &GXM::QRealMonitorWnd::sgnSelectWndChanged);
+    Grid()->SelectWnd(0);
+    selected.clear();
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$0"), 0);
+    EXPECT_EQ(Grid()->SmartWnd()->GetFocusWnd(), 1);
+    ASSERT_GE(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(0).toInt(), 1);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$2"), 0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$3"), 0);
+    EXPECT_EQ(Cell(1), "DEV2$1$0$1 1");
+    EXPECT_EQ(Grid()->SmartWnd()->GetFocusWnd(), 3) << "no cell after the last";
+    // Every cell holds video: the focus goes to the cell after the one just used.
+    Grid()->SelectWnd(1);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$4"), 0);
+    EXPECT_EQ(Grid()->SmartWnd()->GetFocusWnd(), 2);
+}
+
+// Pausing a cell's part of a task: the cell is focused and must show a stream.
+TEST_F(PageTest, TheTaskPauseOfACellNeedsItsStream)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(1);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$0"), 0);
+    QSignalSpy paused(Grid(), &GXM::QRealMonitorWnd::sgnPauseTaskChanged);
+    EXPECT_EQ(Grid()->SwitchTaskPause(3), -1) << "nothing in the cell";
+    EXPECT_EQ(Grid()->SmartWnd()->GetFocusWnd(), 3) << "focused all the same";
+    ASSERT_EQ(Grid()->SwitchTaskPause(1), 0) << "a requested stream counts";
+    ASSERT_EQ(paused.count(), 1);
+    EXPECT_EQ(paused.at(0), (QList<QVariant>{1, true}));
+    ASSERT_EQ(Grid()->SwitchTaskPause(1), 0);
+    EXPECT_EQ(paused.at(1), (QList<QVariant>{1, false}));
+    EXPECT_EQ(Grid()->SwitchTaskPause(64), -1);
+}
+
+// Leaving lets go of the trees' worker and of every component the grid was given.
+TEST_F(PageTest, ReleaseLetsGoOfTheTreesAndTheGridsComponents)
+{
+    GXM::CPtzOperation ptz;
+    ASSERT_EQ(0, ptz.Init(m_entity.get()));
+    GXM::COprLogHandle oprLog;
+    ASSERT_EQ(Grid()->SetPtzComponent(&ptz), 0);
+    ASSERT_EQ(Grid()->SetOprLogComponent(&oprLog), 0);
+    EXPECT_EQ(m_pPage->Trees()->ReloadOrganisation(), 0);
+    ASSERT_EQ(m_pPage->Release(), 0);
+    EXPECT_EQ(m_pPage->Trees()->ReloadOrganisation(), -1) << "the trees let go of the platform";
+    EXPECT_EQ(Grid()->SaveVideoTask(), GXM::RealMonitorWndResult::kMissing) << "no task component";
+    EXPECT_EQ(Grid()->SwitchTaskPause(0), GXM::RealMonitorWndResult::kMissing);
+    EXPECT_EQ(Grid()->PtzDirection(0, 1, 0), -1) << "no PTZ component";
+    EXPECT_EQ(Grid()->OprLogComponent(), nullptr);
+    ptz.UnInit();
 }
 
 TEST_F(PageTest, SharedChannelsGrowTheSplitFromTheFocusedCell)
@@ -186,10 +294,31 @@ TEST_F(PageTest, TheLastLiveViewIsSavedOnLeavingAndRestored)
     EXPECT_TRUE(QFile::exists(user.DataFile("RealMonitorInfo.xml")));
     EXPECT_FALSE(QFile::exists(dir.path() + "/RealMonitorInfo.xml")) << "the working folder is only read";
     EXPECT_EQ(Cell(1), "") << "the cells close";
+    {
+        // The channels are kept with their names from the platform.
+        QFile saved(user.DataFile("RealMonitorInfo.xml"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        EXPECT_TRUE(text.contains("cam24")) << text.toStdString();
+        EXPECT_TRUE(text.contains("cam13")) << text.toStdString();
+    }
     ASSERT_EQ(m_pPage->RestoreLastView(1), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Cell(1) == "DEV2$1$0$4 1" && Cell(2) == "DEV1$1$0$3 1"; }))
         << Cell(1) << " / " << Cell(2);
     EXPECT_EQ(Cell(0), "");
+
+    // A cell opened by preview is no view to open again: the file keeps the last one.
+    const QString strFile = user.DataFile("RealMonitorInfo.xml");
+    const QByteArray before = [&] {
+        QFile file(strFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_EQ(Grid()->OpenPreviewVideo("DEV2", 0, 1, 1, 3, false), 0);
+    ASSERT_EQ(Grid()->SaveRealMonitorInfo(QFile::encodeName(strFile).constData()), 0);
+    QFile after(strFile);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(Grid()->SaveRealMonitorInfo(nullptr), -1);
     QDir::setCurrent(strOld);
 }
 

@@ -14,6 +14,7 @@
 #include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -80,6 +81,56 @@ TEST_F(VariantTest, TheBehaviourPageListsOnlyItsFamilyAndOffersNoTours)
     EXPECT_EQ(page.OnDeviceChange("DEV1", 2), 0);
     EXPECT_EQ(Cell(page, 1), "");
     EXPECT_EQ(Cell(page, 0), "DEV5$1$0$1");
+    page.Release();
+}
+
+// Each intelligent page keeps its history in a file of its own, named with its tag.
+TEST_F(VariantTest, EachPageKeepsItsHistoryInAFileOfItsOwn)
+{
+    GXM::QRealMonitorIVSB behaviour;
+    SetUpVariant(behaviour);
+    EXPECT_TRUE(behaviour.HistoryPath().endsWith("/127.0.0.1-variant-IVSB-History.record"))
+        << behaviour.HistoryPath().toStdString();
+    GXM::QRealMonitorISD tracking;
+    SetUpVariant(tracking);
+    EXPECT_TRUE(tracking.HistoryPath().endsWith("/127.0.0.1-variant-ISD-History.record"))
+        << tracking.HistoryPath().toStdString();
+    EXPECT_TRUE(m_pPage->HistoryPath().endsWith("/127.0.0.1-page--History.record"))
+        << "the live view's own: " << m_pPage->HistoryPath().toStdString();
+
+    // A camera opened on the page goes into that page's file, not the live view's.
+    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(behaviour).isEmpty(); }, 60000));
+    behaviour.PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(behaviour.OpenChannel("DEV5$1$0$0"), 0);
+    behaviour.AddMenuOpenToHistory("DEV5$1$0$0");
+    EXPECT_TRUE(live_test::WaitFor([&] { return QFileInfo(behaviour.HistoryPath()).size() > 0; }))
+        << "the page's history file is written";
+    EXPECT_FALSE(QFileInfo::exists(tracking.HistoryPath()) && QFileInfo(tracking.HistoryPath()).size() > 0)
+        << "nothing went into another page's";
+    tracking.Release();
+    behaviour.Release();
+}
+
+// A changed device: a cell waiting to open a camera whose device is gone closes too.
+TEST_F(VariantTest, AChangedDeviceClosesAWaitingCellOfADeviceThatIsGone)
+{
+    GXM::QRealMonitorIVSB page;
+    SetUpVariant(page);
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(page.PlayerWnd()->CopyCell(2, info));
+    info.strChannelId = "DEV9$1$0$0";
+    info.nFailure = GXM::Grid::Failure_RequestFailed;
+    ASSERT_EQ(page.PlayerWnd()->SetWndInfo(2, &info), 0);
+    ASSERT_TRUE(page.PlayerWnd()->CopyCell(3, info));
+    info.strChannelId = "DEV1$1$0$3";
+    info.nFailure = GXM::Grid::Failure_RequestFailed;
+    ASSERT_EQ(page.PlayerWnd()->SetWndInfo(3, &info), 0);
+    EXPECT_EQ(page.OnDeviceChange("DEV9", 2), 0);
+    ASSERT_TRUE(page.PlayerWnd()->CopyCell(2, info));
+    EXPECT_TRUE(info.strChannelId.isEmpty()) << "no device for it any more";
+    EXPECT_EQ(info.nFailure, GXM::Grid::Failure_None) << "it waits no longer";
+    ASSERT_TRUE(page.PlayerWnd()->CopyCell(3, info));
+    EXPECT_EQ(info.strChannelId, "DEV1$1$0$3") << "a waiting cell is not judged by the page's family";
     page.Release();
 }
 

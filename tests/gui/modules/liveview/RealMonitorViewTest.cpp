@@ -94,6 +94,39 @@ TEST_F(PageTest, ARecordingCellShowsTheRecordingTimeInItsPicture)
     EXPECT_EQ(RedTextPixels(pSurface->LastFrame()), 0) << "the text goes with the recording";
 }
 
+// The time shown counts from the recording's own start, local or on the platform, on the clock
+// the overlay is given.
+TEST(CellOverlayHook, TheRecordingTimeCountsFromTheRecordingsStart)
+{
+    GXM::QRealMonitorWnd grid;
+    ASSERT_EQ(grid.InitWndCount(4), 0);
+    GXM::QCellOverlayHook hook(&grid);
+    const QDateTime now(QDate(2026, 3, 1), QTime(10, 0, 0));
+    hook.SetClock([&] { return now; });
+    auto record = [&](int n, uint8_t byLocal, uint8_t byPlatform, const QDateTime& start) {
+        GXM::Grid::WndInfo info;
+        ASSERT_TRUE(grid.CopyCell(n, info));
+        info.nPort = 40 + n;
+        info.nVideoState = GXM::Grid::OpenVideo_Result_Complete;
+        info.byLocalRecord = byLocal;
+        info.byPlatformRecord = byPlatform;
+        info.dtLocalRecordStart = byLocal != 0 ? start : QDateTime();
+        info.dtPlatformRecordStart = byPlatform != 0 ? start : QDateTime();
+        ASSERT_EQ(grid.SetWndInfo(n, &info), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(record(0, 1, 0, now.addSecs(-7)));
+    ASSERT_NO_FATAL_FAILURE(record(1, 0, 1, now.addSecs(-3725)));
+    ASSERT_NO_FATAL_FAILURE(record(2, 0, 0, QDateTime()));
+    hook.Refresh();
+    EXPECT_EQ(hook.RecordSeconds(0), 7) << "the local recording began 7 s ago";
+    EXPECT_EQ(hook.RecordSeconds(1), 3725) << "the platform's";
+    EXPECT_EQ(hook.RecordSeconds(2), -1);
+    // A recording started again starts the time again.
+    ASSERT_NO_FATAL_FAILURE(record(0, 1, 0, now.addSecs(-1)));
+    hook.Refresh();
+    EXPECT_EQ(hook.RecordSeconds(0), 1);
+}
+
 TEST_F(PageTest, ClickingACellShowsItsCameraInTheList)
 {
     ASSERT_EQ(m_pPage->SetSplitNum(4), 0);

@@ -8,6 +8,7 @@
 #include "GridFixture.h"
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
+#include "LogLines.h"
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
@@ -287,6 +288,43 @@ TEST_F(LiveGridSilentSource, AStreamWithoutPicturesTimesOutAndIsAskedForAgain)
         << "the new request shows";
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }, 60000))
         << m_pWnd->CellTitle(1).toStdString();
+    EXPECT_TRUE(Playing(0));
+}
+
+// A request that times out under a recording cell ends the cell's recording mark.
+TEST_F(LiveGridSilentSource, ATimedOutCellStopsItsRecording)
+{
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(1), 1, 1, 1, true), 0);
+    // A recording begun while the stream is asked for (the recorder itself is not wanted here).
+    Grid::WndInfo info = Cell(1);
+    info.byLocalRecord = 1;
+    ASSERT_EQ(m_pWnd->SetWndInfo(1, &info), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }, 60000))
+        << m_pWnd->CellTitle(1).toStdString();
+    EXPECT_EQ(Cell(1).nFailure, Grid::Failure_TimedOut);
+    EXPECT_EQ(Cell(1).byLocalRecord, 0);
+}
+
+// A new custom delay goes to the port of every cell that plays with it; a port that refuses it is
+// logged and the others still take it.
+TEST_F(LiveGrid, ANewDelayThatAPortRefusesIsLogged)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000)) << Describe(0);
+    for (int n : {0, 2}) {
+        Grid::WndInfo info = grid_test::Cell(*m_pWnd, n);
+        info.nDelayIndex = 1;
+        info.nVideoState = Grid::OpenVideo_Result_Complete;
+        if (n == 2)
+            info.nPort = 9999;  // a port the render does not have
+        ASSERT_EQ(m_pWnd->SetWndInfo(n, &info), 0);
+    }
+    live_test::LogLines log;
+    ASSERT_EQ(m_pWnd->SetDelayTime(800), 0);
+    EXPECT_EQ(log.Count(wbl::DPrintLog::LEVEL_ERROR, "Change delay time failed! "), 1)
+        << "only the port that is not there";
+    EXPECT_EQ(m_pWnd->SetDelayTime(-1), -1);
     EXPECT_TRUE(Playing(0));
 }
 
