@@ -110,19 +110,18 @@ int QRealMonitorVariant::OnDeviceChange(const char* pszId, int nKind)
     const int nResult = QRealMonitorCtrl::OnDeviceChange(pszId, nKind);
     if (nResult != 0 || nKind != 2)
         return nResult;
-    // A changed device: cells whose device is gone close, also one waiting to be opened again; open
-    // cells whose device is no longer of the family close too.
+    // A changed device: cells whose device is gone or no longer of the family close.
     for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
         Grid::WndInfo info;
-        if (!PlayerWnd()->CopyCell(n, info) || info.strChannelId.isEmpty())
+        if (!PlayerWnd()->CopyCell(n, info) || info.strChannelId.isEmpty() ||
+            info.nVideoState == Grid::OpenVideo_None)
             continue;
         DeviceInfo device;
         const QByteArray id = info.strChannelId.toUtf8();
         const bool bKnown = info.nByPreview != 0
                                 ? DeviceInfoComponent()->GetDeviceInfo(id.constData(), device) == 0
                                 : DeviceInfoComponent()->GetDeviceInfoByChnlId(id.constData(), device) == 0;
-        if (!bKnown ||
-            (info.nVideoState != Grid::OpenVideo_None && !m_deviceTypes.contains(device.m_nDevType)))
+        if (!bKnown || !m_deviceTypes.contains(device.m_nDevType))
             PlayerWnd()->CloseVideoByWnd(n);
     }
     return 0;

@@ -5,6 +5,8 @@
 
 #include "client/components/COprLogHandle.h"
 #include "client/components/CPtzOperation.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "support/UserFolders.h"
@@ -104,6 +106,35 @@ TEST_F(PageTest, AGrowingSplitMovesPlayingCellsToTheAssistStream)
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(Grid()->CopyCell(0, info));
     EXPECT_EQ(info.nPrevStreamType, 2) << "the exchange keeps the stream it left";
+}
+
+// The last view keeps the operator's custom layout, and comes back in it.
+TEST_F(PageTest, TheLastViewKeepsItsCustomLayout)
+{
+    kva_test::UserFolders user;
+    CWndSplitStore& store = CWndSplitStore::Instance();
+    const GXM::TaskWndScheme kept = store.m_custom[1];
+    store.m_custom[1] = GXM::TaskWndScheme::Uniform(2, 2);
+    m_pPage->OnCustomSplitChanged(101);
+    ASSERT_TRUE(Grid()->SmartWnd()->GetCustomSplitFlag());
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$4"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    m_pPage->StopTaskOrCloseVideo();
+    store.m_custom[1] = kept;
+    // The operator goes back to a plain split of nine.
+    m_pPage->OnRealPlaySliderChange();
+    ASSERT_EQ(m_pPage->SetSplitNum(9), 0);
+    ASSERT_FALSE(Grid()->SmartWnd()->GetCustomSplitFlag());
+
+    ASSERT_EQ(m_pPage->RestoreLastView(1), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0) == "DEV2$1$0$4 1"; })) << Cell(0);
+    EXPECT_TRUE(Grid()->SmartWnd()->GetCustomSplitFlag()) << "the layout comes back";
+    GXM::TaskWndScheme layout;
+    Grid()->SmartWnd()->GetCustomSplit(layout);
+    EXPECT_EQ(layout.rows, 2);
+    EXPECT_EQ(layout.cols, 2);
+    EXPECT_EQ(Grid()->GetSplitType(), 4);
 }
 
 // With the double click's main stream on, a cell maximised plays the main stream and goes back to the

@@ -111,29 +111,6 @@ TEST_F(VariantTest, EachPageKeepsItsHistoryInAFileOfItsOwn)
     behaviour.Release();
 }
 
-// A changed device: a cell waiting to open a camera whose device is gone closes too.
-TEST_F(VariantTest, AChangedDeviceClosesAWaitingCellOfADeviceThatIsGone)
-{
-    GXM::QRealMonitorIVSB page;
-    SetUpVariant(page);
-    GXM::Grid::WndInfo info;
-    ASSERT_TRUE(page.PlayerWnd()->CopyCell(2, info));
-    info.strChannelId = "DEV9$1$0$0";
-    info.nFailure = GXM::Grid::Failure_RequestFailed;
-    ASSERT_EQ(page.PlayerWnd()->SetWndInfo(2, &info), 0);
-    ASSERT_TRUE(page.PlayerWnd()->CopyCell(3, info));
-    info.strChannelId = "DEV1$1$0$3";
-    info.nFailure = GXM::Grid::Failure_RequestFailed;
-    ASSERT_EQ(page.PlayerWnd()->SetWndInfo(3, &info), 0);
-    EXPECT_EQ(page.OnDeviceChange("DEV9", 2), 0);
-    ASSERT_TRUE(page.PlayerWnd()->CopyCell(2, info));
-    EXPECT_TRUE(info.strChannelId.isEmpty()) << "no device for it any more";
-    EXPECT_EQ(info.nFailure, GXM::Grid::Failure_None) << "it waits no longer";
-    ASSERT_TRUE(page.PlayerWnd()->CopyCell(3, info));
-    EXPECT_EQ(info.strChannelId, "DEV1$1$0$3") << "a waiting cell is not judged by the page's family";
-    page.Release();
-}
-
 // The site with a face-recognition device (type 404) too.
 class FaceVariantTest : public VariantTest {
 protected:
