@@ -1,5 +1,6 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
@@ -331,7 +332,7 @@ int QLinkVideoPopup::StreamTypeFor(const QString& strChannel, bool bTell)
         nType = m_play.nStreamType;
     // A unit that does not state its streams is taken at its word.
     const int nStreams = nType > 1 ? StreamCountOf(strChannel) : -1;
-    if (nStreams >= 0 && nStreams < nType) {
+    if (nStreams >= 0 && !UnitPlaysStream(nStreams, nType)) {
         if (bTell && !m_play.bAutoAdapt)
             Notify(nType == 3 ? tr("No ThirdStream Right") : tr("No AssisStream Right"));
         nType = 1;

@@ -1,5 +1,6 @@
 // The live-view page: device and channel information, maintenance commands,
 // the multi-video preview of a device and the device configuration tool.
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
@@ -150,8 +151,7 @@ void QRealMonitorCtrl::ReexamineCells()
         // A unit that does not state its streams is taken at its word, as when opening.
         const int nStreams =
             m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
-        bool bReopen = nStreams >= 0 &&
-                       ((info.nStreamType == 2 && nStreams < 2) || (info.nStreamType == 3 && nStreams < 3));
+        bool bReopen = nStreams >= 0 && info.nStreamType > 1 && !UnitPlaysStream(nStreams, info.nStreamType);
         const auto granted = m_grantedMulticast.constFind(info.strChannelId);
         if (info.byStreamFlag != 0 && granted != m_grantedMulticast.constEnd() &&
             (granted->first != QString::fromStdString(channel.m_strMulticastIp) ||

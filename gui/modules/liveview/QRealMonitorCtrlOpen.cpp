@@ -1,4 +1,5 @@
 // The live-view page: channels into cells, the stream type rules, splits and custom layouts.
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
@@ -250,7 +251,7 @@ void QRealMonitorCtrl::ApplyStreamChoice()
             const int nStreams = StreamCountOf(info.strChannelId, &strName, &strDevice);
             if (strDevice.empty())
                 continue;
-            if (nStreams >= 0 && nStreams < nWanted) {
+            if (nStreams >= 0 && !UnitPlaysStream(nStreams, nWanted)) {
                 ShowNotifyDlg(NoStreamNotice(strName, strDevice, nWanted));
                 continue;
             }
@@ -275,7 +276,7 @@ int QRealMonitorCtrl::SetStreamType(int nType)
             continue;
         if (nType == 2 || nType == 3) {
             const int nStreams = StreamCountOf(info.strChannelId, nullptr, nullptr);
-            if (nStreams >= 0 && nStreams < nType) {
+            if (nStreams >= 0 && !UnitPlaysStream(nStreams, nType)) {
                 ShowNotifyDlg(nType == 3 ? tr("No ThirdStream Right") : tr("No AssisStream Right"));
                 continue;
             }
@@ -305,7 +306,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString strChannelId)
     const int nStreams = StreamCountOf(strChannelId, nullptr, &strDevice);
     if (strDevice.empty())
         return;
-    if (nStreams >= 0 && nStreams < 2) {
+    if (nStreams >= 0 && !UnitPlaysStream(nStreams, UnitStream::Assist)) {
         PageServicesOf(this).Tell(this, tr("This device has no AssisStream!"));
         return;
     }
@@ -322,7 +323,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString strChannelId)
     const int nStreams = StreamCountOf(strChannelId, nullptr, &strDevice);
     if (strDevice.empty())
         return;
-    if (nStreams >= 0 && nStreams < 3) {
+    if (nStreams >= 0 && !UnitPlaysStream(nStreams, UnitStream::Third)) {
         PageServicesOf(this).Tell(this, tr("This device has no third stream!"));
         return;
     }
@@ -342,12 +343,8 @@ void QRealMonitorCtrl::OnOpenVideo(QString strChannelId, int nStreamType, int nW
         return;
     }
     const int nStreams = StreamCountOf(strChannelId, nullptr, nullptr);
-    if (nStreams >= 0) {
-        if (nStreamType == 2 && nStreams == 1)
-            nStreamType = 1;
-        if (nStreamType == 3 && nStreams != 3)
-            nStreamType = 1;
-    }
+    if (nStreams >= 0 && (nStreamType == 2 || nStreamType == 3))
+        nStreamType = StreamOrMain(nStreams, nStreamType);
     m_pPlayerWnd->OpenVideo(strChannelId, nStreamType, nKind, nWnd, true);
     NoteTaskOpened();
 }

@@ -4,6 +4,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
@@ -370,7 +371,8 @@ bool QRealMonitorWnd::ChannelHasStreams(const QString& strChannelId, int nStream
     std::string strDevice = channel.m_strDevId;
     if (strDevice.empty())
         GetDevIdFromChnlId(strId, strDevice);
-    return m_pDeviceInfo->GetUnitStreamType(strDevice.c_str(), 1, channel.m_nUnitIndex) >= nStreams;
+    const int nCount = m_pDeviceInfo->GetUnitStreamType(strDevice.c_str(), 1, channel.m_nUnitIndex);
+    return nCount >= 0 && UnitPlaysStream(nCount, nStreams);
 }
 
 int QRealMonitorWnd::ChangeToStream(int nWnd, int nStreamType)

@@ -10,6 +10,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
@@ -435,10 +436,8 @@ int QSetMatrixTaskDlg::StreamTypeFor(const std::string& strChannelId, const Devi
         const int C = channel.m_nCameraType;
         const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
         if (HasEncodeStream(T, C)) {
-            if (D == 2)
-                return N == 1 ? 1 : 2;
-            if (D == 3)
-                return N == 3 ? 3 : 1;
+            if (D == 2 || D == 3)
+                return StreamOrMain(N, D);
             if (D == 5)
                 return IsLocalSignalAllowed(T, C) && bOwnDecoder ? 5 : 1;
             return D;
@@ -553,10 +552,9 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
     if (m_pDeviceInfo->GetUnitTypeByChnlId(strId) == 1) {
         const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
         const int D = m_nDefaultStream;
-        source.subStream = D == 2   ? (N == 1 ? 1 : 2)
-                           : D == 3 ? (N == 3 ? 3 : 1)
-                           : D == 5 ? (device.m_nDevType == 301 ? 5 : 1)
-                                    : D;
+        source.subStream = D == 2 || D == 3 ? StreamOrMain(N, D)
+                           : D == 5         ? (device.m_nDevType == 301 ? 5 : 1)
+                                            : D;
     }
     BindSourceToCurWnd(source);
     m_pWndGraphicConfig->RefreshCurWndSourceCount();

@@ -6,6 +6,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
@@ -181,7 +182,7 @@ void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
     int nCount = 0;
     if (!PreviewStreamCount(m_strMenuChannel, nCount))
         return;
-    if (nCount > 1)
+    if (UnitPlaysStream(nCount, UnitStream::Assist))
         OpenInPreview(m_strMenuChannel, 2);
     else
         PageServicesOf(this).Tell(this, QObject::tr("This device has no AssisStream!"));
@@ -192,7 +193,7 @@ void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
     int nCount = 0;
     if (!PreviewStreamCount(m_strMenuChannel, nCount))
         return;
-    if (nCount == 3)
+    if (UnitPlaysStream(nCount, UnitStream::Third))
         OpenInPreview(m_strMenuChannel, 3);
     else
         PageServicesOf(this).Tell(this, QObject::tr("This device has no ThirdStream!"));
@@ -412,7 +413,7 @@ void QSetMatrixTaskDlg::HandleDeviceNotice(const QString& strDevId)
     const bool bMultiCastMoved = m_pRealMonitorWnd->IsMultiCast() &&
                                  (QString::fromStdString(channel.m_strMulticastIp) != m_strPreviewMcIp ||
                                   channel.m_nMulticastPort != m_nPreviewMcPort);
-    if ((nStream == 2 && nCount < 2) || (nStream == 3 && nCount < 3) || bMultiCastMoved) {
+    if ((nStream > 1 && !UnitPlaysStream(nCount, nStream)) || bMultiCastMoved) {
         ClosePreview();
         OpenInPreview(strChannel, 1);
     }

@@ -4,6 +4,8 @@
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "client/components/IPtzComponent.h"
+#include "client/components/StayParser.h"
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
@@ -255,10 +257,9 @@ QString QSetMatrixTaskDlg::StreamRefusal(const MatrixWndSource& source, int T) c
         const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
         if (!HasEncodeStream(device.m_nDevType, channel.m_nCameraType) && T != 5)
             return QObject::tr("This device has no any Stream!");
-        if (T == 2 && N == 1)
-            return QObject::tr("This device has no AssisStream!");
-        if (T == 3 && N != 3)
-            return QObject::tr("This device has no ThirdStream!");
+        if ((T == 2 || T == 3) && !UnitPlaysStream(N, T))
+            return T == 2 ? QObject::tr("This device has no AssisStream!")
+                          : QObject::tr("This device has no ThirdStream!");
         if (T == 5 && !OffersLocalSignal(source))
             return QObject::tr("Only K8 have Local signal!");
         return QString();
@@ -286,10 +287,8 @@ bool QSetMatrixTaskDlg::CanRowUseStream(int nRow, int T) const
         const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
         if (!HasEncodeStream(device.m_nDevType, channel.m_nCameraType) && T != 5)
             return false;
-        if (T == 2)
-            return N != 1;
-        if (T == 3)
-            return N == 3;
+        if (T == 2 || T == 3)
+            return UnitPlaysStream(N, T);
         if (T == 5)
             return OffersLocalSignal(source);
         return true;
@@ -383,12 +382,13 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     const int nRow = m_nEditRow;
     const QString strText = pEdit->text();
     RemoveCellEditor();
-    if (IsDigitString(strText) != 0) {
+    int nStay = 0;
+    const StayFault fault = ParseStay(strText.toStdString(), 10, 65535, &nStay);
+    if (fault == StayFault::NotDigits) {
         PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
-    const int nStay = strText.toInt();
-    if (nStay < 10 || nStay > 65535) {
+    if (fault != StayFault::None) {
         PageServicesOf(this).Tell(this, tr("Timespan should be within 10-65535!"));
         return;
     }
