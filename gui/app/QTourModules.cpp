@@ -40,7 +40,8 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: the task editor's preview cannot play");
     if (pCtrl->Init(pApp->Components()->Task(), pApp->Components()->Ptz(),
                     bVideo ? &pVideo->m_stream : nullptr, bVideo ? &pVideo->m_render : nullptr,
-                    pApp->Entity(), pLogin ? pLogin->OwnDeviceInfo() : nullptr, views) != 0) {
+                    pApp->Entity(), pLogin ? pLogin->OwnDeviceInfo() : nullptr, views,
+                    pApp->Components()->OprLog()) != 0) {
         delete pCtrl;
         return nullptr;
     }

@@ -8,6 +8,7 @@ class QWidget;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QBasePlayWnd;
@@ -24,6 +25,8 @@ public:
 
     virtual int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender) = 0;
     virtual int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo) = 0;
+    // Where the grid logs the videos it opens and closes.
+    virtual int SetOprLogComponent(IOprLogHandleComponent* pOprLog) = 0;
     virtual int InitWndCount(int n) = 0;
     // The option the grid gets before each open.
     virtual void SetStreamFlag(bool bFlag) = 0;

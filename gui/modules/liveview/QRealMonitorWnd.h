@@ -105,7 +105,7 @@ public:
     int SetRecordComponent(IRecordAccessComponent* pRecord);
     // The SDK entity: platform recording goes through its extra facade.
     int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
-    int SetOprLogComponent(IOprLogHandleComponent* pOprLog);
+    int SetOprLogComponent(IOprLogHandleComponent* pOprLog) override;
     IOprLogHandleComponent* OprLogComponent() const { return m_pOprLog; }
     QLiveRecorder* LocalRecorder() const { return m_pLocalRecord; }
     void SetStreamFlag(bool bFlag) override { m_byStreamFlag = bFlag ? 1 : 0; }

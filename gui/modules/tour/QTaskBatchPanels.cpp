@@ -3,97 +3,43 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/common/IPageServices.h"
-#include "gui/common/QCommon.h"
+#include "gui/modules/tour/TaskDraft.h"
 
 namespace GXM {
 
 namespace {
-// A panel's frame: its own content above "Sure" and "Cancel".
-QHBoxLayout* PanelFrame(QWidget* pPanel, const QString& strName, const QString& strOk,
-                        const QString& strCancel, QPushButton** ppOk, QPushButton** ppCancel)
+BatchPanelLook TourPanel(const char* pszName, QSize size, bool bFixed, const char* pszGround,
+                         const QString& strOk, const QString& strCancel)
 {
-    pPanel->setObjectName(strName);
-    pPanel->setAttribute(Qt::WA_StyledBackground);
-    pPanel->setFixedSize(300, 84);
-    pPanel->hide();
-    auto* pLayout = new QVBoxLayout(pPanel);
-    auto* pContent = new QHBoxLayout;
-    pLayout->addLayout(pContent);
-    auto* pButtons = new QHBoxLayout;
-    *ppOk = new QPushButton(strOk, pPanel);
-    (*ppOk)->setObjectName(QStringLiteral("m_btnMultiDealOk"));
-    *ppCancel = new QPushButton(strCancel, pPanel);
-    (*ppCancel)->setObjectName(QStringLiteral("m_btnMultiDealCancel"));
-    pButtons->addStretch(1);
-    pButtons->addWidget(*ppOk);
-    pButtons->addWidget(*ppCancel);
-    pLayout->addLayout(pButtons);
-    return pContent;
+    BatchPanelLook look;
+    look.strObjectName = QLatin1String(pszName);
+    look.strSkinFolder = QStringLiteral("QTaskCtrl");
+    look.size = size;
+    look.bFixedSize = bFixed;
+    look.strContentName = QLatin1String(pszGround);
+    look.strOk = strOk;
+    look.strCancel = strCancel;
+    return look;
 }
 }  // namespace
 
-QMultiDealWith::QMultiDealWith(QWidget* pParent) : QWidget(pParent)
+QMultiDealWith::QMultiDealWith(QWidget* pParent)
+    : QBatchStayPanel(pParent,
+                      TourPanel("QMultiDealWith", QSize(200, 80), true, "widget", tr("Sure"), tr("Cancel")),
+                      Rules{TaskDraft::kMinStay, TaskDraft::kMaxStay, tr("s"),
+                            tr("Be true that the stay time is Digital"),
+                            tr("Be true that the stay time is not in 10s-12h")})
 {
-    QPushButton* pOk = nullptr;
-    QPushButton* pCancel = nullptr;
-    QHBoxLayout* pContent =
-        PanelFrame(this, QStringLiteral("QMultiDealWith"), tr("Sure"), tr("Cancel"), &pOk, &pCancel);
-    m_pStay = new QLineEdit(QStringLiteral("15"), this);
-    m_pStay->setObjectName(QStringLiteral("m_stayTimeEdit"));
-    pContent->addWidget(new QLabel(tr("Stay time"), this));
-    pContent->addWidget(m_pStay);
-    pContent->addWidget(new QLabel(tr("s"), this));
-    connect(pOk, &QPushButton::clicked, this, &QMultiDealWith::OnBtnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QMultiDealWith::OnBtnClickedCancel);
 }
 
-QString QMultiDealWith::GetStayTimeText() const
+QMultiDelete::QMultiDelete(QWidget* pParent)
+    : QBatchDeletePanel(pParent,
+                        TourPanel("QMultiDelete", QSize(200, 80), true, "widget", tr("Sure"), tr("Cancel")),
+                        tr("Delete all"))
 {
-    return m_pStay->text();
-}
-
-void QMultiDealWith::ResetStayTime()
-{
-    m_pStay->setText(QStringLiteral("15"));
-}
-
-void QMultiDealWith::OnBtnClickedOk()
-{
-    const QString strText = m_pStay->text();
-    for (QChar c : strText)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
-            return;
-        }
-    bool bOk = false;
-    const int nStay = strText.toInt(&bOk, 10);
-    if (!bOk || nStay < kMinStay || nStay > kMaxStay) {
-        PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-12h"));
-        return;
-    }
-    emit SetFinished();
-}
-
-void QMultiDealWith::OnBtnClickedCancel()
-{
-    ResetStayTime();
-    hide();
-}
-
-QMultiDelete::QMultiDelete(QWidget* pParent) : QWidget(pParent)
-{
-    QPushButton* pOk = nullptr;
-    QPushButton* pCancel = nullptr;
-    QHBoxLayout* pContent =
-        PanelFrame(this, QStringLiteral("QMultiDelete"), tr("Sure"), tr("Cancel"), &pOk, &pCancel);
-    pContent->addWidget(new QLabel(tr("Delete all"), this));
-    connect(pOk, &QPushButton::clicked, this, &QMultiDelete::SetDeleteAllFinished);
-    connect(pCancel, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 QMoveItemToOtherWnd::QMoveItemToOtherWnd(QWidget* pParent) : QBmpDialog(pParent)
@@ -104,9 +50,13 @@ QMoveItemToOtherWnd::QMoveItemToOtherWnd(QWidget* pParent) : QBmpDialog(pParent)
     resize(300, 126);
     auto* pLayout = new QVBoxLayout(Background());
     pLayout->setContentsMargins(12, 8, 12, 12);
-    pLayout->addWidget(new QLabel(tr("select wnd"), Background()));
+    auto* pTitle = new QLabel(tr("select wnd"), Background());
+    pTitle->setObjectName(QStringLiteral("m_strTitle"));
+    pLayout->addWidget(pTitle);
     auto* pRow = new QHBoxLayout;
-    pRow->addWidget(new QLabel(tr("Choose Wnd"), Background()));
+    auto* pChoose = new QLabel(tr("Choose Wnd"), Background());
+    pChoose->setObjectName(QStringLiteral("labelChooseWnd"));
+    pRow->addWidget(pChoose);
     m_pWindows = new QComboBox(Background());
     m_pWindows->setObjectName(QStringLiteral("CmbChooseWnd"));
     pRow->addWidget(m_pWindows, 1);
@@ -149,50 +99,12 @@ const char* const kStreamNames[] = {QT_TRANSLATE_NOOP("QMultiSetStreamTypeDlg", 
                                     QT_TRANSLATE_NOOP("QMultiSetStreamTypeDlg", "third stream")};
 }  // namespace
 
-QMultiSetStreamTypeDlg::QMultiSetStreamTypeDlg(QWidget* pParent) : QWidget(pParent)
+QMultiSetStreamTypeDlg::QMultiSetStreamTypeDlg(QWidget* pParent)
+    : QBatchStreamPanel(pParent,
+                        GXM::TourPanel("QMultiSetStreamTypeDlg", QSize(221, 83), false, "widgetStreamTpye",
+                                       tr("Sure"), tr("Cancel")),
+                        {{tr(kStreamNames[0]), 1}, {tr(kStreamNames[1]), 2}, {tr(kStreamNames[2]), 3}})
 {
-    QPushButton* pOk = nullptr;
-    QPushButton* pCancel = nullptr;
-    QHBoxLayout* pContent = GXM::PanelFrame(this, QStringLiteral("QMultiSetStreamTypeDlg"), tr("Sure"),
-                                            tr("Cancel"), &pOk, &pCancel);
-    m_pCombo = new QComboBox(this);
-    m_pCombo->setObjectName(QStringLiteral("comboBox"));
-    for (int n = 0; n < 3; ++n)
-        m_pCombo->addItem(tr(kStreamNames[n]), n + 1);
-    pContent->addWidget(m_pCombo, 1);
-    connect(pOk, &QPushButton::clicked, this, &QMultiSetStreamTypeDlg::OnBtnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QMultiSetStreamTypeDlg::OnBtnClickedCancel);
-}
-
-int QMultiSetStreamTypeDlg::GetStreamTypeIndex() const
-{
-    return m_pCombo->currentIndex();
-}
-
-QString QMultiSetStreamTypeDlg::GetStreamTypeText() const
-{
-    return m_pCombo->currentText();
-}
-
-int QMultiSetStreamTypeDlg::GetStreamType() const
-{
-    return m_pCombo->currentData().toInt();
-}
-
-void QMultiSetStreamTypeDlg::ResetStreamType()
-{
-    m_pCombo->setCurrentIndex(0);
-}
-
-void QMultiSetStreamTypeDlg::OnBtnClickedOk()
-{
-    emit SetSteamTypeFinished();
-}
-
-void QMultiSetStreamTypeDlg::OnBtnClickedCancel()
-{
-    ResetStreamType();
-    hide();
 }
 
 QString QMultiSetStreamTypeDlg::StreamTypeName(int nType)

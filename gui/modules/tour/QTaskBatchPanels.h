@@ -1,48 +1,29 @@
 #pragma once
 
-#include <QWidget>
-
+#include "gui/common/QBatchPanels.h"
 #include "gui/common/QBmpDialog.h"
 
 class QComboBox;
-class QLineEdit;
+class QLabel;
 
 namespace GXM {
 
-// The task editor's small panels for the selected rows of its channel table.
-// Each shows over the editor, checks only what it takes in and tells its
-// completion by a signal; the editor reads the value back and applies it.
+// The task editor's panels over its channel table, each setting one value for
+// every row of the shown window: the editors' shared panels with the tour's
+// texts, limits and skin.
 
 // One stay time in seconds, 10 s to 12 h.
-class QMultiDealWith : public QWidget {
+class QMultiDealWith : public QBatchStayPanel {
     Q_OBJECT
 public:
-    static constexpr int kMinStay = 10;
-    static constexpr int kMaxStay = 43200;
-
     explicit QMultiDealWith(QWidget* pParent);
-    QString GetStayTimeText() const;
-    void ResetStayTime();
-    QLineEdit* Field() const { return m_pStay; }
-    // Ok: sends SetFinished for a sound value, else tells why.
-    void OnBtnClickedOk();
-    void OnBtnClickedCancel();
-
-signals:
-    void SetFinished();
-
-private:
-    QLineEdit* m_pStay = nullptr;
 };
 
 // "Delete all" to confirm.
-class QMultiDelete : public QWidget {
+class QMultiDelete : public QBatchDeletePanel {
     Q_OBJECT
 public:
     explicit QMultiDelete(QWidget* pParent);
-
-signals:
-    void SetDeleteAllFinished();
 };
 
 // The number of another window of the task.
@@ -50,7 +31,6 @@ class QMoveItemToOtherWnd : public QBmpDialog {
     Q_OBJECT
 public:
     explicit QMoveItemToOtherWnd(QWidget* pParent);
-    QComboBox* Windows() const { return m_pWindows; }
 
 signals:
     void sgnSendChangeWnd(int nWindow);
@@ -66,27 +46,12 @@ private:
 
 }  // namespace GXM
 
-// One stream type for the selected rows: main, assist or third stream.
-class QMultiSetStreamTypeDlg : public QWidget {
+// One stream type for the rows: main, assist or third stream.
+class QMultiSetStreamTypeDlg : public GXM::QBatchStreamPanel {
     Q_OBJECT
 public:
     explicit QMultiSetStreamTypeDlg(QWidget* pParent);
-    // 0, 1 or 2: main, assist, third stream.
-    int GetStreamTypeIndex() const;
-    QString GetStreamTypeText() const;
-    // The stream type itself: 1, 2 or 3.
-    int GetStreamType() const;
-    void ResetStreamType();
-    QComboBox* Combo() const { return m_pCombo; }
-    void OnBtnClickedOk();
-    void OnBtnClickedCancel();
 
     // The name of stream type 1, 2 or 3 (main for any other).
     static QString StreamTypeName(int nType);
-
-signals:
-    void SetSteamTypeFinished();
-
-private:
-    QComboBox* m_pCombo = nullptr;
 };

@@ -32,8 +32,8 @@ QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
 
 int QTaskCtrlManager::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
                            IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity,
-                           IDeviceInfoComponent* pDevInfo, const std::vector<ITaskListener*>& views, void*,
-                           void*)
+                           IDeviceInfoComponent* pDevInfo, const std::vector<ITaskListener*>& views,
+                           IOprLogHandleComponent* pOperationLog, CTreeMsgTransfer* pTreeTransfer)
 {
     if (!pTask)
         return -1;
@@ -45,7 +45,7 @@ int QTaskCtrlManager::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStre
     m_pView->SetDeviceInfo(pDevInfo);
     m_pView->Init(pTask, views, pPtz);
     m_pEditor->SetTaskComponent(pTask);
-    m_pEditor->Init(pTask, pPtz, pStream, pRender, pEntity, pDevInfo);
+    m_pEditor->Init(pTask, pPtz, pStream, pRender, pEntity, pDevInfo, pOperationLog, pTreeTransfer);
     return 0;
 }
 

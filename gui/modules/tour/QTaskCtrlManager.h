@@ -14,7 +14,9 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class IPtzComponent;
@@ -37,8 +39,9 @@ public:
     // without the task component.
     virtual int Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
                      IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo,
-                     const std::vector<ITaskListener*>& views, void* pOperationLog = nullptr,
-                     void* pTreeTransfer = nullptr);
+                     const std::vector<ITaskListener*>& views,
+                     IOprLogHandleComponent* pOperationLog = nullptr,
+                     CTreeMsgTransfer* pTreeTransfer = nullptr);
     void AddTaskListener(ITaskListener* pView);
     // Whether a live view is the one to take starts first (its live-view module's flag).
     void SetPreferenceTest(std::function<bool(ITaskListener*)> test);

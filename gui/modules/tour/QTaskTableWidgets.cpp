@@ -20,7 +20,7 @@ const int kBoxSections[] = {2, 4, 6};
 const int kTableColumns = 8;
 }  // namespace
 
-QTabelViewAcceptVideoDrop::QTabelViewAcceptVideoDrop(QWidget* pParent) : QTableWidget(pParent)
+QTabelViewAcceptVideoDrop::QTabelViewAcceptVideoDrop(QWidget* pParent) : QTableView(pParent)
 {
     setAcceptDrops(true);
     setDropIndicatorShown(false);
@@ -82,7 +82,7 @@ void QTabelViewAcceptVideoDrop::mousePressEvent(QMouseEvent* pEvent)
         const QModelIndex index = indexAt(pEvent->pos());
         emit sgnMoveItemToOtherWnd(index.isValid() ? index.row() : -1);
     }
-    QTableWidget::mousePressEvent(pEvent);
+    QTableView::mousePressEvent(pEvent);
 }
 
 QButtonHeader::QButtonHeader(Qt::Orientation orientation, QWidget* pParent)

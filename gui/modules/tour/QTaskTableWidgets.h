@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QList>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include <list>
@@ -21,7 +21,7 @@ class IDeviceInfoComponent;
 
 // The editor's channel table: takes channels dragged from a device tree and
 // tells of right-button presses on its rows.
-class QTabelViewAcceptVideoDrop : public QTableWidget {
+class QTabelViewAcceptVideoDrop : public QTableView {
     Q_OBJECT
 public:
     explicit QTabelViewAcceptVideoDrop(QWidget* pParent = nullptr);

@@ -4,6 +4,7 @@
 #include "gui/common/IPageServices.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "client/components/StayParser.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
@@ -35,38 +36,6 @@ QPushButton* PanelButton(QWidget* pParent, const char* pszName, const QString& s
     return pButton;
 }
 
-// The OK button and, in a child widget, the Cancel button of a panel.
-void PanelButtons(QWidget* pPanel, QLayout* pLayout, const QString& strOk, const QString& strCancel,
-                  QPushButton*& pOk, QPushButton*& pCancel)
-{
-    auto* pRow = new QHBoxLayout;
-    pOk = PanelButton(pPanel, "m_btnMultiDealOk", strOk, 40, 19);
-    pOk->setMinimumWidth(40);
-    pOk->setMaximumWidth(QWIDGETSIZE_MAX);
-    auto* pHolder = new QWidget(pPanel);
-    auto* pHolderLayout = new QHBoxLayout(pHolder);
-    pHolderLayout->setContentsMargins(0, 0, 0, 0);
-    pCancel = PanelButton(pHolder, "m_btnMultiDealCancel", strCancel, 40, 19);
-    pCancel->setMinimumWidth(40);
-    pCancel->setMaximumWidth(QWIDGETSIZE_MAX);
-    pHolderLayout->addWidget(pCancel);
-    pRow->addStretch();
-    pRow->addWidget(pOk);
-    pRow->addWidget(pHolder);
-    pLayout->addItem(pRow);
-}
-
-void MakePanel(QWidget* pPanel, const char* pszName)
-{
-    pPanel->setWindowFlags(pPanel->windowFlags() | Qt::FramelessWindowHint);
-    pPanel->setAttribute(Qt::WA_StyledBackground);
-    pPanel->setObjectName(QLatin1String(pszName));
-    // The skin draws the panel on a see-through ground; without it the panel keeps the window colour.
-    if (LoadModuleStyleSheet(pPanel, QStringLiteral("QTVMatrixTaskCtrl"), pPanel->objectName()))
-        pPanel->setAttribute(Qt::WA_TranslucentBackground);
-    else
-        pPanel->setAutoFillBackground(true);
-}
 }  // namespace
 
 // --- header ---------------------------------------------------------------
@@ -140,75 +109,37 @@ void QButtonHeaderTV::paintSection(QPainter* pPainter, const QRect& rect, int nL
 
 // --- panels ---------------------------------------------------------------
 
-QMultiDealWithTV::QMultiDealWithTV(QWidget* pParent) : QWidget(pParent)
+namespace {
+BatchPanelLook WallPanel(const char* pszName, QSize size, bool bFixed, const QString& strOk,
+                         const QString& strCancel)
 {
-    MakePanel(this, "QMultiDealWithTV");
-    setFixedSize(200, 80);
-    auto* pMain = new QVBoxLayout(this);
-    auto* pRow = new QHBoxLayout;
-    m_pEdit = new QLineEdit(QStringLiteral("15"), this);
-    m_pEdit->setObjectName(QStringLiteral("m_stayTimeEdit"));
-    auto* pUnit = new QLabel(tr("s"), this);
-    pUnit->setObjectName(QStringLiteral("label"));
-    pRow->addWidget(m_pEdit);
-    pRow->addWidget(pUnit);
-    pMain->addLayout(pRow);
-    QPushButton* pOk = nullptr;
-    QPushButton* pCancel = nullptr;
-    PanelButtons(this, pMain, tr("Sure"), tr("Cancel"), pOk, pCancel);
-    connect(pOk, &QPushButton::clicked, this, &QMultiDealWithTV::OnBtnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QMultiDealWithTV::OnBtnClickedCancel);
+    BatchPanelLook look;
+    look.strObjectName = QLatin1String(pszName);
+    look.strSkinFolder = QStringLiteral("QTVMatrixTaskCtrl");
+    look.size = size;
+    look.bFixedSize = bFixed;
+    look.strOk = strOk;
+    look.strCancel = strCancel;
+    return look;
+}
+}  // namespace
+
+QMultiDealWithTV::QMultiDealWithTV(QWidget* pParent)
+    : QBatchStayPanel(pParent, WallPanel("QMultiDealWithTV", QSize(200, 80), true, tr("Sure"), tr("Cancel")),
+                      Rules{10, 65535, tr("s"), tr("Be true that the stay time is Digital"),
+                            tr("Be true that the stay time is not in 10s-65535s")})
+{
 }
 
-QString QMultiDealWithTV::GetStayTime() const
+QLineEdit* QMultiDealWithTV::Edit() const
 {
-    return m_pEdit->text();
+    return findChild<QLineEdit*>(QStringLiteral("m_stayTimeEdit"));
 }
 
-void QMultiDealWithTV::OnBtnClickedOk()
+QMultiDeleteTV::QMultiDeleteTV(QWidget* pParent)
+    : QBatchDeletePanel(pParent, WallPanel("QMultiDeleteTV", QSize(200, 80), true, tr("Sure"), tr("Cancel")),
+                        tr("Delete all"))
 {
-    const QString strText = m_pEdit->text();
-    if (IsDigitString(strText) != 0) {
-        PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
-        return;
-    }
-    const qulonglong nValue = strText.toULongLong();
-    if (nValue < 10 || nValue > 65535) {
-        PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-65535s"));
-        return;
-    }
-    emit SetFinished();
-}
-
-void QMultiDealWithTV::OnBtnClickedCancel()
-{
-    m_pEdit->setText(QStringLiteral("15"));
-    hide();
-}
-
-QMultiDeleteTV::QMultiDeleteTV(QWidget* pParent) : QWidget(pParent)
-{
-    MakePanel(this, "QMultiDeleteTV");
-    setFixedSize(200, 80);
-    auto* pMain = new QVBoxLayout(this);
-    auto* pLabel = new QLabel(tr("Delete all"), this);
-    pLabel->setObjectName(QStringLiteral("label"));
-    pMain->addWidget(pLabel);
-    QPushButton* pOk = nullptr;
-    QPushButton* pCancel = nullptr;
-    PanelButtons(this, pMain, tr("Sure"), tr("Cancel"), pOk, pCancel);
-    connect(pOk, &QPushButton::clicked, this, &QMultiDeleteTV::OnBtnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QMultiDeleteTV::OnBtnClickedCancel);
-}
-
-void QMultiDeleteTV::OnBtnClickedOk()
-{
-    emit SetDeleteAllFinished();
-}
-
-void QMultiDeleteTV::OnBtnClickedCancel()
-{
-    hide();
 }
 
 // --- rows by columns ------------------------------------------------------
@@ -420,39 +351,20 @@ bool QTaskSaveDlg::eventFilter(QObject* pObject, QEvent* pEvent)
 
 // --- stream type panel ----------------------------------------------------
 
-QMultiSetStreamTypeDlgTV::QMultiSetStreamTypeDlgTV(QWidget* pParent) : QWidget(pParent)
+QMultiSetStreamTypeDlgTV::QMultiSetStreamTypeDlgTV(QWidget* pParent)
+    : QBatchStreamPanel(
+          pParent,
+          GXM::WallPanel("QMultiSetStreamTypeDlgTV", QSize(217, 71), false, tr("Sure"), tr("Cancel")),
+          {{tr("main stream"), 1},
+           {tr("assist stream"), 2},
+           {tr("sub stream 2"), 3},
+           {tr("Loacl Signal"), 5}})
 {
-    GXM::MakePanel(this, "QMultiSetStreamTypeDlgTV");
-    resize(217, 71);
-    auto* pMain = new QVBoxLayout(this);
-    m_pCombo = new QComboBox(this);
-    m_pCombo->setObjectName(QStringLiteral("comboBox"));
-    m_pCombo->addItem(QIcon(), tr("main stream"), 1);
-    m_pCombo->addItem(QIcon(), tr("assist stream"), 2);
-    m_pCombo->addItem(QIcon(), tr("sub stream 2"), 3);
-    m_pCombo->addItem(QIcon(), tr("Loacl Signal"), 5);
-    pMain->addWidget(m_pCombo);
-    QPushButton* pOk = nullptr;
-    QPushButton* pCancel = nullptr;
-    GXM::PanelButtons(this, pMain, tr("Sure"), tr("Cancel"), pOk, pCancel);
-    connect(pOk, &QPushButton::clicked, this, &QMultiSetStreamTypeDlgTV::OnBtnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QMultiSetStreamTypeDlgTV::OnBtnClickedCancel);
 }
 
-int QMultiSetStreamTypeDlgTV::GetStreamType() const
+QComboBox* QMultiSetStreamTypeDlgTV::Combo() const
 {
-    return m_pCombo->currentData().toInt();
-}
-
-void QMultiSetStreamTypeDlgTV::OnBtnClickedOk()
-{
-    emit SetSteamTypeFinished();
-}
-
-void QMultiSetStreamTypeDlgTV::OnBtnClickedCancel()
-{
-    m_pCombo->setCurrentIndex(0);
-    hide();
+    return findChild<QComboBox*>(QStringLiteral("comboBox"));
 }
 
 namespace GXM {
@@ -532,16 +444,15 @@ void QOneKeyChangeDlg::OnBtnOKClick()
 {
     const int nStream = m_pStream->currentData().toInt();
     const QString strStay = m_pStay->text();
-    if (IsDigitString(strStay) != 0) {
+    // An empty stay leaves the steps' own.
+    const StayFault fault = ParseStay(strStay.toStdString(), strStay.isEmpty() ? 0 : 10, 65535);
+    if (fault == StayFault::NotDigits) {
         PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
-    if (!strStay.isEmpty()) {
-        const qulonglong nStay = strStay.toULongLong();
-        if (nStay < 10 || nStay > 65535) {
-            PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-65535s"));
-            return;
-        }
+    if (fault != StayFault::None) {
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-65535s"));
+        return;
     }
     emit sgnSetStreamAndTimes(nStream, strStay);
     SaveToLocalCfg(nStream, strStay);

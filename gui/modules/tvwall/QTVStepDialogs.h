@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/components/TVMatrixRecords.h"
+#include "gui/common/QBatchPanels.h"
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/QCommonCtrl/QResizeHeaderView.h"
 
@@ -45,36 +46,20 @@ private:
     std::map<int, std::unique_ptr<QStyleOptionButton>> m_options;
 };
 
-// The pop-up panels that set one value for all steps.
-class QMultiDealWithTV : public QWidget {
+// The pop-up panels that set one value for all steps: the editors' shared panels
+// with the wall's texts, range and skin.
+class QMultiDealWithTV : public QBatchStayPanel {
     Q_OBJECT
 public:
     explicit QMultiDealWithTV(QWidget* pParent);
-    QString GetStayTime() const;
-    QLineEdit* Edit() const { return m_pEdit; }
-
-signals:
-    void SetFinished();
-
-public slots:
-    void OnBtnClickedOk();
-    void OnBtnClickedCancel();
-
-private:
-    QLineEdit* m_pEdit = nullptr;
+    QString GetStayTime() const { return GetStayTimeText(); }
+    QLineEdit* Edit() const;
 };
 
-class QMultiDeleteTV : public QWidget {
+class QMultiDeleteTV : public QBatchDeletePanel {
     Q_OBJECT
 public:
     explicit QMultiDeleteTV(QWidget* pParent);
-
-signals:
-    void SetDeleteAllFinished();
-
-public slots:
-    void OnBtnClickedOk();
-    void OnBtnClickedCancel();
 };
 
 // Asks how many rows and columns of windows to open (1 to 99 each).
@@ -132,22 +117,11 @@ private:
 }  // namespace GXM
 
 // The pop-up panel that sets one stream type for all steps.
-class QMultiSetStreamTypeDlgTV : public QWidget {
+class QMultiSetStreamTypeDlgTV : public GXM::QBatchStreamPanel {
     Q_OBJECT
 public:
     explicit QMultiSetStreamTypeDlgTV(QWidget* pParent);
-    int GetStreamType() const;
-    QComboBox* Combo() const { return m_pCombo; }
-
-signals:
-    void SetSteamTypeFinished();
-
-public slots:
-    void OnBtnClickedOk();
-    void OnBtnClickedCancel();
-
-private:
-    QComboBox* m_pCombo = nullptr;
+    QComboBox* Combo() const;
 };
 
 namespace GXM {

@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include "AppTestSupport.h"
@@ -14,6 +15,7 @@
 #include "gui/app/QTourModules.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -22,9 +24,11 @@
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
+#include "gui/modules/tour/TaskTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "support/KvaTestPaths.h"
 
@@ -50,7 +54,9 @@ TEST(TourShell, TheModuleMadeByTheShellNamesTheDemoChannelsInItsEditor)
         QTaskSetDlg dlg(pTours->Component());
         dlg.SetDeviceInfo(pTours->DeviceInfo());
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 15);
-        EXPECT_EQ("Office Recorder-Corridor", dlg.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
+        auto* pTable = dlg.findChild<QTableView*>("m_listWndInfo");
+        ASSERT_NE(nullptr, pTable);
+        EXPECT_EQ("Corridor", pTable->model()->index(0, TaskTableModel::ColName).data().toString());
         pModule.reset();
         app.ExitInstance();
     }
@@ -78,6 +84,8 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         std::unique_ptr<QWidget> pModule(CreateTourModule(&app, &host));
         auto* pTours = qobject_cast<QTaskCtrlManager*>(pModule.get());
         ASSERT_NE(nullptr, pTours);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(pTours, pServices);
         pTours->setGeometry(0, 0, 1024, 768);
         pTours->show();
         ASSERT_TRUE(live_test::Show(host, 1024, 768));
@@ -98,58 +106,69 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
             pPreview->CopyCell(0, info);
             return info.nVideoState != Grid::OpenVideo_None ? info.strChannelId : QString();
         };
+        const auto Tree = [&] { return pDlg->findChild<QDeviceTreeWnd*>("m_TreeWnd"); };
+        const auto menuEntry = [&](const char* pszText) -> QAction* {
+            for (QAction* pAction : pDlg->findChild<QMenu*>("TaskTreeMenu")->actions()) {
+                if (pAction->menu())
+                    for (QAction* pSub : pAction->menu()->actions())
+                        if (pSub->text() == pszText)
+                            return pSub;
+            }
+            return nullptr;
+        };
         TreeItem* pItem = nullptr;
         const bool bReady = pPreview && live_test::WaitFor([&] {
-                                pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+                                pItem = Tree()->FindItemById("DEMO-NVR-01$1$0$2");
                                 return pItem != nullptr;
                             });
         ASSERT_TRUE(bReady) << "the shell gives the editor its tree and preview";
-        // The table reports the tree's drop as it does for a drag from the tree (the drop itself,
-        // and its refusal from outside the program, are the tour suite's).
+        // The grid reports the tree's drop to the tree, which names the item (the drop itself, and
+        // its refusal from outside the program, are the tour suite's).
         // A tree rebuilt meanwhile holds the channel in a new item: a drop names the one shown.
-        auto* pDropTable = qobject_cast<QTabelViewAcceptVideoDrop*>(pDlg->Table());
-        ASSERT_NE(nullptr, pDropTable);
+        auto* pGrid = pDlg->findChild<QSmartWnd*>("m_bTaskCtrlWnd");
+        ASSERT_NE(nullptr, pGrid);
         EXPECT_TRUE(live_test::WaitFor([&] {
-            if (pDlg->Table()->rowCount() == 0) {
-                pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+            if (pDlg->Draft().ChannelCount(1) == 0) {
+                pItem = Tree()->FindItemById("DEMO-NVR-01$1$0$2");
                 if (pItem)
-                    emit pDropTable->sgnTabelViewActive(pDlg->Tree(), pItem, -1);
+                    emit pGrid->sgnAcceptDropEvent(Tree(), pItem);
             }
-            return pDlg->Table()->rowCount() == 1;
+            return pDlg->Draft().ChannelCount(1) == 1;
         }));
         ASSERT_NE(nullptr, pItem);
-        pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
-        pDlg->TreeMenu()->hide();
+        pDlg->OnPopRCTreeMenu(pItem, Tree());
+        pDlg->findChild<QMenu*>("TaskTreeMenu")->hide();
         pDlg->OnTaskMenuOpenVideo();
         EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->CellSurface(0)->FrameCount() > 5; }, 60000))
             << "the preview plays";
         pDlg->SetTaskName("Meeting");
         skin_test::Save(pTours->grab().toImage(), "tour-shell-editor-preview");
         // The tree may have been built again while the preview started: its items then are new.
-        pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+        pItem = Tree()->FindItemById("DEMO-NVR-01$1$0$2");
         ASSERT_NE(nullptr, pItem);
         // The kept preview setting reaches the editor's menu, and a change of it too.
         EXPECT_EQ(0, pTours->ApplyLocalSetting(1));
-        pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
-        EXPECT_FALSE(pDlg->SubStreamAction()->isEnabled());
-        pDlg->TreeMenu()->hide();
+        pDlg->OnPopRCTreeMenu(pItem, Tree());
+        EXPECT_FALSE(menuEntry("open video by sub stream")->isEnabled());
+        pDlg->findChild<QMenu*>("TaskTreeMenu")->hide();
         EXPECT_TRUE(QMetaObject::invokeMethod(pTours, "SetMultiCast", Q_ARG(bool, false)));
-        pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
-        EXPECT_TRUE(pDlg->SubStreamAction()->isEnabled());
-        pDlg->TreeMenu()->hide();
+        pDlg->OnPopRCTreeMenu(pItem, Tree());
+        EXPECT_TRUE(menuEntry("open video by sub stream")->isEnabled());
+        pDlg->findChild<QMenu*>("TaskTreeMenu")->hide();
         // The connection lost: the buttons are off, the tree and the preview empty; back, both return.
         pTours->Disable();
-        EXPECT_FALSE(pDlg->SaveButton()->isEnabled());
-        EXPECT_EQ(nullptr, pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2"));
+        EXPECT_FALSE(pDlg->findChild<QPushButton*>("m_btnOK")->isEnabled());
+        EXPECT_EQ(nullptr, Tree()->FindItemById("DEMO-NVR-01$1$0$2"));
         EXPECT_TRUE(previewed().isEmpty());
         pTours->Enable();
-        EXPECT_TRUE(pDlg->SaveButton()->isEnabled());
-        EXPECT_TRUE(live_test::WaitFor([&] {
-            return pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2") != nullptr;
-        })) << "the tree comes back";
+        EXPECT_TRUE(pDlg->findChild<QPushButton*>("m_btnOK")->isEnabled());
+        EXPECT_TRUE(live_test::WaitFor([&] { return Tree()->FindItemById("DEMO-NVR-01$1$0$2") != nullptr; }))
+            << "the tree comes back";
         EXPECT_EQ(QStringLiteral("DEMO-NVR-01$1$0$2"), previewed()) << "the preview plays again";
         // Saved, the module turns back to the lists.
-        pDlg->SaveButton()->click();
+        pDlg->findChild<QPushButton*>("m_btnOK")->click();
+        ASSERT_FALSE(pServices->Questions().isEmpty());
+        EXPECT_EQ("save success!", pServices->Questions().back().strText);
         EXPECT_FALSE(pDlg->isVisible());
         EXPECT_TRUE(pTours->TaskView()->isVisible());
         int nId = -1;

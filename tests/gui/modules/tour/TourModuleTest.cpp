@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +40,7 @@
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
@@ -133,12 +135,13 @@ protected:
     int MakeTask(const QString& strName, const QList<QPair<int, QString>>& channels)
     {
         QTaskSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
         dlg.LoadTask(-1);
         dlg.SetTaskName(strName);
-        dlg.SetWndCount(4);
+        dlg.SetWindowCount(4);
         for (const auto& c : channels)
             dlg.AddChannel(c.first, c.second, 20);
-        EXPECT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        EXPECT_EQ(TaskSave::Saved, dlg.Save()) << m_services->AskedTexts().toStdString();
         m_manager->TaskView()->Reload();
         return m_manager->TaskView()->TaskIdOf(strName);
     }
@@ -154,14 +157,6 @@ protected:
 TEST_F(TourModule, ATaskOfThreeWindowsSpinsItsChannelsOnTheLiveView)
 {
     ASSERT_TRUE(live_test::Show(*m_manager, 900, 500));
-    // The editor refuses a stay time below its floor and keeps the dialog's state.
-    QTaskSetDlg bad(m_task);
-    bad.LoadTask(-1);
-    bad.SetTaskName("Lobby");
-    bad.AddChannel(0, "DEMO-NVR-01$1$0$0", 9);
-    EXPECT_NE(0, bad.Save());
-    EXPECT_TRUE(bad.Error().contains("stay time")) << bad.Error().toStdString();
-
     const int nId = MakeTask("Lobby", {{0, "DEMO-NVR-01$1$0$0"},
                                        {0, "DEMO-NVR-01$1$0$1"},
                                        {1, "DEMO-NVR-01$1$0$2"},
@@ -542,24 +537,6 @@ TEST_F(TourModule, SectionsAndNamesAreCheckedBeforeTheyReachTheComponent)
     EXPECT_NE(0u, items.front().id);
 }
 
-TEST(TaskNames, TheEditorRefusesNamesThePlatformCannotStore)
-{
-    const struct {
-        const char* name;
-        bool ok;
-    } cases[] = {{"Lobby", true},
-                 {"  ", false},
-                 {"a<b", false},
-                 {"50%", false},
-                 {"x/y", false},
-                 {"\"q\"", false},
-                 {"大厅 巡视", true},
-                 {"123456789012345678901", false},
-                 {"12345678901234567890", true}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.ok, QTaskSetDlg::CheckName(QString::fromUtf8(c.name)).isEmpty()) << c.name;
-}
-
 }  // namespace
 
 TEST_F(TourModule, TheLocalPreviewSettingReachesTheEditorPage)
@@ -599,17 +576,29 @@ TEST_F(TourModule, TheModuleShowsOnePageAtATimeAndTheEditorsFollowItsState)
     pView->AddTaskCard()->AddButton()->click();
     EXPECT_EQ(QStringList{"QTaskSetDlg"}, shown());
     EXPECT_EQ(m_manager->rect(), pEditor->geometry());
+    auto* pSave = pEditor->findChild<QPushButton*>("m_btnOK");
+    auto* pCancel = pEditor->findChild<QPushButton*>("m_btnCancel");
+    ASSERT_TRUE(pSave && pCancel);
+    pEditor->SetTaskName("Dropped");
+    pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+    {
+        // Cancel leaves at once, changed or not, and stores nothing.
+        Answers none(*m_services);
+        pCancel->click();
+        EXPECT_TRUE(none.Texts().isEmpty());
+        EXPECT_EQ(QStringList{"QTaskCtrl"}, shown());
+        EXPECT_LT(pView->TaskIdOf("Dropped"), 1);
+    }
+    pView->AddTaskCard()->AddButton()->click();
+    EXPECT_TRUE(pEditor->Draft().Name().isEmpty()) << "a new task starts empty";
     pEditor->SetTaskName("Pages");
     pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
     skin_test::Save(m_manager->grab().toImage(), "tour-module-editor-page");
     {
-        // Cancel with a change asks first; declined, the page stays.
-        Answers no(*m_services, Answer::Cancel);
-        pEditor->CancelButton()->click();
-        EXPECT_EQ(QStringList{"The task has changed. Leave without saving?"}, no.Texts());
-        EXPECT_EQ(QStringList{"QTaskSetDlg"}, shown());
+        Answers told(*m_services);
+        pSave->click();
+        EXPECT_EQ(QStringList{"save success!"}, told.Texts()) << "in a box, before the lists come back";
     }
-    pEditor->SaveButton()->click();
     EXPECT_EQ(QStringList{"QTaskCtrl"}, shown()) << "saved, the lists come back";
     ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Pages") > 0; }));
     const int nId = pView->TaskIdOf("Pages");
@@ -645,7 +634,7 @@ TEST_F(TourModule, TheModuleShowsOnePageAtATimeAndTheEditorsFollowItsState)
     m_manager->Disable();
     m_manager->Disable();
     EXPECT_FALSE(pView->ImportButton(0)->isEnabled());
-    EXPECT_FALSE(pEditor->SaveButton()->isEnabled());
+    EXPECT_FALSE(pSave->isEnabled());
     EXPECT_FALSE(pDay->SaveButton()->isEnabled());
     for (QWidget* pControl : spinControls()) {
         ASSERT_NE(nullptr, pControl);
@@ -653,7 +642,7 @@ TEST_F(TourModule, TheModuleShowsOnePageAtATimeAndTheEditorsFollowItsState)
     }
     m_manager->Enable();
     EXPECT_TRUE(pView->ImportButton(0)->isEnabled());
-    EXPECT_TRUE(pEditor->SaveButton()->isEnabled());
+    EXPECT_TRUE(pSave->isEnabled());
     EXPECT_TRUE(pDay->CancelButton()->isEnabled());
     for (QWidget* pControl : spinControls())
         EXPECT_TRUE(pControl->isEnabled()) << pControl->objectName().toStdString();
@@ -685,58 +674,88 @@ TEST_F(TourModule, ATaskStartsOnTheFreeLiveViewItsModulePrefers)
     m_task->DeleteListener(&second.m_listener);
 }
 
-TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
+// The view shows the draft: the count's combo, the grid's cells with their
+// captions and fills, and the table the shown window's channels.
+TEST_F(TourModule, TheEditorShowsItsDraftInTheCountTheGridAndTheTable)
 {
     kva_test::UserFolders folders;
     ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
     m_manager->ShowTaskCtrlSetDlg(-1);
     QTaskSetDlg* pEditor = m_manager->TaskEditor();
-    QComboBox* pCount = pEditor->WindowCountBox();
+    auto* pCount = pEditor->findChild<QComboBox*>("m_cmbWindowNum");
+    auto* pGrid = pEditor->findChild<QSmartWnd*>("m_bTaskCtrlWnd");
+    auto* pTable = pEditor->findChild<QTableView*>("m_listWndInfo");
+    ASSERT_TRUE(pCount && pGrid && pTable);
     QStringList counts;
     for (int i = 0; i < pCount->count(); ++i)
         counts << pCount->itemText(i);
     EXPECT_EQ((QStringList{"1", "4", "6", "8", "9", "13", "16", "20", "25", "36", "64", "Custom Layout"}),
               counts);
-    EXPECT_EQ(1, pEditor->WindowCount());
-    EXPECT_EQ(1, pEditor->Grid()->GetSplitNum());
-    EXPECT_EQ("No video binded", pEditor->Grid()->GetWndTitle(0));
+    EXPECT_EQ(1, pGrid->GetSplitNum());
+    EXPECT_EQ("No video binded", pGrid->GetWndTitle(0));
+    const auto rows = [&] {
+        QStringList out;
+        for (int r = 0; r < pTable->model()->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < pTable->model()->columnCount(); ++c)
+                cells << pTable->model()->index(r, c).data().toString();
+            out << cells.join("|");
+        }
+        return out;
+    };
 
     const auto choose = [&](const QString& strCount) {
         pCount->setCurrentText(strCount);
         emit pCount->activated(pCount->currentIndex());
     };
+    Answers none(*m_services);
     choose("9");
-    EXPECT_EQ(9, pEditor->Grid()->GetSplitNum());
-    for (int n : {0, 4, 4, 8})
-        pEditor->AddChannel(n, QStringLiteral("DEMO-NVR-01$1$0$%1").arg(n), 20);
-    EXPECT_EQ("2 video binded", pEditor->Grid()->GetWndTitle(4));
-    EXPECT_EQ(QColor(115, 139, 187), pEditor->Grid()->Cell(4) ? QColor(115, 139, 187) : QColor());
-    {
-        // Fewer windows drop the channels of the others, after a question.
-        Answers no(*m_services, Answer::Cancel);
-        choose("4");
-        EXPECT_EQ(QStringList{"The channels of windows 5 to 9 will be removed. Continue?"}, no.Texts());
-        EXPECT_EQ(9, pEditor->WindowCount());
-        EXPECT_EQ("9", pCount->currentText());
-    }
-    {
-        Answers yes(*m_services);
-        choose("4");
-        EXPECT_EQ(4, pEditor->WindowCount());
-        EXPECT_EQ(4, pEditor->Grid()->GetSplitNum());
-        EXPECT_EQ(1, pEditor->Table()->rowCount());
-    }
+    EXPECT_EQ(9, pGrid->GetSplitNum());
+    pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+    pEditor->AddChannel(4, "DEMO-NVR-01$1$0$4", 30, 2, 7);
+    pEditor->AddChannel(4, "DEMO-NVR-01$1$0$5", 40);
+    pEditor->AddChannel(8, "DEMO-NVR-01$1$0$8", 20);
+    EXPECT_EQ("2 video binded", pGrid->GetWndTitle(4));
+    EXPECT_EQ("No video binded", pGrid->GetWndTitle(3));
+    // A click in the grid lists that window: name, id, stay, preset, stream, camera, -, window.
+    pGrid->EmitClick(4, 5, 5);
+    EXPECT_EQ(5, pEditor->ShownWindow());
+    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$4|DEMO-NVR-01$1$0$4|30|null|assist stream|normal camera||5",
+                           "DEMO-NVR-01$1$0$5|DEMO-NVR-01$1$0$5|40|null|main stream|normal camera||5"}),
+              rows());
+    EXPECT_TRUE(pTable->isColumnHidden(1));
+    EXPECT_TRUE(pTable->isColumnHidden(7));
+    // Fewer windows drop the channels of the others at once, without a question.
+    choose("4");
+    EXPECT_EQ(4, pGrid->GetSplitNum());
+    EXPECT_EQ(4, pEditor->Draft().WindowCount());
+    EXPECT_EQ(1, pEditor->ShownWindow());
+    EXPECT_EQ(1, rows().size());
+    choose("9");
+    EXPECT_EQ("No video binded", pGrid->GetWndTitle(4)) << "gone, not hidden";
+    EXPECT_TRUE(none.Texts().isEmpty()) << none.Texts().join(", ").toStdString();
     // The grid's menu clears the window it was opened on.
-    emit pEditor->Grid()->sgnRClick(0, 5, 5);
-    pEditor->GridMenu()->hide();
-    ASSERT_EQ(1, pEditor->GridMenu()->actions().size());
-    EXPECT_EQ("Clear current window info", pEditor->GridMenu()->actions().front()->text());
-    pEditor->GridMenu()->actions().front()->trigger();
-    EXPECT_EQ(0, pEditor->Table()->rowCount());
-    EXPECT_EQ("No video binded", pEditor->Grid()->GetWndTitle(0));
+    emit pGrid->sgnRClick(0, 5, 5);
+    auto* pMenu = pEditor->findChild<QTaskSetMenu*>();
+    ASSERT_NE(nullptr, pMenu);
+    pMenu->hide();
+    ASSERT_EQ(1, pMenu->actions().size());
+    EXPECT_EQ("Clear current window info", pMenu->actions().front()->text());
+    pMenu->actions().front()->trigger();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ("No video binded", pGrid->GetWndTitle(0));
+    skin_test::Save(pEditor->grab().toImage(), "tour-editor-empty-grid");
+}
 
-    // The defaults of new channels: refused values are said, taken ones kept in the local settings.
-    QLineEdit* pStay = pEditor->DefaultStayEdit();
+TEST_F(TourModule, TheDefaultsOfNewChannelsAreSaidWhenRefusedAndKeptInTheLocalSettings)
+{
+    kva_test::UserFolders folders;
+    ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
+    m_manager->ShowTaskCtrlSetDlg(-1);
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    auto* pStay = pEditor->findChild<QLineEdit*>("lineEditSpinTimes");
+    auto* pStream = pEditor->findChild<QComboBox*>("cmbStreamType");
+    ASSERT_TRUE(pStay && pStream);
     {
         Answers told(*m_services);
         for (const char* pszText : {"9", "43201", "abc"}) {
@@ -752,54 +771,72 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
     pStay->setText("43200");
     emit pStay->editingFinished();
     QApplication::processEvents();
-    pEditor->DefaultStreamBox()->setCurrentIndex(2);
+    pStream->setCurrentIndex(2);
     EXPECT_EQ(43200, m_services->ReadInt(IntSetting::TourStayTime));
     EXPECT_EQ(3, m_services->ReadInt(IntSetting::TourStreamType));
+    EXPECT_EQ(43200, pEditor->Draft().DefaultStay());
+    EXPECT_EQ(3, pEditor->Draft().DefaultStream());
     QTaskSetDlg next(m_task, m_manager.get());
-    EXPECT_EQ(43200, next.DefaultStayTime());
-    EXPECT_EQ(3, next.DefaultStreamType());
-    EXPECT_EQ("43200", next.DefaultStayEdit()->text());
-    EXPECT_EQ("third stream", next.DefaultStreamBox()->currentText());
+    EXPECT_EQ(43200, next.Draft().DefaultStay());
+    EXPECT_EQ(3, next.Draft().DefaultStream());
+    EXPECT_EQ("43200", next.findChild<QLineEdit*>("lineEditSpinTimes")->text());
+    EXPECT_EQ("third stream", next.findChild<QComboBox*>("cmbStreamType")->currentText());
 }
 
-TEST_F(TourModule, TheEditorChecksTheDescriptionAndStoresOnlyWhatChanged)
+TEST_F(TourModule, TheEditorSaysInABoxWhyItDoesNotSaveAndStoresOnlyWhatChanged)
 {
     const int nId = MakeTask("Front", {{0, "DEMO-NVR-01$1$0$0"}});
     ASSERT_GT(nId, 0);
     QTaskSetDlg dlg(m_task);
+    AttachPageServices(&dlg, m_services);
     dlg.LoadTask(-1);
-    dlg.SetTaskName("Back");
-    dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
     const struct {
+        QString name;
         QString desc;
-        QString error;
-    } cases[] = {{"a <b>", "Be true that the schemedes is not include \\%\"&<>'"},
-                 {QString(81, 'x'), "Task description is not longer than 80!"}};
+        QString told;
+    } cases[] = {{"Back", "a <b>", "Be true that the schemedes is not include \\%\"&<>'"},
+                 {"Back", QString(81, 'x'), "Task description is not longer than 80!"},
+                 {QString(21, 'n'), "", "Task name is not longer than 20!"},
+                 {"  ", "", "task cannot be null!"},
+                 {"Front", "", "task cannot be renamed!"}};
     for (const auto& c : cases) {
+        Answers told(*m_services);
+        dlg.SetTaskName(c.name);
         dlg.SetDescription(c.desc);
-        EXPECT_NE(0, dlg.Save());
-        EXPECT_EQ(c.error, dlg.Error());
+        EXPECT_EQ(TaskSave::Refused, dlg.Save()) << c.told.toStdString();
+        EXPECT_EQ(QStringList{c.told}, told.Texts());
+        EXPECT_EQ(Buttons::Ok, m_services->Questions().back().buttons);
     }
-    dlg.SetTaskName("Front");
-    dlg.SetDescription("two\nlines");
-    EXPECT_NE(0, dlg.Save());
-    EXPECT_EQ("task cannot be renamed!", dlg.Error());
+    // The name field takes more than twenty characters, so that the check is the one to say so.
+    auto* pName = dlg.findChild<QLineEdit*>("m_editTaskName");
+    ASSERT_NE(nullptr, pName);
+    pName->clear();
+    QTest::keyClicks(pName, QString(25, 'k'));
+    EXPECT_EQ(25, pName->text().size());
     dlg.SetTaskName("Back");
-    ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    dlg.SetDescription("two\nlines");
+    {
+        Answers told(*m_services);
+        ASSERT_EQ(TaskSave::Saved, dlg.Save());
+        EXPECT_EQ(QStringList{"save success!"}, told.Texts());
+    }
     m_manager->TaskView()->Reload();
     const int nBack = m_manager->TaskView()->TaskIdOf("Back");
     EXPECT_EQ("two lines", m_task->GetTaskDesc(nBack));
 
-    // Opened again: its own name passes, and saving without a change stores nothing.
+    // Opened again: its own name passes, and saving without a change stores nothing and says nothing.
     QTaskSetDlg again(m_task);
+    AttachPageServices(&again, m_services);
     ASSERT_EQ(0, again.LoadTask(nBack));
-    EXPECT_EQ("two lines", again.DescriptionEdit()->text());
-    EXPECT_FALSE(again.IsChanged());
-    EXPECT_EQ(0, again.Save());
-    EXPECT_EQ("", again.Error()) << "nothing stored, nothing said";
+    EXPECT_EQ("two lines", again.findChild<QLineEdit*>("m_editDescription")->text());
+    EXPECT_FALSE(again.Draft().HasChanges());
+    {
+        Answers none(*m_services);
+        EXPECT_EQ(TaskSave::Unchanged, again.Save());
+        EXPECT_TRUE(none.Texts().isEmpty());
+    }
     again.SetDescription("one line");
-    EXPECT_EQ(0, again.Save());
-    EXPECT_EQ("save success!", again.Error());
+    EXPECT_EQ(TaskSave::Saved, again.Save());
     EXPECT_EQ("one line", m_task->GetTaskDesc(nBack));
 }
 
@@ -815,83 +852,71 @@ TEST_F(TourModule, ATaskOnACustomLayoutKeepsItsLayoutAndWindows)
     ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
     m_manager->ShowTaskCtrlSetDlg(-1);
     QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    auto* pGrid = pEditor->findChild<QSmartWnd*>("m_bTaskCtrlWnd");
+    auto* pCount = pEditor->findChild<QComboBox*>("m_cmbWindowNum");
     pEditor->SetTaskName("Custom");
     pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
     pEditor->OnCustomSplitChanged(99);
     pEditor->OnCustomSplitChanged(112);
-    EXPECT_EQ(1, pEditor->WindowCount()) << "ids outside the store change nothing";
+    EXPECT_EQ(1, pEditor->Draft().WindowCount()) << "ids outside the store change nothing";
     pEditor->OnCustomSplitChanged(101);
-    EXPECT_EQ(5, pEditor->WindowCount());
-    EXPECT_EQ(5, pEditor->Grid()->GetSplitNum());
-    EXPECT_TRUE(pEditor->Grid()->GetCustomSplitFlag());
-    EXPECT_EQ("Custom Layout", pEditor->WindowCountBox()->currentText());
-    EXPECT_EQ(1, pEditor->ChannelCount(1)) << "the first window keeps its channel";
+    EXPECT_EQ(5, pEditor->Draft().WindowCount());
+    EXPECT_EQ(5, pGrid->GetSplitNum());
+    EXPECT_TRUE(pGrid->GetCustomSplitFlag());
+    EXPECT_EQ("Custom Layout", pCount->currentText());
+    EXPECT_EQ(1, pEditor->Draft().ChannelCount(1)) << "the first window keeps its channel";
     pEditor->AddChannel(4, "DEMO-IPC-01$1$0$0", 20);
     skin_test::Save(m_manager->grab().toImage(), "tour-editor-custom-layout");
-    ASSERT_EQ(0, pEditor->Save()) << pEditor->Error().toStdString();
+    ASSERT_EQ(TaskSave::Saved, pEditor->Save());
     m_manager->TaskView()->Reload();
     const int nId = m_manager->TaskView()->TaskIdOf("Custom");
     ASSERT_GT(nId, 0);
 
     QTaskSetDlg again(m_task);
     ASSERT_EQ(0, again.LoadTask(nId));
-    EXPECT_EQ(5, again.WindowCount());
-    EXPECT_EQ(5, again.Scheme().count);
-    EXPECT_EQ("Custom Layout", again.WindowCountBox()->currentText());
-    EXPECT_EQ(1, again.ChannelCount(5));
+    EXPECT_EQ(5, again.Draft().WindowCount());
+    EXPECT_EQ(5, again.Draft().Scheme().count);
+    EXPECT_EQ("Custom Layout", again.findChild<QComboBox*>("m_cmbWindowNum")->currentText());
+    EXPECT_EQ(1, again.Draft().ChannelCount(5));
     // Back to a standard count: the layout goes with it.
-    again.SetWndCount(4);
-    EXPECT_EQ(-1, again.Scheme().count);
-    EXPECT_FALSE(again.Grid()->GetCustomSplitFlag());
+    again.SetWindowCount(4);
+    EXPECT_EQ(-1, again.Draft().Scheme().count);
+    EXPECT_FALSE(again.findChild<QSmartWnd*>("m_bTaskCtrlWnd")->GetCustomSplitFlag());
     CWndSplitStore::Instance().m_custom[1] = kept;
 }
 
-TEST_F(TourModule, TheEditorsQuestionsCanEachBeAnsweredYesOrNo)
+TEST_F(TourModule, FewerWindowsDropChannelsAtOnceAndCancelKeepsTheStoredTask)
 {
-    // Four windows in the store's second custom slot.
-    TaskWndScheme layout = TaskWndScheme::Uniform(2, 2);
-    layout.count = layout.CountWindows();
-    const TaskWndScheme kept = CWndSplitStore::Instance().m_custom[1];
-    CWndSplitStore::Instance().m_custom[1] = layout;
     ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
-    QTaskSetDlg* pEditor = m_manager->TaskEditor();
-    QComboBox* pCount = pEditor->WindowCountBox();
-    // Nine windows, channels in windows 1 and 7: four windows or fewer lose one.
-    const auto edited = [&] {
-        m_manager->ShowTaskCtrlSetDlg(-1);
-        pEditor->SetTaskName("Asked");
-        pEditor->SetWndCount(9);
-        pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
-        pEditor->AddChannel(6, "DEMO-NVR-01$1$0$1", 20);
-        ASSERT_TRUE(pEditor->IsChanged());
-    };
-    const QString strLost = "The channels of windows 5 to 9 will be removed. Continue?";
-    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
-        const bool bYes = answer == Answer::Ok;
-        SCOPED_TRACE(bYes ? "answered OK" : "answered Cancel");
-        edited();
-        Answers asked(*m_services, answer);
-        pCount->setCurrentText("4");
-        emit pCount->activated(pCount->currentIndex());
-        EXPECT_EQ(bYes ? 4 : 9, pEditor->WindowCount());
-        EXPECT_EQ(bYes ? 1 : 2, pEditor->Table()->rowCount());
-
-        edited();
-        pEditor->OnCustomSplitChanged(101);
-        EXPECT_EQ(bYes ? 4 : 9, pEditor->WindowCount());
-        EXPECT_EQ(bYes, pEditor->Grid()->GetCustomSplitFlag());
-        EXPECT_EQ(bYes ? 1 : 2, pEditor->Table()->rowCount());
-
-        pEditor->CancelButton()->click();
-        EXPECT_EQ(!bYes, pEditor->isVisible()) << "the editor stays only when the operator stays";
-        EXPECT_EQ(bYes ? "" : "Asked", pEditor->findChild<QLineEdit*>("m_editTaskName")->text());
-
-        EXPECT_EQ((QStringList{strLost, strLost, "The task has changed. Leave without saving?"}),
-                  asked.Texts());
-        for (const auto& question : m_services->Questions())
-            EXPECT_EQ(Buttons::OkCancel, question.buttons) << question.strText.toStdString();
+    const int nId = MakeTask("Nine", {{0, "DEMO-NVR-01$1$0$0"}});
+    ASSERT_GT(nId, 0);
+    {
+        QTaskSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
+        ASSERT_EQ(0, dlg.LoadTask(nId));
+        dlg.SetWindowCount(9);
+        dlg.AddChannel(6, "DEMO-NVR-01$1$0$1", 20);
+        ASSERT_EQ(TaskSave::Saved, dlg.Save());
     }
-    CWndSplitStore::Instance().m_custom[1] = kept;
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    auto* pCount = pEditor->findChild<QComboBox*>("m_cmbWindowNum");
+    Answers none(*m_services);
+    m_manager->ShowTaskCtrlSetDlg(nId);
+    EXPECT_EQ(2, pEditor->Draft().ChannelCount(1) + pEditor->Draft().ChannelCount(7));
+    pCount->setCurrentText("4");
+    emit pCount->activated(pCount->currentIndex());
+    EXPECT_EQ(4, pEditor->Draft().WindowCount());
+    EXPECT_EQ(0, pEditor->Draft().ChannelCount(7));
+    pEditor->findChild<QPushButton*>("m_btnCancel")->click();
+    EXPECT_FALSE(pEditor->isVisible());
+    EXPECT_TRUE(none.Texts().isEmpty()) << none.Texts().join(", ").toStdString();
+    TaskInfo stored;
+    ASSERT_EQ(0, m_task->LoadTaskToInfoListEx(nId, &stored));
+    int nChannels = 0;
+    for (const TaskWndChannels& w : stored.windows)
+        nChannels += static_cast<int>(w.channels.size());
+    EXPECT_EQ(9u, stored.windows.size());
+    EXPECT_EQ(2, nChannels) << "the stored task keeps the windows the edit dropped";
 }
 
 TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGridHoldsAreCut)
@@ -925,15 +950,16 @@ TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGrid
         const int nId = store(c.name, c.stored);
         ASSERT_GT(nId, 0) << c.name;
         QTaskSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
+        Answers told(*m_services);
         ASSERT_EQ(0, dlg.LoadTask(nId)) << c.name;
-        EXPECT_EQ(c.shown, dlg.WindowCount()) << c.name;
-        EXPECT_EQ(c.shown, dlg.Grid()->GetSplitNum()) << c.name;
-        EXPECT_EQ(c.combo, dlg.WindowCountBox()->currentText()) << c.name;
-        EXPECT_EQ(c.shown, dlg.Table()->rowCount()) << c.name;
-        EXPECT_EQ(c.told, dlg.Error().contains("64")) << c.name << ": " << dlg.Error().toStdString();
+        EXPECT_EQ(c.shown, dlg.Draft().WindowCount()) << c.name;
+        EXPECT_EQ(c.shown, dlg.findChild<QSmartWnd*>("m_bTaskCtrlWnd")->GetSplitNum()) << c.name;
+        EXPECT_EQ(c.combo, dlg.findChild<QComboBox*>("m_cmbWindowNum")->currentText()) << c.name;
+        EXPECT_EQ(c.told, told.Texts().join(" ").contains("64")) << c.name;
         // What is saved is what the editor shows.
         dlg.SetDescription("again");
-        ASSERT_EQ(0, dlg.Save()) << c.name << ": " << dlg.Error().toStdString();
+        ASSERT_EQ(TaskSave::Saved, dlg.Save()) << c.name;
         TaskInfo saved;
         ASSERT_EQ(0, m_task->LoadTaskToInfoListEx(nId, &saved));
         EXPECT_EQ(size_t(c.shown), saved.windows.size()) << c.name;

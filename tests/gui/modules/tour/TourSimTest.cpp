@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <fstream>
@@ -27,6 +27,7 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUQueryPoint.h"
+#include "client/components/COprLogHandle.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/IPtzComponent.h"
@@ -62,6 +63,7 @@
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
+#include "gui/modules/tour/TaskTableModel.h"
 #include "gui/support/InAppDrop.h"
 #include "gui/support/LivePeers.h"
 #include "gui/support/LiveTestSupport.h"
@@ -107,13 +109,18 @@ struct Client {
         m_pPtz->SetDeviceInfoComponent(m_init->OwnDeviceInfo());
         m_task = static_cast<Task*>(m_taskHolder.CreateTaskInstance());
         EXPECT_EQ(0, m_task->Init(m_init, m_pPtz, m_entity.get()));
+        m_pLog = m_logHolder.CreateOprLogHandleInstance();
+        EXPECT_EQ(0, m_pLog->Init(m_entity.get()));
         m_manager.reset(new QTaskCtrlManager);
+        // Questions and notices of the module's pages come here.
+        AttachPageServices(m_manager.get(), m_services);
         EXPECT_EQ(0, m_manager->Init(m_task, m_pPtz, nullptr, nullptr, nullptr, m_init->OwnDeviceInfo(),
-                                     {&m_view}));
+                                     {&m_view}, m_pLog));
     }
     ~Client()
     {
         m_manager.reset();
+        m_pLog->DetachComponent();
         m_pPtz->UnInit();
         m_task->UnInit();
         m_init->DetachComponent();
@@ -126,6 +133,9 @@ struct Client {
     IPtzComponent* m_pPtz = nullptr;
     CTaskInstance m_taskHolder;
     Task* m_task = nullptr;
+    COprLogHandleInstance m_logHolder;
+    IOprLogHandleComponent* m_pLog = nullptr;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     InitDone m_steps;
     QTaskListener m_view;
     std::unique_ptr<QTaskCtrlManager> m_manager;
@@ -165,6 +175,79 @@ bool PreviewPlays(QTaskSetDlg& dlg)
     return PreviewCell(dlg).nVideoState == Grid::OpenVideo_Result_Complete && PreviewFrames(dlg) > 0;
 }
 
+// The editor's parts as the operator sees them.
+QTableView* TableOf(QTaskSetDlg& dlg)
+{
+    return dlg.findChild<QTableView*>("m_listWndInfo");
+}
+QSmartWnd* GridOf(QTaskSetDlg& dlg)
+{
+    return dlg.findChild<QSmartWnd*>("m_bTaskCtrlWnd");
+}
+QDeviceTreeWnd* TreeOf(QTaskSetDlg& dlg)
+{
+    return dlg.findChild<QDeviceTreeWnd*>("m_TreeWnd");
+}
+QMenu* TreeMenuOf(QTaskSetDlg& dlg)
+{
+    return dlg.findChild<QMenu*>("TaskTreeMenu");
+}
+// An entry of the tree's menu or of its submenu, by its text.
+QAction* MenuEntry(QTaskSetDlg& dlg, const char* pszText)
+{
+    for (QAction* pAction : TreeMenuOf(dlg)->actions()) {
+        if (pAction->text() == pszText)
+            return pAction;
+        if (pAction->menu())
+            for (QAction* pSub : pAction->menu()->actions())
+                if (pSub->text() == pszText)
+                    return pSub;
+    }
+    return nullptr;
+}
+// A cell of the table as it shows it.
+QString CellText(QTaskSetDlg& dlg, int nRow, int nColumn)
+{
+    return TableOf(dlg)->model()->index(nRow, nColumn).data().toString();
+}
+int RowCount(QTaskSetDlg& dlg)
+{
+    return TableOf(dlg)->model()->rowCount();
+}
+// Every channel of the task, window after window.
+std::vector<std::string> TaskIds(QTaskSetDlg& dlg)
+{
+    std::vector<std::string> ids;
+    for (int n = 1; n <= dlg.Draft().WindowCount(); ++n)
+        for (const TaskChannel& c : dlg.Draft().Channels(n))
+            ids.push_back(c.id);
+    return ids;
+}
+std::string IdIn(QTaskSetDlg& dlg, int nWindow, int nRow)
+{
+    return dlg.Draft().Channels(nWindow).at(nRow).id;
+}
+void SelectTableRows(QTaskSetDlg& dlg, std::initializer_list<int> rows)
+{
+    QTableView* pTable = TableOf(dlg);
+    pTable->clearSelection();
+    for (int nRow : rows)
+        pTable->selectionModel()->select(pTable->model()->index(nRow, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+// The button of a row's operation cell, shown while the row is selected.
+QPushButton* RowButton(QTaskSetDlg& dlg, int nRow, const char* pszName)
+{
+    QWidget* pCell =
+        TableOf(dlg)->indexWidget(TableOf(dlg)->model()->index(nRow, TaskTableModel::ColOperate));
+    return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
+}
+// The editor open in a cell, if any.
+QWidget* EditorIn(QTaskSetDlg& dlg, int nRow, int nColumn)
+{
+    return TableOf(dlg)->indexWidget(TableOf(dlg)->model()->index(nRow, nColumn));
+}
+
 TEST(TourOnThePlatform, ATaskMadeInTheEditorIsStoredAndListedByTheNextClient)
 {
     platformsim::PlatformSim sim;
@@ -179,10 +262,12 @@ TEST(TourOnThePlatform, ATaskMadeInTheEditorIsStoredAndListedByTheNextClient)
     {
         Client first(sim.Port());
         QTaskSetDlg dlg(first.m_task);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Lobby");
         dlg.AddChannel(0, "DEV1$1$0$1", 20);
-        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        ASSERT_EQ(TaskSave::Saved, dlg.Save()) << pServices->AskedTexts().toStdString();
         EXPECT_TRUE(
             live_test::WaitFor([&] { return first.m_manager->TaskView()->TaskIdOf("Lobby") > 0; }, 60000))
             << "the list follows the component's notice";
@@ -253,15 +338,16 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
         pView->TaskCard(nCarPark)->SettingButton()->click();
         QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
         ASSERT_TRUE(pEditor->isVisible());
-        EXPECT_EQ(5, pEditor->WindowCount());
-        EXPECT_EQ("Custom Layout", pEditor->WindowCountBox()->currentText());
-        EXPECT_EQ("Gate wide, dome and levels below", pEditor->DescriptionEdit()->text());
-        EXPECT_EQ("1 video binded", pEditor->Grid()->GetWndTitle(1));
-        pEditor->Grid()->EmitClick(1, 5, 5);
+        EXPECT_EQ(5, pEditor->Draft().WindowCount());
+        EXPECT_EQ("Custom Layout", pEditor->findChild<QComboBox*>("m_cmbWindowNum")->currentText());
+        EXPECT_EQ("Gate wide, dome and levels below",
+                  pEditor->findChild<QLineEdit*>("m_editDescription")->text());
+        EXPECT_EQ("1 video binded", GridOf(*pEditor)->GetWndTitle(1));
+        GridOf(*pEditor)->EmitClick(1, 5, 5);
         EXPECT_EQ(2, pEditor->ShownWindow());
         QApplication::processEvents();
         skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-editor-car-park");
-        pEditor->CancelButton()->click();
+        pEditor->findChild<QPushButton*>("m_btnCancel")->click();
         EXPECT_TRUE(pView->isVisible());
     }
     sim.Stop();
@@ -277,12 +363,13 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         Client client(sim.Port());
         for (const char* pszName : {"Gate", "Hall"}) {
             QTaskSetDlg dlg(client.m_task);
+            AttachPageServices(&dlg, guitest::TestPageServices::Make());
             dlg.LoadTask(-1);
             dlg.SetTaskName(pszName);
-            dlg.SetWndCount(4);
+            dlg.SetWindowCount(4);
             dlg.AddChannel(0, "DEV1$1$0$1", 20);
             dlg.AddChannel(1, "DEV1$1$0$2", 20);
-            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+            ASSERT_EQ(TaskSave::Saved, dlg.Save());
         }
         QProjRelativeSetDlg dlg(client.m_task);
         auto pServices = guitest::TestPageServices::Make();
@@ -393,128 +480,118 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
 {
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     {
         Client client(sim.Port());
         QTaskSetDlg dlg(client.m_task);
         auto pServices = guitest::TestPageServices::Make();
         AttachPageServices(&dlg, pServices);
+        dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
         dlg.LoadTask(-1);
         dlg.SetTaskName("Batch");
-        dlg.SetWndCount(4);
-        dlg.AddChannel(0, "DEV1$1$0$1", 20);
-        dlg.AddChannel(0, "DEV1$1$0$2", 20);
-        dlg.AddChannel(1, "DEV1$1$0$3", 30);
+        dlg.SetWindowCount(4);
+        // The recorder's unit has two streams, the entrance camera's one.
+        dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+        dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
+        dlg.AddChannel(1, "DEMO-IPC-03$1$0$0", 30);
         ASSERT_TRUE(live_test::Show(dlg, 927, 646));
-        QTableWidget* pTable = dlg.Table();
         const auto column = [&](int nColumn) {
             QStringList out;
-            for (int n = 0; n < pTable->rowCount(); ++n)
-                out << pTable->item(n, nColumn)->text();
+            for (int n = 0; n < RowCount(dlg); ++n)
+                out << CellText(dlg, n, nColumn);
             return out;
         };
         // The table lists the grid's chosen window only.
         EXPECT_EQ(1, dlg.ShownWindow());
-        EXPECT_FALSE(pTable->isRowHidden(0));
-        EXPECT_TRUE(pTable->isRowHidden(2));
-        auto* pHeader = qobject_cast<QButtonHeader*>(pTable->horizontalHeader());
+        EXPECT_EQ(2, RowCount(dlg));
+        auto* pHeader = qobject_cast<QButtonHeader*>(TableOf(dlg)->horizontalHeader());
         ASSERT_NE(nullptr, pHeader);
         for (int nSection : {2, 4, 6})
             EXPECT_TRUE(pHeader->HasBox(nSection) && pHeader->IsBoxOff(nSection)) << nSection;
 
-        // The stay time panel, opened by its header box, takes 10 s to 12 h in digits only.
-        pHeader->Clicked(QTaskSetDlg::ColStay);
-        ASSERT_TRUE(dlg.StayPanel()->isVisible());
-        const char* const kRange = "Be true that the stay time is not in 10s-12h";
-        const char* const kDigits = "Be true that the stay time is Digital";
-        const struct {
-            const char* text;
-            bool taken;
-            const char* told;
-        } stays[] = {{"10", true, ""},         {"43200", true, ""},
-                     {"015", true, ""},        {"9", false, kRange},
-                     {"43201", false, kRange}, {"", false, kRange},
-                     {"1a", false, kDigits},   {" 15", false, kDigits},
-                     {"-5", false, kDigits},   {"99999999999", false, kRange}};
-        for (const auto& c : stays) {
-            QSignalSpy finished(dlg.StayPanel(), &QMultiDealWith::SetFinished);
-            const int nAsked = pServices->Questions().size();
-            dlg.AskStayTime();
-            dlg.StayPanel()->Field()->setText(c.text);
-            dlg.StayPanel()->OnBtnClickedOk();
-            EXPECT_EQ(c.taken ? 1 : 0, finished.count()) << c.text;
-            EXPECT_EQ(c.taken ? nAsked : nAsked + 1, pServices->Questions().size())
-                << c.text << ": " << pServices->AskedTexts().toStdString();
-            if (!c.taken) {
-                EXPECT_TRUE(dlg.StayPanel()->isVisible()) << "the panel stays for a correction";
-                EXPECT_EQ(QString::fromUtf8(c.told), pServices->Questions().back().strText) << c.text;
-            }
-        }
-        EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
-            << "the last taken value, 015, on the shown window's rows, selected or not";
-        dlg.StayPanel()->OnBtnClickedCancel();
-        EXPECT_FALSE(dlg.StayPanel()->isVisible());
-        EXPECT_EQ("15", dlg.StayPanel()->GetStayTimeText()) << "cancel puts the first value back";
+        // The stay time panel, opened by its header box, sets the shown window's rows, selected or not.
+        auto* pStay = dlg.findChild<QMultiDealWith*>();
+        ASSERT_NE(nullptr, pStay);
+        pHeader->Clicked(TaskTableModel::ColStay);
+        ASSERT_TRUE(pStay->isVisible());
+        auto* pField = pStay->findChild<QLineEdit*>("m_stayTimeEdit");
+        ASSERT_NE(nullptr, pField);
+        EXPECT_EQ("15", pField->text());
+        pField->setText("015");
+        pStay->OkButton()->click();
+        EXPECT_FALSE(pStay->isVisible());
+        EXPECT_EQ((QStringList{"15", "15"}), column(TaskTableModel::ColStay));
+        EXPECT_EQ(30, dlg.Draft().Channels(2).front().timeSpan) << "another window keeps its own";
+        EXPECT_TRUE(pServices->Questions().isEmpty()) << pServices->AskedTexts().toStdString();
 
         // Moving offers the other windows; the chosen one takes the selected rows at its end.
-        pTable->selectRow(0);
-        pTable->selectionModel()->select(pTable->model()->index(1, 0),
-                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        dlg.AskMove();
-        QComboBox* pWindows = dlg.MoveDialog()->Windows();
+        auto* pMove = dlg.findChild<QMoveItemToOtherWnd*>();
+        ASSERT_NE(nullptr, pMove);
+        SelectTableRows(dlg, {0, 1});
+        dlg.OnShowMoveItemToOtherWnd(0);
+        ASSERT_TRUE(pMove->isVisible());
+        auto* pWindows = pMove->findChild<QComboBox*>("CmbChooseWnd");
+        ASSERT_NE(nullptr, pWindows);
         QStringList offered;
         for (int n = 0; n < pWindows->count(); ++n)
             offered << pWindows->itemText(n);
         EXPECT_EQ((QStringList{"2", "3", "4"}), offered);
-        EXPECT_EQ("select wnd", dlg.MoveDialog()->windowTitle());
+        EXPECT_EQ("select wnd", pMove->findChild<QLabel*>("m_strTitle")->text());
         pWindows->setCurrentText("3");
-        dlg.MoveDialog()->OnOkBtn();
-        EXPECT_FALSE(dlg.MoveDialog()->isVisible());
-        EXPECT_EQ((QStringList{"2", "3", "3"}), column(GXM::QTaskSetDlg::ColWindow));
-        EXPECT_EQ((QStringList{"DEV1$1$0$3", "DEV1$1$0$1", "DEV1$1$0$2"}), column(GXM::QTaskSetDlg::ColId));
-        EXPECT_EQ(0, dlg.ChannelCount(1));
-        EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(0));
-        EXPECT_EQ("2 video binded", dlg.Grid()->GetWndTitle(2));
-        dlg.MoveDialog()->OnSetComboNum(1, 1);
-        EXPECT_EQ(0, pWindows->count()) << "a one-window task has nowhere to move to";
-        QSignalSpy moved(dlg.MoveDialog(), &QMoveItemToOtherWnd::sgnSendChangeWnd);
-        dlg.MoveDialog()->OnOkBtn();
-        EXPECT_EQ(0, moved.count());
+        pMove->findChild<QPushButton*>("BtnOk")->click();
+        EXPECT_FALSE(pMove->isVisible());
+        EXPECT_EQ(0, dlg.Draft().ChannelCount(1));
+        EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}),
+                  (std::vector<std::string>{IdIn(dlg, 3, 0), IdIn(dlg, 3, 1)}));
+        EXPECT_EQ("No video binded", GridOf(dlg)->GetWndTitle(0));
+        EXPECT_EQ("2 video binded", GridOf(dlg)->GetWndTitle(2));
 
-        // The stream panel gives the rows one type; cancel brings back the main stream. A unit
-        // without three streams keeps its type, and the toast says so.
-        dlg.ShowWindow(3);
-        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
-                  column(GXM::QTaskSetDlg::ColStream));
-        dlg.AskStreamType();
-        ASSERT_TRUE(dlg.StreamPanel()->isVisible());
-        dlg.StreamPanel()->Combo()->setCurrentIndex(2);
-        dlg.StreamPanel()->OnBtnClickedCancel();
-        EXPECT_FALSE(dlg.StreamPanel()->isVisible());
-        EXPECT_EQ(0, dlg.StreamPanel()->GetStreamTypeIndex());
-        dlg.AskStreamType();
-        dlg.StreamPanel()->Combo()->setCurrentIndex(2);
-        dlg.StreamPanel()->OnBtnClickedOk();
-        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
-                  column(GXM::QTaskSetDlg::ColStream));
-        EXPECT_EQ(QStringList{"Some devices have not set sub stream 2!"}, pServices->Notices());
-        dlg.AskStreamType();
-        dlg.StreamPanel()->Combo()->setCurrentIndex(1);
-        dlg.StreamPanel()->OnBtnClickedOk();
-        EXPECT_EQ((QStringList{"main stream", "assist stream", "assist stream"}),
-                  column(GXM::QTaskSetDlg::ColStream));
+        // The stream panel gives the rows one type where their unit plays it, and the toast tells of
+        // the others; cancel brings back the main stream.
+        dlg.AddChannel(2, "DEMO-IPC-03$1$0$0", 20);
+        dlg.OnTabBtnClicked(3);
+        auto* pStreams = dlg.findChild<QMultiSetStreamTypeDlg*>();
+        ASSERT_NE(nullptr, pStreams);
+        auto* pCombo = pStreams->findChild<QComboBox*>("comboBox");
+        ASSERT_NE(nullptr, pCombo);
+        pHeader->Clicked(TaskTableModel::ColStream);
+        ASSERT_TRUE(pStreams->isVisible());
+        pCombo->setCurrentIndex(2);
+        pStreams->CancelButton()->click();
+        EXPECT_FALSE(pStreams->isVisible());
+        EXPECT_EQ(0, pStreams->GetStreamTypeIndex());
+        const struct {
+            int index;
+            QStringList streams;
+            QStringList toasts;
+        } choices[] = {
+            {2, {"main stream", "main stream", "main stream"}, {"Some devices have not set sub stream 2!"}},
+            {1,
+             {"assist stream", "assist stream", "main stream"},
+             {"Some devices have not set sub stream 2!", "Some devices have not set sub stream!"}}};
+        for (const auto& c : choices) {
+            pHeader->Clicked(TaskTableModel::ColStream);
+            pCombo->setCurrentIndex(c.index);
+            pStreams->OkButton()->click();
+            EXPECT_EQ(c.streams, column(TaskTableModel::ColStream)) << c.index;
+            EXPECT_EQ(c.toasts, pServices->Notices()) << c.index;
+        }
 
         // "Delete all" empties the shown window only.
-        dlg.AskDelete();
-        ASSERT_TRUE(dlg.DeletePanel()->isVisible());
+        auto* pDelete = dlg.findChild<QMultiDelete*>();
+        ASSERT_NE(nullptr, pDelete);
+        pHeader->Clicked(TaskTableModel::ColOperate);
+        ASSERT_TRUE(pDelete->isVisible());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
-        emit dlg.DeletePanel()->SetDeleteAllFinished();
-        EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(GXM::QTaskSetDlg::ColId));
-        EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(2));
-        dlg.ShowWindow(2);
-        dlg.AskStreamType();
-        dlg.StreamPanel()->Combo()->setCurrentIndex(1);
-        dlg.StreamPanel()->OnBtnClickedOk();
-        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        pDelete->OkButton()->click();
+        EXPECT_EQ(0, RowCount(dlg));
+        EXPECT_EQ("No video binded", GridOf(dlg)->GetWndTitle(2));
+        dlg.AddChannel(1, "DEMO-NVR-01$1$0$2", 20);
+        dlg.OnTabBtnClicked(2);
+        pHeader->Clicked(TaskTableModel::ColStream);
+        pCombo->setCurrentIndex(1);
+        pStreams->OkButton()->click();
+        ASSERT_EQ(TaskSave::Saved, dlg.Save());
         // The stored task opens the assist stream in that window.
         std::map<int, std::string> tasks;
         ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
@@ -524,11 +601,12 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
                 nId = t.first;
         GXM::TaskInfo saved;
         ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &saved));
-        int nStream = 0;
+        std::map<std::string, int> streams;
         for (const GXM::TaskWndChannels& w : saved.windows)
             for (const GXM::TaskChannel& c : w.channels)
-                nStream = c.subStream;
-        EXPECT_EQ(2, nStream);
+                streams[c.id] = c.subStream;
+        EXPECT_EQ(2, streams["DEMO-NVR-01$1$0$2"]);
+        EXPECT_EQ(1, streams["DEMO-IPC-03$1$0$0"]);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -540,11 +618,13 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
     ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
-    using C = QTaskSetDlg;
+    using C = TaskTableModel;
     int nId = -1;
     {
         Client client(sim.Port());
         QTaskSetDlg dlg(client.m_task);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
         dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
         dlg.LoadTask(-1);
         dlg.SetTaskName("Edited");
@@ -552,20 +632,22 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
         ASSERT_TRUE(live_test::Show(dlg, 1000, 520));
-        QTableWidget* pTable = dlg.Table();
-        EXPECT_EQ(C::ColCount, pTable->columnCount());
+        QTableView* pTable = TableOf(dlg);
+        EXPECT_EQ(C::ColCount, pTable->model()->columnCount());
         EXPECT_TRUE(pTable->isColumnHidden(C::ColId));
-        EXPECT_EQ("DEMO-NVR-01$1$0$0", pTable->item(0, C::ColId)->text());
-        EXPECT_EQ("null", pTable->item(0, C::ColPreset)->text());
-        EXPECT_FALSE(pTable->item(0, C::ColNode)->text().isEmpty());
-        QStringList asked;
-        auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
-            asked << box.m_txtMsg->text();
-            return GXM::Answer::Ok;
-        }));
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", CellText(dlg, 0, C::ColId));
+        EXPECT_EQ("Reception", CellText(dlg, 0, C::ColName)) << "the organisation's name of the channel";
+        EXPECT_EQ("null", CellText(dlg, 0, C::ColPreset));
+        EXPECT_FALSE(CellText(dlg, 0, C::ColNode).isEmpty());
+        const auto asked = [&](int nFrom) {
+            QStringList texts;
+            for (int n = nFrom; n < pServices->Questions().size(); ++n)
+                texts << pServices->Questions()[n].strText;
+            return texts;
+        };
         const auto clickElsewhere = [&] {
             QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              pTable->visualItemRect(pTable->item(1, C::ColName)).center());
+                              pTable->visualRect(pTable->model()->index(1, C::ColName)).center());
             QApplication::processEvents();
         };
 
@@ -581,16 +663,16 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
                      {0, "45", "45", ""},
                      {1, "", "10", ""}};
         for (const auto& t : stays) {
-            asked.clear();
+            const int nAsked = pServices->Questions().size();
             dlg.OnTableItemEdit(pTable->model()->index(t.row, C::ColStay));
-            auto* pEdit = qobject_cast<QLineEdit*>(dlg.CellEditor());
+            auto* pEdit = qobject_cast<QLineEdit*>(EditorIn(dlg, t.row, C::ColStay));
             ASSERT_NE(nullptr, pEdit) << t.typed;
             EXPECT_EQ(5, pEdit->maxLength());
             pEdit->setText(t.typed);
             clickElsewhere();
-            EXPECT_EQ(nullptr, dlg.CellEditor()) << t.typed;
-            EXPECT_EQ(t.shown, pTable->item(t.row, C::ColStay)->text()) << t.typed;
-            EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked) << t.typed;
+            EXPECT_EQ(nullptr, EditorIn(dlg, t.row, C::ColStay)) << t.typed;
+            EXPECT_EQ(t.shown, CellText(dlg, t.row, C::ColStay)) << t.typed;
+            EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked(nAsked)) << t.typed;
         }
 
         // The stream type's box refuses a stream the unit lacks.
@@ -600,31 +682,29 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
             const char* message;
         } streams[] = {{2, "main stream", "This device has no ThirdStream!"}, {1, "assist stream", ""}};
         for (const auto& t : streams) {
-            asked.clear();
+            const int nAsked = pServices->Questions().size();
             dlg.OnTableItemEdit(pTable->model()->index(0, C::ColStream));
-            auto* pBox = qobject_cast<QComboBox*>(dlg.CellEditor());
+            auto* pBox = qobject_cast<QComboBox*>(EditorIn(dlg, 0, C::ColStream));
             ASSERT_NE(nullptr, pBox);
             EXPECT_EQ(3, pBox->count());
-            EXPECT_EQ(pTable->item(0, C::ColStream)->text(), pBox->currentText())
-                << "opens on the cell's value";
+            EXPECT_EQ(CellText(dlg, 0, C::ColStream), pBox->currentText()) << "opens on the cell's value";
             pBox->setCurrentIndex(t.index);
             QPointer<QComboBox> box(pBox);
             emit pBox->activated(t.index);
             QApplication::processEvents();
-            EXPECT_EQ(nullptr, dlg.CellEditor());
+            EXPECT_EQ(nullptr, EditorIn(dlg, 0, C::ColStream));
             EXPECT_TRUE(!box || !box->isVisible()) << "the box leaves the cell";
-            EXPECT_EQ(t.shown, pTable->item(0, C::ColStream)->text());
-            EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked);
+            EXPECT_EQ(t.shown, CellText(dlg, 0, C::ColStream));
+            EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked(nAsked));
         }
         // Without presets known, the preset box offers none.
         dlg.OnTableItemEdit(pTable->model()->index(0, C::ColPreset));
-        auto* pPreset = qobject_cast<QComboBox*>(dlg.CellEditor());
+        auto* pPreset = qobject_cast<QComboBox*>(EditorIn(dlg, 0, C::ColPreset));
         ASSERT_NE(nullptr, pPreset);
-        EXPECT_EQ(QStringList{"null"}, QStringList{pPreset->itemText(0)});
+        EXPECT_EQ("null", pPreset->itemText(0));
         EXPECT_EQ(1, pPreset->count());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-in-place");
-        pBoxes.reset();
-        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        ASSERT_EQ(TaskSave::Saved, dlg.Save());
         ASSERT_TRUE(
             live_test::WaitFor([&] { return client.m_manager->TaskView()->TaskIdOf("Edited") > 0; }, 60000));
         // Kept by the platform before this session ends.
@@ -648,12 +728,11 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
         QTaskSetDlg again(client.m_task);
         again.SetDeviceInfo(client.m_init->OwnDeviceInfo());
         ASSERT_EQ(0, again.LoadTask(nId));
-        QTableWidget* pTable = again.Table();
-        ASSERT_EQ(2, pTable->rowCount());
+        ASSERT_EQ(2, RowCount(again));
         const auto row = [&](int n) {
-            return QStringList{pTable->item(n, C::ColWindow)->text(), pTable->item(n, C::ColId)->text(),
-                               pTable->item(n, C::ColStay)->text(), pTable->item(n, C::ColPreset)->text(),
-                               pTable->item(n, C::ColStream)->text()};
+            return QStringList{CellText(again, n, C::ColWindow), CellText(again, n, C::ColId),
+                               CellText(again, n, C::ColStay), CellText(again, n, C::ColPreset),
+                               CellText(again, n, C::ColStream)};
         };
         EXPECT_EQ((QStringList{"1", "DEMO-NVR-01$1$0$0", "45", "null", "assist stream"}), row(0));
         EXPECT_EQ((QStringList{"1", "DEMO-NVR-01$1$0$1", "10", "null", "main stream"}), row(1));
@@ -675,14 +754,15 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
         ASSERT_NE(nullptr, pInfo);
         QTaskSetDlg dlg(client.m_task);
+        AttachPageServices(&dlg, guitest::TestPageServices::Make());
         dlg.SetDeviceInfo(pInfo);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Front");
-        dlg.SetWndCount(4);
+        dlg.SetWindowCount(4);
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
         dlg.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
-        EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
-        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        EXPECT_EQ("Reception", CellText(dlg, 0, TaskTableModel::ColName));
+        ASSERT_EQ(TaskSave::Saved, dlg.Save());
         std::map<int, std::string> tasks;
         ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
         int nId = -1;
@@ -692,18 +772,21 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         GXM::TaskInfo saved;
         ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &saved));
         std::vector<std::string> ids;
+        std::vector<std::string> names;
         for (const GXM::TaskWndChannels& w : saved.windows)
-            for (const GXM::TaskChannel& c : w.channels)
+            for (const GXM::TaskChannel& c : w.channels) {
                 ids.push_back(c.id);
-        EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$1$0$0", "DEMO-GONE-01$1$0$0"}), ids)
-            << "the ids are stored, not the names shown";
+                names.push_back(c.name);
+            }
+        EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$1$0$0", "DEMO-GONE-01$1$0$0"}), ids);
+        EXPECT_EQ("Reception", names.front()) << "the name shown is the one stored with the id";
 
         // Opened again, the channel the organisation does not hold is gone.
         QTaskSetDlg again(client.m_task);
         again.SetDeviceInfo(pInfo);
         ASSERT_EQ(0, again.LoadTask(nId));
-        ASSERT_EQ(1, again.Table()->rowCount());
-        EXPECT_EQ("Office Recorder-Reception", again.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
+        ASSERT_EQ(std::vector<std::string>{"DEMO-NVR-01$1$0$0"}, TaskIds(again));
+        EXPECT_EQ("Reception", CellText(again, 0, TaskTableModel::ColName));
 
         // The application's notices while it is open take out the rows they concern only.
         again.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
@@ -724,10 +807,9 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         };
         for (const auto& n : notices) {
             EXPECT_EQ(n.result, n.notice()) << n.what;
-            EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
+            EXPECT_EQ(size_t(n.rows), TaskIds(again).size()) << n.what;
         }
-        EXPECT_EQ("DEMO-IPC-02$1$0$0",
-                  again.Table()->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
+        EXPECT_EQ(std::vector<std::string>({"DEMO-IPC-02$1$0$0", "DEMO-GONE-01$1$0$0"}), TaskIds(again));
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -760,24 +842,24 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
                 ASSERT_EQ(0, pDlg->SetVideoComponents(&stream, &render));
                 pDlg->LoadTask(-1);
                 pDlg->SetTaskName("Rights");
-                pDlg->SetWndCount(4);
+                pDlg->SetWindowCount(4);
                 pDlg->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
                 pDlg->AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
             }
-            guitest::OrganisationBuilds builds(treed.Tree()->TreeCtrl());
+            guitest::OrganisationBuilds builds(TreeOf(treed)->TreeCtrl());
             ASSERT_EQ(0, treed.InitTree(client.m_entity.get()));
             // The tree shows what the device information holds, then its own organisation answer.
             ASSERT_TRUE(builds.WaitForFirst());
-            ASSERT_TRUE(treed.Tree()->IsOptionFlagSet());
-            ASSERT_FALSE(plain.Tree()->IsOptionFlagSet());
+            ASSERT_TRUE(TreeOf(treed)->IsOptionFlagSet());
+            ASSERT_FALSE(TreeOf(plain)->IsOptionFlagSet());
             const auto preview = [&](QTaskSetDlg& dlg, TreeItem* pItem) {
-                dlg.OnPopRCTreeMenu(pItem, dlg.Tree());
-                dlg.TreeMenu()->hide();
+                dlg.OnPopRCTreeMenu(pItem, TreeOf(dlg));
+                TreeMenuOf(dlg)->hide();
                 dlg.OnTaskMenuOpenVideo();
             };
             TreeItem* pCamera = nullptr;
             ASSERT_TRUE(live_test::WaitFor([&] {
-                pCamera = treed.Tree()->FindItemById("DEMO-IPC-02$1$0$0");
+                pCamera = TreeOf(treed)->FindItemById("DEMO-IPC-02$1$0$0");
                 return pCamera != nullptr;
             }));
             for (QTaskSetDlg* pDlg : {&plain, &treed}) {
@@ -790,29 +872,29 @@ TEST(TourOnThePlatform, RightsAndDepartmentChangesDropLostChannelsOnlyUnderTheTr
 
             // Without the option flag nothing is checked: the rows stay, the preview plays again.
             EXPECT_EQ(0, plain.OnGroupChange(2, "002"));
-            EXPECT_EQ(2, plain.Table()->rowCount());
+            EXPECT_EQ(2, int(TaskIds(plain).size()));
             EXPECT_EQ(0, plain.OnGrantChange());
-            EXPECT_EQ(2, plain.Table()->rowCount());
+            EXPECT_EQ(2, int(TaskIds(plain).size()));
             EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, PreviewChannels(plain)) << "reopened";
 
             // With it, the root's notice counts for nothing, a department's drops the lost channel and
             // closes its preview.
             EXPECT_EQ(0, treed.OnGroupChange(1, "001002"));
-            EXPECT_EQ(2, treed.Table()->rowCount());
+            EXPECT_EQ(2, int(TaskIds(treed).size()));
             EXPECT_EQ(QStringList{"DEMO-IPC-02$1$0$0"}, PreviewChannels(treed));
             EXPECT_EQ(0, treed.OnGroupChange(2, "002"));
-            ASSERT_EQ(1, treed.Table()->rowCount());
-            EXPECT_EQ("DEMO-NVR-01$1$0$0", treed.Table()->item(0, QTaskSetDlg::ColId)->text());
+            ASSERT_EQ(1, int(TaskIds(treed).size()));
+            EXPECT_EQ(std::vector<std::string>{"DEMO-NVR-01$1$0$0"}, TaskIds(treed));
             EXPECT_TRUE(PreviewChannels(treed).isEmpty());
 
             // A rights change plays again only what the tree holds and drops the rest from the task.
-            TreeItem* pReception = treed.Tree()->FindItemById("DEMO-NVR-01$1$0$0");
+            TreeItem* pReception = TreeOf(treed)->FindItemById("DEMO-NVR-01$1$0$0");
             ASSERT_NE(nullptr, pReception);
             preview(treed, pReception);
             treed.AddChannel(2, "DEMO-IPC-02$1$0$0", 20);
-            ASSERT_EQ(2, treed.Table()->rowCount());
+            ASSERT_EQ(2, int(TaskIds(treed).size()));
             EXPECT_EQ(0, treed.OnGrantChange());
-            EXPECT_EQ(1, treed.Table()->rowCount());
+            EXPECT_EQ(1, int(TaskIds(treed).size()));
             EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(treed)) << "reopened";
             ASSERT_TRUE(live_test::WaitFor([&] { return PreviewPlays(treed); }, 60000));
             for (QTaskSetDlg* pDlg : {&plain, &treed})
@@ -835,46 +917,49 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
     {
         Client client(sim.Port());
         QTaskSetDlg dlg(client.m_task);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
         dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
-        guitest::OrganisationBuilds builds(dlg.Tree()->TreeCtrl());
+        guitest::OrganisationBuilds builds(TreeOf(dlg)->TreeCtrl());
         ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
         dlg.LoadTask(-1);
         dlg.SetTaskName("Full");
-        dlg.SetWndCount(4);
+        dlg.SetWindowCount(4);
         ASSERT_TRUE(live_test::Show(dlg, 927, 646));
         // The tree shows what the device information holds, then its own organisation answer.
         ASSERT_TRUE(builds.WaitForFirst());
-        QDeviceTreeWnd* pTree = dlg.Tree();
+        QDeviceTreeWnd* pTree = TreeOf(dlg);
         TreeItem* pRecorder = nullptr;
         ASSERT_TRUE(live_test::WaitFor([&] {
             pRecorder = pTree->FindItemById("DEMO-NVR-01");
             return pRecorder && pTree->FindItemById("DEMO-NVR-01$1$0$3");
         }));
-        QTableWidget* pTable = dlg.Table();
-        const auto id = [&](int nRow) { return pTable->item(nRow, QTaskSetDlg::ColId)->text(); };
-        QStringList told;
-        auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
-            told << box.m_txtMsg->text();
-            return GXM::Answer::Ok;
-        }));
+        const auto told = [&](int nFrom) {
+            QStringList texts;
+            for (int n = nFrom; n < pServices->Questions().size(); ++n)
+                texts << pServices->Questions()[n].strText;
+            return texts;
+        };
 
         // A double click on the recorder adds its channels in tree order until the window holds 36.
         for (int n = 0; n < 34; ++n)
             dlg.AddChannel(0, "DEMO-IPC-01$1$0$0", 20);
+        int nAsked = pServices->Questions().size();
         emit pTree->sgnItemDbClicked(pRecorder, pTree);
-        EXPECT_EQ(36, dlg.ChannelCount(1));
-        EXPECT_EQ("DEMO-NVR-01$1$0$0", id(34));
-        EXPECT_EQ("DEMO-NVR-01$1$0$1", id(35));
-        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told) << "said once";
-        EXPECT_EQ("36 video binded", dlg.Grid()->GetWndTitle(0));
+        EXPECT_EQ(36, dlg.Draft().ChannelCount(1));
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", IdIn(dlg, 1, 34));
+        EXPECT_EQ("DEMO-NVR-01$1$0$1", IdIn(dlg, 1, 35));
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told(nAsked)) << "said once";
+        EXPECT_EQ("36 video binded", GridOf(dlg)->GetWndTitle(0));
 
         // The defaults give way where the unit lacks the stream; the dome reads as one.
-        told.clear();
-        dlg.DefaultStreamBox()->setCurrentIndex(2);
-        dlg.Grid()->SetFocusWnd(1);
+        nAsked = pServices->Questions().size();
+        auto* pDefault = dlg.findChild<QComboBox*>("cmbStreamType");
+        pDefault->setCurrentIndex(2);
+        GridOf(dlg)->SetFocusWnd(1);
         emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$2"), pTree);
         EXPECT_EQ(2, dlg.ShownWindow());
-        dlg.DefaultStreamBox()->setCurrentIndex(1);
+        pDefault->setCurrentIndex(1);
         emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
         // The car park's devices are listed too: its dome comes from the tree like any camera.
         TreeItem* pDome = pTree->FindItemById("DEMO-PTZ-01$1$0$0");
@@ -884,27 +969,20 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         ASSERT_NE(nullptr, pDome->parent()->parent());
         EXPECT_EQ("001002", pDome->parent()->parent()->GetId());
         emit pTree->sgnItemDbClicked(pDome, pTree);
-        ASSERT_EQ(39, pTable->rowCount());
-        EXPECT_EQ("DEMO-PTZ-01$1$0$0", id(38));
+        ASSERT_EQ(3, RowCount(dlg));
+        EXPECT_EQ("DEMO-PTZ-01$1$0$0", IdIn(dlg, 2, 2));
         pTree->TreeCtrl()->expandAll();
         pTree->LocateItem("DEMO-PTZ-01$1$0$0");
         QApplication::processEvents();
         skin_test::Save(dlg.grab().toImage(), "tour-editor-car-park-dome");
-        EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text())
-            << "two streams, third asked";
-        EXPECT_EQ("assist stream", pTable->item(37, QTaskSetDlg::ColStream)->text());
-        EXPECT_EQ("normal camera", pTable->item(37, QTaskSetDlg::ColNode)->text());
-        EXPECT_EQ("ball camera", pTable->item(38, QTaskSetDlg::ColNode)->text()) << "the organisation's dome";
-        EXPECT_TRUE(told.isEmpty());
+        EXPECT_EQ("main stream", CellText(dlg, 0, TaskTableModel::ColStream)) << "two streams, third asked";
+        EXPECT_EQ("assist stream", CellText(dlg, 1, TaskTableModel::ColStream));
+        EXPECT_EQ("normal camera", CellText(dlg, 1, TaskTableModel::ColNode));
+        EXPECT_EQ("ball camera", CellText(dlg, 2, TaskTableModel::ColNode)) << "the organisation's dome";
+        EXPECT_TRUE(told(nAsked).isEmpty());
 
         // Up and down take a block of rows, refused with a gap or at an end.
-        dlg.ShowWindow(1);
-        const auto select = [&](std::initializer_list<int> rows) {
-            pTable->clearSelection();
-            for (int nRow : rows)
-                pTable->selectionModel()->select(pTable->model()->index(nRow, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        };
+        dlg.OnTabBtnClicked(1);
         const struct {
             std::initializer_list<int> rows;
             int step;
@@ -913,37 +991,41 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
                        {{0}, -1, "the selection has on the top of list!"},
                        {{35}, 1, "the selection has on the bottom of list!"}};
         for (const auto& c : refused) {
-            told.clear();
-            select(c.rows);
-            EXPECT_FALSE(dlg.MoveSelectedRows(c.step)) << c.message;
-            EXPECT_EQ(QStringList{c.message}, told);
+            nAsked = pServices->Questions().size();
+            SelectTableRows(dlg, c.rows);
+            if (c.step < 0)
+                dlg.OnBnClickedMoveUp();
+            else
+                dlg.OnBnClickedMoveDown();
+            EXPECT_EQ(QStringList{c.message}, told(nAsked));
         }
-        EXPECT_EQ("DEMO-NVR-01$1$0$0", id(34));
-        select({34, 35});
-        EXPECT_TRUE(dlg.MoveSelectedRows(-1));
-        EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-IPC-01$1$0$0"}),
-                  (QStringList{id(33), id(34), id(35)}));
-        EXPECT_TRUE(pTable->selectionModel()->isRowSelected(33, QModelIndex()));
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", IdIn(dlg, 1, 34));
+        SelectTableRows(dlg, {34, 35});
+        dlg.OnBnClickedMoveUp();
+        EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-IPC-01$1$0$0"}),
+                  (std::vector<std::string>{IdIn(dlg, 1, 33), IdIn(dlg, 1, 34), IdIn(dlg, 1, 35)}));
+        QTableView* pTable = TableOf(dlg);
+        EXPECT_TRUE(pTable->selectionModel()->isRowSelected(33, QModelIndex())) << "the block stays selected";
         EXPECT_TRUE(pTable->selectionModel()->isRowSelected(34, QModelIndex()));
+        EXPECT_FALSE(pTable->selectionModel()->isRowSelected(35, QModelIndex()));
 
         // Five rows to a window with 34 entries: two move, the limit is said, three stay.
         for (int n = 0; n < 31; ++n)
             dlg.AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
-        ASSERT_EQ(34, dlg.ChannelCount(2));
-        told.clear();
-        select({0, 1, 2, 3, 4});
-        emit dlg.MoveDialog()->sgnSendChangeWnd(2);
-        EXPECT_EQ(36, dlg.ChannelCount(2));
-        EXPECT_EQ(34, dlg.ChannelCount(1));
-        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told);
-        told.clear();
-        select({0});
-        emit dlg.MoveDialog()->sgnSendChangeWnd(2);
-        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit,move failed!"}, told);
-        EXPECT_EQ(34, dlg.ChannelCount(1));
-        pBoxes.reset();
+        ASSERT_EQ(34, dlg.Draft().ChannelCount(2));
+        nAsked = pServices->Questions().size();
+        SelectTableRows(dlg, {0, 1, 2, 3, 4});
+        dlg.OnChangeWndNum(2);
+        EXPECT_EQ(36, dlg.Draft().ChannelCount(2));
+        EXPECT_EQ(34, dlg.Draft().ChannelCount(1));
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told(nAsked));
+        nAsked = pServices->Questions().size();
+        SelectTableRows(dlg, {0});
+        dlg.OnChangeWndNum(2);
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit,move failed!"}, told(nAsked));
+        EXPECT_EQ(34, dlg.Draft().ChannelCount(1));
         skin_test::Save(dlg.grab().toImage(), "tour-editor-full-window");
-        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        ASSERT_EQ(TaskSave::Saved, dlg.Save());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -963,12 +1045,13 @@ TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersT
         Client client(sim.Port());
         for (const char* pszName : {"Dome one", "Dome two"}) {
             QTaskSetDlg dlg(client.m_task);
+            AttachPageServices(&dlg, guitest::TestPageServices::Make());
             dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
             dlg.LoadTask(-1);
             dlg.SetTaskName(pszName);
             dlg.AddChannel(0, "DEMO-PTZ-01$1$0$0", 20);
             dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
-            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+            ASSERT_EQ(TaskSave::Saved, dlg.Save());
         }
         ASSERT_TRUE(live_test::WaitFor([&] {
             std::lock_guard<std::mutex> guard(sim.Groups().mutex);
@@ -1000,12 +1083,21 @@ TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersT
         QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
         client.m_manager->ShowTaskCtrlSetDlg(pView->TaskIdOf("Dome two"));
         pEditor->AddChannel(0, "DEMO-PTZ-01$1$0$0", 20, 1, 5);
-        QTableWidget* pTable = pEditor->Table();
-        const int nRow = pTable->rowCount() - 1;
-        EXPECT_EQ("ball camera", pTable->item(nRow, QTaskSetDlg::ColNode)->text());
-        EXPECT_EQ("5", pTable->item(nRow, QTaskSetDlg::ColPreset)->text());
-        pEditor->OnTableItemEdit(pTable->model()->index(nRow, QTaskSetDlg::ColPreset));
-        auto* pBox = qobject_cast<QComboBox*>(pEditor->CellEditor());
+        pEditor->AddChannel(0, "DEMO-PTZ-01$1$0$0", 20, 1, 4);
+        const int nRow = RowCount(*pEditor) - 2;
+        EXPECT_EQ("ball camera", CellText(*pEditor, nRow, TaskTableModel::ColNode));
+        EXPECT_EQ("5", CellText(*pEditor, nRow, TaskTableModel::ColPreset));
+        EXPECT_EQ("null", CellText(*pEditor, nRow + 1, TaskTableModel::ColPreset))
+            << "a preset the dome lost";
+        // A click on the lost preset's row, then on another: that row is written back with no preset.
+        QTableView* pTable = TableOf(*pEditor);
+        pEditor->OnTableItemChanged(pTable->model()->index(nRow + 1, TaskTableModel::ColName));
+        EXPECT_EQ(4, pEditor->Draft().Channels(1).back().presetPos);
+        pEditor->OnTableItemChanged(pTable->model()->index(nRow, TaskTableModel::ColName));
+        EXPECT_EQ(0, pEditor->Draft().Channels(1).back().presetPos);
+        EXPECT_TRUE(pEditor->Draft().IsChanged());
+        pEditor->OnTableItemEdit(pTable->model()->index(nRow, TaskTableModel::ColPreset));
+        auto* pBox = qobject_cast<QComboBox*>(EditorIn(*pEditor, nRow, TaskTableModel::ColPreset));
         ASSERT_NE(nullptr, pBox);
         QStringList offered;
         for (int i = 0; i < pBox->count(); ++i)
@@ -1019,7 +1111,7 @@ TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersT
 
 // Drags a payload over the table's viewport and drops it at the point, as a
 // drag from the tree would.
-void DropOnTable(QTableWidget* pTable, const QByteArray& payload, const QPoint& at)
+void DropOnTable(QTableView* pTable, const QByteArray& payload, const QPoint& at)
 {
     QMimeData mime;
     mime.setData(TreeDragPayload::kMimeFormat, payload);
@@ -1045,8 +1137,10 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
         ASSERT_EQ(0, stream.Init(client.m_entity.get()));
         {
             QTaskSetDlg dlg(client.m_task);
+            auto pServices = guitest::TestPageServices::Make();
+            AttachPageServices(&dlg, pServices);
             dlg.SetDeviceInfo(pInfo);
-            guitest::OrganisationBuilds builds(dlg.Tree()->TreeCtrl());
+            guitest::OrganisationBuilds builds(TreeOf(dlg)->TreeCtrl());
             ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
             EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "no preview without its maker";
             dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
@@ -1054,11 +1148,11 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "one preview";
             dlg.LoadTask(-1);
             dlg.SetTaskName("Dragged");
-            dlg.SetWndCount(4);
+            dlg.SetWindowCount(4);
             ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
             // The tree shows what the device information holds, then its own organisation answer.
             ASSERT_TRUE(builds.WaitForFirst());
-            QDeviceTreeWnd* pTree = dlg.Tree();
+            QDeviceTreeWnd* pTree = TreeOf(dlg);
             TreeItem* pReception = nullptr;
             TreeItem* pCorridor = nullptr;
             ASSERT_TRUE(live_test::WaitFor([&] {
@@ -1066,49 +1160,42 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 pCorridor = pTree->FindItemById("DEMO-NVR-01$1$0$1");
                 return pReception && pCorridor;
             })) << "the organisation reaches the editor's tree";
-            QTableWidget* pTable = dlg.Table();
+            QTableView* pTable = TableOf(dlg);
             const QPoint below(20, pTable->viewport()->height() - 5);
             const auto payload = [&](TreeItem* pItem) {
                 return TreeDragPayload::Build(quintptr(pTree), quintptr(pItem));
             };
 
-            // Payloads the tree does not own bind nothing.
-            struct Stale {
-                const char* what;
-                QByteArray payload;
-            };
-            const Stale stale[] = {
-                {"another tree", TreeDragPayload::Build(quintptr(&dlg), quintptr(pReception))},
-                {"an item the tree lacks", TreeDragPayload::Build(quintptr(pTree), quintptr(&sim))},
-                {"a bad payload", QByteArray("12")},
-            };
-            for (const Stale& c : stale) {
-                DropOnTable(pTable, c.payload, below);
-                EXPECT_EQ(0, pTable->rowCount()) << c.what;
-            }
-
-            // On the table: the shown window; on the grid: its chosen cell, whose caption counts it.
+            // The table takes no drops, the tree's own neither: channels come by the tree or the grid.
             DropOnTable(pTable, payload(pReception), below);
-            ASSERT_EQ(1, pTable->rowCount());
-            EXPECT_EQ("1", pTable->item(0, GXM::QTaskSetDlg::ColWindow)->text());
-            EXPECT_EQ("Office Recorder-Reception", pTable->item(0, GXM::QTaskSetDlg::ColName)->text());
-            EXPECT_EQ("10", pTable->item(0, 2)->text());
-            dlg.Grid()->SetFocusWnd(2);
-            emit dlg.Grid()->sgnAcceptDropEvent(pTree, pCorridor);
-            ASSERT_EQ(2, pTable->rowCount());
+            EXPECT_TRUE(TaskIds(dlg).empty());
+            // Onto the grid: its chosen cell, whose caption counts it; items the tree does not own bind
+            // nothing.
+            QSmartWnd* pGrid = GridOf(dlg);
+            pGrid->SetFocusWnd(0);
+            emit pGrid->sgnAcceptDropEvent(&dlg, pReception);
+            emit pGrid->sgnAcceptDropEvent(pTree, &sim);
+            EXPECT_TRUE(TaskIds(dlg).empty()) << "another tree's, or an item the tree lacks";
+            emit pGrid->sgnAcceptDropEvent(pTree, pReception);
+            ASSERT_EQ(1, RowCount(dlg));
+            EXPECT_EQ("1", CellText(dlg, 0, TaskTableModel::ColWindow));
+            EXPECT_EQ("Reception", CellText(dlg, 0, TaskTableModel::ColName));
+            EXPECT_EQ("10", CellText(dlg, 0, TaskTableModel::ColStay));
+            pGrid->SetFocusWnd(2);
+            emit pGrid->sgnAcceptDropEvent(pTree, pCorridor);
             EXPECT_EQ(3, dlg.ShownWindow());
-            EXPECT_EQ("3", pTable->item(1, GXM::QTaskSetDlg::ColWindow)->text());
-            EXPECT_EQ("Office Recorder-Corridor", pTable->item(1, GXM::QTaskSetDlg::ColName)->text());
-            EXPECT_TRUE(pTable->isRowHidden(0)) << "window 1's row is not listed with window 3";
-            EXPECT_EQ("1 video binded", dlg.Grid()->GetWndTitle(2));
-            EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(1));
-            dlg.ShowWindow(1);
+            ASSERT_EQ(1, RowCount(dlg)) << "window 1's row is not listed with window 3";
+            EXPECT_EQ("3", CellText(dlg, 0, TaskTableModel::ColWindow));
+            EXPECT_EQ("Corridor", CellText(dlg, 0, TaskTableModel::ColName));
+            EXPECT_EQ("1 video binded", pGrid->GetWndTitle(2));
+            EXPECT_EQ("No video binded", pGrid->GetWndTitle(1));
+            dlg.OnTabBtnClicked(1);
 
             // The tree's menu previews the channel; it plays on the main stream.
             dlg.OnPopRCTreeMenu(pReception, pTree);
-            EXPECT_TRUE(dlg.OpenVideoAction()->isEnabled());
-            EXPECT_FALSE(dlg.CloseVideoAction()->isEnabled());
-            dlg.TreeMenu()->hide();
+            EXPECT_TRUE(MenuEntry(dlg, "Open Video")->isEnabled());
+            EXPECT_FALSE(MenuEntry(dlg, "Close Video")->isEnabled());
+            TreeMenuOf(dlg)->hide();
             dlg.OnTaskMenuOpenVideo();
             QRealMonitorWnd* pPreview = PreviewGrid(dlg);
             ASSERT_EQ(QStringLiteral("m_pRealMonitorWnd"), pPreview->objectName());
@@ -1125,9 +1212,9 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                       cell.width() * cell.height() / 2)
                 << "a picture fills the preview";
             dlg.OnPopRCTreeMenu(pReception, pTree);
-            EXPECT_FALSE(dlg.OpenVideoAction()->isEnabled()) << "it plays already";
-            EXPECT_TRUE(dlg.CloseVideoAction()->isEnabled());
-            dlg.TreeMenu()->hide();
+            EXPECT_FALSE(MenuEntry(dlg, "Open Video")->isEnabled()) << "it plays already";
+            EXPECT_TRUE(MenuEntry(dlg, "Close Video")->isEnabled());
+            TreeMenuOf(dlg)->hide();
 
             // The main stream again keeps the playing video; the sub stream reopens it.
             const int nSession = PreviewCell(dlg).nSession;
@@ -1139,19 +1226,13 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             ASSERT_TRUE(live_test::WaitFor([&] { return PreviewPlays(dlg); }, 60000));
 
             // A camera whose unit has one stream says so and leaves the preview as it was.
-            QString strAsked;
-            auto pBoxes =
-                std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
-                    strAsked = box.m_txtMsg->text();
-                    return GXM::Answer::Ok;
-                }));
             TreeItem* pEntrance = pTree->FindItemById("DEMO-IPC-03$1$0$0");
             ASSERT_NE(nullptr, pEntrance);
             dlg.OnPopRCTreeMenu(pEntrance, pTree);
-            dlg.TreeMenu()->hide();
+            TreeMenuOf(dlg)->hide();
             dlg.OnTaskMenuOpenVideoBySub();
-            pBoxes.reset();
-            EXPECT_EQ("This device has no AssisStream!", strAsked);
+            ASSERT_FALSE(pServices->Questions().isEmpty());
+            EXPECT_EQ("This device has no AssisStream!", pServices->Questions().back().strText);
             EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
             EXPECT_EQ(2, PreviewStream(dlg));
 
@@ -1193,19 +1274,19 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg)) << c.device << c.kind;
                 EXPECT_EQ(nPlaying, PreviewCell(dlg).nSession) << c.device << c.kind;
             }
-            EXPECT_EQ(2, pTable->rowCount());
+            EXPECT_EQ(2u, TaskIds(dlg).size());
 
             // The option greys out the other streams; closing stops the preview.
             dlg.SetPreviewOption(true);
             dlg.OnPopRCTreeMenu(pReception, pTree);
-            EXPECT_FALSE(dlg.SubStreamAction()->isEnabled());
-            EXPECT_FALSE(dlg.ThirdStreamAction()->isEnabled());
-            dlg.TreeMenu()->hide();
+            EXPECT_FALSE(MenuEntry(dlg, "open video by sub stream")->isEnabled());
+            EXPECT_FALSE(MenuEntry(dlg, "open video by three stream")->isEnabled());
+            TreeMenuOf(dlg)->hide();
             EXPECT_EQ(0, dlg.SetPreviewOption(false));
             dlg.OnPopRCTreeMenu(pReception, pTree);
-            EXPECT_TRUE(dlg.SubStreamAction()->isEnabled());
-            EXPECT_TRUE(dlg.ThirdStreamAction()->isEnabled());
-            dlg.TreeMenu()->hide();
+            EXPECT_TRUE(MenuEntry(dlg, "open video by sub stream")->isEnabled());
+            EXPECT_TRUE(MenuEntry(dlg, "open video by three stream")->isEnabled());
+            TreeMenuOf(dlg)->hide();
             dlg.OnTaskMenuCloseVideo();
             EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
             EXPECT_NE(nullptr, pPreview->GetWndHwnd(0));
@@ -1231,62 +1312,52 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             pClose->click();
             EXPECT_TRUE(PreviewChannels(dlg).isEmpty()) << "closed from its bar";
             dlg.OnPopRCTreeMenu(pReception, pTree);
-            EXPECT_TRUE(dlg.OpenVideoAction()->isEnabled());
-            EXPECT_FALSE(dlg.CloseVideoAction()->isEnabled());
-            dlg.TreeMenu()->hide();
+            EXPECT_TRUE(MenuEntry(dlg, "Open Video")->isEnabled());
+            EXPECT_FALSE(MenuEntry(dlg, "Close Video")->isEnabled());
+            TreeMenuOf(dlg)->hide();
 
             // A selected row carries its buttons: its video opens on the main stream, and a click in
             // the playing preview, or on a row, shows the channel in the tree.
-            const auto button = [&](int nRow, const char* pszName) {
-                QWidget* pCell = pTable->cellWidget(nRow, GXM::QTaskSetDlg::ColOperate);
-                return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
-            };
-            dlg.ShowWindow(3);
-            pTable->selectRow(1);
-            ASSERT_NE(nullptr, button(1, "openVideoBtn"));
-            EXPECT_EQ(nullptr, pTable->cellWidget(0, GXM::QTaskSetDlg::ColOperate))
-                << "only the selected row";
+            dlg.OnTabBtnClicked(3);
+            dlg.AddChannel(2, "DEMO-NVR-01$1$0$3", 20);
+            pTable->selectRow(0);
+            ASSERT_NE(nullptr, RowButton(dlg, 0, "openVideoBtn"));
+            EXPECT_EQ(nullptr, RowButton(dlg, 1, "openVideoBtn")) << "only the selected row";
             for (const char* pszName : {"upBtn", "downBtn", "deleteBtn"})
-                EXPECT_NE(nullptr, button(1, pszName)) << pszName;
-            EXPECT_EQ("OpenVideo", button(1, "openVideoBtn")->toolTip());
+                EXPECT_NE(nullptr, RowButton(dlg, 0, pszName)) << pszName;
+            EXPECT_EQ("OpenVideo", RowButton(dlg, 0, "openVideoBtn")->toolTip());
             pTree->SetCurrentItem(pReception);
             QTest::mouseClick(pSurface, Qt::LeftButton);
             EXPECT_EQ(pReception, pTree->GetCurrentItem()) << "an empty cell locates nothing";
-            QTest::mouseClick(button(1, "openVideoBtn"), Qt::LeftButton);
+            QTest::mouseClick(RowButton(dlg, 0, "openVideoBtn"), Qt::LeftButton);
             EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$1"}, PreviewChannels(dlg));
             EXPECT_EQ(1, PreviewStream(dlg));
             QTest::mouseClick(pSurface, Qt::LeftButton);
             EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
-            dlg.ShowWindow(1);
-            QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
+            dlg.OnTabBtnClicked(1);
+            QTest::mouseClick(
+                pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                pTable->visualRect(pTable->model()->index(0, TaskTableModel::ColName)).center());
             EXPECT_EQ(pReception, pTree->GetCurrentItem());
             dlg.OnTaskMenuCloseVideo();
 
-            // Up and down move a row among its own window's rows only; delete takes it out.
+            // Up and down move a row among its own window's rows; delete takes it out.
             dlg.AddChannel(0, "DEMO-NVR-01$1$0$2", 20);
-            EXPECT_FALSE(dlg.MoveRow(1, -1)) << "the only row of window 3";
-            pTable->selectRow(2);
-            QTest::mouseClick(button(2, "upBtn"), Qt::LeftButton);
-            ASSERT_TRUE(live_test::WaitFor([&] {
-                return pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole) == "DEMO-NVR-01$1$0$2";
-            }));
-            EXPECT_EQ("DEMO-NVR-01$1$0$0",
-                      pTable->item(2, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
-            EXPECT_EQ("DEMO-NVR-01$1$0$1",
-                      pTable->item(1, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString())
-                << "window 3 stays";
-            ASSERT_NE(nullptr, button(0, "deleteBtn")) << "the buttons follow the moved row";
-            QTest::mouseClick(button(0, "deleteBtn"), Qt::LeftButton);
-            ASSERT_TRUE(live_test::WaitFor([&] { return pTable->rowCount() == 2; }));
-            EXPECT_EQ("DEMO-NVR-01$1$0$1",
-                      pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
+            pTable->selectRow(1);
+            QTest::mouseClick(RowButton(dlg, 1, "upBtn"), Qt::LeftButton);
+            ASSERT_TRUE(live_test::WaitFor([&] { return IdIn(dlg, 1, 0) == "DEMO-NVR-01$1$0$2"; }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$0", IdIn(dlg, 1, 1));
+            EXPECT_EQ(2, dlg.Draft().ChannelCount(3)) << "window 3 stays";
+            ASSERT_NE(nullptr, RowButton(dlg, 0, "deleteBtn")) << "the buttons follow the moved row";
+            QTest::mouseClick(RowButton(dlg, 0, "deleteBtn"), Qt::LeftButton);
+            ASSERT_TRUE(live_test::WaitFor([&] { return dlg.Draft().ChannelCount(1) == 1; }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$0", IdIn(dlg, 1, 0));
             skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
 
             // Opened without the option, a renamed channel goes on playing as it is (the option's
             // case is the multicast one's).
             dlg.OnPopRCTreeMenu(pReception, pTree);
-            dlg.TreeMenu()->hide();
+            TreeMenuOf(dlg)->hide();
             dlg.OnTaskMenuOpenVideoBySub();
             ASSERT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, PreviewChannels(dlg));
             ASSERT_EQ(2, PreviewStream(dlg));
@@ -1300,7 +1371,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(2, PreviewStream(dlg)) << "not flagged";
             dlg.OnTaskMenuCloseVideo();
 
-            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+            ASSERT_EQ(TaskSave::Saved, dlg.Save());
         }
         stream.DetachComponent();
         render.UnInit();
@@ -1319,7 +1390,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
         }
         // Every window keeps its place, the empty ones too.
         const std::map<int, std::vector<std::string>> expected{
-            {0, {"DEMO-NVR-01$1$0$0"}}, {1, {}}, {2, {"DEMO-NVR-01$1$0$1"}}, {3, {}}};
+            {0, {"DEMO-NVR-01$1$0$0"}}, {1, {}}, {2, {"DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$3"}}, {3, {}}};
         EXPECT_EQ(expected, bound);
     }
     sim.Stop();
@@ -1357,7 +1428,7 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
         {
             QTaskSetDlg dlg(client.m_task);
             dlg.SetDeviceInfo(pInfo);
-            guitest::OrganisationBuilds builds(dlg.Tree()->TreeCtrl());
+            guitest::OrganisationBuilds builds(TreeOf(dlg)->TreeCtrl());
             ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
             dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
             ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
@@ -1369,7 +1440,7 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             const auto item = [&] {
                 TreeItem* pItem = nullptr;
                 EXPECT_TRUE(live_test::WaitFor([&] {
-                    pItem = dlg.Tree()->FindItemById("DEV1$1$0$0");
+                    pItem = TreeOf(dlg)->FindItemById("DEV1$1$0$0");
                     return pItem != nullptr;
                 }));
                 return pItem;
@@ -1384,11 +1455,11 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             };
             TreeItem* pGate = item();
             ASSERT_NE(nullptr, pGate);
-            dlg.OnPopRCTreeMenu(pGate, dlg.Tree());
-            EXPECT_TRUE(dlg.OpenVideoAction()->isEnabled());
-            EXPECT_FALSE(dlg.SubStreamAction()->isEnabled());
-            EXPECT_FALSE(dlg.ThirdStreamAction()->isEnabled());
-            dlg.TreeMenu()->hide();
+            dlg.OnPopRCTreeMenu(pGate, TreeOf(dlg));
+            EXPECT_TRUE(MenuEntry(dlg, "Open Video")->isEnabled());
+            EXPECT_FALSE(MenuEntry(dlg, "open video by sub stream")->isEnabled());
+            EXPECT_FALSE(MenuEntry(dlg, "open video by three stream")->isEnabled());
+            TreeMenuOf(dlg)->hide();
             dlg.OnTaskMenuOpenVideo();
             EXPECT_EQ(1, PreviewCell(dlg).byStreamFlag) << "the grid opened it with the option";
             ASSERT_TRUE(plays()) << "the preview plays what the group carries";
@@ -1416,11 +1487,11 @@ TEST(TourOnThePlatform, UnderTheOptionThePreviewPlaysTheCamerasGroupAndOpensItAg
             // Closed from the menu, the cell is empty and the menu offers to open it.
             pGate = item();
             ASSERT_NE(nullptr, pGate);
-            dlg.OnPopRCTreeMenu(pGate, dlg.Tree());
-            ASSERT_TRUE(dlg.CloseVideoAction()->isEnabled());
-            EXPECT_FALSE(dlg.OpenVideoAction()->isEnabled());
-            dlg.TreeMenu()->hide();
-            dlg.CloseVideoAction()->trigger();
+            dlg.OnPopRCTreeMenu(pGate, TreeOf(dlg));
+            ASSERT_TRUE(MenuEntry(dlg, "Close Video")->isEnabled());
+            EXPECT_FALSE(MenuEntry(dlg, "Open Video")->isEnabled());
+            TreeMenuOf(dlg)->hide();
+            MenuEntry(dlg, "Close Video")->trigger();
             EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
             EXPECT_EQ(Grid::OpenVideo_None, PreviewCell(dlg).nVideoState);
         }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,10 +21,12 @@
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QWndSchemeDlg.h"
 #include "gui/support/InAppDrop.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -102,8 +107,8 @@ public:
 TEST(TaskTable, DropsReportTheirTwoNumbersAndTheRowUnderThePointer)
 {
     DropTable table;
-    table.setColumnCount(3);
-    table.setRowCount(2);
+    QStandardItemModel model(2, 3);
+    table.setModel(&model);
     table.resize(300, 300);
     table.show();
     const QPoint onRow1 = table.visualRect(table.model()->index(1, 0)).center();
@@ -141,8 +146,8 @@ TEST(TaskTable, DropsReportTheirTwoNumbersAndTheRowUnderThePointer)
 TEST(TaskTable, DragEnterTakesOnlyTreeDragsFromElsewhereAndRightPressesTellTheRow)
 {
     QTabelViewAcceptVideoDrop table;
-    table.setColumnCount(8);
-    table.setRowCount(3);
+    QStandardItemModel model(3, 8);
+    table.setModel(&model);
     table.resize(400, 300);
     table.show();
     QMimeData tree;
@@ -216,6 +221,102 @@ TEST(TaskTableCells, TheOperateCellCentresItsButtonsAndNamesItsRow)
     menu.BuildMenu();
     ASSERT_EQ(1, menu.actions().size());
     EXPECT_EQ(1, menu.actions()[0]->data().toInt());
+}
+
+TEST(TaskBatchPanels, TheStayPanelTakesTenSecondsToTwelveHoursInDigitsOnly)
+{
+    QWidget editor;
+    auto pServices = guitest::TestPageServices::Make();
+    AttachPageServices(&editor, pServices);
+    QMultiDealWith panel(&editor);
+    EXPECT_EQ("QMultiDealWith", panel.objectName());
+    EXPECT_EQ(QSize(200, 80), panel.size());
+    auto* pField = panel.findChild<QLineEdit*>("m_stayTimeEdit");
+    ASSERT_NE(nullptr, pField);
+    EXPECT_EQ("15", pField->text());
+    const char* const kRange = "Be true that the stay time is not in 10s-12h";
+    const char* const kDigits = "Be true that the stay time is Digital";
+    const struct {
+        const char* text;
+        const char* told;  // null: taken
+    } stays[] = {{"10", nullptr},   {"43200", nullptr},     {"015", nullptr}, {"9", kRange},
+                 {"43201", kRange}, {"", kRange},           {"1a", kDigits},  {" 15", kDigits},
+                 {"-5", kDigits},   {"99999999999", kRange}};
+    editor.show();
+    panel.show();
+    for (const auto& c : stays) {
+        QSignalSpy finished(&panel, &QMultiDealWith::SetFinished);
+        const int nAsked = pServices->Questions().size();
+        pField->setText(c.text);
+        panel.OkButton()->click();
+        EXPECT_EQ(c.told ? 0 : 1, finished.count()) << c.text;
+        EXPECT_EQ(c.told ? nAsked + 1 : nAsked, pServices->Questions().size()) << c.text;
+        if (c.told) {
+            EXPECT_EQ(QString::fromUtf8(c.told), pServices->Questions().back().strText) << c.text;
+            EXPECT_EQ(c.text, pField->text()) << "the text stays for a correction";
+        }
+        EXPECT_TRUE(panel.isVisible()) << "the editor hides it once it took the value";
+    }
+    panel.CancelButton()->click();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ("15", panel.GetStayTimeText()) << "cancel puts the first value back";
+    for (QPushButton* pButton : {panel.OkButton(), panel.CancelButton()}) {
+        EXPECT_GE(pButton->width(), 40);
+        EXPECT_EQ(19, pButton->height());
+    }
+}
+
+TEST(TaskBatchPanels, TheStreamPanelOffersTheThreeStreamsAndTheMoveDialogTheOtherWindows)
+{
+    QWidget editor;
+    QMultiSetStreamTypeDlg streams(&editor);
+    auto* pCombo = streams.findChild<QComboBox*>("comboBox");
+    ASSERT_NE(nullptr, pCombo);
+    QStringList items;
+    for (int i = 0; i < pCombo->count(); ++i)
+        items << pCombo->itemText(i) + "=" + pCombo->itemData(i).toString();
+    EXPECT_EQ((QStringList{"main stream=1", "assist stream=2", "third stream=3"}), items);
+    ASSERT_NE(nullptr, streams.findChild<QWidget*>("widgetStreamTpye"));
+    pCombo->setCurrentIndex(2);
+    EXPECT_EQ(3, streams.GetStreamType());
+    EXPECT_EQ("third stream", streams.GetStreamTypeText());
+    QSignalSpy finished(&streams, &QMultiSetStreamTypeDlg::SetSteamTypeFinished);
+    streams.OkButton()->click();
+    EXPECT_EQ(1, finished.count());
+    streams.CancelButton()->click();
+    EXPECT_EQ(0, streams.GetStreamTypeIndex()) << "the next opening shows the main stream";
+
+    QMultiDelete remove(&editor);
+    QSignalSpy all(&remove, &QMultiDelete::SetDeleteAllFinished);
+    remove.OkButton()->click();
+    EXPECT_EQ(1, all.count());
+    EXPECT_EQ("Delete all", remove.findChild<QLabel*>("label")->text());
+
+    QMoveItemToOtherWnd move(&editor);
+    auto* pWindows = move.findChild<QComboBox*>("CmbChooseWnd");
+    ASSERT_NE(nullptr, pWindows);
+    const auto offered = [&] {
+        QStringList out;
+        for (int i = 0; i < pWindows->count(); ++i)
+            out << pWindows->itemText(i);
+        return out;
+    };
+    move.OnSetComboNum(4, 2);
+    EXPECT_EQ((QStringList{"1", "3", "4"}), offered());
+    move.OnSetComboNum(1, 1);
+    EXPECT_TRUE(offered().isEmpty());
+    move.OnSetComboNum(0, 1);
+    EXPECT_TRUE(offered().isEmpty());
+    QSignalSpy chosen(&move, &QMoveItemToOtherWnd::sgnSendChangeWnd);
+    move.show();
+    move.OnOkBtn();
+    EXPECT_EQ(0, chosen.count()) << "with nothing offered OK only closes";
+    EXPECT_FALSE(move.isVisible());
+    move.OnSetComboNum(3, 1);
+    pWindows->setCurrentIndex(1);
+    move.OnOkBtn();
+    ASSERT_EQ(1, chosen.count());
+    EXPECT_EQ(3, chosen[0][0].toInt());
 }
 
 TEST(TaskChannels, TheFilterDropsChannelsTheOrganisationLacksAndKeepsEveryWindow)

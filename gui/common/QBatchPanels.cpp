@@ -1,0 +1,179 @@
+#include "gui/common/QBatchPanels.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "client/components/StayParser.h"
+#include "gui/common/IPageServices.h"
+#include "gui/common/QCommon.h"
+
+namespace GXM {
+
+namespace {
+const char kFirstStay[] = "15";
+
+QPushButton* PanelButton(QWidget* pParent, const char* pszName, const QString& strText)
+{
+    auto* pButton = new QPushButton(strText, pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    // 40 x 19 at least; wider where the language's word needs it.
+    pButton->setFixedHeight(19);
+    pButton->setMinimumWidth(std::max(40, pButton->sizeHint().width()));
+    return pButton;
+}
+}  // namespace
+
+QBatchPanel::QBatchPanel(QWidget* pParent, const BatchPanelLook& look) : QWidget(pParent)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(look.strObjectName);
+    if (look.bFixedSize)
+        setFixedSize(look.size);
+    else
+        resize(look.size);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(6, 6, 6, 6);
+    pMain->setSpacing(4);
+    m_pContent = new QVBoxLayout;
+    m_pContent->setContentsMargins(0, 0, 0, 0);
+    if (look.strContentName.isEmpty()) {
+        pMain->addLayout(m_pContent);
+    } else {
+        auto* pGround = new QWidget(this);
+        pGround->setObjectName(look.strContentName);
+        pGround->setLayout(m_pContent);
+        pMain->addWidget(pGround, 1);
+    }
+    auto* pRow = new QHBoxLayout;
+    m_pOk = PanelButton(this, "m_btnMultiDealOk", look.strOk);
+    auto* pHolder = new QWidget(this);
+    auto* pHolderLayout = new QHBoxLayout(pHolder);
+    pHolderLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCancel = PanelButton(pHolder, "m_btnMultiDealCancel", look.strCancel);
+    pHolderLayout->addWidget(m_pCancel);
+    pRow->addStretch();
+    pRow->addWidget(m_pOk);
+    pRow->addWidget(pHolder);
+    pMain->addLayout(pRow);
+    connect(m_pOk, &QPushButton::clicked, this, &QBatchPanel::OnBtnClickedOk);
+    connect(m_pCancel, &QPushButton::clicked, this, &QBatchPanel::OnBtnClickedCancel);
+    // The skin draws the panel on a see-through ground; without it the panel keeps the window colour.
+    if (LoadModuleStyleSheet(this, look.strSkinFolder, look.strObjectName))
+        setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setAutoFillBackground(true);
+    hide();
+}
+
+void QBatchPanel::OnBtnClickedCancel()
+{
+    hide();
+}
+
+QBatchStayPanel::QBatchStayPanel(QWidget* pParent, const BatchPanelLook& look, Rules rules)
+    : QBatchPanel(pParent, look), m_rules(std::move(rules))
+{
+    auto* pRow = new QHBoxLayout;
+    m_pStay = new QLineEdit(QLatin1String(kFirstStay), this);
+    m_pStay->setObjectName(QStringLiteral("m_stayTimeEdit"));
+    auto* pUnit = new QLabel(m_rules.strUnit, this);
+    pUnit->setObjectName(QStringLiteral("label"));
+    pRow->addWidget(m_pStay, 1);
+    pRow->addWidget(pUnit);
+    Content()->addLayout(pRow);
+}
+
+QString QBatchStayPanel::GetStayTimeText() const
+{
+    return m_pStay->text();
+}
+
+void QBatchStayPanel::ResetStayTime()
+{
+    m_pStay->setText(QLatin1String(kFirstStay));
+}
+
+void QBatchStayPanel::OnBtnClickedOk()
+{
+    switch (ParseStay(m_pStay->text().toStdString(), m_rules.nMin, m_rules.nMax)) {
+        case StayFault::None:
+            emit SetFinished();
+            return;
+        case StayFault::NotDigits:
+            PageServicesOf(this).Tell(this, m_rules.strNotDigits);
+            return;
+        case StayFault::TooShort:
+        case StayFault::TooLong:
+            PageServicesOf(this).Tell(this, m_rules.strOutOfRange);
+            return;
+    }
+}
+
+void QBatchStayPanel::OnBtnClickedCancel()
+{
+    ResetStayTime();
+    hide();
+}
+
+QBatchStreamPanel::QBatchStreamPanel(QWidget* pParent, const BatchPanelLook& look,
+                                     const std::vector<std::pair<QString, int>>& streams)
+    : QBatchPanel(pParent, look)
+{
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setObjectName(QStringLiteral("comboBox"));
+    for (const auto& stream : streams)
+        m_pCombo->addItem(QIcon(), stream.first, stream.second);
+    Content()->addWidget(m_pCombo);
+}
+
+int QBatchStreamPanel::GetStreamTypeIndex() const
+{
+    return m_pCombo->currentIndex();
+}
+
+QString QBatchStreamPanel::GetStreamTypeText() const
+{
+    return m_pCombo->currentText();
+}
+
+int QBatchStreamPanel::GetStreamType() const
+{
+    return m_pCombo->currentData().toInt();
+}
+
+void QBatchStreamPanel::ResetStreamType()
+{
+    m_pCombo->setCurrentIndex(0);
+}
+
+void QBatchStreamPanel::OnBtnClickedOk()
+{
+    emit SetSteamTypeFinished();
+}
+
+void QBatchStreamPanel::OnBtnClickedCancel()
+{
+    ResetStreamType();
+    hide();
+}
+
+QBatchDeletePanel::QBatchDeletePanel(QWidget* pParent, const BatchPanelLook& look, const QString& strText)
+    : QBatchPanel(pParent, look)
+{
+    auto* pLabel = new QLabel(strText, this);
+    pLabel->setObjectName(QStringLiteral("label"));
+    Content()->addWidget(pLabel);
+}
+
+void QBatchDeletePanel::OnBtnClickedOk()
+{
+    emit SetDeleteAllFinished();
+}
+
+}  // namespace GXM

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace GXM {
+
+// The small panels an editor shows over its table to set one value for all its
+// rows at once. Each is a frameless child of the editor: its own content above
+// "Sure" and, in a child widget, "Cancel"; it checks only what it takes in and
+// tells its completion by a signal, and the editor reads the value back.
+// A module makes them through its own classes, which give the texts (in their
+// translation context), the object name, the skin folder and the size.
+struct BatchPanelLook {
+    QString strObjectName;
+    // The skin folder under skin/theme/ whose <object name>.qss the panel takes.
+    QString strSkinFolder;
+    QSize size;
+    bool bFixedSize = true;
+    // The object name of the widget the content sits on; none when empty.
+    QString strContentName;
+    QString strOk;
+    QString strCancel;
+};
+
+class QBatchPanel : public QWidget {
+    Q_OBJECT
+public:
+    QPushButton* OkButton() const { return m_pOk; }
+    QPushButton* CancelButton() const { return m_pCancel; }
+
+public slots:
+    virtual void OnBtnClickedOk() = 0;
+    virtual void OnBtnClickedCancel();
+
+protected:
+    QBatchPanel(QWidget* pParent, const BatchPanelLook& look);
+    QVBoxLayout* Content() const { return m_pContent; }
+
+private:
+    QVBoxLayout* m_pContent = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pCancel = nullptr;
+};
+
+// One stay time in seconds within the editor's limits.
+class QBatchStayPanel : public QBatchPanel {
+    Q_OBJECT
+public:
+    struct Rules {
+        int nMin = 10;
+        int nMax = 43200;
+        QString strUnit;
+        // Told for a text that is not all digits, and for a value out of range.
+        QString strNotDigits;
+        QString strOutOfRange;
+    };
+
+    QString GetStayTimeText() const;
+    // Back to the first value, "15".
+    void ResetStayTime();
+    // Sends SetFinished for a value it takes; otherwise tells why and keeps the text.
+    void OnBtnClickedOk() override;
+    void OnBtnClickedCancel() override;
+
+signals:
+    void SetFinished();
+
+protected:
+    QBatchStayPanel(QWidget* pParent, const BatchPanelLook& look, Rules rules);
+
+private:
+    Rules m_rules;
+    QLineEdit* m_pStay = nullptr;
+};
+
+// One stream type, as the editor offers them (text and number).
+class QBatchStreamPanel : public QBatchPanel {
+    Q_OBJECT
+public:
+    int GetStreamTypeIndex() const;
+    QString GetStreamTypeText() const;
+    // The number of the chosen stream.
+    int GetStreamType() const;
+    // Back to the first item.
+    void ResetStreamType();
+    void OnBtnClickedOk() override;
+    void OnBtnClickedCancel() override;
+
+signals:
+    void SetSteamTypeFinished();
+
+protected:
+    QBatchStreamPanel(QWidget* pParent, const BatchPanelLook& look,
+                      const std::vector<std::pair<QString, int>>& streams);
+
+private:
+    QComboBox* m_pCombo = nullptr;
+};
+
+// "Delete all" to confirm.
+class QBatchDeletePanel : public QBatchPanel {
+    Q_OBJECT
+public:
+    void OnBtnClickedOk() override;
+
+signals:
+    void SetDeleteAllFinished();
+
+protected:
+    QBatchDeletePanel(QWidget* pParent, const BatchPanelLook& look, const QString& strText);
+};
+
+}  // namespace GXM
