@@ -2,7 +2,7 @@
 
 #include "gui/common/QBmpDialog.h"
 
-class QLineEdit;
+class QTextEdit;
 
 namespace GXM {
 
@@ -27,18 +27,24 @@ public:
     QString TaskDescription() const;
     // False when another task than nSkipId has exactly this name, or without the store.
     bool IsTaskNameUnique(const QString& strName, int nSkipId) const;
-    QLineEdit* NameEdit() const { return m_pName; }
-    QLineEdit* DescriptionEdit() const { return m_pDesc; }
+    QTextEdit* NameEdit() const { return m_pName; }
+    QTextEdit* DescriptionEdit() const { return m_pDesc; }
     // Runs the dialog; true when accepted.
     bool Ask();
 
 public slots:
     // Accepts when the name and the description pass; otherwise tells why and stays.
     void OnBtnClickedOk();
+    // The name stays on one line: a line feed typed or pasted becomes a blank.
+    void OnNameTextEditChanged();
+
+protected:
+    // A press on the dialog does not drag it.
+    void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
-    QLineEdit* m_pName = nullptr;
-    QLineEdit* m_pDesc = nullptr;
+    QTextEdit* m_pName = nullptr;
+    QTextEdit* m_pDesc = nullptr;
 };
 
 }  // namespace GXM

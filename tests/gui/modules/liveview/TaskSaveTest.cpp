@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -88,7 +90,11 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
         EXPECT_TRUE(pDlg->isWindow()) << "a child of the grid would not be modal";
         pDlg->NameEdit()->setText("front");
         pDlg->DescriptionEdit()->setText("the front gate");
+        // Return in the name keeps it on one line and does not save; Save does.
         QTest::keyClick(pDlg->NameEdit(), Qt::Key_Return);
+        EXPECT_TRUE(pDlg->isVisible());
+        EXPECT_FALSE(pDlg->NameEdit()->toPlainText().contains('\n'));
+        pDlg->findChild<QPushButton*>("m_btnSave")->click();
     });
     operatorHand.start();
     // A cell opened by preview: nothing is saved.
@@ -179,6 +185,29 @@ TEST(LiveGridTask, TheSaveDialogTakesOnlyANewNameOfTwentyAndADescriptionOfEighty
     dlg.DescriptionEdit()->setText("a\nb");
     EXPECT_EQ(kTwenty, dlg.TaskName());
     EXPECT_EQ("a b", dlg.TaskDescription());
+    // A press on its background does not drag the dialog; the close button leaves it.
+    dlg.setResult(0);
+    dlg.show();
+    const QPoint before = dlg.pos();
+    const QPoint inside(150, 200);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, dlg.mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &press);
+    const QPoint away(250, 230);
+    QMouseEvent move(QEvent::MouseMove, away, dlg.mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &move);
+    EXPECT_EQ(before, dlg.pos());
+    auto* pClose = dlg.findChild<QPushButton*>("m_btnClose");
+    ASSERT_NE(nullptr, pClose);
+    EXPECT_EQ(QRect(292, 6, 20, 20), pClose->geometry());
+    pClose->click();
+    EXPECT_EQ(QDialog::Rejected, dlg.result());
+    EXPECT_FALSE(dlg.isVisible());
+    // Two lines pasted into the name stay one.
+    dlg.NameEdit()->clear();
+    dlg.NameEdit()->insertPlainText("north\ngate");
+    EXPECT_EQ("north gate", dlg.NameEdit()->toPlainText());
     // Without the task store no name is new.
     GXM::QSaveTaskCtrl alone;
     GXM::AttachPageServices(&alone, pServices);
