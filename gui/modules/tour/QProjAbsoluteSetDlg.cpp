@@ -18,6 +18,7 @@
 #include "client/components/SchemeRecords.h"
 #include "client/components/TaskRecords.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QAbsoluteTimeCtrl.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
@@ -39,10 +40,12 @@ QPushButton* PageButton(QWidget* pParent, const char* pszName, const QString& st
 QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QProjAbsoluteSetDlg"));
-    setWindowTitle(tr("Project by time of day"));
-    // The skin's panel under the page's light texts.
+    setWindowTitle(tr("QProjAbsoluteSetDlg"));
+    // The skin's panel under the page's light texts, unless the module's sheet is there.
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QSkinPalette::Fill(QStringLiteral("#QProjAbsoluteSetDlg { background-color: @panel; }")));
+    if (!LoadModuleStyleSheet(this, QStringLiteral("QTaskCtrl"), objectName()))
+        setStyleSheet(
+            QSkinPalette::Fill(QStringLiteral("#QProjAbsoluteSetDlg { background-color: @panel; }")));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(6);
 

@@ -26,49 +26,75 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     : QWidget(pParent), m_pTask(pTask)
 {
     setObjectName(QStringLiteral("QProjRelativeSetDlg"));
-    setWindowTitle(tr("Project by spin time"));
+    setWindowTitle(tr("QProjRelativeSetDlg"));
     resize(640, 520);
     auto* pLayout = new QVBoxLayout(this);
-    auto* pHead = new QHBoxLayout;
-    pHead->addWidget(new QLabel(tr("proj name"), this));
+    auto* pHeadRow = new QWidget(this);
+    pHeadRow->setObjectName(QStringLiteral("wgtHead"));
+    pHeadRow->setMinimumHeight(32);
+    auto* pHead = new QHBoxLayout(pHeadRow);
+    pHead->setContentsMargins(0, 0, 0, 0);
+    // Their look is the skin's.
+    for (const char* pszName : {"m_labelType", "labIcon"}) {
+        auto* pMark = new QLabel(this);
+        pMark->setObjectName(QLatin1String(pszName));
+        pHead->addWidget(pMark);
+    }
+    auto* pNameCaption = new QLabel(tr("proj name"), this);
+    pNameCaption->setObjectName(QStringLiteral("label_3"));
+    pHead->addWidget(pNameCaption);
     m_pName = new QLineEdit(this);
     m_pName->setObjectName(QStringLiteral("m_lineEditProjName"));
     m_pName->setMinimumWidth(129);
     pHead->addWidget(m_pName);
     pHead->addStretch(1);
+    auto* pTaskMark = new QLabel(this);
+    pTaskMark->setObjectName(QStringLiteral("m_labelIcon"));
+    pHead->addWidget(pTaskMark);
     m_pTaskList = new QComboBox(this);
     m_pTaskList->setObjectName(QStringLiteral("m_comboBoxTaskList"));
     m_pTaskList->setMinimumWidth(120);
     pHead->addWidget(m_pTaskList);
-    pHead->addWidget(new QLabel(tr("Spin Time(min)"), this));
+    auto* pSpinCaption = new QLabel(tr("Spin Time(min)"), this);
+    pSpinCaption->setObjectName(QStringLiteral("label"));
+    pHead->addWidget(pSpinCaption);
     m_pSpin = new QLineEdit(QStringLiteral("10"), this);
     m_pSpin->setObjectName(QStringLiteral("m_lineEditSpinTime"));
     m_pSpin->setValidator(new QIntValidator(1, kMaxSpin, m_pSpin));
     m_pSpin->setMaximumWidth(48);
     pHead->addWidget(m_pSpin);
-    pHead->addWidget(new QLabel(QStringLiteral("%1-%2").arg(1).arg(kMaxSpin), this));
+    auto* pRange = new QLabel(QStringLiteral("%1-%2").arg(1).arg(kMaxSpin), this);
+    pRange->setObjectName(QStringLiteral("m_labelTimeRange"));
+    pHead->addWidget(pRange);
     m_pAdd = new QPushButton(tr("Add"), this);
     m_pAdd->setObjectName(QStringLiteral("m_btnAdd"));
     pHead->addWidget(m_pAdd);
-    pLayout->addLayout(pHead);
-    m_pContainer = new QThumbContainer(this, 2);
+    pLayout->addWidget(pHeadRow);
+    auto* pContainerRow = new QWidget(this);
+    pContainerRow->setObjectName(QStringLiteral("wgtContainer"));
+    auto* pContainerLayout = new QHBoxLayout(pContainerRow);
+    m_pContainer = new QThumbContainer(pContainerRow, 2);
     m_pContainer->SetItemEditable(false);
-    pLayout->addWidget(m_pContainer, 1);
+    pContainerLayout->addWidget(m_pContainer);
+    pLayout->addWidget(pContainerRow, 1);
     m_pError = new QLabel(this);
     m_pError->setObjectName(QStringLiteral("ProjectError"));
     m_pError->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pError);
-    auto* pButtons = new QHBoxLayout;
+    auto* pButtonRow = new QWidget(this);
+    pButtonRow->setObjectName(QStringLiteral("wgtBtn_2"));
+    auto* pButtons = new QHBoxLayout(pButtonRow);
+    pButtons->setContentsMargins(0, 0, 0, 0);
     pButtons->addStretch(1);
     m_btnOK = new QPushButton(tr("Save"), this);
-    m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
+    m_btnOK->setObjectName(QStringLiteral("m_btnSave"));
     m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     for (QPushButton* pButton : {m_btnOK, m_btnCancel}) {
         pButtons->addWidget(pButton);
         connect(pButton, &QPushButton::clicked, this, &QProjRelativeSetDlg::OnBtnClicked);
     }
-    pLayout->addLayout(pButtons);
+    pLayout->addWidget(pButtonRow);
     connect(m_pAdd, &QPushButton::clicked, this,
             [this] { AddTask(m_pTaskList->currentText(), m_pSpin->text().toInt()); });
     connect(m_pTaskList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int n) {
@@ -76,6 +102,7 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
             m_pTaskList->setToolTip(m_pTaskList->currentText());
     });
     ReloadTasks();
+    LoadModuleStyleSheet(this, QStringLiteral("QTaskCtrl"), objectName());
 }
 
 void QProjRelativeSetDlg::ReloadTasks()
@@ -92,7 +119,6 @@ int QProjRelativeSetDlg::NewProject()
 {
     if (!m_pTask)
         return -1;
-    m_bEdit = false;
     m_entries.clear();
     m_pContainer->ClearItems(true);
     m_pName->clear();
@@ -103,6 +129,7 @@ int QProjRelativeSetDlg::NewProject()
         Refuse(QObject::tr("no task in this Pro,please add task first."));
         return -1;
     }
+    m_mode = Mode::New;
     return 0;
 }
 
@@ -120,7 +147,7 @@ int QProjRelativeSetDlg::LoadProject(const QString& strName)
     }
     if (NewProject() != 0)
         return -1;
-    m_bEdit = true;
+    m_mode = Mode::Edit;
     m_pName->setText(strName);
     m_pName->setReadOnly(true);
     for (const SchemeProjectTask& item : items) {
@@ -258,7 +285,7 @@ QString QProjRelativeSetDlg::CheckName(const QString& strName) const
         return tr("Be sure that the projName is not include \\%\"&<>'");
     if (strTrimmed.toUtf8().size() > kMaxNameBytes)
         return tr("Be sure that the length of projName is not more than 20");
-    if (!m_bEdit && m_pTask) {
+    if (m_mode == Mode::New && m_pTask) {
         std::vector<std::string> projects;
         m_pTask->GetProjList(&projects);
         for (const std::string& p : projects)
@@ -271,18 +298,21 @@ QString QProjRelativeSetDlg::CheckName(const QString& strName) const
 int QProjRelativeSetDlg::Save()
 {
     QString strError = CheckName(m_pName->text());
-    if (strError.isEmpty() && CardCount() <= 0)
+    // Only a page opened for a project has its type, by spin time, that needs a task.
+    if (strError.isEmpty() && m_mode != Mode::None && CardCount() <= 0)
         strError = tr("this proj has no task,please addin task item first.");
-    if (strError.isEmpty() && !m_pTask)
-        strError = tr("Tours are not available.");
     if (!strError.isEmpty()) {
         Refuse(strError);
         return -1;
     }
+    // Without the component, or never opened for a project, there is nothing to store it in.
+    if (!m_pTask || m_mode == Mode::None)
+        return 0;
     std::list<SchemeProjectTask> items = Items();
-    const QByteArray name = m_pName->text().trimmed().toUtf8();
-    const int r = m_bEdit ? m_pTask->ModifyProject(name.constData(), &items)
-                          : m_pTask->AddProject(name.constData(), &items, 1);
+    // The name as typed: the checks refuse one that is blank or holds what the store cannot keep.
+    const QByteArray name = m_pName->text().toUtf8();
+    const int r = m_mode == Mode::Edit ? m_pTask->ModifyProject(name.constData(), &items)
+                                       : m_pTask->AddProject(name.constData(), &items, 1);
     if (r != 0) {
         Refuse(tr("The project was not saved (error %1).").arg(r));
         return r;

@@ -76,7 +76,8 @@ private:
     ITaskComponent* m_pTask = nullptr;
     QPushButton* m_btnOK = nullptr;
     QPushButton* m_btnCancel = nullptr;
-    bool m_bEdit = false;
+    // None until NewProject or LoadProject opened the page for a project.
+    enum class Mode { None, New, Edit } m_mode = Mode::None;
     std::map<int, std::string> m_tasks;
     std::map<QWidget*, Entry> m_entries;
     QLineEdit* m_pName = nullptr;

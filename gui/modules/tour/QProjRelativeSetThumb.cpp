@@ -16,6 +16,7 @@
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
+#include "gui/modules/tour/QThumbCtrl.h"
 
 namespace GXM {
 
@@ -44,10 +45,12 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* pParent, int nMode, int nW
     m_pSpin->setMaximumWidth(48);
     m_pSpin->setToolTip(tr("Double-click to change, Enter to keep"));
     m_pSpin->installEventFilter(this);
-    m_pDelete = new QPushButton(QString::fromUtf8("\u2715"), this);
+    m_pPicture->installEventFilter(this);
+    m_pDelete = new QPushButton(this);
     m_pDelete->setObjectName(QStringLiteral("m_btnDelete"));
     m_pDelete->setFixedSize(24, 24);
     m_pDelete->setToolTip(QObject::tr("Delete"));
+    ApplyTourIcon(m_pDelete, "delete", 16);
     pRow->addWidget(pCaption);
     pRow->addWidget(m_pSpin);
     pRow->addStretch(1);
@@ -62,6 +65,22 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* pParent, int nMode, int nW
     connect(m_pSpin, &QLineEdit::editingFinished, this, &QProjRelativeSetThumb::OnEditFinish);
     connect(m_pDelete, &QPushButton::clicked, this,
             [this] { emit sgnThumbEvent(this, RelativeSetThumb_Delete, QString()); });
+    setMouseTracking(true);
+    LoadModuleStyleSheet(this, QStringLiteral("QTaskCtrl"), objectName());
+}
+
+void QProjRelativeSetThumb::mousePressEvent(QMouseEvent* pEvent)
+{
+    OnCardPressed(pEvent->globalPos());
+    QWidget::mousePressEvent(pEvent);
+}
+
+void QProjRelativeSetThumb::OnCardPressed(const QPoint& globalPos)
+{
+    // A press anywhere but in the field ends its edit; typing not confirmed with Enter is dropped.
+    const QRect field(m_pSpin->mapToGlobal(QPoint(0, 0)), m_pSpin->size());
+    if (!field.contains(globalPos))
+        OnEditFinish();
 }
 
 void QProjRelativeSetThumb::SetTaskInfo(const QString& strName, int nMinutes)
@@ -102,6 +121,12 @@ void QProjRelativeSetThumb::SetSplitPicture(const TaskWndScheme& scheme, int nWi
 
 bool QProjRelativeSetThumb::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (pEvent->type() == QEvent::MouseButtonPress && m_nMode == ModeItem &&
+        (pObject == m_pSpin || pObject == m_pPicture)) {
+        OnCardPressed(static_cast<QMouseEvent*>(pEvent)->globalPos());
+        // The picture still takes its press, where a drag of the card starts from.
+        return pObject == m_pSpin;
+    }
     if (pObject == m_pSpin && m_nMode == ModeItem) {
         if (pEvent->type() == QEvent::MouseButtonDblClick && m_pSpin->isReadOnly()) {
             m_pSpin->setReadOnly(false);

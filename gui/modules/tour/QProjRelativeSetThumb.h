@@ -41,9 +41,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
     void OnEditFinish();
+    void OnCardPressed(const QPoint& globalPos);
 
     int m_nMode;
     QZRLabel* m_pName = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/modules/tour/QTaskCtrl.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/listeners/QTaskListener.h"
+#include "gui/modules/tour/QProjAbsoluteSetDlg.h"
+#include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
@@ -124,11 +127,14 @@ QTaskCtrl::~QTaskCtrl()
     ClearTaskRecords();
 }
 
-int QTaskCtrl::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views, IPtzComponent* pPtz)
+int QTaskCtrl::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent*, IRenderComponent*,
+                    RWSdk::IRWSDKEntity*, IDeviceInfoComponent* pDevInfo,
+                    const std::vector<ITaskListener*>& views)
 {
-    if (!pTask)
+    if (!pTask || !pPtz || !pDevInfo)
         return -1;
     m_pPtz = pPtz;
+    m_pDevInfo = pDevInfo;
     m_views = views;
     m_pTask = pTask;
     // Notices come from the component's worker as well as the caller: the cards change on this thread.
@@ -138,14 +144,36 @@ int QTaskCtrl::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& vi
             m_pNotices, QOverload<int, int, void*, QString>::of(&QTaskListener::sgnOnTaskNotify), this,
             [this](int nId, int nCode, void*, QString strName) { OnTaskNotifyMessage(nId, nCode, strName); },
             Qt::QueuedConnection);
-        connect(
-            m_pNotices, QOverload<QString, int, void*>::of(&QTaskListener::sgnOnProjNotify), this,
-            [this](QString strName, int nCode, void*) { OnProjNotifyMessage(strName, nCode); },
-            Qt::QueuedConnection);
+        // Queued from the component's worker, at once when an edit on this thread adds a project.
+        connect(m_pNotices, QOverload<QString, int, void*>::of(&QTaskListener::sgnOnProjNotify), this,
+                [this](QString strName, int nCode, void*) { OnProjNotifyMessage(strName, nCode); });
     }
     m_pTask->SetListener(m_pNotices);
+    if (m_pRelative)
+        m_pRelative->SetTaskComponent(pTask);
+    if (m_pAbsolute)
+        m_pAbsolute->SetTaskComponent(pTask);
     Reload();
     return 0;
+}
+
+void QTaskCtrl::SetProjRelativeDlg(QProjRelativeSetDlg* pDlg)
+{
+    if (pDlg)
+        m_pRelative = pDlg;
+}
+
+void QTaskCtrl::SetProjAbsoluteDlg(QProjAbsoluteSetDlg* pDlg)
+{
+    if (pDlg)
+        m_pAbsolute = pDlg;
+}
+
+QComboBox* QTaskCtrl::CreateTaskViewComboBox(QStringList& strings)
+{
+    auto* pBox = new QComboBox;
+    pBox->addItems(strings);
+    return pBox;
 }
 
 void QTaskCtrl::Release()
@@ -482,12 +510,8 @@ void QTaskCtrl::OnHandleProjThumbEvent(QWidget* pCardWidget, int nEvent, QString
     auto* pCard = qobject_cast<QThumbProjCtrl*>(pCardWidget);
     if (!pCard || nEvent < 0 || nEvent > 8 || m_pThumbProjContainer->IndexOfItem(pCard) < 0 || !m_pTask)
         return;
-    if (nEvent == ThumbProj_AddAbsolute) {
-        emit sgnNewProject();
-        return;
-    }
-    if (nEvent == ThumbProj_AddRelative) {
-        emit sgnNewSpinProject();
+    if (nEvent == ThumbProj_AddAbsolute || nEvent == ThumbProj_AddRelative) {
+        NewProj(nEvent == ThumbProj_AddAbsolute ? 1 : 2);
         return;
     }
     if (m_pThumbProjContainer->IndexOfItem(pCard) < 1)
@@ -592,6 +616,7 @@ int QTaskCtrl::StartTask(int nTaskId)
         return -1;
     }
     const int r = m_pTask->StartTask(nTaskId, pView, "");
+    // A refused start is said: no notice would come to turn the card's switch back.
     if (r != 0)
         ShowNotify(tr("The task did not start (error %1).").arg(r));
     return r;
@@ -620,6 +645,7 @@ int QTaskCtrl::DeleteTask(int nTaskId)
     if (!Ask(tr("If delete the task?")))
         return -1;
     const int r = m_pTask->DeleteTask(nTaskId);
+    // Said, so that the card staying does not look like the click was lost.
     if (r != 0) {
         ShowNotify(tr("The task was not deleted (error %1).").arg(r));
         return r;
@@ -671,6 +697,7 @@ int QTaskCtrl::StartProject(const QString& strName)
         return -1;
     }
     const int r = m_pTask->StartProj(strName.toStdString(), pView);
+    // As for a task: the card would otherwise wait for a notice that does not come.
     if (r != 0) {
         ShowNotify(tr("The project did not start (error %1).").arg(r));
         return r;
@@ -704,8 +731,44 @@ int QTaskCtrl::EditProject(const QString& strName)
         Tell(tr("the project is executing!"));
         return -1;
     }
-    emit sgnEditProject(strName);
-    return 0;
+    // The card's kind picks the editor.
+    QThumbProjCtrl* pCard = ProjCard(strName);
+    const int nType = pCard ? pCard->GetProjType() : -1;
+    if (nType == 0 && m_pAbsolute) {
+        m_pAbsolute->ClearDlg();
+        m_pAbsolute->RefreshTaskList();
+        if (m_pAbsolute->LoadProject(strName) != 0)
+            return -1;
+        emit sgnChangeProjWnd(0);
+        return 0;
+    }
+    if (nType == 1 && m_pRelative) {
+        if (m_pRelative->LoadProject(strName) != 0)
+            return -1;
+        emit sgnChangeProjWnd(1);
+        return 0;
+    }
+    return -1;
+}
+
+int QTaskCtrl::NewProj(int nType)
+{
+    if (!m_pTask)
+        return -1;
+    int r = -1;
+    if (nType == 1 && m_pAbsolute) {
+        m_pAbsolute->ClearDlg();
+        m_pAbsolute->RefreshTaskList();
+        r = m_pAbsolute->NewProject();
+    } else if (nType == 2 && m_pRelative) {
+        r = m_pRelative->NewProject();
+    } else {
+        return -1;
+    }
+    // A refusal the editor has told: the lists stay in front.
+    if (r >= 0)
+        emit sgnChangeProjWnd(nType - 1);
+    return r;
 }
 
 int QTaskCtrl::DeleteProject(const QString& strName)

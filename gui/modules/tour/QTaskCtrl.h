@@ -8,15 +8,24 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QPushButton;
 class QTabWidget;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
 
 namespace GXM {
 
 class IDeviceInfoComponent;
 class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class ITaskComponent;
 class ITaskListener;
+class QProjAbsoluteSetDlg;
+class QProjRelativeSetDlg;
 class QTaskListener;
 class QThumbContainer;
 class QThumbCtrl;
@@ -33,13 +42,18 @@ public:
     explicit QTaskCtrl(QWidget* pParent = nullptr);
     ~QTaskCtrl() override;
 
-    // The PTZ component, when given, is asked for the presets of the tasks' channels.
-    int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views, IPtzComponent* pPtz = nullptr);
+    // The components and the live views tasks run on; -1, keeping nothing, without the task,
+    // the PTZ or the device information component (the stream, the render and the entity are
+    // not used). The PTZ component is asked for the presets of the tasks' channels.
+    int Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
+             IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo,
+             const std::vector<ITaskListener*>& views);
+    // The project editors the view prepares before the module shows them; null is ignored.
+    void SetProjRelativeDlg(QProjRelativeSetDlg* pDlg);
+    void SetProjAbsoluteDlg(QProjAbsoluteSetDlg* pDlg);
     void AddTaskListener(ITaskListener* pView) { m_views.push_back(pView); }
     // Which live views carry their module's preference for starts.
     void SetPreferenceTest(std::function<bool(ITaskListener*)> test) { m_preferred = std::move(test); }
-    // Channels the organisation lost leave the cards' tasks.
-    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     void Release();
     void SetCtrlEnabled(bool bEnabled);
     // Builds every card again from the component.
@@ -56,7 +70,9 @@ public:
     // Asks first; refused while the task runs or a project holds it.
     int DeleteTask(int nTaskId);
     int RenameTask(int nTaskId, const QString& strName);
-    // Asks for the project's editor unless it runs; 0, or -1.
+    // Opens a new project's editor: 1 by time of day, 2 by spin time; the editor's result.
+    int NewProj(int nType);
+    // Opens the project's editor of its kind unless it runs; 0, or -1.
     int EditProject(const QString& strName);
     int DeleteProject(const QString& strName);
     void ImportTask();
@@ -75,10 +91,12 @@ public:
 signals:
     // -1 a new task, above 0 a task to edit; -2 the lists to the front.
     void ChangeShowWnd(int nTaskId);
-    void sgnNewProject();
-    void sgnNewSpinProject();
-    // A project to edit; a running one is refused before this.
-    void sgnEditProject(QString strName);
+    // The project editor to show: 0 by time of day, 1 by spin time.
+    void sgnChangeProjWnd(int nEditor);
+
+public slots:
+    // A combo box without parent holding the strings; the caller owns it.
+    QComboBox* CreateTaskViewComboBox(QStringList& strings);
 
 private slots:
     void OnTaskNotifyMessage(int nId, int nCode, QString strName);
@@ -121,6 +139,8 @@ private:
     IDeviceInfoComponent* m_pDevInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     QMap<QThumbCtrl*, TaskInfo*> m_mapTaskRecords;
+    QProjRelativeSetDlg* m_pRelative = nullptr;
+    QProjAbsoluteSetDlg* m_pAbsolute = nullptr;
     QTaskListener* m_pNotices = nullptr;
     QString m_strNotice;
 };

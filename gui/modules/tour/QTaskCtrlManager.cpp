@@ -15,9 +15,7 @@ QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QTaskCtrlManager"));
     m_pView = new QTaskCtrl(this);
     connect(m_pView, &QTaskCtrl::ChangeShowWnd, this, &QTaskCtrlManager::ShowTaskCtrlSetDlg);
-    connect(m_pView, &QTaskCtrl::sgnNewProject, this, &QTaskCtrlManager::NewProject);
-    connect(m_pView, &QTaskCtrl::sgnNewSpinProject, this, &QTaskCtrlManager::NewSpinProject);
-    connect(m_pView, &QTaskCtrl::sgnEditProject, this, &QTaskCtrlManager::EditProject);
+    connect(m_pView, &QTaskCtrl::sgnChangeProjWnd, this, &QTaskCtrlManager::OnShowProjSetDlg);
     m_pView->show();
     m_pEditor = new QTaskSetDlg(nullptr, this);
     connect(m_pEditor, &QTaskSetDlg::sgnChangeShowWnd, this, &QTaskCtrlManager::ShowTaskCtrlDlg);
@@ -25,9 +23,11 @@ QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
     m_pRelative = new QProjRelativeSetDlg(nullptr, this);
     connect(m_pRelative, &QProjRelativeSetDlg::sgnShowTaskCtrl, this, &QTaskCtrlManager::OnProjShowTaskCtrl);
     m_pRelative->hide();
+    m_pView->SetProjRelativeDlg(m_pRelative);
     m_pAbsolute = new QProjAbsoluteSetDlg(nullptr, this);
     connect(m_pAbsolute, &QProjAbsoluteSetDlg::sgnShowTaskCtrl, this, &QTaskCtrlManager::OnProjShowTaskCtrl);
     m_pAbsolute->hide();
+    m_pView->SetProjAbsoluteDlg(m_pAbsolute);
 }
 
 int QTaskCtrlManager::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
@@ -35,16 +35,11 @@ int QTaskCtrlManager::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStre
                            IDeviceInfoComponent* pDevInfo, const std::vector<ITaskListener*>& views,
                            IOprLogHandleComponent* pOperationLog, CTreeMsgTransfer* pTreeTransfer)
 {
-    if (!pTask)
-        return -1;
     m_pTask = pTask;
     m_pPtz = pPtz;
     m_pDevInfo = pDevInfo;
-    m_pRelative->SetTaskComponent(pTask);
-    m_pAbsolute->SetTaskComponent(pTask);
-    m_pView->SetDeviceInfo(pDevInfo);
-    m_pView->Init(pTask, views, pPtz);
-    m_pEditor->SetTaskComponent(pTask);
+    // The pages check what they need; their results are not the module's.
+    m_pView->Init(pTask, pPtz, pStream, pRender, pEntity, pDevInfo, views);
     m_pEditor->Init(pTask, pPtz, pStream, pRender, pEntity, pDevInfo, pOperationLog, pTreeTransfer);
     return 0;
 }
@@ -126,29 +121,6 @@ void QTaskCtrlManager::OnProjShowTaskCtrl()
     m_pAbsolute->hide();
     m_pView->setGeometry(geometry);
     m_pView->show();
-}
-
-void QTaskCtrlManager::NewProject()
-{
-    if (m_pAbsolute->NewProject() == 0)
-        OnShowProjSetDlg(0);
-}
-
-void QTaskCtrlManager::NewSpinProject()
-{
-    if (m_pRelative->NewProject() == 0)
-        OnShowProjSetDlg(1);
-    else
-        PageServicesOf(this).Tell(this, m_pRelative->Error());
-}
-
-void QTaskCtrlManager::EditProject(const QString& strName)
-{
-    // Each kind of project opens its own editor on the stored project.
-    if (m_pAbsolute->LoadProject(strName) == 0)
-        OnShowProjSetDlg(0);
-    else if (m_pRelative->LoadProject(strName) == 0)
-        OnShowProjSetDlg(1);
 }
 
 int QTaskCtrlManager::OnStatusChange(const char* pszId, int nNodeType, int)

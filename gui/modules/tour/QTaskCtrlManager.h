@@ -35,8 +35,8 @@ public:
     explicit QTaskCtrlManager(QWidget* pParent = nullptr);
 
     // The components of the pages and the live views tasks run on, in the
-    // order they are tried. Any but the task component may be null. 0, or -1
-    // without the task component.
+    // order they are tried; each page checks and keeps what it needs, and its
+    // refusal is its own. Always 0.
     virtual int Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
                      IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo,
                      const std::vector<ITaskListener*>& views,
@@ -85,10 +85,6 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    void NewProject();
-    void NewSpinProject();
-    void EditProject(const QString& strName);
-
     QTaskCtrl* m_pView = nullptr;
     QTaskSetDlg* m_pEditor = nullptr;
     bool m_bDisabled = false;

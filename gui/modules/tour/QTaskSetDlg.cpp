@@ -397,8 +397,11 @@ void QTaskSetDlg::UpdateWndTitle(int nWindow)
     if (nWindow < 1 || nWindow > m_draft.WindowCount())
         return;
     const int nCount = m_draft.ChannelCount(nWindow);
+    // The count takes the place of "%d", as the translations write it.
     m_pGrid->SetWndTitle(nWindow - 1,
-                         nCount == 0 ? tr("No video binded") : tr("%1 video binded").arg(nCount));
+                         nCount == 0
+                             ? tr("No video binded")
+                             : tr("%d video binded").replace(QStringLiteral("%d"), QString::number(nCount)));
     m_pGrid->SetWndBgColor(nWindow - 1, nCount == 0 ? kEmpty : kBound);
 }
 

@@ -21,10 +21,10 @@ QWndSchemeDlg::QWndSchemeDlg(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QWndSchemeDlg"));
     setFixedSize(619, 519);
-    label = new QLabel(tr("Video tasks"), this);
+    label = new QLabel(tr("TextLabel", "label"), this);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(40, 40, 201, 20);
-    label_2 = new QLabel(tr("Window scheme"), this);
+    label_2 = new QLabel(tr("TextLabel", "label_2"), this);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(378, 40, 201, 20);
     m_videoTask = new QTableView(this);

@@ -78,8 +78,10 @@ TEST(Translations, EveryLibrarysTextsAreTranslatedInBothLanguagesWithTheirMarker
                 keys[nFile].insert(m.strContext + " / " + m.strSource);
                 EXPECT_FALSE(m.bUnfinished);
                 EXPECT_FALSE(m.strTranslation.trimmed().isEmpty());
-                for (const char* pszMarker : {"%1", "%2"})
-                    EXPECT_EQ(m.strSource.contains(pszMarker), m.strTranslation.contains(pszMarker));
+                // A translation key ("STR_...") has its wording, markers included, in the files alone.
+                if (!m.strSource.startsWith(QLatin1String("STR_")))
+                    for (const char* pszMarker : {"%1", "%2"})
+                        EXPECT_EQ(m.strSource.contains(pszMarker), m.strTranslation.contains(pszMarker));
             }
             ++nFile;
         }

@@ -4,7 +4,7 @@
     <name>GXM::QProjAbsoluteSetDlg</name>
     <message>
         <location filename="../QProjAbsoluteSetDlg.cpp" />
-        <source>Project by time of day</source>
+        <source>QProjAbsoluteSetDlg</source>
         <translation>Project by time of day</translation>
     </message>
     <message>
@@ -221,17 +221,17 @@
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY</source>
-        <translation>Running projects hold this task, so it cannot be changed. Stop them first:</translation>
+        <translation>Running projects hold this task, so it cannot be changed. Stop them first: %1</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>Running projects hold this task, so it cannot be deleted. Stop them first:</translation>
+        <translation>Running projects hold this task, so it cannot be deleted. Stop them first: %1</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>Projects hold this task, so it cannot be deleted. Take it out of these projects first:</translation>
+        <translation>Projects hold this task, so it cannot be deleted. Take it out of these projects first: %1</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
@@ -606,8 +606,8 @@
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="712" />
-        <source>%1 video binded</source>
-        <translation>%1 videos bound</translation>
+        <source>%d video binded</source>
+        <translation>%d videos bound</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="758" />
@@ -677,7 +677,7 @@
         <translation>Every task of this project has been deleted; make a task first.</translation>
     </message>
     <message>
-        <source>Project by spin time</source>
+        <source>QProjRelativeSetDlg</source>
         <translation>Project by spin time</translation>
     </message>
     <message>
@@ -839,11 +839,13 @@
         <translation>time span</translation>
     </message>
     <message>
-        <source>Video tasks</source>
+        <source>TextLabel</source>
+        <comment>label</comment>
         <translation>Video tasks</translation>
     </message>
     <message>
-        <source>Window scheme</source>
+        <source>TextLabel</source>
+        <comment>label_2</comment>
         <translation>Window scheme</translation>
     </message>
     <message>

@@ -4,7 +4,7 @@
     <name>GXM::QProjAbsoluteSetDlg</name>
     <message>
         <location filename="../QProjAbsoluteSetDlg.cpp" />
-        <source>Project by time of day</source>
+        <source>QProjAbsoluteSetDlg</source>
         <translation>按时间段的预案</translation>
     </message>
     <message>
@@ -221,17 +221,17 @@
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY</source>
-        <translation>正在运行的预案包含此任务，不能修改。请先停止这些预案：</translation>
+        <translation>正在运行的预案包含此任务，不能修改。请先停止这些预案：%1</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>正在运行的预案包含此任务，不能删除。请先停止这些预案：</translation>
+        <translation>正在运行的预案包含此任务，不能删除。请先停止这些预案：%1</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>预案包含此任务，不能删除。请先从这些预案中移除此任务：</translation>
+        <translation>预案包含此任务，不能删除。请先从这些预案中移除此任务：%1</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
@@ -606,8 +606,8 @@
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="712" />
-        <source>%1 video binded</source>
-        <translation>已绑定%1路视频</translation>
+        <source>%d video binded</source>
+        <translation>已绑定%d路视频</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="758" />
@@ -677,7 +677,7 @@
         <translation>此方案的任务都已被删除，请先添加任务。</translation>
     </message>
     <message>
-        <source>Project by spin time</source>
+        <source>QProjRelativeSetDlg</source>
         <translation>按停留时间的方案</translation>
     </message>
     <message>
@@ -839,11 +839,13 @@
         <translation>时间段</translation>
     </message>
     <message>
-        <source>Video tasks</source>
+        <source>TextLabel</source>
+        <comment>label</comment>
         <translation>视频任务</translation>
     </message>
     <message>
-        <source>Window scheme</source>
+        <source>TextLabel</source>
+        <comment>label_2</comment>
         <translation>窗口方案</translation>
     </message>
     <message>

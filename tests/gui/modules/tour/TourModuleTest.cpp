@@ -22,8 +22,14 @@
 #include <chrono>
 #include <mutex>
 
+#include "SimLoginTest.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/components/COprLogHandle.h"
+#include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/Task.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QAbsoluteTimeCtrl.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
@@ -120,16 +126,26 @@ protected:
         clock.secondOfDay = [this] { return m_nSecondOfDay.load(); };
         m_task->SetClock(clock);
         m_task->SetStepInterval(5);
+        // The demo site's organisation, and the PTZ and operation-log components over the same entity.
+        QFile org(QString::fromStdString(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+        ASSERT_TRUE(org.open(QIODevice::ReadOnly));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, org.readAll().toStdString()));
+        m_pPtz = m_ptzHolder.CreatePtzInstance();
+        ASSERT_EQ(0, m_pPtz->Init(&m_entity));
+        m_pLog = m_logHolder.CreateOprLogHandleInstance();
+        ASSERT_EQ(0, m_pLog->Init(&m_entity));
         m_manager.reset(new QTaskCtrlManager);
         AttachPageServices(m_manager.get(), m_services);
         // The live view registers itself with the component, as the real one does.
         ASSERT_EQ(0, m_task->SetListener(&m_live.m_listener));
-        ASSERT_EQ(0,
-                  m_manager->Init(m_task, nullptr, nullptr, nullptr, nullptr, nullptr, {&m_live.m_listener}));
+        ASSERT_EQ(0, m_manager->Init(m_task, m_pPtz, nullptr, nullptr, nullptr, &m_info, {&m_live.m_listener},
+                                     m_pLog));
     }
     void TearDown() override
     {
         m_manager.reset();
+        m_pLog->DetachComponent();
+        m_pPtz->UnInit();
         m_task->UnInit();
     }
     int MakeTask(const QString& strName, const QList<QPair<int, QString>>& channels)
@@ -148,6 +164,12 @@ protected:
 
     CTaskInstance m_holder;
     Task* m_task = nullptr;
+    RWSdk::RWSDKEntityImpl m_entity{1};
+    CDeviceInfoOper m_info;
+    CPtzInstance m_ptzHolder;
+    IPtzComponent* m_pPtz = nullptr;
+    COprLogHandleInstance m_logHolder;
+    IOprLogHandleComponent* m_pLog = nullptr;
     std::atomic<int> m_nSecondOfDay{9 * 3600};
     LiveView m_live;
     std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
@@ -964,4 +986,46 @@ TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGrid
         ASSERT_EQ(0, m_task->LoadTaskToInfoListEx(nId, &saved));
         EXPECT_EQ(size_t(c.shown), saved.windows.size()) << c.name;
     }
+}
+
+TEST_F(TourModule, ThePagesTakeTheComponentsTheyNeedAndAnAddedProjectShowsAtOnce)
+{
+    // The module answers 0 whatever its pages refuse; a view without the PTZ component keeps nothing.
+    QTaskCtrlManager bare;
+    AttachPageServices(&bare, m_services);
+    EXPECT_EQ(0, bare.Init(nullptr, m_pPtz, nullptr, nullptr, nullptr, &m_info, {}, m_pLog));
+    QTaskCtrlManager partial;
+    AttachPageServices(&partial, m_services);
+    EXPECT_EQ(0, partial.Init(m_task, nullptr, nullptr, nullptr, nullptr, &m_info, {}, m_pLog));
+    for (QTaskCtrlManager* pModule : {&bare, &partial}) {
+        pModule->TaskView()->AddTaskCard()->AddButton()->click();
+        EXPECT_FALSE(pModule->TaskEditor()->isVisibleTo(pModule)) << "no task component, no editor";
+    }
+
+    // A project stored from this thread reaches the lists before the event loop runs again.
+    const int nId = MakeTask("Hall", {{0, "DEMO-NVR-01$1$0$0"}});
+    ASSERT_GT(nId, 0);
+    std::list<SchemeProjectTask> items(1);
+    items.front().id = static_cast<uint32_t>(nId);
+    items.front().runtime = 300;
+    ASSERT_EQ(0, m_task->AddProject("At once", &items, 1));
+    ASSERT_NE(nullptr, m_manager->TaskView()->ProjCard("At once"));
+
+    // The card's kind picks the editor the view prepares and the module shows.
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 600));
+    QSignalSpy editors(m_manager->TaskView(), &QTaskCtrl::sgnChangeProjWnd);
+    ASSERT_EQ(0, m_manager->TaskView()->EditProject("At once"));
+    ASSERT_EQ(1, editors.count());
+    EXPECT_EQ(1, editors[0][0].toInt());
+    EXPECT_TRUE(m_manager->RelativeEditor()->isVisible());
+    EXPECT_FALSE(m_manager->AbsoluteEditor()->isVisible());
+    EXPECT_EQ(1, m_manager->RelativeEditor()->CardCount());
+    m_manager->OnProjShowTaskCtrl();
+    EXPECT_TRUE(m_manager->TaskView()->isVisible());
+    QStringList names{"a", "b"};
+    QComboBox* pBox = m_manager->TaskView()->CreateTaskViewComboBox(names);
+    ASSERT_NE(nullptr, pBox);
+    EXPECT_EQ(2, pBox->count());
+    EXPECT_EQ(nullptr, pBox->parent());
+    delete pBox;
 }

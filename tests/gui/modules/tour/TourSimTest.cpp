@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -410,6 +411,23 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         QTest::keyClick(pSpin, Qt::Key_Return);
         EXPECT_TRUE(pSpin->isReadOnly());
         EXPECT_EQ(7, dlg.Card(1)->GetSpinTime());
+        // Typing and then pressing elsewhere on the card, or on its picture, brings the kept value back
+        // without a message or a signal.
+        for (QWidget* pElsewhere :
+             {static_cast<QWidget*>(dlg.Card(1)), static_cast<QWidget*>(dlg.Card(1)->Picture())}) {
+            QSignalSpy events(dlg.Card(1), &QProjRelativeSetThumb::sgnThumbEvent);
+            const int nAsked = pServices->Questions().size();
+            QTest::mouseDClick(pSpin, Qt::LeftButton);
+            ASSERT_FALSE(pSpin->isReadOnly());
+            pSpin->selectAll();
+            QTest::keyClicks(pSpin, "9");
+            QTest::mouseClick(pElsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            EXPECT_TRUE(pSpin->isReadOnly());
+            EXPECT_EQ("7", pSpin->text());
+            EXPECT_EQ(0, events.count());
+            EXPECT_EQ(nAsked, pServices->Questions().size());
+        }
+        EXPECT_TRUE(dlg.Card(1)->DeleteButton()->text().isEmpty());
         ASSERT_TRUE(dlg.Container()->GetThumbWidget()->DropSwap(1, 0));
         EXPECT_EQ("Hall", dlg.Card(0)->TaskName());
         skin_test::Save(dlg.grab().toImage(), "tour-spin-project");
@@ -470,6 +488,21 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         EXPECT_EQ(-1, gone.LoadProject("Rounds"));
         EXPECT_EQ("all the tasks has been deleted,please add task first.",
                   pServices->Questions().last().strText);
+        // A page never opened for a project checks its name and closes without storing anything.
+        QProjRelativeSetDlg unopened(client.m_task);
+        AttachPageServices(&unopened, pServices);
+        QSignalSpy closed(&unopened, &QProjRelativeSetDlg::sgnShowTaskCtrl);
+        unopened.SetProjectName("Never");
+        const int nAsked = pServices->Questions().size();
+        unopened.findChild<QPushButton*>("m_btnSave")->click();
+        EXPECT_EQ(nAsked, pServices->Questions().size());
+        EXPECT_EQ(1, closed.count());
+        std::vector<std::string> projects;
+        client.m_task->GetProjList(&projects);
+        EXPECT_EQ(projects.end(), std::find(projects.begin(), projects.end(), "Never"));
+        unopened.SetProjectName("a&b");
+        unopened.findChild<QPushButton*>("m_btnSave")->click();
+        EXPECT_EQ(1, closed.count()) << "the checks still run";
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
