@@ -4,6 +4,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
@@ -363,9 +364,7 @@ int QGraphicConfigWnd::SetStreamTypeBatch(int t, bool& bTouched, bool bAll)
                     m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
                 if (HasEncodeStream(d, k) || t == 5) {
                     bAccept = true;
-                    if (t == 2 && nStreams == 1)
-                        bAccept = false;
-                    if (t == 3 && nStreams != 3)
+                    if ((t == 2 || t == 3) && !UnitPlaysStream(nStreams, t))
                         bAccept = false;
                     if (t == 5 && !(IsLocalSignalAllowed(d, k) &&
                                     QString::fromStdString(device.m_strId) == strDecoderDev))
