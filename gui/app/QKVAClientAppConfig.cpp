@@ -134,7 +134,7 @@ const PlainSetting kPlain[] = {
       {Emap, "SetMultiCast"},
       {TourTask, "SetMultiCast"},
       {Talk, "SetWndFlag"},
-      {AlarmLink, "SetMultiCast"},
+      {AlarmLink, "SetVideoGridOption"},
       {AlarmCentre, "SetMultiCast"},
       {DynamicEnv, "SetMultiCast"},
       {VideoDiagnose, "SetMultiCast"},
@@ -283,6 +283,19 @@ const PlainSetting* PlainOf(int nNumber)
         if (setting.nNumber == nNumber)
             return &setting;
     return nullptr;
+}
+
+// The operation by which a plain setting reaches a target, as its table names it.
+const char* MethodOf(int nNumber, Target target)
+{
+    if (const PlainSetting* pSetting = PlainOf(nNumber))
+        for (const Call& call : pSetting->calls) {
+            if (call.target == TargetEnd)
+                break;
+            if (call.target == target)
+                return call.pszMethod;
+        }
+    return "";
 }
 
 // The pages whose linked-video window plays by the kept settings from their creation on.
@@ -613,7 +626,7 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
         ApplyLinkVideoSettings(strClass, pModule, m_settings);
         for (Target target : kMultiCastTargets)
             if (strClass == QLatin1String(kTargetClasses[target]))
-                CallByName(pModule, "SetMultiCast", {m_settings.bMultiCast});
+                CallByName(pModule, MethodOf(4, target), {m_settings.bMultiCast});
     }
     ApplyCachedSettings(pModule);
 }

@@ -26,15 +26,19 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailInfoDlg")
                           : QStringLiteral("QFAlarmManageDetailInfoDlg"));
-    setWindowTitle(tr("Alarm detail"));
+    setWindowTitle(tr("QAlarmManageDetailInfoDlg"));
     setFixedSize(800, 700);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(8, 2, 8, 10);
     auto* pTitle = new QHBoxLayout;
     m_labelTitle = new QLabel(tr("Alarm detail"), this);
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
-    m_btnClose = new QPushButton(tr("Close"), this);
+    m_labelTitle->setFixedHeight(20);
+    // The skin draws the close button; it carries no text.
+    m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setFixedSize(50, 23);
+    m_btnClose->setToolTip(tr("Close"));
     pTitle->addWidget(m_labelTitle);
     pTitle->addStretch(1);
     pTitle->addWidget(m_btnClose);
@@ -191,7 +195,9 @@ void QFAlarmManageDetailInfoDlg::OnConfirmAlarmResult(const std::string& strAlar
     m_alarmInfo.nDealState = nState;
     m_alarmInfo.strDealText = strIdea.toStdString();
     m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(m_alarmInfo);
-    PageServicesOf(this).Notify(tr("Alarm process successfully!"));
+    // The alarm centre tells the outcome itself, once.
+    if (!m_bCentre)
+        PageServicesOf(this).Notify(tr("Alarm process successfully!"));
 }
 
 void QFAlarmManageDetailInfoDlg::OnChangeDevice(const char* pszDeviceId, int nKind)

@@ -1,8 +1,11 @@
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
+#include <QCoreApplication>
+
 #include "gui/common/QCommon.h"
 
 #include "client/components/AlarmLinkInfo.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace GXM {
 
@@ -18,13 +21,10 @@ Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
     Alarm_Info info;
     info.m_nAlarmType = link.alarmType;
     if (link.alarmTime > 0)
-        info.m_alarmTime = QDateTime::fromSecsSinceEpoch(link.alarmTime);
+        info.m_alarmTime = QNoDstDateTime::fromTime_t(static_cast<uint32_t>(link.alarmTime));
     info.m_nAlarmStatus = link.alarmState == 2 ? 2 : 1;
+    // The source until the device data says which channel it is (a server event's stays).
     info.m_strChnId = Cut(link.sourceId);
-    info.m_strChnName = Cut(link.sourceName.empty() ? link.sourceId : link.sourceName);
-    // A channel id reads "device$unit$..": its device is the first field.
-    const size_t cut = link.sourceId.find('$');
-    info.m_strDevId = Cut(cut == std::string::npos ? link.sourceId : link.sourceId.substr(0, cut));
     info.m_nAlarmLevel = link.grade;
     for (const auto& video : link.videos)
         info.m_vecLinkRes.push_back(video.first);
@@ -45,6 +45,49 @@ Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
     for (int i = 0; i < 6; ++i)
         info.m_strPicPath[i] = Cut(link.picPaths[i]);
     return info;
+}
+
+bool IsDeviceSourcedAlarm(int nAlarmType)
+{
+    return (nAlarmType >= 5 && nAlarmType <= 12) || nAlarmType == 16 ||
+           (nAlarmType >= 200 && nAlarmType <= 216);
+}
+
+bool ResolveAlarmSource(Alarm_Info& info, IDeviceInfoComponent& deviceInfo)
+{
+    const std::string strSource = info.m_strChnId;
+    DeviceInfo device;
+    if (IsDeviceSourcedAlarm(info.m_nAlarmType)) {
+        // A device's alarm stands on its first camera, which its handling and picture name.
+        EncChannelInfo first;
+        if (deviceInfo.GetChannelInfoByUnit(strSource.c_str(), 1, 0, 0, first) != 0)
+            return false;
+        info.m_strDevId = strSource;
+        info.m_strChnId = first.m_strId;
+    } else {
+        if (deviceInfo.GetDeviceInfoByChnlId(strSource.c_str(), device) != 0)
+            return false;
+        info.m_strDevId = device.m_strId;
+    }
+    // A failed read leaves the record as it was: the channel's device, or none.
+    deviceInfo.GetDeviceInfo(info.m_strDevId.c_str(), device);
+    info.m_strDevName = Cut(device.m_strName);
+    constexpr int kCheckpointDevice = 501;
+    if (device.m_nDevType == kCheckpointDevice) {
+        EncChannelInfo lane;
+        if (deviceInfo.GetBayChannelInfo(info.m_strChnId.c_str(), lane) == 0)
+            info.m_strChnName = Cut(lane.m_strName);
+    } else {
+        ChannelInfo channel;
+        if (deviceInfo.GetChannelBaseInfo(info.m_strChnId.c_str(), channel) == 0)
+            info.m_strChnName = Cut(channel.m_strName);
+    }
+    return true;
+}
+
+QString PleaseSelectOneAlarm()
+{
+    return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Please select one alarm");
 }
 
 QString AlarmTypeName(int nAlarmType)

@@ -298,6 +298,7 @@ int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, in
     cell.info.strChannel = strChannel;
     cell.info.nStreamType = nStreamType;
     cell.info.nNumber = nNumber;
+    cell.info.bGridOption = m_bGridOption;
     const QByteArray id = strChannel.toUtf8();
     if (nRequestStream != 0 && !MayViewLinkedChannel(m_pInfo, id.toStdString())) {
         SetNotice(n, tr("No device right"));
@@ -310,13 +311,13 @@ int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, in
     }
     cell.pSurface->Accept();
     const int nSession = m_pStream->GetStream(id.constData(), nStreamType, m_pRender->GetDataCallback(),
-                                              m_pRender, m_nKey, false);
+                                              m_pRender, m_nKey, m_bGridOption);
     if (nSession <= 0) {
         cell.info.nVideoState = 4;
         return -1;
     }
     int nPort = 0;
-    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, m_bGridOption) != 0) {
         m_pStream->CloseStream(nSession);
         cell.info.nVideoState = 4;
         return -1;

@@ -48,6 +48,8 @@ struct LinkCellInfo {
     bool bIvsAttached = false;
     // Closed while its device was off line; opened again when it is back.
     bool bReconnect = false;
+    // The grid's option when the cell was opened: its stream comes by multicast.
+    bool bGridOption = false;
 };
 
 // The linkage window's grid of up to 36 live cells (split into 1, 4, 6, 8, 9,
@@ -127,6 +129,9 @@ public:
     static constexpr int kCmdIvsObj = 22;
 
     // Shows this many cells (one of the ten layouts), focusing cell 0.
+    // The shell's multicast setting: the cells opened from now on take their streams by it.
+    void SetGridOption(bool bOption) { m_bGridOption = bOption; }
+    bool GridOption() const { return m_bGridOption; }
     int SetSplitNum(int nCount);
     int SplitNum() const { return m_nSplit; }
     void SelectWnd(int n);
@@ -188,6 +193,7 @@ private:
     IDeviceInfoComponent* m_pInfo = nullptr;
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
+    bool m_bGridOption = false;
     QVector<Cell_t> m_cells;
     QGridLayout* m_pGrid = nullptr;
     int m_nSplit = 1;

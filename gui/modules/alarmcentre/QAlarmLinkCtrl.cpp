@@ -17,6 +17,7 @@
 #include "gui/common/QAlarmSound.h"
 #include "gui/common/QCommon.h"
 #include "gui/modules/alarmcentre/AlarmPopup.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
@@ -30,11 +31,9 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent), m_pWave(
     setAttribute(Qt::WA_TranslucentBackground, false);
     // A window of its own, never drawn inside the page that owns it.
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setWindowTitle(tr("Alarm link"));
+    setWindowTitle(tr("QAlarmLinkCtrl"));
     resize(908, 683);
-    QString strSheet;
-    if (ReadFileToString(QStringLiteral("skin/theme/style.qss"), strSheet))
-        setStyleSheet(strSheet);
+    LoadModuleStyleSheet(this, QString(), QStringLiteral("style"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));
     pLayout->setSpacing(0);
@@ -47,7 +46,8 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent), m_pWave(
     pCaption->setObjectName(QStringLiteral("label"));
     pTitle->addWidget(pCaption);
     pTitle->addStretch(1);
-    m_btnClose = new QPushButton(QStringLiteral("\u00d7"), this);
+    // The skin draws the close button; it carries no text.
+    m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setFixedSize(36, 23);
     m_btnClose->setToolTip(tr("Close"));
@@ -174,6 +174,14 @@ int QAlarmLinkCtrl::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKE
 int QAlarmLinkCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
 {
     return m_pAlarmLinkVideoWndDlg->SetIvsDrawComponent(pIvsDraw);
+}
+
+int QAlarmLinkCtrl::SetVideoGridOption(bool bOption)
+{
+    if (!m_pAlarmLinkVideoWndDlg || !m_pAlarmLinkVideoWndDlg->Grid())
+        return -1;
+    m_pAlarmLinkVideoWndDlg->Grid()->SetGridOption(bOption);
+    return 0;
 }
 
 int QAlarmLinkCtrl::Release()
@@ -317,9 +325,6 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfoPtr info)
         WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify no link info");
         return;
     }
-    // With the refresh paused the window neither takes the alarm nor comes up for it.
-    if (m_pAlarmLinkControlBtnDlg->IsLockAlarm())
-        return;
     if (!isVisible() && !m_bPlaced) {
         // First shown in the screen's bottom-right corner, clear of the main window's tiles and tabs.
         m_bPlaced = true;
@@ -331,7 +336,9 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfoPtr info)
         parentWidget()->showNormal();
     }
     PopUpAlarmWindow(this);
-    m_pAlarmLinkListShowDlg->AddAlarmLinkInfo(info.get());
+    // With the refresh paused the window still comes up, but its list keeps what it shows.
+    if (!m_pAlarmLinkControlBtnDlg->IsLockAlarm())
+        m_pAlarmLinkListShowDlg->AddAlarmLinkInfo(info.get());
 }
 
 void QAlarmLinkCtrl::StopSounds()

@@ -57,6 +57,8 @@ public:
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
     // Rule and object overlays on the cells of intelligent-video devices.
     int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // The shell's multicast setting, the option of the linked-video grid; -1 without the grid.
+    Q_INVOKABLE int SetVideoGridOption(bool bOption);
 
     int Release() override;
     int Disable() override;

@@ -75,9 +75,8 @@ QStandardItemModel* MakeModel(const QStringList& headers)
 
 QAlarmLinkListShowDlg::QAlarmLinkListShowDlg(QWidget* pParent) : QWidget(pParent)
 {
-    QString strSheet;
-    if (ReadFileToString(QStringLiteral("skin/theme/style.qss"), strSheet))
-        setStyleSheet(strSheet);
+    // The common sheet from the program folder, its palette filled in.
+    LoadModuleStyleSheet(this, QString(), QStringLiteral("style"));
     BuildForm();
     InitTables();
     m_pTimer = new QTimer(this);

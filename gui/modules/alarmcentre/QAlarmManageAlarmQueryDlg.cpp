@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/AlarmStateTexts.h"
@@ -35,6 +37,9 @@ constexpr int kHistoryRows = 100000;
 
 QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget(pParent)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QAlarmManageAlarmQueryDlg"));
+    setWindowTitle(tr("QAlarmManageAlarmQueryDlg"));
     auto* pRow = new QHBoxLayout(this);
     m_pPanel = new QQueryAlarmCtrl(this);
     m_pPanel->setFixedWidth(260);
@@ -80,6 +85,8 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     for (int c = 0; c < 7; ++c)
         m_pView->setColumnWidth(c, qMax<int>(kWidths[c], m_pView->horizontalHeader()->sectionSizeHint(c)));
     m_pView->verticalHeader()->hide();
+    m_pView->verticalHeader()->setMinimumSectionSize(20);
+    m_pView->verticalHeader()->setDefaultSectionSize(20);
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,6 +128,8 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     connect(m_pPanel, &QQueryAlarmCtrl::sgnPageAnswered, this, &QAlarmManageAlarmQueryDlg::OnPageAnswered);
     connect(m_pView->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &QAlarmManageAlarmQueryDlg::OnScrollBarValueChanged);
+    SpreadTicksOverSelection(m_pView, m_pModel);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
@@ -174,10 +183,15 @@ void QAlarmManageAlarmQueryDlg::OnBatchDealWith()
 {
     std::vector<AlarmInfoPtr> ticked = m_pModel->Checked();
     if (ticked.empty()) {
-        PageServicesOf(this).Tell(this, tr("Please select one alarm"));
+        PageServicesOf(this).Tell(this, PleaseSelectOneAlarm());
         return;
     }
-    ShowDealWithDlg(Alarm_DealWith_Sender_QueryBatch, ticked.front());
+    // The dialog opens on the ticked alarm whose id comes first.
+    ShowDealWithDlg(
+        Alarm_DealWith_Sender_QueryBatch,
+        *std::min_element(ticked.begin(), ticked.end(), [](const AlarmInfoPtr& a, const AlarmInfoPtr& b) {
+            return a->m_strAlarmId < b->m_strAlarmId;
+        }));
 }
 
 void QAlarmManageAlarmQueryDlg::ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm)
@@ -203,8 +217,8 @@ void QAlarmManageAlarmQueryDlg::OnDealWithChosen(int nSender, int nState, const 
         alarms = m_pModel->Checked();
     else if (m_pDealWithDlg->HeldAlarm())
         alarms.push_back(m_pDealWithDlg->HeldAlarm());
-    if (!alarms.empty())
-        emit sgnDealWith(nSender, nState, alarms, strText);
+    // With none left ticked the centre asks the operator to tick one.
+    emit sgnDealWith(nSender, nState, alarms, strText);
 }
 
 bool QAlarmManageAlarmQueryDlg::UpdateDealWithState(const std::string& strAlarmId, int nState,
@@ -215,8 +229,8 @@ bool QAlarmManageAlarmQueryDlg::UpdateDealWithState(const std::string& strAlarmI
         if (a->m_strAlarmId != strAlarmId)
             continue;
         a->m_nDealState = nState;
-        if (!strText.isEmpty())
-            a->m_strDealText = strText.toStdString();
+        // The remark is the confirmed one, an empty one too.
+        a->m_strDealText = strText.toStdString();
         m_pModel->AlarmChanged(a.get());
         m_pModel->setData(m_pModel->index(nRow, QAlarmTableModel::ColCheck), Qt::Unchecked,
                           Qt::CheckStateRole);

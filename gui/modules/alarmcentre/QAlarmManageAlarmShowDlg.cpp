@@ -35,6 +35,9 @@ void SetBold(QWidget* pWidget, bool bBold)
 
 QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(pParent)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QAlarmManageAlarmShowDlg"));
+    setWindowTitle(tr("QAlarmManageAlarmShowDlg"));
     auto* pLayout = new QVBoxLayout(this);
     auto* pBar = new QHBoxLayout;
     m_pCounts = new QLabel(this);
@@ -96,7 +99,8 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
         pView->setSelectionBehavior(QAbstractItemView::SelectRows);
         pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         pView->verticalHeader()->hide();
-        pView->verticalHeader()->setDefaultSectionSize(22);
+        pView->verticalHeader()->setMinimumSectionSize(20);
+        pView->verticalHeader()->setDefaultSectionSize(20);
         pView->horizontalHeader()->setStretchLastSection(true);
         m_views[n] = pView;
         pView->installEventFilter(this);
@@ -105,6 +109,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
             if (AlarmInfoPtr a = m_models[n]->At(index.row()))
                 emit sgnDbClickedAlarmInfo(a);
         });
+        SpreadTicksOverSelection(pView, m_models[n]);
     }
     ShowTab(0);
     pLayout->addWidget(m_pTabs, 1);
@@ -131,6 +136,8 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     });
     UpdateCounts();
     UpdateSelection();
+    // Read under the page's own name, before the centre renames it.
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 void QAlarmManageAlarmShowDlg::SetColumnWidths(QTableView* pView)
@@ -200,16 +207,17 @@ void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms
 
 void QAlarmManageAlarmShowDlg::TakeAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
+    if (alarms.empty())
+        return;
     if (m_bPause) {
-        if (alarms.empty())
-            return;
+        // Each held alarm is told: the counter bar and the tab's pause count follow one by one.
         for (const AlarmInfoPtr& a : alarms) {
             m_paused.push_back(a);
             if (m_paused.size() > static_cast<size_t>(kPausedLimit))
                 m_paused.pop_front();
+            emit sgnUpdatePauseCount(static_cast<int>(m_paused.size()));
+            SendCount();
         }
-        emit sgnUpdatePauseCount(static_cast<int>(m_paused.size()));
-        SendCount();
         return;
     }
     m_nAdded += static_cast<qint64>(alarms.size());
@@ -240,6 +248,7 @@ void QAlarmManageAlarmShowDlg::TakeAlarms(const std::vector<AlarmInfoPtr>& alarm
     }
     m_models[0]->AddAlarms(kept);
     UpdateCounts();
+    SendCount();
     // Evicted rows take their ticks with them.
     UpdateSelection();
 }
@@ -252,6 +261,17 @@ void QAlarmManageAlarmShowDlg::SetPauseRefresh(bool bPause)
     std::vector<AlarmInfoPtr> waiting(m_paused.begin(), m_paused.end());
     m_paused.clear();
     TakeAlarms(waiting);
+}
+
+int QAlarmManageAlarmShowDlg::SetMaxCount(int nCount)
+{
+    // A level keeps at least its newest alarm: with none kept, taking one could never make room.
+    m_nMaxCount = std::max(1, nCount);
+    for (int n = 1; n < 6; ++n)
+        m_models[n]->SetLimit(m_nMaxCount);
+    // Rows leave All only with their level's: it never lets one go by itself.
+    m_models[0]->SetLimit(std::max(5 * m_nMaxCount, m_models[0]->rowCount()));
+    return 0;
 }
 
 bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int nState,
@@ -274,9 +294,12 @@ bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int 
         for (QAlarmTableModel* pModel : m_models)
             pModel->Uncheck(a.get());
     }
+    if (!bFound)
+        return false;
     UpdateCounts();
+    SendCount();
     UpdateSelection();
-    return bFound;
+    return true;
 }
 
 void QAlarmManageAlarmShowDlg::EnableOperate(bool bEnable)
@@ -311,7 +334,7 @@ void QAlarmManageAlarmShowDlg::OnDealClicked()
 {
     std::vector<AlarmInfoPtr> ticked = m_models[m_pTabs->currentIndex()]->Checked();
     if (ticked.empty()) {
-        PageServicesOf(this).Tell(this, tr("Please select one alarm"));
+        PageServicesOf(this).Tell(this, PleaseSelectOneAlarm());
         return;
     }
     // The dialog opens on the ticked alarm whose id comes first.
@@ -344,8 +367,8 @@ void QAlarmManageAlarmShowDlg::OnDealWithChosen(int nSender, int nState, const Q
         alarms = m_models[m_pTabs->currentIndex()]->Checked();
     else if (m_pDealWithDlg->HeldAlarm())
         alarms.push_back(m_pDealWithDlg->HeldAlarm());
-    if (!alarms.empty())
-        emit sgnDealWith(nSender, nState, alarms, strText);
+    // With none left ticked the centre asks the operator to tick one.
+    emit sgnDealWith(nSender, nState, alarms, strText);
 }
 
 void QAlarmManageAlarmShowDlg::UpdateSelection()
@@ -369,17 +392,12 @@ void QAlarmManageAlarmShowDlg::UpdateCounts()
     m_pCounts->setText(text);
     for (int n = 0; n < 6; ++n)
         m_pLevelNums[n]->setText(QString::number(m_models[n]->UnprocessedCount()));
-    SendCount();
 }
 
 void QAlarmManageAlarmShowDlg::SendCount()
 {
     // Held alarms are not handled yet either: the count goes on while the table stands still.
-    const int nCount = UnprocessedCount() + static_cast<int>(m_paused.size());
-    if (nCount == m_nLastSent)
-        return;
-    m_nLastSent = nCount;
-    emit sgnAlarmCountChanged(nCount);
+    emit sgnAlarmCountChanged(UnprocessedCount() + static_cast<int>(m_paused.size()));
 }
 
 }  // namespace GXM

@@ -26,8 +26,9 @@ class QCheckBoxHeader;
 class QAlarmManageAlarmShowDlg : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kAllLimit = 5000;
     static constexpr int kLevelLimit = 1000;
+    // The All tab holds what the five level tabs hold.
+    static constexpr int kAllLimit = 5 * kLevelLimit;
     static constexpr int kPausedLimit = 100;
 
     explicit QAlarmManageAlarmShowDlg(QWidget* pParent = nullptr);
@@ -41,6 +42,10 @@ public:
     // paused they wait (the newest kPausedLimit).
     void AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
     void SetPauseRefresh(bool bPause);
+    // The most alarms each level keeps (at least 1); the oldest past it leave with the
+    // level's next alarm. 0.
+    int SetMaxCount(int nCount);
+    int MaxCount() const { return m_nMaxCount; }
     // A handling result for this alarm id; false when no row holds it.
     bool SetAlarmState(const std::string& strAlarmId, int nState, const QString& strText);
     void EnableOperate(bool bEnable);
@@ -62,7 +67,7 @@ public:
 signals:
     // The ticked alarms (or the one whose process icon was clicked) with the chosen state and remark.
     void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms, QString strText);
-    // The All tab's unprocessed alarms and those held while paused.
+    // After intake and after a handling: the All tab's unprocessed alarms and those held while paused.
     void sgnAlarmCountChanged(int nUnprocessed);
     // The number of alarms held while paused.
     void sgnUpdatePauseCount(int nHeld);
@@ -82,7 +87,6 @@ private:
     void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
     void OnDealWithChosen(int nSender, int nState, const QString& strText);
     void UpdateCounts();
-    // Sends the count out when it changed.
     void SendCount();
     // The shown tab's ticks: the header's box, the selected count.
     void UpdateSelection();
@@ -108,7 +112,7 @@ private:
     quint64 m_nSerial = 0;
     qint64 m_nDropped = 0;
     qint64 m_nAdded = 0;
-    int m_nLastSent = -1;
+    int m_nMaxCount = kLevelLimit;
 };
 
 }  // namespace GXM

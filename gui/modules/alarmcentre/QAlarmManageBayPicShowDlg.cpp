@@ -27,7 +27,6 @@ QString Text(const std::string& s)
 
 QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDialog(pParent)
 {
-    setObjectName(QStringLiteral("QAlarmManageBayPicShowDlg"));
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("Wanted car alarm"));
     resize(623, 580);
@@ -36,7 +35,8 @@ QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDia
     auto* pTitle = new QHBoxLayout;
     auto* pCaption = new QLabel(tr("Wanted car alarm"), Background());
     pCaption->setObjectName(QStringLiteral("label"));
-    auto* pClose = new QPushButton(QString::fromUtf8("\u2715"), Background());
+    // The skin draws the close button; it carries no text.
+    auto* pClose = new QPushButton(Background());
     pClose->setObjectName(QStringLiteral("m_btnClose"));
     pClose->setFixedSize(50, 23);
     pClose->setToolTip(tr("Close"));
@@ -83,6 +83,10 @@ QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDia
     pLayout->addLayout(pBar);
     connect(pNext, &QPushButton::clicked, this, &QAlarmManageBayPicShowDlg::OnBtnNextClicked);
     connect(pClose, &QPushButton::clicked, this, &QAlarmManageBayPicShowDlg::OnClose);
+    // The common sheet, then the dialog's own in its place when there is one.
+    LoadModuleStyleSheet(this, QString(), QStringLiteral("style"));
+    setObjectName(QStringLiteral("QAlarmManageBayPicShowDlg"));
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
     m_pProbeTimer = new QTimer(this);
     m_pProbeTimer->setSingleShot(true);
     connect(m_pProbeTimer, &QTimer::timeout, this, [this] {
@@ -104,6 +108,8 @@ QLabel* QAlarmManageBayPicShowDlg::AddPair(QGridLayout* pGrid, int nRow, int nCo
     auto* pCaption = new QLabel(strCaption, Background());
     pCaption->setObjectName(QString::fromLatin1(pszName).remove(QStringLiteral("Value")));
     pCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // At least the caption's own size; a longer translation gets its room.
+    pCaption->setMinimumSize(64, 16);
     auto* pValue = new QLabel(Background());
     pValue->setObjectName(QString::fromLatin1(pszName));
     pValue->setTextFormat(Qt::PlainText);

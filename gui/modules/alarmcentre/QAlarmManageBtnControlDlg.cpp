@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include "gui/common/QCommon.h"
+
 namespace GXM {
 
 QAlarmManageBtnControlDlg::QAlarmManageBtnControlDlg(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QAlarmManageBtnControlDlg"));
+    setWindowTitle(tr("QAlarmManageBtnControlDlg"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTabs = new QTabBar(this);
@@ -33,6 +36,7 @@ QAlarmManageBtnControlDlg::QAlarmManageBtnControlDlg(QWidget* pParent) : QWidget
     pLayout->addWidget(m_pPauseNum);
     connect(m_pPause, &QCheckBox::clicked, this, &QAlarmManageBtnControlDlg::OnPauseClicked);
     connect(m_pTabs, &QTabBar::currentChanged, this, &QAlarmManageBtnControlDlg::OnTabChanged);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 void QAlarmManageBtnControlDlg::SelectAlarmListTab()
@@ -61,19 +65,29 @@ void QAlarmManageBtnControlDlg::OnPauseClicked(bool bPause)
     emit sgnRefreshChanged(bPause);
 }
 
+void QAlarmManageBtnControlDlg::OnBtnAlarmListClicked()
+{
+    m_pPause->show();
+    m_pPauseNum->show();
+    emit sgnBtnAlarmListClicked();
+}
+
+void QAlarmManageBtnControlDlg::OnBtnQueryListClicked()
+{
+    m_pPause->hide();
+    m_pPauseNum->hide();
+    emit sgnBtnQueryListClicked();
+}
+
 void QAlarmManageBtnControlDlg::OnTabChanged(int nIndex)
 {
     // The pause belongs to the real-time list only.
     switch (nIndex) {
         case TabAlarmList:
-            m_pPause->show();
-            m_pPauseNum->show();
-            emit sgnBtnAlarmListClicked();
+            OnBtnAlarmListClicked();
             break;
         case TabQueryList:
-            m_pPause->hide();
-            m_pPauseNum->hide();
-            emit sgnBtnQueryListClicked();
+            OnBtnQueryListClicked();
             break;
         case TabSystemEventList:
             m_pPause->hide();

@@ -32,11 +32,16 @@ signals:
     void sgnBtnAlarmListClicked();
     void sgnBtnQueryListClicked();
     void sgnBtnSystemEventListClicked();
+    // No tab leads to the state events: nothing sends it.
+    void sgnBtnStateEventListClicked();
     void sgnRefreshChanged(bool bPause);
 
 public slots:
     // "99+" from 100.
     void OnUpdatePauseCount(int nCount);
+    // The real-time list with its pause controls, the history without them.
+    void OnBtnAlarmListClicked();
+    void OnBtnQueryListClicked();
 
 private:
     void OnTabChanged(int nIndex);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -22,6 +21,7 @@
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
@@ -77,22 +77,18 @@ std::string Field(const char* p, size_t n)
     return std::string(p, strnlen(p, n));
 }
 
-// A history record as the table shows it; the record's level field is its handling mask.
-AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
+// A history record as the table shows it: the queried channel is its source;
+// the record's level field is its handling mask. History records carry no level.
+AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r, const std::string& strChannelId)
 {
     auto a = std::make_shared<Alarm_Info>();
     a->m_nAlarmType = r.nAlarmType;
     a->m_nAlarmStatus = r.nStatus == 2 ? 2 : 1;
     a->m_strAlarmId = Field(r.szText1, sizeof r.szText1);
-    a->m_alarmTime = QDateTime::fromSecsSinceEpoch(r.nAlarmTime);
+    a->m_alarmTime = QNoDstDateTime::fromTime_t(static_cast<uint32_t>(r.nAlarmTime));
     a->m_strAlarmDesc = Field(r.szMessage, sizeof r.szMessage);
-    a->m_strChnId = Field(r.szChannelId, sizeof r.szChannelId);
-    a->m_strChnName = Field(r.szText3, sizeof r.szText3);
-    if (a->m_strChnName.empty())
-        a->m_strChnName = a->m_strChnId;
-    // A channel id reads "device$unit$..": its device is the first field.
-    a->m_strDevId = a->m_strChnId.substr(0, a->m_strChnId.find('$'));
-    a->m_nAlarmLevel = r.nValue5 >= 1 && r.nValue5 <= 5 ? r.nValue5 : 1;
+    a->m_strChnId = strChannelId;
+    a->m_nAlarmLevel = 0;
     const int nState = StateOfMask(r.nAlarmLevel);
     a->m_nDealState = nState < 0 ? -1 : nState;
     a->m_strDealText = Field(r.szText2, sizeof r.szText2);
@@ -100,21 +96,17 @@ AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
 }
 
 // A history record of a device alarm (types 201 to 299): it names its device
-// but not its channel, so the row shows the device; the queried channel stays its source.
+// but not its channel; the queried channel stays its source.
 AlarmInfoPtr FromDeviceRecord(const RWSdk::AlarmInfoEx& r, const std::string& strChannelId)
 {
     auto a = std::make_shared<Alarm_Info>();
     a->m_nAlarmType = r.nAlarmType;
     a->m_nAlarmStatus = r.nStatus == 2 ? 2 : 1;
     a->m_strAlarmId = Field(r.szText1, sizeof r.szText1);
-    a->m_alarmTime = QDateTime::fromSecsSinceEpoch(static_cast<uint32_t>(r.nAlarmTime));
-    a->m_strAlarmDesc = Field(r.szMessage, sizeof r.szMessage);
+    a->m_alarmTime = QNoDstDateTime::fromTime_t(static_cast<uint32_t>(r.nAlarmTime));
     a->m_strChnId = strChannelId;
     a->m_strDevName = Field(r.szDeviceName, sizeof r.szDeviceName);
-    const std::string strChannel = Field(r.szChannelId, sizeof r.szChannelId);
-    const size_t cut = strChannel.find('$');
-    a->m_strDevId = strChannel.substr(0, cut);
-    a->m_nAlarmLevel = 1;
+    a->m_nAlarmLevel = 0;
     const int nState = StateOfMask(r.nAlarmLevel);
     a->m_nDealState = nState < 0 ? -1 : nState;
     a->m_strDealText = Field(r.szText2, sizeof r.szText2);
@@ -127,17 +119,18 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<AlarmInfoPtr>("GXM::AlarmInfoPtr");
     qRegisterMetaType<std::vector<AlarmInfoPtr>>("std::vector<GXM::AlarmInfoPtr>");
     setObjectName(QStringLiteral("QAlarmManageCtrl"));
+    setWindowTitle(tr("QAlarmManageCtrl"));
+    resize(562, 352);
     auto* pLayout = new QVBoxLayout(this);
-    auto* pBar = new QHBoxLayout;
+    pLayout->setContentsMargins(1, 0, 1, 0);
+    pLayout->setSpacing(0);
     m_pBar = new QAlarmManageBtnControlDlg(this);
-    pBar->addWidget(m_pBar, 1);
-    m_pToast = new QLabel(this);
-    m_pToast->setObjectName(QStringLiteral("AlarmToast"));
-    m_pToast->setTextFormat(Qt::PlainText);
-    pBar->addWidget(m_pToast);
-    pLayout->addLayout(pBar);
+    m_pBar->setObjectName(QStringLiteral("m_pAlarmManageBtnControlDlg"));
+    m_pBar->setFixedHeight(26);
+    pLayout->addWidget(m_pBar);
     // The shell finds the page switch as this direct child.
     m_pStack = new QStackedWidget(this);
+    m_pStack->setObjectName(QStringLiteral("stkAmMg"));
     m_pShow = new QAlarmManageAlarmShowDlg(m_pStack);
     m_pQuery = new QAlarmManageAlarmQueryDlg(m_pStack);
     {
@@ -150,17 +143,29 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                 .toInt());
     }
     m_pState = new QAlarmManageStateDlg(m_pStack);
-    m_pStack->addWidget(m_pShow);
-    m_pStack->addWidget(m_pQuery);
-    m_pStack->addWidget(m_pSystem);
-    m_pStack->addWidget(m_pState);
+    // Each page in a page of the stack, under the names a skin addresses.
+    const struct {
+        QWidget* pPage;
+        const char* pszPage;
+        const char* pszName;
+    } pages[] = {{m_pShow, "pgAmListShow", "m_pAlarmManageAlarmShowDlg"},
+                 {m_pQuery, "pgAmQuery", "m_pAlarmManageAlarmQueryDlg"},
+                 {m_pSystem, "pgAMSystemEvent", "m_pAlarmManageSystemEventDlg"},
+                 {m_pState, "pgAmState", "m_pAlarmManageStateDlg"}};
+    for (const auto& page : pages) {
+        auto* pHolder = new QWidget(m_pStack);
+        pHolder->setObjectName(QLatin1String(page.pszPage));
+        auto* pRow = new QHBoxLayout(pHolder);
+        pRow->setContentsMargins(0, 0, 0, 0);
+        page.pPage->setParent(pHolder);
+        page.pPage->setObjectName(QLatin1String(page.pszName));
+        pRow->addWidget(page.pPage);
+        m_pStack->addWidget(pHolder);
+    }
     pLayout->addWidget(m_pStack, 1);
     m_pDetail = new QAlarmManageDetailInfoDlg(this);
     m_pDetail->PlayPane()->SetLiveWndFlag(m_bMultiCast);
     m_pBayPic.reset(new QAlarmManageBayPicShowDlg);
-    m_pToastTimer = new QTimer(this);
-    m_pToastTimer->setSingleShot(true);
-    connect(m_pToastTimer, &QTimer::timeout, m_pToast, &QLabel::clear);
 
     m_pAlarmIntake = new QAlarmIntake(this);
     m_pDrainTimer = new QTimer(this);
@@ -174,6 +179,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnAlarmListClicked, this, [this] { ShowPage(0); });
     connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnQueryListClicked, this, [this] { ShowPage(1); });
     connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnSystemEventListClicked, this, [this] { ShowPage(2); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnStateEventListClicked, this,
+            &QAlarmManageCtrl::OnBtnStateEventListClicked);
     connect(m_pBar, &QAlarmManageBtnControlDlg::sgnRefreshChanged, this, &QAlarmManageCtrl::OnRefreshChanged);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pBar,
             &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
@@ -181,13 +188,15 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
-    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this,
+            [this](const AlarmInfoPtr& info) {
+                // The history then searches the alarm's channel.
+                m_pQuery->SetChannel(QString::fromStdString(info->m_strChnId));
+                OnDbClicked(info);
+            });
     // A history row opens in the detail window; the history keeps its ticked channels.
     connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo, this,
-            [this](const AlarmInfoPtr& info) {
-                m_pDetail->SetAlarm(*info);
-                RequestIvsPicture(*info);
-            });
+            &QAlarmManageCtrl::OnDbClicked);
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pSystem, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
@@ -196,24 +205,17 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pState, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendStateAlarmCount);
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnAlarmsFound, this,
-            [this](const QString&, const std::vector<RWSdk::AlarmInfo>& found) {
-                std::vector<AlarmInfoPtr> records;
-                records.reserve(found.size());
-                for (const RWSdk::AlarmInfo& r : found)
-                    records.push_back(FromRecord(r));
-                NameDevices(records);
-                m_pQuery->OnQueryResult(0, records);
+            [this](const QString& strChannel, const std::vector<RWSdk::AlarmInfo>& found) {
+                m_pQuery->OnQueryResult(0, HistoryRecords(strChannel, found));
             });
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnDeviceAlarmsFound, this,
             [this](const QString& strChannel, const std::vector<RWSdk::AlarmInfoEx>& found) {
-                std::vector<AlarmInfoPtr> records;
-                records.reserve(found.size());
-                for (const RWSdk::AlarmInfoEx& r : found)
-                    records.push_back(FromDeviceRecord(r, strChannel.toStdString()));
-                NameDevices(records);
-                m_pQuery->OnQueryResult(0, records);
+                m_pQuery->OnQueryResult(0, HistoryRecords(strChannel, found));
             });
+    // The tab follows the page, however it was chosen.
+    connect(m_pStack, &QStackedWidget::currentChanged, this, &QAlarmManageCtrl::ShowPage);
     ShowPage(0);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 QAlarmManageCtrl::~QAlarmManageCtrl()
@@ -240,7 +242,7 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
         return -1;
     m_pTreeWorker = std::move(pWorker);
     m_pEntity = pEntity;
-    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
+    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo.load());
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
@@ -252,33 +254,74 @@ void QAlarmManageCtrl::SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
     m_pShow->SetIDeviceInfoComponent(pDeviceInfo);
     m_pQuery->Panel()->SetDeviceInfo(pDeviceInfo);
     m_pDeviceInfo = pDeviceInfo;
-    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
+    m_pQuery->SetOutputContext(m_pEntity, pDeviceInfo);
 }
 
-void QAlarmManageCtrl::NameDevices(const std::vector<AlarmInfoPtr>& alarms)
-{
-    if (!m_pDeviceInfo)
-        return;
-    std::map<std::string, std::string> names;
-    for (const AlarmInfoPtr& a : alarms) {
-        // A record that names its channel by the id gets the organisation's name.
-        std::string strChannel;
-        std::string strDevice;
-        if (!a->m_strChnId.empty() && a->m_strChnName == a->m_strChnId &&
-            m_pDeviceInfo->GetChannelAndDeviceName(a->m_strChnId.c_str(), strChannel, strDevice) == 0 &&
-            !strChannel.empty())
-            a->m_strChnName = strChannel.substr(0, kMaxText);
-        if (!a->m_strDevName.empty() || a->m_strDevId.empty())
-            continue;
-        auto it = names.find(a->m_strDevId);
-        if (it == names.end()) {
-            DeviceInfo device;
-            const bool bKnown = m_pDeviceInfo->GetDeviceInfo(a->m_strDevId.c_str(), device) == 0;
-            it = names.emplace(a->m_strDevId, bKnown ? device.m_strName.substr(0, kMaxText) : std::string())
-                     .first;
+namespace {
+// The names of the channels and devices of one history page, each looked up once.
+class HistoryNames {
+public:
+    explicit HistoryNames(IDeviceInfoComponent* pDeviceInfo) : m_pDeviceInfo(pDeviceInfo) {}
+
+    void NameChannel(Alarm_Info& a)
+    {
+        if (!m_pDeviceInfo || a.m_strChnId.empty())
+            return;
+        auto it = m_channels.find(a.m_strChnId);
+        if (it == m_channels.end()) {
+            Names names;
+            std::string strDevice;
+            if (m_pDeviceInfo->GetDevIdByChnlId(a.m_strChnId, strDevice) == 0) {
+                names.strDevId = strDevice;
+                DeviceInfo device;
+                if (m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
+                    names.strDevName = device.m_strName.substr(0, kMaxText);
+            }
+            ChannelInfo channel;
+            if (m_pDeviceInfo->GetChannelBaseInfo(a.m_strChnId.c_str(), channel) == 0)
+                names.strChnName = channel.m_strName.substr(0, kMaxText);
+            it = m_channels.emplace(a.m_strChnId, names).first;
         }
-        a->m_strDevName = it->second;
+        a.m_strDevId = it->second.strDevId;
+        a.m_strDevName = it->second.strDevName;
+        a.m_strChnName = it->second.strChnName;
     }
+
+private:
+    struct Names {
+        std::string strDevId;
+        std::string strDevName;
+        std::string strChnName;
+    };
+    IDeviceInfoComponent* m_pDeviceInfo;
+    std::map<std::string, Names> m_channels;
+};
+}  // namespace
+
+std::vector<AlarmInfoPtr> QAlarmManageCtrl::HistoryRecords(const QString& strChannelId,
+                                                           const std::vector<RWSdk::AlarmInfo>& found)
+{
+    const std::string strChannel = strChannelId.toStdString();
+    HistoryNames names(m_pDeviceInfo.load());
+    std::vector<AlarmInfoPtr> records;
+    records.reserve(found.size());
+    for (const RWSdk::AlarmInfo& r : found) {
+        records.push_back(FromRecord(r, strChannel));
+        names.NameChannel(*records.back());
+    }
+    return records;
+}
+
+std::vector<AlarmInfoPtr> QAlarmManageCtrl::HistoryRecords(const QString& strChannelId,
+                                                           const std::vector<RWSdk::AlarmInfoEx>& found)
+{
+    // These records name their device themselves; the channel stays unnamed.
+    const std::string strChannel = strChannelId.toStdString();
+    std::vector<AlarmInfoPtr> records;
+    records.reserve(found.size());
+    for (const RWSdk::AlarmInfoEx& r : found)
+        records.push_back(FromDeviceRecord(r, strChannel));
+    return records;
 }
 
 int QAlarmManageCtrl::Release()
@@ -365,16 +408,23 @@ int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
 {
     if (!info || !m_bListening)
         return 0;
-    if (info->sourceId.empty()) {
-        if (m_nRejected.fetch_add(1) == 0)
-            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO,
-                    "alarm centre: alarms without a source are dropped");
+    // Server events need no device data.
+    if (IsServerEvent(info->alarmType)) {
+        m_pSystemIntake->Post(MakeAlarmInfo(*info));
         return 0;
     }
-    if (IsServerEvent(info->alarmType))
-        m_pSystemIntake->Post(MakeAlarmInfo(*info));
-    else
-        m_pAlarmIntake->Post(MakeAlarmInfo(*info));
+    IDeviceInfoComponent* pDeviceInfo = m_pDeviceInfo.load();
+    if (!pDeviceInfo) {
+        WBL_LOG("GXM::QAlarmManageCtrl::OnAlarmNotify", wbl::DPrintLog::LEVEL_ERROR,
+                "Device module is null, alarm notify is ignored!");
+        return -1;
+    }
+    Alarm_Info alarm = MakeAlarmInfo(*info);
+    if (!ResolveAlarmSource(alarm, *pDeviceInfo)) {
+        ++m_nRejected;
+        return -1;
+    }
+    m_pAlarmIntake->Post(std::move(alarm));
     return 0;
 }
 
@@ -394,9 +444,8 @@ int QAlarmManageCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg)
     const QString strText = QString::fromStdString(Field(info.szMessage, sizeof info.szMessage));
     const qint64 nMask = info.nAlarmLevel;
     const int nResult = msg->m_nResult;
-    const bool bOwn = msg->m_nKind != RWSdk::RWSDK_MSG_KIND_NOTIFY;
     QMetaObject::invokeMethod(
-        this, [=] { OnConfirmResult(strId, nMask, nResult, strText, bOwn); }, Qt::QueuedConnection);
+        this, [=] { OnConfirmResult(strId, nMask, nResult, strText); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -417,7 +466,6 @@ void QAlarmManageCtrl::OnAlarmsWaiting()
     }
     m_drained.start();
     const std::vector<AlarmInfoPtr> alarms = m_pAlarmIntake->Take();
-    NameDevices(alarms);
     m_pShow->AddAlarms(alarms);
     for (const AlarmInfoPtr& a : alarms)
         if (a->m_bShowBayPic)
@@ -431,14 +479,13 @@ void QAlarmManageCtrl::OnSystemWaiting()
     m_pSystem->AddEvents(events);
 }
 
-void QAlarmManageCtrl::OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms)
-{
-    OnDealWithText(nSender, nState, alarms, QString());
-}
-
 void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmInfoPtr>& alarms,
                                       const QString& strText)
 {
+    if (alarms.empty()) {
+        PageServicesOf(this).Tell(this, PleaseSelectOneAlarm());
+        return;
+    }
     // The remark in UTF-8, cut where a whole character ends.
     QByteArray text = strText.toUtf8();
     if (text.size() >= static_cast<int>(sizeof(RWSdk::AlarmConfirmInfo::szMessage))) {
@@ -448,90 +495,76 @@ void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmIn
         if (!text.isEmpty() && (static_cast<unsigned char>(text.back()) & 0x80))
             text.chop(1);
     }
+    // Sending needs the alarm server: without it the operator is told rather than left waiting.
     if (!m_pAlarm || m_bDisabled) {
         Toast(tr("The alarm server is not connected; try again later."));
         return;
     }
     int nFailed = 0;
-    // A new handling starts a new account, unless the last one is still being answered.
-    if (m_nDealPending == 0)
-        m_nDealSent = m_nDealFailed = m_nDealError = 0;
     for (const AlarmInfoPtr& a : alarms) {
         RWSdk::AlarmConfirmInfo info;
         wbl::DStr::strcpy_x(info.szChannelId, sizeof info.szChannelId, a->m_strChnId.c_str());
         wbl::DStr::strcpy_x(info.szAlarmId, sizeof info.szAlarmId, a->m_strAlarmId.c_str());
-        info.nAlarmTime = a->m_alarmTime.toSecsSinceEpoch();
-        info.nConfirmTime = QDateTime::currentSecsSinceEpoch();
+        info.nAlarmTime = a->m_alarmTime.toTime_t();
+        info.nConfirmTime = QNoDstDateTime::currentDateTime().toTime_t();
         info.nAlarmLevel = DealWithStateToCode(nState);
         info.nAlarmType = a->m_nAlarmType;
         info.nStatus = a->m_nAlarmStatus;
         wbl::DStr::strcpy_x(info.szMessage, sizeof info.szMessage, text.constData());
-        if (m_pAlarm->ConfirmAlarm(&info) < 0) {
+        if (m_pAlarm->ConfirmAlarm(&info) < 0)
             ++nFailed;
-            continue;
-        }
-        ++m_nDealPending;
-        ++m_nDealSent;
     }
+    // A handling that never left would otherwise be waited for in vain.
     if (nFailed)
         Toast(tr("%1 alarms could not be sent for handling.").arg(nFailed));
 }
 
 void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult,
-                                       const QString& strText, bool bOwn)
+                                       const QString& strText)
 {
-    const bool bCounted = bOwn && m_nDealPending > 0;
-    if (bCounted) {
-        --m_nDealPending;
-        if (nResult != 0) {
-            ++m_nDealFailed;
-            m_nDealError = nResult;
-        }
-    }
-    // The outcome of our handling once its last answer is in; a notice of a handling made
-    // elsewhere tells nothing while ours are being answered.
-    const auto tell = [&] {
-        if (!bCounted) {
-            if (m_nDealPending == 0)
-                Toast(nResult != 0 ? tr("Alarm process failed (error %1).").arg(nResult)
-                                   : tr("Alarm process successfully!"));
-            return;
-        }
-        if (m_nDealPending > 0)
-            return;
-        if (m_nDealFailed == 0)
-            Toast(tr("Alarm process successfully!"));
-        else if (m_nDealSent == 1)
-            Toast(tr("Alarm process failed (error %1).").arg(m_nDealError));
-        else
-            Toast(tr("%1 of %2 alarms could not be processed (error %3).")
-                      .arg(m_nDealFailed)
-                      .arg(m_nDealSent)
-                      .arg(m_nDealError));
-    };
-    if (nResult != 0) {
-        tell();
-        return;
-    }
     const int nState = StateOfMask(nMask);
-    if (nState < 0) {
-        // An unknown mask leaves the alarm as it was.
+    // The pages take the answer's state and remark whatever its result; an unknown mask
+    // leaves the alarm as it was.
+    if (nState >= 0) {
+        m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
+        m_pQuery->UpdateDealWithState(strAlarmId.toStdString(), nState, strText);
+    } else {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "alarm centre: unknown handling mask %lld",
                 static_cast<long long>(nMask));
-        tell();
-        return;
     }
-    m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
-    m_pQuery->UpdateDealWithState(strAlarmId.toStdString(), nState, strText);
-    m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
-    tell();
+    if (nResult == 0 && nState >= 0 && m_pDetail->isVisible())
+        m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
+    if (nResult == 0)
+        Toast(tr("Alarm process successfully!"));
+    else
+        // Its rows show the state asked for: a refusal is told, never left to look like success.
+        Toast(tr("Alarm process failed (error %1).").arg(nResult));
 }
 
 void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)
 {
-    m_pQuery->SetChannel(QString::fromStdString(info->m_strChnId));
-    m_pDetail->SetAlarm(*info);
-    RequestIvsPicture(*info);
+    if (!info || !m_pAlarm)
+        return;
+    PlaceDetail();
+    // The channels the alarm's scheme links to it now, for history rows as for new ones.
+    Alarm_Info alarm = *info;
+    alarm.m_vecLinkRes.clear();
+    m_pAlarm->GetLinkVideoChannels(alarm.m_strChnId.c_str(), alarm.m_nAlarmType, alarm.m_alarmTime.toTime_t(),
+                                   alarm.m_vecLinkRes);
+    m_pDetail->SetAlarm(alarm);
+    RequestIvsPicture(alarm);
+}
+
+void QAlarmManageCtrl::PlaceDetail()
+{
+    // The window's fixed size wins over the width and height asked for.
+    m_pDetail->setGeometry(100, 200, width() - 400, height() - 200);
+}
+
+void QAlarmManageCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    PlaceDetail();
 }
 
 void QAlarmManageCtrl::RequestIvsPicture(const Alarm_Info& info)
@@ -580,10 +613,29 @@ int QAlarmManageCtrl::SetMultiCast(bool bMultiCast)
     return m_pDetail->PlayPane()->SetLiveWndFlag(bMultiCast);
 }
 
+int QAlarmManageCtrl::SetShowNum(int nCount)
+{
+    return m_pShow->SetMaxCount(nCount);
+}
+
+int QAlarmManageCtrl::SetStateOffSound(bool, int)
+{
+    return 0;
+}
+
+void QAlarmManageCtrl::ShowAlarmList()
+{
+    m_pBar->SelectAlarmListTab();
+}
+
+void QAlarmManageCtrl::ShowSystemEventList()
+{
+    m_pBar->SelectSystemEventTab();
+}
+
 void QAlarmManageCtrl::Toast(const QString& strText)
 {
-    m_pToast->setText(strText);
-    m_pToastTimer->start(5000);
+    PageServicesOf(this).Notify(strText);
 }
 
 void QAlarmManageCtrl::ShowPage(int nPage)

@@ -11,10 +11,11 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-class QLabel;
 namespace RWSdk {
 class IRWSDKEntity;
-}
+struct AlarmInfo;
+struct AlarmInfoEx;
+}  // namespace RWSdk
 class QStackedWidget;
 class QTimer;
 
@@ -55,8 +56,8 @@ public:
     // After Init and the log-in: the history's tree from the entity; 0, or -1
     // without an entity or an alarm component.
     int InitHistory(RWSdk::IRWSDKEntity* pEntity);
-    // The device data the history's alarm search reads each channel's device kind from;
-    // the real-time table takes no alarm before it.
+    // The device data: alarms are taken only with it (their device and channel are
+    // looked up in it as they arrive); the history reads its channels' names and kinds from it.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
     // What the detail window plays and queries through; 0, or -1 when one is missing.
     // The detail's record page draws the overlays of intelligent-video records.
@@ -76,7 +77,8 @@ public:
     int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
-    // IAlarmListener, on the analysis thread.
+    // IAlarmListener, on the analysis thread. -1 for an alarm not taken: no device
+    // data, or a device or channel it does not know.
     int OnAlarmNotify(AlarmLinkInfo* info) override;
     int OnServerAlarmNotify(AlarmLinkInfo* info) override;
     int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
@@ -120,26 +122,40 @@ public slots:
     void CloseSound();
     // The multicast setting of the shell: the detail window's live video follows it.
     int SetMultiCast(bool bMultiCast);
+    // The shell's setting of the most alarms each level keeps on the real-time page.
+    Q_INVOKABLE int SetShowNum(int nCount);
+    // Addressed to the state events page, which takes no setting: nothing changes.
+    Q_INVOKABLE int SetStateOffSound(bool bEnable, int nTimes);
+    // The page the counter bar asks for, with its tab.
+    void ShowAlarmList();
+    void ShowSystemEventList();
+
+protected:
+    // The detail window keeps its place and size relative to the centre.
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void ShowPage(int nPage);
     void OnAlarmsWaiting();
-    // Alarms name their channel only, records often by its id: the names are the organisation's.
-    void NameDevices(const std::vector<AlarmInfoPtr>& alarms);
+    // A history page's records as the table shows them, named from the device data.
+    std::vector<AlarmInfoPtr> HistoryRecords(const QString& strChannelId,
+                                             const std::vector<RWSdk::AlarmInfo>& found);
+    std::vector<AlarmInfoPtr> HistoryRecords(const QString& strChannelId,
+                                             const std::vector<RWSdk::AlarmInfoEx>& found);
     void OnSystemWaiting();
-    void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
     void OnDealWithText(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms,
                         const QString& strText);
-    // bOwn: the answer to one of our own handlings, not a notice of one made elsewhere.
-    void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText,
-                         bool bOwn = true);
+    void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
+    // A double click on a row of either table.
     void OnDbClicked(const AlarmInfoPtr& info);
+    void PlaceDetail();
     void RequestIvsPicture(const Alarm_Info& info);
     void OnIvsPicture(int nSequence, int nResult, const QString& strLocalPath);
     void Toast(const QString& strText);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    // Read by the analysis thread at each alarm.
+    std::atomic<IDeviceInfoComponent*> m_pDeviceInfo{nullptr};
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     // Cleared by Release, so a call that races it is not queued.
@@ -156,18 +172,10 @@ private:
     QAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     // A window of its own beside the centre, not one of its children.
     std::unique_ptr<QAlarmManageBayPicShowDlg> m_pBayPic;
-    QLabel* m_pToast = nullptr;
-    QTimer* m_pToastTimer = nullptr;
     static constexpr qint64 kDrainMs = 100;
     QElapsedTimer m_drained;
     QTimer* m_pDrainTimer = nullptr;
     bool m_bDisabled = false;
-    // The handlings sent and not answered yet, and how those answered fared:
-    // the outcome is told once all are in, a failure never hidden by a later success.
-    int m_nDealPending = 0;
-    int m_nDealSent = 0;
-    int m_nDealFailed = 0;
-    int m_nDealError = 0;
     // The picture download the detail window waits for.
     int m_nIvsPicSeq = -1;
     bool m_bMultiCast = false;

@@ -17,7 +17,7 @@ AlarmDetailInfo QAlarmManageDetailInfoDlg::DetailOf(const Alarm_Info& info)
     d.nId = info.m_nSN;
     d.nDealState = info.m_nDealState;
     d.nAlarmType = info.m_nAlarmType;
-    d.time = info.m_alarmTime;
+    d.time = info.m_alarmTime.toQDateTime();
     d.nStatus = info.m_nAlarmStatus;
     d.strDevId = info.m_strDevId;
     d.strDevName = info.m_strDevName;

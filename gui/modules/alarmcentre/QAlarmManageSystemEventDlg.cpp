@@ -7,7 +7,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cerrno>
+
 #include "gui/common/AlarmWavePlayer.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -39,12 +42,16 @@ QString StatusWord(const QString& strCode)
 QAlarmManageSystemEventDlg::QAlarmManageSystemEventDlg(int nMaxCount, QWidget* pParent, int nLanguage)
     : QWidget(pParent), m_nMaxCount(nMaxCount < 0 ? kDefaultMaxCount : nMaxCount), m_nLanguage(nLanguage)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QAlarmManageSystemEventDlg"));
+    setWindowTitle(tr("QAlarmManageSystemEventDlg"));
     auto* pLayout = new QVBoxLayout(this);
     m_pModel = new QAlarmTableModel(std::max(1, m_nMaxCount), this, QAlarmTableModel::EventColumns);
     m_pModel->SetNumberByLevel(false);
     m_pView = new QTableView(this);
     m_pView->setModel(m_pModel);
     m_pView->verticalHeader()->hide();
+    m_pView->verticalHeader()->setMinimumSectionSize(20);
     m_pView->verticalHeader()->setDefaultSectionSize(20);
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,6 +60,7 @@ QAlarmManageSystemEventDlg::QAlarmManageSystemEventDlg(int nMaxCount, QWidget* p
     for (int c = 0; c < 4; ++c)
         m_pView->setColumnWidth(c, kWidths[c]);
     pLayout->addWidget(m_pView);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 QAlarmManageSystemEventDlg::~QAlarmManageSystemEventDlg()
@@ -91,7 +99,8 @@ void QAlarmManageSystemEventDlg::StopSound()
     if (!m_pSound)
         return;
     m_pSound->Stop();
-    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "%s", "QAlarmManageSystemEventDlg::StopSound()");
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO,
+            "QAlarmManageSystemEventDlg::StopSound() PlaySound() nError = %d", errno);
     m_pSound.reset();
     m_strPlaying.clear();
 }
@@ -169,10 +178,12 @@ void QAlarmManageSystemEventDlg::AddEvents(const std::vector<AlarmInfoPtr>& even
         return;
     for (const AlarmInfoPtr& a : events) {
         a->m_nSN = ++m_nCount;
+        emit sgnSystemAlarmCount(m_nCount);
         a->m_strAlarmDesc =
             EventText(a->m_nAlarmType, QString::fromStdString(a->m_strAlarmDesc)).toUtf8().toStdString();
     }
-    // The last event of a kind with a sound loops it; events of other kinds leave it playing.
+    // Of a burst only the last event of a kind with a sound is heard: a sound started and
+    // replaced within one pass would never be. It loops; events of other kinds leave it playing.
     for (auto it = events.rbegin(); it != events.rend(); ++it)
         if (!SoundFile((*it)->m_nAlarmType).isEmpty()) {
             PlaySound((*it)->m_nAlarmType);
@@ -181,7 +192,6 @@ void QAlarmManageSystemEventDlg::AddEvents(const std::vector<AlarmInfoPtr>& even
     // With no room every row leaves at once; the count goes on.
     if (m_nMaxCount > 0)
         m_pModel->AddAlarms(events);
-    emit sgnSystemAlarmCount(m_nCount);
 }
 
 void QAlarmManageSystemEventDlg::SetTableEnabled(bool bEnable)

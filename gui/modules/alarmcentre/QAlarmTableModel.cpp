@@ -1,8 +1,10 @@
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
-#include <QBrush>
-#include <QColor>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QSet>
+
+#include <memory>
 
 #include "gui/common/QCommon.h"
 #include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
@@ -72,8 +74,6 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
     const Field field = FieldOf(index.column());
     if (role == Qt::CheckStateRole && field == FieldSN && Checkable())
         return m_checked.value(&a) ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::ForegroundRole && field == FieldState && a.m_nDealState == Alarm_DealWith_UnProcessed)
-        return QBrush(QColor(0xe5, 0x48, 0x4d));
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
@@ -100,7 +100,8 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         case FieldAlarmId:
             return QString::fromStdString(a.m_strAlarmId);
         case FieldSource:
-            return QString::fromStdString(a.m_strChnName.empty() ? a.m_strDevName : a.m_strChnName);
+            // A server event's source code.
+            return QString::fromStdString(a.m_strChnId);
         case FieldMessage:
             return QString::fromStdString(a.m_strAlarmDesc);
         default:
@@ -271,6 +272,31 @@ void QAlarmTableModel::CheckAll(bool bCheck)
                          {Qt::CheckStateRole});
 }
 
+void QAlarmTableModel::SetRowsChecked(const QModelIndexList& rows, bool bCheck)
+{
+    int nFirst = -1;
+    int nLast = -1;
+    for (const QModelIndex& index : rows) {
+        const int nRow = index.row();
+        if (nRow < 0 || nRow >= static_cast<int>(m_rows.size()))
+            continue;
+        const Alarm_Info* p = m_rows[static_cast<size_t>(nRow)].get();
+        if (bCheck)
+            m_checked.insert(p, true);
+        else
+            m_checked.remove(p);
+        nFirst = nFirst < 0 ? nRow : std::min(nFirst, nRow);
+        nLast = std::max(nLast, nRow);
+    }
+    if (nFirst >= 0 && Checkable())
+        emit dataChanged(index(nFirst, ColCheck), index(nLast, ColCheck), {Qt::CheckStateRole});
+}
+
+void QAlarmTableModel::SetLimit(int nLimit)
+{
+    m_nLimit = std::max(1, nLimit);
+}
+
 void QAlarmTableModel::Uncheck(const Alarm_Info* pInfo)
 {
     if (!m_checked.remove(pInfo))
@@ -285,6 +311,27 @@ int QAlarmTableModel::UnprocessedCount() const
     return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const AlarmInfoPtr& a) {
         return a->m_nDealState == Alarm_DealWith_UnProcessed;
     }));
+}
+
+void SpreadTicksOverSelection(QAbstractItemView* pView, QAlarmTableModel* pModel)
+{
+    auto bSpreading = std::make_shared<bool>(false);
+    QObject::connect(pModel, &QAbstractItemModel::dataChanged, pView,
+                     [=](const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles) {
+                         if (*bSpreading || !roles.contains(Qt::CheckStateRole) ||
+                             first.row() != last.row() || first.column() != QAlarmTableModel::ColCheck ||
+                             pView->model() != pModel)
+                             return;
+                         QItemSelectionModel* pSelection = pView->selectionModel();
+                         if (!pSelection || !pSelection->isRowSelected(first.row(), QModelIndex()))
+                             return;
+                         const QModelIndexList rows = pSelection->selectedRows(QAlarmTableModel::ColCheck);
+                         if (rows.size() < 2)
+                             return;
+                         *bSpreading = true;
+                         pModel->SetRowsChecked(rows, first.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+                         *bSpreading = false;
+                     });
 }
 
 }  // namespace GXM

@@ -2,11 +2,14 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QModelIndexList>
 
 #include <deque>
 #include <vector>
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
+
+class QAbstractItemView;
 
 namespace GXM {
 
@@ -59,12 +62,16 @@ public:
     void CheckAll(bool bCheck);
     // Unticks this alarm's row, if it shows and is ticked.
     void Uncheck(const Alarm_Info* pInfo);
+    // Ticks or unticks these rows' boxes at once.
+    void SetRowsChecked(const QModelIndexList& rows, bool bCheck);
     int CheckedCount() const { return m_checked.size(); }
     // Every row ticked (an empty table too), as the header's box shows it.
     bool AllChecked() const { return m_checked.size() == static_cast<int>(m_rows.size()); }
     // Rows whose alarm is still unprocessed.
     int UnprocessedCount() const;
     int Limit() const { return m_nLimit; }
+    // A new limit; rows past it leave with the next alarms added.
+    void SetLimit(int nLimit);
     // Real-time rows are numbered within their level ("2-17"); history rows carry no level.
     void SetNumberByLevel(bool bByLevel) { m_bNumberByLevel = bByLevel; }
     // Rows with a box in their SN cell; on by default in the alarm layout.
@@ -102,5 +109,9 @@ private:
     bool m_bCheckable = true;
     bool m_bAppend = false;
 };
+
+// A box ticked or unticked on a row of the view's selection gives every selected row
+// the same state, so the operator ticks a block of rows at once.
+void SpreadTicksOverSelection(QAbstractItemView* pView, QAlarmTableModel* pModel);
 
 }  // namespace GXM

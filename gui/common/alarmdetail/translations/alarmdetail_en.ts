@@ -77,6 +77,11 @@
         <source>Alarm process successfully!</source>
         <translation>The alarm was handled.</translation>
     </message>
+    <message>
+        <location filename="../QFAlarmManageDetailInfoDlg.cpp" />
+        <source>QAlarmManageDetailInfoDlg</source>
+        <translation>Alarm detail</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QFAlarmManageDetailListDlg</name>

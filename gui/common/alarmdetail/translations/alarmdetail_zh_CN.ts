@@ -77,6 +77,11 @@
         <source>Alarm process successfully!</source>
         <translation>报警处理成功！</translation>
     </message>
+    <message>
+        <location filename="../QFAlarmManageDetailInfoDlg.cpp" />
+        <source>QAlarmManageDetailInfoDlg</source>
+        <translation>报警详情</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QFAlarmManageDetailListDlg</name>

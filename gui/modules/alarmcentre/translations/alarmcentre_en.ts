@@ -42,6 +42,11 @@
         <source>happen</source>
         <translation> raised </translation>
     </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" />
+        <source>QAlarmLinkCtrl</source>
+        <translation>Alarm link</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
@@ -141,9 +146,9 @@
         <translation>Selected:</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
-        <source>Please select one alarm</source>
-        <translation>Tick at least one alarm first.</translation>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" />
+        <source>QAlarmManageAlarmQueryDlg</source>
+        <translation>Alarm history</translation>
     </message>
 </context>
 <context>
@@ -183,10 +188,6 @@
         <translation>Selected:</translation>
     </message>
     <message>
-        <source>Please select one alarm</source>
-        <translation>Tick at least one alarm first.</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>Level </translation>
     </message>
@@ -197,6 +198,11 @@
     <message>
         <source>* Dbclick to show detail info</source>
         <translation>* Double-click an alarm to show its details</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" />
+        <source>QAlarmManageAlarmShowDlg</source>
+        <translation>Real-time alarms</translation>
     </message>
 </context>
 <context>
@@ -253,8 +259,13 @@
     </message>
     <message>
         <location filename="../QAlarmManageCtrl.cpp" />
-        <source>%1 of %2 alarms could not be processed (error %3).</source>
-        <translation>%1 of %2 alarms could not be handled (error %3).</translation>
+        <source>QAlarmManageCtrl</source>
+        <translation>Alarm centre</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" />
+        <source>Please select one alarm</source>
+        <translation>Tick at least one alarm first.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +451,11 @@ Description: %7</translation>
     <message>
         <source>Alarms held back while paused</source>
         <translation>Alarms held back while paused</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageBtnControlDlg.cpp" />
+        <source>QAlarmManageBtnControlDlg</source>
+        <translation>Alarm centre pages</translation>
     </message>
 </context>
 <context>
@@ -931,6 +947,14 @@ Description: %7</translation>
     <message>
         <source>Device have not talk right!</source>
         <translation>You may not talk to this device.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageSystemEventDlg</name>
+    <message>
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
+        <source>QAlarmManageSystemEventDlg</source>
+        <translation>System events</translation>
     </message>
 </context>
 </TS>

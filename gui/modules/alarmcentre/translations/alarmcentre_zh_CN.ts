@@ -42,6 +42,11 @@
         <source>happen</source>
         <translation>发生</translation>
     </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" />
+        <source>QAlarmLinkCtrl</source>
+        <translation>报警联动</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
@@ -141,9 +146,9 @@
         <translation>已选择：</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
-        <source>Please select one alarm</source>
-        <translation>请选择一条报警</translation>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" />
+        <source>QAlarmManageAlarmQueryDlg</source>
+        <translation>历史报警</translation>
     </message>
 </context>
 <context>
@@ -183,10 +188,6 @@
         <translation>已选择：</translation>
     </message>
     <message>
-        <source>Please select one alarm</source>
-        <translation>请选择一条报警</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>级别</translation>
     </message>
@@ -197,6 +198,11 @@
     <message>
         <source>* Dbclick to show detail info</source>
         <translation>* 双击查看报警详情</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" />
+        <source>QAlarmManageAlarmShowDlg</source>
+        <translation>实时报警</translation>
     </message>
 </context>
 <context>
@@ -253,8 +259,13 @@
     </message>
     <message>
         <location filename="../QAlarmManageCtrl.cpp" />
-        <source>%1 of %2 alarms could not be processed (error %3).</source>
-        <translation>%2 条报警中有 %1 条处理失败（错误 %3）。</translation>
+        <source>QAlarmManageCtrl</source>
+        <translation>报警中心</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" />
+        <source>Please select one alarm</source>
+        <translation>请选择一条报警</translation>
     </message>
 </context>
 <context>
@@ -440,6 +451,11 @@ Description: %7</source>
     <message>
         <source>Alarms held back while paused</source>
         <translation>暂停期间暂存的报警数</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageBtnControlDlg.cpp" />
+        <source>QAlarmManageBtnControlDlg</source>
+        <translation>报警中心页面</translation>
     </message>
 </context>
 <context>
@@ -931,6 +947,14 @@ Description: %7</source>
     <message>
         <source>Device have not talk right!</source>
         <translation>没有该设备的对讲权限！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageSystemEventDlg</name>
+    <message>
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
+        <source>QAlarmManageSystemEventDlg</source>
+        <translation>系统事件</translation>
     </message>
 </context>
 </TS>

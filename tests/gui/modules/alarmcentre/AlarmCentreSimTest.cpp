@@ -99,9 +99,9 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
               Cell(pAll, 0, QAlarmTableModel::ColState));
     EXPECT_EQ("Demo watch", pAll->At(0)->m_strSchemeName);
     EXPECT_EQ(1, m_centre->RealTime()->Model(2)->rowCount() > 0 ? 1 : 0) << "the level 2 tab has it too";
-    QImage table = skin_test::Save(m_centre->grab().toImage(), "alarmcentre-realtime");
-    EXPECT_GT(skin_test::CountNear(table, table.rect(), QColor(0xe5, 0x48, 0x4d), 60), 20)
-        << "unprocessed states are drawn in the alarm colour";
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-realtime");
+    EXPECT_FALSE(pAll->data(pAll->index(0, QAlarmTableModel::ColState), Qt::ForegroundRole).isValid())
+        << "rows take no colour of their own by state; the look is the skin's";
     std::printf("alarm shown %lld ms after the push\n", static_cast<long long>(nShownMs));
 
     // The linkage window shows the alarm's source and its two linked videos; a double-clicked link
@@ -117,7 +117,10 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     EXPECT_EQ("DEMO-NVR-01$1$0$1", opened.at(0).at(0).toString());
     skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage");
 
-    // Tick it and handle it as resolved: the server keeps the mask, the row follows its answer.
+    // Tick it and handle it as resolved: the server keeps the mask, the row follows its answer,
+    // and the operator reads the outcome in the program's notice window.
+    auto program = std::make_shared<GXM::QProgramPageServices>();
+    GXM::AttachPageServices(m_centre.get(), program);
     pAll->setData(pAll->index(0, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(m_centre->RealTime()->findChild<QPushButton*>("m_pBtnBatchDealWith"), Qt::LeftButton);
     GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = m_centre->RealTime()->DealWithDialog();
@@ -137,7 +140,10 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
         if (a.alarmId == "A-100")
             bKept = a.dealMask == 2 && a.dealText == "Visitor checked in at the desk";
     EXPECT_TRUE(bKept) << "the alarm server holds the resolved mask and the remark";
-    EXPECT_EQ("Alarm process successfully!", m_centre->findChild<QLabel*>("AlarmToast")->text());
+    ASSERT_TRUE(live_test::WaitFor([&] { return program->NoticeWindow() != nullptr; }));
+    EXPECT_TRUE(program->NoticeWindow()->isVisible());
+    EXPECT_EQ("Alarm process successfully!", program->NoticeWindow()->CurrentText());
+    GXM::AttachPageServices(m_centre.get(), m_services);
     EXPECT_EQ(Qt::Unchecked,
               pAll->data(pAll->index(0, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());
 
@@ -231,7 +237,7 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     EXPECT_EQ("device fault", Cell(pRows, 0, QAlarmTableModel::ColType));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
               Cell(pRows, 0, QAlarmTableModel::ColState));
-    EXPECT_EQ("Recorder reports a device fault", pRows->At(0)->m_strAlarmDesc);
+    EXPECT_TRUE(pRows->At(0)->m_strAlarmDesc.empty()) << "a device record's row carries no text";
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
 

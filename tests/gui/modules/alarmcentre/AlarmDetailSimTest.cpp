@@ -455,9 +455,12 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
                 bKept = a.dealMask == 2 && a.dealText == "Visitor checked in";
         return bKept;
     })) << "the alarm server holds the resolved mask and the idea";
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pDetailNotices->Notices().contains("Alarm process successfully!"); }));
-    EXPECT_EQ(GXM::Alarm_DealWith_Resolved, pDeal->State());
+    // The centre tells the outcome, once; the detail window only shows the new state.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_services->Notices().contains("Alarm process successfully!"); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDeal->State() == GXM::Alarm_DealWith_Resolved; }));
+    EXPECT_EQ(1, m_services->Notices().count("Alarm process successfully!"));
+    EXPECT_TRUE(pDetailNotices->Notices().isEmpty());
     EXPECT_TRUE(pDeal->Radio(GXM::Alarm_DealWith_Resolved)->isChecked());
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-handled");
 

@@ -18,26 +18,52 @@
 #include <ctime>
 #include <thread>
 
+#include "DGP/DGroupParser.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
 using namespace GXM;
 
+// A recorder with three cameras, an alarm host with one zone and a checkpoint with one lane.
+const char kOrg[] =
+    R"(<Organization><Department coding="001" name="Site"><Device id="D1"/><Device id="D9"/><Device id="BAY1"/>
+</Department><Devices>
+<Device id="D1" name="Recorder" status="1" type="65537"><UnitNodes type="1" index="0" streamType="1">
+<Channel id="D1$1$0$0" name="Gate" channelType="1" status="1" rights="1"/>
+<Channel id="D1$1$0$1" name="Yard" channelType="1" status="1" rights="1"/>
+<Channel id="D1$1$0$2" name="Hall" channelType="1" status="1" rights="1"/></UnitNodes></Device>
+<Device id="D9" name="Host" status="1" type="196609"><UnitNodes type="3" index="0">
+<Channel id="D9$3$0$0" name="Zone" status="1" rights="1"/></UnitNodes></Device>
+<Device id="BAY1" name="North Bay" status="1" type="327681"><UnitNodes type="1" index="0" subType="0">
+<Channel id="BAY1$1$0$0" name="Lane In" channelType="2" status="1" rights="1" cameraType="1"/></UnitNodes></Device>
+</Devices></Organization>)";
+
 // The device information the log-in hands the centre, which takes no alarm before it.
 IDeviceInfoComponent* DeviceInfo()
 {
+    static DGP::DGroupParser org;
     static CDeviceInfoOper info;
+    static const bool bLoaded = [] {
+        std::string text = kOrg;
+        const bool bRead = org.LoadBuffer(&text[0], text.size(), 0) == 0;
+        info.Worker().Queries().SetGroupParser(&org);
+        return bRead;
+    }();
+    EXPECT_TRUE(bLoaded);
     return &info;
 }
 
@@ -85,11 +111,11 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
                             return l;
                         }()});
     QAlarmTableModel* pAll = centre.RealTime()->Model(0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 3; }));
-    EXPECT_EQ(1, centre.Dropped()) << "the alarm without a source";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 2; }));
+    EXPECT_EQ(2, centre.Dropped()) << "the alarms without a source and of an unknown one";
     FromWorker(centre, {Link("A5", "D1$1$0$1", 3, 9)});
-    ASSERT_TRUE(live_test::WaitFor([&] { return centre.RealTime()->Added() >= 3; }));
-    EXPECT_FALSE(live_test::WaitFor([&] { return pAll->rowCount() > 3; }, 300)) << "level 9 has no tab";
+    ASSERT_TRUE(live_test::WaitFor([&] { return centre.RealTime()->Added() >= 2; }));
+    EXPECT_FALSE(live_test::WaitFor([&] { return pAll->rowCount() > 2; }, 300)) << "level 9 has no tab";
     // A cell of the table, or a text the table does not show but the detail does.
     using Text = std::function<QString(int nRow)>;
     const auto column = [&](int nCol) -> Text { return [=](int nRow) { return Cell(pAll, nRow, nCol); }; };
@@ -102,8 +128,8 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
     };
     const Row rows[] = {
         {"A1", column(QAlarmTableModel::ColType), "Wanted car alarm"},  // a type from 1000 on without a name
-        {"A3", column(QAlarmTableModel::ColLevel), "Level1"},
-        {"A3", column(QAlarmTableModel::ColChannel), QString(int(kMaxText), 'x')},
+        {"A4", column(QAlarmTableModel::ColLevel), "Level1"},
+        {"A4", column(QAlarmTableModel::ColChannel), "Hall"},
         {"A4", description, QString(int(kMaxText), 'x')},
         {"A4", scheme, QString(int(kMaxText), 'x')},
     };
@@ -115,7 +141,77 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
         ASSERT_GE(nRow, 0) << r.id;
         EXPECT_EQ(r.expected, r.text(nRow)) << r.id;
     }
-    EXPECT_TRUE(centre.RealTime()->findChild<QLabel*>("AlarmCounts")->text().contains("Dropped 1"));
+    EXPECT_TRUE(centre.RealTime()->findChild<QLabel*>("AlarmCounts")->text().contains("Dropped 2"));
+}
+
+// Each alarm is placed by the device data as it arrives: a device's alarm on the device's
+// first camera, a channel's on its device; what the data does not know is not taken.
+TEST(AlarmIntake, TheDeviceDataPlacesEachAlarmAndOneItDoesNotKnowIsDropped)
+{
+    QAlarmManageCtrl centre;
+    // Without the device data every alarm is refused with a line in the log; server events still come.
+    std::vector<std::string> logged;
+    wbl::DPrintLog::instance().SetHook([&](int, const std::string& line) { logged.push_back(line); });
+    AlarmLinkInfo early = Link("E1", "D1$1$0$1", 3, 1);
+    AlarmLinkInfo event = Link("S1", "host-7", 1205, 1);
+    int nEarly = 0;
+    std::thread([&] {
+        nEarly = centre.OnAlarmNotify(&early);
+        centre.OnAlarmNotify(&event);
+    }).join();
+    wbl::DPrintLog::instance().SetHook(nullptr);
+    EXPECT_EQ(-1, nEarly);
+    ASSERT_EQ(1u, logged.size());
+    EXPECT_NE(std::string::npos, logged[0].find("GXM::QAlarmManageCtrl::OnAlarmNotify")) << logged[0];
+    EXPECT_NE(std::string::npos, logged[0].find("Device module is null, alarm notify is ignored!"))
+        << logged[0];
+    ASSERT_TRUE(live_test::WaitFor([&] { return centre.SystemEvents()->Count() == 1; }));
+    EXPECT_EQ("host-7", Cell(centre.SystemEvents()->Model(), 0, QAlarmTableModel::EvColSource));
+
+    GiveDeviceInfo(centre);
+    const struct {
+        const char* id;
+        const char* source;
+        int type;
+        int result;
+        const char* device;
+        const char* deviceName;
+        const char* channel;
+        const char* channelName;
+    } cases[] = {
+        {"C1", "D1$1$0$1", 3, 0, "D1", "Recorder", "D1$1$0$1", "Yard"},
+        {"C2", "D9$3$0$0", 2, 0, "D9", "Host", "D9$3$0$0", "Zone"},
+        {"C3", "BAY1$1$0$0", 327, 0, "BAY1", "North Bay", "BAY1$1$0$0", "Lane In"},
+        {"V1", "D1", 8, 0, "D1", "Recorder", "D1$1$0$0", "Gate"},
+        {"V2", "D1", 205, 0, "D1", "Recorder", "D1$1$0$0", "Gate"},
+        // A device without a camera, and sources the data does not hold.
+        {"X1", "D9", 8, -1, "", "", "", ""},
+        {"X2", "NOPE", 205, -1, "", "", "", ""},
+        {"X3", "NOPE$1$0$0", 3, -1, "", "", "", ""},
+        {"X4", "D1$1$0$1", 16, -1, "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        AlarmLinkInfo l = Link(c.id, c.source, c.type, 1);
+        int nResult = 0;
+        std::thread([&] { nResult = centre.OnAlarmNotify(&l); }).join();
+        EXPECT_EQ(c.result, nResult) << c.id;
+    }
+    QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 5; }));
+    EXPECT_EQ(4, centre.Dropped());
+    for (const auto& c : cases) {
+        AlarmInfoPtr shown;
+        for (int n = 0; n < pAll->rowCount(); ++n)
+            if (pAll->At(n)->m_strAlarmId == c.id)
+                shown = pAll->At(n);
+        ASSERT_EQ(c.result == 0, shown != nullptr) << c.id;
+        if (!shown)
+            continue;
+        EXPECT_EQ(c.channel, shown->m_strChnId) << c.id;
+        EXPECT_EQ(c.device, shown->m_strDevId) << c.id;
+        EXPECT_EQ(c.deviceName, shown->m_strDevName) << c.id;
+        EXPECT_EQ(c.channelName, shown->m_strChnName) << c.id;
+    }
 }
 
 TEST(AlarmIntake, TenThousandAlarmsInASecondKeepTheWindowResponsive)
@@ -250,11 +346,16 @@ TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
     ASSERT_FALSE(counts.isEmpty());
     EXPECT_EQ(1, counts.last().at(0).toInt());
     centre.OnRefreshChanged(true);
+    QSignalSpy held(pShow, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount);
     std::vector<AlarmLinkInfo> links;
     for (int n = 0; n < 150; ++n)
         links.push_back(Link("P-" + std::to_string(n), "D1$1$0$1", 3, 1));
     FromWorker(centre, links);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Paused() == 100; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return held.count() == 150; })) << held.count();
+    // Each held alarm is told: 1 to 100, then 100 while the oldest make room.
+    for (int n = 0; n < 150; ++n)
+        EXPECT_EQ(std::min(n + 1, 100), held[n][0].toInt()) << n;
+    ASSERT_EQ(100, pShow->Paused());
     EXPECT_EQ(1, pShow->TotalCount());
     EXPECT_EQ(101, counts.last().at(0).toInt()) << "the shown alarm and the hundred held";
     EXPECT_EQ("99+", centre.TabBar()->PauseCount()->text()) << "the tab bar counts what is held";
@@ -389,6 +490,63 @@ TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesABadIdeaOnSc
     ASSERT_EQ(1, confirmed.count());
     EXPECT_EQ(Alarm_DealWith_Sender_RealTimeBatch, confirmed[0][0].toInt());
     EXPECT_EQ(Alarm_DealWith_UnProcessed, confirmed[0][1].toInt());
+}
+
+// The shell's setting 38 bounds each level; every intake tells the count, also when an
+// evicted alarm leaves it as it was.
+TEST(AlarmIntake, TheShellsShowNumBoundsEachLevelAndEveryIntakeTellsTheCount)
+{
+    QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
+    QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
+    ASSERT_TRUE(CallByName(&centre, "SetShowNum", {3}));
+    EXPECT_EQ(3, pShow->MaxCount());
+    EXPECT_TRUE(CallByName(&centre, "SetStateOffSound", {true, 2})) << "taken, changing nothing";
+    FromWorker(centre, {Link("N1", "D1$1$0$1", 3, 1), Link("N2", "D1$1$0$1", 3, 1),
+                        Link("N3", "D1$1$0$1", 3, 1), Link("M1", "D1$1$0$1", 3, 2)});
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->TotalCount() == 4; }));
+    QSignalSpy counts(&centre, &QAlarmManageCtrl::sgnSendAlarmCount);
+    FromWorker(centre, {Link("N4", "D1$1$0$1", 3, 1)});
+    ASSERT_TRUE(live_test::WaitFor([&] { return counts.count() == 1; }));
+    EXPECT_EQ(4, counts[0][0].toInt()) << "the same count, told again";
+    EXPECT_EQ(3, pShow->Model(1)->rowCount());
+    EXPECT_EQ("N4", pShow->Model(1)->At(0)->m_strAlarmId);
+    EXPECT_EQ("N2", pShow->Model(1)->At(2)->m_strAlarmId) << "the oldest of the level left";
+    EXPECT_EQ(4, pShow->Model(0)->rowCount());
+    ASSERT_TRUE(CallByName(&centre, "SetShowNum", {0}));
+    EXPECT_EQ(1, pShow->MaxCount()) << "a level keeps at least its newest";
+}
+
+// An answer the server refused still brings its state to the rows, and the operator is told;
+// a batch whose ticks went meanwhile asks for a tick and sends nothing.
+TEST(AlarmIntake, ARefusedAnswerReachesTheRowsAndIsToldAndAnEmptyBatchAsksForATick)
+{
+    QAlarmManageCtrl centre;
+    GiveDeviceInfo(centre);
+    const auto services = guitest::TestPageServices::Make();
+    AttachPageServices(&centre, services);
+    FromWorker(centre, {Link("R1", "D1$1$0$1", 3, 1)});
+    QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 1; }));
+    RWSdk::ConfirmAlarmMsg msg;
+    strcpy(msg.m_info.szAlarmId, "R1");
+    strcpy(msg.m_info.szMessage, "tried");
+    msg.m_info.nAlarmLevel = DealWithStateToCode(Alarm_DealWith_Ignored);
+    msg.m_nResult = 7;
+    std::thread([&] { centre.OnConfirmAlarm(&msg); }).join();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !services->Notices().isEmpty(); }));
+    EXPECT_EQ(QStringList{"Alarm process failed (error 7)."}, services->Notices());
+    EXPECT_EQ(Alarm_DealWith_Ignored, pAll->At(0)->m_nDealState);
+    EXPECT_EQ("tried", pAll->At(0)->m_strDealText);
+
+    pAll->setData(pAll->index(0, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    centre.RealTime()->findChild<QPushButton*>("m_pBtnBatchDealWith")->click();
+    QAlarmManageAlarmDealWithDlgEx* pDeal = centre.RealTime()->DealWithDialog();
+    ASSERT_TRUE(pDeal->isVisible());
+    pAll->setData(pAll->index(0, QAlarmTableModel::ColCheck), Qt::Unchecked, Qt::CheckStateRole);
+    pDeal->OkButton()->click();
+    ASSERT_FALSE(services->Questions().isEmpty());
+    EXPECT_EQ("Please select one alarm", services->Questions().back().strText);
 }
 
 TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)

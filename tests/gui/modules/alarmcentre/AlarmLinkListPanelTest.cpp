@@ -294,7 +294,7 @@ TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsT
     EXPECT_TRUE(m_link->isVisible());
 
     // A status 2 notice is no alarm; with the refresh paused an alarm is still
-    // spoken but neither brings the window up nor lists its source.
+    // spoken and brings the window up, but its source is not listed.
     GXM::AlarmLinkInfo gone = Alarm("CHK-gone", 3, {kReception});
     gone.alarmState = 2;
     m_link->OnAlarmNotify(&gone);
@@ -305,13 +305,15 @@ TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsT
     paused.schemeName = "Demo watch";
     paused.loopCount = 1;
     const int nBefore = m_link->SpokenCount();
+    const int nListed = pList->SourceModel()->rowCount();
     m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(paused)));
-    EXPECT_FALSE(m_link->isVisible());
+    EXPECT_TRUE(m_link->isVisible()) << "a paused window still comes to the front";
     EXPECT_EQ(nullptr, pList->Record({"CHK-paused", 3}));
+    EXPECT_EQ(nListed, pList->SourceModel()->rowCount());
     EXPECT_EQ(1, m_link->SpokenCount() - nBefore);
     m_link->ButtonBar()->LockAlarmBox()->setChecked(false);
     m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(paused)));
-    EXPECT_TRUE(m_link->isVisible()) << "the refresh goes on";
+    EXPECT_NE(nullptr, pList->Record({"CHK-paused", 3})) << "the refresh goes on";
 }
 
 // A linked alarm while a modal dialog is open: the linkage window comes up,

@@ -156,11 +156,12 @@ TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailur
     EXPECT_FALSE(bay->m_strAlarmId.empty()) << "an alarm without an id gets the table's serial";
     const GXM::AlarmInfoPtr motion = pAll->At(1);
     ASSERT_EQ("M-1", motion->m_strAlarmId);
-    auto* pToast = m_centre->findChild<QLabel*>("AlarmToast");
-    ASSERT_NE(nullptr, pToast);
+    EXPECT_EQ("North Gate Bay", bay->m_strDevName);
+    EXPECT_EQ("Gate Out", bay->m_strChnName) << "a checkpoint's lane is named by its lane record";
 
-    // The alarm server does not know the bay's alarm: of the two, one fails, and the
-    // operator reads that after the other one's success.
+    // The alarm server does not know the bay's alarm: of the two, one fails. Both rows take the
+    // state the answers carry; the operator reads the success and the refusal.
+    guitest::NoticeLog notices(*m_services);
     for (int nRow : {0, 1})
         pAll->setData(pAll->index(nRow, GXM::QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
     pShow->findChild<QPushButton*>("m_pBtnBatchDealWith")->click();
@@ -168,12 +169,14 @@ TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailur
     ASSERT_TRUE(pDeal->isVisible());
     pDeal->ChooseState(GXM::Alarm_DealWith_Resolved);
     pDeal->OkButton()->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return motion->m_nDealState == GXM::Alarm_DealWith_Resolved; }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pToast->text().startsWith("1 of 2 alarms"); }))
-        << pToast->text().toStdString();
-    EXPECT_TRUE(pToast->isVisible());
-    EXPECT_FALSE(live_test::WaitFor([&] { return pToast->text().contains("successfully"); }, 500));
-    EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, bay->m_nDealState);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() == 2; })) << notices.Count();
+    QStringList told = {notices.TakeFirst(), notices.TakeFirst()};
+    told.sort();
+    EXPECT_EQ("Alarm process failed (error", told[0].left(27).toStdString()) << told[0].toStdString();
+    EXPECT_EQ("Alarm process successfully!", told[1]);
+    EXPECT_EQ(GXM::Alarm_DealWith_Resolved, motion->m_nDealState);
+    EXPECT_EQ(GXM::Alarm_DealWith_Resolved, bay->m_nDealState)
+        << "a refused answer's state reaches the rows too";
 
     // Once the server takes the bay's handlings, the bay's lane is found and the handling goes through.
     m_ads.AcceptHandlingsOf("DEMO-BAY-01");
@@ -184,9 +187,9 @@ TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailur
     ASSERT_EQ(bay, pDeal->HeldAlarm());
     pDeal->ChooseState(GXM::Alarm_DealWith_Ignored);
     pDeal->OkButton()->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return bay->m_nDealState == GXM::Alarm_DealWith_Ignored; }))
-        << pToast->text().toStdString();
-    EXPECT_EQ("Alarm process successfully!", pToast->text());
+    ASSERT_TRUE(live_test::WaitFor([&] { return bay->m_nDealState == GXM::Alarm_DealWith_Ignored; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() == 1; }));
+    EXPECT_EQ("Alarm process successfully!", notices.TakeFirst());
     const std::vector<platformsim::SimAlarmServer::Alarm> handled = m_ads.ForeignHandlings();
     ASSERT_EQ(1u, handled.size());
     EXPECT_EQ(bay->m_strAlarmId, handled[0].alarmId);
