@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "AppTestSupport.h"
+#include "ConfigChangeTest.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/app/CHostUsage.h"
 #include "gui/app/QAlarmModules.h"
@@ -21,7 +22,10 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/support/LiveTestSupport.h"
@@ -31,14 +35,20 @@ using namespace GXM;
 
 namespace {
 
-// The shell logged in to the simulator, the alarm modules made by their creators.
-void WithAlarmShell(const std::function<void(QKVAClientApp&, QAlarmManageCtrl&)>& body)
+// The shell logged in to the simulator, the alarm modules made by their creators;
+// beforeStart registers further modules.
+void WithAlarmShell(const std::function<void(QKVAClientApp&, QAlarmManageCtrl&)>& body,
+                    const std::function<void()>& beforeStart = {})
 {
     apptest::ProgramDir dir;
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
     sim.SetUser("admin", "Al4rm-pass");
+    // The centre takes the alarms of the cameras the organisation holds.
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     RegisterAlarmModules();
+    if (beforeStart)
+        beforeStart();
     {
         QKVAClientApp app;
         app.SetArguments(
@@ -50,8 +60,8 @@ void WithAlarmShell(const std::function<void(QKVAClientApp&, QAlarmManageCtrl&)>
             body(app, *pCentre);
         app.ExitInstance();
     }
-    QModuleCreators::Instance().Unregister("GXM::QAlarmManageCtrl");
-    QModuleCreators::Instance().Unregister("GXM::QAlarmLinkCtrl");
+    for (const char* pszClass : {"GXM::QAlarmManageCtrl", "GXM::QAlarmLinkCtrl", "GXM::QLocalConfigCtrl"})
+        QModuleCreators::Instance().Unregister(pszClass);
     sim.Stop();
     for (const std::string& failure : sim.Failures())
         ADD_FAILURE() << "simulator: " << failure;
@@ -64,7 +74,7 @@ void FromAnalysis(QAlarmManageCtrl& centre, int nCount, const std::string& strPr
         for (int n = 0; n < nCount; ++n) {
             AlarmLinkInfo link;
             link.alarmId = strPrefix + std::to_string(n);
-            link.sourceId = "DEV1$1$0$1";
+            link.sourceId = "DEMO-NVR-01$1$0$1";
             link.alarmType = 3;
             link.grade = 2;
             centre.OnAlarmNotify(&link);
@@ -91,6 +101,34 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
         EXPECT_EQ(&centre, app.MainWindow()->CurrentModule());
         EXPECT_EQ(0, centre.Pages()->currentIndex()) << "the shortcut shows the real-time page";
     });
+}
+
+// The local settings of the linkage grid's multicast (4) and of the alarms a level keeps (38)
+// reach the two alarm modules by the names the shell calls them by, at start and when changed.
+TEST(AlarmModules, TheShellsMulticastAndShowNumberSettingsReachTheAlarmModules)
+{
+    apptest::FakeLocalConfig* pConfig = nullptr;
+    WithAlarmShell(
+        [&](QKVAClientApp& app, QAlarmManageCtrl& centre) {
+            auto* pLink = qobject_cast<QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl"));
+            ASSERT_NE(nullptr, pLink);
+            ASSERT_NE(nullptr, pConfig);
+            QAlarmLinkCellGrid* pGrid = pLink->VideoPanel()->Grid();
+            EXPECT_TRUE(pGrid->GridOption());
+            EXPECT_EQ(7, centre.RealTime()->MaxCount());
+            pConfig->Change(4, 0);
+            EXPECT_FALSE(pGrid->GridOption());
+            pConfig->Change(38, 20);
+            EXPECT_EQ(20, centre.RealTime()->MaxCount());
+        },
+        [&] {
+            QModuleCreators::Instance().Register("GXM::QLocalConfigCtrl",
+                                                 [&](QKVAClientApp*, QWidget* pParent) {
+                                                     pConfig = new apptest::FakeLocalConfig(pParent);
+                                                     pConfig->m_ints = {{4, 1}, {38, 7}};
+                                                     return pConfig;
+                                                 });
+        });
 }
 
 }  // namespace

@@ -151,6 +151,13 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
     EXPECT_TRUE(m_centre->Detail()->isVisible());
     EXPECT_EQ(2, m_centre->Detail()->ListPane()->RealModel()->rowCount());
+    // It stands at 100, 200 of the screen, and its fixed size wins over the size asked for;
+    // a larger centre asks again.
+    EXPECT_EQ(QRect(100, 200, 800, 700), m_centre->Detail()->geometry());
+    m_centre->Detail()->move(300, 300);
+    m_centre->resize(1400, 900);
+    EXPECT_TRUE(
+        live_test::WaitFor([&] { return m_centre->Detail()->geometry() == QRect(100, 200, 800, 700); }));
     m_centre->Detail()->hide();
     m_centre->OnBtnQueryListClicked();
     EXPECT_EQ(1, m_centre->Pages()->currentIndex());
@@ -170,9 +177,12 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
 
     // A history row opens in the detail window too, in its handled state.
+    EXPECT_TRUE(pHistory->At(nRow)->m_vecLinkRes.empty()) << "a history record carries no links";
     emit m_centre->History()->View()->doubleClicked(pHistory->index(nRow, QAlarmTableModel::ColType));
     EXPECT_TRUE(m_centre->Detail()->isVisible());
     EXPECT_EQ("A-100", m_centre->Detail()->AlarmInfo().strAlarmId);
+    EXPECT_EQ(2, m_centre->Detail()->ListPane()->RealModel()->rowCount())
+        << "the scheme's linked cameras, asked for at the double click";
     EXPECT_EQ(GXM::Alarm_DealWith_Resolved, m_centre->Detail()->DealWithPane()->State());
     EXPECT_EQ("Visitor checked in at the desk",
               m_centre->Detail()->DealWithPane()->IdeaEdit()->toPlainText().toStdString());

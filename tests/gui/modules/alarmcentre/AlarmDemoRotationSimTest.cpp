@@ -1,5 +1,6 @@
 // The demo's alarm rotation with both demo schemes: every alarm of it reaches the
 // alarm centre's table, and only those with linked videos reach the linkage window.
+#include <QPushButton>
 #include <QStandardItemModel>
 
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
@@ -89,6 +91,49 @@ TEST_F(AlarmDemoRotationSim, EveryDemoAlarmReachesTheTableAndOnlyTheLinkedOnesTh
     GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
     EXPECT_TRUE(live_test::WaitFor([&] { return m_link->Waiting() == 0 && m_link->isVisible(); }));
     EXPECT_EQ(int(linkedSources.size()), pList->SourceModel()->rowCount());
+}
+
+// A device's alarm stands on the device's first camera: the row names both, and its handling
+// reaches the alarm server for that alarm.
+TEST_F(AlarmDemoRotationSim, ADeviceAlarmStandsOnItsFirstCameraAndItsHandlingReachesTheServer)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+    std::string strId;
+    int nTry = 0;
+    // The first one waits for the analysis to have read the schemes.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        platformsim::SimAlarmServer::Alarm fault;
+        fault.alarmId = strId = "DEV-" + std::to_string(nTry++);
+        fault.deviceId = "DEMO-NVR-01";
+        fault.type = 205;
+        fault.message = "Recorder reports a device fault";
+        m_ads.Push(fault);
+        return live_test::WaitFor([&] { return TableIds().count(strId) == 1; }, 1000);
+    }));
+    ASSERT_EQ(strId, pAll->At(0)->m_strAlarmId);
+    const GXM::AlarmInfoPtr alarm = pAll->At(0);
+    EXPECT_EQ("DEMO-NVR-01", alarm->m_strDevId);
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", alarm->m_strChnId) << "the device's first camera";
+    const auto cell = [&](int nColumn) {
+        return pAll->data(pAll->index(0, nColumn), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ("Office Recorder", cell(GXM::QAlarmTableModel::ColDevice));
+    EXPECT_EQ("Reception", cell(GXM::QAlarmTableModel::ColChannel));
+
+    pAll->setData(pAll->index(0, GXM::QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    m_centre->RealTime()->findChild<QPushButton*>("m_pBtnBatchDealWith")->click();
+    GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = m_centre->RealTime()->DealWithDialog();
+    ASSERT_TRUE(pDeal->isVisible());
+    pDeal->ChooseState(GXM::Alarm_DealWith_Ignored);
+    pDeal->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return alarm->m_nDealState == GXM::Alarm_DealWith_Ignored; }));
+    bool bKept = false;
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == strId)
+            bKept = a.dealMask == 8 && a.deviceId == "DEMO-NVR-01" && a.channel == 0;
+    EXPECT_TRUE(bKept) << "the server holds the handling of the device's alarm";
+    EXPECT_TRUE(m_services->Notices().contains("Alarm process successfully!"));
 }
 
 }  // namespace alarmtest

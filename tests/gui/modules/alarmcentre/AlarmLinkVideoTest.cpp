@@ -29,6 +29,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
@@ -189,6 +190,23 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
 
 // The video window's choice of windows, replacement, locks and stay times, on
 // the grid of the real live-stream components: the demo site's four cameras.
+// The shell hands its multicast setting on by name: the cells the grid opens afterwards take it.
+TEST_F(AlarmLinkVideo, TheShellsMulticastSettingReachesTheLinkedGrid)
+{
+    GXM::QAlarmLinkCellGrid* pGrid = m_link->VideoPanel()->Grid();
+    EXPECT_FALSE(pGrid->GridOption());
+    ASSERT_TRUE(GXM::CallByName(m_link.get(), "SetVideoGridOption", {true}));
+    EXPECT_TRUE(pGrid->GridOption());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        m_ads.Push(Motion("M-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
+        return live_test::WaitFor(
+            [&] { return pGrid->GetWndInfo(0) && !pGrid->GetWndInfo(0)->strChannel.isEmpty(); }, 1000);
+    }));
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->bGridOption) << "the cell opened by the setting";
+    EXPECT_EQ(0, m_link->SetVideoGridOption(false));
+    EXPECT_FALSE(pGrid->GridOption());
+}
+
 TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
 {
     GXM::QAlarmLinkVideoWndDlg wnd;
