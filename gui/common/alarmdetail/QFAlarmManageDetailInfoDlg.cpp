@@ -47,6 +47,7 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
     auto* pMiddle = new QHBoxLayout;
     m_pAlarmManageDetailListDlg =
         bCentre ? new QAlarmManageDetailListDlg(this) : new QFAlarmManageDetailListDlg(false, this);
+    // The centre's list is wider than the 200 asked for: its record columns need the room.
     m_pAlarmManageDetailListDlg->setFixedWidth(bCentre ? 260 : 200);
     m_pAlarmManageDetailPlayDlg =
         bCentre ? new QAlarmManageDetailPlayDlg(this) : new QFAlarmManageDetailPlayDlg(false, this);

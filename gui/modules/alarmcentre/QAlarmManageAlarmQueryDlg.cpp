@@ -42,6 +42,7 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     setWindowTitle(tr("QAlarmManageAlarmQueryDlg"));
     auto* pRow = new QHBoxLayout(this);
     m_pPanel = new QQueryAlarmCtrl(this);
+    // Wider than the 190 asked for: its period's captions and date fields need the room.
     m_pPanel->setFixedWidth(260);
     pRow->addWidget(m_pPanel);
     auto* pLayout = new QVBoxLayout;

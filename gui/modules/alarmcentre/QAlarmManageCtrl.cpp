@@ -339,6 +339,8 @@ int QAlarmManageCtrl::Release()
         m_pAlarm->RemoveListener(this);
         m_pAlarm = nullptr;
     }
+    // Only now: no alarm callback reads it any more.
+    m_pDeviceInfo = nullptr;
     return 0;
 }
 

@@ -250,6 +250,28 @@ TEST(AlarmCentreSkins, EveryPageReadsItsSheetFromTheSkinFolder)
     QAppPaths::SetProgramDir(QString());
 }
 
+// Each event of a burst is counted out to the counter bar, one after the other.
+TEST(AlarmSystemEvents, EveryEventOfABurstIsCountedOut)
+{
+    QAlarmManageSystemEventDlg page(2);
+    QSignalSpy counts(&page, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount);
+    std::vector<AlarmInfoPtr> events;
+    for (int nType : {1205, 1206, 4242}) {
+        events.push_back(std::make_shared<Alarm_Info>());
+        events.back()->m_nAlarmType = nType;
+        events.back()->m_strChnId = "host-" + std::to_string(nType);
+    }
+    page.AddEvents(events);
+    ASSERT_EQ(3, counts.count());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(n + 1, counts[n][0].toInt());
+    EXPECT_EQ(2, page.Model()->rowCount()) << "the row limit holds";
+    EXPECT_EQ("host-4242", page.Model()
+                               ->data(page.Model()->index(0, QAlarmTableModel::EvColSource), Qt::DisplayRole)
+                               .toString());
+    page.StopSound();
+}
+
 class ZoneScope {
 public:
     explicit ZoneScope(const char* pszZone)
