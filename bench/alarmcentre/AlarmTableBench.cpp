@@ -21,8 +21,10 @@
 #include <deque>
 #include <thread>
 
+#include "DGP/DGroupParser.h"
 #include "bench/QtBenchMain.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
@@ -34,6 +36,28 @@ using namespace GXM;
 constexpr int kRows = 5000;
 constexpr int kRate = 1000;
 constexpr int kSeconds = 5;
+
+// The recorder the alarms come from: the centre takes only alarms of channels the device data holds.
+IDeviceInfoComponent* Recorder()
+{
+    static const char kOrg[] =
+        R"(<Organization><Department coding="001" name="Site"><Device id="DEMO-NVR-01"/></Department><Devices>
+<Device id="DEMO-NVR-01" name="Office Recorder" status="1" type="65537"><UnitNodes type="1" index="0">
+<Channel id="DEMO-NVR-01$1$0$0" name="Reception" channelType="1" status="1" rights="1"/>
+<Channel id="DEMO-NVR-01$1$0$1" name="Corridor" channelType="1" status="1" rights="1"/>
+<Channel id="DEMO-NVR-01$1$0$2" name="Meeting Room" channelType="1" status="1" rights="1"/>
+<Channel id="DEMO-NVR-01$1$0$3" name="Server Room" channelType="1" status="1" rights="1"/></UnitNodes></Device>
+</Devices></Organization>)";
+    static DGP::DGroupParser org;
+    static CDeviceInfoOper info;
+    static const bool bLoaded = [] {
+        std::string text = kOrg;
+        const bool bRead = org.LoadBuffer(&text[0], text.size(), 0) == 0;
+        info.Worker().Queries().SetGroupParser(&org);
+        return bRead;
+    }();
+    return bLoaded ? &info : nullptr;
+}
 
 GXM::AlarmLinkInfo Link(int n)
 {
@@ -148,6 +172,7 @@ void BM_AlarmFlow(benchmark::State& state)
     for (auto _ : state) {
         // Ours, filled to 5,000 rows first.
         QAlarmManageCtrl centre;
+        centre.SetHistoryDeviceInfo(Recorder());
         centre.resize(1200, 700);
         centre.show();
         for (int n = 0; n < kRows; ++n) {
