@@ -191,17 +191,13 @@ private:
         memcpy(m_raw, o.m_raw, sizeof m_raw);
         return *this;
     }
+    // The new text is made before the old block is freed, so a text taken
+    // from this object itself is read while it still lives.
     DGPStr& Assign(const char* s, size_t n)
     {
-        if (IsHeap() && s >= m_heap.p && s <= m_heap.p + m_heap.size) {
-            DGPStr copy;
-            copy.Init(s, n);
-            return *this = std::move(copy);
-        }
-        Free();
-        SetInlineSize(0);
-        Init(s, n);
-        return *this;
+        DGPStr text;
+        text.Init(s, n);
+        return *this = std::move(text);
     }
 };
 

@@ -203,8 +203,11 @@ function(kva_unity_build target batch)
   target_sources(${target} PRIVATE ${batches})
   # g++ takes an included source for a header and warns of a test class whose
   # fixture is file-local; in a batch the file is as much its own as alone.
+  # Nor may g++ fold the identical functions of two files' classes in a batch
+  # (DRefPtr's constructors of two handlers with a virtual base): it then checks
+  # one class's uses against the other's size, a false array-bounds warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND batches)
-    set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS "-Wno-subobject-linkage;-fno-ipa-icf")
   endif()
 endfunction()
 

@@ -82,11 +82,14 @@ struct LoggedIn {
         cms = dynamic_cast<CMSClientMdl*>(entity->GetModule(RWSDK_MDL_CMS));
         wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_LOGIN));
         auto* login = msg->Payload<LoginMsg>();
+        if (!cms || !login)
+            return;  // not logged in: ok stays false
         snprintf(login->m_szServerIp, sizeof login->m_szServerIp, "127.0.0.1");
         login->m_nPort = sim.Port();
         snprintf(login->m_szUserName, sizeof login->m_szUserName, "admin");
         snprintf(login->m_szPassword, sizeof login->m_szPassword, "admin");
-        PostMsg(counter.get(), msg.get(), cms, true);
+        if (PostMsg(counter.get(), msg.get(), cms, true) != 0)
+            return;
         counter->WaitFor(1);
         ok = cms->IsLogined();
     }
@@ -95,11 +98,15 @@ struct LoggedIn {
         entity.reset();
         sim.Stop();
     }
-    void Ask()
+    // False when the request could not be made.
+    bool Ask()
     {
         wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_QUERY_DEV_SERVER));
-        snprintf(msg->Payload<QueryDevServerMsg>()->m_szDeviceId, 64, "DEV1");
-        PostMsg(counter.get(), msg.get(), cms, true);
+        auto* ask = msg->Payload<QueryDevServerMsg>();
+        if (!ask)
+            return false;
+        snprintf(ask->m_szDeviceId, sizeof ask->m_szDeviceId, "DEV1");
+        return PostMsg(counter.get(), msg.get(), cms, true) == 0;
     }
     platformsim::PlatformSim sim;
     wbl::DRefPtr<Counter> counter{new Counter};
@@ -118,7 +125,10 @@ void BM_CmsRequest(benchmark::State& state)
     }
     long done = env.counter->Count();
     for (auto _ : state) {
-        env.Ask();
+        if (!env.Ask()) {
+            state.SkipWithError("a request was not sent");
+            break;
+        }
         env.counter->WaitFor(++done);
     }
     if (env.counter->m_failed)
@@ -140,7 +150,10 @@ void BM_CmsRequestWindow16(benchmark::State& state)
     for (auto _ : state) {
         if (sent - (env.counter->Count() - base) >= 16)
             env.counter->WaitFor(base + sent - 15);
-        env.Ask();
+        if (!env.Ask()) {
+            state.SkipWithError("a request was not sent");
+            break;
+        }
         ++sent;
     }
     env.counter->WaitFor(base + sent);

@@ -69,17 +69,25 @@ TEST(DGPStr, CopiesMovesAndAssignsAcrossInlineAndHeap)
 
 TEST(DGPStr, TakesPartOfItselfAndNullAsEmpty)
 {
-    DGPStr s(std::string(40, 'x') + "tail");
-    s = s.c_str() + 40;
-    EXPECT_EQ(s.str(), "tail");
+    // A text on the heap takes a tail of itself that stays there, and one that fits inline
+    // (from a literal, so that g++ too sees the text on the heap and each tail within it).
+    const char* const longText = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxtail";
+    {
+        DGPStr onHeap(longText);
+        onHeap = onHeap.c_str() + 20;
+        EXPECT_EQ(onHeap.str(), std::string(20, 'x') + "tail");
+    }
+    DGPStr s(longText);
+    s = s.c_str() + 29;
+    EXPECT_EQ(s.str(), std::string(11, 'x') + "tail");
     for (const std::string& text : Texts()) {
         DGPStr self(text);
         const DGPStr& alias = self;
         self = alias;
         EXPECT_EQ(self.str(), text);
     }
-    // Short tails of an inline text, of each copy width.
-    for (size_t n : {2u, 3u, 5u, 7u, 9u, 12u}) {
+    // The tails of an inline text, of every copy width.
+    for (size_t n = 1; n <= 13; ++n) {
         DGPStr in("abcdefghijklmn");
         in.assign(in.c_str() + 1, n);
         EXPECT_EQ(std::string("abcdefghijklmn").substr(1, n), in.str());

@@ -37,8 +37,9 @@ TEST(IvsDemo, EveryDemoAlarmNamesADemoChannelAndTheAnalysersSendTheirRecords)
             continue;
         analysed.insert(a.deviceId);
         ASSERT_FALSE(a.data.empty()) << "the event record";
-        if (a.type == 579)
+        if (a.type == 579) {
             EXPECT_FALSE(a.picture.empty()) << "the seen face and its candidate";
+        }
     }
     EXPECT_EQ((std::set<std::string>{"DEMO-IVSB-01", "DEMO-IVSF-01"}), analysed);
 }
