@@ -1,9 +1,10 @@
 # Helpers shared by every folder: one static library per subsystem, GoogleTest
 # suites, libFuzzer targets run over their corpus, and Google Benchmark programs.
 
+# Every target of our own code compiles with KVA_WARNINGS. Every configuration
+# scripts/build makes (release, test, tsan) fails on a warning in our code, so
+# that none creeps back in; system headers do not count.
 set(KVA_WARNINGS -Wall -Wextra)
-# The checking configurations (scripts/build test and tsan) fail on a warning in
-# our code, so that none creeps back in; system headers do not count.
 option(KVA_WERROR "Warnings in the project's own code fail the build" OFF)
 if(KVA_WERROR)
   list(APPEND KVA_WARNINGS -Werror)
