@@ -255,6 +255,8 @@ function(kva_test target)
     target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_BINARY_DIR}/kva_test_qt_prelude.h")
   endif()
   target_link_libraries(${target} PRIVATE ${A_DEPS} kva_testpaths GTest::gtest GTest::gmock GTest::gtest_main)
+  # The media the suites play (tests/fixtures/media) are there once a suite is built.
+  add_dependencies(${target} kva_media_files)
   if(A_TSAN)
     add_dependencies(tsan_tests ${target})
   endif()
