@@ -123,9 +123,16 @@ function(kva_library target)
   if(uses_pthread)
     set_property(GLOBAL APPEND PROPERTY KVA_PTHREAD_LIBRARIES ${target})
   endif()
+  # g++ takes the shared Qt header only where Qt's widgets module is seen, as
+  # when the header was made (clang takes it anyway): a library of Qt's core or
+  # GUI modules alone takes the standard header.
+  set(qt_pch ${uses_qt})
+  if(uses_qt AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    kva_sees(qt_pch Qt5::Widgets ${A_DEPS} ${A_PRIVATE_DEPS})
+  endif()
   if(KVA_PCH AND NOT uses_pthread)
     # A header precompiled with other optimisation flags does not fit.
-    if(uses_qt)
+    if(qt_pch)
       kva_library_pch(kva_library_qt_pch${pch_suffix} ON "${own_options}")
       target_precompile_headers(${target} REUSE_FROM kva_library_qt_pch${pch_suffix})
     else()
@@ -133,6 +140,31 @@ function(kva_library target)
       target_precompile_headers(${target} REUSE_FROM kva_library_pch${pch_suffix})
     endif()
   endif()
+endfunction()
+
+# kva_sees(<out> <target> <dependencies>...): ON when the dependencies bring
+# <target>'s usage requirements (its macros), themselves or through the
+# libraries that link it publicly.
+function(kva_sees out wanted)
+  set(todo ${ARGN})
+  set(seen)
+  set(found OFF)
+  while(todo)
+    list(POP_FRONT todo dep)
+    if(dep STREQUAL wanted)
+      set(found ON)
+      break()
+    endif()
+    if(dep IN_LIST seen OR dep MATCHES "[$]<" OR NOT TARGET ${dep})
+      continue()
+    endif()
+    list(APPEND seen ${dep})
+    get_target_property(links ${dep} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND todo ${links})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # The standard headers most sources include, and Qt's modules for the Qt libraries.
@@ -245,13 +277,31 @@ function(kva_test target)
   # which a header precompiled for -fPIE code does not fit).
   # Off by default under ccache: the precompiled header's path and bytes
   # differ from clone to clone, so every suite using it would miss the cache.
-  if(KVA_PCH AND A_DEPS MATCHES "Qt5::")
+  # g++ takes the Qt suites' header only in a suite that sees Qt's widgets and
+  # test modules, as the header was made (clang takes it anyway): another Qt
+  # suite compiles without a shared header.
+  set(qt_suite OFF)
+  if(A_DEPS MATCHES "Qt5::")
+    set(qt_suite ON)
+  endif()
+  set(qt_pch ${qt_suite})
+  if(qt_suite AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    kva_sees(widgets Qt5::Widgets ${A_DEPS})
+    kva_sees(testlib Qt5::Test ${A_DEPS})
+    if(NOT widgets OR NOT testlib)
+      set(qt_pch OFF)
+    endif()
+  endif()
+  if(KVA_PCH AND qt_pch)
     kva_qt_test_pch()
     target_precompile_headers(${target} REUSE_FROM kva_test_qt_pch)
-  elseif(KVA_PCH AND TARGET kva_test_pch)
+  elseif(KVA_PCH AND NOT qt_suite AND TARGET kva_test_pch)
     target_precompile_headers(${target} REUSE_FROM kva_test_pch)
-  elseif(A_DEPS MATCHES "Qt5::")
+  elseif(qt_suite)
     # The Qt suites also see Qt's module headers first, as with the shared header.
+    if(KVA_PCH)
+      target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_BINARY_DIR}/kva_test_prelude.h")
+    endif()
     target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_BINARY_DIR}/kva_test_qt_prelude.h")
   endif()
   target_link_libraries(${target} PRIVATE ${A_DEPS} kva_testpaths GTest::gtest GTest::gmock GTest::gtest_main)
