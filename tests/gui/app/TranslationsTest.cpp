@@ -79,9 +79,10 @@ TEST(Translations, EveryLibrarysTextsAreTranslatedInBothLanguagesWithTheirMarker
                 EXPECT_FALSE(m.bUnfinished);
                 EXPECT_FALSE(m.strTranslation.trimmed().isEmpty());
                 // A translation key ("STR_...") has its wording, markers included, in the files alone.
-                if (!m.strSource.startsWith(QLatin1String("STR_")))
+                if (!m.strSource.startsWith(QLatin1String("STR_"))) {
                     for (const char* pszMarker : {"%1", "%2"})
                         EXPECT_EQ(m.strSource.contains(pszMarker), m.strTranslation.contains(pszMarker));
+                }
             }
             ++nFile;
         }
