@@ -207,7 +207,7 @@ void QAlarmSchemeConfigDlg::ShowCurrentPage()
 void QAlarmSchemeConfigDlg::OnBnClickedBtnNext()
 {
     const int result =
-        m_nCurPage == 1 ? m_pSourceDlg->CheckAlarmSource(false) : m_pGlobalDlg->CheckGlobalInfo();
+        m_nCurPage == 1 ? m_pSourceDlg->CheckSourceCount(false) : m_pGlobalDlg->CheckGlobalInfo();
     if (result != 0)
         return;
     if (m_nCurPage < 2)
@@ -234,9 +234,9 @@ void QAlarmSchemeConfigDlg::OnBtnState()
         if (m_nCurPage == 0) {
             passed = m_pGlobalDlg->CheckGlobalInfo() == 0;
             if (passed && target == 2)
-                passed = m_pSourceDlg->CheckAlarmSource(false) == 0;
+                passed = m_pSourceDlg->CheckSourceCount(false) == 0;
         } else {
-            passed = m_pSourceDlg->CheckAlarmSource(false) == 0;
+            passed = m_pSourceDlg->CheckSourceCount(false) == 0;
         }
         if (!passed) {
             ShowCurrentPage();
@@ -249,7 +249,7 @@ void QAlarmSchemeConfigDlg::OnBtnState()
 
 void QAlarmSchemeConfigDlg::OnBnClickedBtnFinish()
 {
-    const int result = m_pSourceDlg->CheckAlarmSource(true);
+    const int result = m_pSourceDlg->CheckSourceCount(true);
     if (result == -2) {
         m_nCurPage = 1;
         ShowCurrentPage();

@@ -39,7 +39,13 @@
 namespace GXM {
 
 namespace {
-const QString kRefused = QStringLiteral("\\%\"&<>'");
+// A form label under its own object name, for style rules and tests.
+QLabel* NamedLabel(const QString& text, QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
 
 bool HasRefused(const QString& text)
 {
@@ -119,8 +125,8 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     m_editSchemeDsc->setObjectName(QStringLiteral("m_editSchemeDsc"));
     m_editSchemeDsc->setAcceptRichText(false);
     m_editSchemeDsc->setMaximumHeight(60);
-    form->addRow(tr("Scheme name"), m_editSchemeName);
-    form->addRow(tr("Description"), m_editSchemeDsc);
+    form->addRow(NamedLabel(tr("Scheme name"), contents, "m_label"), m_editSchemeName);
+    form->addRow(NamedLabel(tr("Description"), contents, "m_label_2"), m_editSchemeDsc);
 
     // When the scheme is in force.
     m_groupBoxTime = new QGroupBox(contents);
@@ -159,7 +165,9 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     const char* const kHeadings[] = {QT_TR_NOOP("Begin"), QT_TR_NOOP("End"), QT_TR_NOOP("Level")};
     for (int column = 0; column < 2; ++column)
         for (int h = 0; h < 3; ++h) {
-            auto* heading = new QLabel(tr(kHeadings[h]), m_sectionArea);
+            static const char* const kNames[2][3] = {{"m_label6", "m_label7", "m_label8"},
+                                                     {"m_labelBegin", "m_labelEnd", "m_labelLevel"}};
+            auto* heading = NamedLabel(tr(kHeadings[h]), m_sectionArea, kNames[column][h]);
             grid->addWidget(heading, 0, column * 6 + h);
             (column == 0 ? m_firstHeadings : m_secondHeadings) << heading;
         }
@@ -212,7 +220,7 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     other->addWidget(m_comboALevelOther);
     other->addStretch(1);
     time->addLayout(other);
-    form->addRow(tr("Time config"), m_groupBoxTime);
+    form->addRow(NamedLabel(tr("Time config"), contents, "m_label3"), m_groupBoxTime);
 
     // How the scheme's alarms sound.
     m_groupBoxAudio = new QGroupBox(contents);
@@ -240,9 +248,9 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     m_btnPlay = new QPushButton(tr("Play"), m_groupBoxAudio);
     m_btnPlay->setObjectName(QStringLiteral("m_btnPlay"));
     audio->addWidget(radioDefaultSound, 0, 0);
-    audio->addWidget(new QLabel(tr("Alarm type"), m_groupBoxAudio), 0, 1);
+    audio->addWidget(NamedLabel(tr("Alarm type"), m_groupBoxAudio, "m_label9"), 0, 1);
     audio->addWidget(m_comboAlarmType, 0, 2);
-    audio->addWidget(new QLabel(tr("Path"), m_groupBoxAudio), 0, 3);
+    audio->addWidget(NamedLabel(tr("Path"), m_groupBoxAudio, "m_label10"), 0, 3);
     audio->addWidget(m_editSoundPath, 0, 4);
     audio->addWidget(m_btnScan, 0, 5);
     audio->addWidget(m_btnDefault, 0, 6);
@@ -258,9 +266,9 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     audio->addWidget(m_cbxSoundLoop, 1, 1);
     audio->addWidget(m_labelSounLoopCount, 1, 3);
     audio->addWidget(m_LineEditSounLoopCount, 1, 4, Qt::AlignLeft);
-    audio->addWidget(new QLabel(tr("(1-100 times)"), m_groupBoxAudio), 1, 5, 1, 3);
+    audio->addWidget(NamedLabel(tr("(1-100 times)"), m_groupBoxAudio, "label"), 1, 5, 1, 3);
     audio->setColumnStretch(4, 1);
-    form->addRow(tr("Audio config"), m_groupBoxAudio);
+    form->addRow(NamedLabel(tr("Audio config"), contents, "m_label4"), m_groupBoxAudio);
 
     m_groupBoxOthers = new QGroupBox(contents);
     m_groupBoxOthers->setObjectName(QStringLiteral("m_groupBoxOthers"));
@@ -272,7 +280,7 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     others->addWidget(m_cbxAlarmFlash);
     others->addWidget(m_cbxAutoShowPic);
     others->addStretch(1);
-    form->addRow(tr("Others config"), m_groupBoxOthers);
+    form->addRow(NamedLabel(tr("Others config"), contents, "m_label5"), m_groupBoxOthers);
 
     ShowRow(1, true);
     ShowSecondHeadings(false);
@@ -588,9 +596,10 @@ void QAlarmSchemeGlobalDlg::InitGlobalInfo(std::map<int, AlarmNotice_t> sounds, 
         m_LineEditSounLoopCount->setText(scheme->loopCount >= 1 ? QString::number(scheme->loopCount)
                                                                 : QStringLiteral("1"));
     }
-    // Saved schemes keep only the sounds that differ from the defaults: the others come back here.
-    for (const auto& sound : m_mapDefaultSounds)
-        scheme->notices.insert(sound);
+    // A scheme without sounds of its own starts from the defaults; one that has them keeps them as
+    // they are, so that other clients reading it find the same sounds.
+    if (scheme->notices.empty())
+        scheme->notices = m_mapDefaultSounds;
     const std::map<int, AlarmNotice_t> shown = scheme->notices;
     ShowAlarmSound(shown);
     m_pConfigProvider->UnLockConfigAlarmScheme();
@@ -605,7 +614,7 @@ QString QAlarmSchemeGlobalDlg::NameProblem(const QString& name)
     if (trimmed.isEmpty())
         return tr("Be true that the schemeName is not include space.");
     if (HasRefused(trimmed))
-        return tr("Be true that the schemeName is not include ") + kRefused;
+        return tr("Be true that the schemeName is not include \\%\"&<>'");
     if (trimmed.size() > 50)
         return tr("Be true that the length of schemeName is not more than 50");
     return QString();
@@ -614,7 +623,7 @@ QString QAlarmSchemeGlobalDlg::NameProblem(const QString& name)
 QString QAlarmSchemeGlobalDlg::DescriptionProblem(const QString& description)
 {
     if (HasRefused(description))
-        return tr("Be true that the schemeDsc is not include ") + kRefused;
+        return tr("Be true that the schemeDsc is not include \\%\"&<>'");
     if (description.size() > 255)
         return tr("Be true that the length of schemeDsc is not more than 255");
     return QString();
@@ -750,22 +759,15 @@ int QAlarmSchemeGlobalDlg::SaveGlobalInfo()
     scheme->alwaysFlash = m_cbxAlarmFlash->checkState() == Qt::Checked ? 1 : 0;
     scheme->autoShowPicture = m_cbxAutoShowPic->checkState() == Qt::Checked ? 1 : 0;
     if (radioSoundSet->isChecked()) {
-        const int n = m_LineEditSounLoopCount->text().toInt();
-        if (n <= 0 && scheme->playSoundLoop == 0) {
+        const QString text = m_LineEditSounLoopCount->text();
+        const int n = text.toInt();
+        if (text.isEmpty() || n <= 0) {
             m_pConfigProvider->UnLockConfigAlarmScheme();
             return 1;
         }
         scheme->loopCount = scheme->playSoundLoop == 1 ? 0 : n;
     } else {
         scheme->loopCount = -1;
-    }
-    // A default sound need not be stored; a scheme naming every type's sound is too large to send.
-    for (auto it = scheme->notices.begin(); it != scheme->notices.end();) {
-        const auto standard = m_mapDefaultSounds.find(it->first);
-        if (standard != m_mapDefaultSounds.end() && standard->second.file == it->second.file)
-            it = scheme->notices.erase(it);
-        else
-            ++it;
     }
     m_pConfigProvider->UnLockConfigAlarmScheme();
     return 0;

@@ -245,19 +245,25 @@ void QAlarmSchemeSourceDlg::UnInitDeviceTree()
     m_pDeviceInfo = nullptr;
 }
 
+// Loads the page for the scheme the wizard opens (InitAlarmSource).
 void QAlarmSchemeSourceDlg::LoadAlarmScheme(const std::map<int, AlarmNotice_t>& notices,
                                             const SourceAlarmTypes& kinds)
 {
-    if (!m_pConfigProvider)
+    if (!m_pConfigProvider || !m_pDeviceTree)
         return;
     m_pCurTypeItem = nullptr;
     m_nFilterAlarmType = 0;
+    // Ticks and the search left from the previous scheme would go into this one.
+    if (TreeItem* root = m_pDeviceTree->GetRootItem())
+        m_pDeviceTree->SetItemChecked(root, false, true);
+    m_pDeviceTree->ClearSearchText();
     m_editDeviceName->clear();
     m_widgetAlarmSound->hide();
     m_mapAlarmNotice = notices;
     m_mapSourceAlarmType = kinds;
     FillAlarmTypeCombo();
     BuildAlarmTypeTree();
+    m_nSourceCount = 0;
     ShowSources(QString(), -1);
 }
 
@@ -269,24 +275,19 @@ QString QAlarmSchemeSourceDlg::AlarmTypeName(int alarmType) const
     return QCommon::CovertAlarmNameByType(alarmType);
 }
 
+// "All", then the types of the scheme's sound map in the order of their numbers.
 void QAlarmSchemeSourceDlg::FillAlarmTypeCombo()
 {
     m_cmbAlarmType->clear();
     m_cmbAlarmType->addItem(tr("All"), -1);
-    std::map<int, AlarmNotice_t> types;
     m_pConfigProvider->LockConfigAlarmScheme();
-    types = m_pConfigProvider->GetConfigAlarmScheme()->notices;
+    for (const auto& entry : m_pConfigProvider->GetConfigAlarmScheme()->notices)
+        m_cmbAlarmType->addItem(QCommon::CovertAlarmNameByType(entry.first), entry.first);
+    m_cmbAlarmType->setCurrentIndex(0);
     m_pConfigProvider->UnLockConfigAlarmScheme();
-    // A scheme that names no sounds yet may take any known type.
-    if (types.empty())
-        types = m_mapAlarmNotice;
-    std::multimap<QString, int> byName;
-    for (const auto& entry : types)
-        byName.emplace(AlarmTypeName(entry.first), entry.first);
-    for (const auto& entry : byName)
-        m_cmbAlarmType->addItem(entry.first, entry.second);
 }
 
+// The kinds with the types they hold (ShowAlarmTypeTree).
 void QAlarmSchemeSourceDlg::BuildAlarmTypeTree()
 {
     m_treeAlarmType->clear();
@@ -310,45 +311,49 @@ void QAlarmSchemeSourceDlg::BuildAlarmTypeTree()
     }
 }
 
+// The table of the scheme's sources through the filters (ShowAlarmSource). Only a
+// source that passes them is checked against the organisation: a gone one is
+// erased from the scheme, a kept one is shown under its name of today.
 void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType)
 {
     // The view must hear of the rows; only the check handler is kept out.
     m_bFilling = true;
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pConfigProvider->LockConfigAlarmScheme();
-    AlarmScheme_t* scheme = m_pConfigProvider->GetConfigAlarmScheme();
-    int index = 0;
+    auto& sources = m_pConfigProvider->GetConfigAlarmScheme()->sources;
+    const QByteArray filter = nameFilter.toUtf8();
+    int at = 0;
     int row = 0;
-    // Sources whose device or channel the organisation no longer has are dropped.
-    if (m_pDeviceInfo)
-        for (auto it = scheme->sources.begin(); it != scheme->sources.end();) {
-            std::string name;
-            if (!it->deviceCode.empty() && SchemeSourceName(m_pDeviceInfo, *it, name) != 0)
-                it = scheme->sources.erase(it);
-            else
-                ++it;
-        }
-    for (const AlarmSchemeSource_t& source : scheme->sources) {
-        const QString name = QString::fromStdString(source.displayName);
-        const int at = index++;
-        if (!nameFilter.isEmpty() && !name.contains(nameFilter, Qt::CaseSensitive))
-            continue;
+    for (auto it = sources.begin(); it != sources.end();) {
+        const AlarmSchemeSource_t& source = *it;
+        const bool shown =
+            (filter.isEmpty() || source.displayName.find(filter.constData()) != std::string::npos) &&
+            !source.displayName.empty() && (alarmType == -1 || source.alarmType == alarmType);
         // A source without a name stays in the scheme unlisted.
-        if (name.isEmpty())
+        if (!shown) {
+            ++it;
+            ++at;
             continue;
-        if (alarmType != -1 && source.alarmType != alarmType)
+        }
+        // Without the organisation at hand nothing is erased for want of a check.
+        std::string current = source.displayName;
+        if (m_pDeviceInfo && SchemeSourceName(m_pDeviceInfo, source, current) != 0) {
+            it = sources.erase(it);
             continue;
+        }
+        ++it;
+        const QString name = QString::fromStdString(current);
         auto* number = new QStandardItem(QString::number(row + 1));
         number->setCheckable(true);
         number->setCheckState(Qt::Unchecked);
         // The source's place in the scheme, not its address.
-        number->setData(at, Qt::UserRole);
+        number->setData(at++, Qt::UserRole);
         auto* device = new QStandardItem(name);
         device->setToolTip(PlainTip(name));
         m_pModel->appendRow({number, device, new QStandardItem(AlarmTypeName(source.alarmType))});
         ++row;
     }
-    m_nSourceCount = static_cast<int>(scheme->sources.size());
+    m_nSourceCount = static_cast<int>(sources.size());
     m_pConfigProvider->UnLockConfigAlarmScheme();
     m_bFilling = false;
     m_pCheckHeader->SetSectionChecked(0, false);
@@ -380,6 +385,7 @@ bool QAlarmSchemeSourceDlg::IsNodeShown(const TreeItemType& devType, const TreeI
     return IsAlarmTypeOfSource({devType, chnlType}, m_nFilterAlarmType);
 }
 
+// AddAlarmSource: a source with the same device, channel, input and type is there already.
 int QAlarmSchemeSourceDlg::AddSource(const AlarmSchemeSource_t& source)
 {
     m_pConfigProvider->LockConfigAlarmScheme();
@@ -401,7 +407,8 @@ int QAlarmSchemeSourceDlg::AddSource(const AlarmSchemeSource_t& source)
     return 0;
 }
 
-int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, const std::vector<int>& types)
+int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items,
+                                      const std::vector<TickedType>& types)
 {
     int rightless = 0;
     bool full = false;
@@ -415,8 +422,16 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, const
         if (!SplitChannelId(item->GetId(), device, unit, index))
             continue;
         const SourceKind kind{item->GetDevTypeSet(), item->GetType()};
-        for (int alarmType : types) {
-            if (!IsAlarmTypeOfSource(kind, alarmType))
+        // The device's name from its record; its node stands in for a record not read.
+        std::string deviceName = item->parent() ? item->parent()->GetName() : std::string();
+        DeviceInfo record;
+        if (m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(item->GetId().c_str(), record) == 0) {
+            if (!record.m_strId.empty())
+                device = record.m_strId;
+            deviceName = record.m_strName;
+        }
+        for (const TickedType& type : types) {
+            if (!IsAlarmTypeOfSource(kind, type.alarmType))
                 continue;
             // An alarm input, of a device or of an alarm host, needs the operator's alarm-in right.
             if (unit == 3 && m_pDeviceInfo && !m_pDeviceInfo->IsRight(item->GetId().c_str(), 0x40, 3)) {
@@ -425,12 +440,11 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, const
                 break;
             }
             AlarmSchemeSource_t source;
-            source.alarmType = alarmType;
-            source.baseType = std::to_string(alarmType);
+            source.alarmType = type.alarmType;
+            source.baseType = type.text.toUtf8().toStdString();
             source.deviceCode = device;
             (unit == 3 ? source.inputNum : source.channelNum) = index;
-            if (m_pDeviceInfo && SchemeSourceName(m_pDeviceInfo, source, source.displayName) != 0)
-                continue;
+            source.displayName = MakeAlarmSourceName(deviceName, item->GetName(), true);
             if (AddSource(source) != 0) {
                 full = true;
                 break;
@@ -444,15 +458,14 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, const
         if (full || !item || item->GetType().Has(2) || !item->GetType().Has(1))
             continue;
         const SourceKind kind{item->GetType(), DeviceLevelChannelSet()};
-        for (int alarmType : types) {
-            if (!IsAlarmTypeOfSource(kind, alarmType))
+        for (const TickedType& type : types) {
+            if (!IsAlarmTypeOfSource(kind, type.alarmType))
                 continue;
             AlarmSchemeSource_t source;
-            source.alarmType = alarmType;
-            source.baseType = std::to_string(alarmType);
+            source.alarmType = type.alarmType;
+            source.baseType = type.text.toUtf8().toStdString();
             source.deviceCode = item->GetId();
-            if (m_pDeviceInfo && SchemeSourceName(m_pDeviceInfo, source, source.displayName) != 0)
-                continue;
+            source.displayName = item->GetName();
             if (AddSource(source) != 0) {
                 full = true;
                 break;
@@ -465,19 +478,16 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, const
 
 void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
 {
-    if (!m_pConfigProvider)
+    if (!m_pConfigProvider || !m_pDeviceInfo)
         return;
-    // The type chosen in the filter row stands in when none is ticked in the type tree.
-    const int chosen = m_cmbAlarmType->currentData().toInt();
     m_editDeviceName->clear();
     m_cmbAlarmType->setCurrentIndex(0);
-    // Every ticked type counts, also one under a kind folded since it was ticked.
-    std::vector<int> types;
-    for (QTreeWidgetItemIterator it(m_treeAlarmType); *it; ++it)
-        if ((*it)->parent() && (*it)->checkState(0) != Qt::Unchecked)
-            types.push_back((*it)->data(0, Qt::UserRole).toInt());
-    if (types.empty() && chosen > 0)
-        types.push_back(chosen);
+    // The ticked types the operator can see: one under a folded kind is not taken.
+    std::vector<TickedType> types;
+    for (QTreeWidgetItem* item = m_treeAlarmType->topLevelItem(0); item;
+         item = m_treeAlarmType->itemBelow(item))
+        if (item->parent() && item->checkState(0) != Qt::Unchecked)
+            types.push_back({item->data(0, Qt::UserRole).toInt(), item->text(0)});
     if (types.empty()) {
         PageServicesOf(this).Tell(this, tr("You haven't choose a alarmtype!"));
         return;
@@ -663,7 +673,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedPlay()
     m_pAlarmSound->PlayTTS(m_editAlarmSound->text().toUtf8().toStdString(), false);
 }
 
-int QAlarmSchemeSourceDlg::CheckAlarmSource(bool finishing)
+int QAlarmSchemeSourceDlg::CheckSourceCount(bool finishing)
 {
     if (m_nSourceCount > kMaxSources) {
         PageServicesOf(this).Tell(this, tr("The max num of alarm source is 500!"));

@@ -49,18 +49,22 @@ public:
     void InitDeviceTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity);
     void UnInitDeviceTree();
     void LoadAlarmScheme(const std::map<int, AlarmNotice_t>& notices, const SourceAlarmTypes& kinds);
-    // 0 with sources; -1 the operator goes on without (finishing) or was told to add some; -2 stay.
-    int CheckAlarmSource(bool finishing);
+    // The wizard's gate on the source count: 0 with sources; -1 the operator goes on
+    // without (finishing) or was told to add some; -2 stay.
+    int CheckSourceCount(bool finishing);
     void RefreshAlarmSound();
     bool IsAlarmTypeOfSource(const SourceKind& kind, int alarmType) const;
     bool IsNodeShown(const TreeItemType& devType, const TreeItemType& chnlType, int nDevType, int nChnlType,
                      bool bNoChild) override;
 
-    // The sources of a list of ids, checked in the tree or given directly: the
-    // number refused, -1 when the scheme became full.
+    // A ticked alarm type with the text its item shows, stored as the source's type text.
+    struct TickedType {
+        int alarmType = 0;
+        QString text;
+    };
     // The checked channels, then the checked devices, as sources of every ticked type their
     // kind can raise: -1 once the scheme is full, else the alarm inputs refused for their right.
-    int AddSources(const std::vector<TreeItem*>& items, const std::vector<int>& types);
+    int AddSources(const std::vector<TreeItem*>& items, const std::vector<TickedType>& types);
 
     QDeviceTreeWnd* DeviceTree() const { return m_pDeviceTree; }
     QTreeWidget* AlarmTypeTree() const { return m_treeAlarmType; }

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Some channel has no alarm in right!</source>
-        <translation>Some channels cannot raise this alarm type and were not added.</translation>
+        <translation>Some alarm inputs were left out: you have no alarm-input right on them.</translation>
     </message>
     <message>
         <source>You haven&apos;t choose a alarmsource!</source>
@@ -433,16 +433,16 @@
         <translation>The scheme name must not be longer than 50 characters.</translation>
     </message>
     <message>
-        <source>Be true that the schemeName is not include </source>
-        <translation>The scheme name must not contain any of </translation>
+        <source>Be true that the schemeName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>The scheme name must not contain any of \%&quot;&amp;&lt;&gt;&apos;</translation>
     </message>
     <message>
         <source>Be true that the length of schemeDsc is not more than 255</source>
         <translation>The description must not be longer than 255 characters.</translation>
     </message>
     <message>
-        <source>Be true that the schemeDsc is not include </source>
-        <translation>The description must not contain any of </translation>
+        <source>Be true that the schemeDsc is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>The description must not contain any of \%&quot;&amp;&lt;&gt;&apos;</translation>
     </message>
     <message>
         <source>The shcheme name has used, please use other name!</source>

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Some channel has no alarm in right!</source>
-        <translation>部分通道不支持该报警类型！</translation>
+        <translation>部分报警输入通道没有报警输入权限，未添加！</translation>
     </message>
     <message>
         <source>You haven&apos;t choose a alarmsource!</source>
@@ -433,16 +433,16 @@
         <translation>预案名称长度不能超过50</translation>
     </message>
     <message>
-        <source>Be true that the schemeName is not include </source>
-        <translation>预案名称不能包含</translation>
+        <source>Be true that the schemeName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>预案名称不能包含\%&quot;&amp;&lt;&gt;&apos;</translation>
     </message>
     <message>
         <source>Be true that the length of schemeDsc is not more than 255</source>
         <translation>预案描述长度不能超过255</translation>
     </message>
     <message>
-        <source>Be true that the schemeDsc is not include </source>
-        <translation>预案描述不能包含</translation>
+        <source>Be true that the schemeDsc is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>预案描述不能包含\%&quot;&amp;&lt;&gt;&apos;</translation>
     </message>
     <message>
         <source>The shcheme name has used, please use other name!</source>

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,21 +149,19 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
         return sources->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$1") &&
                sources->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2");
     }));
-    auto pick = [&](int alarmType) {
-        const int index = sources->AlarmTypeCombo()->findData(alarmType);
-        ASSERT_GE(index, 0) << alarmType;
-        sources->AlarmTypeCombo()->setCurrentIndex(index);
-    };
-    // A checked camera without a chosen type is refused; then two cameras, two types.
+    // A checked camera without a ticked type is refused, also with a type chosen in the
+    // filter row; then two cameras, two types.
     ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
-    sources->AlarmTypeCombo()->setCurrentIndex(0);
+    sources->AlarmTypeCombo()->setCurrentIndex(sources->AlarmTypeCombo()->findData(1));
+    ASSERT_GT(sources->AlarmTypeCombo()->currentIndex(), 0);
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     EXPECT_EQ(QStringLiteral("You haven't choose a alarmtype!"), LastBox());
-    pick(1);
+    EXPECT_EQ(0, sources->SourceModel()->rowCount());
+    schemetest::TickTypes(sources->AlarmTypeTree(), {1});
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", false);
     ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$2", true));
-    pick(3);
+    schemetest::TickTypes(sources->AlarmTypeTree(), {3});
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     ASSERT_EQ(2, sources->SourceModel()->rowCount());
     EXPECT_FALSE(sources->SourceModel()->item(0, 1)->text().isEmpty());
@@ -273,12 +272,7 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
         [&] { return tree->FindItemById("DEMO-NVR-01$1$0$3") && tree->FindItemById(kRightless); }));
     ASSERT_TRUE(guitest::TreeBuilt(tree->TreeCtrl()));
     const auto tick = [&](std::initializer_list<int> types) {
-        for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
-            if ((*it)->parent())
-                (*it)->setCheckState(0, std::find(types.begin(), types.end(),
-                                                  (*it)->data(0, Qt::UserRole).toInt()) != types.end()
-                                            ? Qt::Checked
-                                            : Qt::Unchecked);
+        schemetest::TickTypes(sources->AlarmTypeTree(), types);
     };
 
     // Nothing ticked at all: the type is asked for first.
@@ -319,6 +313,123 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     EXPECT_EQ(6, sources->SourceModel()->rowCount());
     EXPECT_EQ(1, m_services->Notices().size());
+}
+
+// The source page opens clean for every scheme, takes only the types the
+// operator can see ticked, names its sources by their type's text, and checks
+// against the organisation only the sources a search lists.
+TEST_F(SchemeDialogSimTest, TheSourcePageStartsCleanNamesItsSourcesAndChecksOnlyTheListedOnes)
+{
+    QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    dlg.resize(1024, 768);
+    dlg.show();
+    QAlarmSchemeConfigDlg* wizard = dlg.Wizard();
+    QTest::mouseClick(dlg.List()->Button("m_btnAdd"), Qt::LeftButton);
+    wizard->GlobalPage()->NameEdit()->setText(QStringLiteral("Source-page"));
+    QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
+    ASSERT_EQ(1, wizard->m_nCurPage) << LastBox().toStdString();
+    QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
+    QDeviceTreeWnd* tree = sources->DeviceTree();
+    ASSERT_TRUE(live_test::WaitFor([&] { return tree->FindItemById("DEMO-NVR-01$1$0$3"); }));
+    ASSERT_TRUE(guitest::TreeBuilt(tree->TreeCtrl()));
+    const auto scheme = [&](const std::function<void(AlarmScheme_t&)>& use) {
+        wizard->LockConfigAlarmScheme();
+        use(*wizard->GetConfigAlarmScheme());
+        wizard->UnLockConfigAlarmScheme();
+    };
+
+    // The filter row: "All", then the scheme's sound types by their numbers.
+    QComboBox* combo = sources->AlarmTypeCombo();
+    ASSERT_GT(combo->count(), 2);
+    EXPECT_EQ(-1, combo->itemData(0).toInt());
+    for (int i = 2; i < combo->count(); ++i)
+        EXPECT_LT(combo->itemData(i - 1).toInt(), combo->itemData(i).toInt()) << i;
+
+    // A ticked type under a folded kind is not seen.
+    ASSERT_TRUE(tree->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
+    schemetest::TickTypes(sources->AlarmTypeTree(), {1});
+    QTreeWidgetItem* typeItem = nullptr;
+    for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
+        if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == 1)
+            typeItem = *it;
+    ASSERT_NE(nullptr, typeItem);
+    typeItem->parent()->setExpanded(false);
+    ClearBoxes();
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("You haven't choose a alarmtype!"), LastBox());
+    EXPECT_EQ(0, sources->SourceModel()->rowCount());
+
+    // Unfolded, the camera becomes a source named by its device and channel, of the type's text.
+    typeItem->parent()->setExpanded(true);
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(1, sources->SourceModel()->rowCount());
+    const std::string node = tree->FindItemById("DEMO-NVR-01$1$0$1")->GetName();
+    scheme([&](AlarmScheme_t& s) {
+        ASSERT_EQ(1u, s.sources.size());
+        EXPECT_EQ(typeItem->text(0).toStdString(), s.sources.front().baseType);
+        EXPECT_NE("1", s.sources.front().baseType);
+        EXPECT_NE(std::string::npos, s.sources.front().displayName.find(node))
+            << s.sources.front().displayName;
+        EXPECT_NE(node, s.sources.front().displayName) << "the device's name comes first";
+    });
+    const QString shown = sources->SourceModel()->item(0, 1)->text();
+
+    // A stale name, a source whose device is gone, and a gone one without a name.
+    scheme([&](AlarmScheme_t& s) {
+        s.sources.front().displayName = "Old name";
+        AlarmSchemeSource_t gone;
+        gone.deviceCode = "DEMO-GONE";
+        gone.channelNum = 0;
+        gone.alarmType = 1;
+        gone.displayName = "Gone camera";
+        s.sources.push_back(gone);
+        gone.displayName.clear();
+        gone.channelNum = 1;
+        s.sources.push_back(gone);
+    });
+    // A search lists the kept source under today's name and leaves the hidden gone one alone.
+    sources->SearchEdit()->setText(QStringLiteral("Old"));
+    QTest::keyClick(sources, Qt::Key_Return);
+    ASSERT_EQ(1, sources->SourceModel()->rowCount());
+    EXPECT_EQ(shown, sources->SourceModel()->item(0, 1)->text());
+    scheme([&](AlarmScheme_t& s) { EXPECT_EQ(3u, s.sources.size()); });
+    // Listed, the gone source is erased; the one without a name stays unlisted.
+    QTest::keyClick(sources, Qt::Key_Escape);
+    EXPECT_EQ(1, sources->SourceModel()->rowCount());
+    scheme([&](AlarmScheme_t& s) {
+        ASSERT_EQ(2u, s.sources.size());
+        EXPECT_EQ("Old name", s.sources.front().displayName) << "only the shown name is refreshed";
+        EXPECT_TRUE(s.sources.back().displayName.empty());
+    });
+
+    // With 499 sources, one type on three cameras adds one, says the limit once and stops.
+    scheme([&](AlarmScheme_t& s) {
+        s.sources.clear();
+        for (int i = 0; i < 499; ++i) {
+            AlarmSchemeSource_t filler;
+            filler.deviceCode = "DEMO-NVR-01";
+            filler.channelNum = 0;
+            filler.alarmType = 5000 + i;
+            filler.displayName = "Filler";
+            s.sources.push_back(filler);
+        }
+    });
+    for (const char* id : {"DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3"})
+        ASSERT_TRUE(tree->SetItemCheckById(id, true));
+    ClearBoxes();
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("The max num of alarm source is 500!")}), Boxes());
+    EXPECT_EQ(500, sources->SourceModel()->rowCount());
+
+    // The next scheme opens with nothing ticked in the device tree.
+    ASSERT_FALSE(tree->GetCheckedItems().isEmpty());
+    AlarmScheme_t next;
+    next.name = "Next";
+    wizard->InitAlarmScheme(&next, SCHEME_OP_ADD);
+    EXPECT_TRUE(tree->GetCheckedItems().isEmpty());
+    EXPECT_EQ(0, sources->SourceModel()->rowCount());
 }
 
 // A package the reader refuses is refused whole; in a sound package, a

@@ -209,10 +209,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     ASSERT_TRUE(guitest::TreeBuilt(sources->DeviceTree()->TreeCtrl()));
     ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
     // Two types ticked in the type tree make two sources of the camera.
-    for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
-        if ((*it)->parent() &&
-            ((*it)->data(0, Qt::UserRole).toInt() == 1 || (*it)->data(0, Qt::UserRole).toInt() == 3))
-            (*it)->setCheckState(0, Qt::Checked);
+    schemetest::TickTypes(sources->AlarmTypeTree(), {1, 3});
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     ASSERT_EQ(2, sources->SourceModel()->rowCount());
     // A search narrows the table; Escape shows every source again.

@@ -182,6 +182,14 @@ TEST_F(SchemePagesTest, GlobalCheckRefusesInTheOrderOfItsRulesWithTheirCodes)
     m_wizard.SetSchemeListProvider(nullptr);
 }
 
+TEST_F(SchemePagesTest, FormLabelsCarryTheirObjectNames)
+{
+    for (const char* name : {"m_label", "m_label_2", "m_label3", "m_label4", "m_label5", "m_label6",
+                             "m_label7", "m_label8", "m_labelBegin", "m_labelEnd", "m_labelLevel", "m_label9",
+                             "m_label10", "label", "m_staticOther", "m_labelSounLoopCount"})
+        EXPECT_NE(nullptr, Page()->findChild<QLabel*>(QLatin1String(name))) << name;
+}
+
 TEST_F(SchemePagesTest, SectionRowsGrowAndShrinkFromTheEnd)
 {
     Load(Named("Rows"));
@@ -231,6 +239,9 @@ TEST_F(SchemePagesTest, SaveWritesSectionsLevelsAndSoundModeIntoTheScheme)
         {"default sound set", false, false, "1", 0, -1, 0},
         {"user sound three times", true, false, "3", 0, 3, 0},
         {"user sound in a loop", true, true, "1", 0, 0, 1},
+        // The count is read in a loop too: an empty one is refused and the count stays as it was.
+        {"user sound in a loop without a count", true, true, "", 1, 1, 1},
+        {"user sound in a loop with count 0", true, true, "0", 1, 1, 1},
     };
     for (const auto& c : kCases) {
         AlarmScheme_t scheme = Named("Sounds");
@@ -293,8 +304,9 @@ TEST_F(SchemePagesTest, SoundChoicesFollowTheModeAndTheLoopCount)
     scheme.notices[3] = {3, "Motion", "b.wav"};
     Load(scheme);
     // Each type shows its own file; a typed path goes to the shown type.
-    // Every offered type is listed, the scheme's own sounds over the defaults.
-    EXPECT_EQ(m_wizard.AlarmNotices().size(), static_cast<size_t>(Page()->AlarmTypeCombo()->count()));
+    // A scheme with sounds of its own lists those and takes no defaults in.
+    EXPECT_EQ(2, Page()->AlarmTypeCombo()->count());
+    EXPECT_EQ(2u, Edited().notices.size());
     EXPECT_EQ(QStringLiteral("a.wav"), Page()->SoundPathEdit()->text());
     Page()->AlarmTypeCombo()->setCurrentIndex(Page()->AlarmTypeCombo()->findData(3));
     EXPECT_EQ(QStringLiteral("b.wav"), Page()->SoundPathEdit()->text());
@@ -333,15 +345,29 @@ TEST_F(SchemePagesTest, SoundChoicesFollowTheModeAndTheLoopCount)
         EXPECT_EQ(c.accepted, validator->validate(text, pos) == QValidator::Acceptable) << c.text;
     }
 
-    // "Default" brings back the shipped sounds; a save keeps only those that differ.
+    // A save writes the shown type's path and keeps every other entry, as other clients read them.
+    Page()->AlarmTypeCombo()->setCurrentIndex(Page()->AlarmTypeCombo()->findData(3));
+    Page()->SoundPathEdit()->setText(QStringLiteral("e.wav"));
+    ASSERT_EQ(0, Page()->SaveGlobalInfo());
+    ASSERT_EQ(2u, Edited().notices.size());
+    EXPECT_EQ("e.wav", Edited().notices.at(3).file);
+    EXPECT_EQ("a.wav", Edited().notices.at(1).file);
+
+    // "Default" brings back the shipped sounds; the save keeps them all.
     Page()->OnBnClickedBtnDefault();
     EXPECT_EQ(m_wizard.AlarmNotices().size(), Edited().notices.size());
     EXPECT_EQ(m_wizard.AlarmNotices().at(3).file, Edited().notices.at(3).file);
     Page()->AlarmTypeCombo()->setCurrentIndex(Page()->AlarmTypeCombo()->findData(3));
     Page()->SoundPathEdit()->setText(QStringLiteral("d.wav"));
     ASSERT_EQ(0, Page()->SaveGlobalInfo());
-    ASSERT_EQ(1u, Edited().notices.size());
+    ASSERT_EQ(m_wizard.AlarmNotices().size(), Edited().notices.size());
     EXPECT_EQ("d.wav", Edited().notices.at(3).file);
+    EXPECT_EQ(m_wizard.AlarmNotices().at(1).file, Edited().notices.at(1).file);
+
+    // A scheme without sounds of its own opens with the defaults.
+    Load(Named("Quiet"));
+    EXPECT_EQ(m_wizard.AlarmNotices().size(), Edited().notices.size());
+    EXPECT_EQ(static_cast<int>(m_wizard.AlarmNotices().size()), Page()->AlarmTypeCombo()->count());
 }
 
 TEST_F(SchemePagesTest, PlayHandsOnlyExistingWaveFilesToThePlayer)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,5 +74,20 @@ protected:
         return false;
     }
 };
+
+// Ticks these types in the source page's type tree and unticks the others, unfolding
+// the kinds the ticked ones sit under the way the operator does to reach them.
+inline void TickTypes(QTreeWidget* tree, std::initializer_list<int> types)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (!(*it)->parent())
+            continue;
+        const bool ticked =
+            std::find(types.begin(), types.end(), (*it)->data(0, Qt::UserRole).toInt()) != types.end();
+        (*it)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+        if (ticked)
+            (*it)->parent()->setExpanded(true);
+    }
+}
 
 }  // namespace schemetest
