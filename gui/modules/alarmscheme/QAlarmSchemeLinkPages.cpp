@@ -45,7 +45,7 @@ TreeItemType KindsOf(std::initializer_list<int> bits)
 const int kEntryRole = Qt::UserRole;
 }  // namespace
 
-bool ReadAlarmScheduleFlag(const QString& path, const char* key, int& value)
+bool ReadAlarmScheduleFlag(const QString& path, const char* key, int& value, bool firstDecides)
 {
     if (path.isEmpty())
         return false;
@@ -58,7 +58,7 @@ bool ReadAlarmScheduleFlag(const QString& path, const char* key, int& value)
         return false;
     for (wbl::pugi::xml_node child = schedule.first_child(); child; child = child.next_sibling())
         if (child.type() == wbl::pugi::node_element && strcmp(child.name(), key) == 0 &&
-            *child.child_value()) {
+            (firstDecides || *child.child_value())) {
             value = atoi(child.child_value());
             return true;
         }
@@ -399,7 +399,8 @@ QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
     m_pTable->setObjectName(QStringLiteral("m_listCtrlLinkVideo"));
     m_pTable->setFrameShape(QFrame::Panel);
     m_pModel->setHorizontalHeaderLabels(
-        {tr("No.") + QLatin1Char(' '), tr("LinkChannel"), tr("Preset"), tr("StayTime")});
+        {tr("No.") + QLatin1Char(' '), tr("LinkVideo"), tr("Prepoint"), tr("StayTime")});
+    m_pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
     m_pTable->setColumnWidth(0, 60);
     // Wide enough for "device-channel".
     m_pTable->setColumnWidth(1, 170);
@@ -430,6 +431,13 @@ QAlarmSchemeLinkVideoDlg::~QAlarmSchemeLinkVideoDlg()
     SetPtzComponent(nullptr);
 }
 
+// At the module's release the PTZ component stops calling into the page.
+void QAlarmSchemeLinkVideoDlg::UnInit()
+{
+    QAlarmLinkTableDlg::UnInit();
+    SetPtzComponent(nullptr);
+}
+
 void QAlarmSchemeLinkVideoDlg::SetPtzComponent(IPtzComponent* ptz)
 {
     if (ptz == m_pPtz)
@@ -456,7 +464,8 @@ void QAlarmSchemeLinkVideoDlg::OnQueryPrePoint(IPtzComponent* ptz)
 void QAlarmSchemeLinkVideoDlg::ReadLinkChlSetting(const QString& path)
 {
     int value = 0;
-    if (ReadAlarmScheduleFlag(path, "GetAlarmLinkActionChannel", value))
+    // The first element of that name decides, an empty one as "not 1".
+    if (ReadAlarmScheduleFlag(path, "GetAlarmLinkActionChannel", value, true))
         m_btnGetLinkChl->setVisible(value == 1);
 }
 
@@ -643,6 +652,7 @@ QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
     m_pTable->setObjectName(QStringLiteral("m_listCtrlLinkAction"));
     m_pModel->setHorizontalHeaderLabels(
         {tr("No.") + QLatin1Char(' '), tr("LinkOutput"), tr("AutoStart"), tr("StayTime")});
+    m_pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
     m_pTable->setColumnWidth(0, 60);
     m_pTable->setColumnWidth(1, 170);
     m_pTable->setColumnWidth(2, 60);

@@ -32,9 +32,10 @@ class QDeviceTreeWnd;
 class QPtzListener;
 class TreeItem;
 
-// The first element named key with a value under "AlarmSchedule" of the local
-// settings file, read as a decimal number; false when there is none.
-bool ReadAlarmScheduleFlag(const QString& path, const char* key, int& value);
+// The first element named key with a value (with firstDecides, the first one at
+// all) under "AlarmSchedule" of the local settings file, read as a decimal
+// number; false when there is none.
+bool ReadAlarmScheduleFlag(const QString& path, const char* key, int& value, bool firstDecides = false);
 
 using VideoLinkList = std::vector<AlarmConfigVideo>;
 using ActionLinkList = std::vector<AlarmConfigAction>;
@@ -51,7 +52,7 @@ public:
     QAlarmLinkTableDlg(QWidget* parent, const QString& name, int limit);
     ~QAlarmLinkTableDlg() override;
 
-    void UnInit();
+    virtual void UnInit();
     // Tree unchecked, search cleared, rows removed, stay time "20"; the list stays.
     void ResetLinks();
     // The stay-time box: false after a message, the box set back to "20".
@@ -128,6 +129,7 @@ public:
     ~QAlarmSchemeLinkVideoDlg() override;
 
     void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz);
+    void UnInit() override;
     // The presets of linked cameras come from its cache; without one every preset shows "No".
     void SetPtzComponent(IPtzComponent* ptz);
     // Preset queries of the last load not yet answered.

@@ -681,11 +681,11 @@
         <translation>No.</translation>
     </message>
     <message>
-        <source>LinkChannel</source>
+        <source>LinkVideo</source>
         <translation>Linked channel</translation>
     </message>
     <message>
-        <source>Preset</source>
+        <source>Prepoint</source>
         <translation>Preset</translation>
     </message>
     <message>

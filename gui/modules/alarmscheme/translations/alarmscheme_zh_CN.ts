@@ -681,11 +681,11 @@
         <translation>序号</translation>
     </message>
     <message>
-        <source>LinkChannel</source>
+        <source>LinkVideo</source>
         <translation>联动通道</translation>
     </message>
     <message>
-        <source>Preset</source>
+        <source>Prepoint</source>
         <translation>预置点</translation>
     </message>
     <message>

@@ -88,6 +88,12 @@ TEST_F(SchemeLinkPresetSim, LinkedCamerasShowTheirPresetsOnceTheCameraHasAnswere
     m_page->LoadLinkVideo({gate});
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->PendingPresetAnswers() == 0; }));
     EXPECT_EQ("3 Gate", Preset(0).toStdString());
+
+    // Released with the module, the page neither asks the PTZ component nor reads its cache.
+    m_page->UnInit();
+    m_page->LoadLinkVideo({gate});
+    EXPECT_EQ(0, m_page->PendingPresetAnswers());
+    EXPECT_EQ("No", Preset(0).toStdString());
 }
 
 }  // namespace

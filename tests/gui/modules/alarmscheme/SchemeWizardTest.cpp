@@ -2,11 +2,13 @@
 // source kind, without a platform.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -297,15 +299,52 @@ TEST(SchemeWizardWords, HeadersReadAsWordsInEnglish)
             links.findChild<QPushButton*>("m_btnAlarmSource")->text().trimmed(),
             header(links.SourceModel(), 1),
             header(links.VideoPage()->Model(), 1),
+            header(links.VideoPage()->Model(), 2),
             header(links.VideoPage()->Model(), 3),
             header(links.ActionPage()->Model(), 3),
             global.UserSoundButton()->text(),
         };
-        EXPECT_EQ(QStringList({"Alarm source", "Alarm device", "Linked channel", "Stay time", "Stay time",
-                               "Custom sound"}),
+        EXPECT_EQ(QStringList({"Alarm source", "Alarm device", "Linked channel", "Preset", "Stay time",
+                               "Stay time", "Custom sound"}),
                   shown);
+        // The number's title stands right, over the check boxes' column.
+        EXPECT_EQ(int(Qt::AlignRight | Qt::AlignVCenter),
+                  links.VideoPage()->Model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// The first "GetAlarmLinkActionChannel" of the settings decides whether the
+// link-video page offers its linked-channel button; an empty one hides it.
+TEST(LinkVideoSetting, TheFirstSettingElementDecidesTheLinkedChannelButton)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    const auto write = [&](const char* body) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(body);
+    };
+    const struct {
+        const char* body;
+        bool shown;
+    } kCases[] = {
+        {"<AlarmSchedule><GetAlarmLinkActionChannel>1</GetAlarmLinkActionChannel></AlarmSchedule>", true},
+        {"<AlarmSchedule><GetAlarmLinkActionChannel>0</GetAlarmLinkActionChannel></AlarmSchedule>", false},
+        {"<AlarmSchedule><GetAlarmLinkActionChannel/><GetAlarmLinkActionChannel>1</GetAlarmLinkActionChannel>"
+         "</AlarmSchedule>",
+         false},
+        {"<AlarmSchedule><Other>0</Other></AlarmSchedule>", true},
+        {"<AlarmSchedule>", true},
+    };
+    for (const auto& c : kCases) {
+        QAlarmSchemeLinkVideoDlg page(nullptr);
+        page.LinkChannelButton()->setVisible(true);
+        write(c.body);
+        page.ReadLinkChlSetting(path);
+        EXPECT_EQ(c.shown, !page.LinkChannelButton()->isHidden()) << c.body;
+    }
 }
 
 // The wizard's first page stands on the skin's panel, so its light texts read.
