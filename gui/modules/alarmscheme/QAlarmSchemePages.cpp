@@ -35,6 +35,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QZRComboBox.h"
 
 namespace GXM {
 
@@ -210,16 +211,14 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     }
     grid->setColumnStretch(11, 1);
     time->addWidget(m_sectionArea);
-    auto* other = new QHBoxLayout;
-    m_staticOther = new QLabel(tr("Level of next subsection"), m_groupBoxTime);
+    // The level after the last section: its line moves under the last row in use.
+    m_staticOther = new QLabel(tr("Level of next subsection"), m_sectionArea);
     m_staticOther->setObjectName(QStringLiteral("m_staticOther"));
-    m_comboALevelOther = new QComboBox(m_groupBoxTime);
+    m_comboALevelOther = new QComboBox(m_sectionArea);
     m_comboALevelOther->setObjectName(QStringLiteral("m_comboALevelOther"));
     FillLevels(m_comboALevelOther);
-    other->addWidget(m_staticOther);
-    other->addWidget(m_comboALevelOther);
-    other->addStretch(1);
-    time->addLayout(other);
+    grid->addWidget(m_staticOther, 2, 0, 1, 2);
+    grid->addWidget(m_comboALevelOther, 2, 2);
     form->addRow(NamedLabel(tr("Time config"), contents, "m_label3"), m_groupBoxTime);
 
     // How the scheme's alarms sound.
@@ -338,8 +337,19 @@ void QAlarmSchemeGlobalDlg::ShowSecondHeadings(bool shown)
         heading->setVisible(shown);
 }
 
-void QAlarmSchemeGlobalDlg::ShowOtherLevel(bool shown)
+void QAlarmSchemeGlobalDlg::ShowOtherLevel(int count)
 {
+    const bool shown = count >= 1 && count < kRows;
+    if (shown) {
+        // Under row count's begin and end, the combo under its level.
+        auto* grid = static_cast<QGridLayout*>(m_sectionArea->layout());
+        const int gridRow = 2 + (count - 1) % 5;
+        const int base = count <= 5 ? 0 : 6;
+        grid->removeWidget(m_staticOther);
+        grid->removeWidget(m_comboALevelOther);
+        grid->addWidget(m_staticOther, gridRow, base, 1, 2);
+        grid->addWidget(m_comboALevelOther, gridRow, base + 2);
+    }
     m_staticOther->setVisible(shown);
     m_comboALevelOther->setVisible(shown);
 }
@@ -358,7 +368,7 @@ void QAlarmSchemeGlobalDlg::ShowTimeSection(int divided, int count)
     if (divided == 0) {
         m_allDayRow->show();
         m_sectionArea->hide();
-        ShowOtherLevel(false);
+        ShowOtherLevel(0);
         ShowSecondHeadings(false);
         return;
     }
@@ -373,7 +383,7 @@ void QAlarmSchemeGlobalDlg::ShowTimeSection(int divided, int count)
         m_rows[count - 1].add->show();
     if (m_rows[count - 1].del)
         m_rows[count - 1].del->show();
-    ShowOtherLevel(count < kRows);
+    ShowOtherLevel(count);
 }
 
 void QAlarmSchemeGlobalDlg::OnBnClickedBtnAdd()
@@ -390,7 +400,7 @@ void QAlarmSchemeGlobalDlg::OnBnClickedBtnAdd()
         m_rows[n].add->show();
     if (n > 4)
         ShowSecondHeadings(true);
-    ShowOtherLevel(n + 1 < kRows);
+    ShowOtherLevel(n + 1);
     m_nSectionCount = n + 1;
 }
 
@@ -409,7 +419,7 @@ void QAlarmSchemeGlobalDlg::OnBnClickedBtnDel()
         m_rows[n - 2].del->show();
     if (n - 1 < 6)
         ShowSecondHeadings(false);
-    ShowOtherLevel(true);
+    ShowOtherLevel(n - 1);
 }
 
 void QAlarmSchemeGlobalDlg::OnBnClickedRadioDivide()
@@ -421,7 +431,7 @@ void QAlarmSchemeGlobalDlg::OnBnClickedRadioDivide()
 void QAlarmSchemeGlobalDlg::OnBnClickedRadioNotDivide()
 {
     m_nDivided = 0;
-    ShowOtherLevel(false);
+    ShowOtherLevel(0);
     ShowTimeSection(0, m_nSectionCount);
 }
 
@@ -798,7 +808,8 @@ QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : QWidget(parent)
     auto* typeLabel = new QLabel(tr("Alarm type:"), left);
     typeLabel->setObjectName(QStringLiteral("label"));
     typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cmbAlarmType = new QComboBox(left);
+    // Type names too long for the box show whole as tool tips in its list.
+    m_cmbAlarmType = new QZRComboBox(left);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
     m_cmbAlarmType->setFixedSize(100, 23);
     auto* nameLabel = new QLabel(tr("Name:"), left);

@@ -121,7 +121,8 @@ private:
     };
     void ShowRow(int row, bool shown);
     void ShowSecondHeadings(bool shown);
-    void ShowOtherLevel(bool shown);
+    // Shown under row count while rows are left to add.
+    void ShowOtherLevel(int count);
     int TypeAtCurrent() const;
 
     IAlarmSchemeListProvider* m_pListProvider = nullptr;

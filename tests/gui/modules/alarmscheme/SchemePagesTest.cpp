@@ -25,11 +25,13 @@
 
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QCommonCtrl/QZRComboBox.h"
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
+#include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
 
 // Texts read in failure messages.
@@ -208,6 +210,22 @@ TEST_F(SchemePagesTest, SectionRowsGrowAndShrinkFromTheEnd)
     Page()->DelRowButton(10)->click();
     EXPECT_EQ(9, Page()->SectionCount());
     EXPECT_TRUE(Page()->OtherLevelCombo()->isVisible());
+    // The next subsection's level stands under the last row in use, here in the second column.
+    const auto under = [&](int row) {
+        const QRect level = Page()->LevelCombo(row)->geometry();
+        const QRect other = Page()->OtherLevelCombo()->geometry();
+        return other.left() == level.left() && other.top() > level.bottom() &&
+               Page()->OtherLevelLabel()->geometry().top() > Page()->BeginEdit(row)->geometry().bottom() &&
+               Page()->OtherLevelLabel()->geometry().left() == Page()->BeginEdit(row)->geometry().left();
+    };
+    EXPECT_TRUE(live_test::WaitFor([&] { return under(9); }));
+    Page()->DelRowButton(9)->click();
+    Page()->DelRowButton(8)->click();
+    Page()->DelRowButton(7)->click();
+    Page()->DelRowButton(6)->click();
+    EXPECT_TRUE(live_test::WaitFor([&] { return under(5); })) << "back in the first column";
+    for (int k = 5; k < 9; ++k)
+        Page()->AddRowButton(k)->click();
     EXPECT_FALSE(Page()->BeginEdit(10)->isVisible());
     EXPECT_TRUE(Page()->BeginEdit(9)->isVisible());
     // The default rows are two hours apart and pass as they are.
@@ -451,6 +469,8 @@ protected:
 
 TEST_F(LinkPagesTest, SourcesListNamedOnesAndLoadTheirListsIntoBothPages)
 {
+    // The type filter shows names too long for it as tool tips.
+    EXPECT_NE(nullptr, qobject_cast<QZRComboBox*>(Links()->AlarmTypeCombo()));
     // The nameless source is never listed.
     ASSERT_EQ(2, Links()->SourceModel()->rowCount());
     EXPECT_EQ(QStringLiteral("Camera 2"), Links()->SourceModel()->item(1, 1)->text());
