@@ -375,6 +375,10 @@ TEST_F(SchemeDialogSimTest, TheSourcePageStartsCleanNamesItsSourcesAndChecksOnly
         EXPECT_NE(node, s.sources.front().displayName) << "the device's name comes first";
     });
     const QString shown = sources->SourceModel()->item(0, 1)->text();
+    // The same type on the same camera again adds nothing.
+    ASSERT_TRUE(tree->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(1, sources->SourceModel()->rowCount());
 
     // A stale name, a source whose device is gone, and a gone one without a name.
     scheme([&](AlarmScheme_t& s) {
