@@ -883,17 +883,21 @@ void QSetMatrixTaskDlg::SelectTaskAndThumb(int nTaskId, bool bLoad)
     }
     m_nCurTaskId = nTaskId;
     m_bModified = false;
+    // The task record's online flag is always false as the component lists tasks, so a
+    // picked task leaves the online button off and the send button on.
     ResetModes();
     ClearWallTask();
     m_pStepModel->setRowCount(0);
     if (nTaskId >= 0 && bLoad) {
         // Told first, as with walls: the answer reaches the other editors after they follow.
         m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);
-        m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
-        if (const QScreen* pScreen = screen())
-            m_pWaiting->move(pScreen->geometry().center() - m_pWaiting->rect().center());
-        m_pWaiting->StartWaiting();
-        m_pWaiting->show();
+        // A request that cannot go out gets no answer: nothing is waited for.
+        if (m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId) >= 0) {
+            if (const QScreen* pScreen = screen())
+                m_pWaiting->move(pScreen->geometry().center() - m_pWaiting->rect().center());
+            m_pWaiting->StartWaiting();
+            m_pWaiting->show();
+        }
     }
     RefreshTaskList();
     UpdateButtons();
@@ -918,6 +922,8 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         return;
     // A task another client deleted leaves this editor without it.
     if (nKind == 2 && nTaskId == m_nCurTaskId) {
+        // Its windows will not come any more.
+        StopTaskWaiting();
         ResetTaskEditing();
         OpenNewTaskWindows();
     }

@@ -155,6 +155,10 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int nOperation, uint32_t nWallId)
         strText = tr("modify tvwall info");
     else if ((nOperation == 1 || nOperation == 3) && bCurrent)
         strText = tr("modify tvwall info");
+    // The wall shown changed on the server: its configuration is asked for again and the
+    // wall is drawn anew from the answer, its screens as the server has them now.
+    if (nOperation == 1 && bCurrent)
+        m_pTask->SelectTVWall(m_nCurWallId);
     else if (nOperation == 2 && bCurrent)
         strText = tr("delete a tvwall");
     if (!strText.isEmpty())

@@ -196,6 +196,8 @@ int QTVMatrixTaskCtrl::OnStatusChange(const char*, int, int)
 
 int QTVMatrixTaskCtrl::OnGroupChange(int nType, const QString& strText)
 {
+    if (m_pEditor == nullptr)
+        return -1;
     if ((nType == 1 || nType == 2) && !strText.startsWith(QLatin1String("001")))
         m_pEditor->RecheckPreviewChannel();
     return 0;

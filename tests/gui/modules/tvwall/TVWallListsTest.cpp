@@ -410,6 +410,32 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
 
 // The platform's notices of walls: the toast tells what became of the wall
 // shown, and the wall list is taken again.
+// A task deleted elsewhere while its windows are being fetched stops the
+// waiting indicator: its answer will not come.
+TEST_F(TVWallLists, TheWaitingIndicatorGoesWhenTheTaskLoadingIsDeletedElsewhere)
+{
+    BoxAnswers boxes(*m_services);
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
+    SelectWnd(kJoined, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.Texts().join("; ").toStdString();
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Gone soon";
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskTiles().size() == 1; }));
+    const int nTask = Editor()->CurTaskId();
+    Click("m_btnNewTask");
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->TaskTile(nTask)));
+    ASSERT_TRUE(Editor()->Waiting()->isVisible());
+    // Told before the answer is taken in.
+    Editor()->OnTaskNotifyUpdate(2, kMeetingRoom, nTask);
+    EXPECT_FALSE(Editor()->Waiting()->isVisible());
+    EXPECT_EQ(-1, Editor()->CurTaskId());
+}
+
 TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
 {
     ASSERT_TRUE(BothWallsListed(*m_page));
@@ -436,6 +462,18 @@ TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
     }
     // The list taken again still holds both walls, the control room shown.
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->WallCount() == 2; }));
+    EXPECT_EQ(kControlRoom, Editor()->CurWallId());
+
+    // The control room's screens change on the server: told so, the editor shows the new ones.
+    ASSERT_EQ(nullptr, Model()->FindScreenDlg(kJoined));
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().wallConfigs[std::to_string(kControlRoom)] = platformsim::DemoMeetingWallLayout();
+    }
+    m_page->OnNotifyTVWallInfo(1, uint32_t(kControlRoom));
+    EXPECT_TRUE(live_test::WaitFor([&] { return Model()->FindScreenDlg(kJoined) != nullptr; },
+                                   "the control room drawn with its new screens",
+                                   [&] { return Model()->GetScreenDlgCount(); }, 60000));
     EXPECT_EQ(kControlRoom, Editor()->CurWallId());
 }
 
