@@ -293,12 +293,12 @@ int QGraphicConfigWnd::CheckBindChannel(const std::string& strDevId, int nDevTyp
     return 0;
 }
 
-void QGraphicConfigWnd::SendWndToWall(int nScreenId, int nWndIndex)
+int QGraphicConfigWnd::SendWndToWall(int nScreenId, int nWndIndex)
 {
     if (!m_bOnline || m_pTask == nullptr || m_nTVWallId < 0)
-        return;
+        return -1;
     SaveTaskToComponent();
-    SendOper(1, nScreenId, nWndIndex, 0);
+    return SendOper(1, nScreenId, nWndIndex, 0);
 }
 
 bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll, int& nScreenId,

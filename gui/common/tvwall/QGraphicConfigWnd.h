@@ -125,7 +125,8 @@ public:
     void UpdateWndSourceCount(int nScreenId, int nWndIndex);
     void RefreshCurWndSourceCount();
     int CheckBindChannel(const std::string& strDevId, int nDevType) const;
-    void SendWndToWall(int nScreenId, int nWndIndex);
+    // The component's result: the sequence number of the record, -1 when nothing was sent.
+    int SendWndToWall(int nScreenId, int nWndIndex);
     void SetStayTimeBatch(int nStayTime, bool& bTouched, bool bAll);
     int SetStreamTypeBatch(int nStreamType, bool& bTouched, bool bAll);
     int RemoveChnlFromTaskWnd(const char* pszDevId);

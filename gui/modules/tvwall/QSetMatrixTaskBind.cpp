@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -96,7 +97,8 @@ void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
     if (nResult > 0)
         PageServicesOf(this).Tell(
             this, QString("%1%2%3%4")
-                      .arg(tr("the max open wnd of the screen is"), " ", QString::number(nResult), tr(".")));
+                      .arg(QCoreApplication::translate("QObject", "the max open wnd of the screen is"), " ",
+                           QString::number(nResult), tr(".")));
 }
 
 void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
@@ -246,9 +248,12 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
     if (QPushButton* p = Button("m_btnCustomNum"))
         p->setEnabled(BatchMode() || nAbility == 0);
     if (QCheckBox* pFrame = AddFrameCheck()) {
+        pFrame->setChecked(false);
         pFrame->setEnabled(IsAddFrameDevType(nDevType));
+        // Only a box the screen's decoder can use shows the window's frame.
         int nScreen = 0, nWnd = 0;
-        const bool bFramed = m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd) == 0 &&
+        const bool bFramed = pFrame->isEnabled() &&
+                             m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd) == 0 &&
                              m_pWndGraphicConfig->GetWndFrameState(nScreen, nWnd);
         pFrame->setChecked(bFramed);
         pFrame->setToolTip(bFramed ? tr("Cancel Add Frame") : tr("Add Frame"));
@@ -341,11 +346,17 @@ QPoint QSetMatrixTaskDlg::OneKeyDialogPos() const
     return QPoint(x, y);
 }
 
-void QSetMatrixTaskDlg::SendCurScreenIfOnline()
+int QSetMatrixTaskDlg::SendCurScreenIfOnline()
 {
+    if (!m_bOnline || m_pTask == nullptr || m_nCurWallId < 0)
+        return 0;
     int nScreen = 0, nWnd = 0;
-    if (m_bOnline && m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd) == 0)
-        m_pWndGraphicConfig->SendWndToWall(nScreen, nWnd);
+    const int nFound = m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd);
+    if (nFound != 0)
+        return nFound;
+    // The module reports the wall's answer to this record by its sequence number.
+    emit sgnOperSequence(m_pWndGraphicConfig->SendWndToWall(nScreen, nWnd));
+    return 0;
 }
 
 // --- binding --------------------------------------------------------------------

@@ -314,7 +314,7 @@ private:
     int BindSourceToCurWnd(const MatrixWndSource& source);
     int StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const;
     bool ShowBindRefusal(int nResult, bool bAskForScreen);
-    void SendCurScreenIfOnline();
+    int SendCurScreenIfOnline();
     void BuildStepTable();
     void FillStepRow(int nRow, const MatrixWndSource& source);
     void RemoveCellEditor();

@@ -274,6 +274,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>the max open wnd of the screen is</source>
+        <translation>The most windows this screen opens is</translation>
+    </message>
+    <message>
         <source>The channel is not support on other decoder!</source>
         <translation>This channel can only be shown by its own decoder.</translation>
     </message>

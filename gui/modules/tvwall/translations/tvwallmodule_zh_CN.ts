@@ -274,6 +274,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>the max open wnd of the screen is</source>
+        <translation>该屏幕最多可开窗数为</translation>
+    </message>
+    <message>
         <source>The channel is not support on other decoder!</source>
         <translation>该通道只能在其所属解码器上显示！</translation>
     </message>

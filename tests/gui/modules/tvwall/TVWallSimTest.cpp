@@ -313,9 +313,13 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-0") == 1; }))
         << "going online sends the task";
 
-    // A binding online replaces the window's source and reaches the decoder at once.
+    // A binding online replaces the window's source and reaches the decoder at once,
+    // its record's sequence number handed to the module for the answer.
     SelectWnd(1, 2);
+    QSignalSpy sent(Editor(), &QSetMatrixTaskDlg::sgnOperSequence);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kSentry));
+    ASSERT_EQ(1, sent.count());
+    EXPECT_GT(sent.first().first().toInt(), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-2") == 1; }));
     EXPECT_EQ(std::vector<std::string>{kSentry}, Shows().at("1-2"));
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
