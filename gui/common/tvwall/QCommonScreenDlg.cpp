@@ -59,6 +59,13 @@ void QCommonScreenDlg::ConnectGrid(bool bConnect)
     disconnect(m_pGrid, &QSmartWnd::sgnDBClick, this, &QCommonScreenDlg::OnDblClick);
 }
 
+void QCommonScreenDlg::SetDecoderState(bool bStatus, bool bOnline, int nMaxSplit)
+{
+    m_bStatus = bStatus;
+    m_bOnline = bOnline;
+    m_nMaxSplit = nMaxSplit;
+}
+
 void QCommonScreenDlg::SetScreenInfo(const TVWallScreen& screen)
 {
     m_bCombined = screen.combined != 0;

@@ -27,6 +27,11 @@ public:
     ~QCommonScreenDlg() override;
 
     void SetScreenInfo(const TVWallScreen& screen);
+    // A decoder's status notice: the flags and the split capacity alone, nothing redrawn.
+    void SetDecoderState(bool bStatus, bool bOnline, int nMaxSplit);
+    bool DecoderStatus() const { return m_bStatus; }
+    bool DecoderOnline() const { return m_bOnline; }
+    int MaxSplit() const { return m_nMaxSplit; }
     void ResetScreenInfo();
     int ClearScreen(const QString& strDecoderId);
     void SetScreenName(const QString& strName);

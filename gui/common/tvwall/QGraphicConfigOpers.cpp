@@ -339,7 +339,12 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
                 m_pTask->SetScreenState(entry.first, 0, s.enabled, s.online, s.maxSplit);
         }
         QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
-        if (pDlg == nullptr || !bChanged)
+        if (pDlg == nullptr)
+            continue;
+        // The widget always takes the flags and the split capacity; it is drawn anew from
+        // the record only on a new online state, which resets its cells.
+        pDlg->SetDecoderState(s.enabled != 0, s.online != 0, s.maxSplit);
+        if (!bChanged)
             continue;
         pDlg->SetScreenInfo(s);
         if (m_nMode == 1) {

@@ -432,6 +432,18 @@ TEST_F(TVWallPreviewSim, ADecoderGoingOffLineAndBackShowsOnTheWallAndInTheOpenSw
     Editor()->OnStatusChange("DEMO-NVR-01", 1, 2);
     QCoreApplication::processEvents();
     EXPECT_TRUE(online(Model(), 1) && online(pSwitch, 1));
+
+    // A status change that keeps the decoder on line still reaches the screen's widget,
+    // which keeps its windows.
+    QCommonScreenDlg* pScreen = Model()->FindScreenDlg(1);
+    ASSERT_NE(nullptr, pScreen);
+    const int nWindows = pScreen->GetShownSplitNum();
+    ASSERT_TRUE(pScreen->DecoderStatus());
+    Model()->OnDecoderStatusChange("DEMO-DEC-01", false, true);
+    EXPECT_FALSE(pScreen->DecoderStatus());
+    EXPECT_TRUE(pScreen->DecoderOnline());
+    EXPECT_EQ(Model()->Screens().at(1).maxSplit, pScreen->MaxSplit());
+    EXPECT_EQ(nWindows, pScreen->GetShownSplitNum());
 }
 
 // One Key Set on the demo wall: every window outside batch mode, the checked
