@@ -409,12 +409,19 @@ void QSetMatrixTaskDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget*)
     }
     if (strOldKey != m_pWndGraphicConfig->GetCurWndKey())
         OnReloadCurWndConfig();
-    OnItemDbClicked(pItem, m_pTree);
+    // A drop on a screen without a current window binds nothing and says nothing.
+    BindTreeItemToCurWnd(pItem, false);
 }
 
 void QSetMatrixTaskDlg::OnItemDbClicked(TreeItem* pItem, QWidget* pWnd)
 {
-    if (pItem == nullptr || pWnd == nullptr || m_pDeviceInfo == nullptr)
+    if (pWnd != nullptr)
+        BindTreeItemToCurWnd(pItem, true);
+}
+
+void QSetMatrixTaskDlg::BindTreeItemToCurWnd(TreeItem* pItem, bool bAskForScreen)
+{
+    if (pItem == nullptr || m_pDeviceInfo == nullptr)
         return;
     std::string strDevice = pItem->IsDevice() ? pItem->GetId() : std::string();
     if (strDevice.empty() && pItem->IsChannel())
@@ -425,7 +432,7 @@ void QSetMatrixTaskDlg::OnItemDbClicked(TreeItem* pItem, QWidget* pWnd)
     }
     DeviceInfo device;
     const int nDevType = m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 ? device.m_nDevType : 0;
-    if (ShowBindRefusal(m_pWndGraphicConfig->CheckBindChannel(strDevice, nDevType), true))
+    if (ShowBindRefusal(m_pWndGraphicConfig->CheckBindChannel(strDevice, nDevType), bAskForScreen))
         return;
     BindTreeItem(pItem, true);
     m_pWndGraphicConfig->RefreshCurWndSourceCount();

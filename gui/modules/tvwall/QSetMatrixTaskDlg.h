@@ -314,6 +314,8 @@ private:
     int BindSourceToCurWnd(const MatrixWndSource& source);
     int StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const;
     bool ShowBindRefusal(int nResult, bool bAskForScreen);
+    // A double-clicked or dropped tree node bound to the current window after the checks.
+    void BindTreeItemToCurWnd(TreeItem* pItem, bool bAskForScreen);
     int SendCurScreenIfOnline();
     void BuildStepTable();
     void FillStepRow(int nRow, const MatrixWndSource& source);
