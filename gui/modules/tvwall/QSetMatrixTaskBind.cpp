@@ -34,6 +34,12 @@
 namespace GXM {
 
 namespace {
+// The device's numeric field, carried with every step it gives to the wall.
+int DeviceValue(const DeviceInfo& device)
+{
+    return atoi(device.m_strManufacturer.c_str());
+}
+
 const char kLogMod[] = "TVWall";
 }  // namespace
 
@@ -511,6 +517,7 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
     source.no = pItem->GetChnlNo();
     source.subStream = StreamTypeFor(source.channelId, device);
     source.deviceId = device.m_strId;
+    source.manufacturerType = DeviceValue(device);
     BindSourceToCurWnd(source);
 }
 
@@ -566,6 +573,7 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
     source.presetPos = 0;
     source.no = channel.m_nChannelIndex;
     source.deviceId = device.m_strId;
+    source.manufacturerType = DeviceValue(device);
     source.subStream = 1;
     if (m_pDeviceInfo->GetUnitTypeByChnlId(strId) == 1) {
         const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
