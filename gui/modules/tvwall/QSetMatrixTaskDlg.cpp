@@ -562,7 +562,24 @@ void QSetMatrixTaskDlg::ReleaseComponents()
 
 void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
 {
-    setEnabled(bEnabled);
+    // The editing controls only: the tree column and the preview stay usable, so a playing
+    // preview can still be closed while the platform is away.
+    for (const char* name :
+         {"m_btnModelLine",  "m_btnClean",      "m_btnSaveTask",   "m_btnMatrix",    "m_btnTvPlan",
+          "m_btnSwitch",     "m_btnSet",        "m_btnOperator",   "m_btnEye",       "m_btnLock",
+          "m_btnOpenWnd_1",  "m_btnOpenWnd_4",  "m_btnOpenWnd_6",  "m_btnOpenWnd_8", "m_btnOpenWnd_9",
+          "m_btnOpenWnd_16", "m_btnOpenWnd_36", "m_btnOpenWnd_64", "m_btnCustomNum", "m_btnNewTask",
+          "m_btnDeleteTask"})
+        if (QPushButton* p = Button(name))
+            p->setEnabled(bEnabled);
+    if (QCheckBox* pFrame = AddFrameCheck())
+        pFrame->setEnabled(bEnabled);
+    m_pBtnWallList->setEnabled(bEnabled);
+    m_pBtnTaskList->setEnabled(bEnabled);
+    m_pTableSteps->setEnabled(bEnabled);
+    m_bEditEnabled = bEnabled;
+    if (QCheckBox* pStart = StartBox())
+        pStart->setEnabled(bEnabled && m_nCurTaskId != -1);
     HideListArea();
     if (QPushButton* pEye = Button("m_btnEye"))
         pEye->setChecked(false);
@@ -579,6 +596,8 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
     } else if (m_pTreeWorker) {
         m_pTree->RequestTree();
     }
+    if (bEnabled)
+        UpdateButtons();
 }
 
 void QSetMatrixTaskDlg::ResetTVWall()
@@ -1231,7 +1250,8 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
 
 void QSetMatrixTaskDlg::UpdateButtons()
 {
-    const bool bWall = m_nCurWallId >= 0;
+    // Off line the editing buttons stay off whatever is shown.
+    const bool bWall = m_nCurWallId >= 0 && m_bEditEnabled;
     for (const char* name : {"m_btnNewTask", "m_btnSaveTask", "m_btnModelLine", "m_btnClean"})
         if (QPushButton* p = Button(name))
             p->setEnabled(bWall);

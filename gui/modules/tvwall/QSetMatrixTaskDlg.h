@@ -367,6 +367,8 @@ private:
     QWidget* m_pTreeColumn = nullptr;
     QPushButton* m_pBtnSet = nullptr;  // the one-key change
     bool m_bFirstTreeBuild = true;
+    // Cleared while the platform is away (SetEditEnabled).
+    bool m_bEditEnabled = true;
     QTVPushButton* m_pBtnWallList = nullptr;
     QTVPushButton* m_pBtnTaskList = nullptr;
     QListShowArea* m_pListArea = nullptr;

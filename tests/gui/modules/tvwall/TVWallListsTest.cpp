@@ -16,6 +16,7 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QCommonTitleDlg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
+#include "gui/modules/tvwall/QTVStepTable.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 #include "gui/support/SkinLook.h"
 
@@ -229,11 +230,23 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     EXPECT_FALSE(Editor()->Button("m_btnEye")->isChecked());
     EXPECT_FALSE(Editor()->IsWallLocked());
     EXPECT_EQ(nullptr, Editor()->Tree()->GetRootItem()) << "the organisation went with the platform";
+    // The editing controls go off; the editor itself, its tree column and its preview stay usable.
+    for (const char* pszName : {"m_btnSaveTask", "m_btnModelLine", "m_btnMatrix", "m_btnClean",
+                                "m_btnOpenWnd_4", "m_btnLock", "m_btnEye"})
+        EXPECT_FALSE(Editor()->Button(pszName)->isEnabled()) << pszName;
+    EXPECT_FALSE(Editor()->TaskListButton()->isEnabled());
+    EXPECT_FALSE(Editor()->StepTable()->isEnabled());
+    EXPECT_TRUE(Editor()->isEnabled());
+    EXPECT_TRUE(Editor()->Tree()->isEnabled());
+    ASSERT_NE(nullptr, Editor()->findChild<QWidget*>("m_VideoPreview"));
+    EXPECT_TRUE(Editor()->findChild<QWidget*>("m_VideoPreview")->isEnabled());
     // Back on line the organisation and the walls come again.
     m_page->Enable();
     EXPECT_EQ(-1, Editor()->CurWallId());
     EXPECT_TRUE(live_test::WaitFor([&] { return Editor()->Tree()->FindItemById(kSentry) != nullptr; }));
     EXPECT_TRUE(BothWallsListed(*m_page));
+    EXPECT_TRUE(Editor()->Button("m_btnSaveTask")->isEnabled());
+    EXPECT_TRUE(Editor()->TaskListButton()->isEnabled());
 }
 
 // The meeting room's joined screen sits on a decoder that switches its
