@@ -13,7 +13,8 @@ class IDeviceInfoComponent;
 
 // The name of a source with the organisation's names: device "-" channel for a
 // channel, the input's own name (or device "_" input) for an alarm input.
-// -1 when the organisation does not know the device or its channel.
+// -1 when the organisation does not know the device or its channel. This is the
+// source page's existence check of a source (CheckAlarmSource there).
 int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name);
 
 // The configuration's values into the record (sources aside).

@@ -511,6 +511,8 @@ void QAlarmSchemeSourceDlg::keyPressEvent(QKeyEvent* event)
         ShowSources(QString(), -1);
 }
 
+// The ticked rows' sources go by their place in the scheme (DeleteAlarmSource by key
+// would take the first of equal keys; places are exact).
 void QAlarmSchemeSourceDlg::OnBnClickedBtnRemove()
 {
     if (!m_pConfigProvider)

@@ -519,13 +519,17 @@ TEST_F(LinkPagesTest, StayTimesAreCheckedInTheBoxAndInTheCell)
         {"10", true, ""},
         {"43200", true, ""},
     };
-    for (const auto& c : kStays) {
-        video->StayEdit()->setText(QString::fromLatin1(c.text));
-        ClearBoxes();
-        EXPECT_EQ(c.passes, video->CheckStayTime()) << c.text;
-        EXPECT_EQ(QString::fromLatin1(c.message), LastBox()) << c.text;
-        EXPECT_EQ(c.passes ? QString::fromLatin1(c.text) : QStringLiteral("20"), video->StayEdit()->text());
-    }
+    // Both pages' boxes follow the same rules.
+    for (QAlarmLinkTableDlg* page :
+         {static_cast<QAlarmLinkTableDlg*>(video), static_cast<QAlarmLinkTableDlg*>(Links()->ActionPage())})
+        for (const auto& c : kStays) {
+            page->StayEdit()->setText(QString::fromLatin1(c.text));
+            ClearBoxes();
+            EXPECT_EQ(c.passes, page->CheckStayTime()) << c.text << " " << page->objectName().toStdString();
+            EXPECT_EQ(QString::fromLatin1(c.message), LastBox()) << c.text;
+            EXPECT_EQ(c.passes ? QString::fromLatin1(c.text) : QStringLiteral("20"),
+                      page->StayEdit()->text());
+        }
 
     // The cell's editor takes the same range; a good value goes into the source.
     ClickSource(0);
