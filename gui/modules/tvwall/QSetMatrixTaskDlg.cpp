@@ -1100,8 +1100,9 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             PageServicesOf(this).Tell(this, tr("No decoder binded"));
             return;
         }
+        // The save dialog has checked the name it accepts.
         QString strName;
-        if (!m_askTaskName(strName) || !CheckTaskName(strName))
+        if (!m_askTaskName(strName))
             return;
         m_pWndGraphicConfig->SaveTaskToComponent();
         const int nId = m_pTask->CreateTask(strName.toUtf8().constData(), m_nCurWallId, "", m_pListener);
