@@ -19,6 +19,7 @@
 
 #include "AlarmSchemeDocument.h"
 #include "AlarmSchemeProviders.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmStateTexts.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmSound.h"
