@@ -63,8 +63,9 @@ int QAlarmFeed::OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg)
 
 int QAlarmFeed::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
 {
-    if (!pMsg)
-        return 0;
+    // A confirmation of another page's alarm types never reaches this page's list.
+    if (!pMsg || !Takes(pMsg->m_info.nAlarmType))
+        return -1;
     const RWSdk::AlarmConfirmInfo& info = pMsg->m_info;
     AlarmConfirmCopy copy;
     copy.nResult = pMsg->m_nResult;

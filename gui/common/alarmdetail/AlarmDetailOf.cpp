@@ -25,4 +25,25 @@ AlarmDetailInfo DetailOfAlarm(const AlarmListRecord& alarm, IAlarmAnalyse* pAlar
     return d;
 }
 
+AlarmListRecord HandledAlarmOf(const AlarmDetailInfo& shown, const AlarmListRecord* pListed)
+{
+    if (pListed)
+        return *pListed;
+    // Trimmed or cleared from the list while the window stayed open: its handling still goes.
+    AlarmListRecord r;
+    r.nSequence = shown.nId;
+    r.nHandleState = shown.nDealState;
+    r.nAlarmType = shown.nAlarmType;
+    r.nAlarmTime = shown.time.toSecsSinceEpoch();
+    r.nAlarmFlag = shown.nStatus;
+    r.nLevel = shown.nLevel;
+    r.strHandleText = QString::fromStdString(shown.strDealText);
+    r.strChannelId = QString::fromStdString(shown.strChnId);
+    r.strKey = QString::fromStdString(shown.strAlarmId);
+    r.strDevId = QString::fromStdString(shown.strDevId);
+    r.strDevName = QString::fromStdString(shown.strDevName);
+    r.strChannelName = QString::fromStdString(shown.strChnName);
+    return r;
+}
+
 }  // namespace GXM

@@ -11,4 +11,8 @@ class IAlarmAnalyse;
 // with the cameras the alarm analysis links to its source.
 AlarmDetailInfo DetailOfAlarm(const AlarmListRecord& alarm, IAlarmAnalyse* pAlarm);
 
+// The alarm a detail window shows, as the list's record the handling is sent
+// from: the list's own record when it still holds the key, else the window's.
+AlarmListRecord HandledAlarmOf(const AlarmDetailInfo& shown, const AlarmListRecord* pListed);
+
 }  // namespace GXM

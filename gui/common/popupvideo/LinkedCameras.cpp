@@ -56,8 +56,8 @@ int OpenLinkedCameras(QLinkVideoPopup& wnd, FModuleComponent* pDoor, IDeviceInfo
 QString FollowLinkChange(QLinkVideoPopup& wnd, FModuleComponent* pDoor, IDeviceInfoComponent* pInfo,
                          const QString& strShownSource, const QString& strChangedId)
 {
-    if (!wnd.isVisible() || strShownSource.isEmpty() || !pDoor || !pInfo ||
-        (!strChangedId.isEmpty() && strChangedId != strShownSource))
+    // Only a change of the shown source itself; an empty id refreshes the zone window, not this one.
+    if (!wnd.isVisible() || strShownSource.isEmpty() || !pDoor || !pInfo || strChangedId != strShownSource)
         return QString();
     std::vector<std::string> cameras;
     if (!ReadLinks(pDoor, strShownSource, cameras)) {

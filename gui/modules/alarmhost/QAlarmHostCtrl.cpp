@@ -7,6 +7,7 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
+#include "client/components/IAlarmAnalyse.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/IPageServices.h"
@@ -137,7 +138,6 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     m_pLinkVideoWnd->hide();
     m_pLinkVideo = m_pLinkVideoWnd;
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
-    connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pLinkVideoWnd, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
     connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange,
             Qt::QueuedConnection);
@@ -198,7 +198,8 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
-    if (m_pAlarmFeed->Start(pAlarm) != 0)
+    m_pAlarm = pAlarm;
+    if (m_pAlarm->AddListener(this) != 0)
         WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR,
                 "the alarm analysis does not take the listener");
     m_pDoor = pDoor;
@@ -226,7 +227,6 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     m_pAHostShowWnd->SetModuleComponent(m_pDoor);
     InitLinkVideo(*m_pLinkVideo, pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk,
                   pIvsDraw, pSnap, pOprLog);
-    m_pAlarm = pAlarm;
     m_pStream = pStream;
     m_pRender = pRender;
     m_pPlayback = pPlayback;
@@ -252,7 +252,9 @@ int QAlarmHostCtrl::Release()
     }
     // Link and rights changes no longer reach the window.
     m_pLinkVideo = nullptr;
-    m_pAlarmFeed->Stop();
+    // Returns once no call of the analysis to this page runs.
+    if (m_pAlarm)
+        m_pAlarm->RemoveListener(this);
     m_pAHostAlarmWnd->Release();
     // Returns once no call of the component to this page runs.
     if (m_pDoor)
@@ -297,6 +299,20 @@ int QAlarmHostCtrl::Enable()
     if (m_pLinkVideo)
         m_pLinkVideo->RefreshList();
     return 0;
+}
+
+int QAlarmHostCtrl::OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg)
+{
+    if (!pMsg)
+        return -1;
+    // Zone alarms are copied and emitted as sgnADSReportAlarmNotify; others are not.
+    return m_pAlarmFeed->OnADSReportAlarm(pMsg);
+}
+
+int QAlarmHostCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
+{
+    // Copied and emitted as sgnConfirmAlarm; another type's is refused.
+    return m_pAlarmFeed->OnConfirmAlarm(pMsg);
 }
 
 int QAlarmHostCtrl::OnStatusChange(const std::string& id, int statusKind, int status)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "client/components/FModuleComponent.h"
+#include "client/components/IAlarmListener.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QAlarmFeed.h"
@@ -49,6 +50,7 @@ class QLinkVideoPopup;
 // board with counters. The records live here and are touched on the GUI
 // thread only; the device information's listener calls are queued to it.
 class QAlarmHostCtrl : public QWidget,
+                       public IAlarmListener,
                        public IDeviceInfoListener,
                        public FModuleListener,
                        public IModuleComponent {
@@ -74,6 +76,21 @@ public:
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg.data(); }
     // The e-map page's alarm-host commands reach the page once, queued; -1 without a page.
     int SetEmapCtrl(QObject* pEmap);
+
+    // IAlarmListener, on the alarm analysis' thread: zone alarms (types 81 to 89)
+    // and their confirmations are copied to the GUI thread; -1 for none, and for
+    // a confirmation of another type.
+    int OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg) override;
+    int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override;
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;

@@ -199,6 +199,11 @@ int QAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
         return 0;
     }
     if (confirm.nResult != 0) {
+        // The platform refused the handling: the rows keep the state it still has, since
+        // showing the asked one would tell a failure as done. The window takes only a success.
+        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
+                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
+                                        confirm.nResult);
         emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
                                   .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
         return 0;
@@ -235,10 +240,6 @@ void QAlarmInfoWnd::OnListDoubleClicked(const QModelIndex& index)
     if (it == m_alarms.constEnd())
         return;
     m_pDetail->OpenAlarm(DetailOfAlarm(*it, m_pAlarm));
-    // The zone's own linked cameras still open beside it.
-    QString strChannelId = it->strChannelId;
-    if (!strChannelId.isEmpty())
-        emit sgnOpenVideo(strChannelId);
 }
 
 void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)
@@ -246,10 +247,12 @@ void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strT
     // The alarm is the one the detail window shows.
     if (nSender != 2 || !m_pDetail)
         return;
-    auto it = m_alarms.constFind(QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId));
-    if (it == m_alarms.constEnd())
+    const AlarmDetailInfo& shown = m_pDetail->AlarmInfo();
+    if (shown.strAlarmId.empty())
         return;
-    const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText);
+    auto it = m_alarms.constFind(QString::fromStdString(shown.strAlarmId));
+    const AlarmListRecord alarm = HandledAlarmOf(shown, it == m_alarms.constEnd() ? nullptr : &*it);
+    const int nSent = SendAlarmHandling(m_pAlarm, alarm, nState, strText);
     if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)

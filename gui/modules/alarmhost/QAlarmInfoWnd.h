@@ -80,8 +80,6 @@ signals:
     void sgnCloseChildWnd();
     // A handling the platform refused or could not take, for the page's notice.
     void sgnShowNotifyMsg(QString strText);
-    // A double-clicked row asks for its zone's linked cameras.
-    void sgnOpenVideo(QString& strChannelId);
 
 public slots:
     void OnSortByColumn(int nColumn);

@@ -326,6 +326,11 @@ void QDoorAlarmInfoWnd::OnHandleConfirmAlarmNotify(const AlarmConfirmCopy& confi
         return;
     }
     if (confirm.nResult != 0) {
+        // The platform refused the handling: the rows keep the state it still has, since
+        // showing the asked one would tell a failure as done. The window takes only a success.
+        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
+                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
+                                        confirm.nResult);
         emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
                                   .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
         return;
@@ -387,13 +392,14 @@ void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString 
     // The alarm is the one the detail window shows.
     if (nSender != 2 || !m_pDetail)
         return;
-    const QString strKey = QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId);
-    const AlarmTable& table = m_tables[m_nHandleTable];
-    auto it = table.alarms.constFind(strKey);
-    if (it == table.alarms.constEnd())
+    const AlarmDetailInfo& shown = m_pDetail->AlarmInfo();
+    if (shown.strAlarmId.empty())
         return;
+    const AlarmTable& table = m_tables[m_nHandleTable];
+    auto it = table.alarms.constFind(QString::fromStdString(shown.strAlarmId));
+    const DoorAlarmInfo alarm = HandledAlarmOf(shown, it == table.alarms.constEnd() ? nullptr : &*it);
     // The door's level goes with the handling, unless the window has none (-1).
-    const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText, nLevel);
+    const int nSent = SendAlarmHandling(m_pAlarm, alarm, nState, strText, nLevel);
     if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)

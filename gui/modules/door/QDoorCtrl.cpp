@@ -192,9 +192,7 @@ int QDoorCtrl::OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg)
 
 int QDoorCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
 {
-    if (!pMsg || !m_pAlarmFeed->Takes(pMsg->m_info.nAlarmType))
-        return -1;
-    // Copied and emitted as sgnConfirmAlarm.
+    // Copied and emitted as sgnConfirmAlarm; another type's is refused.
     return m_pAlarmFeed->OnConfirmAlarm(pMsg);
 }
 

@@ -4,6 +4,9 @@
 
 #include "gui/support/LiveTestSupport.h"
 
+#include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
+
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -112,4 +115,21 @@ TEST(AlarmHostPage, MessagesGoToTheNoticeWindowItWasGiven)
     emit page.Board()->sgnShowNotifyMsg(QStringLiteral("Host 1 armed"));
     EXPECT_TRUE(notice.isVisible());
     EXPECT_EQ(QStringLiteral("Host 1 armed"), notice.CurrentText());
+}
+
+// The page listens to the alarm analysis itself: a zone alarm's confirmation is
+// taken, another page's is refused on the core thread.
+TEST(AlarmHostPage, TheListenerTakesOnlyTheConfirmationsOfZoneAlarms)
+{
+    QAlarmHostCtrl page;
+    IAlarmListener& listener = page;
+    EXPECT_EQ(-1, listener.OnADSReportAlarm(nullptr));
+    EXPECT_EQ(-1, listener.OnConfirmAlarm(nullptr));
+    QSignalSpy confirms(&page, &QAlarmHostCtrl::sgnConfirmAlarm);
+    for (int nType : {40, 80, 81, 89, 90}) {
+        RWSdk::ConfirmAlarmMsg confirm;
+        confirm.m_info.nAlarmType = nType;
+        EXPECT_EQ(nType >= 81 && nType <= 89 ? 0 : -1, listener.OnConfirmAlarm(&confirm)) << nType;
+    }
+    EXPECT_EQ(2, confirms.count());
 }

@@ -523,6 +523,25 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
     EXPECT_EQ(3, pDeal->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail");
+
+    // A handling typed in a window whose row the list dropped meanwhile still reaches the server.
+    zone.alarmId = "AH-86";
+    ASSERT_EQ(1, m_ads.Push(zone));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->AlarmWnd()->Alarms().contains("AH-86"); }));
+    for (int r = 0; r < pTable->model()->rowCount(); ++r)
+        if (pTable->model()->index(r, QAlarmInfoWnd::ColAddress).data(Qt::UserRole).toString() == "AH-86")
+            emit pTable->doubleClicked(pTable->model()->index(r, QAlarmInfoWnd::ColName));
+    ASSERT_EQ("AH-86", pDetail->AlarmInfo().strAlarmId);
+    m_page->AlarmWnd()->ClearAlarms();
+    pDeal->Radio(1)->click();
+    pDeal->IdeaEdit()->setPlainText("Checked on site");
+    pDeal->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        for (const auto& a : m_ads.Kept())
+            if (a.alarmId == "AH-86" && a.dealMask == 2)
+                return a.dealText == "Checked on site";
+        return false;
+    }));
     QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pDetail->isVisible());
 
@@ -537,7 +556,7 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
                                    [&] { return m_page->Counts().nAlarm; }));
     ASSERT_NE(nullptr, Zone("DEMO-AH-01", 2));
     EXPECT_NE(AHOST_STATE_ALARM, Zone("DEMO-AH-01", 2)->nAlarm);
-    EXPECT_EQ(1, pList->rowCount()) << "the end of an alarm adds no row";
+    EXPECT_EQ(0, pList->rowCount()) << "the list was cleared above; the end of an alarm adds no row";
 }
 
 // A host changed on the platform is built again from the organisation as it is now, not as it was
@@ -680,7 +699,7 @@ TEST_F(AlarmHostVideo, AZoneWithoutLinksOffersNoVideoAndAClosedWindowStopsItsStr
     EXPECT_TRUE(pVideo->Channels().isEmpty());
 }
 
-TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyItsHandling)
+TEST_F(AlarmHostVideo, AnAlarmRowOpensItsHandlingWithoutAVideoWindowBesideIt)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
@@ -708,26 +727,17 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
         return QModelIndex();
     };
 
-    // The links arrive after the log-in: the row opens the video once they are in.
+    // A row opens its handling only: the zone's linked cameras are in the detail window's list.
     QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        emit pList->Table()->doubleClicked(rowOf("AH-R1"));
-        return pVideo->isVisible();
-    }));
-    EXPECT_TRUE(pList->DetailWnd()->isVisible()) << "the detail window opens with the video";
+    emit pList->Table()->doubleClicked(rowOf("AH-R1"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->DetailWnd()->isVisible(); }));
     EXPECT_EQ("AH-R1", pList->DetailWnd()->AlarmInfo().strAlarmId);
     GXM::QFAlarmManageDetailListDlg* pDetailList = pList->DetailWnd()->ListPane();
     ASSERT_TRUE(live_test::WaitFor([&] { return pDetailList->RecordModel()->rowCount() > 0; }, 60000))
         << "the alarm's record files from the platform";
     EXPECT_EQ(6, pDetailList->BaseModel()->rowCount()) << "the alarm-host form has no level row";
     skin_test::Save(pList->DetailWnd()->grab().toImage(), "alarmhost-alarm-detail-records");
-    EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
-    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return pVideo->FrameCount(0) > 3 && pVideo->FrameCount(1) > 3; }, 60000));
-    skin_test::Save(pVideo->grab().toImage(), "alarmhost-alarm-row-video");
-    pVideo->close();
-    ASSERT_FALSE(pVideo->isVisible());
+    EXPECT_FALSE(pVideo->isVisible()) << "no linked-video window beside the handling";
 
     emit pList->Table()->doubleClicked(rowOf("AH-R3"));
     EXPECT_EQ("AH-R3", pList->DetailWnd()->AlarmInfo().strAlarmId);
@@ -1011,8 +1021,9 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowFollowsTheLinksOfItsOwnZoneUntilThePa
     ASSERT_EQ(2, shown.size());
     guitest::NoticeLog notices(*m_services);
     auto* pListener = static_cast<FModuleListener*>(m_page.get());
-    // Zone 2's links change first, then zone 1's: only the second is told.
+    // Zone 2's links change first, then a change naming no zone, then zone 1's: only the last is told.
     pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$1");
+    pListener->OnCameraLinkChanged("");
     pListener->OnCameraLinkChanged("DEMO-AH-01$3$0$0");
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     EXPECT_EQ(QObject::tr("Camera link info has changed."), notices.TakeFirst());
