@@ -137,6 +137,12 @@ int CDeviceInfoOper::GetChannelBaseInfo(const char* channelId, ChannelInfo& info
     return m_pWorker->Queries().GetChannelBaseInfo(channelId, info);
 }
 
+int CDeviceInfoOper::GetChannelBaseInfoByUnit(const char* devId, int unitType, int unitIndex,
+                                              int channelIndex, ChannelInfo& info)
+{
+    return m_pWorker->Queries().GetChannelBaseInfoByUnit(devId, unitType, unitIndex, channelIndex, info);
+}
+
 int CDeviceInfoOper::GetChannelAndDeviceName(const char* channelId, std::string& channelName,
                                              std::string& deviceName)
 {

@@ -40,6 +40,8 @@ public:
     bool IsExist(const char* code, uint8_t isDevice) override;
     int GetDevIdByChnlId(const std::string& channelId, std::string& devId) override;
     int GetChannelBaseInfo(const char* channelId, ChannelInfo& info) override;
+    int GetChannelBaseInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                 ChannelInfo& info) override;
     int GetChannelAndDeviceName(const char* channelId, std::string& channelName,
                                 std::string& deviceName) override;
     int GetChannelAndDeviceNames(const std::vector<std::string>& channelIds,

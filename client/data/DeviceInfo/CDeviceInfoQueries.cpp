@@ -338,6 +338,21 @@ int CDeviceInfoQueries::GetChannelBaseInfo(const char* channelId, ChannelInfo& i
     return ChannelByKind(channelId, GetUnitTypeByChnlId(channelId), info);
 }
 
+int CDeviceInfoQueries::GetChannelBaseInfoByUnit(const char* devId, int unitType, int unitIndex,
+                                                 int channelIndex, ChannelInfo& info)
+{
+    if (!m_pParser)
+        return -1;
+    std::unique_ptr<DGP::ChannelInfo> record = RecordOf(unitType);
+    if (!record)
+        return -1;
+    const int result = m_pParser->GetChannelInfoByUnit(devId, unitType, unitIndex, channelIndex, *record);
+    info = result == 0 ? ChannelInfo(*record) : ChannelInfo();
+    if (unitType != 1)
+        info.m_sortInfo.clear();
+    return result;
+}
+
 int CDeviceInfoQueries::GetChannelAndDeviceName(const char* channelId, std::string& channelName,
                                                 std::string& deviceName)
 {

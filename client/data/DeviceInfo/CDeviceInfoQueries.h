@@ -60,6 +60,9 @@ public:
     template <class Client>
     int GetChannelInfo(const char* channelId, Client& info);
     int GetChannelBaseInfo(const char* channelId, ChannelInfo& info);
+    // The common record of a channel of any unit type, by its unit and channel index.
+    int GetChannelBaseInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                 ChannelInfo& info);
     int GetChannelAndDeviceName(const char* channelId, std::string& channelName, std::string& deviceName);
     // Each as the one above, under one hold of the parser's lock: a device's
     // name is read once, and a unit that holds many of the ids is read whole

@@ -68,6 +68,9 @@ public:
     virtual bool IsExist(const char* code, uint8_t isDevice) = 0;
     virtual int GetDevIdByChnlId(const std::string& channelId, std::string& devId) = 0;
     virtual int GetChannelBaseInfo(const char* channelId, ChannelInfo& info) = 0;
+    // A channel of any unit type (alarm-host zones 3, doors 7 ...) by unit and channel index.
+    virtual int GetChannelBaseInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                         ChannelInfo& info) = 0;
     virtual int GetChannelAndDeviceName(const char* channelId, std::string& channelName,
                                         std::string& deviceName) = 0;
     // The names of many channels, names[i] those of channelIds[i], in one read

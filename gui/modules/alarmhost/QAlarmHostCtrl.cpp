@@ -29,6 +29,9 @@ namespace GXM {
 
 namespace {
 
+// The alarm hosts whose changes the page follows.
+constexpr int kAlarmHostType = 601;
+
 // The linked-video window's start with the page's components: -1 when one but the
 // operation log is missing. What is given is set up all the same: a tool whose
 // component is missing stays off, and without stream and render nothing plays.
@@ -346,8 +349,16 @@ int QAlarmHostCtrl::OnDeviceChange(int kind, const std::string& text, const std:
 {
     if (devId.empty())
         return -1;
-    if (kind == 1)
+    if (kind == 1) {
+        // A deleted device can no longer be read: it is told whatever it was.
         emit sgnVideoDevChange(QString::fromStdString(devId), 1);
+    } else {
+        DeviceInfo device;
+        if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(devId.c_str(), device) != 0)
+            return -1;
+        if (device.m_nDevType != kAlarmHostType)
+            return 0;
+    }
     emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
     return 0;
 }
@@ -386,22 +397,28 @@ void QAlarmHostCtrl::ApplyHostStates(AHostInfo& host)
     }
 }
 
-std::unique_ptr<AHostInfo> QAlarmHostCtrl::CreateHost(const AHostTreeHost& source)
+std::unique_ptr<AHostInfo> QAlarmHostCtrl::CreateHost(const std::string& strDevId)
 {
     DeviceInfo device;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(source.strDevId.c_str(), device) != 0)
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) != 0)
         return nullptr;
     std::unique_ptr<AHostInfo> pHost(new AHostInfo);
-    pHost->strDevId = QString::fromStdString(source.strDevId);
+    pHost->strDevId = QString::fromStdString(strDevId);
     pHost->strName = QString::fromStdString(device.m_strName);
     pHost->strIp = QString::fromStdString(device.m_strAddress);
     pHost->strDevType = QString::number(device.m_nDevType);
-    for (const AHostTreeZone& zoneSource : source.zones) {
+    // One zone per alarm input of unit 0, as the organisation has them now; a zone
+    // whose record cannot be read keeps empty texts and shows off line.
+    const int nZones = m_pDeviceInfo->GetUnitChannelCount(strDevId.c_str(), 3, 0);
+    for (int i = 0; i < nZones; ++i) {
         auto* pZone = new AHostDefenceInfo;
-        pZone->strDevId = pHost->strDevId;
-        pZone->strChnId = QString::fromStdString(zoneSource.strId);
-        pZone->strName = zoneSource.strName;
-        pZone->nChnIndex = zoneSource.nIndex;
+        ChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelBaseInfoByUnit(strDevId.c_str(), 3, 0, i, channel) == 0) {
+            pZone->strDevId = pHost->strDevId;
+            pZone->strChnId = QString::fromStdString(channel.m_strId);
+            pZone->strName = QString::fromStdString(channel.m_strName);
+            pZone->nChnIndex = channel.m_nChannelIndex;
+        }
         pHost->vecDefence.push_back(pZone);
     }
     ApplyHostStates(*pHost);
@@ -411,7 +428,6 @@ std::unique_ptr<AHostInfo> QAlarmHostCtrl::CreateHost(const AHostTreeHost& sourc
 void QAlarmHostCtrl::ClearHosts()
 {
     m_hosts.clear();
-    m_sources.clear();
 }
 
 void QAlarmHostCtrl::UpdateAllChannelNumInfo(QMapAHostInfo* pHosts)
@@ -420,21 +436,20 @@ void QAlarmHostCtrl::UpdateAllChannelNumInfo(QMapAHostInfo* pHosts)
     m_pAHostTitleControlWnd->SetCountInfo(&m_count);
 }
 
-void QAlarmHostCtrl::OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId)
+void QAlarmHostCtrl::OnSelectTreeItemChanged(QVector<std::string> hostIds, QString strNodeId)
 {
     // The board refers into the records: it is emptied before they go.
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     m_pAHostTitleControlWnd->ResetShowType();
     m_strSelectedNode = strNodeId;
-    for (const AHostTreeHost& source : hosts) {
-        std::unique_ptr<AHostInfo> pHost = CreateHost(source);
+    for (const std::string& strDevId : hostIds) {
+        std::unique_ptr<AHostInfo> pHost = CreateHost(strDevId);
         if (!pHost)
             continue;
         AHostInfo* pRecord = pHost.get();
         if (!m_hosts.emplace(pRecord->strDevId, std::move(pHost)).second)
             continue;
-        m_sources.insert(pRecord->strDevId, source);
         m_pAHostShowWnd->AddAlarmHost(pRecord, 0);
     }
     UpdateAllChannelNumInfo(&m_hosts);
@@ -478,10 +493,7 @@ void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
         AHostDefenceInfo& zone = *host.vecDefence[i];
         if (zone.strChnId != strId)
             continue;
-        if (host.nOnline == AHOST_STATE_OFFLINE)
-            SetZoneOffline(zone);
-        else
-            ZoneStates(zone);
+        ZoneStates(zone);
         nLast = i;
     }
     m_pAHostShowWnd->UpdateAlarmHost(&host, nLast);
@@ -507,19 +519,10 @@ void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     m_pAHostShowWnd->RemoveAlarmHost(strDevId);
     m_hosts.erase(it);
     if (nKind == 2) {
-        // The zones as the tree has them now; the ones of the last click may be gone or more.
-        if (const TreeItem* pItem = m_pAHostTreeWnd->Tree()->FindItemById(strDevId.toStdString())) {
-            QVector<AHostTreeHost> found;
-            QAlarmHostTreeWnd::CollectHosts(pItem, found);
-            for (const AHostTreeHost& host : found)
-                if (host.strDevId == strDevId.toStdString())
-                    m_sources[strDevId] = host;
-        }
-        if (std::unique_ptr<AHostInfo> pHost = CreateHost(m_sources.value(strDevId)))
+        // Built again from the organisation: the zones may be gone or more.
+        if (std::unique_ptr<AHostInfo> pHost = CreateHost(strDevId.toStdString()))
             m_hosts.emplace(strDevId, std::move(pHost));
         ShowAlarmHostListType(m_pAHostShowWnd->ListType());
-    } else {
-        m_sources.remove(strDevId);
     }
     // Counters follow every removal, so they never show a host that is gone.
     UpdateAllChannelNumInfo(&m_hosts);

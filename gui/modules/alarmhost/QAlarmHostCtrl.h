@@ -137,7 +137,7 @@ signals:
     void sgnConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 public slots:
-    void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
+    void OnSelectTreeItemChanged(QVector<std::string> hostIds, QString strNodeId);
     // One command after the right and status checks; the two values travel unchanged.
     void HandleOperateAlarmHostCtrl(QString strId, int nType, int nOperation, int64_t nFirst,
                                     int64_t nSecond);
@@ -186,7 +186,7 @@ private slots:
     void HandleConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 private:
-    std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
+    std::unique_ptr<AHostInfo> CreateHost(const std::string& strDevId);
     void ApplyHostStates(AHostInfo& host);
     void ZoneStates(AHostDefenceInfo& zone);
     void ClearHosts();
@@ -212,8 +212,6 @@ private:
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pOwnWorker;
     QMapAHostInfo m_hosts;
-    // The zones each shown host had in the tree, for rebuilding a changed host.
-    QMap<QString, AHostTreeHost> m_sources;
     AHostCountInfo m_count;
     QString m_strSelectedNode;
     QAlarmHostTitleControlWnd* m_pAHostTitleControlWnd = nullptr;

@@ -35,7 +35,7 @@ bool IsZoneItem(const TreeItem& item)
 
 QAlarmHostTreeWnd::QAlarmHostTreeWnd(QWidget* pParent) : QWidget(pParent)
 {
-    qRegisterMetaType<QVector<AHostTreeHost>>("QVector<AHostTreeHost>");
+    qRegisterMetaType<QVector<std::string>>("QVector<std::string>");
     m_pTree = new QDeviceTreeWndOrg(this);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QAlarmHostTreeWnd::OnTreeItemClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
@@ -100,28 +100,17 @@ bool QAlarmHostTreeWnd::HoldsZone(const QString& strId) const
     return pItem && IsZoneItem(*pItem);
 }
 
-void QAlarmHostTreeWnd::CollectHosts(const TreeItem* pItem, QVector<AHostTreeHost>& hosts)
+void QAlarmHostTreeWnd::CollectHostIds(const TreeItem* pItem, QVector<std::string>& hostIds)
 {
     if (!pItem)
         return;
     if (IsDepartmentItem(*pItem)) {
         for (int i = 0; i < pItem->childCount(); ++i)
-            CollectHosts(pItem->child(i), hosts);
+            CollectHostIds(pItem->child(i), hostIds);
         return;
     }
-    if (!IsHostItem(*pItem) && !TreeItem::Has(pItem->GetType(), TREE_TYPE_DVR))
-        return;
-    AHostTreeHost host;
-    host.strDevId = pItem->GetId();
-    for (int i = 0; i < pItem->childCount(); ++i) {
-        const TreeItem* pChild = pItem->child(i);
-        if (pChild && IsZoneItem(*pChild))
-            host.zones.push_back(
-                {pChild->GetId(), QString::fromStdString(pChild->GetName()), pChild->GetChnlNo()});
-    }
-    std::stable_sort(host.zones.begin(), host.zones.end(),
-                     [](const AHostTreeZone& a, const AHostTreeZone& b) { return a.nIndex < b.nIndex; });
-    hosts.push_back(host);
+    if (IsHostItem(*pItem) || TreeItem::Has(pItem->GetType(), TREE_TYPE_DVR))
+        hostIds.push_back(pItem->GetId());
 }
 
 void QAlarmHostTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
@@ -132,9 +121,9 @@ void QAlarmHostTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
     if (!bDep && !TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !IsHostItem(*pItem))
         return;
     const QString strNode = bDep || IsHostItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
-    QVector<AHostTreeHost> hosts;
-    CollectHosts(pItem, hosts);
-    emit SgnItemClickedChanged(hosts, strNode);
+    QVector<std::string> hostIds;
+    CollectHostIds(pItem, hostIds);
+    emit SgnItemClickedChanged(hostIds, strNode);
 }
 
 void QAlarmHostTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "gui/common/devicetree/DeviceIdList.h"
+
 namespace RWSdk {
 class IRWSDKEntity;
 }
@@ -16,19 +18,6 @@ class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class QDeviceTreeWndOrg;
 class TreeItem;
-
-// A zone as the tree lists it under its host.
-struct AHostTreeZone {
-    std::string strId;
-    QString strName;
-    int nIndex = 0;
-};
-
-// A host the tree selected, with its zones in channel order.
-struct AHostTreeHost {
-    std::string strDevId;
-    QVector<AHostTreeZone> zones;
-};
 
 // The organisation tree of the alarm-host page: departments, alarm hosts and
 // their zones. A click on a department or a host names the hosts to show; a
@@ -52,11 +41,11 @@ public:
     // Until the operator picks a node, the board shows the whole organisation.
     void ShowUnpicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    // Every host at or below the item, depth first in child order.
-    static void CollectHosts(const TreeItem* pItem, QVector<AHostTreeHost>& hosts);
+    // The ids of every host at or below the item, depth first in child order.
+    static void CollectHostIds(const TreeItem* pItem, QVector<std::string>& hostIds);
 
 signals:
-    void SgnItemClickedChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
+    void SgnItemClickedChanged(QVector<std::string> hostIds, QString strNodeId);
     void SgnRMenuControl(QString strId, int nTargetKind, int nOperation);
 
 public slots:
@@ -85,5 +74,3 @@ private:
 };
 
 }  // namespace GXM
-
-Q_DECLARE_METATYPE(QVector<GXM::AHostTreeHost>)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,8 +11,10 @@
 namespace GXM {
 
 // The states of a door: online 1 / offline 2; door 2 unknown (offline), 3
-// open, 4 closed; alarm 5 when the door has alarms.
+// open, 4 closed, 0 not read (its controller was off line when it was listed);
+// alarm 5 when the door has alarms.
 enum DoorState {
+    DOOR_NOT_READ = 0,
     DOOR_ONLINE = 1,
     DOOR_OFFLINE = 2,
     DOOR_OPEN = 3,
@@ -45,6 +48,7 @@ struct DoorChnInfo {
     int nOnline = DOOR_OFFLINE;
     int nDoor = 0;
     int nAlarm = 0;
+    uint8_t nFlag = 0;  // copied along with the record, not read
 };
 
 struct DoorDevInfo {

@@ -33,6 +33,8 @@ namespace {
 // The door control right and the door unit type the right check names.
 constexpr int32_t kDoorRight = 256;
 constexpr int kDoorUnitType = 7;
+// The door controllers whose changes the page follows.
+constexpr int kDoorControllerType = 701;
 }  // namespace
 
 QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
@@ -402,8 +404,16 @@ int QDoorCtrl::OnDeviceChange(int kind, const std::string& text, const std::stri
 {
     if (devId.empty())
         return -1;
-    if (kind == 1)
+    if (kind == 1) {
+        // A deleted device can no longer be read: it is told whatever it was.
         emit sgnVideoDevChange(QString::fromStdString(devId), 1);
+    } else {
+        DeviceInfo device;
+        if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(devId.c_str(), device) != 0)
+            return -1;
+        if (device.m_nDevType != kDoorControllerType)
+            return 0;
+    }
     emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
     return 0;
 }
@@ -422,13 +432,13 @@ void QDoorCtrl::GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, 
     DoorStatesFromBits(bRead, nBits, nOnline, nDoor, nAlarm);
 }
 
-void QDoorCtrl::ApplyDeviceStates(DoorDevInfo& device)
+bool QDoorCtrl::ApplyDeviceStates(DoorDevInfo& device)
 {
     int nStatus = 0;
-    const bool bRead =
-        m_pDeviceInfo && m_pDeviceInfo->GetDeviceState(device.strDevId.toStdString().c_str(), nStatus) == 0;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceState(device.strDevId.toStdString().c_str(), nStatus) != 0)
+        return false;
     // 0 is off line as much as 2.
-    device.nOnline = bRead && nStatus != 0 && nStatus != 2 ? DOOR_ONLINE : DOOR_OFFLINE;
+    device.nOnline = nStatus != 0 && nStatus != 2 ? DOOR_ONLINE : DOOR_OFFLINE;
     for (DoorChnInfo* pDoor : device.vecDoors) {
         if (device.nOnline == DOOR_ONLINE) {
             GetDoorState(pDoor->strChnId, pDoor->nOnline, pDoor->nDoor, pDoor->nAlarm);
@@ -438,33 +448,46 @@ void QDoorCtrl::ApplyDeviceStates(DoorDevInfo& device)
             pDoor->nAlarm = 0;
         }
     }
+    return true;
 }
 
-std::unique_ptr<DoorDevInfo> QDoorCtrl::CreateDoorDevInfo(const DoorTreeDevice& source)
+std::unique_ptr<DoorDevInfo> QDoorCtrl::CreateDoorDevInfo(const std::string& strDevId)
 {
     DeviceInfo record;
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(source.strDevId.c_str(), record) != 0)
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), record) != 0)
         return nullptr;
     std::unique_ptr<DoorDevInfo> pDevice(new DoorDevInfo);
-    pDevice->strDevId = QString::fromStdString(source.strDevId);
+    pDevice->strDevId = QString::fromStdString(strDevId);
     pDevice->strName = QString::fromStdString(record.m_strName);
     pDevice->strIp = QString::fromStdString(record.m_strAddress);
-    for (const DoorTreeDoor& door : source.doors) {
+    int nStatus = 0;
+    // Only a controller that reads as on line is: one whose status cannot be read is not.
+    pDevice->nOnline = m_pDeviceInfo->GetDeviceState(strDevId.c_str(), nStatus) == 0 && nStatus == 1
+                           ? DOOR_ONLINE
+                           : DOOR_OFFLINE;
+    // The doors of unit 0 as the organisation has them now; one that cannot be read is left out.
+    const int nDoors = m_pDeviceInfo->GetUnitChannelCount(strDevId.c_str(), kDoorUnitType, 0);
+    for (int i = 0; i < nDoors; ++i) {
+        ChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelBaseInfoByUnit(strDevId.c_str(), kDoorUnitType, 0, i, channel) != 0)
+            continue;
         auto* pDoor = new DoorChnInfo;
-        pDoor->strChnId = QString::fromStdString(door.strId);
+        pDoor->strChnId = QString::fromStdString(channel.m_strId);
         pDoor->strDevId = pDevice->strDevId;
-        pDoor->strName = door.strName;
-        pDoor->nChnIndex = door.nIndex;
+        pDoor->strName = QString::fromStdString(channel.m_strName);
+        pDoor->nChnIndex = channel.m_nChannelIndex;
+        pDoor->nOnline = DOOR_OFFLINE;
+        pDoor->nDoor = DOOR_NOT_READ;
+        if (pDevice->nOnline == DOOR_ONLINE)
+            GetDoorState(pDoor->strChnId, pDoor->nOnline, pDoor->nDoor, pDoor->nAlarm);
         pDevice->vecDoors.push_back(pDoor);
     }
-    ApplyDeviceStates(*pDevice);
     return pDevice;
 }
 
 void QDoorCtrl::ClearDoorDevices()
 {
     m_devices.clear();
-    m_sources.clear();
     m_strSelectedNode.clear();
 }
 
@@ -475,25 +498,24 @@ void QDoorCtrl::RebuildBoard(int nFilter)
         m_pShowWnd->AddDoorDevice(entry.second.get(), nFilter);
 }
 
-void QDoorCtrl::OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId)
+void QDoorCtrl::OnTreeItemClickChange(QVector<std::string> deviceIds, QString strNodeId)
 {
     // The board refers into the records: it is emptied before they go.
     m_pShowWnd->ClearAllRows();
     ClearDoorDevices();
     m_strSelectedNode = strNodeId;
-    if (devices.isEmpty()) {
+    if (deviceIds.isEmpty()) {
         m_pFilterWnd->ResetShowType();
         m_pFilterWnd->SetCountInfo(DoorCountInfo());
         return;
     }
-    for (const DoorTreeDevice& source : devices) {
-        std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(source);
+    for (const std::string& strDevId : deviceIds) {
+        std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(strDevId);
         if (!pDevice)
             continue;
         DoorDevInfo* pRecord = pDevice.get();
         if (!m_devices.emplace(pRecord->strDevId, std::move(pDevice)).second)
             continue;
-        m_sources.insert(pRecord->strDevId, source);
         m_pShowWnd->AddDoorDevice(pRecord, m_pShowWnd->FilterType());
     }
     m_pFilterWnd->UpdateCountInfo(m_devices);
@@ -507,9 +529,9 @@ void QDoorCtrl::OnFilterDoorState(int nFilter)
 void QDoorCtrl::HandleDevStatusChange(QString strId, int)
 {
     auto it = m_devices.find(strId);
-    if (it == m_devices.end())
+    // A status that cannot be read changes nothing.
+    if (it == m_devices.end() || !ApplyDeviceStates(*it->second))
         return;
-    ApplyDeviceStates(*it->second);
     m_pFilterWnd->UpdateCountInfo(m_devices);
     m_pShowWnd->UpdateDoorDevice(it->second.get());
 }
@@ -550,11 +572,10 @@ void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     m_pShowWnd->RemoveDoorDevice(strDevId);
     m_devices.erase(it);
     if (nKind == 2) {
-        if (std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(m_sources.value(strDevId)))
+        // Built again from the organisation: doors may be gone or more.
+        if (std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(strDevId.toStdString()))
             m_devices.emplace(strDevId, std::move(pDevice));
         RebuildBoard(m_pShowWnd->FilterType());
-    } else {
-        m_sources.remove(strDevId);
     }
     // The counters follow every removal, so they never count a controller that is gone.
     m_pFilterWnd->UpdateCountInfo(m_devices);

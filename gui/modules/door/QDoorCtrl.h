@@ -142,7 +142,7 @@ signals:
     void sgnConfirmAlarm(GXM::AlarmConfirmCopy confirm);
 
 public slots:
-    void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
+    void OnTreeItemClickChange(QVector<std::string> deviceIds, QString strNodeId);
     void OnFilterDoorState(int nFilter);
     void HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
     // The map page's door command: only opening (5) is taken from it.
@@ -193,8 +193,9 @@ protected:
 private:
     void PlacePanels();
     void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
-    std::unique_ptr<DoorDevInfo> CreateDoorDevInfo(const DoorTreeDevice& source);
-    void ApplyDeviceStates(DoorDevInfo& device);
+    std::unique_ptr<DoorDevInfo> CreateDoorDevInfo(const std::string& strDevId);
+    // The controller's and its doors' states as read now; false, changing nothing, when unread.
+    bool ApplyDeviceStates(DoorDevInfo& device);
     void ClearDoorDevices();
     void RebuildBoard(int nFilter);
 
@@ -215,8 +216,6 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     QPointer<QNotifyDlg> m_pNotifyDlg;
     QMapDoorDevInfo m_devices;
-    // The doors each shown controller had in the tree, for rebuilding a changed one.
-    QMap<QString, DoorTreeDevice> m_sources;
     QString m_strSelectedNode;
     QDoorFilterControlWnd* m_pFilterWnd = nullptr;
     QDoorStatusShowWnd* m_pShowWnd = nullptr;

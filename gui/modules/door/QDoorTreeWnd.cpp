@@ -6,8 +6,6 @@
 #include <QProcess>
 #include <QResizeEvent>
 
-#include <algorithm>
-
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -34,7 +32,7 @@ bool IsDoorItem(const TreeItem& item)
 
 QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
 {
-    qRegisterMetaType<QVector<DoorTreeDevice>>("QVector<DoorTreeDevice>");
+    qRegisterMetaType<QVector<std::string>>("QVector<std::string>");
     m_pTree = new QDeviceTreeWndOrg(this);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QDoorTreeWnd::OnTreeItemClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
@@ -91,28 +89,17 @@ void QDoorTreeWnd::ShowWholeUnlessPicked()
         OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
 }
 
-void QDoorTreeWnd::CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDevice>& devices)
+void QDoorTreeWnd::CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds)
 {
     if (!pItem)
         return;
     if ((pItem->IsDepartment() || pItem->IsDepartmentB())) {
         for (int i = 0; i < pItem->childCount(); ++i)
-            CollectDoorDevices(pItem->child(i), devices);
+            CollectDoorDeviceIds(pItem->child(i), deviceIds);
         return;
     }
-    if (!IsDoorDeviceItem(*pItem))
-        return;
-    DoorTreeDevice device;
-    device.strDevId = pItem->GetId();
-    for (int i = 0; i < pItem->childCount(); ++i) {
-        const TreeItem* pChild = pItem->child(i);
-        if (pChild && IsDoorItem(*pChild))
-            device.doors.push_back(
-                {pChild->GetId(), QString::fromStdString(pChild->GetName()), pChild->GetChnlNo()});
-    }
-    std::stable_sort(device.doors.begin(), device.doors.end(),
-                     [](const DoorTreeDoor& a, const DoorTreeDoor& b) { return a.nIndex < b.nIndex; });
-    devices.push_back(device);
+    if (IsDoorDeviceItem(*pItem))
+        deviceIds.push_back(pItem->GetId());
 }
 
 void QDoorTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
@@ -124,9 +111,9 @@ void QDoorTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
         return;
     const QString strNode =
         bDep || IsDoorDeviceItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
-    QVector<DoorTreeDevice> devices;
-    CollectDoorDevices(pItem, devices);
-    emit SgnItemClickedChanged(devices, strNode);
+    QVector<std::string> deviceIds;
+    CollectDoorDeviceIds(pItem, deviceIds);
+    emit SgnItemClickedChanged(deviceIds, strNode);
 }
 
 QStringList QDoorTreeWnd::MenuFor(const TreeItem& item) const

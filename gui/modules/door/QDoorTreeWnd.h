@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/common/devicetree/DeviceIdList.h"
+
 namespace RWSdk {
 class IRWSDKEntity;
 }
@@ -19,19 +21,6 @@ class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class QDeviceTreeWndOrg;
 class TreeItem;
-
-// A door as the tree lists it under its controller.
-struct DoorTreeDoor {
-    std::string strId;
-    QString strName;
-    int nIndex = 0;
-};
-
-// A door controller the tree selected, with its doors in channel order.
-struct DoorTreeDevice {
-    std::string strDevId;
-    QVector<DoorTreeDoor> doors;
-};
 
 // The organisation tree of the door page: a click on a department or a door
 // controller names the controllers to show; a right click opens a closed
@@ -50,14 +39,14 @@ public:
     // Until the operator picks a node, the board shows the whole organisation of the tree as it is.
     void ShowWholeUnlessPicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    static void CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDevice>& devices);
+    static void CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds);
     // The entries a right click on the item offers (empty: no menu).
     QStringList MenuFor(const TreeItem& item) const;
     // Pings a controller's address a few times; a text that is no address is refused.
     int PingDevice(const QString& strIp);
 
 signals:
-    void SgnItemClickedChanged(QVector<DoorTreeDevice> devices, QString strNodeId);
+    void SgnItemClickedChanged(QVector<std::string> deviceIds, QString strNodeId);
     void SgnOprRMenuOpenDoor(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
     void sgnShowNotice(QString strText);
 
@@ -88,5 +77,3 @@ private:
 };
 
 }  // namespace GXM
-
-Q_DECLARE_METATYPE(QVector<GXM::DoorTreeDevice>)

@@ -579,6 +579,17 @@ TEST_F(AlarmHostSim, AChangedHostIsRebuiltWithItsZonesAsTheyAreNow)
         "the zone's new name",
         [&] { return Zone("DEMO-AH-01", 2) ? Zone("DEMO-AH-01", 2)->strName : QString(); }));
     EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0) << "the host stays on the board";
+
+    // Only an alarm host's change is told on; a device that cannot be read is refused.
+    QSignalSpy changes(m_page.get(), &QAlarmHostCtrl::sgnDeviceChange);
+    const std::string none;
+    EXPECT_EQ(0, m_page->OnDeviceChange(2, none, "DEMO-NVR-01", none, none));
+    EXPECT_EQ(-1, m_page->OnDeviceChange(2, none, "NO-SUCH-DEVICE", none, none));
+    EXPECT_EQ(0, changes.count());
+    EXPECT_EQ(0, m_page->OnDeviceChange(2, none, "DEMO-AH-01", none, none));
+    EXPECT_EQ(0, m_page->OnDeviceChange(1, none, "NO-SUCH-DEVICE", none, none))
+        << "a deletion is told as it is";
+    EXPECT_EQ(2, changes.count());
 }
 
 TEST_F(AlarmHostSim, TheZonesShowTheirStatesBeforeAnyCommand)

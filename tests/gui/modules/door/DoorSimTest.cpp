@@ -230,7 +230,9 @@ TEST_F(DoorSim, TheBoardShowsTheOrganisationsDoorsBeforeAnyClick)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-DOOR-01") >= 0; },
                                    "the demo controller on the board without a click",
                                    [&] { return m_page->Board()->Model()->rowCount(); }, 60000));
-    ASSERT_EQ(1, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
+    // Both doors of the controller's door unit, as the organisation lists them.
+    ASSERT_EQ(2, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
+    EXPECT_EQ(QString(kBackDoor), Door(1).strChnId);
     EXPECT_TRUE(live_test::WaitFor([&] { return Door(0).nOnline == DOOR_ONLINE; }));
     // The tip of a door: its lines, the state line with its line feed, shown without it.
     const QString strTip = m_page->Board()->CellTip(m_page->Board()->Model()->index(0, 1));
@@ -244,9 +246,9 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
     ShowDepartment();
     EXPECT_EQ(nullptr, Find("DEMO-IPC-01")) << "the page's tree holds door controllers only";
     EXPECT_EQ(DOOR_CLOSED, Door(0).nDoor);
-    // The back door is not the operator's to control, so the tree leaves it out.
-    ASSERT_EQ(1, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
-    EXPECT_EQ(QDoorFilterControlWnd::tr("Close:%0").arg(1),
+    // The back door is not the operator's to control: the board shows it, its commands are refused.
+    ASSERT_EQ(2, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
+    EXPECT_EQ(QDoorFilterControlWnd::tr("Close:%0").arg(2),
               m_page->FilterBar()->ButtonAt(QDoorFilterControlWnd::BtnClose)->text());
     EXPECT_EQ(QString::fromUtf8("门禁控制器 Door Controller"), m_page->Board()->Model()->item(0, 0)->text());
     EXPECT_TRUE(skin_test::Near(CellColour(0), kClosedColour, 12)) << "drawn closed";
@@ -324,7 +326,7 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
     // A controller gone off line: its doors show off line and a command is refused before it leaves.
     ASSERT_GE(m_sim.PushDeviceStatus("DEMO-DOOR-01", 2), 1);
     ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nOnline == DOOR_OFFLINE; }));
-    EXPECT_EQ(1, m_page->FilterBar()->Counts().nOffline);
+    EXPECT_EQ(2, m_page->FilterBar()->Counts().nOffline) << "both doors of the controller";
     EXPECT_TRUE(skin_test::Near(CellColour(0), kOfflineColour, 12)) << "drawn off line";
     skin_test::Save(m_page->grab().toImage(), "door-board-offline");
     const int nSent = m_doors.Commands("DEMO-DOOR-01$0");
@@ -332,6 +334,18 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
     ASSERT_EQ(1, notices.Count());
     EXPECT_EQ(QObject::tr("Channel offline."), notices.TakeFirst());
     EXPECT_EQ(nSent, m_doors.Commands("DEMO-DOOR-01$0"));
+
+    // Listed again while off line, its doors have no door state read.
+    QSignalSpy changes(m_page.get(), &QDoorCtrl::sgnDeviceChange);
+    const std::string none;
+    EXPECT_EQ(0, m_page->OnDeviceChange(2, none, "DEMO-IPC-01", none, none)) << "no door controller";
+    EXPECT_EQ(-1, m_page->OnDeviceChange(2, none, "NO-SUCH-DEVICE", none, none));
+    EXPECT_EQ(0, changes.count());
+    EXPECT_EQ(0, m_page->OnDeviceChange(2, none, "DEMO-DOOR-01", none, none));
+    EXPECT_EQ(1, changes.count());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_NOT_READ; }));
+    EXPECT_EQ(DOOR_OFFLINE, Door(0).nOnline);
+    EXPECT_EQ(2, m_page->FilterBar()->Counts().nOffline);
 
     // In the program the refusal is on screen, in its one notice window.
     auto pProgram = std::make_shared<QProgramPageServices>();
