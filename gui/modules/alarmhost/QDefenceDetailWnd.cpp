@@ -10,6 +10,7 @@
 #include <string>
 
 #include "client/components/FModuleComponent.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -81,11 +82,12 @@ QDefenceDetailWnd::QDefenceDetailWnd(QWidget* pParent) : QBmpDialog(pParent)
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch(1);
-    m_pBtnBypass = new QPushButton(tr("ByPass"), this);
+    // Action buttons the skin may draw from pictures.
+    m_pBtnBypass = new PixmapButtonEx(tr("ByPass"), this);
     m_pBtnBypass->setObjectName("m_pBtnBypass");
-    m_pBtnVideoOpen = new QPushButton(tr("OpenVideo"), this);
+    m_pBtnVideoOpen = new PixmapButtonEx(tr("OpenVideo"), this);
     m_pBtnVideoOpen->setObjectName("m_pBtnVideoOpen");
-    m_pBtnCancelAlarm = new QPushButton(tr("CancelAlarm"), this);
+    m_pBtnCancelAlarm = new PixmapButtonEx(tr("CancelAlarm"), this);
     m_pBtnCancelAlarm->setObjectName("m_pBtnCancelAlarm");
     pButtons->addWidget(m_pBtnBypass);
     pButtons->addSpacing(5);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "client/components/FModuleComponent.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -29,6 +30,14 @@ QLabel* PlainLabel(const QString& strText, QWidget* pParent, const char* pszName
 QPushButton* Button(const QString& strText, QWidget* pParent, const char* pszName)
 {
     auto* pButton = new QPushButton(strText, pParent);
+    pButton->setObjectName(pszName);
+    return pButton;
+}
+
+// An action button the skin may draw from pictures.
+PixmapButtonEx* SkinnedButton(const QString& strText, QWidget* pParent, const char* pszName)
+{
+    auto* pButton = new PixmapButtonEx(strText, pParent);
     pButton->setObjectName(pszName);
     return pButton;
 }
@@ -81,25 +90,19 @@ QDoorChannelDetailWnd::QDoorChannelDetailWnd(QWidget* pParent) : QBmpDialog(pPar
     auto* pButtons = new QHBoxLayout;
     pButtons->setSpacing(5);
     pButtons->addStretch(1);
-    m_pBtnOpenDoor = Button(tr("OpenDoor"), this, "m_pBtnOpenDoor");
-    m_pBtnCloseDoor = Button(tr("CloseDoor"), this, "m_pBtnCloseDoor");
-    m_pBtnAlwaysOpen = Button(tr("Always open"), this, "m_pBtnAlwaysOpen");
-    m_pBtnAlwaysClosed = Button(tr("Always closed"), this, "m_pBtnAlwaysClosed");
-    m_pBtnVideoOpen = Button(tr("OpenVideo"), this, "m_pBtnVideoOpen");
-    for (QPushButton* pButton :
-         {m_pBtnOpenDoor, m_pBtnCloseDoor, m_pBtnAlwaysOpen, m_pBtnAlwaysClosed, m_pBtnVideoOpen})
-        pButtons->addWidget(pButton);
+    m_pBtnOpenDoor = SkinnedButton(tr("OpenDoor"), this, "m_pBtnOpenDoor");
+    m_pBtnVideoOpen = SkinnedButton(tr("OpenVideo"), this, "m_pBtnVideoOpen");
+    pButtons->addWidget(m_pBtnOpenDoor);
+    pButtons->addSpacing(5);
+    pButtons->addWidget(m_pBtnVideoOpen);
     pButtons->addStretch(1);
     pLayout->addLayout(pButtons);
 
-    resize(420, 180);
+    resize(300, 180);
     m_size = size();
     setWindowFlags(windowFlags() | Qt::Dialog);
     connect(pClose, &QPushButton::clicked, this, &QDoorChannelDetailWnd::close);
     connect(m_pBtnOpenDoor, &QPushButton::clicked, this, &QDoorChannelDetailWnd::OnBtnOpenDoor);
-    connect(m_pBtnCloseDoor, &QPushButton::clicked, this, [this] { SendCommand(DOOR_CMD_CLOSE); });
-    connect(m_pBtnAlwaysOpen, &QPushButton::clicked, this, [this] { SendCommand(DOOR_CMD_ALWAYS_OPEN); });
-    connect(m_pBtnAlwaysClosed, &QPushButton::clicked, this, [this] { SendCommand(DOOR_CMD_ALWAYS_CLOSED); });
     connect(m_pBtnVideoOpen, &QPushButton::clicked, this, &QDoorChannelDetailWnd::OnBtnOpenVideo);
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorChannelDetailWnd"));
 }
@@ -123,13 +126,8 @@ void QDoorChannelDetailWnd::SetDoorChannel(const DoorChnInfo* pDoor, const QStri
         m_pBtnVideoOpen->setEnabled(
             m_pModule->GetLinkResource(m_door.strChnId.toStdString().c_str(), linked) == 0);
     }
-    // Opening is offered for a closed door and closing for an open one; holding either way for any door on
-    // line.
-    const bool bOnline = pDoor->nOnline == DOOR_ONLINE;
-    m_pBtnOpenDoor->setVisible(bOnline && pDoor->nDoor == DOOR_CLOSED);
-    m_pBtnCloseDoor->setVisible(bOnline && pDoor->nDoor == DOOR_OPEN);
-    m_pBtnAlwaysOpen->setVisible(bOnline);
-    m_pBtnAlwaysClosed->setVisible(bOnline);
+    // Opening is the one command offered, for a closed door on line.
+    m_pBtnOpenDoor->setVisible(pDoor->nOnline == DOOR_ONLINE && pDoor->nDoor == DOOR_CLOSED);
     show();
     resize(m_size);
 }

@@ -31,9 +31,6 @@ public:
     QLabel* StateLabel() const { return m_pLabelDoorChnStatTxt; }
     QLabel* IpLabel() const { return m_pLabelIPtxt; }
     QPushButton* OpenButton() const { return m_pBtnOpenDoor; }
-    QPushButton* CloseButton() const { return m_pBtnCloseDoor; }
-    QPushButton* AlwaysOpenButton() const { return m_pBtnAlwaysOpen; }
-    QPushButton* AlwaysClosedButton() const { return m_pBtnAlwaysClosed; }
     QPushButton* VideoButton() const { return m_pBtnVideoOpen; }
 
 signals:
@@ -55,9 +52,6 @@ private:
     QLabel* m_pLabelDoorChnNoTxt = nullptr;
     QLabel* m_pLabelDoorChnStatTxt = nullptr;
     QPushButton* m_pBtnOpenDoor = nullptr;
-    QPushButton* m_pBtnCloseDoor = nullptr;
-    QPushButton* m_pBtnAlwaysOpen = nullptr;
-    QPushButton* m_pBtnAlwaysClosed = nullptr;
     QPushButton* m_pBtnVideoOpen = nullptr;
 };
 

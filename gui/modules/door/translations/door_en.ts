@@ -173,21 +173,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>CloseDoor</source>
-        <translation>Close door</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Always open</source>
-        <translation>Always open</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Always closed</source>
-        <translation>Always closed</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>OpenVideo</source>
         <translation>Open video</translation>
     </message>

@@ -173,21 +173,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>CloseDoor</source>
-        <translation>关门</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Always open</source>
-        <translation>常开</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Always closed</source>
-        <translation>常闭</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>OpenVideo</source>
         <translation>打开视频</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -217,17 +218,13 @@ TEST(DoorDetail, OffersWhatTheDoorsStateAllows)
         const char* name;
         DoorSpec door;
         QString state;
-        bool open, close, hold;
+        bool open;
     } cases[] = {
-        {"closed", kClosed, QDoorChannelDetailWnd::tr("Close"), true, false, true},
-        {"open", kOpen, QDoorChannelDetailWnd::tr("Open"), false, true, true},
-        {"in alarm", kOpenAlarm, QDoorChannelDetailWnd::tr("Alarm"), false, true, true},
-        {"offline",
-         {DOOR_OFFLINE, DOOR_OPEN, DOOR_ALARM},
-         QDoorChannelDetailWnd::tr("OffLine"),
-         false,
-         false,
-         false},
+        {"closed", kClosed, QDoorChannelDetailWnd::tr("Close"), true},
+        {"open", kOpen, QDoorChannelDetailWnd::tr("Open"), false},
+        {"in alarm", kOpenAlarm, QDoorChannelDetailWnd::tr("Alarm"), false},
+        {"offline", {DOOR_OFFLINE, DOOR_OPEN, DOOR_ALARM}, QDoorChannelDetailWnd::tr("OffLine"), false},
+        {"offline closed", {DOOR_OFFLINE, DOOR_CLOSED, 0}, QDoorChannelDetailWnd::tr("OffLine"), false},
     };
     QDoorChannelDetailWnd wnd;
     for (const auto& c : cases) {
@@ -240,9 +237,8 @@ TEST(DoorDetail, OffersWhatTheDoorsStateAllows)
         wnd.SetDoorChannel(&door, "10.0.0.5");
         EXPECT_EQ(c.state, wnd.StateLabel()->text()) << c.name;
         EXPECT_EQ(c.open, wnd.OpenButton()->isVisible()) << c.name;
-        EXPECT_EQ(c.close, wnd.CloseButton()->isVisible()) << c.name;
-        EXPECT_EQ(c.hold, wnd.AlwaysOpenButton()->isVisible()) << c.name;
-        EXPECT_EQ(c.hold, wnd.AlwaysClosedButton()->isVisible()) << c.name;
+        // Opening is the only command the window offers.
+        EXPECT_EQ(2, wnd.findChildren<QPushButton*>(QRegularExpression("^m_pBtn")).size());
         EXPECT_EQ(QString("<b>Gate</b> six..."), wnd.NameLabel()->text()) << c.name;
         EXPECT_EQ(Qt::PlainText, wnd.NameLabel()->textFormat());
         EXPECT_EQ(QString("10.0.0.5"), wnd.IpLabel()->text());

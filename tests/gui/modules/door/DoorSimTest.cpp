@@ -272,12 +272,13 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
         QObject::tr("operate door: %1, %2").arg(QString::fromUtf8("Main Door 大门"), QObject::tr("sucess")),
         notices.TakeFirst());
 
-    // The open filter lists it; closing it again empties the filtered board.
+    // The open filter lists it; closed again (a command the map page may send), the filtered board empties.
     m_page->FilterBar()->ButtonAt(QDoorFilterControlWnd::BtnOpen)->click();
     ASSERT_EQ(0, m_page->Board()->FirstRowOf("DEMO-DOOR-01"));
     OpenDetail(0);
-    ASSERT_TRUE(pDetail->CloseButton()->isVisible());
-    pDetail->CloseButton()->click();
+    EXPECT_FALSE(pDetail->OpenButton()->isVisible()) << "an open door offers no command";
+    pDetail->hide();
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_CLOSE, 0, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_CLOSED; }));
     EXPECT_FALSE(m_doors.DoorOpen("DEMO-DOOR-01$0"));
     EXPECT_EQ(-1, m_page->Board()->FirstRowOf("DEMO-DOOR-01"));
@@ -288,8 +289,7 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
     ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_OPEN; }));
     m_doors.SetDoorOpen("DEMO-DOOR-01$0", false);
     ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_CLOSED; }));
-    OpenDetail(0);
-    pDetail->AlwaysOpenButton()->click();
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_ALWAYS_OPEN, 0, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorHeld("DEMO-DOOR-01$0") == 7; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_OPEN; }));
     m_doors.SetDoorOpen("DEMO-DOOR-01$0", false);
