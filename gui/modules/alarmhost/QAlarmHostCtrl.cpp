@@ -12,6 +12,7 @@
 #include "client/data/GXMRecords.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmFeed.h"
+#include "gui/common/QBoardPanels.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -146,6 +147,8 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
             Qt::QueuedConnection);
     connect(this, &QAlarmHostCtrl::sgnVideoDevStatusChange, this, &QAlarmHostCtrl::HandleVideoDevStatusChange,
             Qt::QueuedConnection);
+    // Behind the form, the base panel lowest.
+    new QBoardPanels(this, m_pAHostTreeWnd);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
 }
 

@@ -25,6 +25,9 @@ int QAlarmHostTitleControlWnd::ListTypeOf(int nButton)
 QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QAlarmHostTitleControlWnd");
+    // The form's own title, never shown: the bar lives inside the page.
+    setWindowTitle(QStringLiteral("QAlarmHostTitleControlWnd"));
+    resize(814, 36);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);
@@ -173,6 +176,8 @@ bool QAlarmHostTitleControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 QAlarmHostControlWnd::QAlarmHostControlWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QAlarmHostControlWnd");
+    setWindowTitle(QStringLiteral("QAlarmHostControlWnd"));
+    resize(584, 27);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +208,7 @@ QAlarmHostControlWnd::QAlarmHostControlWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_btnClearAlarm, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickClearAlarm);
     connect(m_btnHideAlarmList, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickShowAlarmList);
     connect(m_btnShowAlarmList, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickShowAlarmList);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostControlWnd"));
 }
 
 void QAlarmHostControlWnd::EnableOperateButtons(bool bEnable)

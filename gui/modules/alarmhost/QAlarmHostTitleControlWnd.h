@@ -11,6 +11,8 @@ struct AHostCountInfo;
 // chooses its list type for the board.
 class QAlarmHostTitleControlWnd : public QWidget {
     Q_OBJECT
+    // The bar's own "current" is its enabled state; each button carries one of its own.
+    Q_PROPERTY(bool current READ isEnabled WRITE setEnabled)
 
 public:
     enum Button { BtnAll, BtnAlarm, BtnByPass, BtnArm, BtnDisArm, BtnOnline, BtnOffline, BtnCount };

@@ -85,6 +85,8 @@ QString CardNumber(const QString& strMessage)
 QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
 {
     qRegisterMetaType<DoorCardResult>("GXM::DoorCardResult");
+    // The form's own title, never shown: the list lives inside the page.
+    setWindowTitle(QStringLiteral("QDoorAlarmInfoWnd"));
     resize(534, 442);
     auto* pOuter = new QHBoxLayout(this);
     pOuter->setSpacing(2);

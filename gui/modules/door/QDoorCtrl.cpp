@@ -16,6 +16,7 @@
 #include "client/data/GXMRecords.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmFeed.h"
+#include "gui/common/QBoardPanels.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
@@ -129,46 +130,10 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
             Qt::QueuedConnection);
     setObjectName("QCoorCtrl");
     // Behind the form, the base panel lowest.
-    m_pTreeBack = new QWidget(this);
-    m_pTreeBack->setObjectName("m_pTreeBack");
-    m_pButtonBack = new QWidget(this);
-    m_pButtonBack->setObjectName("m_pButtonBack");
-    m_pBaseWidget = new QWidget(this);
-    m_pBaseWidget->setObjectName("m_pBaseWidget");
-    for (QWidget* pPanel : {m_pTreeBack, m_pButtonBack, m_pBaseWidget}) {
-        pPanel->setAttribute(Qt::WA_StyledBackground);
-        pPanel->lower();
-    }
-    m_pTreeWnd->installEventFilter(this);
+    m_pPanels = new QBoardPanels(this, m_pTreeWnd);
     connect(m_pShowWnd, &QDoorStatusShowWnd::sgnRefresh, this, &QDoorCtrl::OnRefreshCurrentShowView, queued);
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorCtrl"));
     m_btnShowAlarmList->hide();
-}
-
-void QDoorCtrl::resizeEvent(QResizeEvent* pEvent)
-{
-    QWidget::resizeEvent(pEvent);
-    PlacePanels();
-}
-
-bool QDoorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    // The tree's frame follows the tree wherever the layout moves it.
-    if (pWatched == m_pTreeWnd && (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize))
-        PlacePanels();
-    return QWidget::eventFilter(pWatched, pEvent);
-}
-
-void QDoorCtrl::PlacePanels()
-{
-    if (!m_pBaseWidget)
-        return;
-    const QRect whole = rect();
-    m_pBaseWidget->setGeometry(whole);
-    m_pButtonBack->setGeometry(
-        QRect(QPoint(whole.left(), whole.bottom() - 30), QPoint(whole.right(), whole.bottom() - 1)));
-    const QRect tree(m_pTreeWnd->mapTo(this, QPoint(0, 0)), m_pTreeWnd->size());
-    m_pTreeBack->setGeometry(tree.adjusted(-5, -5, 3, 3));
 }
 
 int QDoorCtrl::SetNotifyDlg(QNotifyDlg* pNotify)
@@ -598,10 +563,15 @@ void QDoorCtrl::HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, i
         HandleShowNotifyMsg(QObject::tr("No right control%1").arg(QString::fromStdString(strChannel)));
         return;
     }
-    if (m_pDoor->SetDoorCmd(strUtf8.c_str(), nCmd, nStart, nEnd, this) < 0)
-        HandleShowNotifyMsg(
-            QObject::tr("operate door: %1, %2")
-                .arg(strId, QObject::tr("failed") + tr(": the door server is not connected.")));
+    // A command the component could not send is told, not dropped, by the door's name: the
+    // operator would otherwise wait for an answer that never comes.
+    if (m_pDoor->SetDoorCmd(strUtf8.c_str(), nCmd, nStart, nEnd, this) < 0) {
+        std::string strChannel, strDevice;
+        m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice);
+        HandleShowNotifyMsg(QObject::tr("operate door: %1, %2")
+                                .arg(QString::fromStdString(strChannel),
+                                     QObject::tr("failed") + tr(": the door server is not connected.")));
+    }
 }
 
 int QDoorCtrl::OnModuleResult(const FModuleResult* result)
@@ -637,6 +607,7 @@ void QDoorCtrl::DealWithWSDkMsg(DoorCmdResult result)
     if (m_pDeviceInfo->GetChannelAndDeviceName(result.strChannelId.toStdString().c_str(), strChannel,
                                                strDevice) != 0)
         return;
+    // A refusal carries its reason after "failed", as the alarm-host page's results do.
     const QString strResult = result.nResult == 0
                                   ? QObject::tr("sucess")
                                   : QObject::tr("failed") + QCommon::CovertErrorNameByType(result.nResult);

@@ -38,6 +38,7 @@ class IPtzComponent;
 class IRecordAccessComponent;
 class ITalkStreamComponent;
 class QAlarmFeed;
+class QBoardPanels;
 class QDoorAlarmInfoWnd;
 class QDoorFilterControlWnd;
 class QDoorStatusShowWnd;
@@ -185,13 +186,7 @@ private slots:
     void HandleCameraLinkInfoChanged(QString strId);
     void OnOpenVideoRequest(QString& strChannelId);
 
-protected:
-    // The background panels follow the page and its tree.
-    void resizeEvent(QResizeEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
 private:
-    void PlacePanels();
     void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
     std::unique_ptr<DoorDevInfo> CreateDoorDevInfo(const std::string& strDevId);
     // The controller's and its doors' states as read now; false, changing nothing, when unread.
@@ -225,9 +220,7 @@ private:
     QLinkVideoPopup* m_pLinkVideo = nullptr;
     QPushButton* m_btnShowAlarmList = nullptr;
     // Behind the form: the whole page, the strip along its bottom and the tree's frame.
-    QWidget* m_pBaseWidget = nullptr;
-    QWidget* m_pButtonBack = nullptr;
-    QWidget* m_pTreeBack = nullptr;
+    QBoardPanels* m_pPanels = nullptr;
 };
 
 }  // namespace GXM

@@ -20,6 +20,8 @@ const int kFilters[QDoorFilterControlWnd::BtnCount] = {DOOR_FILTER_ALL,    DOOR_
 QDoorFilterControlWnd::QDoorFilterControlWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QDoorFilterControlWnd");
+    // The form's own title, never shown: the bar lives inside the page.
+    setWindowTitle(QStringLiteral("QDoorFilterControlWnd"));
     resize(676, 34);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);

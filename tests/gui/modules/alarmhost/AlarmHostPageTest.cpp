@@ -7,6 +7,7 @@
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,4 +133,35 @@ TEST(AlarmHostPage, TheListenerTakesOnlyTheConfirmationsOfZoneAlarms)
         EXPECT_EQ(nType >= 81 && nType <= 89 ? 0 : -1, listener.OnConfirmAlarm(&confirm)) << nType;
     }
     EXPECT_EQ(2, confirms.count());
+}
+
+// Behind the form: the base panel over the page, the strip along its bottom and
+// the tree's frame, kept in place as the page resizes.
+TEST(AlarmHostPage, ThePanelsLieBehindTheFormAndFrameTheTree)
+{
+    QAlarmHostCtrl page;
+    auto* pBase = page.findChild<QWidget*>("m_pBaseWidget");
+    auto* pStrip = page.findChild<QWidget*>("m_pButtonBack");
+    auto* pFrame = page.findChild<QWidget*>("m_pTreeBack");
+    ASSERT_TRUE(pBase && pStrip && pFrame);
+    ASSERT_TRUE(live_test::Show(page, 1100, 720));
+    QWidget* pTree = page.TreeWnd();
+    for (const QSize& size : {QSize(1100, 720), QSize(1300, 800)}) {
+        page.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(page.rect(), pBase->geometry());
+        EXPECT_EQ(QRect(0, size.height() - 31, size.width(), 30), pStrip->geometry());
+        const QRect tree(pTree->mapTo(&page, QPoint(0, 0)), pTree->size());
+        EXPECT_EQ(tree.adjusted(-5, -5, 3, 3), pFrame->geometry());
+    }
+    QWidget* pLowest = nullptr;
+    for (QObject* pChild : page.children())
+        if ((pLowest = qobject_cast<QWidget*>(pChild)))
+            break;
+    EXPECT_EQ(pBase, pLowest) << "the base panel lies lowest";
+    // The title bar's own "current" is its enabled state.
+    QAlarmHostTitleControlWnd* pBar = page.TitleBar();
+    EXPECT_TRUE(pBar->property("current").toBool());
+    pBar->setProperty("current", false);
+    EXPECT_FALSE(pBar->isEnabled());
 }
