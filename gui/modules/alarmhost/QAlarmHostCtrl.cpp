@@ -496,7 +496,12 @@ void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
         AHostDefenceInfo& zone = *host.vecDefence[i];
         if (zone.strChnId != strId)
             continue;
-        ZoneStates(zone);
+        // A zone's bits under a host that is off line are old news (a log-in's zone query may
+        // answer after the host went): it stays off line with its host.
+        if (host.nOnline == AHOST_STATE_OFFLINE)
+            SetZoneOffline(zone);
+        else
+            ZoneStates(zone);
         nLast = i;
     }
     m_pAHostShowWnd->UpdateAlarmHost(&host, nLast);

@@ -1,10 +1,14 @@
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 
+#include <climits>
+
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -447,8 +451,28 @@ void QAlarmHostShowWnd::OnDoubleClickTableViewItem(const QModelIndex& index)
     const QVariant zone = index.data(RoleZoneIndex);
     if (!pHost || !zone.isValid() || zone.toInt() < 0 || zone.toInt() >= pHost->vecDefence.size())
         return;
-    m_pDetail->SetDefenceInfo(pHost->vecDefence[zone.toInt()], pHost->strIp, pHost->strDevType);
-    m_pDetail->move(QCursor::pos());
+    const AHostDefenceInfo* pZone = pHost->vecDefence[zone.toInt()];
+    // Only a zone the list type shows opens; an empty cell of the armed list does not.
+    bool bShown = false;
+    GetDefenceIcon(pZone, bShown);
+    if (!bShown)
+        return;
+    m_pDetail->SetDefenceInfo(pZone, pHost->strIp, pHost->strDevType);
+    // The zone items carry no size hint, so the window's corner comes one pixel off the pointer.
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QSize desktop = pScreen ? pScreen->virtualSize() : QSize(INT_MAX, INT_MAX);
+    m_pDetail->move(DetailPosition(QCursor::pos() + QPoint(-1, -1), m_pDetail->size(), desktop));
+}
+
+QPoint QAlarmHostShowWnd::DetailPosition(const QPoint& at, const QSize& window, const QSize& desktop)
+{
+    // Past the desktop's right or bottom edge it opens left of or above the pointer.
+    QPoint p = at;
+    if (p.x() + window.width() > desktop.width())
+        p.rx() -= window.width();
+    if (p.y() + window.height() > desktop.height())
+        p.ry() -= window.height();
+    return p;
 }
 
 void QAlarmHostShowWnd::SetAlarmHostArmState(QStandardItem* pItem)

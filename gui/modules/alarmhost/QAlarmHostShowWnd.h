@@ -29,6 +29,9 @@ class QAlarmHostShowWnd : public QWidget {
 
 public:
     static constexpr int kZonesPerRow = 16;
+    // Where the zone window opens for a pointer at the point: left of or above it when it
+    // would pass the desktop's right or bottom edge.
+    static QPoint DetailPosition(const QPoint& at, const QSize& window, const QSize& desktop);
     enum { RoleDevId = Qt::UserRole, RoleZoneIndex = Qt::UserRole + 1 };
 
     explicit QAlarmHostShowWnd(QWidget* pParent = nullptr);

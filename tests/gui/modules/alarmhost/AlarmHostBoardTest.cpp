@@ -176,6 +176,33 @@ TEST_F(AlarmHostBoard, ArmedListEmptiesOtherZonesAndNamesStayText)
     EXPECT_EQ("<b>Hall</b> & co", pModel->item(0, 0)->text());
     const QString strTip = pModel->item(0, 0)->toolTip();
     EXPECT_TRUE(strTip.contains("&lt;b&gt;Hall&lt;/b&gt; &amp; co")) << strTip.toStdString();
+
+    // A double click opens the zone window for a zone the list shows, the offline one included,
+    // not for the disarmed zone's empty cell.
+    QDefenceDetailWnd* pDetail = m_board.DetailWnd();
+    for (int nColumn : {2, 3, 1}) {
+        pDetail->hide();
+        emit m_board.Table()->doubleClicked(pModel->index(0, nColumn));
+        EXPECT_EQ(nColumn != 2, pDetail->isVisible()) << nColumn;
+        if (pDetail->isVisible())
+            EXPECT_EQ(pHost->vecDefence[nColumn - 1]->strChnId, pDetail->ChannelId()) << nColumn;
+    }
+    pDetail->hide();
+}
+
+// The zone window opens beside the pointer, moved left or up when it would pass the desktop's edge.
+TEST(AlarmHostBoardPlace, TheZoneWindowStaysOnTheDesktop)
+{
+    const QSize window(300, 180), desktop(1920, 1080);
+    const struct {
+        QPoint at, expected;
+    } cases[] = {
+        {{100, 100}, {100, 100}}, {{1620, 100}, {1620, 100}}, {{1621, 100}, {1321, 100}},
+        {{100, 900}, {100, 900}}, {{100, 901}, {100, 721}},   {{1700, 1000}, {1400, 820}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, QAlarmHostShowWnd::DetailPosition(c.at, window, desktop))
+            << c.at.x() << "," << c.at.y();
 }
 
 // The hovered cell's tip is shown at the cell; a zone the list leaves out and an empty cell show none.
