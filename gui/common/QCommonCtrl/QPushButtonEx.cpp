@@ -35,4 +35,10 @@ void QPushButtonEx::mouseReleaseEvent(QMouseEvent* pEvent)
     emit sgnBtnRelease();
 }
 
+void QPushButtonEx::resizeEvent(QResizeEvent* pEvent)
+{
+    QPushButton::resizeEvent(pEvent);
+    emit sgnSizeChanged();
+}
+
 }  // namespace GXM

@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QPushButtonEx.h"
 #include "gui/common/QCounterBar.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
-#include "gui/modules/alarmhost/QPushButtonEx.h"
 
 namespace GXM {
 
@@ -42,12 +42,12 @@ QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget
     m_pWidgetBak = new QWidget(this);
     m_pWidgetBak->setObjectName("m_pWidgetBak");
     for (int i = 0; i < BtnCount; ++i) {
-        auto* pButton = new ::QPushButtonEx(this);
+        auto* pButton = new QPushButtonEx(this);
         m_pButtons[i] = pButton;
         pButton->setObjectName(kButtonNames[i]);
         pButton->installEventFilter(this);
         pButtons->addWidget(pButton);
-        connect(pButton, &::QPushButtonEx::sgnSizeChanged, this, &QAlarmHostTitleControlWnd::OnSizeChanged);
+        connect(pButton, &QPushButtonEx::sgnSizeChanged, this, &QAlarmHostTitleControlWnd::OnSizeChanged);
     }
     using Slot = void (QAlarmHostTitleControlWnd::*)();
     const Slot kSlots[BtnCount] = {

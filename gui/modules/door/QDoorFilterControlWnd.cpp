@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QPushButtonEx.h"
 #include "gui/common/QCounterBar.h"
 
 namespace GXM {
@@ -35,12 +36,19 @@ QDoorFilterControlWnd::QDoorFilterControlWnd(QWidget* pParent) : QWidget(pParent
     pOuter->addLayout(pRow);
     m_pWidgetBak = new QWidget(this);
     m_pWidgetBak->setObjectName("m_pWidgetBak");
+    using Slot = void (QDoorFilterControlWnd::*)();
+    const Slot kSlots[BtnCount] = {
+        &QDoorFilterControlWnd::OnClickedAllState, &QDoorFilterControlWnd::OnClickedAlarm,
+        &QDoorFilterControlWnd::OnClickedOpenDoor, &QDoorFilterControlWnd::OnClickedCloseDoor,
+        &QDoorFilterControlWnd::OnClickedOnline,   &QDoorFilterControlWnd::OnClickedOffLine};
     for (int i = 0; i < BtnCount; ++i) {
-        m_pButtons[i] = new QPushButton(this);
-        m_pButtons[i]->setObjectName(kButtonNames[i]);
-        m_pButtons[i]->installEventFilter(this);
-        pButtons->addWidget(m_pButtons[i]);
-        connect(m_pButtons[i], &QPushButton::clicked, this, [this, i] { OnButtonClicked(i); });
+        auto* pButton = new QPushButtonEx(this);
+        m_pButtons[i] = pButton;
+        pButton->setObjectName(kButtonNames[i]);
+        pButton->installEventFilter(this);
+        pButtons->addWidget(pButton);
+        connect(pButton, &QPushButtonEx::sgnSizeChanged, this, &QDoorFilterControlWnd::OnSizeChanged);
+        connect(pButton, &QPushButton::clicked, this, kSlots[i]);
     }
     m_pButtons[BtnOff]->setMaximumHeight(30);
     SetCountInfo(DoorCountInfo());
@@ -101,11 +109,46 @@ void QDoorFilterControlWnd::resizeEvent(QResizeEvent* pEvent)
     PlaceBackground();
 }
 
+void QDoorFilterControlWnd::OnSizeChanged()
+{
+    PlaceBackground();
+}
+
+void QDoorFilterControlWnd::OnClickedAllState()
+{
+    OnButtonClicked(BtnAll);
+}
+
+void QDoorFilterControlWnd::OnClickedAlarm()
+{
+    OnButtonClicked(BtnAlarm);
+}
+
+void QDoorFilterControlWnd::OnClickedOpenDoor()
+{
+    OnButtonClicked(BtnOpen);
+}
+
+void QDoorFilterControlWnd::OnClickedCloseDoor()
+{
+    OnButtonClicked(BtnClose);
+}
+
+void QDoorFilterControlWnd::OnClickedOnline()
+{
+    OnButtonClicked(BtnOnline);
+}
+
+void QDoorFilterControlWnd::OnClickedOffLine()
+{
+    OnButtonClicked(BtnOff);
+}
+
 bool QDoorFilterControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // Counter texts widen the buttons: the background follows them.
-    if (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)
-        PlaceBackground();
+    // Counter texts widen the buttons (their own signal) and move them: the background follows.
+    if (pEvent->type() == QEvent::Move)
+        OnSizeChanged();
     return QWidget::eventFilter(pWatched, pEvent);
 }
 

@@ -26,6 +26,16 @@ public:
 signals:
     void SgnClickFilterBtn(int nFilterType);
 
+public slots:
+    // The background follows the buttons; each button chooses its filter.
+    void OnSizeChanged();
+    void OnClickedAllState();
+    void OnClickedAlarm();
+    void OnClickedOpenDoor();
+    void OnClickedCloseDoor();
+    void OnClickedOnline();
+    void OnClickedOffLine();
+
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -129,6 +129,26 @@ TEST(DoorRecords, CountersCountAnOfflineControllersDoorsAsOffline)
     EXPECT_EQ(0, clicked.count());
 }
 
+// The counters' background frames the buttons; a button that only grows is followed at once.
+TEST(DoorBoard, TheCounterBackgroundFollowsAButtonThatGrows)
+{
+    QDoorFilterControlWnd bar;
+    bar.resize(1000, 34);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    auto* pBack = bar.findChild<QWidget*>("m_pWidgetBak");
+    ASSERT_NE(nullptr, pBack);
+    const auto expected = [&] {
+        const QRect all = bar.ButtonAt(QDoorFilterControlWnd::BtnAll)->geometry();
+        const QRect off = bar.ButtonAt(QDoorFilterControlWnd::BtnOff)->geometry();
+        return QRect(QPoint(all.left() - 5, all.top()), QPoint(off.right() + 4, all.bottom()));
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->geometry() == expected(); }));
+    QPushButton* pOff = bar.ButtonAt(QDoorFilterControlWnd::BtnOff);
+    pOff->resize(pOff->width() + 40, pOff->height());
+    EXPECT_EQ(expected(), pBack->geometry());
+}
+
 TEST(DoorBoard, ControllersSpanTheirRowsAndFiltersNarrowThem)
 {
     QDoorStatusShowWnd board;

@@ -1,8 +1,0 @@
-#include "gui/modules/alarmhost/QPushButtonEx.h"
-
-QPushButtonEx::QPushButtonEx(QWidget* pParent) : QPushButton(pParent) {}
-
-void QPushButtonEx::resizeEvent(QResizeEvent*)
-{
-    emit sgnSizeChanged();
-}
