@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QHostAddress>
 #include <QMenu>
-#include <QProcess>
 #include <QResizeEvent>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -11,6 +10,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/door/DoorInfo.h"
+#include "gui/modules/door/QPingDialog.h"
 
 namespace GXM {
 
@@ -44,10 +44,7 @@ QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
 QDoorTreeWnd::~QDoorTreeWnd()
 {
     UnInitTree();
-    if (m_pPing) {
-        m_pPing->kill();
-        m_pPing->waitForFinished(1000);
-    }
+    // The ping window, a child, ends its program as it goes.
 }
 
 int QDoorTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
@@ -172,18 +169,14 @@ int QDoorTreeWnd::PingDevice(const QString& strIp)
         emit sgnShowNotice(tr("The controller has no valid address to ping."));
         return -1;
     }
-    if (m_pPing && m_pPing->state() != QProcess::NotRunning)
-        return -1;
-    delete m_pPing;
-    m_pPing = new QProcess(this);
-    connect(m_pPing, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, strIp](int nCode, QProcess::ExitStatus) {
-                emit sgnShowNotice(
-                    nCode == 0 ? tr("%1 answers.").arg(strIp)
-                               : tr("%1 does not answer. Check the controller and the network.").arg(strIp));
-            });
-    // A bounded ping with the address after "--", so no text can turn into an option.
-    m_pPing->start(QStringLiteral("/bin/ping"), {"-c", "4", "-W", "2", "--", address.toString()});
+    if (!m_pPing)
+        m_pPing = new QPingDialog(this);
+    // One ping at a time: a second ask brings the running one to the front.
+    if (!m_pPing->IsRunning())
+        // A bounded ping with the address after "--", so no text can turn into an option.
+        m_pPing->Run(address.toString(), m_strPingProgram, {"-c", "4", "-W", "2", "--", address.toString()});
+    m_pPing->show();
+    m_pPing->raise();
     return 0;
 }
 

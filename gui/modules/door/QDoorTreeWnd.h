@@ -13,10 +13,9 @@ namespace RWSdk {
 class IRWSDKEntity;
 }
 
-class QProcess;
-
 namespace GXM {
 
+class QPingDialog;
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class QDeviceTreeWndOrg;
@@ -42,8 +41,12 @@ public:
     static void CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds);
     // The entries a right click on the item offers (empty: no menu).
     QStringList MenuFor(const TreeItem& item) const;
-    // Pings a controller's address a few times; a text that is no address is refused.
+    // Pings a controller's address a few times in the ping window; a text that is no
+    // address is refused.
     int PingDevice(const QString& strIp);
+    QPingDialog* PingDialog() const { return m_pPing; }
+    // The ping program, for a test to put another in its place.
+    void SetPingProgram(const QString& strProgram) { m_strPingProgram = strProgram; }
 
 signals:
     void SgnItemClickedChanged(QVector<std::string> deviceIds, QString strNodeId);
@@ -66,7 +69,8 @@ protected:
 private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
-    QProcess* m_pPing = nullptr;
+    QPingDialog* m_pPing = nullptr;
+    QString m_strPingProgram = QStringLiteral("/bin/ping");
     bool m_bInit = false;
     // The operator clicked a node: a rebuilt tree leaves the board to it.
     bool m_bPicked = false;

@@ -299,16 +299,6 @@
         <source>The controller has no valid address to ping.</source>
         <translation>The controller has no valid address to ping.</translation>
     </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 answers.</source>
-        <translation>%1 answers.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 does not answer. Check the controller and the network.</source>
-        <translation>%1 does not answer. Check the controller and the network.</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -338,6 +328,29 @@
         <location line="-1"/>
         <source>sucess</source>
         <translation>succeeded</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPingDialog</name>
+    <message>
+        <location filename="../QPingDialog.cpp" line="+1"/>
+        <source>Ping %1</source>
+        <translation>Ping %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 answers.</source>
+        <translation>%1 answers.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 does not answer. Check the controller and the network.</source>
+        <translation>%1 does not answer. Check the controller and the network.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ping program could not be started.</source>
+        <translation>The ping program could not be started. Check that ping is installed.</translation>
     </message>
 </context>
 </TS>

@@ -299,16 +299,6 @@
         <source>The controller has no valid address to ping.</source>
         <translation>该控制器没有可用的地址。</translation>
     </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 answers.</source>
-        <translation>%1 可以连通。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 does not answer. Check the controller and the network.</source>
-        <translation>%1 无响应，请检查控制器和网络。</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -338,6 +328,29 @@
         <location line="-1"/>
         <source>sucess</source>
         <translation>成功</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPingDialog</name>
+    <message>
+        <location filename="../QPingDialog.cpp" line="+1"/>
+        <source>Ping %1</source>
+        <translation>连通测试：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 answers.</source>
+        <translation>%1 可以连通。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 does not answer. Check the controller and the network.</source>
+        <translation>%1 无响应，请检查控制器和网络。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ping program could not be started.</source>
+        <translation>无法启动 ping 程序，请检查是否已安装。</translation>
     </message>
 </context>
 </TS>

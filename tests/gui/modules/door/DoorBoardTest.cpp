@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -22,6 +25,7 @@
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
 #include "gui/modules/door/QDoorTreeWnd.h"
+#include "gui/modules/door/QPingDialog.h"
 #include "gui/support/LiveTestSupport.h"
 
 using namespace GXM;
@@ -469,6 +473,49 @@ TEST(DoorTree, APingTakesOnlyAnAddress)
         EXPECT_EQ(QDoorTreeWnd::tr("The controller has no valid address to ping."),
                   notices.takeFirst().at(0).toString());
     }
+}
+
+// A ping runs in its window, which shows what the program writes and how it ended; a second ask
+// while it runs brings the same window forward, and closing the window ends the program.
+TEST(DoorTree, APingShowsItsOutputInItsWindowAndEndsWithIt)
+{
+    QDoorTreeWnd tree;
+    tree.SetPingProgram("/bin/echo");
+    ASSERT_EQ(0, tree.PingDevice("127.0.0.1"));
+    QPingDialog* pPing = tree.PingDialog();
+    ASSERT_NE(nullptr, pPing);
+    EXPECT_TRUE(pPing->isVisible());
+    EXPECT_EQ(QPingDialog::tr("Ping %1").arg("127.0.0.1"), pPing->windowTitle());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pPing->Output()->toPlainText().contains(QPingDialog::tr("%1 answers.").arg("127.0.0.1"));
+    }));
+    EXPECT_TRUE(pPing->Output()->toPlainText().startsWith("-c 4 -W 2 -- 127.0.0.1"))
+        << "the address after the options' end, as one argument";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile script(dir.filePath("slow-ping"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho waiting\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tree.SetPingProgram(script.fileName());
+    ASSERT_EQ(0, tree.PingDevice("10.0.0.5"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPing->Output()->toPlainText() == "waiting"; }))
+        << "the earlier run's lines are gone";
+    EXPECT_EQ(0, tree.PingDevice("10.0.0.6"));
+    EXPECT_EQ(pPing, tree.PingDialog());
+    EXPECT_EQ(QPingDialog::tr("Ping %1").arg("10.0.0.5"), pPing->windowTitle()) << "the running one stays";
+    EXPECT_TRUE(pPing->IsRunning());
+    pPing->close();
+    EXPECT_FALSE(pPing->IsRunning());
+
+    // Without the program the window says so.
+    tree.SetPingProgram(dir.filePath("no-such-program"));
+    ASSERT_EQ(0, tree.PingDevice("10.0.0.5"));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pPing->Output()->toPlainText() == QPingDialog::tr("The ping program could not be started.");
+    }));
 }
 
 TEST(DoorTree, MenuCommandsWithoutARightClickedNodeDoNothing)
