@@ -508,15 +508,12 @@ void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
     UpdateAllChannelNumInfo(&m_hosts);
 }
 
-void QAlarmHostCtrl::HandleGroupChange(int nKind, QString)
+void QAlarmHostCtrl::HandleGroupChange(int, QString)
 {
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     m_pAHostTitleControlWnd->ResetShowType();
     UpdateAllChannelNumInfo(&m_hosts);
-    // A load's notice may come after the tree rebuilt from it: the board shows the tree again.
-    if (nKind == 4)
-        m_pAHostTreeWnd->ShowUnpicked();
 }
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)

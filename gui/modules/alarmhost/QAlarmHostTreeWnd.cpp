@@ -38,9 +38,6 @@ QAlarmHostTreeWnd::QAlarmHostTreeWnd(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<QVector<std::string>>("QVector<std::string>");
     m_pTree = new QDeviceTreeWndOrg(this);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QAlarmHostTreeWnd::OnTreeItemClicked);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
-    // Until the operator picks a node, the board shows the whole organisation.
-    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QAlarmHostTreeWnd::ShowUnpicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QAlarmHostTreeWnd::OnTreeItemRClicked);
 }
 
@@ -70,12 +67,6 @@ int QAlarmHostTreeWnd::InitTree()
         m_pTree->UnInitDeviceTreeCtrl();
     m_bInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
     return 0;
-}
-
-void QAlarmHostTreeWnd::ShowUnpicked()
-{
-    if (!m_bPicked)
-        OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
 }
 
 void QAlarmHostTreeWnd::ClearTree()

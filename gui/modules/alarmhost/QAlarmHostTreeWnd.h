@@ -38,8 +38,6 @@ public:
     // Whether the tree holds the id as an alarm host, or as a host's zone.
     bool HoldsHost(const QString& strId) const;
     bool HoldsZone(const QString& strId) const;
-    // Until the operator picks a node, the board shows the whole organisation.
-    void ShowUnpicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     // The ids of every host at or below the item, depth first in child order.
     static void CollectHostIds(const TreeItem* pItem, QVector<std::string>& hostIds);
@@ -66,8 +64,6 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     bool m_bInit = false;
-    // The operator clicked a node: a rebuilt tree leaves the board to it.
-    bool m_bPicked = false;
     // The host and the zone last right-clicked.
     std::string m_strRDevId;
     std::string m_strRChnId;

@@ -525,8 +525,6 @@ void QDoorCtrl::HandleGroupChange(int, QString)
     ClearDoorDevices();
     m_pFilterWnd->ResetShowType();
     m_pFilterWnd->SetCountInfo(DoorCountInfo());
-    // The tree may have been rebuilt before this notice came: the board is not left empty.
-    m_pTreeWnd->ShowWholeUnlessPicked();
 }
 
 void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)

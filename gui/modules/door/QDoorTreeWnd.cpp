@@ -35,9 +35,6 @@ QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<QVector<std::string>>("QVector<std::string>");
     m_pTree = new QDeviceTreeWndOrg(this);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QDoorTreeWnd::OnTreeItemClicked);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
-    // Until the operator picks a node, the board shows the whole organisation.
-    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QDoorTreeWnd::ShowWholeUnlessPicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QDoorTreeWnd::OnTreeItemRClicked);
 }
 
@@ -78,12 +75,6 @@ void QDoorTreeWnd::UnInitTree()
 void QDoorTreeWnd::ClearTree()
 {
     m_pTree->ClearTree();
-}
-
-void QDoorTreeWnd::ShowWholeUnlessPicked()
-{
-    if (!m_bPicked && m_pTree->GetRootItem())
-        OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
 }
 
 void QDoorTreeWnd::CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds)

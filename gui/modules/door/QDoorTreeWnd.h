@@ -35,8 +35,6 @@ public:
     int InitTree();
     void UnInitTree();
     void ClearTree();
-    // Until the operator picks a node, the board shows the whole organisation of the tree as it is.
-    void ShowWholeUnlessPicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     static void CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds);
     // The entries a right click on the item offers (empty: no menu).
@@ -72,8 +70,6 @@ private:
     QPingDialog* m_pPing = nullptr;
     QString m_strPingProgram = QStringLiteral("/bin/ping");
     bool m_bInit = false;
-    // The operator clicked a node: a rebuilt tree leaves the board to it.
-    bool m_bPicked = false;
     // The door and the controller (with its address) last right-clicked.
     QString m_strRDoorId;
     bool m_bRDevice = false;

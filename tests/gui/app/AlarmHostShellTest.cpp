@@ -114,6 +114,9 @@ TEST_F(AlarmHostShell, AfterAPageChangeOneDoubleClickOpensAZoneAndAClickTicksAHo
     auto* pPage = dynamic_cast<QAlarmHostCtrl*>(app.Module("GXM::QAlarmHostCtrl"));
     ASSERT_NE(nullptr, pPage);
     QAlarmHostShowWnd* pBoard = pPage->Board();
+    QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-AH-01") != nullptr; }));
+    emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-AH-01"), pTree);
     ASSERT_TRUE(apptest::WaitFor([&] { return pBoard->FirstRowOf("DEMO-AH-01") >= 0; }))
         << "the board shows the demo host";
     QSingleMainDlg* pMain = app.Container()->MainWindow();

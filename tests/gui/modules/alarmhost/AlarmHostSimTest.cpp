@@ -207,14 +207,20 @@ protected:
 
 }  // namespace
 
-// The page opens on the whole organisation: its hosts are on the board
-// before any node of the tree is expanded or clicked.
-TEST_F(AlarmHostSim, TheBoardShowsTheOrganisationsHostsBeforeAnyClick)
+// The board stays empty, its counters at zero, until the operator picks a node
+// of the loaded tree; the root then brings every host.
+TEST_F(AlarmHostSim, TheBoardIsEmptyUntilTheFirstClick)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; },
-                                   "the demo alarm host on the board without a click",
-                                   [&] { return m_page->Board()->Model()->rowCount(); }, 60000));
+    ASSERT_TRUE(m_treeBuilds->WaitForFirst());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
+    QApplication::processEvents();
+    EXPECT_EQ(0, m_page->Board()->Model()->rowCount());
+    EXPECT_TRUE(m_page->Hosts().empty());
+    EXPECT_EQ(0, m_page->Counts().nAll);
+    QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
+    emit pTree->sgnItemClicked(pTree->GetRootItem(), pTree);
+    ASSERT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0);
     EXPECT_FALSE(
         m_page->Board()->Model()->item(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0)->text().isEmpty());
 }

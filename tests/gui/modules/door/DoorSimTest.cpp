@@ -222,14 +222,19 @@ const QColor kOfflineColour(0x6b, 0x6f, 0x76);
 
 }  // namespace
 
-// The page opens on the whole organisation: the controller's doors are on
-// the board with their states before any node of the tree is clicked.
-TEST_F(DoorSim, TheBoardShowsTheOrganisationsDoorsBeforeAnyClick)
+// The board stays empty until the operator picks a node of the loaded tree;
+// the root then brings the controller's doors with their states.
+TEST_F(DoorSim, TheBoardIsEmptyUntilTheFirstClick)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-DOOR-01") >= 0; },
-                                   "the demo controller on the board without a click",
-                                   [&] { return m_page->Board()->Model()->rowCount(); }, 60000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-DOOR-01") != nullptr; }, 60000));
+    ASSERT_TRUE(m_doors.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(0, m_page->Board()->Model()->rowCount());
+    EXPECT_TRUE(m_page->Devices().empty());
+    QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
+    emit pTree->sgnItemClicked(pTree->GetRootItem(), pTree);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-DOOR-01") >= 0; }));
     // Both doors of the controller's door unit, as the organisation lists them.
     ASSERT_EQ(2, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
     EXPECT_EQ(QString(kBackDoor), Door(1).strChnId);
