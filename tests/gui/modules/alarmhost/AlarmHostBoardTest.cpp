@@ -184,8 +184,9 @@ TEST_F(AlarmHostBoard, ArmedListEmptiesOtherZonesAndNamesStayText)
         pDetail->hide();
         emit m_board.Table()->doubleClicked(pModel->index(0, nColumn));
         EXPECT_EQ(nColumn != 2, pDetail->isVisible()) << nColumn;
-        if (pDetail->isVisible())
+        if (pDetail->isVisible()) {
             EXPECT_EQ(pHost->vecDefence[nColumn - 1]->strChnId, pDetail->ChannelId()) << nColumn;
+        }
     }
     pDetail->hide();
 }
