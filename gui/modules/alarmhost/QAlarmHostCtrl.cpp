@@ -89,6 +89,7 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     pTitleRow->addStretch(1);
     pLeft->addLayout(pTitleRow);
     pLeft->addWidget(m_pAHostShowWnd, 1);
+    // The bar spans its row; its own spacers keep the commands centred and the list button right.
     auto* pControlRow = new QHBoxLayout;
     pControlRow->addWidget(m_pAHostContrWnd, 1);
     pLeft->addLayout(pControlRow);

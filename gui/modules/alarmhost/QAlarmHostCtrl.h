@@ -49,6 +49,8 @@ class QLinkVideoPopup;
 // The alarm-host page: the hosts and zones of the tree's selection on a status
 // board with counters. The records live here and are touched on the GUI
 // thread only; the device information's listener calls are queued to it.
+// The components reach it through its interface pointers, so qt_metacast is
+// never asked for the interface names.
 class QAlarmHostCtrl : public QWidget,
                        public IAlarmListener,
                        public IDeviceInfoListener,

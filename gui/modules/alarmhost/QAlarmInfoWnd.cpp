@@ -253,6 +253,7 @@ void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strT
     auto it = m_alarms.constFind(QString::fromStdString(shown.strAlarmId));
     const AlarmListRecord alarm = HandledAlarmOf(shown, it == m_alarms.constEnd() ? nullptr : &*it);
     const int nSent = SendAlarmHandling(m_pAlarm, alarm, nState, strText);
+    // A handling that cannot go is told to the operator, who would otherwise wait for its answer.
     if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)

@@ -402,6 +402,7 @@ void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString 
     const DoorAlarmInfo alarm = HandledAlarmOf(shown, it == table.alarms.constEnd() ? nullptr : &*it);
     // The door's level goes with the handling, unless the window has none (-1).
     const int nSent = SendAlarmHandling(m_pAlarm, alarm, nState, strText, nLevel);
+    // A handling that cannot go is told to the operator, who would otherwise wait for its answer.
     if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)

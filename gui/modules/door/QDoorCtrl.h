@@ -56,6 +56,8 @@ struct DoorCmdResult {
 // The door page: the doors of the tree's selection on a board with counters,
 // opened, closed and held through the door component. The records live here
 // and are touched on the GUI thread only; listener calls are queued to it.
+// The components reach it through its interface pointers, so qt_metacast is
+// never asked for the interface names.
 class QDoorCtrl : public QWidget,
                   public IAlarmListener,
                   public IDeviceInfoListener,
