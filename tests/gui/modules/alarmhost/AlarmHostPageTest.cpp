@@ -165,3 +165,17 @@ TEST(AlarmHostPage, ThePanelsLieBehindTheFormAndFrameTheTree)
     pBar->setProperty("current", false);
     EXPECT_FALSE(pBar->isEnabled());
 }
+
+// A selection without hosts empties the board and shows eight zero counters.
+TEST(AlarmHostPage, AnEmptySelectionShowsZeroCounters)
+{
+    QAlarmHostCtrl page;
+    emit page.TreeWnd()->SgnItemClickedChanged(QVector<std::string>(), "DEP-EMPTY");
+    EXPECT_TRUE(page.Hosts().empty());
+    EXPECT_EQ(0, page.Board()->Model()->rowCount());
+    const AHostCountInfo& c = page.Counts();
+    for (int n : {c.nAll, c.nAlarm, c.nBypass, c.nArm, c.nDisArm, c.nOnline, c.nOffline, c.nOther})
+        EXPECT_EQ(0, n);
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("All:%0").arg(0),
+              page.TitleBar()->ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->text());
+}

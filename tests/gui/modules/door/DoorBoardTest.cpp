@@ -272,6 +272,18 @@ TEST(DoorDetail, OffersWhatTheDoorsStateAllows)
     wnd.OnBtnOpenDoor();
     EXPECT_EQ(0, sent.count());
     EXPECT_FALSE(wnd.isVisible());
+
+    // Fifteen characters show whole; the first door shows as number 1.
+    DoorChnInfo first;
+    first.strChnId = "D$7$0$0";
+    first.strName = "Fifteen chars!!";
+    first.nChnIndex = 0;
+    wnd.SetDoorChannel(&first, "10.0.0.5");
+    EXPECT_EQ(first.strName, wnd.NameLabel()->text());
+    auto* pNumber = wnd.findChild<QLabel*>("m_pLabelDoorChnNoTxt");
+    ASSERT_NE(nullptr, pNumber);
+    EXPECT_EQ(QString("1"), pNumber->text());
+    EXPECT_EQ(QSize(300, 180), wnd.size());
 }
 
 namespace {
