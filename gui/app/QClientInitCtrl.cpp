@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "client/data/Login/IClientInitComponent.h"
@@ -38,6 +40,7 @@ const int kHeightClosed = 332;
 
 // The status texts of the log-in steps, translated when they are shown.
 [[maybe_unused]] const char* const kStatusTexts[] = {
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "NULL"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Client Init OK"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Login OK"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Initing DeviceInfo"),
@@ -47,6 +50,8 @@ const int kHeightClosed = 332;
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Get Fav XML Fail - Unknow"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Init AlarmCtrl OK"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Init AlarmCtrl Fail - Unknow"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Init PrePoint OK"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Init PrePoint Fail - Unknow"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Unknow"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Net Close"),
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Invalid Username"),
@@ -67,6 +72,24 @@ const char kIdle[] = "NULL";
 QString Tr(const char* pszText)
 {
     return QCoreApplication::translate("QClientInitCtrl", pszText);
+}
+
+const char kUpdateTip[] = QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Update Client Version");
+
+// Only a web address with a host goes to the browser.
+bool IsWebUrl(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+QLabel* TipLabel(const char* pszName, int nWidth, QWidget* pParent)
+{
+    auto* pLabel = new QLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "tip info")), pParent);
+    pLabel->setObjectName(pszName);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setMinimumWidth(nWidth);
+    return pLabel;
 }
 
 QLabel* FieldLabel(const QString& strText, QWidget* pParent)
@@ -93,6 +116,7 @@ QClientInitCtrl::QClientInitCtrl(QWidget* pParent) : QDialog(pParent)
     connect(m_pAutoLogin, &QCheckBox::clicked, this, &QClientInitCtrl::OnCheckAutoLogin);
     connect(m_pServerIP, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QClientInitCtrl::OnComChangeServerIp);
+    connect(m_pUpdate, &QLabel::linkActivated, this, &QClientInitCtrl::openUrl);
     m_pServerIP->installEventFilter(this);
     m_pBg->installEventFilter(this);
     m_pHide->hide();
@@ -127,12 +151,16 @@ void QClientInitCtrl::BuildForm()
     m_pUserName->setFixedSize(167, 24);
     m_pUserName->setMaxLength(21);
     pGrid->addWidget(m_pUserName, 0, 1);
+    m_pTipsUserName = TipLabel("lblTipsUserName", 100, m_pBg);
+    pGrid->addWidget(m_pTipsUserName, 0, 2);
     pGrid->addWidget(FieldLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "pwd:")), m_pBg), 1, 0);
     m_pUserPwd = new QLineEdit(m_pBg);
     m_pUserPwd->setObjectName("leUserPwd");
     m_pUserPwd->setFixedSize(167, 24);
     m_pUserPwd->setEchoMode(QLineEdit::Password);
     pGrid->addWidget(m_pUserPwd, 1, 1);
+    m_pTipsUserPwd = TipLabel("lblTipsUserPwd", 100, m_pBg);
+    pGrid->addWidget(m_pTipsUserPwd, 1, 2);
 
     auto* pChecks = new QHBoxLayout;
     m_pMemorizePwd = new QCheckBox(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "remember pwd")), m_pBg);
@@ -142,7 +170,7 @@ void QClientInitCtrl::BuildForm()
     pChecks->addWidget(m_pMemorizePwd);
     pChecks->addWidget(m_pAutoLogin);
     pChecks->addStretch();
-    pGrid->addLayout(pChecks, 2, 1);
+    pGrid->addLayout(pChecks, 2, 1, 1, 2);
 
     auto* pButtons = new QHBoxLayout;
     m_pLogin = new QToolButton(m_pBg);
@@ -157,15 +185,20 @@ void QClientInitCtrl::BuildForm()
     pButtons->addSpacing(13);
     pButtons->addWidget(m_pQuit);
     pButtons->addStretch();
-    pGrid->addLayout(pButtons, 3, 1);
+    pGrid->addLayout(pButtons, 3, 1, 1, 2);
 
     auto* pTipRow = new QHBoxLayout;
-    m_pTips = new QLabel(m_pBg);
-    m_pTips->setObjectName("lblTips");
-    m_pTips->setTextFormat(Qt::PlainText);
-    m_pTips->setMinimumWidth(200);
+    m_pTips = TipLabel("lblTips", 200, m_pBg);
     // A long message takes a second line rather than being cut at the dialog's edge.
     m_pTips->setWordWrap(true);
+    // Our own link markup around an escaped address: the label opens nothing by itself.
+    m_pUpdate = new QLabel(m_pBg);
+    m_pUpdate->setObjectName("lbupdate");
+    m_pUpdate->setTextFormat(Qt::RichText);
+    m_pUpdate->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_pUpdate->setOpenExternalLinks(false);
+    m_pUpdate->setMinimumWidth(50);
+    m_pUpdate->hide();
     m_pStretch = new QToolButton(m_pBg);
     m_pStretch->setObjectName("btnStretch");
     m_pStretch->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "stretch")));
@@ -173,9 +206,10 @@ void QClientInitCtrl::BuildForm()
     m_pHide->setObjectName("btnHide");
     m_pHide->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "stretch")));
     pTipRow->addWidget(m_pTips, 1);
+    pTipRow->addWidget(m_pUpdate);
     pTipRow->addWidget(m_pStretch);
     pTipRow->addWidget(m_pHide);
-    pGrid->addLayout(pTipRow, 4, 1);
+    pGrid->addLayout(pTipRow, 4, 1, 1, 2);
 
     m_pServerRow = new QWidget(m_pBg);
     m_pServerRow->setObjectName("wgtServer");
@@ -224,6 +258,8 @@ void QClientInitCtrl::BuildForm()
 void QClientInitCtrl::InitDialog()
 {
     ShowTip(QString());
+    m_pTipsUserName->clear();
+    m_pTipsUserPwd->clear();
     m_pServerIP->lineEdit()->blockSignals(true);
     OnBtnStretch();
     setModal(true);
@@ -265,7 +301,6 @@ int QClientInitCtrl::Init(QSdkLogin* pLogin)
             disconnect(m_pClientInit, nullptr, this, nullptr);
         m_pClientInit = pLogin;
         connect(pLogin, &QSdkLogin::sgnStatus, this, &QClientInitCtrl::OnInitStatus);
-        connect(pLogin, &QSdkLogin::sgnFailed, this, &QClientInitCtrl::OnLoginFailed);
     }
     return 0;
 }
@@ -333,12 +368,62 @@ void QClientInitCtrl::ShowAnyway()
 
 void QClientInitCtrl::ShowTip(const QString& strText)
 {
+    const QString strLink = strText == Tr(kUpdateTip) ? UpdateLink() : QString();
+    m_pUpdate->setText(strLink);
+    m_pUpdate->setVisible(!strLink.isEmpty());
     m_pTips->setText(strText);
+}
+
+QString QClientInitCtrl::UpdateLink() const
+{
+    QString strBase = QStringLiteral("http://") + m_pServerIP->currentText();
+    if (m_pClientInit) {
+        const QString strWeb = QString::fromUtf8(m_pClientInit->Component()->GetWebUrl().c_str());
+        if (!strWeb.isEmpty())
+            strBase = strWeb;
+    }
+    QIniSettings ini(QAppPaths::SettingsFile());
+    const QString strApp = ini.ReadString("OEM", "app", "KVA");
+    // The address is built, not pasted together: a server text or a product
+    // name cannot add a query, a fragment or markup to the link.
+    QUrl url(strBase, QUrl::StrictMode);
+    if (!IsWebUrl(url) || !url.query().isEmpty() || !url.fragment().isEmpty())
+        return QString();
+    url.setPath(url.path() + QStringLiteral("/admin/") + strApp + QStringLiteral("Client.zip"),
+                QUrl::DecodedMode);
+    if (!IsWebUrl(url))
+        return QString();
+    return QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped() +
+           QStringLiteral("\">") + Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "Update")).toHtmlEscaped() +
+           QStringLiteral("</a>");
+}
+
+void QClientInitCtrl::openUrl(const QString& strUrl)
+{
+    const QUrl url(strUrl, QUrl::StrictMode);
+    if (IsWebUrl(url)) {
+        // The desktop's opener picks the user's browser.
+        if (!QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}))
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "no browser could be started for %s",
+                    url.toString(QUrl::FullyEncoded).toUtf8().constData());
+    }
+    ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "have quit loginning")));
+    if (m_pClientInit)
+        m_pClientInit->Component()->CancelLogin();
+    m_bDirectLogin = false;
+    reject();
 }
 
 QString QClientInitCtrl::TipText() const
 {
     return m_pTips->text();
+}
+
+void QClientInitCtrl::RefuseLogin(const QString& strTip)
+{
+    ShowTip(strTip);
+    m_bDirectLogin = false;
+    ShowAnyway();
 }
 
 void QClientInitCtrl::OnBtnLogin()
@@ -347,6 +432,7 @@ void QClientInitCtrl::OnBtnLogin()
         m_bDirectLogin = false;
         ShowAnyway();
         if (m_pClientInit) {
+            // Still waiting for the server's answer: the log-in goes on.
             if (m_pClientInit->LoginState() == -1)
                 return;
             m_pClientInit->Component()->CancelLogin();
@@ -356,24 +442,14 @@ void QClientInitCtrl::OnBtnLogin()
         m_bLoggingIn = false;
         return;
     }
-    QString strServer = m_pServerIP->currentText().trimmed();
-    const QString strPort = m_pServerPort->text().trimmed();
+    const QString strServer = m_pServerIP->currentText();
+    const QString strPort = m_pServerPort->text();
     const QString strUser = m_pUserName->text().trimmed();
     const QString strPassword = m_pUserPwd->text();
-    auto refuse = [this](const QString& strTip) {
-        ShowTip(strTip);
-        m_bDirectLogin = false;
-        ShowAnyway();
-    };
-    if (strServer.isEmpty() || strPort.isEmpty() || strUser.isEmpty() || strPassword.isEmpty()) {
-        refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,Login info is empty")));
-        return;
-    }
     QString strAddress = strServer;
     if (!QRegularExpression(kIpv4).match(strServer).hasMatch()) {
-        if (!QRegularExpression(kHost).match(strServer).hasMatch() &&
-            strServer != QLatin1String("localhost")) {
-            refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "server IP/DNS is not right!")));
+        if (!QRegularExpression(kHost).match(strServer).hasMatch()) {
+            RefuseLogin(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "server IP/DNS is not right!")));
             return;
         }
         const QHostInfo host = QHostInfo::fromName(strServer);
@@ -384,24 +460,28 @@ void QClientInitCtrl::OnBtnLogin()
                 break;
             }
         if (strAddress.isEmpty()) {
-            refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "DNS resolve is not right!")));
+            RefuseLogin(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "DNS resolve is not right!")));
             return;
         }
     }
+    if (strServer.isEmpty() || strPort.isEmpty() || strUser.isEmpty() || strPassword.isEmpty()) {
+        RefuseLogin(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,Login info is empty")));
+        return;
+    }
+    // A port that is no number, or one past 65535, would reach port 0 or
+    // another port than the one typed (the socket keeps 16 bits): refused.
     bool bPortOk = false;
     const int nPort = strPort.toInt(&bPortOk);
-    if (!bPortOk || nPort <= 0 || nPort > 65535) {
-        refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,Login info is empty")));
+    if (!bPortOk || nPort < 1 || nPort > 65535) {
+        RefuseLogin(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "server port is not right!")));
         return;
     }
-    if (!m_pClientInit) {
-        ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,error call Login func.")));
-        return;
+    if (m_pClientInit) {
+        if (m_pClientInit->Start(strAddress, nPort, strUser, strPassword) != 0)
+            ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,error call Login func.")));
+        else
+            ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login...")));
     }
-    if (m_pClientInit->Start(strAddress, nPort, strUser, strPassword) != 0)
-        ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,error call Login func.")));
-    else
-        ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login...")));
     m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "Cancel")));
     m_bLoggingIn = true;
 }
@@ -411,8 +491,8 @@ void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nRe
     if (!strText.isEmpty() && strText != QLatin1String(kIdle))
         ShowTip(Tr(strText.toUtf8().constData()));
     if (nPercent == 100 && nResult == 1) {
-        m_pLoginConfig->PutServerFirst(m_pServerIP->currentText().trimmed());
-        m_pLoginConfig->m_strPort = m_pServerPort->text().trimmed();
+        m_pLoginConfig->PutServerFirst(m_pServerIP->currentText());
+        m_pLoginConfig->m_strPort = m_pServerPort->text();
         const bool bRemember = m_pMemorizePwd->isChecked() && QLoginConfig::CanRemember();
         m_pLoginConfig->PutUserFirst(m_pUserName->text().trimmed(), m_pUserPwd->text(), bRemember);
         m_pLoginConfig->Save();
@@ -421,16 +501,15 @@ void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nRe
         if (isVisible() || result() != QDialog::Accepted)
             accept();
         emit sgnInitStatus(100, strText);
+        return;
     }
-}
-
-void QClientInitCtrl::OnLoginFailed(const QString& strText)
-{
-    if (strText != QLatin1String(kIdle))
-        ShowTip(Tr(strText.toUtf8().constData()));
+    // A step that fails while the log-in goes on (the component is past
+    // loading, state 0) changes nothing here.
+    if (nResult != -1 || !m_pClientInit || m_pClientInit->LoginState() == 0)
+        return;
     m_bLoggingIn = false;
     m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
-    if (result() != QDialog::Accepted && isModal()) {
+    if (result() != QDialog::Accepted) {
         m_pUserPwd->clear();
         m_pUserPwd->setFocus();
         m_bDirectLogin = false;

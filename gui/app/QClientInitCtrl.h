@@ -50,7 +50,8 @@ public slots:
     void OnBtnStretch();
     void OnCheckAutoLogin();
     void OnComChangeServerIp(int nIndex);
-    void OnLoginFailed(const QString& strText);
+    // Opens the newer client's package in the browser and ends the start-up.
+    void openUrl(const QString& strUrl);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -62,6 +63,9 @@ public:
 private:
     void BuildForm();
     void ShowAnyway();
+    void RefuseLogin(const QString& strTip);
+    // The update link for a refused client version; empty when no sound http(s) address comes of it.
+    QString UpdateLink() const;
 
     QSdkLogin* m_pClientInit = nullptr;
     QLoginConfig* m_pLoginConfig = nullptr;
@@ -78,7 +82,10 @@ private:
     QCheckBox* m_pAutoLogin = nullptr;
     QToolButton* m_pLogin = nullptr;
     QToolButton* m_pQuit = nullptr;
+    QLabel* m_pTipsUserName = nullptr;
+    QLabel* m_pTipsUserPwd = nullptr;
     QLabel* m_pTips = nullptr;
+    QLabel* m_pUpdate = nullptr;
     QLabel* m_pRememberNote = nullptr;
     QToolButton* m_pStretch = nullptr;
     QToolButton* m_pHide = nullptr;

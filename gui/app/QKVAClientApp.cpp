@@ -300,8 +300,9 @@ bool QKVAClientApp::Login()
         nResult = m_pLoginDlg->LoginDirect(args.strServer, args.strPort, args.strUser, args.strPassword,
                                            args.bRemember, args.bAutoLogin);
         args.strPassword.fill(QChar('\0'));
-    } else if (m_entity) {
-        if (m_pLoginDlg->Init(m_pLogin) < 0)
+    } else if (m_entity || m_pLoginDlg->IsAutoLoginChecked()) {
+        // An automatic log-in runs with the dialog hidden: the SDK must be there before it.
+        if (!CreateComponents() || m_pLoginDlg->Init(m_pLogin) < 0)
             return false;
         nResult = m_pLoginDlg->ExecLogin();
     } else {

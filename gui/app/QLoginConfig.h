@@ -8,7 +8,9 @@ namespace GXM {
 // What the log-in dialog remembers between runs: eight servers, one port,
 // the account last used on each server and the auto-login flag, in group
 // "Login_Info" of loginconfig.ini. Passwords live in the secret service;
-// the file keeps "UserPwdN" empty.
+// the file keeps "UserPwdN" empty. A password an older file still holds there
+// is moved to the secret service once (kept for the run without one) and
+// taken out of the file.
 class QLoginConfig : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +25,12 @@ public:
     void PutUserFirst(const QString& strUser, const QString& strPassword, bool bRemember);
     // Whether remembered passwords survive this run.
     static bool CanRemember();
+    // The reversible stored form of older files: three digits a byte of the
+    // UTF-8 text; empty for a text of more than 64 bytes.
+    static QString EncodePassword(const QString& strText);
+    // Its inverse; empty for a text of more than 192 characters or one whose
+    // length is no multiple of three.
+    static QString DecodePassword(const QString& strText);
     QString FilePath() const { return m_strFilePath; }
 
     QString m_strServerIP[kServers];

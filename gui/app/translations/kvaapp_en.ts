@@ -480,6 +480,30 @@
         <source>have quit loginning</source>
         <translation>The log-in was cancelled</translation>
     </message>
+    <message>
+        <source>NULL</source>
+        <translation>No status</translation>
+    </message>
+    <message>
+        <source>Init PrePoint OK</source>
+        <translation>Preset points loaded</translation>
+    </message>
+    <message>
+        <source>Init PrePoint Fail - Unknow</source>
+        <translation>Preset points could not be loaded</translation>
+    </message>
+    <message>
+        <source>tip info</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>server port is not right!</source>
+        <translation>The port must be a number from 1 to 65535!</translation>
+    </message>
 </context>
 <context>
     <name>QHomeBasic</name>

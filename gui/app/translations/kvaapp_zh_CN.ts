@@ -480,6 +480,30 @@
         <source>have quit loginning</source>
         <translation>已取消登录</translation>
     </message>
+    <message>
+        <source>NULL</source>
+        <translation>无状态</translation>
+    </message>
+    <message>
+        <source>Init PrePoint OK</source>
+        <translation>预置点加载成功</translation>
+    </message>
+    <message>
+        <source>Init PrePoint Fail - Unknow</source>
+        <translation>预置点加载失败</translation>
+    </message>
+    <message>
+        <source>tip info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>server port is not right!</source>
+        <translation>端口须为 1 到 65535 之间的数字！</translation>
+    </message>
 </context>
 <context>
     <name>QHomeBasic</name>

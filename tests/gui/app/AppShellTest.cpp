@@ -4,9 +4,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -18,6 +22,7 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -126,6 +131,29 @@ TEST(LoginConfig, RotationAndNoPasswordInFile)
     EXPECT_EQ("10.0.0.3", again.m_strServerIP[0]);
     EXPECT_EQ("op", again.m_strUserName[0]);
     EXPECT_TRUE(again.m_bMemorizePwd[0]);
+}
+
+// The reversible form older files kept passwords in: three digits a byte,
+// read back whole; lengths it never wrote read as no password.
+TEST(LoginConfig, TheOldStoredFormReadsBackAndRefusesBadLengths)
+{
+    apptest::ProgramDir dir;
+    QString strAscii;
+    for (char c = ' '; c <= '~'; ++c)
+        strAscii += QLatin1Char(c);
+    for (const QString& strPassword :
+         {QString("a"), QString("Adm1n-pass"), strAscii.left(64), strAscii.mid(64), QString(64, 'z')}) {
+        const QString strStored = QLoginConfig::EncodePassword(strPassword);
+        EXPECT_EQ(3 * strPassword.size(), strStored.size()) << strPassword.toStdString();
+        EXPECT_TRUE(QRegularExpression("^[0-9]*$").match(strStored).hasMatch()) << strStored.toStdString();
+        EXPECT_FALSE(strStored.contains(strPassword)) << strPassword.toStdString();
+        EXPECT_EQ(strPassword, QLoginConfig::DecodePassword(strStored));
+    }
+    EXPECT_TRUE(QLoginConfig::EncodePassword(QString(65, 'a')).isEmpty());
+    const QString strStored = QLoginConfig::EncodePassword("abc");
+    EXPECT_TRUE(QLoginConfig::DecodePassword(strStored.left(8)).isEmpty()) << "a short last group";
+    EXPECT_TRUE(QLoginConfig::DecodePassword(QString(193, '1')).isEmpty());
+    EXPECT_TRUE(QLoginConfig::DecodePassword(QString()).isEmpty());
 }
 
 TEST(LoginConfig, OldStoredPasswordIsDroppedAndOtherGroupsKept)
@@ -247,7 +275,13 @@ TEST_F(LoginDialogTest, RightPasswordAccepts)
 {
     apptest::ProgramDir dir;
     QClientInitCtrl dlg;
+    int nShown = 0;
+    QObject::connect(&dlg, &QClientInitCtrl::sgnShown, [&] { ++nShown; });
     EXPECT_EQ(1, Direct(dlg, "Adm1n-pass"));
+    // The steps that fail on the way (no favourites or alarm component here)
+    // come while the log-in goes on: the dialog never showed and kept the password.
+    EXPECT_EQ(0, nShown);
+    EXPECT_EQ(QString("Adm1n-pass"), dlg.findChild<QLineEdit*>("leUserPwd")->text());
     EXPECT_TRUE(m_login->IsLoggedIn());
     EXPECT_EQ("admin", m_login->Info().strUser);
     EXPECT_EQ(1, m_sim.LoginCount());
@@ -269,6 +303,8 @@ TEST_F(LoginDialogTest, WrongPasswordShowsMappedText)
     auto* pPwd = dlg.findChild<QLineEdit*>("leUserPwd");
     ASSERT_NE(nullptr, pPwd);
     EXPECT_TRUE(pPwd->text().isEmpty());
+    EXPECT_EQ(pPwd, dlg.focusWidget());
+    EXPECT_EQ(QString("login"), dlg.findChild<QToolButton*>("btnLogin")->text());
 }
 
 TEST_F(LoginDialogTest, AnOrganisationDownloadCutOffEndsTheSessionWithItsReasonShown)
@@ -308,27 +344,142 @@ TEST_F(LoginDialogTest, AnOrganisationDownloadCutOffEndsTheSessionWithItsReasonS
     EXPECT_FALSE(cms->IsRestoringSession());
     // A report of the idle component says nothing and leaves the reason.
     dlg.OnInitStatus(0, "NULL", -1);
-    dlg.OnLoginFailed("NULL");
     EXPECT_EQ(strReason, dlg.TipText());
 }
 
-TEST_F(LoginDialogTest, EmptyAndBadServerAreRefusedBeforeAnyRequest)
+TEST_F(LoginDialogTest, FieldsAreCheckedServerFirstAndNothingIsSentForARefusal)
 {
     apptest::ProgramDir dir;
     QClientInitCtrl dlg;
     dlg.InitDialog();
     ASSERT_EQ(0, dlg.Init(m_login.get()));
-    dlg.findChild<QComboBox*>("cbServerIP")->setEditText("not a host!");
-    dlg.findChild<QLineEdit*>("leServerPort")->setText("9000");
-    dlg.findChild<QLineEdit*>("leUserName")->setText("admin");
-    dlg.findChild<QLineEdit*>("leUserPwd")->setText("x");
-    dlg.OnBtnLogin();
-    EXPECT_EQ(QString("server IP/DNS is not right!"), dlg.TipText());
-    dlg.findChild<QLineEdit*>("leUserPwd")->clear();
-    dlg.OnBtnLogin();
-    EXPECT_EQ(QString("login failed,Login info is empty"), dlg.TipText());
-    EXPECT_EQ(0, m_sim.CountOf(0) + static_cast<int>(m_sim.Requests().size()));
+    // The form's notes beside the fields are emptied; the update link is hidden.
+    EXPECT_TRUE(dlg.findChild<QLabel*>("lblTipsUserName")->text().isEmpty());
+    EXPECT_TRUE(dlg.findChild<QLabel*>("lblTipsUserPwd")->text().isEmpty());
+    EXPECT_FALSE(dlg.findChild<QLabel*>("lbupdate")->isVisibleTo(&dlg));
+    const QString strPort = QString::number(m_sim.Port());
+    struct Case {
+        const char* pszServer;
+        QString strPort;
+        const char* pszPassword;
+        const char* pszTip;
+    };
+    const char kBadServer[] = "server IP/DNS is not right!";
+    const char kEmpty[] = "login failed,Login info is empty";
+    const Case cases[] = {
+        {"not a host!", strPort, "x", kBadServer},
+        // The server is checked before any field is found empty.
+        {"", strPort, "", kBadServer},
+        {"not a host!", "", "", kBadServer},
+        {"10.0.0.256", strPort, "x", kBadServer},
+        {"localhost", strPort, "x", kBadServer},
+        {"kva.COM", strPort, "x", kBadServer},
+        {"::1", strPort, "x", kBadServer},
+        {"127.0.0.1", strPort, "", kEmpty},
+        {"127.0.0.1", "", "x", kEmpty},
+        {"127.0.0.1", "90ab", "x", "server port is not right!"},
+        {"127.0.0.1", "70000", "x", "server port is not right!"},
+        {"127.0.0.1", "0", "x", "server port is not right!"},
+    };
+    auto* pLogin = dlg.findChild<QToolButton*>("btnLogin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszServer) + " / " + c.strPort.toStdString());
+        dlg.hide();
+        dlg.findChild<QComboBox*>("cbServerIP")->setEditText(c.pszServer);
+        dlg.findChild<QLineEdit*>("leServerPort")->setText(c.strPort);
+        dlg.findChild<QLineEdit*>("leUserName")->setText("admin");
+        dlg.findChild<QLineEdit*>("leUserPwd")->setText(c.pszPassword);
+        dlg.OnBtnLogin();
+        EXPECT_EQ(QString(c.pszTip), dlg.TipText());
+        // The operator reads why: the dialog is on screen, and stays idle.
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(QString("login"), pLogin->text());
+    }
+    EXPECT_EQ(0, static_cast<int>(m_sim.Requests().size()));
     dlg.reject();
+}
+
+TEST_F(LoginDialogTest, WithoutAComponentTheLogInWaitsAndCancelIsAccepted)
+{
+    apptest::ProgramDir dir;
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    dlg.findChild<QComboBox*>("cbServerIP")->setEditText("127.0.0.1");
+    dlg.findChild<QLineEdit*>("leServerPort")->setText(QString::number(m_sim.Port()));
+    dlg.findChild<QLineEdit*>("leUserName")->setText("admin");
+    dlg.findChild<QLineEdit*>("leUserPwd")->setText("Adm1n-pass");
+    auto* pLogin = dlg.findChild<QToolButton*>("btnLogin");
+    dlg.OnBtnLogin();
+    EXPECT_EQ(QString("Cancel"), pLogin->text());
+    EXPECT_TRUE(dlg.TipText().isEmpty());
+    dlg.OnBtnLogin();
+    EXPECT_EQ(QString("login"), pLogin->text());
+    EXPECT_TRUE(dlg.TipText().isEmpty());
+    EXPECT_EQ(0, static_cast<int>(m_sim.Requests().size()));
+}
+
+// An older client than the server asks for: the status names it, a link offers
+// the package under the platform's web address, and following it opens the
+// browser (the desktop's opener) and ends the start-up.
+TEST_F(LoginDialogTest, ARefusedVersionOffersThePackageAndItsLinkEndsTheStartUp)
+{
+    apptest::ProgramDir dir;
+    {
+        QFile version(dir.File("Version.xml"));
+        ASSERT_TRUE(version.open(QIODevice::WriteOnly));
+        version.write("<?xml version=\"1.0\"?><client version=\"2\"/>");
+    }
+    // The component reads the version file of the folder it starts in.
+    m_login.reset(new QSdkLogin(m_entity.get()));
+    QTemporaryDir bin;
+    const QString strOpened = bin.filePath("opened.txt");
+    {
+        QFile opener(bin.filePath("xdg-open"));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(strOpened)
+                         .toUtf8());
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    ASSERT_EQ(0, dlg.Init(m_login.get()));
+    auto* pLink = dlg.findChild<QLabel*>("lbupdate");
+    ASSERT_NE(nullptr, pLink);
+    QString strLinkText;
+    bool bLinkShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!dlg.isVisible() || dlg.TipText() != "Login Fail - Update Client Version")
+            return;
+        bLinkShown = pLink->isVisible();
+        strLinkText = pLink->text();
+        watch.stop();
+        // The operator follows the link.
+        emit pLink->linkActivated(strLinkText.section('"', 1, 1));
+    });
+    watch.start(20);
+    QTimer::singleShot(60000, &dlg, &QDialog::reject);
+    const int nResult =
+        dlg.LoginDirect("127.0.0.1", QString::number(m_sim.Port()), "admin", "Adm1n-pass", false, false);
+    qputenv("PATH", oldPath);
+    EXPECT_EQ(0, nResult);
+    EXPECT_TRUE(bLinkShown) << "the update link is on screen beside the status";
+    const QString strWeb = QString::fromUtf8(m_login->Component()->GetWebUrl().c_str());
+    ASSERT_TRUE(strWeb.startsWith("http://127.0.0.1:")) << strWeb.toStdString();
+    const QString strPackage = strWeb + "/admin/KVAClient.zip";
+    EXPECT_EQ(QString("<a href=\"%1\">Update</a>").arg(strPackage), strLinkText);
+    EXPECT_EQ(QString("have quit loginning"), dlg.TipText());
+    EXPECT_FALSE(m_login->IsLoggedIn());
+    ASSERT_TRUE(apptest::WaitFor([&] { return QFile::exists(strOpened); }, "the browser opened",
+                                 [&] { return QString("nothing in %1").arg(strOpened); }));
+    EXPECT_EQ(strPackage + "\n", QString::fromUtf8(apptest::ReadFile(strOpened)));
+    // Any other status takes the link away.
+    dlg.ShowTip("login...");
+    EXPECT_FALSE(pLink->isVisibleTo(&dlg));
 }
 
 }  // namespace

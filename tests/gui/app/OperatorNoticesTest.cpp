@@ -63,7 +63,7 @@ TEST(OperatorNotices, ALongStatusMessageIsShownWholeInTheDialog)
     // Wider than the label: one line would be cut.
     const QString strLong =
         QStringLiteral("Login Fail - the server did not answer in time; check the address and port");
-    dlg.OnLoginFailed(strLong);
+    dlg.OnInitStatus(0, strLong, -1);
     auto* pTips = dlg.findChild<QLabel*>("lblTips");
     ASSERT_NE(nullptr, pTips);
     ASSERT_TRUE(apptest::WaitFor([&] { return pTips->text() == strLong; }));

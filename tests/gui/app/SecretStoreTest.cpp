@@ -3,7 +3,9 @@
 // says they will not be remembered.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -134,6 +136,75 @@ TEST(SecretStore, WithoutAServiceNothingIsRememberedAndTheDialogSaysSo)
     ASSERT_NE(nullptr, pNote);
     EXPECT_TRUE(pNote->isVisibleTo(&dlg));
     EXPECT_TRUE(pNote->text().contains("not be remembered"));
+}
+
+// An older loginconfig.ini with a password in the reversible stored form: the
+// first start moves it to the keyring and takes it out of the file; without a
+// service it is there for this run only. Either way the file keeps its other keys.
+void WriteOldForm(const apptest::ProgramDir& dir, const QString& strPassword)
+{
+    QSettings ini(dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
+    ini.setValue("Login_Info/IP1", "10.4.4.4");
+    ini.setValue("Login_Info/UserName1", "admin");
+    ini.setValue("Login_Info/MemorizePwd1", 1);
+    ini.setValue("Login_Info/UserPwd1", QLoginConfig::EncodePassword(strPassword));
+    // An account whose server left the list, and one not remembered: gone from the file too.
+    ini.setValue("Login_Info/UserName9", "old");
+    ini.setValue("Login_Info/MemorizePwd9", 1);
+    ini.setValue("Login_Info/UserPwd9", QLoginConfig::EncodePassword("gone-pass"));
+    ini.setValue("DynamicEnv/order", "3,1,2");
+}
+
+void ExpectTakenOutOfTheFile(const apptest::ProgramDir& dir)
+{
+    QSettings ini(dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(ini.value("Login_Info/UserPwd1").toString().isEmpty());
+    EXPECT_TRUE(ini.value("Login_Info/UserPwd9").toString().isEmpty());
+    EXPECT_EQ("admin", ini.value("Login_Info/UserName1").toString());
+    EXPECT_EQ(1, ini.value("Login_Info/MemorizePwd1").toInt());
+    EXPECT_EQ("3,1,2", ini.value("DynamicEnv/order").toString());
+}
+
+TEST(SecretStore, AnOldStoredPasswordMovesToTheKeyringOnce)
+{
+    KeyringEnv keyring;
+    if (!keyring.Start())
+        GTEST_SKIP() << "no dbus-daemon or gnome-keyring-daemon";
+    apptest::ProgramDir dir;
+    WriteOldForm(dir, "0ld-Form.pass");
+    {
+        QLoginConfig config;
+        config.Load();
+        EXPECT_EQ(QString("0ld-Form.pass"), config.m_strUserPwd[0]);
+        EXPECT_TRUE(config.m_strUserPwd[8].isEmpty());
+    }
+    ExpectTakenOutOfTheFile(dir);
+    EXPECT_EQ(QString("0ld-Form.pass"), QSecretStore::Lookup("10.4.4.4", "admin"));
+    // The next start reads it from the keyring alone.
+    QLoginConfig again;
+    again.Load();
+    EXPECT_EQ(QString("0ld-Form.pass"), again.m_strUserPwd[0]);
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    EXPECT_EQ(QString("0ld-Form.pass"), dlg.findChild<QLineEdit*>("leUserPwd")->text());
+}
+
+TEST(SecretStore, WithoutAServiceAnOldStoredPasswordServesThisRunOnly)
+{
+    QTemporaryDir runtime;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QSecretStore::ResetAvailability();
+    apptest::ProgramDir dir;
+    WriteOldForm(dir, "0ld-Form.pass");
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    EXPECT_EQ(QString("0ld-Form.pass"), dlg.findChild<QLineEdit*>("leUserPwd")->text());
+    EXPECT_TRUE(dlg.findChild<QLabel*>("lblRememberNote")->isVisibleTo(&dlg));
+    ExpectTakenOutOfTheFile(dir);
+    QLoginConfig again;
+    again.Load();
+    EXPECT_TRUE(again.m_strUserPwd[0].isEmpty());
 }
 
 // The local settings as the program makes them: the FTP password saved goes
