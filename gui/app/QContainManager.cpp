@@ -134,7 +134,7 @@ int QContainManager::AddTab(QSingleMainDlg* pWindow, PixmapButtonEx* pButton, QW
         return -1;
     if (n > 0 && !pButton->FullText().endsWith(QString("(%1)").arg(n)))
         pButton->SetText(QString("%1(%2)").arg(pButton->FullText()).arg(n));
-    const int nResult = pWindow->AddTab(pButton, pModule, nIndex);
+    const int nResult = pWindow->AddModule(pButton, pModule, nIndex);
     if (nResult != 0 && n > 0)
         ReleaseInstance(strClass, pModule);
     return nResult;
@@ -145,7 +145,7 @@ int QContainManager::RemoveTab(QSingleMainDlg* pWindow, PixmapButtonEx* pButton,
 {
     if (!pWindow || !m_windows.contains(pWindow) || !pButton || !pModule)
         return -1;
-    const int nResult = pWindow->ToolBar()->RemoveButton(pButton, bRelease, bAnimate);
+    const int nResult = pWindow->RemoveModule(pButton, bRelease, bAnimate);
     if (nResult != -1 && bRelease)
         ReleaseInstance(ClassOf(pModule), pModule);
     return nResult;
@@ -154,7 +154,7 @@ int QContainManager::RemoveTab(QSingleMainDlg* pWindow, PixmapButtonEx* pButton,
 int QContainManager::ShowModuleByClassName(const QString& strClass)
 {
     for (QSingleMainDlg* pWindow : m_windows)
-        if (pWindow->ToolBar()->SelectByClassName(strClass) == 0)
+        if (pWindow->GetToolBar()->SelectByClassName(strClass) == 0)
             return 0;
     return -1;
 }
@@ -162,7 +162,7 @@ int QContainManager::ShowModuleByClassName(const QString& strClass)
 int QContainManager::ShowModuleByWidget(QWidget* pModule)
 {
     for (QSingleMainDlg* pWindow : m_windows)
-        if (pWindow->ToolBar()->SelectByWidget(pModule) == 0)
+        if (pWindow->GetToolBar()->SelectByWidget(pModule) == 0)
             return 0;
     return -1;
 }
@@ -179,7 +179,7 @@ int QContainManager::KeepForReuse(const QString& strClass, PixmapButtonEx* pButt
 void QContainManager::DetachWindowModules(QSingleMainDlg* pWindow)
 {
     QSingleMainDlg* pMain = MainWindow();
-    QKVAToolBar* pBar = pWindow->ToolBar();
+    QKVAToolBar* pBar = pWindow->GetToolBar();
     for (int i = 0; i < pBar->Count(); ++i) {
         QWidget* pModule = pBar->Module(i);
         if (!pModule)

@@ -62,6 +62,8 @@ public:
     int IsModuleFull(const QString& strClass);
     int NextModuleInstance(const QString& strClass);
     int ShowModuleByClassName(const QString& strClass);
+    // Brings the first tab of the class to the front (the settings tiles' name for it).
+    int ActivateModule(const QString& strClass) { return ShowModuleByClassName(strClass); }
     int ShowModuleByWidget(QWidget* pModule);
     // The reuse store stays empty: -1.
     int KeepForReuse(const QString& strClass, PixmapButtonEx* pButton, QWidget* pModule);

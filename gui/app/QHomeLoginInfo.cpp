@@ -1,7 +1,9 @@
 #include "gui/app/QHomeLoginInfo.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -9,12 +11,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QSkinPalette.h"
 
 namespace GXM {
 
 namespace {
+const int kIconSize = 20;
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -75,6 +80,11 @@ QHomeLoginInfo::QHomeLoginInfo(QWidget* pParent) : QDialog(pParent, Qt::Frameles
     pGrid->addWidget(m_pLoginMonth, 2, 1);
     pGrid->addWidget(m_pChangeUser, 3, 0);
     pGrid->addWidget(m_pModifyPassw, 3, 1);
+    for (QPushButton* pButton : {m_pChangeUser, m_pModifyPassw}) {
+        pButton->setIconSize(QSize(kIconSize, kIconSize));
+        ShowIcon(pButton, QSkinPalette::TintNormal);
+        pButton->installEventFilter(this);
+    }
     connect(m_pChangeUser, &QPushButton::clicked, this, &QHomeLoginInfo::sgnWant2ExchangeUser);
     connect(m_pModifyPassw, &QPushButton::clicked, this, &QHomeLoginInfo::OnBtnModifyPasswClicked);
     connect(m_pServerIP, &QPushButton::clicked, this, &QHomeLoginInfo::OnBtnServerIPClicked);
@@ -162,7 +172,43 @@ void QHomeLoginInfo::OnTimerOut()
 
 void QHomeLoginInfo::OnBtnModifyPasswClicked()
 {
-    emit sgnModifyPassword();
+    if (!m_pClientInit)
+        return;
+    QInputNewPasswdDlg dlg(m_pClientInit, this);
+    if (dlg.exec() == QDialog::Accepted)
+        emit sgnExchangePwdFinish();
+}
+
+void QHomeLoginInfo::ShowIcon(QPushButton* pButton, QSkinPalette::Tint tint)
+{
+    const QString strPath = pButton == m_pChangeUser ? QStringLiteral(":/shell/icons/exchange-user.svg")
+                                                     : QStringLiteral(":/shell/icons/change-password.svg");
+    pButton->setIcon(
+        QIcon(QSkinPalette::TintedSvg(strPath, QSize(kIconSize, kIconSize), QSkinPalette::TintColor(tint))));
+}
+
+bool QHomeLoginInfo::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    auto* pButton = qobject_cast<QPushButton*>(pWatched);
+    if (pButton && (pButton == m_pChangeUser || pButton == m_pModifyPassw)) {
+        switch (pEvent->type()) {
+            case QEvent::Enter:
+                ShowIcon(pButton, QSkinPalette::TintHover);
+                break;
+            case QEvent::MouseButtonRelease:
+                ShowIcon(pButton, pButton->underMouse() ? QSkinPalette::TintHover : QSkinPalette::TintNormal);
+                break;
+            case QEvent::MouseButtonPress:
+                ShowIcon(pButton, QSkinPalette::TintActive);
+                break;
+            case QEvent::Leave:
+                ShowIcon(pButton, QSkinPalette::TintNormal);
+                break;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void QHomeLoginInfo::OnBtnServerIPClicked()

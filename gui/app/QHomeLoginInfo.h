@@ -3,12 +3,16 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include "gui/common/QSkinPalette.h"
+
 class QLabel;
 class QPushButton;
 class QKeyEvent;
 class QTimer;
 
 namespace GXM {
+
+class IClientInitComponent;
 
 // The log-in information panel of the home page: a running clock, the user,
 // the server (a link to the platform's web page) and the time of log-in, with
@@ -19,6 +23,8 @@ public:
     explicit QHomeLoginInfo(QWidget* pParent = nullptr);
 
     void SetLoginInfo(const QString& strUser, const QString& strServer, const QString& strWebUrl);
+    // The log-in whose password the change-password button changes.
+    void SetClientInit(IClientInitComponent* pClientInit) { m_pClientInit = pClientInit; }
     QString UserText() const;
     QString ServerText() const;
     QString WebUrl() const { return m_strWebUrl; }
@@ -30,8 +36,8 @@ public:
 
 signals:
     void sgnWant2ExchangeUser();
+    // The platform took a new password.
     void sgnExchangePwdFinish();
-    void sgnModifyPassword();
 
 public slots:
     // A panel of the page, not a dialog: nothing rejects it, so it stays for the session.
@@ -43,10 +49,14 @@ public slots:
 protected:
     // Esc is the page's, as with any other child of it; a dialog would hide itself.
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // The two buttons' pictures follow the pointer: normal, hover, pressed.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void ShowLoginTime();
+    void ShowIcon(QPushButton* pButton, QSkinPalette::Tint tint);
 
+    IClientInitComponent* m_pClientInit = nullptr;
     QTimer* m_pTimer = nullptr;
     int m_nTimeFormat = 24;
     QDateTime m_loginTime;

@@ -1,12 +1,18 @@
 #include "gui/app/QHomeTileRow.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
 
 namespace GXM {
 
@@ -97,21 +103,67 @@ const HomeTile kExtended[] = {
 const HomeTile kSetting[] = {
     {QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig"), "BTN_LOCALCONFIG",
      QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig Detail"), "GXM::QLocalConfigCtrl",
-     QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig"), "BTN_TOOLBAR_LOCALCONFIG",
-     QT_TRANSLATE_NOOP("QHomeSetting", "Showing LocalConfig...")},
+     QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig"), "BTN_TOOLBAR_LOCALCONFIG", nullptr},
     {QT_TRANSLATE_NOOP("QHomeSetting", "AlarmScheme"), "BTN_ALARMSCHEME",
      QT_TRANSLATE_NOOP("QHomeSetting", "Alarm scheme Detail"), "GXM::QAlarmSchemeMainDlg",
      QT_TRANSLATE_NOOP("QHomeSetting", "AlarmScheme"), "BTN_TOOLBAR_ALARMSCHEME",
      QT_TRANSLATE_NOOP("QHomeSetting", "Showing AlarmScheme...")},
     {QT_TRANSLATE_NOOP("QHomeSetting", "Task"), "BTN_TASK", QT_TRANSLATE_NOOP("QHomeSetting", "Task Detail"),
      "GXM::QTaskCtrlManager", QT_TRANSLATE_NOOP("QHomeSetting", "Task"), "BTN_TOOLBAR_TASK",
-     QT_TRANSLATE_NOOP("QHomeSetting", "Showing Task...")},
+     QT_TRANSLATE_NOOP("QHomeSetting", "Showing task...")},
     {QT_TRANSLATE_NOOP("QHomeSetting", "LocalResMgr"), "BTN_LOCALRESMGR",
      QT_TRANSLATE_NOOP("QHomeSetting", "LocalResMgr Detail"), "GXM::QLocalResMgrCtrl",
      QT_TRANSLATE_NOOP("QHomeSetting", "LocalResMgr"), "BTN_TOOLBAR_LOCALRESMGR",
-     QT_TRANSLATE_NOOP("QHomeSetting", "Showing LocalResMgr...")},
+     QT_TRANSLATE_NOOP("QHomeSetting", "Showing locresmgr...")},
+};
+[[maybe_unused]] const char* const kWaiting[] = {
+    QT_TRANSLATE_NOOP("QHomeBasic", "Please waiting..."),
+    QT_TRANSLATE_NOOP("QHomeExtended", "Please waiting..."),
+    QT_TRANSLATE_NOOP("QHomeSetting", "Please waiting..."),
 };
 }  // namespace
+
+QString QHomeTileRow::WaitingText(const char* pszContext)
+{
+    return QCoreApplication::translate(pszContext, "Please waiting...");
+}
+
+QHomeTileRow::Placement QHomeTileRow::PlaceTiles(const QSize& size, const QVector<bool>& enabled, int nPage)
+{
+    Placement out;
+    out.tiles.resize(enabled.size());
+    const int nColumns = (size.width() - 66) / kPitch;
+    const int nRows = (size.height() - 67) / kPitch;
+    const int nPerPage = nColumns * nRows;
+    if (nColumns <= 0 || nRows <= 0 || nPage < 0)
+        return out;
+    // The page starts after the enabled tiles of the pages before it.
+    int i = 0;
+    for (int nPassed = 0; i < enabled.size() && nPassed < nPage * nPerPage; ++i)
+        nPassed += enabled[i] ? 1 : 0;
+    int x = kLeft;
+    int y = kTop;
+    int nCounted = 0;
+    int nRow = 1;
+    int nRowEnd = nColumns;
+    for (; i < enabled.size(); ++i) {
+        if (!enabled[i])
+            continue;
+        if (++nCounted > nRowEnd) {
+            if (++nRow > nRows) {
+                out.bNext = true;
+                break;
+            }
+            x = kLeft;
+            y += kPitch;
+            nRowEnd += nColumns;
+        }
+        out.tiles[i] = QRect(x, y, kTileWidth, kTileHeight);
+        x += kPitch;
+    }
+    out.bPrev = nPage > 0;
+    return out;
+}
 
 const HomeTile* QHomeTileRow::BasicTiles(int* pCount)
 {
@@ -133,10 +185,11 @@ const HomeTile* QHomeTileRow::SettingTiles(int* pCount)
 
 QHomeTileRow::QHomeTileRow(const char* pszObjectName, const char* pszTitle, const HomeTile* pTiles,
                            int nCount, QWidget* pParent)
-    : QWidget(pParent), m_pszContext(pszObjectName), m_pTiles(pTiles)
+    : QDlgSkin(pParent), m_pszContext(pszObjectName), m_pTiles(pTiles)
 {
     setObjectName(pszObjectName);
     setAttribute(Qt::WA_StyledBackground, true);
+    LoadModuleStyleSheet(this, QStringLiteral("QKVAClient"), objectName());
     m_pTitle = new QLabel(TrText(pszTitle), this);
     m_pTitle->setObjectName("HomeMouduleTitle");
     m_pTitle->setGeometry(15, 3, 100, 20);
@@ -150,23 +203,32 @@ QHomeTileRow::QHomeTileRow(const char* pszObjectName, const char* pszTitle, cons
         pTile->setProperty("homeTile", true);
         pTile->setFixedSize(kTileWidth, kTileHeight);
         pTile->setFocusPolicy(Qt::NoFocus);
+        pTile->SetTextPosition(3);
         connect(pTile, &PixmapButtonEx::sgnEnter, this, &QHomeTileRow::OnBtnEnter);
         connect(pTile, &PixmapButtonEx::sgnLeave, this, &QHomeTileRow::OnBtnLeave);
         connect(pTile, &QPushButton::clicked, this, &QHomeTileRow::OnBtnClicked);
+        pTile->hide();
         m_tiles.append(pTile);
         m_allowed.append(false);
+        m_available.append(true);
     }
     m_pNext = new QPushButton(this);
     m_pNext->setObjectName("BTN_NEXTPAGE");
     m_pNext->setFixedSize(12, 21);
     m_pNext->setText(QStringLiteral(">"));
+    m_pNext->hide();
     m_pPrev = new QPushButton(this);
     m_pPrev->setObjectName("BTN_PREVPAGE");
     m_pPrev->setFixedSize(12, 21);
     m_pPrev->setText(QStringLiteral("<"));
+    m_pPrev->hide();
     connect(m_pNext, &QPushButton::clicked, this, &QHomeTileRow::OnNextPage);
     connect(m_pPrev, &QPushButton::clicked, this, &QHomeTileRow::OnPrevPage);
-    setMinimumHeight(kTop + kTileHeight + 40);
+    // One row of tiles: (177 - 67) / 110.
+    setMinimumHeight(kTop + kTileHeight + 32);
+    QIniSettings ini(QAppPaths::SettingsFile());
+    m_nLanguage = ini.ReadString("Language", "type", "1").toInt();
+    m_bIvs = ini.ReadString("IVSModule", "enable", "1").toInt() != 0;
     RefreshAvailability();
 }
 
@@ -177,8 +239,10 @@ QString QHomeTileRow::TrText(const char* pszText) const
 
 void QHomeTileRow::SetTileEnabled(int nIndex, bool bEnabled)
 {
-    if (nIndex >= 0 && nIndex < m_allowed.size())
-        m_allowed[nIndex] = bEnabled;
+    if (nIndex < 0 || nIndex >= m_allowed.size())
+        return;
+    m_allowed[nIndex] = bEnabled;
+    ShowEnabledState(nIndex);
 }
 
 bool QHomeTileRow::IsTileEnabled(int nIndex) const
@@ -186,69 +250,73 @@ bool QHomeTileRow::IsTileEnabled(int nIndex) const
     return m_allowed.value(nIndex, false);
 }
 
+void QHomeTileRow::ShowEnabledState(int nIndex)
+{
+    m_tiles[nIndex]->setEnabled(m_allowed[nIndex] && m_available[nIndex]);
+}
+
 void QHomeTileRow::RefreshAvailability()
 {
     const QModuleCreators& creators = QModuleCreators::Instance();
     for (int i = 0; i < m_tiles.size(); ++i) {
-        const bool bHave = creators.Has(QString::fromLatin1(m_pTiles[i].pszModuleClass));
-        m_tiles[i]->setEnabled(bHave);
-        m_tiles[i]->setToolTip(bHave ? QString()
-                                     : QCoreApplication::translate(
-                                           "QHomeTileRow", "This module is not available in this version."));
+        m_available[i] = creators.Has(QString::fromLatin1(m_pTiles[i].pszModuleClass));
+        ShowEnabledState(i);
+        // The absent module's tip, or the button's own (its whole text when elided).
+        const QString strAbsent =
+            QCoreApplication::translate("QHomeTileRow", "This module is not available in this version.");
+        if (!m_available[i])
+            m_tiles[i]->setToolTip(strAbsent);
+        else if (m_tiles[i]->toolTip() == strAbsent)
+            m_tiles[i]->setToolTip(QString());
     }
-}
-
-int QHomeTileRow::TilesPerPage() const
-{
-    const int nUsable = width() - 2 * kLeft;
-    return qMax(1, (nUsable + kTileGap) / (kTileWidth + kTileGap));
 }
 
 int QHomeTileRow::PageCount() const
 {
-    int nShown = 0;
-    for (bool b : m_allowed)
-        nShown += b ? 1 : 0;
-    const int nPer = TilesPerPage();
-    return qMax(1, (nShown + nPer - 1) / nPer);
+    const int nPerPage = ((width() - 66) / kPitch) * ((height() - 67) / kPitch);
+    if (nPerPage <= 0)
+        return 0;
+    const int nShown = int(std::count(m_allowed.begin(), m_allowed.end(), true));
+    return qMax(1, (nShown + nPerPage - 1) / nPerPage);
 }
 
 void QHomeTileRow::LayoutTiles()
 {
-    const int nPer = TilesPerPage();
-    const int nPages = PageCount();
-    if (m_nPage >= nPages)
-        m_nPage = nPages - 1;
-    int nSlot = 0;
+    const Placement place = PlaceTiles(size(), m_allowed, m_nPage);
     for (int i = 0; i < m_tiles.size(); ++i) {
-        if (!m_allowed[i]) {
+        if (place.tiles[i].isEmpty()) {
             m_tiles[i]->hide();
             continue;
         }
-        const int nPage = nSlot / nPer;
-        const int nColumn = nSlot % nPer;
-        ++nSlot;
-        if (nPage != m_nPage) {
-            m_tiles[i]->hide();
-            continue;
-        }
-        m_tiles[i]->move(kLeft + nColumn * (kTileWidth + kTileGap), kTop);
+        m_tiles[i]->setGeometry(place.tiles[i]);
         m_tiles[i]->show();
     }
-    m_pPrev->setVisible(nPages > 1);
-    m_pNext->setVisible(nPages > 1);
-    m_pPrev->setEnabled(m_nPage > 0);
-    m_pNext->setEnabled(m_nPage + 1 < nPages);
-    m_pPrev->move(4, kTop + (kTileHeight - 21) / 2);
-    m_pNext->move(width() - 16, kTop + (kTileHeight - 21) / 2);
+    m_pNext->move(width() - m_pNext->width() - 5, (height() - m_pNext->height()) / 2);
+    m_pNext->setVisible(place.bNext);
+    m_pPrev->move(5, (height() - m_pPrev->height()) / 2);
+    m_pPrev->setVisible(place.bPrev);
+}
+
+int QHomeTileRow::DetailX() const
+{
+    if (qstrcmp(m_pszContext, "QHomeBasic") == 0)
+        return m_nLanguage == 2 ? 66 : 61;
+    if (m_nLanguage != 2)
+        return 63;
+    return m_bIvs ? 72 : 55;
 }
 
 void QHomeTileRow::resizeEvent(QResizeEvent* pEvent)
 {
-    QWidget::resizeEvent(pEvent);
-    m_pDetail->setGeometry(kLeft, height() - 32, qMax(0, width() - 110), 20);
+    QDlgSkin::resizeEvent(pEvent);
+    m_pDetail->setGeometry(DetailX(), height() - 32, qMax(0, width() - 110), 20);
     m_nPage = 0;
     LayoutTiles();
+}
+
+void QHomeTileRow::keyPressEvent(QKeyEvent* pEvent)
+{
+    QWidget::keyPressEvent(pEvent);
 }
 
 int QHomeTileRow::IndexOf(const QString& strModuleClass) const
@@ -288,18 +356,15 @@ void QHomeTileRow::OnBtnLeave()
 
 void QHomeTileRow::OnNextPage()
 {
-    if (m_nPage + 1 < PageCount()) {
-        ++m_nPage;
-        LayoutTiles();
-    }
+    ++m_nPage;
+    LayoutTiles();
 }
 
 void QHomeTileRow::OnPrevPage()
 {
-    if (m_nPage > 0) {
+    if (m_nPage > 0)
         --m_nPage;
-        LayoutTiles();
-    }
+    LayoutTiles();
 }
 
 }  // namespace GXM

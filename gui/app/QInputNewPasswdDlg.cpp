@@ -68,7 +68,17 @@ QInputNewPasswdDlg::QInputNewPasswdDlg(IClientInitComponent* pComponent, QWidget
         edits[i]->installEventFilter(this);
         connect(edits[i], &QLineEdit::textChanged, this, &QInputNewPasswdDlg::OnPasswordChanged);
     }
-    pLayout->addLayout(pGrid);
+    auto* pFields = new QHBoxLayout;
+    auto* pIcon = new QLabel(m_pBg);
+    pIcon->setObjectName("lbIcon");
+    pIcon->setFixedSize(50, 51);
+    pIcon->setAlignment(Qt::AlignCenter);
+    pIcon->setPixmap(QSkinPalette::TintedSvg(QStringLiteral(":/shell/icons/change-password.svg"),
+                                             QSize(40, 40),
+                                             QSkinPalette::TintColor(QSkinPalette::TintNormal)));
+    pFields->addWidget(pIcon, 0, Qt::AlignTop);
+    pFields->addLayout(pGrid, 1);
+    pLayout->addLayout(pFields);
     m_pMsg = new QLabel(m_pBg);
     m_pMsg->setObjectName("txtMsg");
     m_pMsg->setTextFormat(Qt::PlainText);

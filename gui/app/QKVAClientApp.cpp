@@ -30,9 +30,9 @@
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
-#include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QKVAToolBar.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QLoadProgressPane.h"
 #include "gui/app/QModuleCreators.h"
@@ -40,7 +40,6 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSecretStore.h"
 #include "gui/app/QSingleMainDlg.h"
-#include "gui/app/QUnlockDlg.h"
 #include "gui/app/QZrApplication.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IPageServices.h"
@@ -51,6 +50,7 @@
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "progresspane/ProgressPane.h"
 #include "tts/Speaker.h"
 #include "wbl/file/DInstanceLock.h"
 #include "wbl/file/DWholeFile.h"
@@ -364,17 +364,17 @@ bool QKVAClientApp::InitInstance()
     m_bModulesCreated = true;
     ShowMainWindow();
     SetProgress(100, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "loading finish!")));
-    m_pProgress->hide();
+    m_pProgress->close();
+    delete m_pProgress;
+    m_pProgress = nullptr;
     m_bStarted = true;
     return true;
 }
 
 void QKVAClientApp::SetProgress(int nPercent, const QString& strText)
 {
-    if (m_pProgress) {
-        m_pProgress->SetText(strText);
-        m_pProgress->SetPercent(nPercent);
-    }
+    if (m_pProgress)
+        m_pProgress->SetProgress(nPercent, strText);
     emit sgnLoadProgress(nPercent, strText);
 }
 
@@ -478,15 +478,14 @@ void QKVAClientApp::CreateMainWindow()
     m_pHomePage = new QKVAHomePage;
     AttachPageServices(m_pHomePage, m_pServices);
     connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
-    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
+    connect(m_pHomePage, &QKVAHomePage::sgnExchangePwdFinish, this, &QKVAClientApp::OnExchangePwdFinish);
     auto* pHomeTab = new PixmapButtonEx(tr("Home Page"), nullptr);
     pHomeTab->setObjectName("BTN_TOOLBAR_HOMEPAGE");
     m_pMainWnd = m_pContainer->AddModule(pHomeTab, m_pHomePage);
     // Modules are made inside the main window: what they make on the way finds the services there.
     AttachPageServices(m_pMainWnd, m_pServices);
-    m_pMainWnd->setWindowTitle(QApplication::applicationName());
     m_pMainWnd->hide();
-    connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
+    connect(m_pMainWnd->GetToolBar(), &QKVAToolBar::sgnLockDlg, this, &QKVAClientApp::OnLockDlg);
 }
 
 void QKVAClientApp::ShowMainWindow()
@@ -494,6 +493,8 @@ void QKVAClientApp::ShowMainWindow()
     if (m_pLogin) {
         const LoginInfo& info = m_pLogin->Info();
         m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
+        m_pHomePage->LoginInfo()->SetClientInit(m_pLogin->Component());
+        m_pMainWnd->GetToolBar()->SetClientInit(m_pLogin->Component());
     }
     m_pHomePage->RefreshTiles();
     UpdateMenuRights();
@@ -513,41 +514,47 @@ void QKVAClientApp::ShowMainWindow()
 
 int QKVAClientApp::OpenModule(const HomeTile* pTile)
 {
-    if (!pTile || !m_pMainWnd)
+    if (!pTile || !m_pMainWnd || !m_pContainer)
         return -1;
     const QString strClass = QString::fromLatin1(pTile->pszModuleClass);
     // The tile's texts are translated in the context of its row.
-    const char* pszContext = "QHomeBasic";
     QHomeTileRow* pRow = nullptr;
     int nIndex = -1;
-    if (m_pHomePage && m_pHomePage->FindTile(strClass, &pRow, &nIndex))
-        pszContext = pRow->Context();
+    const bool bHaveRow = m_pHomePage && m_pHomePage->FindTile(strClass, &pRow, &nIndex);
+    const char* pszContext = bHaveRow ? pRow->Context() : "QHomeBasic";
+    // Open as often as it may be: its tab comes to the front.
+    const int nFull = m_pContainer->IsModuleFull(strClass);
+    if (nFull == 1)
+        return m_pContainer->ActivateModule(strClass);
+    if (nFull < 0)
+        return -1;
     QWidget* pModule = m_modules.value(strClass);
-    if (!pModule) {
-        if (!QModuleCreators::Instance().Has(strClass))
-            return -1;
-        if (m_pProgress && pTile->pszCaption) {
-            m_pProgress->SetText(QCoreApplication::translate(pszContext, pTile->pszCaption));
-            m_pProgress->show();
-            m_pProgress->repaint();
-        }
-        pModule = QModuleCreators::Instance().Create(strClass, this, m_pMainWnd);
-        if (m_pProgress)
-            m_pProgress->hide();
-        if (!pModule)
-            return -1;
-        m_modules.insert(strClass, pModule);
-        AddToModuleList(strClass);
-        OnModuleCreated(strClass, pModule);
-    }
-    if (m_pContainer->ShowModuleByWidget(pModule) == 0)
+    if (pModule && m_pContainer->ShowModuleByWidget(pModule) == 0)
         return 0;
     const QString strName = QCoreApplication::translate(pszContext, pTile->pszTabText);
     auto* pTab = new PixmapButtonEx(strName, nullptr);
     pTab->setObjectName(QString::fromLatin1(pTile->pszTabObjectName));
-    if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
+    if (!pModule && QModuleCreators::Instance().Has(strClass)) {
+        const bool bProgress = pTile->pszCaption != nullptr;
+        if (bProgress) {
+            progresspane::InitProgress();
+            progresspane::StartWork(
+                QCoreApplication::translate(pszContext, pTile->pszCaption).toUtf8().constData());
+            progresspane::SetText(QHomeTileRow::WaitingText(pszContext).toUtf8().constData());
+        }
+        pModule = QModuleCreators::Instance().Create(strClass, this, m_pMainWnd);
+        if (bProgress)
+            progresspane::UnInitProgress();
+        if (pModule) {
+            m_modules.insert(strClass, pModule);
+            AddToModuleList(strClass);
+            OnModuleCreated(strClass, pModule);
+        }
+    }
+    // Without a module the tab is not added: its button goes, the module stays the application's.
+    if (!pModule || m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;
-        if (m_pContainer->IsModuleFull(QContainManager::ClassOf(pModule)) == 1) {
+        if (pModule && m_pContainer->IsModuleFull(QContainManager::ClassOf(pModule)) == 1) {
             PageServicesOf(m_pMainWnd)
                 .Tell(m_pMainWnd, tr("%1 is already open as many times as it can be. Close one of its tabs, "
                                      "then try again.")
@@ -639,23 +646,9 @@ void QKVAClientApp::OnExitRequested()
 
 void QKVAClientApp::OnLock()
 {
-    if (m_bLocked || !m_pLogin)
-        return;
-    OnLockDlg(true);
-    {
-        QUnlockDlg dlg(m_pLogin->Component(), m_pMainWnd);
-        dlg.exec();
-    }
-    OnLockDlg(false);
-}
-
-void QKVAClientApp::OnModifyPassword()
-{
-    if (!m_pLogin)
-        return;
-    QInputNewPasswdDlg dlg(m_pLogin->Component(), m_pMainWnd);
-    if (dlg.exec() == QDialog::Accepted)
-        OnExchangePwdFinish();
+    // The main window's lock button: the tool bar runs the lock and reports it.
+    if (!m_bLocked && m_pMainWnd)
+        m_pMainWnd->GetToolBar()->OnBtnLock();
 }
 
 int QKVAClientApp::OnUserStateNotice(int nCode)

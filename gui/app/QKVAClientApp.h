@@ -206,7 +206,6 @@ public slots:
     void OnUserDeleteLock();
     void OnLockDlg(bool bLock);
     void OnExitTimeout();
-    void OnModifyPassword();
     void OnUpdateMenuRights();
     void OnMenuRightTimeout();
     void OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation = false);

@@ -18,7 +18,7 @@
 namespace GXM {
 
 namespace {
-const char kLocalConfig[] = "GXM::QLocalConfigCtrl";
+const char kLocalConfigClass[] = "GXM::QLocalConfigCtrl";
 const char kLiveView[] = "GXM::QRealMonitorCtrl";
 
 // Targets of a setting, in the order they are told.
@@ -390,7 +390,7 @@ bool QKVAClientApp::ApplyNetTimeAdjust(bool bOn)
 
 void QKVAClientApp::OnConfigChange(int n)
 {
-    QObject* pConfig = m_modules.value(kLocalConfig).data();
+    QObject* pConfig = m_modules.value(kLocalConfigClass).data();
     if (!pConfig || n < 1 || n > 49)
         return;
     auto readInt = [pConfig](int nNumber) { return IntByName(pConfig, "GetIntConfigInfo", nNumber, -1); };
@@ -587,7 +587,7 @@ void QKVAClientApp::RunStartupPreview(int nLastTaskId)
 
 void QKVAClientApp::OnSetInitConfigInfo(int n)
 {
-    QObject* pConfig = m_modules.value(kLocalConfig).data();
+    QObject* pConfig = m_modules.value(kLocalConfigClass).data();
     if (!pConfig)
         return;
     const int nValue = IntByName(pConfig, "GetIntConfigInfo", n, -1);
@@ -607,7 +607,7 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
     if (!pModule)
         return;
     LinkEmapCommands();
-    if (strClass == QLatin1String(kLocalConfig)) {
+    if (strClass == QLatin1String(kLocalConfigClass)) {
         ConnectByName(pModule, SIGNAL(sgnConfigChange(int)), this, SLOT(OnConfigChange(int)));
         ConnectByName(m_pLoginDlg, SIGNAL(setAutoLogin(bool)), pModule, SLOT(setLocalAutoLogin(bool)));
         CallByName(pModule, "LoadConfigFile", {QAppPaths::ConfigFile("Config.xml")});

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/QHomeLoginInfo.h"
+#include "gui/app/QHomeSetting.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
@@ -16,15 +17,12 @@ QKVAHomePage::QKVAHomePage(QWidget* pParent) : QWidget(pParent)
     setAttribute(Qt::WA_StyledBackground, true);
     int nBasic = 0;
     int nExtended = 0;
-    int nSetting = 0;
     const HomeTile* pBasic = QHomeTileRow::BasicTiles(&nBasic);
     const HomeTile* pExtended = QHomeTileRow::ExtendedTiles(&nExtended);
-    const HomeTile* pSetting = QHomeTileRow::SettingTiles(&nSetting);
     m_pBasic = new QHomeTileRow("QHomeBasic", QT_TRANSLATE_NOOP("QHomeBasic", "Basic"), pBasic, nBasic, this);
     m_pExtended = new QHomeTileRow("QHomeExtended", QT_TRANSLATE_NOOP("QHomeExtended", "Extend"), pExtended,
                                    nExtended, this);
-    m_pSetting = new QHomeTileRow("QHomeSetting", QT_TRANSLATE_NOOP("QHomeSetting", "Config"), pSetting,
-                                  nSetting, this);
+    m_pSetting = new QHomeSetting(this);
     m_pLoginInfo = new QHomeLoginInfo(this);
 
     auto* pLayout = new QVBoxLayout(this);
@@ -42,7 +40,8 @@ QKVAHomePage::QKVAHomePage(QWidget* pParent) : QWidget(pParent)
         connect(pRow, &QHomeTileRow::sgnTileClicked, this,
                 [this, pRow](int nIndex) { emit sgnOpenModule(&pRow->Tile(nIndex)); });
     connect(m_pLoginInfo, &QHomeLoginInfo::sgnWant2ExchangeUser, this, &QKVAHomePage::sgnWant2ExchangeUser);
-    connect(m_pLoginInfo, &QHomeLoginInfo::sgnModifyPassword, this, &QKVAHomePage::sgnModifyPassword);
+    connect(m_pLoginInfo, &QHomeLoginInfo::sgnExchangePwdFinish, this, &QKVAHomePage::sgnExchangePwdFinish,
+            Qt::QueuedConnection);
 }
 
 bool QKVAHomePage::FindTile(const QString& strModuleClass, QHomeTileRow** ppRow, int* pIndex) const

@@ -38,7 +38,8 @@ protected:
 signals:
     void sgnOpenModule(const GXM::HomeTile* pTile);
     void sgnWant2ExchangeUser();
-    void sgnModifyPassword();
+    // A password change ended accepted.
+    void sgnExchangePwdFinish();
 
 private:
     QHomeTileRow* m_pBasic = nullptr;

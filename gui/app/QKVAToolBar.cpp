@@ -18,6 +18,7 @@
 #include "gui/app/QContainManager.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/app/QUnlockDlg.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
@@ -114,7 +115,7 @@ QKVAToolBar::QKVAToolBar(QSingleMainDlg* pWindow, bool bMainWindow)
     setFixedHeight(kHeight);
     if (bMainWindow) {
         m_pLock = WindowButton("BTN_LOCK", tr("Lock"));
-        connect(m_pLock, &QPushButton::clicked, this, &QKVAToolBar::sgnLock);
+        connect(m_pLock, &QPushButton::clicked, this, &QKVAToolBar::OnBtnLock);
         m_pMini = WindowButton("BTN_MINI", tr("Min"));
         connect(m_pMini, &QPushButton::clicked, this, &QKVAToolBar::OnBtnMinimize);
     } else {
@@ -764,6 +765,21 @@ void QKVAToolBar::OnExchangeUser()
     if (QKVAClientApp* pApp = QKVAClientApp::Get())
         pApp->RequestExchangeUser(true);
     emit sgnWantToClose();
+}
+
+void QKVAToolBar::OnBtnLock()
+{
+    // Without a log-in no password could open it again; a second press while shown is the lock's.
+    if (!m_pClientInit || m_bLockShown)
+        return;
+    m_bLockShown = true;
+    emit sgnLockDlg(true);
+    {
+        QUnlockDlg dlg(m_pClientInit, this);
+        dlg.exec();
+    }
+    m_bLockShown = false;
+    emit sgnLockDlg(false);
 }
 
 void QKVAToolBar::OnBtnShowHelp()

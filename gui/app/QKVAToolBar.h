@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace GXM {
 
+class IClientInitComponent;
 class PixmapButtonEx;
 class QSingleMainDlg;
 
@@ -57,10 +58,13 @@ public:
     // Takes the tab out of the bar and runs its drag; where it ends up
     // depends on the bar it is dropped on, or a new window when none.
     void StartButtonDrag(int nIndex);
+    // The log-in whose password opens the screen lock; without one the lock button does nothing.
+    void SetClientInit(IClientInitComponent* pClientInit) { m_pClientInit = pClientInit; }
 
 signals:
     void sgnWantToClose();
-    void sgnLock();
+    // True while the screen lock is shown, false once it opened again.
+    void sgnLockDlg(bool bLock);
     // The current tab's module changed (the window shows it).
     void sgnCurrentChanged(QWidget* pModule);
 
@@ -77,6 +81,8 @@ public slots:
     void OnExchangeUser();
     void OnBtnBack2Home();
     void OnBtnShowHelp();
+    // Runs the screen lock until the log-in's password is typed.
+    void OnBtnLock();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
@@ -113,6 +119,8 @@ private:
 
     QSingleMainDlg* m_pWindow;
     bool m_bMainWindow;
+    IClientInitComponent* m_pClientInit = nullptr;
+    bool m_bLockShown = false;
     QList<Entry> m_tabs;
     PixmapButtonEx* m_pCurrent = nullptr;
     QPushButton* m_pDrop = nullptr;

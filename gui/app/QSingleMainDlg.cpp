@@ -4,27 +4,46 @@
 
 #include "gui/app/QKVAToolBar.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
 
 namespace GXM {
 
 QSingleMainDlg::QSingleMainDlg(bool bMainWindow, QContainManager* pContainer, QWidget* pParent)
-    : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint),
-      m_bMainWindow(bMainWindow),
-      m_pContainer(pContainer)
+    : QDlgSkin(pParent), m_bMainWindow(bMainWindow), m_pContainer(pContainer)
 {
-    setObjectName(bMainWindow ? "QKVAMainWindow" : "QSingleMainDlg");
-    setAttribute(Qt::WA_StyledBackground, true);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     if (bMainWindow)
         setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     else
         setWindowFlags(windowFlags() | Qt::Dialog);
+    m_pBackground = new QWidget(this);
+    m_pBackground->setObjectName("QSingleMainDlgBg");
+    m_pBackground->setAttribute(Qt::WA_StyledBackground, true);
+    m_pBackground->setGeometry(0, 0, width(), height());
+    m_pBackground->show();
+    // No skin picture: the normal size alone, and the least the bar and a module need.
+    SetSkin(nullptr, QString(), QStringLiteral("1024,768"), QStringLiteral("640,400"));
     setMinimumSize(640, 400);
     resize(1024, 768);
     m_pToolBar = new QKVAToolBar(this, bMainWindow);
-    m_pToolBar->setGeometry(0, 0, width(), QKVAToolBar::kHeight);
     connect(m_pToolBar, &QKVAToolBar::sgnWantToClose, this, &QSingleMainDlg::OnCloseWindow);
-    connect(m_pToolBar, &QKVAToolBar::sgnLock, this, &QSingleMainDlg::sgnLock);
     connect(m_pToolBar, &QKVAToolBar::sgnCurrentChanged, this, &QSingleMainDlg::OnCurrentChanged);
+    m_pToolBar->setGeometry(0, 0, width(), QKVAToolBar::kHeight);
+    QIniSettings ini(QAppPaths::SettingsFile());
+    setWindowTitle(ini.ReadString("OEM", "app", "KVA") + ini.ReadString("OEM", "version", "3.0"));
+    setObjectName("QSingleMainDlg");
+    // The window's sheet paints its background widget. Set on the window itself it
+    // would be an ancestor sheet of every module and unsettle the fonts their own sheets give.
+    LoadModuleStyleSheet(m_pBackground, QStringLiteral("QKVAClient"), objectName());
+}
+
+QSingleMainDlg::~QSingleMainDlg()
+{
+    // The bar goes before the window it reports to.
+    delete m_pToolBar;
+    m_pToolBar = nullptr;
 }
 
 QRect QSingleMainDlg::ModuleArea() const
@@ -32,7 +51,7 @@ QRect QSingleMainDlg::ModuleArea() const
     return QRect(0, QKVAToolBar::kHeight, width(), qMax(0, height() - QKVAToolBar::kHeight));
 }
 
-int QSingleMainDlg::AddTab(PixmapButtonEx* pButton, QWidget* pModule, int nIndex)
+int QSingleMainDlg::AddModule(PixmapButtonEx* pButton, QWidget* pModule, int nIndex)
 {
     if (!pButton || !pModule)
         return -1;
@@ -44,6 +63,13 @@ int QSingleMainDlg::AddTab(PixmapButtonEx* pButton, QWidget* pModule, int nIndex
     if (nResult == 0)
         pModule->show();
     return nResult;
+}
+
+int QSingleMainDlg::RemoveModule(PixmapButtonEx* pButton, bool bClose, bool bAnimate)
+{
+    if (!pButton)
+        return -1;
+    return m_pToolBar->RemoveButton(pButton, bClose, bAnimate);
 }
 
 void QSingleMainDlg::OnCurrentChanged(QWidget* pModule)
@@ -88,10 +114,16 @@ void QSingleMainDlg::CloseWindow()
 
 void QSingleMainDlg::resizeEvent(QResizeEvent* pEvent)
 {
-    QWidget::resizeEvent(pEvent);
-    m_pToolBar->setGeometry(0, 0, width(), QKVAToolBar::kHeight);
-    if (QWidget* pModule = CurrentModule())
-        pModule->setGeometry(ModuleArea());
+    QDlgSkin::resizeEvent(pEvent);
+    SetRoundMask(this, 2, 2);
+    if (!m_pToolBar)
+        return;
+    m_pToolBar->setGeometry(0, 0, width(), m_pToolBar->height());
+    m_pBackground->setGeometry(0, 0, width(), height());
+    // Every module keeps the place it was given, the size follows the window.
+    for (int i = 0; i < m_pToolBar->Count(); ++i)
+        if (QWidget* pModule = m_pToolBar->Module(i))
+            pModule->resize(width(), qMax(0, height() - m_pToolBar->height()));
 }
 
 void QSingleMainDlg::closeEvent(QCloseEvent* pEvent)

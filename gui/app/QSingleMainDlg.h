@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/QDlgSkin.h"
 
 namespace GXM {
 
@@ -8,30 +8,32 @@ class PixmapButtonEx;
 class QContainManager;
 class QKVAToolBar;
 
-// A module window: the tab bar on top, the current tab's module filling the
-// rest. The first window is the main window; the others hold tabs dragged
-// out of a bar. A window closes only through CloseWindow; a close from the
-// window system or its bar asks the container first (sgnCloseWindow).
-class QSingleMainDlg : public QWidget {
+// A module window: the tab bar on top, the modules below it over a background
+// that covers the window. The first window is the main window; the others hold
+// tabs dragged out of a bar. A window closes only through CloseWindow; a close
+// from the window system or its bar asks the container first (sgnCloseWindow).
+class QSingleMainDlg : public QDlgSkin {
     Q_OBJECT
 public:
     QSingleMainDlg(bool bMainWindow, QContainManager* pContainer, QWidget* pParent = nullptr);
+    ~QSingleMainDlg() override;
 
     // The window's part of adding a tab: the bar takes the button, the window
-    // the module; -1 when either is null.
-    int AddTab(PixmapButtonEx* pButton, QWidget* pModule, int nIndex);
+    // the module; -1 when either is null, the bar's answer otherwise.
+    int AddModule(PixmapButtonEx* pButton, QWidget* pModule, int nIndex);
+    // -1 for a null button, else the bar's answer.
+    int RemoveModule(PixmapButtonEx* pButton, bool bClose, bool bAnimate);
     void ShowTab(QWidget* pModule);
     int IndexOf(QWidget* pModule) const;
     QWidget* CurrentModule() const;
     int TabCount() const;
-    QKVAToolBar* ToolBar() const { return m_pToolBar; }
+    QKVAToolBar* GetToolBar() const { return m_pToolBar; }
     QContainManager* Container() const { return m_pContainer; }
     bool IsMainWindow() const { return m_bMainWindow; }
     void CloseWindow();
 
 signals:
     void sgnCloseWindow(GXM::QSingleMainDlg* pWindow);
-    void sgnLock();
 
 public slots:
     void OnCloseWindow();
@@ -47,6 +49,7 @@ private:
     bool m_bMainWindow;
     bool m_bClosing = false;
     QContainManager* m_pContainer;
+    QWidget* m_pBackground = nullptr;
     QKVAToolBar* m_pToolBar = nullptr;
 };
 

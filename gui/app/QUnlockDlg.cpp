@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,19 +10,20 @@
 #include <algorithm>
 
 #include "gui/app/QPasswordCheck.h"
-#include "gui/common/QAppPaths.h"
-#include "gui/common/QSkinPalette.h"
+#include "gui/common/QCommon.h"
 
 namespace GXM {
 
 QUnlockDlg::QUnlockDlg(IClientInitComponent* pComponent, QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint), m_pComponent(pComponent)
+    : QDlgSkin(pParent), m_pComponent(pComponent)
 {
-    setObjectName("QUnlockDlg");
+    m_pBg = new QWidget(this);
+    m_pBg->setObjectName("QUnlockDlgBg");
+    m_pBg->setGeometry(0, 0, 400, 145);
+    m_pBg->show();
     setFixedSize(400, 145);
-    auto* pBg = new QWidget(this);
-    pBg->setObjectName("QUnlockDlgBg");
-    pBg->setGeometry(0, 0, 400, 145);
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    SetDragTarget(this, true);
     auto* pOk = new QPushButton(QCoreApplication::translate("QObject", "OK"), this);
     pOk->setObjectName("BTN_OK");
     pOk->setGeometry(300, 113, 72, 24);
@@ -35,9 +35,8 @@ QUnlockDlg::QUnlockDlg(IClientInitComponent* pComponent, QWidget* pParent)
     m_pMsg = new QLabel(this);
     m_pMsg->setObjectName("LABLE_Msg");
     connect(pOk, &QPushButton::clicked, this, &QUnlockDlg::OnBtnClicked);
-    QFile sheet(QAppPaths::ProgramFile("skin/theme/QKVAClient/QUnlockDlg.qss"));
-    if (sheet.open(QIODevice::ReadOnly | QIODevice::Text))
-        setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(sheet.readAll())));
+    setObjectName("QUnlockDlg");
+    LoadModuleStyleSheet(this, QStringLiteral("QKVAClient"), objectName());
     // Placed by the prompt's width in the font the sheets give it, not the one before them.
     pPrompt->ensurePolished();
     const int nText = pPrompt->fontMetrics().horizontalAdvance(pPrompt->text());
@@ -67,6 +66,13 @@ void QUnlockDlg::keyPressEvent(QKeyEvent* pEvent)
     if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)
         OnBtnClicked();
     // Every other key is dropped: Escape does not unlock.
+}
+
+void QUnlockDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QDlgSkin::resizeEvent(pEvent);
+    SetRoundMask(this, 7, 15);
+    m_pBg->setGeometry(rect());
 }
 
 void QUnlockDlg::closeEvent(QCloseEvent* pEvent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/common/QDlgSkin.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,9 +9,9 @@ namespace GXM {
 
 class IClientInitComponent;
 
-// The screen lock: a modal dialog that takes all input and closes only when
-// the password of the current log-in is typed.
-class QUnlockDlg : public QDialog {
+// The screen lock: a modal skinned dialog that takes all input and closes only
+// when the password of the current log-in is typed; it can be dragged.
+class QUnlockDlg : public QDlgSkin {
     Q_OBJECT
 public:
     QUnlockDlg(IClientInitComponent* pComponent, QWidget* pParent = nullptr);
@@ -22,12 +22,14 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
     IClientInitComponent* m_pComponent;
     QLineEdit* m_pPassword = nullptr;
     QLabel* m_pMsg = nullptr;
+    QWidget* m_pBg = nullptr;
 };
 
 }  // namespace GXM

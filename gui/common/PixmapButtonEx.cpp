@@ -253,8 +253,10 @@ void PixmapButtonEx::resizeEvent(QResizeEvent* pEvent)
     const int H = height();
     const QFontMetrics metrics(font());
     setText(metrics.elidedText(m_strFullText, Qt::ElideRight, W));
-    if (metrics.horizontalAdvance(m_strFullText) > W)
+    if (metrics.horizontalAdvance(m_strFullText) > W && (toolTip().isEmpty() || toolTip() == m_strElideTip)) {
+        m_strElideTip = m_strFullText;
         setToolTip(m_strFullText);
+    }
     if (m_hover.isNull())
         return;
     const int pw = m_hover.width();

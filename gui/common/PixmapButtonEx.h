@@ -76,6 +76,8 @@ private:
     QPixmap m_altHover, m_altPressed, m_altNormal, m_altDisabled, m_altSelected;
     bool m_bFirstSet = true;
     QString m_strFullText;
+    // The tool tip the last resize gave an elided text; a tip set from outside is kept.
+    QString m_strElideTip;
 };
 
 }  // namespace GXM

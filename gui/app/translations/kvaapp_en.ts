@@ -603,6 +603,10 @@
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>Please wait...</translation>
+    </message>
 </context>
 <context>
     <name>QHomeExtended</name>
@@ -834,6 +838,10 @@
         <source>Showing QueryRecord...</source>
         <translation>Opening the record query...</translation>
     </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>Please wait...</translation>
+    </message>
 </context>
 <context>
     <name>QHomeSetting</name>
@@ -847,11 +855,6 @@
         <location filename="../QHomeTileRow.cpp" line="95"/>
         <source>LocalConfig Detail</source>
         <translation>The client&apos;s own settings</translation>
-    </message>
-    <message>
-        <location filename="../QHomeTileRow.cpp" line="97"/>
-        <source>Showing LocalConfig...</source>
-        <translation>Opening the local settings...</translation>
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="98"/>
@@ -882,7 +885,7 @@
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="104"/>
-        <source>Showing Task...</source>
+        <source>Showing task...</source>
         <translation>Opening the tours...</translation>
     </message>
     <message>
@@ -898,13 +901,17 @@
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="108"/>
-        <source>Showing LocalResMgr...</source>
+        <source>Showing locresmgr...</source>
         <translation>Opening the local files...</translation>
     </message>
     <message>
         <location filename="../QKVAHomePage.cpp" line="26"/>
         <source>Config</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>Please wait...</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1099,13 @@
         <location filename="../main.cpp" line="189"/>
         <source>Application had runned!</source>
         <translation>The program is already running!</translation>
+    </message>
+</context>
+<context>
+    <name>QLoadProgressPane</name>
+    <message>
+        <source>loading....</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>

@@ -603,6 +603,10 @@
         <source>Basic</source>
         <translation>基础功能</translation>
     </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>请稍候...</translation>
+    </message>
 </context>
 <context>
     <name>QHomeExtended</name>
@@ -834,6 +838,10 @@
         <source>Showing QueryRecord...</source>
         <translation>正在打开录像查询...</translation>
     </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>请稍候...</translation>
+    </message>
 </context>
 <context>
     <name>QHomeSetting</name>
@@ -847,11 +855,6 @@
         <location filename="../QHomeTileRow.cpp" line="95"/>
         <source>LocalConfig Detail</source>
         <translation>客户端本地参数设置</translation>
-    </message>
-    <message>
-        <location filename="../QHomeTileRow.cpp" line="97"/>
-        <source>Showing LocalConfig...</source>
-        <translation>正在打开本地配置...</translation>
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="98"/>
@@ -882,7 +885,7 @@
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="104"/>
-        <source>Showing Task...</source>
+        <source>Showing task...</source>
         <translation>正在打开轮巡任务...</translation>
     </message>
     <message>
@@ -898,13 +901,17 @@
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="108"/>
-        <source>Showing LocalResMgr...</source>
+        <source>Showing locresmgr...</source>
         <translation>正在打开本地资源...</translation>
     </message>
     <message>
         <location filename="../QKVAHomePage.cpp" line="26"/>
         <source>Config</source>
         <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>请稍候...</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1099,13 @@
         <location filename="../main.cpp" line="189"/>
         <source>Application had runned!</source>
         <translation>程序已经在运行！</translation>
+    </message>
+</context>
+<context>
+    <name>QLoadProgressPane</name>
+    <message>
+        <source>loading....</source>
+        <translation>正在加载...</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@ TEST_F(AlarmHostShell, AfterAPageChangeOneDoubleClickOpensAZoneAndAClickTicksAHo
     QSingleMainDlg* pMain = app.Container()->MainWindow();
     pMain->move(0, 0);
     pMain->activateWindow();
-    QKVAToolBar* pBar = pMain->ToolBar();
+    QKVAToolBar* pBar = pMain->GetToolBar();
     const auto tab = [&](int n) { return pBar->Button(n)->mapToGlobal(pBar->Button(n)->rect().center()); };
     const int nRow = pBoard->FirstRowOf("DEMO-AH-01");
     QTableView* pTable = pBoard->Table();

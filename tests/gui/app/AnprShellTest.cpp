@@ -112,7 +112,7 @@ TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
         EXPECT_TRUE(pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-monitor-from-shell.png"));
         // Bays another operator shares open in the page, which comes to the front.
         ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(1));
-        QKVAToolBar* pBar = app.Container()->MainWindow()->ToolBar();
+        QKVAToolBar* pBar = app.Container()->MainWindow()->GetToolBar();
         ASSERT_NE(pPage, pBar->CurrentModule());
         emit QLiveViewModule::SharingService(&app)->sngOpenANPRPicVideo({"DEMO-ENT-01$1$0$0"});
         EXPECT_NE(nullptr, pPage->Grid()->FindBay("DEMO-ENT-01$1$0$0"));

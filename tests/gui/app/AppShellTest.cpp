@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -184,6 +185,8 @@ TEST(HomeTiles, AbsentModulesAreDisabledWithTip)
     QModuleCreators::Instance().Register(
         "GXM::QTimePlayBackCtrl", [](QKVAClientApp*, QWidget* pParent) { return new QWidget(pParent); });
     QHomeTileRow row("QHomeBasic", "Basic", pTiles, nCount);
+    for (int i = 0; i < nCount; ++i)
+        row.SetTileEnabled(i, true);
     row.resize(1000, 200);
     row.show();
     EXPECT_FALSE(row.Button(0)->isEnabled());
@@ -212,19 +215,58 @@ TEST(HomeTiles, PagingShowsOnlyAllowedTiles)
     const HomeTile* pTiles = QHomeTileRow::ExtendedTiles(&nCount);
     ASSERT_EQ(14, nCount);
     QHomeTileRow row("QHomeExtended", "Extend", pTiles, nCount);
-    row.resize(2 * QHomeTileRow::kLeft + 4 * (QHomeTileRow::kTileWidth + QHomeTileRow::kTileGap), 200);
+    // Four columns of one row: (506 - 66) / 110 and (200 - 67) / 110.
+    row.resize(66 + 4 * QHomeTileRow::kPitch, 200);
     row.show();
     EXPECT_EQ(1, row.PageCount());  // every tile starts off
     for (int i = 0; i < nCount; ++i)
         row.SetTileEnabled(i, true);
     row.LayoutTiles();
     EXPECT_EQ(4, row.PageCount());
+    EXPECT_TRUE(row.findChild<QPushButton*>("BTN_NEXTPAGE")->isVisible());
+    EXPECT_FALSE(row.findChild<QPushButton*>("BTN_PREVPAGE")->isVisible());
     for (int i = 4; i < nCount; ++i)
         row.SetTileEnabled(i, false);
     row.LayoutTiles();
     EXPECT_EQ(1, row.PageCount());
     EXPECT_TRUE(row.Button(3)->isVisible());
     EXPECT_FALSE(row.Button(4)->isVisible());
+    EXPECT_FALSE(row.findChild<QPushButton*>("BTN_NEXTPAGE")->isVisible());
+}
+
+TEST(HomeTiles, TilesAreLaidInRowsAndPagesOfTheWindowsSize)
+{
+    const QVector<bool> four = {true, false, true, true, true};
+    struct Case {
+        QSize size;
+        int nPage;
+        QVector<QRect> tiles;
+        bool bNext;
+        bool bPrev;
+    } cases[] = {
+        // Two columns, one row: the tiles at x 42 and 152, y 45; one more follows.
+        {{300, 250}, 0, {QRect(42, 45, 92, 100), {}, QRect(152, 45, 92, 100), {}, {}}, true, false},
+        {{300, 250}, 1, {{}, {}, {}, QRect(42, 45, 92, 100), QRect(152, 45, 92, 100)}, false, true},
+        // Two rows of two: the third enabled tile starts the second row.
+        {{300, 300},
+         0,
+         {QRect(42, 45, 92, 100),
+          {},
+          QRect(152, 45, 92, 100),
+          QRect(42, 155, 92, 100),
+          QRect(152, 155, 92, 100)},
+         false,
+         false},
+        // Too narrow or too low for one tile: nothing at all.
+        {{175, 300}, 0, {{}, {}, {}, {}, {}}, false, false},
+        {{300, 176}, 0, {{}, {}, {}, {}, {}}, false, false},
+    };
+    for (const Case& c : cases) {
+        const QHomeTileRow::Placement place = QHomeTileRow::PlaceTiles(c.size, four, c.nPage);
+        EXPECT_EQ(c.tiles, place.tiles) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
+        EXPECT_EQ(c.bNext, place.bNext) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
+        EXPECT_EQ(c.bPrev, place.bPrev) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
+    }
 }
 
 // The dialog and the SDK log-in against the simulator.

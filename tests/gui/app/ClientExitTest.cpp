@@ -196,7 +196,7 @@ TEST_F(ClientExit, FourPlayingCellsAndATalkEndWithinSecondsAndLeaveNoThread)
     // The operator closes the main window and answers the question yes: the
     // main loop ends, and the session is torn down.
     m_boxes.clear();
-    QPushButton* pClose = app->MainWindow()->ToolBar()->findChild<QPushButton*>("BTN_CLOSE");
+    QPushButton* pClose = app->MainWindow()->GetToolBar()->findChild<QPushButton*>("BTN_CLOSE");
     ASSERT_NE(nullptr, pClose);
     bool bStillRunning = false;
     QTimer::singleShot(0, pClose, &QPushButton::click);

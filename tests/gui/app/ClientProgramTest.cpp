@@ -122,8 +122,8 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
     EXPECT_TRUE(apptest::Near(shot.pixelColor(640, 1010), window, 6));
     EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // left of the first tab slot
     // The first basic tile's frame: left edge at the row's tile origin.
-    const int x = 16 + 20;
-    const int y = 66 + 12 + 30 + 48;
+    const int x = 16 + 42;
+    const int y = 66 + 12 + 45 + 50;
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x, y), border, 10))
         << shot.pixelColor(x, y).name().toStdString();
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));

@@ -168,7 +168,7 @@ TEST_F(DoorShell, AfterAPageChangeOneDoubleClickOpensADoor)
     QSingleMainDlg* pMain = app.Container()->MainWindow();
     pMain->move(0, 0);
     pMain->activateWindow();
-    QKVAToolBar* pBar = pMain->ToolBar();
+    QKVAToolBar* pBar = pMain->GetToolBar();
     const auto tab = [&](int n) { return pBar->Button(n)->mapToGlobal(pBar->Button(n)->rect().center()); };
     QTableView* pTable = pBoard->Table();
     for (int nTry = 0; nTry < 3; ++nTry) {

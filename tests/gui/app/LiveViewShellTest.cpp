@@ -338,7 +338,7 @@ TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheShare
     EXPECT_TRUE(pShare->List()->isVisible()) << "the bar's button shows the shares received";
     pShare->List()->OnCancelSendAlarmDlg();
     // Shared videos opened while another tab is in front bring the live view forward.
-    QKVAToolBar* pBar = app.MainWindow() ? app.MainWindow()->ToolBar() : nullptr;
+    QKVAToolBar* pBar = app.MainWindow() ? app.MainWindow()->GetToolBar() : nullptr;
     ASSERT_NE(nullptr, pBar);
     ASSERT_EQ(0, app.Container()->ShowModuleByWidget(app.HomePage()));
     ASSERT_EQ(app.HomePage(), pBar->CurrentModule());
@@ -516,7 +516,7 @@ namespace {
 
 QKVAToolBar* MainBar(QKVAClientApp& app)
 {
-    return app.MainWindow() ? app.MainWindow()->ToolBar() : nullptr;
+    return app.MainWindow() ? app.MainWindow()->GetToolBar() : nullptr;
 }
 
 // The close cross of tab n, put in its place as the pointer comes onto the tab.
@@ -640,7 +640,8 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     EXPECT_EQ(2, pBar->Count());
     EXPECT_EQ(pIvsf, pBar->CurrentModule());
 
-    // A page kind whose one instance is taken (here by a stand-in that claims its class) says so.
+    // A page kind whose one instance is taken (here by a stand-in that claims its class) brings
+    // that tab to the front, without a word and without a new tab.
     QStringList texts;
     app.PageServices().SetAnswerer(guitest::AsOperator([&texts](QMessageBoxEx& box) {
         texts << box.m_txtMsg->text();
@@ -652,9 +653,8 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     const int nTabs = pBar->Count();
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(4));
     EXPECT_EQ(nTabs, pBar->Count());
-    ASSERT_EQ(1, texts.size());
-    EXPECT_TRUE(texts[0].contains("Close one of its tabs")) << texts[0].toStdString();
-    EXPECT_FALSE(texts[0].contains("GXM::")) << texts[0].toStdString();
+    EXPECT_EQ(pTaken, pBar->CurrentModule());
+    EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
     app.ExitInstance();
 }
 

@@ -2,6 +2,7 @@
 // simulator, and their look; the lock, exit and restart rules; the platform's notices that
 // the user was deleted, locked or got a new password; the autostart entry.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -21,6 +23,7 @@
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAToolBar.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
@@ -124,6 +127,63 @@ TEST_F(LoggedIn, PasswordChangeChecksInOrder)
     EXPECT_NE(QDialog::Accepted, dlg.result());
     dlg.OnChangePswCallBack(20, 0);
     EXPECT_EQ(QDialog::Accepted, dlg.result());
+}
+
+TEST_F(LoggedIn, TheLockTakesItsKeysAndReturnActsAsOk)
+{
+    QUnlockDlg dlg(m_login->Component());
+    auto* pEdit = dlg.findChild<QLineEdit*>("LINEEDIT_PWD");
+    ASSERT_NE(nullptr, pEdit);
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    pEdit->setText("l0ck-pass");
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    EXPECT_EQ(QString("Invalid Password"), dlg.Message());
+    EXPECT_TRUE(dlg.isVisible());
+    pEdit->setText(kPassword);
+    QTest::keyClick(&dlg, Qt::Key_Enter);
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+}
+
+TEST_F(LoggedIn, APasswordChangeWaitsForThePlatformWithItsButtonsOff)
+{
+    QInputNewPasswdDlg dlg(m_login->Component());
+    auto* pOld = dlg.findChild<QLineEdit*>("lnEdOldPassw");
+    auto* pNew = dlg.findChild<QLineEdit*>("lnEdNewPassw");
+    auto* pConf = dlg.findChild<QLineEdit*>("lnEdNewPasswConf");
+    ASSERT_TRUE(pOld && pNew && pConf);
+    auto* pIcon = dlg.findChild<QLabel*>("lbIcon");
+    ASSERT_NE(nullptr, pIcon);
+    EXPECT_EQ(QSize(50, 51), pIcon->size());
+    dlg.show();
+    // Ctrl+V pastes nothing into the three fields; other keys type.
+    QApplication::clipboard()->setText("pasted");
+    for (QLineEdit* pEdit : {pOld, pNew, pConf}) {
+        pEdit->setFocus();
+        QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(pEdit->text().isEmpty()) << pEdit->objectName().toStdString();
+        QTest::keyClick(pEdit, Qt::Key_V);
+        EXPECT_EQ(QString("v"), pEdit->text());
+    }
+    pOld->setText(kPassword);
+    pNew->setText("N3w-pass");
+    pConf->setText("N3w-pass");
+    const QStringList names = {"btnOK", "btnCancel", "btnClose"};
+    dlg.OnBtnOKClicked();
+    for (const QString& strName : names) {
+        auto* pButton = dlg.findChild<QPushButton*>(strName);
+        ASSERT_NE(nullptr, pButton);
+        EXPECT_FALSE(pButton->isEnabled()) << strName.toStdString();
+    }
+    // The simulator's account store holds another password for the user: it refuses the
+    // change, and the refusal gives the buttons back with its reason.
+    ASSERT_TRUE(apptest::WaitFor([&] { return dlg.findChild<QPushButton*>("btnOK")->isEnabled(); }));
+    for (const QString& strName : names)
+        EXPECT_TRUE(dlg.findChild<QPushButton*>(strName)->isEnabled()) << strName.toStdString();
+    EXPECT_TRUE(dlg.Message().startsWith("Change password with error reason: "))
+        << dlg.Message().toStdString();
+    EXPECT_NE(QDialog::Accepted, dlg.result());
 }
 
 TEST_F(LoggedIn, TheLockAndPasswordDialogsAreFramedPanelsOverTheWindow)
@@ -359,6 +419,8 @@ TEST_F(UserNotices, ARemovalWhileLockedWaitsForTheUnlock)
         QUnlockDlg* pLock = ShownLock();
         if (nStep == 0 && pLock) {
             nStep = 1;
+            // The main window's tool bar runs the lock.
+            EXPECT_EQ(m_pApp->MainWindow()->GetToolBar(), pLock->parentWidget());
             EXPECT_EQ(1, m_sim.PushUserNotice("admin", PlatformSim::UserNotice::Deleted));
         } else if (nStep == 1 && m_nHeard == 1 && pLock) {
             nStep = 2;

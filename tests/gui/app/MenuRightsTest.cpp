@@ -98,16 +98,17 @@ TEST(MenuRights, TilesFollowTheRights)
         QVector<int> rights;
         QStringList enabled;
     } cases[] = {
-        {"rights apply", true, 1, 0, "KVA_V3.11.0.R.1", {901, 102001}, {"b:0", "e:0"}},
+        {"rights apply", true, 1, 0, "KVA_V3.11.0.R.1", {901, 102001}, {"b:0", "e:0", "s:0", "s:3"}},
         {"server too new for the test", true, 1, 0, "KVA_V4.0.0.R.1", {901}, kAllTiles},
         {"version unknown", true, 1, 0, "", {901}, kAllTiles},
         {"checking off", false, 1, 0, "KVA_V3.11.0.R.1", {901}, kAllTiles},
-        {"ivs hidden by English install", true, 2, 0, "KVA_V3.11.0.R.1", {911, 914}, {"e:10"}},
-        {"ivs shown", true, 2, 1, "KVA_V3.11.0.R.1", {911, 922, 931}, {"e:4", "e:5", "e:8"}},
+        {"ivs hidden by English install", true, 2, 0, "KVA_V3.11.0.R.1", {911, 914}, {"e:10", "s:0", "s:3"}},
+        {"ivs shown", true, 2, 1, "KVA_V3.11.0.R.1", {911, 922, 931}, {"e:4", "e:5", "e:8", "s:0", "s:3"}},
         {"all on without ivs", false, 2, 0, "", {}, kNoIvs},
-        {"unknown ids ignored", true, 1, 0, "KVA_V3.11.0.R.1", {1, 909, 918, -5}, {"s:2"}},
-        {"empty list", true, 1, 0, "KVA_V3.11.0.R.1", {}, {}},
+        {"unknown ids ignored", true, 1, 0, "KVA_V3.11.0.R.1", {1, 909, 918, -5}, {"s:0", "s:2", "s:3"}},
+        {"empty list", true, 1, 0, "KVA_V3.11.0.R.1", {}, {"s:0", "s:3"}},
     };
+    // The local configuration and local resources tiles of the settings row start on.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         apptest::ProgramDir dir;
@@ -137,7 +138,7 @@ TEST(MenuRights, ALaterListOnlyAddsTiles)
     rights.SetRights({902});
     rights.Apply(&home, true);
     // The playback right opens the record query tile as well.
-    EXPECT_EQ(QStringList({"b:0", "b:1", "e:13"}), EnabledTiles(home));
+    EXPECT_EQ(QStringList({"b:0", "b:1", "e:13", "s:0", "s:3"}), EnabledTiles(home));
     // The row lays out what is switched on: the second tile now shows.
     EXPECT_TRUE(home.Basic()->Button(1)->isVisible());
 }

@@ -111,7 +111,7 @@ TEST(OperatorNotices, AHelpThatCannotBeOpenedSaysWhy)
     pTab->setObjectName(QStringLiteral("BTN_TOOLBAR_HOME"));
     GXM::QSingleMainDlg* pMain = container.AddModule(pTab, new GXM::QKVAHomePage);
     ASSERT_NE(nullptr, pMain);
-    auto* pHelp = pMain->ToolBar()->findChild<QPushButton*>("BTN_HELP");
+    auto* pHelp = pMain->GetToolBar()->findChild<QPushButton*>("BTN_HELP");
     ASSERT_NE(nullptr, pHelp);
     pHelp->click();
     EXPECT_TRUE(apptest::WaitFor([&] { return !boxes.isEmpty(); }))

@@ -81,7 +81,7 @@ protected:
         AttachPageServices(m_pMain, m_services);
         m_pMain->resize(1024, 700);
         m_pMain->show();
-        m_pBar = m_pMain->ToolBar();
+        m_pBar = m_pMain->GetToolBar();
         ASSERT_EQ(1024, m_pBar->width());
     }
     void TearDown() override { delete m_pMain; }
@@ -225,12 +225,12 @@ TEST_F(ToolBar, ADetachedWindowClosesWithoutAQuestionAndKeepsItsModules)
     ASSERT_NE(nullptr, pDetached);
     EXPECT_EQ(m_pMain, pDetached->parentWidget());
     EXPECT_TRUE(pDetached->isVisible());
-    EXPECT_EQ(nullptr, pDetached->ToolBar()->findChild<QPushButton*>("BTN_LOCK"));
-    EXPECT_NE(nullptr, pDetached->ToolBar()->findChild<QPushButton*>("BTN_BACK"));
+    EXPECT_EQ(nullptr, pDetached->GetToolBar()->findChild<QPushButton*>("BTN_LOCK"));
+    EXPECT_NE(nullptr, pDetached->GetToolBar()->findChild<QPushButton*>("BTN_BACK"));
     EXPECT_EQ(1, m_container.ShowModuleByWidget(pModule) + 1);
     const int nAsked = m_services->Questions().size();
     QPointer<QSingleMainDlg> watch(pDetached);
-    emit pDetached->ToolBar()->sgnWantToClose();
+    emit pDetached->GetToolBar()->sgnWantToClose();
     EXPECT_EQ(nAsked, m_services->Questions().size()) << m_services->AskedTexts().toStdString();
     EXPECT_EQ(QStringList({"QTextEdit"}), closed);
     EXPECT_EQ(m_pMain, pModule->parentWidget());
@@ -250,7 +250,7 @@ TEST_F(ToolBar, BackToTheMainWindow)
     QSingleMainDlg* pDetached = m_container.AddModule(Tab("List"), pModule);
     ASSERT_NE(nullptr, pDetached);
     QPointer<QSingleMainDlg> watch(pDetached);
-    pDetached->ToolBar()->OnBtnBack2Home();
+    pDetached->GetToolBar()->OnBtnBack2Home();
     EXPECT_EQ(1, m_pBar->IndexOfModule(pModule));
     EXPECT_EQ(pModule, m_pBar->CurrentModule());
     EXPECT_EQ(m_pMain, pModule->parentWidget());
@@ -283,7 +283,7 @@ TEST(ToolBarHelp, OpensTheGuideOfTheLanguage)
     QContainManager container;
     QSingleMainDlg* pMain = container.AddModule(Tab("Home"), new QKVAHomePage);
     ASSERT_NE(nullptr, pMain);
-    auto* pHelp = pMain->ToolBar()->findChild<QPushButton*>("BTN_HELP");
+    auto* pHelp = pMain->GetToolBar()->findChild<QPushButton*>("BTN_HELP");
     ASSERT_NE(nullptr, pHelp);
 
     struct Case {
@@ -453,7 +453,7 @@ TEST_F(ToolBarPointer, ATabDraggedOutGetsItsOwnWindowAndComesBack)
     apptest::GrabScreen("toolbar-drag-out");
 
     // Its tab dropped on the main bar past the last tab lands at the end.
-    QKVAToolBar* pDetachedBar = pDetached->ToolBar();
+    QKVAToolBar* pDetachedBar = pDetached->GetToolBar();
     ASSERT_TRUE(
         apptest::WaitFor([&] { return pDetachedBar->Button(0) && pDetachedBar->Button(0)->isVisible(); }));
     const QPoint detachedTab = pDetachedBar->Button(0)->mapToGlobal(pDetachedBar->Button(0)->rect().center());
