@@ -1,5 +1,6 @@
 // The start-up loader against the simulator: the module table, the progress
 // steps, a module that fails to load, and a version that has no modules.
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -7,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "gui/app/HomeTile.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
@@ -322,6 +324,45 @@ TEST_F(StartLoader, ARestartAskedWhileLoadingStopsTheStart)
     EXPECT_EQ(nullptr, app.Module("GXM::QTalkMonitorCtrl"));
     EXPECT_TRUE(app.MainWindow() == nullptr || !app.MainWindow()->isVisible());
     EXPECT_EQ(46, m_percents.back());
+}
+
+TEST_F(StartLoader, ASettingsTileMakesItsModuleOnceUnderTheProgressWindow)
+{
+    RegisterStartModules(0);
+    const QString strClass = "GXM::QAlarmSchemeMainDlg";
+    m_registered << strClass;
+    QStringList shown;
+    int nMade = 0;
+    QModuleCreators::Instance().Register(strClass, [&](QKVAClientApp*, QWidget* pParent) {
+        ++nMade;
+        for (QWidget* pTop : QApplication::topLevelWidgets())
+            if (pTop->objectName() == "ProgressPane" && pTop->isVisible())
+                for (const char* pszName : {"ProgressPaneWork", "ProgressPaneText"})
+                    if (auto* pLabel = pTop->findChild<QLabel*>(pszName))
+                        shown << pLabel->text();
+        return new StartModule(pParent);
+    });
+    QKVAClientApp app;
+    SetArgs(app);
+    ASSERT_TRUE(app.InitInstance());
+    QHomeTileRow* pRow = app.HomePage()->Setting();
+    ASSERT_EQ(1, pRow->IndexOf(strClass));
+    const int nTabs = app.MainWindow()->TabCount();
+    ASSERT_EQ(0, app.OpenModule(&pRow->Tile(1)));
+    EXPECT_EQ(1, nMade);
+    EXPECT_EQ(QStringList({QCoreApplication::translate("QHomeSetting", "Showing AlarmScheme..."),
+                           QCoreApplication::translate("QHomeSetting", "Please waiting...")}),
+              shown);
+    for (QWidget* pTop : QApplication::topLevelWidgets())
+        EXPECT_FALSE(pTop->objectName() == "ProgressPane" && pTop->isVisible()) << "the window is taken down";
+    EXPECT_EQ(nTabs + 1, app.MainWindow()->TabCount());
+    // Again: the tab comes forward, nothing is made.
+    ASSERT_EQ(0, app.Container()->ShowModuleByWidget(app.HomePage()));
+    ASSERT_EQ(0, app.OpenModule(&pRow->Tile(1)));
+    EXPECT_EQ(1, nMade);
+    EXPECT_EQ(nTabs + 1, app.MainWindow()->TabCount());
+    EXPECT_EQ(app.Module(strClass), app.MainWindow()->CurrentModule());
+    app.ExitInstance();
 }
 
 TEST_F(StartLoader, AVersionWithoutModulesStartsAndIgnoresNoticesNamingThem)
