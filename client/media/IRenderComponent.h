@@ -73,6 +73,9 @@ public:
     virtual int SetColor(int port, int brightness, int contrast, int saturation, int hue) = 0;
     virtual int GetColor(int port, int* brightness, int* contrast, int* saturation, int* hue) = 0;
     virtual int SetDelayTime(int port, int ms) = 0;
+    // The frames per second the port's player takes until its stream names its own rate;
+    // non-zero for an unknown port or a value outside 1 to 100.
+    virtual int SetFrameRateValue(int port, int value) = 0;
     virtual int SetSmoothDelayTime(int port, int ms) = 0;
     virtual int SetDelayLevel(int port, int level, int ms) = 0;
     virtual int SetDefaultDelay(int minMs, int maxMs) = 0;

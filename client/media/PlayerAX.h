@@ -91,6 +91,7 @@ public:
     void SetPreRecordTime(int seconds) { m_nPreRecordTime = seconds; }
     int GetPreRecordTime() const { return m_nPreRecordTime; }
     void SetFrameRate(int rate) { m_nFrameRate = rate; }
+    int FrameRate() const { return m_nFrameRate; }
     // bStart: a recording may begin with this data (a key frame; for a stream without video, any).
     // Nothing is kept before such data, and the oldest data goes up to the next of it.
     int AddTimeRecordData(const uint8_t* data, int length, uint32_t seconds, bool bStart = true);

@@ -368,6 +368,14 @@ int Render::SetDelayTime(int port, int ms)
     return m_pImp->SetDelayTime(port, ms);
 }
 
+int Render::SetFrameRateValue(int port, int value)
+{
+    if (!m_pImp) {
+        return 1;
+    }
+    return m_pImp->SetFrameRateValue(port, value);
+}
+
 int Render::SetSmoothDelayTime(int port, int ms)
 {
     if (!m_pImp) {

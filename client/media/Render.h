@@ -64,6 +64,7 @@ public:
     int SetColor(int port, int brightness, int contrast, int saturation, int hue) override;
     int GetColor(int port, int* brightness, int* contrast, int* saturation, int* hue) override;
     int SetDelayTime(int port, int ms) override;
+    int SetFrameRateValue(int port, int value) override;
     int SetSmoothDelayTime(int port, int ms) override;
     int SetDelayLevel(int port, int level, int ms) override;
     int SetDefaultDelay(int minMs, int maxMs) override;

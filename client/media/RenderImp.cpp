@@ -915,6 +915,16 @@ int RenderImp::SetDelayTime(int port, int ms)
     return WithPlayer(port, 5, [&](PlayerAX& p) { return p.SetDelayTime(ms, 2 * ms); });
 }
 
+int RenderImp::SetFrameRateValue(int port, int value)
+{
+    if (value < 1 || value > 100)
+        return 2;
+    return WithPlayer(port, 5, [&](PlayerAX& p) {
+        p.SetFrameRate(value);
+        return 0;
+    });
+}
+
 int RenderImp::SetSmoothDelayTime(int port, int ms)
 {
     return WithPlayer(port, 5, [&](PlayerAX& p) { return p.SetDelayTime(2 * ms, 3 * ms); });

@@ -103,6 +103,7 @@ public:
     int SetColor(int port, int brightness, int contrast, int saturation, int hue);
     int GetColor(int port, int* brightness, int* contrast, int* saturation, int* hue);
     int SetDelayTime(int port, int ms);
+    int SetFrameRateValue(int port, int value);
     int SetSmoothDelayTime(int port, int ms);
     int SetDelayLevel(int port, int level, int ms);
     int SetDefaultDelay(int minMs, int maxMs);

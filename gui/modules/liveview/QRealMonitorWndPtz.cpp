@@ -269,7 +269,10 @@ int QRealMonitorWnd::ChangePlayMode(int nWnd, int nMode)
     int nResult = 0;
     switch (nMode) {
         case 0:
-            nResult = m_pRender->SetDelayTime(pInfo->nPort, 40);
+            // Real time: the player runs at 25 frames a second until the stream says otherwise.
+            nResult = m_pRender->SetFrameRateValue(pInfo->nPort, 25);
+            if (nResult == 0)
+                nResult = m_pRender->SetDelayTime(pInfo->nPort, 40);
             break;
         case 1:
             nResult = m_pRender->SetSmoothDelayTime(pInfo->nPort, 200);

@@ -1,6 +1,7 @@
 // Ports, sessions and the codes of the render component.
 #include <gtest/gtest.h>
 
+#include "client/media/PlayerAX.h"
 #include "client/media/Render.h"
 #include "client/media/RenderImp.h"
 
@@ -121,6 +122,20 @@ TEST_F(RenderPorts, UnknownPortCodes)
     EXPECT_EQ(m_render.GetPictureSize(port, &w, &h), 8);
     EXPECT_EQ(m_render.GetBitRate(port, &kbps), 0);
     EXPECT_EQ(kbps, 0.0);
+}
+
+TEST_F(RenderPorts, FrameRateValueOfAPort)
+{
+    EXPECT_EQ(m_render.SetFrameRateValue(123, 25), 5);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPort(1, 0, &port, false), 0);
+    for (int nBad : {0, -25, 101})
+        EXPECT_EQ(m_render.SetFrameRateValue(port, nBad), 2) << nBad;
+    EXPECT_EQ(m_render.SetFrameRateValue(port, 25), 0);
+    ASSERT_NE(m_render.GetPlayer(port), nullptr);
+    EXPECT_EQ(m_render.GetPlayer(port)->FrameRate(), 25);
+    GXM::Render none;
+    EXPECT_EQ(none.SetFrameRateValue(port, 25), 1);
 }
 
 TEST_F(RenderPorts, TalkPortIsNinetyNineOutsideThePool)
