@@ -314,6 +314,9 @@ signals:
     void sgnOpenShareVideoDlg(QVector<RWSdk::ShareVideoInfo> records, int nCount);
     // A last-frame picture arrived for a cell (queued to the window's thread).
     void sgnLastFramePic(int nWnd, char* pBuffer);
+    // Declared for the pages that listen to the window; nothing raises them.
+    void sgnChangeVideoSeiseState(bool bState);
+    void sgnHandleRWSDKMessage(int nType, RWSdk::RWSDKCBMessage* pMessage);
 
 public slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
