@@ -271,7 +271,7 @@ void QKVAToolBar::PlaceButton(PixmapButtonEx* pButton, int x, bool bAnimate)
     pAnimation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-int QKVAToolBar::AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex)
+int QKVAToolBar::AddModuleButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex)
 {
     if (!pButton || !pModule)
         return -1;
@@ -324,7 +324,7 @@ int QKVAToolBar::AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex
     return 0;
 }
 
-int QKVAToolBar::RemoveButton(PixmapButtonEx* pButton, bool bForGood, bool bAnimate)
+int QKVAToolBar::RemoveModule(PixmapButtonEx* pButton, bool bForGood, bool bAnimate)
 {
     const int nIndex = IndexOfButton(pButton);
     if (nIndex < 0)

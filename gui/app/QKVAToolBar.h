@@ -26,9 +26,9 @@ public:
     QKVAToolBar(QSingleMainDlg* pWindow, bool bMainWindow);
     ~QKVAToolBar() override;
 
-    int AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex);
+    int AddModuleButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex);
     // The tabs left, or -1 when the button is not in the bar.
-    int RemoveButton(PixmapButtonEx* pButton, bool bForGood, bool bAnimate);
+    int RemoveModule(PixmapButtonEx* pButton, bool bForGood, bool bAnimate);
     int SelectByClassName(const QString& strClass);
     int SelectByWidget(QWidget* pModule);
     void CloseCurrentTab();

@@ -59,7 +59,7 @@ int QSingleMainDlg::AddModule(PixmapButtonEx* pButton, QWidget* pModule, int nIn
         pModule->setParent(this);
     pModule->setAcceptDrops(true);
     pModule->setGeometry(ModuleArea());
-    const int nResult = m_pToolBar->AddButton(pButton, pModule, nIndex);
+    const int nResult = m_pToolBar->AddModuleButton(pButton, pModule, nIndex);
     if (nResult == 0)
         pModule->show();
     return nResult;
@@ -69,7 +69,7 @@ int QSingleMainDlg::RemoveModule(PixmapButtonEx* pButton, bool bClose, bool bAni
 {
     if (!pButton)
         return -1;
-    return m_pToolBar->RemoveButton(pButton, bClose, bAnimate);
+    return m_pToolBar->RemoveModule(pButton, bClose, bAnimate);
 }
 
 void QSingleMainDlg::OnCurrentChanged(QWidget* pModule)
