@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCULogout.h"
 #include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAToolBar.h"
@@ -184,6 +186,33 @@ TEST_F(LoggedIn, APasswordChangeWaitsForThePlatformWithItsButtonsOff)
     EXPECT_TRUE(dlg.Message().startsWith("Change password with error reason: "))
         << dlg.Message().toStdString();
     EXPECT_NE(QDialog::Accepted, dlg.result());
+}
+
+TEST_F(LoggedIn, TheLogInTileRunsThePasswordChangeAndTellsOnlyAnAcceptedOne)
+{
+    QHomeLoginInfo tile;
+    QSignalSpy finished(&tile, &QHomeLoginInfo::sgnExchangePwdFinish);
+    auto* pButton = tile.findChild<QPushButton*>("btnModifyPassw");
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_FALSE(pButton->icon().isNull());
+    pButton->click();  // no log-in yet: nothing opens
+    EXPECT_EQ(0, finished.size());
+    tile.SetClientInit(m_login->Component());
+    // The platform's answer ends the dialog: a refusal leaves it open, so it is cancelled.
+    for (int nType : {21, 20}) {
+        QWidget* pParent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* pDlg = tile.findChild<QInputNewPasswdDlg*>();
+            ASSERT_NE(nullptr, pDlg);
+            pParent = pDlg->parentWidget();
+            pDlg->OnChangePswCallBack(nType, 1000424);
+            if (pDlg->isVisible())
+                pDlg->reject();
+        });
+        pButton->click();
+        EXPECT_EQ(&tile, pParent);
+    }
+    EXPECT_EQ(1, finished.size());
 }
 
 TEST_F(LoggedIn, TheLockAndPasswordDialogsAreFramedPanelsOverTheWindow)
