@@ -20,6 +20,7 @@
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -450,6 +451,14 @@ TEST_F(CmsEndToEnd, PushedMessagesBecomeNotices)
 {
     ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
     ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 6));
+    auto askedOf = [&](uint32_t operation, const char* type) {
+        std::vector<platformsim::Received> asked;
+        for (platformsim::Received& r : m_sim.Requests())
+            if (r.operation == operation && r.fields["type"] == type)
+                asked.push_back(r);
+        return asked.size();
+    };
+    const size_t orgInfoBefore = askedOf(CFLCUGetFileRequest::kOperation, "101");
     auto push = [&](int code, uint64_t param1, const char* msg1) {
         auto* packet = new CFLCUMessageRequest;
         packet->AddRef();
@@ -486,9 +495,14 @@ TEST_F(CmsEndToEnd, PushedMessagesBecomeNotices)
         if (a.typeId == RWSDK_CMD_USER_STATE_NOTIFY)
             states.push_back(a.kind);
     EXPECT_EQ(2u, states.size());
-    std::vector<platformsim::Received> seen = m_sim.Requests();
-    EXPECT_EQ("4", seen.back().fields["type"]);
+    // The list asked after the pushes is the new DMS's.
+    EXPECT_EQ(1u, askedOf(kServerListOp, "4"));
     EXPECT_EQ(7, m_sim.CountOf(kServerListOp));
+    // Codes 9 and 1 ask for the user's organisation again, in no fixed order with that list.
+    EXPECT_TRUE(Eventually([&] {
+        return askedOf(CFLCUGetFileRequest::kOperation, "101") == orgInfoBefore + 2;
+    })) << askedOf(CFLCUGetFileRequest::kOperation, "101")
+        << " organisation requests after " << orgInfoBefore;
 }
 
 TEST_F(CmsEndToEnd, TheMonthMapOfRecordsIsAskedForTheChannelsDevice)
