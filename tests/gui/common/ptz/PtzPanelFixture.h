@@ -240,9 +240,20 @@ inline void PtzPanel::TakeSteerableCamera()
 {
     m_cells.m_cells[0] = {kSteerable, 3};
     ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
-    ASSERT_TRUE(WaitFor([&] {
-        return m_pPanel->PresetPage()->PresetCount() == 2 && m_pPanel->CruisePage()->Cruises().size() == 2;
-    }));
+    // The cruise list outlives a cleared page (its combo box empties alone): the camera's answer
+    // is in once the combo box shows it again.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return m_pPanel->PresetPage()->PresetCount() == 2 &&
+                   m_pPanel->CruisePage()->Cruises().size() == 2 &&
+                   m_pPanel->CruisePage()->CruiseCombo()->count() == 2;
+        },
+        "the camera's two presets and two cruises",
+        [&] {
+            return "presets " + std::to_string(m_pPanel->PresetPage()->PresetCount()) + ", cruises " +
+                   std::to_string(m_pPanel->CruisePage()->Cruises().size()) + ", cruise entries " +
+                   std::to_string(m_pPanel->CruisePage()->CruiseCombo()->count());
+        }));
 }
 
 }  // namespace ptz_test
