@@ -51,17 +51,23 @@ Seen MakeSeen(F seen)
     return [seen]() mutable { return SeenText(seen()); };
 }
 
-// Processes events, pausing nPauseMs between looks, until done() holds; after
-// nTimeoutMs a failure "waited N s for: what; last seen: ...".
+// The ms since the wait began; a case hands its own to drive the deadline.
+using ElapsedMs = std::function<qint64()>;
+
+// Processes events, pausing nPauseMs between looks, until done() holds; once
+// elapsed() (by default a timer started with the wait) is past nTimeoutMs a
+// failure "waited N s for: what; last seen: ...".
 inline ::testing::AssertionResult Await(const std::function<bool()>& done, const std::string& what,
-                                        const Seen& seen, int nTimeoutMs, int nPauseMs)
+                                        const Seen& seen, int nTimeoutMs, int nPauseMs,
+                                        const ElapsedMs& elapsed = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > nTimeoutMs) {
+        const qint64 nElapsed = elapsed ? elapsed() : timer.elapsed();
+        if (nElapsed > nTimeoutMs) {
             char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%.1f", double(timer.elapsed()) / 1000.0);
+            std::snprintf(seconds, sizeof seconds, "%.1f", double(nElapsed) / 1000.0);
             ::testing::AssertionResult failure = ::testing::AssertionFailure();
             failure << "waited " << seconds << " s for: " << what;
             if (seen)
