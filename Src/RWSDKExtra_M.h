@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Src/IRWSDKExtra_M.h"
 #include "Src/RWSDKFuncBaseImp.h"
 
@@ -13,6 +15,9 @@ public:
     static const int kRegDevIdWaitMs = 20000;
 
     explicit RWSDKExtra_M(RWSDKEntityImpl* entity) : RWSDKFuncBaseImp(entity) {}
+
+    // The wait of later waiting lookups, in ms; negative waits for the answer or the message's end only.
+    void SetRegDevIdWaitMs(int ms) { m_nRegDevIdWaitMs = ms; }
 
     int GetFuncType() override { return RWSDK_FUNC_MDL_EXTRA_M; }
 
@@ -80,6 +85,8 @@ private:
         return SendRequest<T>(typeId, Module(targetKind), gates, fill);
     }
     IRWSDKAreaCache* Cache() const;
+
+    std::atomic<int> m_nRegDevIdWaitMs{kRegDevIdWaitMs};
 };
 
 }  // namespace RWSdk

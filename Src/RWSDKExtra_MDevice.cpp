@@ -186,7 +186,7 @@ int RWSDKExtra_M::GetDevInfoByRegDevId(const char* regDevId, wbl::DStr* out, boo
         out->clear();
     // The message is not held here: a request the module drops or answers
     // otherwise ends the wait when the message goes.
-    if (completion->event.Wait(kRegDevIdWaitMs) == 0) {
+    if (completion->event.Wait(m_nRegDevIdWaitMs.load()) == 0) {
         std::lock_guard<std::mutex> lock(completion->mutex);
         if (completion->bAnswered && out)
             *out = completion->strAnswer;

@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "Module/FacadeEnv.h"
 #include "Src/IRWSDKExtra_M.h"
+#include "Src/RWSDKExtra_M.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/ExtraMLineMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
@@ -285,17 +289,40 @@ TEST(ExtraMFacadeCalls, AWaitingDeviceLookupReturnsWithTheAnswerOrAsSoonAsTheReq
     EXPECT_EQ("<dev id=\"REG7\"/>", out.str());
     EXPECT_FALSE(env.Log(RWSDK_FUNC_MDL_EXTRA_M).Has(seq)) << "a waited answer does not reach the callbacks";
 
-    // A module that answers the usual way (a refusal, say) ends the wait when
-    // the message goes, not after the 20 s.
-    cms->m_onRequest = nullptr;
+    // A module that answers the usual way (a refusal, say) ends the wait when the message goes:
+    // with no time-out left to end it, the lookup still returns, its completion unanswered.
+    auto* extra = dynamic_cast<RWSDKExtra_M*>(m);
+    ASSERT_NE(nullptr, extra);
+    extra->SetRegDevIdWaitMs(-1);
+    std::mutex mutex;
+    std::shared_ptr<GetDevInfoByRegDevIdMsg::Completion> completion;
+    cms->m_onRequest = [&](RWSDKMessage* msg) {
+        if (auto* p = msg->Payload<GetDevInfoByRegDevIdMsg>()) {
+            std::lock_guard<std::mutex> lock(mutex);
+            completion = p->GetCompletion();
+        }
+        return false;
+    };
     cms->m_answer = RWSDK_RET_MSG_INVALID_CMD;
     cms->m_keepMessages = false;
-    auto started = std::chrono::steady_clock::now();
     out = "stale";
-    seq = m->GetDevInfoByRegDevId("REG8", &out, true);
+    std::promise<int> returned;
+    std::future<int> lookup = returned.get_future();
+    std::thread caller([&] { returned.set_value(m->GetDevInfoByRegDevId("REG8", &out, true)); });
+    const bool back = lookup.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!back) {
+        // Frees the caller so that the case can end.
+        std::lock_guard<std::mutex> lock(mutex);
+        if (completion)
+            completion->event.Set();
+    }
+    caller.join();
+    ASSERT_TRUE(back) << "the lookup still waited a minute after its message went";
+    seq = lookup.get();
     EXPECT_GT(seq, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     EXPECT_TRUE(out.empty());
+    ASSERT_NE(nullptr, completion);
+    EXPECT_FALSE(completion->bAnswered);
     EXPECT_EQ(RWSDK_RET_MSG_INVALID_CMD, env.Log(RWSDK_FUNC_MDL_EXTRA_M).WaitSeq(seq).result);
 }
 
