@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "RTP/CRTPPacket.h"
@@ -81,6 +82,12 @@ int MediaSession::onMulticastData(int, const unsigned char*, int)
     return 0;
 }
 
+void MediaSession::SetClock(ClockMs nowMs)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_clock = std::move(nowMs);
+}
+
 int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPacket* packet, bool direct,
                                 bool liveNotices)
 {
@@ -103,9 +110,10 @@ int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPa
         next->AddRef();
         out.push_back(next);
     };
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now = m_clock ? m_clock()
+                                : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count();
     m_packets.Add(packet, take, now);
     m_packets.TakeInOrder(take, now);
     for (CRTPPacket* oldest : out) {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +54,10 @@ public:
     CRTPCommUnit* GetRtpUnit() const { return m_rtpUnit.get(); }
     // The packets held for reordering, oldest first; m_mutex held.
     std::vector<CRTPPacket*> GetHeld() const { return m_packets.Packets(); }
+    // The clock, in ms, that stamps the packets' arrivals for the reorder list's hold time; a
+    // steady clock unless one is handed here.
+    using ClockMs = std::function<int64_t()>;
+    void SetClock(ClockMs nowMs);
 
     int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
     int onRTPStop(int sessionId) override;
@@ -90,6 +95,7 @@ protected:
                       bool liveNotices);
 
     RtpReorderList m_packets;
+    ClockMs m_clock;
     DeliveryGate m_gate;
 
 private:

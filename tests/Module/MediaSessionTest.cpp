@@ -528,4 +528,50 @@ TEST(RealSession, TheFirstPacketsSwappedStillGiveTheFirstKeyFrame)
     close(rtcp);
 }
 
+// One packet lost over UDP: a live session holds what follows the gap for the live hold time on
+// its clock, not until the reorder list is full, and then hands it out in order.
+TEST(RealSession, ALostPacketHoldsWhatFollowsItForTheHoldTimeOnly)
+{
+    const int64_t hold = RealSession::HoldMs();
+    ASSERT_GT(hold, 0);
+    wbl::DRefPtr<RealSession> session(new RealSession(12));
+    int64_t nowMs = 1000;
+    session->SetClock([&nowMs] { return nowMs; });
+    Payloads payloads;
+    session->SetDataCallback(&Payloads::Call, &payloads);
+    // Each packet's payload is its sequence number.
+    auto feed = [&](uint16_t seq, int64_t atMs) {
+        nowMs = atMs;
+        CRTPPacket* p = Packet(seq, 3600u * seq, 2);
+        int32_t n = 0;
+        uint8_t* data = p->GetPayload(&n);
+        data[0] = static_cast<uint8_t>(seq >> 8);
+        data[1] = static_cast<uint8_t>(seq);
+        session->onRTPData(12, data, n, p);
+        p->Release();
+        std::vector<int> out;
+        std::lock_guard<std::mutex> lock(payloads.mutex);
+        for (const std::string& got : payloads.got)
+            out.push_back(static_cast<uint8_t>(got[0]) << 8 | static_cast<uint8_t>(got[1]));
+        return out;
+    };
+    using Out = std::vector<int>;
+    // The first packet waits the hold time too, then the stream runs.
+    EXPECT_EQ(feed(100, 1000), Out{});
+    EXPECT_EQ(feed(101, 1000 + hold), (Out{100, 101}));
+    // 102 is lost: what follows waits while the oldest of it is younger than the hold.
+    const int64_t gapAt = 1000 + hold + 1;
+    EXPECT_EQ(feed(103, gapAt), (Out{100, 101}));
+    uint16_t seq = 104;
+    for (; seq < 150; ++seq)
+        EXPECT_EQ(feed(seq, gapAt + hold - 1), (Out{100, 101})) << seq;
+    Out expected = {100, 101};
+    for (int i = 103; i <= 150; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(feed(150, gapAt + hold), expected);
+    expected.push_back(151);
+    EXPECT_EQ(feed(151, gapAt + hold), expected);
+    EXPECT_EQ(feed(102, gapAt + hold), expected) << "the lost one, come after its gap was let go, is late";
+}
+
 }  // namespace
