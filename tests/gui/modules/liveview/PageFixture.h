@@ -236,6 +236,14 @@ inline QStringList TreeRightClick(GXM::QRealMonitorCtrl& page, GXM::QDeviceTreeW
     QPoint at;
     if (ShownTreeItem(*page.Trees(), pTree, strId, at) == nullptr)
         return {"<no item " + QString::fromStdString(strId) + ">"};
+    // The operator presses in the active window: a menu popped up over an inactive one is
+    // closed by the focus change that follows its grab.
+    QWidget* pWindow = pTree->window();
+    pWindow->activateWindow();
+    if (!live_test::WaitFor([&] { return QApplication::activeWindow() == pWindow; })) {
+        ADD_FAILURE() << "the tree's window never became active for the right click";
+        return {};
+    }
     QMenu* pMenu = page.TreeMenu()->GetMenu();
     QStringList texts;
     QTimer poll;
