@@ -184,28 +184,43 @@ CFLMessageResponse* SimAlarmHost::OnQuery(CFLMessage* request)
     return answer;
 }
 
-void SimAlarmHost::PushHostsOnline()
+void SimAlarmHost::PushHostStatus(const std::string& deviceId, int status)
 {
-    std::vector<std::string> hosts;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const auto& host : m_zoneCount)
-            hosts.push_back(host.first);
+        m_status[deviceId] = status;
     }
-    for (const std::string& host : hosts) {
-        auto* status = new CFLCUDeviceStatusRequest;
-        status->AddRef();
-        snprintf(status->m_szDevId, sizeof status->m_szDevId, "%s", host.c_str());
-        status->m_nStatus = 1;
-        m_role.Push(status);
-        status->Release();
+    SendHostStatus(deviceId, status);
+}
+
+void SimAlarmHost::SendHostStatus(const std::string& deviceId, int status)
+{
+    auto* notice = new CFLCUDeviceStatusRequest;
+    notice->AddRef();
+    snprintf(notice->m_szDevId, sizeof notice->m_szDevId, "%s", deviceId.c_str());
+    notice->m_nStatus = static_cast<uint8_t>(status);
+    m_role.Push(notice);
+    notice->Release();
+}
+
+void SimAlarmHost::PushHostStatuses()
+{
+    std::vector<std::pair<std::string, int>> hosts;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& host : m_zoneCount) {
+            auto status = m_status.find(host.first);
+            hosts.emplace_back(host.first, status == m_status.end() ? 1 : status->second);
+        }
     }
+    for (const auto& host : hosts)
+        SendHostStatus(host.first, host.second);
 }
 
 void SimAlarmHost::WatchLogins()
 {
-    // A client that has just logged in is told its hosts are on line, which
-    // is when it asks for their zones' states.
+    // A client that has just logged in is told its hosts' states (on line until
+    // told otherwise), which is when it asks for their zones' states.
     int told = 0;
     std::unique_lock<std::mutex> lock(m_waitMutex);
     while (!m_bStop) {
@@ -216,7 +231,8 @@ void SimAlarmHost::WatchLogins()
         told = logins;
         lock.unlock();
         // A log-in is counted once its answer is out: the notice follows it.
-        PushHostsOnline();
+        PushHostStatuses();
+        m_nLogInsTold.store(logins);
         lock.lock();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -15,8 +16,8 @@ namespace platformsim {
 // The demo site's alarm host behind a PES server: hosts arm, disarm and clear
 // their alarms, zones ("<device>$<index>") are bypassed and restored, each
 // with the zone report a real server sends back. A client that logs in is told
-// the hosts are on line and may ask for their zones' states. Ids it does not
-// hold and ids told to refuse get an error answer.
+// the hosts' states (on line unless told otherwise) and may ask for their
+// zones' states. Ids it does not hold and ids told to refuse get an error answer.
 class SimAlarmHost {
 public:
     SimAlarmHost();
@@ -39,13 +40,19 @@ public:
     // server ends the alarms it holds for the host's zones.
     void SetOnClearAlarm(std::function<void(const std::string&)> onClear);
     int Clears(const std::string& deviceId);
+    // The host's state, 1 on line or 2 off line, told at once and to each later log-in. The
+    // notice follows on the same connection whatever the PES told before it.
+    void PushHostStatus(const std::string& deviceId, int status);
+    // How many log-ins have been told their hosts' states.
+    int LogInsTold() const { return m_nLogInsTold.load(); }
 
 private:
     CFLMessageResponse* OnCommand(CFLMessage* request);
     void PushZoneReport(const std::string& zoneId, bool bypassed);
     void PushHostReport(const std::string& deviceId, int command);
     CFLMessageResponse* OnQuery(CFLMessage* request);
-    void PushHostsOnline();
+    void PushHostStatuses();
+    void SendHostStatus(const std::string& deviceId, int status);
     void WatchLogins();
 
     ServerRoleSim m_role;
@@ -56,11 +63,13 @@ private:
     std::set<std::string> m_refused;
     std::map<std::string, int> m_commands;
     std::map<std::string, int> m_clears;
+    std::map<std::string, int> m_status;
     std::function<void(const std::string&)> m_onClear;
     std::mutex m_waitMutex;
     std::condition_variable m_wake;
     bool m_bStop = false;
     std::thread m_watch;
+    std::atomic<int> m_nLogInsTold{0};
 };
 
 }  // namespace platformsim

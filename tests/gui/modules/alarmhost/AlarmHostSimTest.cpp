@@ -122,9 +122,14 @@ protected:
         ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
     }
 
-    // The client's PES session is logged in: the host's on-line notice follows the log-in
-    // answer, and the client asks for the zones' states only once logged in.
-    void WaitForPesLogIn() { ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1)); }
+    // The client's PES session is logged in and the PES has told it its hosts are on line: a
+    // notice the PES pushes after this comes behind that one on the connection.
+    void WaitForPesLogIn()
+    {
+        ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.LogInsTold() >= 1; }, "the PES's on-line notice",
+                                       [&] { return m_pes.LogInsTold(); }));
+    }
 
     // The zone of a host, or null while the page has not (or no longer) listed it: the
     // board is rebuilt when the tree reloads, so a wait must not assume it.
@@ -257,10 +262,11 @@ TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
     const QPoint at = m_page->Board()->Table()->viewport()->mapTo(m_page.get(), zone.center());
     EXPECT_NE(QColor(0x6b, 0x6f, 0x76), before.pixelColor(at)) << "an online zone is not drawn off line";
 
-    // The alarm server tells a client that has just logged in that its hosts are on line: the host
-    // goes off line after that notice, or the notice, later than the push, brings it back on line.
+    // The alarm server tells a client that logs in its hosts' states: the host goes off line by the
+    // PES's own notice, behind that one on the connection and told again at a later log-in (a
+    // notice from the CMS could be overtaken by it and undone).
     ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
-    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-AH-01", 2), 1);
+    m_pes.PushHostStatus("DEMO-AH-01", 2);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nOffline == 1; },
                                    "the host counted off line",
                                    [&] {
