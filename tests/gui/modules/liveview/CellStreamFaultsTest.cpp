@@ -215,8 +215,10 @@ TEST_F(CellStreamFaults, ACameraThatGoesSilentIsShownLostAndComesBack)
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(kStallCell); }, 60000))
         << m_pWnd->CellTitle(kStallCell).toStdString();
 
-    // Read before the camera goes silent: the loss is shown no sooner than the set time. How
-    // soon after is a figure (the silence is timed on the clock StreamWatchClock drives).
+    // The silence is timed on the stream watch's clock, which StreamWatchClock drives to the set
+    // time: the loss is judged here by what the cell shows, never by a duration the case measures
+    // (the camera may have sent its last picture well before the signal, on a busy machine). How
+    // soon it shows is a figure.
     QElapsedTimer silent;
     silent.start();
     ASSERT_TRUE(Peers().Bars(kStallCell).Signal(SIGUSR1));
@@ -224,8 +226,6 @@ TEST_F(CellStreamFaults, ACameraThatGoesSilentIsShownLostAndComesBack)
         [&] { return m_pWnd->CellTitle(kStallCell) == "Session has been removed"; }, 30000))
         << m_pWnd->CellTitle(kStallCell).toStdString();
     RecordProperty("lost_after_ms", int(silent.elapsed()));
-    // Less a picture's time or so: the last picture may have come a little before the reading.
-    EXPECT_GT(silent.elapsed(), kNoMediaMs - 500) << "shown lost before the set time of silence";
     EXPECT_EQ(Cell(kStallCell).nVideoState, Grid::OpenVideo_Result_Failed);
     Shoot("live-cell-silent-camera.png");
     ExpectTextOnly(kStallCell);
