@@ -91,11 +91,11 @@ TEST_F(ThumbLoader, ALoaderDestroyedMidBatchDeliversNothingAfter)
         QObject::connect(pLoader.get(), &QResThumbLoader::sgnThumbReady, [&] { ++nDelivered; });
         pLoader->Start(m_files, QSize(160, 120));
     }
+    // The destructor has waited for every run: what is left are answers queued for the gone
+    // loader, all of them in the queue now, so one pass over it shows whether any comes.
     const int nAtEnd = nDelivered;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(nAtEnd, nDelivered);
 }
 
