@@ -987,22 +987,23 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     pGrid->SelectWnd(0);
     ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
     WaitStreaming(kGateIn);
-    // The stops of the bays closed above reach the server on their own time: count from
-    // when they have all come, and give a wrong stop as long to arrive.
-    const auto settledStops = [&] {
-        int nSeen = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
-        for (int nQuiet = 0, nWaited = 0; nQuiet < 5 && nWaited < 50; ++nWaited) {
-            QTest::qWait(100);
-            const int nNow = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
-            nQuiet = nNow == nSeen ? nQuiet + 1 : 0;
-            nSeen = nNow;
-        }
-        return nSeen;
-    };
-    const int nStops = settledStops();
+    // The stops of the bays closed above reach the server on their own time: every monitor
+    // started but the one shown now has had its stop once they have all come.
+    const auto starts = [&] { return m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation); };
+    const auto stops = [&] { return m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation); };
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return stops() == starts() - 1; }, "a stop for every monitor but the shown one",
+        [&] { return std::to_string(starts()) + " started, " + std::to_string(stops()) + " stopped"; }));
+    const int nStarts = starts();
+    const int nStops = stops();
+    GXM::QBayPicWnd* pShown = Bay(kGateIn);
     m_page->OpenAllBays({kGateIn});
     EXPECT_EQ((QStringList{kGateIn}), shown());
-    EXPECT_EQ(nStops, settledStops());
+    // A bay stopped or opened again would have left its window or be asking again by now.
+    EXPECT_EQ(pShown, Bay(kGateIn));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(0), pShown->StateText());
+    EXPECT_EQ(nStarts, starts());
+    EXPECT_EQ(nStops, stops());
 
     // A free grid takes the bays in id order and moves the selection on after each.
     m_page->SetSplitNum(4);
