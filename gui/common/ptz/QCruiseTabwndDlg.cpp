@@ -192,9 +192,19 @@ void QCruiseTabwndDlg::OnCruiseSaved(const PtzCruise& cruise)
     if (nIndex >= 0)
         m_pCombo->setItemText(nIndex, EntryOf(cruise));
     AddPointRows(cruise, true);
-    // The camera's cruises are asked for again, so the list offers the one just saved at once
-    // instead of after the operator picks another cruise (left alone, the saved cruise was
-    // missing from the list it had just been saved to).
+    // The camera's cruises are asked for again when it has answered the save, so the list offers
+    // the one just saved instead of after the operator picks another cruise (left alone, the
+    // saved cruise was missing from the list it had just been saved to). Asked at once, the list
+    // could come before the camera had the save.
+    m_bSaveUnanswered = true;
+}
+
+void QCruiseTabwndDlg::OnSaveAnswered()
+{
+    // Saved or refused, the list is the camera's again.
+    if (!m_bSaveUnanswered)
+        return;
+    m_bSaveUnanswered = false;
     if (m_pCtrl != nullptr)
         emit sgnQueryCruiseRequest();
 }

@@ -47,6 +47,8 @@ public:
     void RemoveCruise(int nNumber);
     // A cruise the edit dialog saved joins the list; the combo box lists it at the next refill.
     void OnCruiseSaved(const PtzCruise& cruise);
+    // The camera's answer to a save: the cruises are asked for again once the camera holds it.
+    void OnSaveAnswered();
     // A preset deleted on the camera leaves every cruise that used it; then no cruise is selected.
     void RemovePresetFromCruises(int nPreset);
     // The point rows of preset nPreset show its new name; a negative number does nothing.
@@ -91,6 +93,7 @@ private:
     QPtzCtrl* m_pCtrl = nullptr;
     std::vector<PtzCruise> m_cruises;
     bool m_bRunning = false;
+    bool m_bSaveUnanswered = false;
     int m_nCurrent = -1;
     // The cruise started here, which Stop ends whatever entry is chosen.
     int m_nRunning = -1;

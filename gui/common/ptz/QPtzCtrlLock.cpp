@@ -3,6 +3,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPreSetPosDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 
@@ -143,6 +144,8 @@ int QPtzCtrl::OnCruiseOperResult(const QString&, int, int nResult)
     constexpr int kCmsDatabaseFailed = 1000530;
     if (nResult == kCmsDatabaseFailed)
         ShowNotifyMsg(QObject::tr("CMS visit DB failed!"));
+    if (m_pCruiseTabwndDlg != nullptr)
+        m_pCruiseTabwndDlg->OnSaveAnswered();
     return 0;
 }
 

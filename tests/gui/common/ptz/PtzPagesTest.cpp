@@ -22,8 +22,10 @@
 #include <QTableView>
 #include <QTranslator>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -351,6 +353,8 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     auto saves = std::make_shared<Saves>();
     m_dms.SetHandler(CFLCUSaveCruiseRequest::kOperation, [this, saves](CFLMessage* pRequest) {
         if (auto* p = dynamic_cast<CFLCUSaveCruiseRequest*>(pRequest)) {
+            // A camera slow over its save: a list asked before its answer misses the cruise.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             {
                 std::lock_guard<std::mutex> guard(saves->mutex);
                 saves->xml.push_back(p->m_szXml);
