@@ -7,6 +7,8 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "cfl/client/CFLCULogin.h"
+#include "client/components/AlarmConfigData.h"
+#include "client/components/IAlarmAnalyse.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QAlarmManageTableView.h"
@@ -48,6 +50,15 @@ protected:
         m_pictures.Stop();
         for (const std::string& failure : m_pcs.Role().Failures())
             ADD_FAILURE() << "PCS simulator: " << failure;
+    }
+    // The scheme files come one at a time after log-in: the wanted-vehicle one is in force once
+    // the alarm analysis holds its settings.
+    bool WaitForWantedScheme()
+    {
+        return live_test::WaitFor([&] {
+            GXM::AlarmConfigData config;
+            return m_alarm->GetAlarmConfigBySchemeName("Wanted vehicles", config) == 0;
+        });
     }
     platformsim::SimAnprServer::WantedAlarm Wanted(int nSerial, const std::string& strPlate)
     {
@@ -107,13 +118,11 @@ TEST_F(WantedVehicleSim, TheCheckpointServersAlarmOpensThePictureWindowWithTheVe
     GXM::QAlarmManageBayPicShowDlg* pDlg = m_centre->BayPictures();
     ASSERT_FALSE(pDlg->isVisible());
     QSignalSpy loaded(pDlg->View(0), &QWebView::loadFinished);
-    // The scheme files come one at a time after log-in: push until the wanted-vehicle one is in force.
-    int nSerial = 0;
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        ++nSerial;
-        m_pcs.PushWantedAlarm(Wanted(nSerial, "W" + std::to_string(10000 + nSerial)));
-        return live_test::WaitFor([&] { return pDlg->isVisible(); }, 1000);
-    })) << "no wanted-vehicle alarm reached the centre";
+    ASSERT_TRUE(WaitForWantedScheme());
+    int nSerial = 1;
+    ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(nSerial, "W" + std::to_string(10000 + nSerial))));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->isVisible(); }))
+        << "no wanted-vehicle alarm reached the centre";
     const QString strPlate = pDlg->Value("m_labelCarNOValue")->text();
     EXPECT_TRUE(strPlate.startsWith("W1")) << strPlate.toStdString();
     EXPECT_EQ("Yellow", pDlg->Value("m_labelCarBkColorValue")->text());
@@ -144,13 +153,11 @@ TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailur
     ASSERT_TRUE(
         live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "M-1"; }));
     // The bay's alarm, newest on top, so its answer comes before the motion alarm's.
-    int nSerial = 100;
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        ++nSerial;
-        m_pcs.PushWantedAlarm(Wanted(nSerial, "B" + std::to_string(nSerial)));
-        return live_test::WaitFor([&] { return pAll->At(0)->m_strChnId.rfind("DEMO-BAY-01$", 0) == 0; },
-                                  1000);
-    })) << "no bay alarm reached the table";
+    ASSERT_TRUE(WaitForWantedScheme());
+    const int nSerial = 101;
+    ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(nSerial, "B" + std::to_string(nSerial))));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->At(0)->m_strChnId.rfind("DEMO-BAY-01$", 0) == 0; }))
+        << "no bay alarm reached the table";
     const GXM::AlarmInfoPtr bay = pAll->At(0);
     EXPECT_EQ(327, bay->m_nAlarmType);
     EXPECT_FALSE(bay->m_strAlarmId.empty()) << "an alarm without an id gets the table's serial";
@@ -205,12 +212,11 @@ TEST_F(WantedVehicleLinkSim, TheLinkageWindowListsAndPlaysTheLaneTheSchemeLinks)
 {
     GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
     GXM::QAlarmLinkCellGrid* pGrid = m_link->VideoPanel()->Grid();
-    int nSerial = 200;
+    ASSERT_TRUE(WaitForWantedScheme());
+    const int nSerial = 201;
+    ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(nSerial, "L" + std::to_string(nSerial))));
     ASSERT_TRUE(live_test::WaitFor([&] {
-        ++nSerial;
-        m_pcs.PushWantedAlarm(Wanted(nSerial, "L" + std::to_string(nSerial)));
-        return live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; },
-                                  1000);
+        return m_link->isVisible() && pList->SourceModel()->rowCount() > 0;
     })) << "no wanted vehicle brought up the linkage window";
     QStandardItemModel* pVideos = pList->VideoModel();
     ASSERT_EQ(1, pVideos->rowCount()) << "the lane the scheme links";
