@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDateTime>
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
+#include "client/components/AlarmConfigData.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -120,10 +120,14 @@ platformsim::SimAlarmServer::Alarm AlarmCentreSim::Motion(const std::string& str
 
 bool AlarmCentreSim::WaitForFirstReport()
 {
-    return live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
+    // The scheme files come after log-in: the demo scheme is in force once the analysis holds its
+    // settings, and one alarm pushed then reaches the table.
+    const bool bInForce = live_test::WaitFor([&] {
+        GXM::AlarmConfigData config;
+        return m_alarm->GetAlarmConfigBySchemeName("Demo watch", config) == 0;
     });
+    return bInForce && m_ads.Push(Motion("warm-1")) == 1 &&
+           live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; });
 }
 
 }  // namespace alarmtest

@@ -44,8 +44,8 @@ protected:
 
     // The demo alarm the server pushes: motion on the reception camera.
     platformsim::SimAlarmServer::Alarm Motion(const std::string& strId) const;
-    // Pushes motion alarms until one reached the centre's table: the first
-    // report also waits for the analysis to have read the scheme.
+    // Once the analysis has read the demo scheme, one motion alarm pushed
+    // reaches the centre's table.
     bool WaitForFirstReport();
 
     platformsim::PlatformSim m_sim;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AlarmCentreSimFixture.h"
+#include "client/components/AlarmConfigData.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
@@ -58,13 +59,16 @@ TEST_F(AlarmDemoRotationSim, EveryDemoAlarmReachesTheTableAndOnlyTheLinkedOnesTh
             !OnAZoneWithoutTheAlarmRight(a))
             pFirst = &a;
     ASSERT_NE(nullptr, pFirst);
-    int nWarm = 0;
     ASSERT_TRUE(live_test::WaitFor([&] {
-        platformsim::SimAlarmServer::Alarm warm = *pFirst;
-        warm.alarmId = "warm-" + std::to_string(nWarm++);
-        m_ads.Push(warm);
-        return live_test::WaitFor([&] { return TableIds().count(warm.alarmId) == 1; }, 1000);
-    })) << "an alarm of the scheme without links reached the table";
+        GXM::AlarmConfigData config;
+        return m_alarm->GetAlarmConfigBySchemeName("Demo watch", config) == 0 &&
+               m_alarm->GetAlarmConfigBySchemeName("Demo records", config) == 0;
+    })) << "the analysis holds both schemes";
+    platformsim::SimAlarmServer::Alarm warm = *pFirst;
+    warm.alarmId = "warm-0";
+    ASSERT_EQ(1, m_ads.Push(warm));
+    ASSERT_TRUE(live_test::WaitFor([&] { return TableIds().count(warm.alarmId) == 1; }))
+        << "an alarm of the scheme without links reached the table";
 
     std::set<std::string> expected;
     std::set<std::string> linkedSources;
