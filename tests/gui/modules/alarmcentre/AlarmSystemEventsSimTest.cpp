@@ -51,11 +51,9 @@ TEST_F(SystemEventsSim, ServerEventsReadInWordsAndTheSettingBoundsTheirTable)
     QAlarmManageSystemEventDlg* pPage = m_centre->SystemEvents();
     ASSERT_EQ(3, pPage->MaxCount()) << "read from the local settings";
     QAlarmTableModel* pModel = pPage->Model();
-    // The scheme files come after log-in; server events need none, but the report may race the log-in.
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Event(1205, "S1", "S1,1,4"));
-        return live_test::WaitFor([&] { return pPage->Count() > 0; }, 1000);
-    })) << "no server event reached the page";
+    // Server events need no scheme: the alarm server's session, logged in, takes them at once.
+    ASSERT_EQ(1, m_ads.Push(Event(1205, "S1", "S1,1,4")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPage->Count() > 0; })) << "no server event reached the page";
     ASSERT_EQ(1, m_ads.Push(Event(1201, "S2", "1,45,2,60")));
     ASSERT_EQ(1, m_ads.Push(Event(1203, "S3", "S3,S4")));
     ASSERT_EQ(1, m_ads.Push(Event(1207, "S4", "anything")));
