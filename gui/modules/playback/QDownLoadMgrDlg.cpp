@@ -12,6 +12,7 @@
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "wbl/log/DPrintLog.h"
@@ -109,6 +110,7 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
     setWindowTitle(tr("download manage"));
     BuildForm();
     resize(980, 560);
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
 }
 
 QDownLoadMgrDlg::~QDownLoadMgrDlg()
@@ -182,7 +184,7 @@ void QDownLoadMgrDlg::BuildForm()
     auto* pFree = new QLabel(tr("disk free space:"));
     m_pLabelFreeDiskSz = new QLabel(QStringLiteral("--"));
     m_pLabelFreeDiskSz->setObjectName("m_labelFreeDiskSz");
-    m_pLabelTip = new QLabel(tr("*double click a row to open its folder"));
+    m_pLabelTip = new QLabel(tr("*double list item to open file directory"));
     m_pLabelTip->setObjectName("m_labelTip");
     pSizes->addWidget(pDownloaded);
     pSizes->addWidget(m_pLabelDownloadedSz);

@@ -53,7 +53,7 @@ QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QBmpDialog(pParent)
     connect(m_pTimePage, &QDownloadByTimeWnd::sgnDownloadFinished, this,
             &QDownloadByDlg::sgnDownloadFinished);
     connect(m_pCloseBtn, &QPushButton::clicked, this, [this] { done(0); });
-    LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
 }
 
 QDownloadByDlg::~QDownloadByDlg()

@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
@@ -277,6 +278,7 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
     connect(m_pTimer, &QTimer::timeout, this, &QDownloadByFileWnd::OnTimeout);
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
 }
 
 QString QDownloadByFileWnd::SizeText(uint64_t nKB)

@@ -149,7 +149,7 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
     connect(m_pStopBtn, &QPushButton::clicked, this, [this] { StopDownload(); });
     connect(m_pUnDownloadBtn, &QPushButton::clicked, this, [this] { UnDownloadTicked(); });
     ShowRows();
-    LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
 }
 
 QDownloadByTimeWnd::~QDownloadByTimeWnd()

@@ -115,7 +115,7 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
     connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
     connect(m_pWnd, &QBasePlayWnd::sgnWndClick, this, &QLocalPlayBackCtrl::OnClickWnd);
-    LoadModuleStyleSheet(this, "QLocalPlayBackCtrl", objectName());
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
     UpdateState();
 }
 

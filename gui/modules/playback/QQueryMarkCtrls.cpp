@@ -186,7 +186,7 @@ int QQueryTagCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryComponent*
                 &QQueryTagCtrl::OnQueryTagInfoNotfiy, Qt::QueuedConnection);
     }
     SetSubsscriber(m_pTagSubscriber);
-    m_pSearch->setText(QCoreApplication::translate("GXM::QRecordTagCtrl", "Search"));
+    m_pSearch->setText(QCoreApplication::translate("QQueryTagCtrl", "SearchTag"));
     return 0;
 }
 

@@ -143,9 +143,19 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     m_pEnd->setDisplayFormat(kTimeFormat);
     m_pEnd->setCalendarPopup(true);
     pPeriod->addRow(tr("End"), m_pEnd);
-    m_pRecType = new QRecTypeComboBox(this);
+    auto* pGroup = new QWidget(this);
+    pGroup->setObjectName("m_GroupWidget");
+    auto* pGroupLayout = new QHBoxLayout(pGroup);
+    pGroupLayout->setContentsMargins(0, 0, 0, 5);
+    auto* pTypeLabel = new QLabel(tr("videoType"), pGroup);
+    pTypeLabel->setObjectName("label_3");
+    pTypeLabel->setMinimumWidth(68);
+    m_pRecType = new QRecTypeComboBox(pGroup);
     m_pRecType->setObjectName("m_comVideoType");
-    pPeriod->addRow(tr("Record type"), m_pRecType);
+    m_pRecType->setMinimumWidth(108);
+    pGroupLayout->addWidget(pTypeLabel);
+    pGroupLayout->addWidget(m_pRecType, 1);
+    pPeriod->addRow(pGroup);
     pMainLayout->addLayout(pPeriod);
 
     m_pQueryBtn = new QPushButton(tr("Query"), this);

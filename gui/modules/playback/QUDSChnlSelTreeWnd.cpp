@@ -20,18 +20,19 @@ const int kSecondOption = 0x7fff;
 
 }  // namespace
 
-QUDSChnlSelTreeWnd::QUDSChnlSelTreeWnd(QWidget* pParent) : QDialog(pParent)
+QUDSChnlSelTreeWnd::QUDSChnlSelTreeWnd(QWidget* pParent) : QBmpDialog(pParent)
 {
     qRegisterMetaType<std::string>("std::string");
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName("QUDSChnlSelTreeWnd");
     setWindowTitle(tr("QUDSChnlSelTreeWnd"));
     resize(257, 432);
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pLayout = new QVBoxLayout(Background());
     auto* pTop = new QHBoxLayout;
     m_labelTitle = new QLabel(tr("Select Channel"), this);
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName("BTN_CLOSE");
+    m_labelTitle->setObjectName("m_labelTitle");
+    m_btnClose = new QPushButton(QStringLiteral("\u2715"), this);
+    m_btnClose->setObjectName("m_btnClose");
     m_btnClose->setFixedSize(20, 20);
     m_btnClose->setToolTip(tr("Close"));
     pTop->addWidget(m_labelTitle, 1);
@@ -41,7 +42,9 @@ QUDSChnlSelTreeWnd::QUDSChnlSelTreeWnd(QWidget* pParent) : QDialog(pParent)
     pLayout->addWidget(m_pTreeWnd, 1);
     auto* pButtons = new QHBoxLayout;
     m_btnOk = new QPushButton(tr("Ok"), this);
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnOk->setObjectName("m_btnOk");
+    m_btnCancel = new QPushButton(tr("Cacel"), this);
+    m_btnCancel->setObjectName("m_btnCancel");
     pButtons->addStretch(1);
     pButtons->addWidget(m_btnOk);
     pButtons->addWidget(m_btnCancel);

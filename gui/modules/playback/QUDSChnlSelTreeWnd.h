@@ -4,7 +4,8 @@
 
 #include "gui/common/TreeItemType.h"
 
-#include <QDialog>
+#include "gui/common/QBmpDialog.h"
+
 #include <QMetaType>
 
 #include <string>
@@ -26,8 +27,9 @@ class TreeItem;
 // Picks the matrix (decoder) channel a playback window is sent to. Its tree
 // is the organisation tree fed by the shared tree worker under the picker's
 // node-type filter; only an item of the matrix-channel kind is accepted. Not
-// modal; the owner deletes it after its signal.
-class QUDSChnlSelTreeWnd : public QDialog {
+// modal; the owner deletes it after its signal. A frameless skinned dialog
+// dragged by its title.
+class QUDSChnlSelTreeWnd : public QBmpDialog {
     Q_OBJECT
 public:
     explicit QUDSChnlSelTreeWnd(QWidget* pParent = nullptr);

@@ -836,8 +836,7 @@
             <translation>OK</translation>
         </message>
         <message>
-            <location line="+1" />
-            <source>Cancel</source>
+            <source>Cacel</source>
             <translation>Cancel</translation>
         </message>
         <message>
@@ -1763,8 +1762,7 @@
             <translation>End</translation>
         </message>
         <message>
-            <location line="+0" />
-            <source>Record type</source>
+            <source>videoType</source>
             <translation>Record type</translation>
         </message>
         <message>
@@ -1891,8 +1889,8 @@
             <translation>disk free space:</translation>
         </message>
         <message>
-            <source>*double click a row to open its folder</source>
-            <translation>*double click a row to open its folder</translation>
+            <source>*double list item to open file directory</source>
+            <translation>*Double-click a row to open its folder</translation>
         </message>
         <message>
             <source>download</source>
@@ -2209,6 +2207,13 @@
             <location filename=""/>
             <source>Please check the time!</source>
             <translation>Please check the time!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QQueryTagCtrl</name>
+        <message>
+            <source>SearchTag</source>
+            <translation>Search</translation>
         </message>
     </context>
 </TS>

@@ -836,8 +836,7 @@
             <translation>确定</translation>
         </message>
         <message>
-            <location line="+1" />
-            <source>Cancel</source>
+            <source>Cacel</source>
             <translation>取消</translation>
         </message>
         <message>
@@ -1763,8 +1762,7 @@
             <translation>结束</translation>
         </message>
         <message>
-            <location line="+0" />
-            <source>Record type</source>
+            <source>videoType</source>
             <translation>录像类型</translation>
         </message>
         <message>
@@ -1891,8 +1889,8 @@
             <translation>磁盘剩余空间：</translation>
         </message>
         <message>
-            <source>*double click a row to open its folder</source>
-            <translation>*双击一行打开其所在文件夹</translation>
+            <source>*double list item to open file directory</source>
+            <translation>*双击列表项打开文件所在目录</translation>
         </message>
         <message>
             <source>download</source>
@@ -2209,6 +2207,13 @@
             <location filename=""/>
             <source>Please check the time!</source>
             <translation>请检查时间！</translation>
+        </message>
+    </context>
+    <context>
+        <name>QQueryTagCtrl</name>
+        <message>
+            <source>SearchTag</source>
+            <translation>查询</translation>
         </message>
     </context>
 </TS>

@@ -236,6 +236,8 @@ TEST_F(QueryPanelBaseSim, ATagSearchWhileOneIsUnansweredIsBusy)
 {
     GXM::QQueryTagCtrl& panel = *m_tag;
     ASSERT_NO_FATAL_FAILURE(Start(panel));
+    // The tag panel's button names what it searches; the lock panel's says "Search".
+    EXPECT_EQ(QString("SearchTag"), panel.SearchButton()->text());
     m_sim.SetNoAnswer(CFLCUQueryRecordTagRequest::kOperation, true);
     ASSERT_TRUE(panel.GetTreeWnd()->SetItemCheckById("DEV1$1$0$1", true));
     QSignalSpy searched(&panel, &GXM::QQueryBaseCtrl::sgnBnSearchClicked);
