@@ -684,7 +684,7 @@ int CDownload::StopAllDownload()
             w->SetStopFlag(true);
     std::vector<int> ids;
     {
-        std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
+        std::lock_guard<std::recursive_mutex> lock(m_manager.m_infoMutex);
         for (auto& i : m_manager.m_infos)
             ids.push_back(i.first);
     }
@@ -697,7 +697,7 @@ int CDownload::ReDownload(int downloadId, IDownloadListener* listener, int query
 {
     std::shared_ptr<PlayBackCtrl_DownLoad_Info> info;
     {
-        std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
+        std::lock_guard<std::recursive_mutex> lock(m_manager.m_infoMutex);
         auto it = m_manager.m_infos.find(downloadId);
         // A paused download is continued, not fetched again.
         if (it == m_manager.m_infos.end() || !it->second ||
@@ -739,7 +739,7 @@ int CDownload::ReDownload(int downloadId, IDownloadListener* listener, int query
         return id;
     info->nDownloadId = id;
     {
-        std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
+        std::lock_guard<std::recursive_mutex> lock(m_manager.m_infoMutex);
         m_manager.m_infos[id] = info;
     }
     if (id > 0 && listener)
@@ -787,13 +787,13 @@ DownloadInfoMap CDownload::GetDownloadInfos()
 
 PlayBackCtrlDownloadMap CDownload::GetDownloadInfoList()
 {
-    std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
+    std::lock_guard<std::recursive_mutex> lock(m_manager.m_infoMutex);
     return m_manager.m_infos;
 }
 
 PlayBackCtrlDownloadMap CDownload::GetDownloadInfoList2()
 {
-    std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
+    std::lock_guard<std::recursive_mutex> lock(m_manager.m_infoMutex);
     return m_manager.m_infos2;
 }
 

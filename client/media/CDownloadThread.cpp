@@ -273,6 +273,27 @@ void CDownloadThread::Write(DownloadInfo& job, const uint8_t* data, int64_t leng
         m_notices.push_back([l, id = job.nDownloadId] { l->OnDownloadResult(kDownloadDiskFull, 0, id, l); });
 }
 
+std::string CDownloadThread::FreeName(const std::string& name)
+{
+    struct stat info {};
+    const auto taken = [&info](const std::string& path) {
+        // Anything at the finished name; a partial file (not a folder) at the partial one.
+        return stat(path.c_str(), &info) == 0 ||
+               (stat(PartName(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode));
+    };
+    if (!taken(name))
+        return name;
+    const size_t slash = name.find_last_of("/\\");
+    const size_t dot = name.rfind('.');
+    const size_t at =
+        dot == std::string::npos || (slash != std::string::npos && dot < slash) ? name.size() : dot;
+    for (int n = 1;; ++n) {
+        const std::string numbered = name.substr(0, at) + "(" + std::to_string(n) + ")" + name.substr(at);
+        if (!taken(numbered))
+            return numbered;
+    }
+}
+
 void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
 {
     const int64_t end = std::min(frameTime, job.nFileEnd);
@@ -280,8 +301,10 @@ void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
     std::string changed;
     if (ChangeRecordFileExt(job.nFileType, finished, changed))
         finished = changed;
+    // Pieces of another download of the same range keep theirs.
+    finished = FreeName(finished);
     const std::string next =
-        CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "zav");
+        FreeName(CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "zav"));
     FILE* nextFile = fopen(PartName(next).c_str(), "wb");
     if (nextFile == nullptr) {
         WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
@@ -317,7 +340,8 @@ void CDownloadThread::CutAvi(DownloadInfo& job, int64_t frameTime, std::vector<A
     step.cut = true;
     step.path = PartName(job.strFileName);
     step.end = std::min(frameTime, job.nFileEnd);
-    step.finished = CutName(job.strFileName, job.strText1, job.strText2, job.nFileBegin, step.end, "avi");
+    step.finished =
+        FreeName(CutName(job.strFileName, job.strText1, job.strText2, job.nFileBegin, step.end, "avi"));
     step.bytes = job.nSinceCut;
     step.begin = job.nFileBegin;
     step.downloadId = job.nDownloadId;
@@ -327,7 +351,8 @@ void CDownloadThread::CutAvi(DownloadInfo& job, int64_t frameTime, std::vector<A
     job.bOpenPlayer = true;
     job.nSinceCut = 0;
     job.nFileBegin = frameTime;
-    job.strFileName = CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "avi");
+    job.strFileName =
+        FreeName(CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "avi"));
 }
 
 void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vector<AviStep>& steps)
@@ -550,7 +575,6 @@ void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
             StopRecording();
             if (!recorded)
                 continue;
-            remove(step.finished.c_str());
             if (rename(step.path.c_str(), step.finished.c_str()) != 0) {
                 remove(step.path.c_str());
                 if (step.listener)
@@ -640,20 +664,28 @@ void CDownloadThread::EndOfData(int downloadId)
             StopRecording();
         }
         const std::string part = PartName(name);
+        // A download that ends without its file is dropped: the listener hears
+        // why and then that the component let it go, never that it finished.
         if (avi && !recorded) {
             remove(part.c_str());  // nothing the recorder could take: no file
-            if (listener)
-                listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
+            if (listener) {
+                listener->OnDownloadResult(kDownloadAviFailed, 0, downloadId, listener);
+                listener->OnCancelDownload(-1, 0, downloadId, listener);
+            }
         } else if (diskFull && !failed) {
             // Told when the disk filled: what came stays under the partial name, never
             // taken for the whole recording; a file that never got a whole frame is not
             // left behind.
             if (written <= 0)
                 remove(part.c_str());
+            if (listener)
+                listener->OnCancelDownload(-1, 0, downloadId, listener);
         } else if (failed || rename(part.c_str(), name.c_str()) != 0) {
             remove(part.c_str());
-            if (listener)
+            if (listener) {
                 listener->OnDownloadResult(-1, 0, downloadId, listener);
+                listener->OnCancelDownload(-1, 0, downloadId, listener);
+            }
         } else if (listener) {
             if (cut)
                 listener->OnFileDownloadFinish(0, name.c_str(), sinceCut, begin, end, downloadId, listener,

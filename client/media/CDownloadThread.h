@@ -55,6 +55,9 @@ public:
     // "dir" + text2_text1_begin_end_.ext with the texts made safe for a file name.
     static std::string CutName(const std::string& jobName, const std::string& text1, const std::string& text2,
                                int64_t begin, int64_t end, const std::string& ext);
+    // name, or name with "(n)" before its extension when a file (or a partial
+    // one) of that name is there.
+    static std::string FreeName(const std::string& name);
     // Local seconds of a frame record's date and time.
     static int64_t FrameTime(const SP_FrameInfo& record);
 

@@ -8,7 +8,8 @@ namespace GXM {
 
 // The jobs of the download component and the flow-control counts shared by
 // the data callback and the workers. Every field is changed under m_mutex,
-// the two info maps under m_infoMutex.
+// the two info maps under m_infoMutex, which the thread holding it may take
+// again (the manager stops a download, and asks about others, while it holds it).
 class DownloadInfoManager {
 public:
     enum { kStartLimit = 20000 };
@@ -35,7 +36,7 @@ public:
 
     std::mutex m_mutex;
     DownloadInfoMap m_jobs;
-    std::mutex m_infoMutex;
+    std::recursive_mutex m_infoMutex;
     PlayBackCtrlDownloadMap m_infos;
     PlayBackCtrlDownloadMap m_infos2;
     int m_nBuffered = 0;

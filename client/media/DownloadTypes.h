@@ -17,6 +17,8 @@ class IDownloadListener;
 // The result a download reports when its disk is full (or the file may not grow):
 // the file keeps the whole frames written before.
 constexpr int kDownloadDiskFull = -28;
+// The result of a download to be saved as AVI whose stream the recorder could not take.
+constexpr int kDownloadAviFailed = -29;
 
 // One buffered piece of a download's stream; length 0 marks the end of the data.
 struct DownloadDataBlock {
@@ -93,7 +95,9 @@ struct PlayBackCtrl_DownLoad_Info {
     int nSourceKind = 2;  // 2 device, 3 centre
     std::string strCameraId;
     std::string strLocalName;  // folder and file
-    std::string strFileName;   // the file alone
+    // The file alone as its name was built from the record, before a number
+    // that keeps it from an existing file or its stream's extension.
+    std::string strFileName;
     std::string strRemoteName;
     int64_t nBeginMs = 0;
     int64_t nEndMs = 0;
@@ -108,6 +112,10 @@ struct PlayBackCtrl_DownLoad_Info {
     std::string strDiskId;
     int nHandle = 0;
     int nPlayType = 0;
+    // The record query whose centre series a download by time reads.
+    int nQueryId = 0;
+    // The finished files of a download cut into pieces, as they were told.
+    std::vector<std::string> pieces;
     // Names the recording whatever the local file is called; the local
     // recordings table notes the file under it.
     std::string strFileSNid;

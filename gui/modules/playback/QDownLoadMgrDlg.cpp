@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include "gui/modules/playback/QDownloadListener.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -29,7 +30,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
 #include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QTabWidget>
@@ -49,20 +49,31 @@ const char* const kMgrLogModule = "qdownloadmgrdlg";
 const int kMgrNoRight = 7;
 const char* const kMgrTimeFormat = "yyyy-MM-dd hh:mm:ss";
 const int kMgrOprLogDownload = 6;
+// Both download calls take it: long downloads are cut into the component's pieces.
+const bool kCutFiles = true;
 
 QString MgrTimeText(int64_t nSeconds)
 {
     return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString(kMgrTimeFormat);
 }
 
-QString MgrDurationText(int64_t nSeconds)
+std::unique_lock<std::recursive_mutex> LockOf(DownloadInfoManager* pInfos)
 {
-    if (nSeconds < 0)
-        return QStringLiteral("--");
-    return QString("%1:%2:%3")
-        .arg(nSeconds / 3600)
-        .arg(nSeconds / 60 % 60, 2, 10, QChar('0'))
-        .arg(nSeconds % 60, 2, 10, QChar('0'));
+    return pInfos != nullptr ? std::unique_lock<std::recursive_mutex>(pInfos->m_infoMutex)
+                             : std::unique_lock<std::recursive_mutex>();
+}
+
+QString LocalPath(const PlayBackCtrl_DownLoad_Info& record)
+{
+    return QFile::decodeName(QByteArray::fromStdString(record.strLocalName));
+}
+
+// The cell of a list, set as the table's form sets its texts.
+QStandardItem* Cell(const QString& strText)
+{
+    auto* pItem = new QStandardItem;
+    pItem->setData(strText, Qt::EditRole);
+    return pItem;
 }
 
 }  // namespace
@@ -74,11 +85,12 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
     // component must not be entered again from inside its own call.
     // Only the downloads this manager started: the component tells each report's listener.
     IDownloadListener* pOwn = m_pRelay;
+    const auto own = [pOwn](IDownloadListener* pListen) { return pListen == nullptr || pListen == pOwn; };
     connect(
         m_pRelay, &QDownloadListener::sgnDownloadResult, this,
-        [this, pOwn](int nResult, int, int nId, IDownloadListener* pListen) {
-            if (pListen == nullptr || pListen == pOwn)
-                OnDownloadResult(nResult, nId);
+        [this, own](int nResult, int nCommand, int nId, IDownloadListener* pListen) {
+            if (own(pListen))
+                OnDownloadResult(nResult, nCommand, nId);
         },
         Qt::QueuedConnection);
     connect(
@@ -86,30 +98,38 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
         QOverload<int, qint64, int, IDownloadListener*, int>::of(
             &QDownloadListener::sgnDownloadProgressResult),
         this,
-        [this, pOwn](int nPercent, qint64 nKB, int nId, IDownloadListener* pListen, int nFileType) {
-            if (pListen == nullptr || pListen == pOwn)
-                OnProgress(nPercent, nKB, nId, nFileType);
+        [this, own](int nProgress, qint64 nKB, int nId, IDownloadListener* pListen, int nStreamType) {
+            if (own(pListen))
+                OnDownloadProgressResult(nProgress, nKB, nId, nStreamType);
         },
         Qt::QueuedConnection);
     connect(
         m_pRelay, &QDownloadListener::sgnCancelDownload, this,
-        [this, pOwn](int, qint64, int nId, IDownloadListener* pListen) {
-            if (pListen == nullptr || pListen == pOwn)
-                OnCancelled(nId);
+        [this, own](int nProgress, qint64 nKB, int nId, IDownloadListener* pListen) {
+            if (own(pListen))
+                OnCancelDownload(nProgress, nKB, nId);
         },
         Qt::QueuedConnection);
     connect(
         m_pRelay, &QDownloadListener::sgnReDownLoadResult, this,
-        [this, pOwn](int nOldId, int nNewId, IDownloadListener* pListen) {
-            if (pListen == nullptr || pListen == pOwn)
-                OnReDownload(nOldId, nNewId);
+        [this, own](int nOldId, int nNewId, IDownloadListener* pListen) {
+            if (own(pListen))
+                OnReDownLoadResult(nOldId, nNewId);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnFileDownloadFinish, this,
+        [this, own](int nResult, const QString& strPath, qint64 nLength, qint64 nBegin, qint64 nEnd, int nId,
+                    IDownloadListener* pListen, int nStreamType) {
+            if (own(pListen))
+                OnFileDownloadFinish(nResult, strPath, nLength, nBegin, nEnd, nId, nStreamType);
         },
         Qt::QueuedConnection);
     setObjectName("QDownLoadMgrDlg");
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("download manage"));
     BuildForm();
-    resize(980, 560);
+    resize(760, 560);
     LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
 }
 
@@ -136,70 +156,78 @@ void QDownLoadMgrDlg::BuildForm()
     pTitleBar->addWidget(m_pBtnClose);
     pLayout->addLayout(pTitleBar);
 
-    const QStringList titles = {tr("Sequence"), tr("BeginTime"), tr("EndTime"),  tr("Size(KB)"),
-                                tr("State"),    tr("Device"),    tr("Channel"),  tr("Source"),
-                                tr("Type"),     tr("Speed"),     tr("Time left")};
-    const int widths[kColumnCount] = {70, 150, 150, 70, 140, 70, 80, 100, 90, 70, 70};
+    const QStringList titles = {tr("Sequence"), tr("BeginTime"), tr("EndTime"), tr("Size(KB)"), tr("State"),
+                                tr("Device"),   tr("Channel"),   tr("Source"),  tr("Type")};
+    const int widths[kColumnCount] = {70, 120, 120, 70, 70, 70, 80, 80, 80};
     m_pTabs = new QTabWidget;
     m_pTabs->setObjectName("tabWidget");
     for (int nList = 0; nList < 2; ++nList) {
         auto* pView = new QTableView;
-        pView->setObjectName(nList == 0 ? "m_downloadinglst" : "m_downloadedlst");
+        pView->setObjectName(nList == kDownloadingList ? "m_downloadinglst" : "m_downloadedlst");
         auto* pHeader = new QCheckBoxHeader(Qt::Horizontal, pView);
         pHeader->SetCheckSections({0});
         pHeader->SetSectionChecked(0, false);
         pView->setHorizontalHeader(pHeader);
         auto* pModel = new QStandardItemModel(0, kColumnCount, this);
         for (int n = 0; n < kColumnCount; ++n)
-            pModel->setHeaderData(n, Qt::Horizontal, titles[n]);
+            pModel->setHeaderData(n, Qt::Horizontal, titles[n], Qt::EditRole);
         pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
         pView->setModel(pModel);
-        pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        pView->setEditTriggers(QAbstractItemView::EditKeyPressed);
         pView->setSelectionBehavior(QAbstractItemView::SelectRows);
         pView->verticalHeader()->hide();
         pView->verticalHeader()->setDefaultSectionSize(20);
+        pView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         pHeader->setStretchLastSection(true);
         for (int n = 0; n < kColumnCount; ++n)
             pView->setColumnWidth(n, qMax<int>(widths[n], pView->horizontalHeader()->sectionSizeHint(n)));
-        // Speed and time left mean nothing once a download is whole.
-        if (nList == 1) {
-            pView->setColumnHidden(kColSpeed, true);
-            pView->setColumnHidden(kColLeft, true);
-        }
         connect(pHeader, &QCheckBoxHeader::checkAllRows, this,
                 [this, nList](int, bool bChecked) { OnSelectAll(nList, bChecked); });
         connect(pModel, &QStandardItemModel::itemChanged, this,
                 [this, nList](QStandardItem* pItem) { OnItemChanged(nList, pItem); });
-        m_pTabs->addTab(pView, nList == 0 ? tr("downloading") : tr("downloaded"));
-        (nList == 0 ? m_pDownloadingList : m_pDownloadedList) = pView;
-        (nList == 0 ? m_pDownloadingModel : m_pDownloadedModel) = pModel;
-        (nList == 0 ? m_pDownloadingHeader : m_pDownloadedHeader) = pHeader;
+        m_pTabs->addTab(pView, nList == kDownloadingList ? tr("downloading") : tr("downloaded"));
+        (nList == kDownloadingList ? m_pDownloadingList : m_pDownloadedList) = pView;
+        (nList == kDownloadingList ? m_pDownloadingModel : m_pDownloadedModel) = pModel;
+        (nList == kDownloadingList ? m_pDownloadingHeader : m_pDownloadedHeader) = pHeader;
     }
     pLayout->addWidget(m_pTabs, 1);
 
     auto* pSizes = new QHBoxLayout;
+    pSizes->setSpacing(6);
     auto* pDownloaded = new QLabel(tr("downloaded size:"));
-    m_pLabelDownloadedSz = new QLabel(QStringLiteral("0"));
+    pDownloaded->setObjectName("m_labelDownloaded");
+    m_pLabelDownloadedSz = new QLabel(QStringLiteral("0 M"));
     m_pLabelDownloadedSz->setObjectName("m_labelDownloadedSz");
-    auto* pFree = new QLabel(tr("disk free space:"));
-    m_pLabelFreeDiskSz = new QLabel(QStringLiteral("--"));
-    m_pLabelFreeDiskSz->setObjectName("m_labelFreeDiskSz");
+    m_pLabelDownloadedSz->setMinimumWidth(50);
     m_pLabelTip = new QLabel(tr("*double list item to open file directory"));
     m_pLabelTip->setObjectName("m_labelTip");
+    m_pLabelTip->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pSizes->addWidget(pDownloaded);
     pSizes->addWidget(m_pLabelDownloadedSz);
-    pSizes->addSpacing(24);
-    pSizes->addWidget(pFree);
-    pSizes->addWidget(m_pLabelFreeDiskSz);
     pSizes->addStretch();
     pSizes->addWidget(m_pLabelTip);
     pLayout->addLayout(pSizes);
+    auto* pFreeRow = new QHBoxLayout;
+    pFreeRow->setSpacing(6);
+    auto* pFree = new QLabel(tr("disk free space:"));
+    pFree->setObjectName("m_labelFreeDisk");
+    m_pLabelFreeDiskSz = new QLabel(QStringLiteral("1 M"));
+    m_pLabelFreeDiskSz->setObjectName("m_labelFreeDiskSz");
+    m_pLabelFreeDiskSz->setMinimumWidth(100);
+    pFreeRow->addWidget(pFree);
+    pFreeRow->addWidget(m_pLabelFreeDiskSz);
+    pFreeRow->addStretch();
+    pLayout->addLayout(pFreeRow);
 
     auto* pButtons = new QHBoxLayout;
+    pButtons->setSpacing(6);
     pButtons->addStretch();
     m_pBtnDownload = new QPushButton(tr("download"));
+    m_pBtnDownload->setObjectName("m_btnDownload");
     m_pBtnPause = new QPushButton(tr("pause"));
+    m_pBtnPause->setObjectName("m_btnPause");
     m_pBtnDel = new QPushButton(tr("delete"));
+    m_pBtnDel->setObjectName("m_btnDel");
     for (QPushButton* p : {m_pBtnDownload, m_pBtnPause, m_pBtnDel}) {
         p->setMinimumSize(72, 24);
         pButtons->addWidget(p);
@@ -210,29 +238,14 @@ void QDownLoadMgrDlg::BuildForm()
     connect(m_pBtnPause, &QPushButton::clicked, this, &QDownLoadMgrDlg::OnPause);
     connect(m_pBtnDel, &QPushButton::clicked, this, &QDownLoadMgrDlg::OnDelete);
     connect(m_pBtnClose, &QPushButton::clicked, this, [this] { done(0); });
-    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nIndex) {
-        m_pBtnDownload->setVisible(nIndex == 0);
-        m_pBtnPause->setVisible(nIndex == 0);
-        m_pLabelTip->setVisible(nIndex == 1);
-        UpdateButtons();
-    });
-    connect(m_pDownloadedList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        const QDownloadTask* pTask = TaskOfRow(1, index.row());
-        if (pTask == nullptr)
-            return;
-        const QString strPath = DownloadedPathOf(*pTask);
-        if (!QFileInfo::exists(strPath)) {
-            PageServicesOf(this).Tell(this, tr("The file is not existed!"));
-            return;
-        }
-        ShowFileInFolder(strPath);
-    });
-    m_pLabelTip->hide();
-
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &QDownLoadMgrDlg::OnTabChanged);
+    connect(m_pDownloadedList, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OnDBClickOpen(index.row()); });
     m_pTimer = new QTimer(this);
-    m_pTimer->setInterval(1000);
     connect(m_pTimer, &QTimer::timeout, this, &QDownLoadMgrDlg::OnTimeout);
-    UpdateButtons();
+    m_pTabs->setCurrentIndex(kDownloadingList);
+    UpdateDownloadingButtons();
+    m_pLabelTip->hide();
 }
 
 bool QDownLoadMgrDlg::ShowFileInFolder(const QString& strPath)
@@ -267,6 +280,11 @@ int QDownLoadMgrDlg::ReportsFromWorkers() const
     return m_pRelay->ReportsFromWorkers();
 }
 
+IDownloadListener* QDownLoadMgrDlg::DownloadListener() const
+{
+    return m_pRelay;
+}
+
 int QDownLoadMgrDlg::SetComponents(IDownloadComponent* pDownload)
 {
     if (pDownload == nullptr)
@@ -280,80 +298,140 @@ int QDownLoadMgrDlg::SetComponents(IDownloadComponent* pDownload)
 
 void QDownLoadMgrDlg::Detach()
 {
-    if (m_pTimer != nullptr)
-        m_pTimer->stop();
     if (m_pDownload == nullptr)
         return;
-    bool bChanged = false;
-    for (QDownloadTask& task : m_tasks) {
-        if (task.nDownloadId < 0 || !task.IsRunning())
-            continue;
-        const int nId = task.nDownloadId;
-        task.nDownloadId = -1;
-        // What came so far stays under the partial name.
-        m_pDownload->StopDownload(nId, false);
-        task.nState = QDownloadTask::kInterrupted;
-        task.strReason = tr("The program ended during the download");
-        bChanged = true;
-    }
+    // What came so far stays under the partial name; nothing reads a centre series any more.
+    StopRunningTasks([](const QDownloadTask&) { return true; }, QString());
     m_pDownload->DeleteListen(m_pRelay);
     m_pDownload = nullptr;
-    // Nothing reads a centre series any more.
     const QList<int> noted = m_vecClearPlaybackIds;
     m_vecClearPlaybackIds.clear();
     for (int nQueryId : noted)
         emit sgnClearCenterFile(nQueryId);
-    if (bChanged)
-        Save();
 }
 
-bool QDownLoadMgrDlg::IsPlaybackDownloading(int nQueryId, bool bRemember)
+void QDownLoadMgrDlg::showEvent(QShowEvent* pEvent)
 {
-    if (nQueryId <= 0)
-        return false;
-    bool bReading = false;
-    // A failed download is downloaded again from the same series.
-    for (const QDownloadTask& task : m_tasks)
-        bReading =
-            bReading ||
-            (task.nSource == QDownloadTask::kSourceCenter && !task.bByFile && task.nQueryId == nQueryId &&
-             ((task.nDownloadId >= 0 && task.IsRunning()) || task.nState == QDownloadTask::kFailed));
-    if (bReading && bRemember && !m_vecClearPlaybackIds.contains(nQueryId))
-        m_vecClearPlaybackIds.append(nQueryId);
-    return bReading;
+    QBmpDialog::showEvent(pEvent);
+    ReloadDownloadList();
 }
 
-void QDownLoadMgrDlg::CheckClearCenterFile(int nQueryId)
+QDownLoadMgrDlg::RecordPtr QDownLoadMgrDlg::Running(int nDownloadId) const
 {
-    // Cleared only after the last download of the series: another one still
-    // running would lose the files after its current one.
-    if (!m_vecClearPlaybackIds.contains(nQueryId) || IsPlaybackDownloading(nQueryId, false))
-        return;
-    m_vecClearPlaybackIds.removeAll(nQueryId);
-    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "centre series of query %d no longer downloaded",
-            nQueryId);
-    emit sgnClearCenterFile(nQueryId);
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return nullptr;
+    const auto lock = LockOf(pInfos);
+    const auto it = pInfos->m_infos.find(nDownloadId);
+    return it != pInfos->m_infos.end() ? it->second : nullptr;
 }
 
-bool QDownLoadMgrDlg::SetStore(const QString& strPath)
+QDownLoadMgrDlg::RecordPtr QDownLoadMgrDlg::Finished(int nDownloadId) const
 {
-    m_store = QDownloadTaskStore(strPath);
-    m_bHasStore = true;
-    QList<QDownloadTask> loaded;
-    QString strError;
-    if (!m_store.Load(loaded, &strError)) {
-        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download list %s unreadable: %s",
-                m_store.Path().toUtf8().constData(), strError.toUtf8().constData());
-        return false;
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return nullptr;
+    const auto lock = LockOf(pInfos);
+    const auto it = pInfos->m_infos2.find(nDownloadId);
+    return it != pInfos->m_infos2.end() ? it->second : nullptr;
+}
+
+QDownloadTask QDownLoadMgrDlg::TaskOf(const PlayBackCtrl_DownLoad_Info& record) const
+{
+    QDownloadTask task;
+    task.nDownloadId = record.nDownloadId;
+    task.strFile = LocalPath(record);
+    task.strBuiltName = QFile::decodeName(QByteArray::fromStdString(record.strFileName));
+    task.strChannelId = QString::fromStdString(record.strCameraId);
+    std::string strChannel;
+    std::string strDevice;
+    if (m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->GetChannelAndDeviceName(record.strCameraId.c_str(), strChannel, strDevice) == 0) {
+        task.strChannelName = QString::fromStdString(strChannel);
+        task.strDeviceName = QString::fromStdString(strDevice);
     }
-    for (QDownloadTask& task : loaded) {
-        if (task.nState == QDownloadTask::kInterrupted && task.strReason.isEmpty())
-            task.strReason = tr("The program ended during the download");
-        if (FindTask(task.strFile) == nullptr)
-            m_tasks.append(task);
-    }
-    Rebuild();
-    return true;
+    task.nSource = record.nSourceKind;
+    task.nRecordType = record.nRecordType;
+    task.nQueryId = record.nQueryId;
+    task.nBegin = record.nBeginMs / 1000;
+    task.nEnd = record.nEndMs / 1000;
+    task.nTotalKB = record.nSizeKB;
+    task.nDoneKB = record.nDownloadedKB;
+    task.nProgress = record.nProgress;
+    task.nState = record.nState;
+    task.bByFile = record.bByFile;
+    task.strRemoteName = QString::fromStdString(record.strRemoteName);
+    task.nSsId = record.nSsId;
+    task.strDiskId = QString::fromStdString(record.strDiskId);
+    task.nHandle = record.nHandle;
+    task.bSaveAsAvi = record.nSaveToAvi != 0;
+    return task;
+}
+
+QList<QDownloadTask> QDownLoadMgrDlg::Tasks() const
+{
+    QList<QDownloadTask> tasks;
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return tasks;
+    const auto lock = LockOf(pInfos);
+    for (const PlayBackCtrlDownloadMap* pMap : {&pInfos->m_infos, &pInfos->m_infos2})
+        for (const auto& entry : *pMap)
+            if (entry.second)
+                tasks.append(TaskOf(*entry.second));
+    return tasks;
+}
+
+std::optional<QDownloadTask> QDownLoadMgrDlg::FindTask(int nDownloadId) const
+{
+    RecordPtr record = Running(nDownloadId);
+    if (!record)
+        record = Finished(nDownloadId);
+    if (!record)
+        return std::nullopt;
+    return TaskOf(*record);
+}
+
+std::optional<QDownloadTask> QDownLoadMgrDlg::FindRunningLike(const QDownloadTask& task) const
+{
+    for (const QDownloadTask& old : Tasks())
+        if (old.IsRunning() && old.bByFile == task.bByFile && old.strChannelId == task.strChannelId &&
+            old.nSource == task.nSource && old.nBegin == task.nBegin && old.nEnd == task.nEnd &&
+            (!task.bByFile || old.strRemoteName == task.strRemoteName))
+            return old;
+    return std::nullopt;
+}
+
+std::optional<QDownloadTask> QDownLoadMgrDlg::FindFinishedLike(const QDownloadTask& task) const
+{
+    QString strDevice = task.strDeviceName;
+    std::string strChannel;
+    std::string strLooked;
+    if (strDevice.isEmpty() && m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->GetChannelAndDeviceName(task.strChannelId.toUtf8().constData(), strChannel,
+                                               strLooked) == 0)
+        strDevice = QString::fromStdString(strLooked);
+    // The name the file gets as the stream comes: an AVI download of it is not the same file.
+    const QString strName =
+        QFileInfo(MakeDownloadFileName(QString(), strDevice, task.strChannelName, task.nBegin, task.nEnd,
+                                       task.bByFile ? task.strRemoteName : QString(),
+                                       FileExtensionOf(task.strChannelId), false))
+            .fileName();
+    for (const QDownloadTask& old : Tasks())
+        if (old.nState == QDownloadTask::kFinished && old.strBuiltName == strName)
+            return old;
+    return std::nullopt;
+}
+
+int QDownLoadMgrDlg::MakerOf(const QString& strChannelId) const
+{
+    DeviceInfo device;
+    if (m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0)
+        return 0;
+    bool bNumber = false;
+    const int nMaker = QString::fromStdString(device.m_strManufacturer).trimmed().toInt(&bNumber);
+    return bNumber ? nMaker : 0;
 }
 
 QString QDownLoadMgrDlg::FileExtensionOf(const QString& strChannelId) const
@@ -362,9 +440,22 @@ QString QDownLoadMgrDlg::FileExtensionOf(const QString& strChannelId) const
     return MakerOf(strChannelId) == 2 ? QStringLiteral("hav") : QStringLiteral("zav");
 }
 
+bool QDownLoadMgrDlg::CheckDownloadPath(const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return false;
+    const QFileInfo folder(strFolder);
+    if (folder.isDir())
+        return true;
+    // Only the last level is made: a folder whose parent is missing is a wrong folder.
+    const QString strParent = QFileInfo(QDir::cleanPath(folder.absoluteFilePath())).absolutePath();
+    return QFileInfo(strParent).isDir() &&
+           QDir(strParent).mkdir(QFileInfo(QDir::cleanPath(strFolder)).fileName());
+}
+
 QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QString& strDeviceName,
                                               const QString& strChannelName, int64_t nBegin, int64_t nEnd,
-                                              const QString& strSuffix, const QString& strExt,
+                                              const QString& strSuffix, const QString& strExt, bool bNumbered,
                                               const std::function<bool(const QString&)>& isTaken)
 {
     const auto safe = [](const QString& strText) {
@@ -375,104 +466,60 @@ QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QS
                             QNoDstDateTime::fromTime_t(uint32_t(nEnd)).toString("yyyyMMddhhmmss") + "_" +
                             safe(strSuffix);
     const QDir dir(strFolder);
-    QString strName = dir.filePath(strBase + "." + strExt);
-    for (int n = 1;
-         QFileInfo::exists(strName) || QFileInfo::exists(strName + ".part") || (isTaken && isTaken(strName));
-         ++n)
-        strName = dir.filePath(strBase + QString("(%1).").arg(n) + strExt);
-    return strName;
+    if (!bNumbered)
+        return dir.filePath(strBase + "." + strExt);
+    // A finished file takes the extension of its stream: no other download's file, whatever
+    // its extension, is ever written over.
+    const auto taken = [&](const QString& strStem) {
+        for (const char* pszExt : {"zav", "hav", "ts", "bav", "avi"})
+            for (const QString& strName : {strStem + pszExt, strStem + pszExt + ".part"})
+                if (QFileInfo::exists(strName))
+                    return true;
+        return (isTaken && isTaken(strStem + strExt)) || QFileInfo::exists(strStem + strExt + ".part");
+    };
+    QString strStem = dir.filePath(strBase + ".");
+    for (int n = 1; taken(strStem); ++n)
+        strStem = dir.filePath(strBase + QString("(%1).").arg(n));
+    return strStem + strExt;
 }
 
-int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk,
-                                 QDownloadTask* pStarted)
+int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder, QDownloadTask* pStarted)
 {
     task.bByFile = false;
-    return Start(task, strFolder, eAsk, pStarted);
+    return Start(task, strFolder, pStarted);
 }
 
-int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk)
+int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder, QDownloadTask* pStarted)
 {
     if (task.strRemoteName.isEmpty() || task.strRemoteName.toUtf8().size() >= 64)
         return -1;
     task.bByFile = true;
-    return Start(task, strFolder, eAsk, nullptr);
+    return Start(task, strFolder, pStarted);
 }
 
-const QDownloadTask* QDownLoadMgrDlg::FindFinishedLike(const QDownloadTask& task) const
-{
-    for (const QDownloadTask& old : m_tasks)
-        if (old.nState == QDownloadTask::kFinished && old.bByFile == task.bByFile &&
-            old.strChannelId == task.strChannelId && old.nSource == task.nSource &&
-            old.nBegin == task.nBegin && old.nEnd == task.nEnd &&
-            (!task.bByFile || old.strRemoteName == task.strRemoteName) && QFileInfo::exists(old.strFile))
-            return &old;
-    return nullptr;
-}
-
-int QDownLoadMgrDlg::RemoveDownloadedItems(const QStringList& files)
-{
-    int nRemoved = 0;
-    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
-    for (const QString& strFile : files) {
-        const QDownloadTask* pTask = FindTask(strFile);
-        if (pTask == nullptr || pTask->nState != QDownloadTask::kFinished)
-            continue;
-        if (pInfos != nullptr) {
-            const std::string strLocal = QFile::encodeName(strFile).toStdString();
-            std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
-            for (auto it = pInfos->m_infos2.begin(); it != pInfos->m_infos2.end(); ++it)
-                if (it->second && it->second->strLocalName == strLocal) {
-                    pInfos->m_infos2.erase(it);
-                    break;
-                }
-        }
-        // The new download writes the record afresh, as the old file held it.
-        Forget(strFile);
-        ++nRemoved;
-    }
-    if (nRemoved > 0) {
-        Rebuild();
-        Save();
-    }
-    return nRemoved;
-}
-
-int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk,
-                           QDownloadTask* pStarted)
+int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, QDownloadTask* pStarted)
 {
     if (task.strChannelId.isEmpty() || task.nBegin <= 0 || task.nEnd <= task.nBegin || strFolder.isEmpty())
         return -1;
-    if (m_pDownload == nullptr)
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
         return DownloadMgrResult::kNoComponent;
     // A record that downloads already is not fetched a second time; a paused one goes on.
-    if (QDownloadTask* pRunning = RunningTaskLike(task)) {
-        if (pRunning->nState != QDownloadTask::kPaused)
+    if (const std::optional<QDownloadTask> running = FindRunningLike(task)) {
+        if (running->nState != QDownloadTask::kPaused)
             return DownloadMgrResult::kAlreadyRunning;
-        const int nResult = m_pDownload->ContinueDownload(pRunning->nDownloadId);
+        const int nResult = m_pDownload->ContinueDownload(running->nDownloadId);
         if (nResult != 0)
             return nResult < 0 ? nResult : -1;
-        pRunning->nState = QDownloadTask::kWaiting;
-        RecordState(pRunning->nDownloadId, PlayBackCtrl_DownLoad_Info::kWaiting);
-        TellState(*pRunning, pRunning->nDownloadId, pRunning->nProgress);
-        Rebuild();
-        Save();
+        if (RecordPtr record = Running(running->nDownloadId)) {
+            record->nState = PlayBackCtrl_DownLoad_Info::kWaiting;
+            Notify(*record, record->nProgress, record->nState);
+        }
         if (pStarted != nullptr)
-            *pStarted = *pRunning;
+            *pStarted = *FindTask(running->nDownloadId);
         return DownloadMgrResult::kResumed;
     }
-    for (const QDownloadTask& old : m_tasks) {
-        if (eAsk == kNoRepeatQuestion)
-            break;
-        if (old.nState != QDownloadTask::kFinished || old.strChannelId != task.strChannelId ||
-            old.nSource != task.nSource || old.nBegin != task.nBegin || old.nEnd != task.nEnd ||
-            !QFileInfo::exists(old.strFile))
-            continue;
-        // Asked with nothing held: the component's workers go on meanwhile.
-        if (!PageServicesOf(this).Confirm(this, tr("File has been downloaded,redownload or not!")))
-            return DownloadMgrResult::kDeclined;
-        break;
-    }
-    if (!QDir().mkpath(strFolder))
+    if (!CheckDownloadPath(strFolder))
         return -6;
     // Read at the click: the root reserve of the disk is not ours to fill.
     const QStorageInfo storage(strFolder);
@@ -480,33 +527,95 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
         PageServicesOf(this).Tell(this, tr("Space not Enough!"));
         return DownloadMgrResult::kNoSpace;
     }
+    std::string strChannel;
+    std::string strDevice;
+    const bool bNamed =
+        m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelAndDeviceName(
+                                        task.strChannelId.toUtf8().constData(), strChannel, strDevice) == 0;
     if (task.strChannelName.isEmpty())
-        task.strChannelName = task.strChannelId;
-    DeviceInfo device;
-    if (task.strDeviceName.isEmpty() && m_pDeviceInfo != nullptr &&
-        m_pDeviceInfo->GetDeviceInfoByChnlId(task.strChannelId.toStdString().c_str(), device) == 0)
-        task.strDeviceName = QString::fromStdString(device.m_strName);
+        task.strChannelName = bNamed ? QString::fromStdString(strChannel) : task.strChannelId;
+    if (task.strDeviceName.isEmpty() && bNamed)
+        task.strDeviceName = QString::fromStdString(strDevice);
     // A file of a query carries its own name into the local one.
-    task.strFile =
-        MakeDownloadFileName(strFolder, task.strDeviceName, task.strChannelName, task.nBegin, task.nEnd,
-                             task.bByFile ? task.strRemoteName : QString(),
-                             task.bSaveAsAvi ? QStringLiteral("avi") : FileExtensionOf(task.strChannelId),
-                             // A listed task names its file even when the file is gone.
-                             [this](const QString& strName) { return FindTask(strName) != nullptr; });
-    task.nDoneKB = 0;
-    task.nProgress = 0;
-    task.strReason.clear();
-    task.bDiskFull = false;
-    const int nResult = Begin(task);
-    if (nResult < 0)
-        return nResult;
+    const QString strSuffix = task.bByFile ? task.strRemoteName : QString();
+    const QString strExt = task.bSaveAsAvi ? QStringLiteral("avi") : FileExtensionOf(task.strChannelId);
+    task.strBuiltName = QFileInfo(MakeDownloadFileName(strFolder, task.strDeviceName, task.strChannelName,
+                                                       task.nBegin, task.nEnd, strSuffix, strExt, false))
+                            .fileName();
+    task.strFile = MakeDownloadFileName(strFolder, task.strDeviceName, task.strChannelName, task.nBegin,
+                                        task.nEnd, strSuffix, strExt, true, [this](const QString& strName) {
+                                            for (const QDownloadTask& listed : Tasks())
+                                                if (listed.strFile == strName)
+                                                    return true;
+                                            return false;
+                                        });
+    RecordPtr record =
+        MakeDownloadRecord(task.bByFile, QFile::encodeName(task.strFile).toStdString(),
+                           task.strChannelId.toStdString(), task.nSource, task.nBegin, task.nEnd,
+                           task.strRemoteName.toStdString(), task.nHandle, task.strDiskId.toStdString());
+    record->strFileName = QFile::encodeName(task.strBuiltName).toStdString();
+    record->nSizeKB = std::max<int64_t>(0, task.nTotalKB);
+    record->nSaveToAvi = task.bSaveAsAvi ? 1 : 0;
+    record->nSsId = task.nSsId;
+    record->nPlayType = task.bByFile ? RWSdk::RWSDK_PLAY_DOWNLOAD : 0;
+    record->nDeviceKind = MakerOf(task.strChannelId);
+    record->nQueryId = task.nQueryId;
+    const int nId = Begin(task, record);
+    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "download of %s%s from %lld to %lld (source %d): %d",
+            task.strChannelId.toUtf8().constData(), task.bByFile ? " by file" : "",
+            static_cast<long long>(task.nBegin), static_cast<long long>(task.nEnd), task.nSource, nId);
+    if (nId < 0)
+        return nId;
+    record->nDownloadId = nId;
+    record->nState = PlayBackCtrl_DownLoad_Info::kWaiting;
+    record->nRecordType = task.nRecordType;
+    {
+        const auto lock = LockOf(pInfos);
+        pInfos->m_infos[nId] = record;
+    }
     LogStart(task);
-    m_tasks.append(task);
+    if (isVisible())
+        AddDownloadingItem(nId);
     if (pStarted != nullptr)
-        *pStarted = task;
-    Rebuild();
-    Save();
+        *pStarted = TaskOf(*record);
     return 0;
+}
+
+int QDownLoadMgrDlg::Begin(const QDownloadTask& task, const RecordPtr& record)
+{
+    const QByteArray file = QFile::encodeName(task.strFile);
+    const QByteArray camera = task.strChannelId.toUtf8();
+    const QByteArray channelName = task.strChannelName.toLocal8Bit();
+    const QByteArray deviceName = task.strDeviceName.toLocal8Bit();
+    const int nAvi = record->nSaveToAvi;
+    const int nMaker = record->nDeviceKind;
+    if (task.bByFile) {
+        RWSdk::PlaybackSourceInfo source;
+        source.nSource = task.nSource;
+        // Fetched as a download: the record server sends it as fast as it can, not at the pace of play.
+        source.nPlayType = RWSdk::RWSDK_PLAY_DOWNLOAD;
+        snprintf(source.szFileName, sizeof source.szFileName, "%s", task.strRemoteName.toUtf8().constData());
+        source.nSsId = task.nSsId;
+        snprintf(source.szDiskId, sizeof source.szDiskId, "%s", task.strDiskId.toUtf8().constData());
+        source.nHandle = task.nHandle;
+        source.nBeginTime = task.nBegin;
+        source.nEndTime = task.nEnd;
+        return task.nSource == QDownloadTask::kSourceCenter
+                   ? m_pDownload->DownloadCenterStreamByFile(
+                         camera.constData(), &source, file.constData(), record->nSizeKB, nMaker, m_pRelay,
+                         kCutFiles, channelName.constData(), deviceName.constData(), nAvi)
+                   : m_pDownload->DownloadDeviceStreamByFile(
+                         camera.constData(), &source, file.constData(), record->nSizeKB, nMaker, m_pRelay,
+                         kCutFiles, channelName.constData(), deviceName.constData(), nAvi);
+    }
+    return task.nSource == QDownloadTask::kSourceCenter
+               ? m_pDownload->DownloadCenterStreamByTime(camera.constData(), task.nBegin, task.nEnd,
+                                                         file.constData(), record->nSizeKB, nMaker, m_pRelay,
+                                                         task.nQueryId, kCutFiles, channelName.constData(),
+                                                         deviceName.constData(), nAvi)
+               : m_pDownload->DownloadDeviceStreamByTime(
+                     camera.constData(), task.nBegin, task.nEnd, file.constData(), record->nSizeKB, nMaker,
+                     m_pRelay, 1, kCutFiles, channelName.constData(), deviceName.constData(), nAvi);
 }
 
 void QDownLoadMgrDlg::LogStart(const QDownloadTask& task)
@@ -527,524 +636,225 @@ void QDownLoadMgrDlg::LogStart(const QDownloadTask& task)
                             task.strChannelId.toUtf8().constData(), strText.toUtf8().constData(), -1);
 }
 
-void QDownLoadMgrDlg::TellState(const QDownloadTask& task, int nId, int nProgress)
+void QDownLoadMgrDlg::Notify(const PlayBackCtrl_DownLoad_Info& record, int nProgress, int nState)
 {
-    emit sgnDownloadStateChanged(task.strChannelId, nId, task.strFile, nProgress, task.nState, task.nDoneKB,
-                                 task.strReason);
+    emit sgnDownloadStateChanged(QString::fromStdString(record.strCameraId), record.nDownloadId,
+                                 LocalPath(record), nProgress, nState, record.nDownloadedKB);
 }
 
-int QDownLoadMgrDlg::MakerOf(const QString& strChannelId) const
-{
-    DeviceInfo device;
-    if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0)
-        return 0;
-    bool bNumber = false;
-    const int nMaker = QString::fromStdString(device.m_strManufacturer).trimmed().toInt(&bNumber);
-    return bNumber ? nMaker : 0;
-}
-
-int QDownLoadMgrDlg::Begin(QDownloadTask& task)
-{
-    const QByteArray file = QFile::encodeName(task.strFile);
-    const QByteArray camera = task.strChannelId.toUtf8();
-    const QByteArray channelName = task.strChannelName.toLocal8Bit();
-    const QByteArray deviceName = task.strDeviceName.toLocal8Bit();
-    const int nAvi = task.bSaveAsAvi ? 1 : 0;
-    const int nMaker = MakerOf(task.strChannelId);
-    // One file a download: the pieces a cut would make are not listed here.
-    const bool bCutFiles = false;
-    if (task.bByFile) {
-        RWSdk::PlaybackSourceInfo record;
-        record.nSource = task.nSource;
-        // Fetched as a download: the record server sends it as fast as it can, not at the pace of play.
-        record.nPlayType = RWSdk::RWSDK_PLAY_DOWNLOAD;
-        snprintf(record.szFileName, sizeof record.szFileName, "%s", task.strRemoteName.toUtf8().constData());
-        record.nSsId = task.nSsId;
-        snprintf(record.szDiskId, sizeof record.szDiskId, "%s", task.strDiskId.toUtf8().constData());
-        record.nHandle = task.nHandle;
-        record.nBeginTime = task.nBegin;
-        record.nEndTime = task.nEnd;
-        const int nId = task.nSource == QDownloadTask::kSourceCenter
-                            ? m_pDownload->DownloadCenterStreamByFile(
-                                  camera.constData(), &record, file.constData(), task.nTotalKB, nMaker,
-                                  m_pRelay, bCutFiles, channelName.constData(), deviceName.constData(), nAvi)
-                            : m_pDownload->DownloadDeviceStreamByFile(
-                                  camera.constData(), &record, file.constData(), task.nTotalKB, nMaker,
-                                  m_pRelay, bCutFiles, channelName.constData(), deviceName.constData(), nAvi);
-        return Started(task, nId);
-    }
-    const int nId =
-        task.nSource == QDownloadTask::kSourceCenter
-            ? m_pDownload->DownloadCenterStreamByTime(
-                  camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, nMaker,
-                  m_pRelay, task.nQueryId, bCutFiles, channelName.constData(), deviceName.constData(), nAvi)
-            : m_pDownload->DownloadDeviceStreamByTime(
-                  camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, nMaker,
-                  m_pRelay, 1, bCutFiles, channelName.constData(), deviceName.constData(), nAvi);
-    return Started(task, nId);
-}
-
-int QDownLoadMgrDlg::Started(QDownloadTask& task, int nId)
-{
-    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "download of %s%s from %lld to %lld (source %d): %d",
-            task.strChannelId.toUtf8().constData(), task.bByFile ? " by file" : "",
-            static_cast<long long>(task.nBegin), static_cast<long long>(task.nEnd), task.nSource, nId);
-    if (nId < 0)
-        return nId;
-    task.nDownloadId = nId;
-    task.nState = QDownloadTask::kDownloading;
-    RecordStarted(task);
-    m_rates[task.strFile] = Rate();
-    m_rates[task.strFile].since.start();
-    if (!m_pTimer->isActive())
-        m_pTimer->start();
-    return 0;
-}
-
-QDownloadTask* QDownLoadMgrDlg::TaskOfId(int nDownloadId)
-{
-    if (nDownloadId < 0)
-        return nullptr;
-    for (QDownloadTask& task : m_tasks)
-        if (task.nDownloadId == nDownloadId)
-            return &task;
-    return nullptr;
-}
-
-void QDownLoadMgrDlg::RecordStarted(const QDownloadTask& task)
-{
-    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
-    if (pInfos == nullptr || task.nDownloadId < 0)
-        return;
-    auto record =
-        MakeDownloadRecord(task.bByFile, QFile::encodeName(task.strFile).toStdString(),
-                           task.strChannelId.toStdString(), task.nSource, task.nBegin, task.nEnd,
-                           task.strRemoteName.toStdString(), task.nHandle, task.strDiskId.toStdString());
-    record->nDownloadId = task.nDownloadId;
-    record->nState = PlayBackCtrl_DownLoad_Info::kWaiting;
-    record->nRecordType = task.nRecordType;
-    record->nSizeKB = task.nTotalKB;
-    record->nSaveToAvi = task.bSaveAsAvi ? 1 : 0;
-    record->nSsId = task.nSsId;
-    record->nPlayType = task.bByFile ? RWSdk::RWSDK_PLAY_DOWNLOAD : 0;
-    record->nDeviceKind = MakerOf(task.strChannelId);
-    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
-    pInfos->m_infos[task.nDownloadId] = record;
-}
-
-void QDownLoadMgrDlg::RecordState(int nDownloadId, int nState)
-{
-    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
-    if (pInfos == nullptr || nDownloadId < 0)
-        return;
-    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
-    const auto it = pInfos->m_infos.find(nDownloadId);
-    if (it != pInfos->m_infos.end() && it->second)
-        it->second->nState = nState;
-}
-
-void QDownLoadMgrDlg::RecordEnded(int nDownloadId, bool bFinished, int64_t nKB)
-{
-    m_startTold.remove(nDownloadId);
-    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
-    if (pInfos == nullptr || nDownloadId < 0)
-        return;
-    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
-    const auto it = pInfos->m_infos.find(nDownloadId);
-    if (it == pInfos->m_infos.end())
-        return;
-    if (bFinished && it->second) {
-        it->second->nState = PlayBackCtrl_DownLoad_Info::kFinished;
-        it->second->nProgress = PlayBackCtrl_DownLoad_Info::kProgressDone;
-        it->second->nDownloadedKB = std::max<int64_t>(0, nKB);
-        pInfos->m_infos2[nDownloadId] = it->second;
-    }
-    pInfos->m_infos.erase(it);
-}
-
-QDownloadTask* QDownLoadMgrDlg::RunningTaskLike(const QDownloadTask& task)
-{
-    for (QDownloadTask& old : m_tasks)
-        if (old.IsRunning() && old.nDownloadId >= 0 && old.bByFile == task.bByFile &&
-            old.strChannelId == task.strChannelId && old.nSource == task.nSource &&
-            old.nBegin == task.nBegin && old.nEnd == task.nEnd &&
-            (!task.bByFile || old.strRemoteName == task.strRemoteName))
-            return &old;
-    return nullptr;
-}
-
-const QDownloadTask* QDownLoadMgrDlg::FindTask(const QString& strFile) const
-{
-    for (const QDownloadTask& task : m_tasks)
-        if (task.strFile == strFile)
-            return &task;
-    return nullptr;
-}
-
-QDownloadTask* QDownLoadMgrDlg::TaskOfRow(int nList, int nRow)
-{
-    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
-    QStandardItem* pItem = pModel->item(nRow, 0);
-    if (pItem == nullptr)
-        return nullptr;
-    const QString strFile = pItem->data(Qt::UserRole).toString();
-    return const_cast<QDownloadTask*>(FindTask(strFile));
-}
-
-void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
-{
-    QDownloadTask* pTask = TaskOfId(nDownloadId);
-    if (pTask == nullptr)
-        return;
-    if (nResult == 0) {
-        // The component says it again as its stream goes on: the first one is told.
-        if (!m_startTold.contains(nDownloadId)) {
-            m_startTold.insert(nDownloadId);
-            PageServicesOf(this).Notify(FileNoticeHead(*pTask) + tr(" Start Downloading "));
-        }
-        return;
-    }
-    QString strNotice;
-    // The component drops the job itself, and the partial file when nothing came.
-    if (nResult == kDownloadDiskFull) {
-        pTask->bDiskFull = true;
-        Fail(*pTask,
-             tr("The disk is full: the download stopped; what came is kept in the partial file (.part). "
-                "Free some space and download it again."),
-             true);
-    } else if (nResult == kMgrNoRight) {
-        strNotice = QCoreApplication::translate("QObject", "No right to download");
-        Fail(*pTask, tr("No right to download this channel"), false);
-    } else if (pTask->nDoneKB > 0)
-        Fail(*pTask,
-             tr("The connection to the server was lost (%1): what came is kept in the partial file (.part)")
-                 .arg(nResult),
-             true);
-    else
-        Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
-    PageServicesOf(this).Notify(FileNoticeHead(*pTask) + "\n" + tr("Fail to Download ") + " " +
-                                (strNotice.isEmpty() ? pTask->strReason : strNotice));
-}
-
-QString QDownLoadMgrDlg::FileNoticeHead(const QDownloadTask& task)
-{
-    const QString strFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    return task.strChannelName + " " + QNoDstDateTime::fromTime_t(uint32_t(task.nBegin)).toString(strFormat) +
-           "," + QNoDstDateTime::fromTime_t(uint32_t(task.nEnd)).toString(strFormat) + " ";
-}
-
-void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
-{
-    QDownloadTask* pTask = TaskOfId(nDownloadId);
-    if (pTask == nullptr)
-        return;
-    if (nPercent != -1) {
-        // -2: the total is not known; other negative values are no progress yet.
-        pTask->nProgress = nPercent >= 0 ? qBound(0, nPercent, 99) : nPercent;
-        pTask->nDoneKB = qMax<int64_t>(0, nKB);
-        TellState(*pTask, nDownloadId, pTask->nProgress);
-        return;
-    }
-    // The recorder writes nothing of a stream it cannot carry into AVI.
-    if (pTask->bSaveAsAvi && !QFileInfo::exists(pTask->strFile)) {
-        Fail(*pTask, tr("The record stream could not be saved as AVI: download it without AVI"), false);
-        return;
-    }
-    pTask->nDownloadId = -1;
-    pTask->nState = QDownloadTask::kFinished;
-    RecordEnded(nDownloadId, true, std::max<int64_t>(pTask->nDoneKB, nKB));
-    pTask->nProgress = 100;
-    pTask->nDoneKB = std::max<int64_t>(pTask->nDoneKB, nKB);
-    pTask->nTotalKB = pTask->nDoneKB;
-    // The file takes the extension of what the stream turned out to be.
-    std::string strTyped;
-    if (!pTask->bSaveAsAvi &&
-        ChangeRecordFileExt(nFileType, QFile::encodeName(pTask->strFile).toStdString(), strTyped)) {
-        const QString strNew = QFile::decodeName(QByteArray::fromStdString(strTyped));
-        if (strNew != pTask->strFile && !QFileInfo::exists(strNew) && QFile::rename(pTask->strFile, strNew)) {
-            m_rates.remove(pTask->strFile);
-            pTask->strFile = strNew;
-        }
-    }
-    AddLocalRecord(*pTask);
-    PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
-    const QString strFile = pTask->strFile;
-    const int nQueryId = pTask->nQueryId;
-    TellState(*pTask, nDownloadId, -1);
-    Rebuild();
-    Save();
-    emit sgnTaskChanged(strFile, QDownloadTask::kFinished);
-    CheckClearCenterFile(nQueryId);
-}
-
-int QDownLoadMgrDlg::RestartedIdOf(const QString& strFile, int nOldId) const
+int QDownLoadMgrDlg::RemoveDownload(int nDownloadId)
 {
     DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
     if (pInfos == nullptr)
         return -1;
-    const std::string strLocal = QFile::encodeName(strFile).toStdString();
-    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
-    for (const auto& entry : pInfos->m_infos)
-        if (entry.first != nOldId && entry.second && entry.second->strLocalName == strLocal &&
-            entry.second->nState != PlayBackCtrl_DownLoad_Info::kFinished)
-            return entry.first;
-    return -1;
-}
-
-IDownloadListener* QDownLoadMgrDlg::DownloadListener() const
-{
-    return m_pRelay;
-}
-
-void QDownLoadMgrDlg::OnReDownload(int nOldId, int nNewId)
-{
-    QDownloadTask* pTask = TaskOfId(nOldId);
-    if (pTask == nullptr || nNewId < 0 || pTask->nState == QDownloadTask::kFinished)
-        return;
-    // The component fetches it again from its start under the new id.
-    pTask->nDownloadId = nNewId;
-    pTask->nState = QDownloadTask::kWaiting;
-    pTask->nProgress = 0;
-    pTask->nDoneKB = 0;
-    pTask->strReason.clear();
-    m_rates.remove(pTask->strFile);
-    emit sgnDownloadIdReplaced(nOldId, nNewId);
-    TellState(*pTask, nNewId, 0);
-    Rebuild();
-    Save();
-}
-
-void QDownLoadMgrDlg::OnCancelled(int nDownloadId)
-{
-    QDownloadTask* pTask = TaskOfId(nDownloadId);
-    // A download the component started again ends its old id first: its new id follows.
-    if (pTask != nullptr && RestartedIdOf(pTask->strFile, nDownloadId) >= 0)
-        return;
-    // Our own stops forget the id first, so this is the component's own end.
-    if (pTask != nullptr)
-        Fail(*pTask, tr("The download stopped before its end: the server or the disk failed"), true);
-}
-
-void QDownLoadMgrDlg::Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile)
-{
-    const int nId = task.nDownloadId;
-    RecordEnded(nId, false, 0);
-    task.nDownloadId = -1;
-    task.nState = QDownloadTask::kFailed;
-    task.strReason = strReason;
-    // What came stays under the partial name (the component's choice too): a
-    // download that did not finish is never taken for the whole recording.
-    if (m_pDownload != nullptr && nId >= 0)
-        m_pDownload->StopDownload(nId, !bKeepFile);
-    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download %d of %s failed: %s", nId,
-            task.strChannelId.toUtf8().constData(), strReason.toUtf8().constData());
-    const QString strFile = task.strFile;
-    const int nQueryId = task.nQueryId;
-    TellState(task, nId, task.nProgress);
-    Rebuild();
-    Save();
-    emit sgnTaskChanged(strFile, QDownloadTask::kFailed);
-    CheckClearCenterFile(nQueryId);
-}
-
-QList<QString> QDownLoadMgrDlg::CheckedFiles(int nList) const
-{
-    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
-    QList<QString> files;
-    for (int n = 0; n < pModel->rowCount(); ++n) {
-        QStandardItem* pItem = pModel->item(n, 0);
-        if (pItem != nullptr && pItem->checkState() != Qt::Unchecked)
-            files.append(pItem->data(Qt::UserRole).toString());
+    RecordPtr record;
+    {
+        const auto lock = LockOf(pInfos);
+        const auto it = pInfos->m_infos.find(nDownloadId);
+        if (it == pInfos->m_infos.end() || !it->second)
+            return -1;
+        record = it->second;
+        record->nState = PlayBackCtrl_DownLoad_Info::kStopped;
+        m_pDownload->StopDownload(nDownloadId, true);
+        DeleteLocalRecord(record->GetFileSNid());
+        pInfos->m_infos.erase(it);
     }
-    return files;
-}
-
-void QDownLoadMgrDlg::OnDownload()
-{
-    if (m_pDownload == nullptr)
-        return;
-    for (const QString& strFile : CheckedFiles(0)) {
-        auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
-        if (pTask == nullptr)
-            continue;
-        if (pTask->nState == QDownloadTask::kPaused) {
-            if (m_pDownload->ContinueDownload(pTask->nDownloadId) == 0) {
-                pTask->nState = QDownloadTask::kDownloading;
-                RecordState(pTask->nDownloadId, PlayBackCtrl_DownLoad_Info::kDownloading);
-                TellState(*pTask, pTask->nDownloadId, pTask->nProgress);
-            }
-        } else if (pTask->nState == QDownloadTask::kInterrupted || pTask->nState == QDownloadTask::kFailed) {
-            // The stream cannot pick up mid-file: the range comes again, whole.
-            pTask->nDoneKB = 0;
-            pTask->nProgress = 0;
-            pTask->bDiskFull = false;
-            const int nResult = Begin(*pTask);
-            pTask->strReason = nResult < 0 ? tr("Download failed (%1)").arg(nResult) : QString();
-            if (nResult >= 0)
-                TellState(*pTask, pTask->nDownloadId, 0);
-        }
-    }
-    Rebuild();
-    Save();
-}
-
-void QDownLoadMgrDlg::OnPause()
-{
-    if (m_pDownload == nullptr)
-        return;
-    for (const QString& strFile : CheckedFiles(0)) {
-        auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
-        if (pTask != nullptr &&
-            (pTask->nState == QDownloadTask::kDownloading || pTask->nState == QDownloadTask::kWaiting)) {
-            if (m_pDownload->PauseDownload(pTask->nDownloadId) == 0) {
-                pTask->nState = QDownloadTask::kPaused;
-                RecordState(pTask->nDownloadId, PlayBackCtrl_DownLoad_Info::kPaused);
-                TellState(*pTask, pTask->nDownloadId, pTask->nProgress);
-            }
-        }
-    }
-    Rebuild();
-    Save();
-}
-
-void QDownLoadMgrDlg::OnDelete()
-{
-    const int nList = m_pTabs->currentIndex();
-    const QList<QString> files = CheckedFiles(nList);
-    if (files.isEmpty())
-        return;
-    if (!PageServicesOf(this).Confirm(this, nList == 0
-                                                ? tr("Delete the checked downloads and their partial files?")
-                                                : tr("Delete the checked files from the disk?")))
-        return;
-    for (const QString& strFile : files)
-        Forget(strFile);
-    Rebuild();
-    Save();
+    // The pieces it finished are part of what the operator drops.
+    for (const std::string& strPiece : record->pieces)
+        QFile::remove(QFile::decodeName(QByteArray::fromStdString(strPiece)));
+    RemoveDownloadingItem(nDownloadId);
+    CheckClearCenterFile(record->nQueryId);
+    return 0;
 }
 
 int QDownLoadMgrDlg::StopRunningTasks(const std::function<bool(const QDownloadTask&)>& match,
                                       const QString& strReason)
 {
-    QList<QString> files;
-    for (const QDownloadTask& task : m_tasks)
-        if ((task.nState == QDownloadTask::kWaiting || task.nState == QDownloadTask::kDownloading) &&
-            task.nDownloadId >= 0 && match(task))
-            files.append(task.strFile);
-    // Looked up again each time: a listener of a stop may change the list.
-    int nStopped = 0;
-    for (const QString& strFile : files)
-        if (auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
-            pTask != nullptr && pTask->IsRunning()) {
-            Fail(*pTask, strReason, true);
-            ++nStopped;
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return 0;
+    std::vector<RecordPtr> stopped;
+    {
+        const auto lock = LockOf(pInfos);
+        for (auto it = pInfos->m_infos.begin(); it != pInfos->m_infos.end();) {
+            const RecordPtr record = it->second;
+            if (!record ||
+                (record->nState != PlayBackCtrl_DownLoad_Info::kWaiting &&
+                 record->nState != PlayBackCtrl_DownLoad_Info::kDownloading) ||
+                !match(TaskOf(*record))) {
+                ++it;
+                continue;
+            }
+            // What came so far stays under the partial name.
+            record->nState = PlayBackCtrl_DownLoad_Info::kStopped;
+            m_pDownload->StopDownload(record->nDownloadId, false);
+            it = pInfos->m_infos.erase(it);
+            stopped.push_back(record);
         }
-    return nStopped;
+    }
+    for (const RecordPtr& record : stopped) {
+        RemoveDownloadingItem(record->nDownloadId);
+        Notify(*record, 0, PlayBackCtrl_DownLoad_Info::kStopped);
+        emit sgnDownloadForgotten(record->nDownloadId);
+        CheckClearCenterFile(record->nQueryId);
+    }
+    if (!stopped.empty() && !strReason.isEmpty())
+        PageServicesOf(this).Notify(strReason);
+    return int(stopped.size());
 }
 
-int QDownLoadMgrDlg::RemoveDownload(const QString& strFile)
+bool QDownLoadMgrDlg::IsPlaybackDownloading(int nQueryId, bool bRemember)
 {
-    if (FindTask(strFile) == nullptr)
-        return -1;
-    Forget(strFile);
-    Rebuild();
-    Save();
-    return 0;
+    if (nQueryId <= 0)
+        return false;
+    bool bReading = false;
+    for (const QDownloadTask& task : Tasks())
+        bReading = bReading || (task.IsRunning() && task.nSource == QDownloadTask::kSourceCenter &&
+                                !task.bByFile && task.nQueryId == nQueryId);
+    // Noted once: it is cleared when the last download reading it ends.
+    if (bReading && bRemember && !m_vecClearPlaybackIds.contains(nQueryId))
+        m_vecClearPlaybackIds.append(nQueryId);
+    return bReading;
 }
 
-void QDownLoadMgrDlg::Forget(const QString& strName)
+void QDownLoadMgrDlg::CheckClearCenterFile(int nQueryId)
 {
-    // Held apart: the name may be the task's own, which goes below.
-    const QString strFile = strName;
-    auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
-    if (pTask == nullptr)
+    // Cleared only after the last download of the series: another one still
+    // running would lose the files after its current one.
+    if (!m_vecClearPlaybackIds.contains(nQueryId) || IsPlaybackDownloading(nQueryId, false))
         return;
-    const int nId = pTask->nDownloadId;
-    pTask->nDownloadId = -1;
-    RecordEnded(nId, false, 0);
-    if (nId >= 0 && m_pDownload != nullptr)
-        m_pDownload->StopDownload(nId, true);
-    // Its file goes: so does its entry among the local recordings.
-    DeleteLocalRecord(SerialIdOf(*pTask));
-    // A download cut short leaves the part of the file that came; it goes too.
-    QFile::remove(strFile);
-    QFile::remove(strFile + ".part");
-    m_rates.remove(strFile);
-    const int nQueryId = pTask->nQueryId;
-    for (int n = 0; n < m_tasks.size(); ++n)
-        if (m_tasks[n].strFile == strFile) {
-            m_tasks.removeAt(n);
+    m_vecClearPlaybackIds.removeAll(nQueryId);
+    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "centre series of query %d no longer downloaded",
+            nQueryId);
+    emit sgnClearCenterFile(nQueryId);
+}
+
+int QDownLoadMgrDlg::RowDownloadId(int nList, int nRow) const
+{
+    QStandardItemModel* pModel = nList == kDownloadingList ? m_pDownloadingModel : m_pDownloadedModel;
+    QStandardItem* pItem = pModel->item(nRow, 0);
+    if (pItem == nullptr)
+        return -1;
+    const QVariant id = pItem->data(Qt::UserRole);
+    return id.isValid() ? id.toInt() : -1;
+}
+
+void QDownLoadMgrDlg::AddDownloadingItem(int nDownloadId)
+{
+    AddItem(m_pDownloadingModel, Running(nDownloadId), false);
+}
+
+void QDownLoadMgrDlg::AddDownloadedItem(int nDownloadId)
+{
+    AddItem(m_pDownloadedModel, Finished(nDownloadId), true);
+}
+
+void QDownLoadMgrDlg::AddItem(QStandardItemModel* pModel, const RecordPtr& record, bool bDownloaded)
+{
+    if (!record || m_pDeviceInfo == nullptr)
+        return;
+    const int nRow = pModel->rowCount();
+    m_bFilling = true;
+    pModel->insertRow(nRow);
+    auto* pFirst = new QStandardItem;
+    pFirst->setCheckable(true);
+    pFirst->setCheckState(Qt::Unchecked);
+    pFirst->setData(QString("%1").arg(nRow + 1), Qt::EditRole);
+    pModel->setItem(nRow, kColSequence, pFirst);
+    pModel->setItem(nRow, kColBegin, Cell(MgrTimeText(record->nBeginMs / 1000)));
+    pModel->setItem(nRow, kColEnd, Cell(MgrTimeText(record->nEndMs / 1000)));
+    pModel->setItem(
+        nRow, kColSize,
+        Cell(bDownloaded || record->nSizeKB != 0 ? QString::number(record->nSizeKB) : QStringLiteral("--")));
+    pModel->setItem(nRow, kColState, Cell(QString("%1%").arg(qMax(0, record->nProgress))));
+    std::string strChannel;
+    std::string strDevice;
+    // A channel no longer known: the row shows its times and no more.
+    if (m_pDeviceInfo->GetChannelAndDeviceName(record->strCameraId.c_str(), strChannel, strDevice) != 0) {
+        m_bFilling = false;
+        return;
+    }
+    pModel->setItem(nRow, kColDevice, Cell(QString::fromStdString(strDevice)));
+    pModel->setItem(nRow, kColChannel, Cell(QString::fromStdString(strChannel)));
+    pModel->setItem(
+        nRow, kColSource,
+        Cell(record->nSourceKind == QDownloadTask::kSourceDevice ? tr("Device Record") : tr("Center")));
+    pModel->setItem(nRow, kColType, Cell(RecordTypeName(record->nRecordType)));
+    pFirst->setData(record->nDownloadId, Qt::UserRole);
+    pFirst->setToolTip(QDir::toNativeSeparators(LocalPath(*record)));
+    m_bFilling = false;
+    // Started with the first download listed, it runs as long as the dialog.
+    if (!bDownloaded && !m_pTimer->isActive())
+        m_pTimer->start(1000);
+}
+
+void QDownLoadMgrDlg::ReloadDownloadList()
+{
+    if (m_pDownload == nullptr)
+        return;
+    m_pDownloadedModel->removeRows(0, m_pDownloadedModel->rowCount());
+    m_pDownloadingModel->removeRows(0, m_pDownloadingModel->rowCount());
+    DownloadInfoManager* pInfos = m_pDownload->GetDownloadInfoManager();
+    std::vector<int> running;
+    std::vector<int> finished;
+    {
+        const auto lock = LockOf(pInfos);
+        if (pInfos != nullptr) {
+            for (const auto& entry : pInfos->m_infos)
+                running.push_back(entry.first);
+            for (const auto& entry : pInfos->m_infos2)
+                finished.push_back(entry.first);
+        }
+        for (int nId : running)
+            AddDownloadingItem(nId);
+    }
+    for (int nId : finished)
+        AddDownloadedItem(nId);
+    m_pBtnDownload->setEnabled(false);
+    m_pBtnPause->setEnabled(false);
+    m_pBtnDel->setEnabled(false);
+    OnTimeout();
+}
+
+void QDownLoadMgrDlg::RemoveDownloadingItem(int nDownloadId)
+{
+    for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n) {
+        const int nId = RowDownloadId(kDownloadingList, n);
+        if (nId < 0)
+            break;
+        if (nId == nDownloadId) {
+            m_pDownloadingModel->removeRow(n);
             break;
         }
-    if (nId >= 0)
-        emit sgnDownloadForgotten(nId);
-    emit sgnDownloadRemoved(nId, strFile);
-    emit sgnTaskChanged(strFile, 0);
-    CheckClearCenterFile(nQueryId);
-}
-
-QString QDownLoadMgrDlg::DownloadedPathOf(const QDownloadTask& task) const
-{
-    // A file moved on the local resources page is found through its local recording.
-    const std::string strSerial = SerialIdOf(task);
-    if (QFileInfo::exists(task.strFile) || m_pRecordAccess == nullptr ||
-        m_pRecordAccess->CountLocalRecordBySerial(strSerial.c_str()) <= 0)
-        return task.strFile;
-    RecordInfo row;
-    if (m_pRecordAccess->GetLocalRecordsBySerial(strSerial.c_str(), 1, &row) != 0 || row.szFileName.empty())
-        return task.strFile;
-    return QDir(QFile::decodeName(row.szFilePath.c_str()))
-        .filePath(QFile::decodeName(row.szFileName.c_str()));
-}
-
-std::string QDownLoadMgrDlg::SerialIdOf(const QDownloadTask& task)
-{
-    return MakeDownloadRecord(task.bByFile, std::string(), task.strChannelId.toStdString(), task.nSource,
-                              task.nBegin, task.nEnd, task.strRemoteName.toStdString(), task.nHandle,
-                              task.strDiskId.toStdString())
-        ->GetFileSNid();
-}
-
-int QDownLoadMgrDlg::AddLocalRecord(const QDownloadTask& task)
-{
-    const QFileInfo file(task.strFile);
-    if (m_pRecordAccess == nullptr || !file.isFile())
-        return -1;
-    // The table's fields, cut at a character boundary.
-    const auto cut = [](const std::string& strText, size_t nBytes) {
-        size_t n = std::min(strText.size(), nBytes);
-        while (n > 0 && n < strText.size() && (static_cast<unsigned char>(strText[n]) & 0xC0) == 0x80)
-            --n;
-        return strText.substr(0, n);
-    };
-    RecordInfo row;
-    const std::string strChannel = task.strChannelId.toStdString();
-    DeviceInfo device;
-    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) == 0) {
-        row.nProvider = device.m_strManufacturer == "1" ? 1 : 2;
-        row.szDevID = cut(device.m_strId, 255);
     }
-    row.szDevTitle = cut(task.strDeviceName.toStdString(), 255);
-    row.szChnlID = cut(strChannel, 255);
-    row.szChnlTitle = cut(task.strChannelName.toStdString(), 255);
-    row.nLenth = int32_t(file.size());
-    row.nStartTime = task.nBegin;
-    row.nEndTime = task.nEnd;
-    row.szFileSNid = cut(SerialIdOf(task), 255);
-    row.szFilePath = cut(QFile::encodeName(file.absolutePath() + "/").toStdString(), 511);
-    row.szFileName = cut(QFile::encodeName(file.fileName()).toStdString(), 1023);
-    // A file entered before keeps its one row.
-    RecordInfo known;
-    if (m_pRecordAccess->GetLocalRecordByFile(row.szFilePath.c_str(), row.szFileName.c_str(), known) == 0 &&
-        known.szFileName == row.szFileName)
-        return 0;
-    return m_pRecordAccess->InsertLocalRecord(row);
+    UpdateDownloadingButtons();
 }
 
-int QDownLoadMgrDlg::DeleteLocalRecord(const std::string& strFileSNid)
+void QDownLoadMgrDlg::RemoveDownloadedItems(const std::list<int>& ids)
 {
-    return m_pRecordAccess != nullptr ? m_pRecordAccess->DeleteLocalRecordsBySerial(strFileSNid.c_str()) : -1;
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return;
+    const auto lock = LockOf(pInfos);
+    for (int nId : ids) {
+        pInfos->m_infos2.erase(nId);
+        for (int n = m_pDownloadedModel->rowCount() - 1; n >= 0; --n)
+            if (RowDownloadId(kDownloadedList, n) == nId)
+                m_pDownloadedModel->removeRow(n);
+    }
+}
+
+void QDownLoadMgrDlg::RenumberDownloadingItems()
+{
+    for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n)
+        if (QStandardItem* pItem = m_pDownloadingModel->item(n, 0))
+            pItem->setData(n + 1, Qt::EditRole);
+}
+
+void QDownLoadMgrDlg::SetFreeDiskSpaceText(const QString& strText)
+{
+    if (!strText.isEmpty())
+        m_pLabelFreeDiskSz->setText(strText);
 }
 
 QString QDownLoadMgrDlg::RecordTypeName(int nType)
@@ -1073,84 +883,21 @@ QString QDownLoadMgrDlg::RecordTypeName(int nType)
     return QString();
 }
 
-QString QDownLoadMgrDlg::StateText(const QDownloadTask& task) const
+QList<int> QDownLoadMgrDlg::CheckedRows(int nList) const
 {
-    switch (task.nState) {
-        case QDownloadTask::kWaiting:
-            return tr("Waiting");
-        case QDownloadTask::kPaused:
-            return tr("Paused %1%").arg(qMax(0, task.nProgress));
-        case QDownloadTask::kFinished:
-            return tr("Finished");
-        case QDownloadTask::kFailed:
-            return task.bDiskFull ? tr("Disk full") : tr("Failed");
-        case QDownloadTask::kInterrupted:
-            return tr("Interrupted");
-        default:
-            break;
+    QStandardItemModel* pModel = nList == kDownloadingList ? m_pDownloadingModel : m_pDownloadedModel;
+    QList<int> rows;
+    for (int n = 0; n < pModel->rowCount(); ++n) {
+        QStandardItem* pItem = pModel->item(n, 0);
+        if (pItem != nullptr && pItem->checkState() != Qt::Unchecked)
+            rows.append(n);
     }
-    if (task.nProgress == -2)
-        return tr("%1kb").arg(task.nDoneKB);
-    if (task.nTotalKB > 0 && task.nDoneKB < task.nTotalKB)
-        return tr("%1%(%2/%3)").arg(qMax(0, task.nProgress)).arg(task.nDoneKB).arg(task.nTotalKB);
-    return tr("%1%").arg(qMax(0, task.nProgress));
-}
-
-void QDownLoadMgrDlg::FillRow(QStandardItemModel* pModel, int nRow, const QDownloadTask& task)
-{
-    auto* pFirst = new QStandardItem(QString::number(nRow + 1));
-    pFirst->setCheckable(true);
-    pFirst->setCheckState(Qt::Unchecked);
-    pFirst->setData(task.strFile, Qt::UserRole);
-    pFirst->setToolTip(QDir::toNativeSeparators(task.strFile));
-    pModel->setItem(nRow, kColSequence, pFirst);
-    const bool bDone = task.nState == QDownloadTask::kFinished;
-    const QString cells[kColumnCount] = {
-        QString(),
-        MgrTimeText(task.nBegin),
-        MgrTimeText(task.nEnd),
-        bDone || task.nTotalKB > 0 ? QString::number(bDone ? task.nDoneKB : task.nTotalKB)
-                                   : QStringLiteral("--"),
-        StateText(task),
-        task.strDeviceName,
-        task.strChannelName,
-        task.nSource == QDownloadTask::kSourceDevice ? tr("Device Record") : tr("Center"),
-        RecordTypeName(task.nRecordType),
-        QString(),
-        QString()};
-    for (int n = 1; n < kColumnCount; ++n) {
-        auto* pItem = new QStandardItem(cells[n]);
-        if (n == kColState && !task.strReason.isEmpty())
-            pItem->setToolTip(task.strReason);
-        pModel->setItem(nRow, n, pItem);
-    }
-}
-
-void QDownLoadMgrDlg::Rebuild()
-{
-    QSet<QString> checked;
-    for (int nList = 0; nList < 2; ++nList)
-        for (const QString& strFile : CheckedFiles(nList))
-            checked.insert(strFile);
-    m_bFilling = true;
-    m_pDownloadingModel->removeRows(0, m_pDownloadingModel->rowCount());
-    m_pDownloadedModel->removeRows(0, m_pDownloadedModel->rowCount());
-    for (const QDownloadTask& task : m_tasks) {
-        QStandardItemModel* pModel =
-            task.nState == QDownloadTask::kFinished ? m_pDownloadedModel : m_pDownloadingModel;
-        const int nRow = pModel->rowCount();
-        FillRow(pModel, nRow, task);
-        if (checked.contains(task.strFile))
-            pModel->item(nRow, 0)->setCheckState(Qt::Checked);
-    }
-    m_bFilling = false;
-    OnTimeout();
-    UpdateButtons();
+    return rows;
 }
 
 void QDownLoadMgrDlg::SetRowChecked(int nList, int nRow, bool bChecked)
 {
-    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    QStandardItemModel* pModel = nList == kDownloadingList ? m_pDownloadingModel : m_pDownloadedModel;
     if (QStandardItem* pItem = pModel->item(nRow, 0))
         pItem->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
 }
@@ -1159,124 +906,468 @@ void QDownLoadMgrDlg::OnItemChanged(int nList, QStandardItem* pItem)
 {
     if (m_bFilling || pItem == nullptr || pItem->column() != 0)
         return;
-    QTableView* pView = nList == 0 ? m_pDownloadingList : m_pDownloadedList;
-    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    QTableView* pView = nList == kDownloadingList ? m_pDownloadingList : m_pDownloadedList;
+    QStandardItemModel* pModel = nList == kDownloadingList ? m_pDownloadingModel : m_pDownloadedModel;
     const QModelIndexList selected = pView->selectionModel()->selectedRows(0);
     bool bInSelection = false;
     for (const QModelIndex& index : selected)
         bInSelection = bInSelection || index.row() == pItem->row();
     // A check on one of several selected rows checks them all.
     if (bInSelection) {
-        m_bFilling = true;
+        const QSignalBlocker quiet(pModel);
         for (const QModelIndex& index : selected)
             pModel->setData(index, pItem->checkState(), Qt::CheckStateRole);
-        m_bFilling = false;
     }
     bool bAll = pItem->checkState() == Qt::Checked;
     for (int n = 0; bAll && n < pModel->rowCount(); ++n)
         bAll = pModel->item(n, 0)->checkState() == Qt::Checked;
-    (nList == 0 ? m_pDownloadingHeader : m_pDownloadedHeader)->SetSectionChecked(0, bAll);
-    UpdateButtons();
+    (nList == kDownloadingList ? m_pDownloadingHeader : m_pDownloadedHeader)->SetSectionChecked(0, bAll);
+    pView->viewport()->update();
+    if (nList == kDownloadingList)
+        UpdateDownloadingButtons();
+    else
+        UpdateDownloadedButtons();
 }
 
 void QDownLoadMgrDlg::OnSelectAll(int nList, bool bChecked)
 {
-    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    QStandardItemModel* pModel = nList == kDownloadingList ? m_pDownloadingModel : m_pDownloadedModel;
     for (int n = 0; n < pModel->rowCount(); ++n)
         pModel->item(n, 0)->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
 }
 
-void QDownLoadMgrDlg::UpdateButtons()
+void QDownLoadMgrDlg::OnTabChanged(int nIndex)
+{
+    if (nIndex == kDownloadingList) {
+        m_pBtnDownload->show();
+        m_pBtnPause->show();
+        m_pBtnDel->show();
+        m_pLabelTip->hide();
+        UpdateDownloadingButtons();
+    } else if (nIndex == kDownloadedList) {
+        m_pBtnDownload->hide();
+        m_pBtnPause->hide();
+        m_pBtnDel->show();
+        m_pLabelTip->show();
+        UpdateDownloadedButtons();
+    }
+}
+
+void QDownLoadMgrDlg::UpdateDownloadingButtons()
 {
     bool bDownload = false;
     bool bPause = false;
     bool bDelete = false;
-    const int nList = m_pTabs->currentIndex();
-    for (const QString& strFile : CheckedFiles(nList)) {
+    for (int nRow : CheckedRows(kDownloadingList)) {
         bDelete = true;
-        const QDownloadTask* pTask = FindTask(strFile);
-        if (pTask == nullptr || nList != 0)
-            continue;
-        bDownload = bDownload || pTask->nState == QDownloadTask::kPaused ||
-                    pTask->nState == QDownloadTask::kInterrupted || pTask->nState == QDownloadTask::kFailed;
-        bPause = bPause || pTask->nState == QDownloadTask::kDownloading ||
-                 pTask->nState == QDownloadTask::kWaiting;
+        if (const RecordPtr record = Running(RowDownloadId(kDownloadingList, nRow))) {
+            bDownload = bDownload || record->nState == PlayBackCtrl_DownLoad_Info::kPaused;
+            bPause = bPause || record->nState == PlayBackCtrl_DownLoad_Info::kWaiting ||
+                     record->nState == PlayBackCtrl_DownLoad_Info::kDownloading;
+        }
+        if (bDownload && bPause)
+            break;
     }
-    m_pBtnDownload->setEnabled(bDownload && m_pDownload != nullptr);
-    m_pBtnPause->setEnabled(bPause && m_pDownload != nullptr);
+    m_pBtnDownload->setEnabled(bDownload);
+    m_pBtnPause->setEnabled(bPause);
     m_pBtnDel->setEnabled(bDelete);
 }
 
-int QDownLoadMgrDlg::FolderFreeMB(const QString& strFolder) const
+void QDownLoadMgrDlg::UpdateDownloadedButtons()
 {
-    const QStorageInfo storage(strFolder);
-    return storage.isValid() ? int(qMin<int64_t>(storage.bytesAvailable() / (1024 * 1024), INT_MAX)) : -1;
+    m_pBtnDel->setEnabled(!CheckedRows(kDownloadedList).isEmpty());
 }
 
 void QDownLoadMgrDlg::OnTimeout()
 {
-    int64_t nSumKB = 0;
-    bool bRunning = false;
-    QString strFolder;
-    for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n) {
-        const QDownloadTask* pTask = TaskOfRow(0, n);
-        if (pTask == nullptr)
-            continue;
-        strFolder = QFileInfo(pTask->strFile).absolutePath();
-        m_pDownloadingModel->item(n, kColState)->setText(StateText(*pTask));
-        nSumKB += pTask->nDoneKB;
-        QString strSpeed;
-        QString strLeft;
-        if (pTask->nState == QDownloadTask::kDownloading) {
-            bRunning = true;
-            Rate& rate = m_rates[pTask->strFile];
-            if (!rate.since.isValid())
-                rate.since.start();
-            const int64_t nMs = rate.since.elapsed();
-            if (nMs >= 900) {
-                rate.nKBps = qMax<int64_t>(0, (pTask->nDoneKB - rate.nLastKB) * 1000 / nMs);
-                rate.nLastKB = pTask->nDoneKB;
-                rate.since.restart();
-            }
-            strSpeed = tr("%1 KB/s").arg(rate.nKBps);
-            if (pTask->nTotalKB > 0 && rate.nKBps > 0)
-                strLeft = MgrDurationText((pTask->nTotalKB - pTask->nDoneKB) / rate.nKBps);
-            else if (pTask->nProgress > 0 && rate.nKBps > 0)
-                strLeft = MgrDurationText(pTask->nDoneKB * (100 - pTask->nProgress) / pTask->nProgress /
-                                          rate.nKBps);
-            else
-                strLeft = QStringLiteral("--");
-        }
-        m_pDownloadingModel->item(n, kColSpeed)->setText(strSpeed);
-        m_pDownloadingModel->item(n, kColLeft)->setText(strLeft);
-    }
+    uint64_t nSumDone = 0;
     for (int n = 0; n < m_pDownloadedModel->rowCount(); ++n)
-        if (const QDownloadTask* pTask = TaskOfRow(1, n)) {
-            nSumKB += pTask->nDoneKB;
-            strFolder = QFileInfo(pTask->strFile).absolutePath();
-        }
-    const int64_t nMB = nSumKB / 1024;
+        if (const RecordPtr record = Finished(RowDownloadId(kDownloadedList, n)))
+            nSumDone += uint64_t(std::max<int64_t>(0, record->nSizeKB));
+    uint64_t nSumRunning = 0;
+    for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n) {
+        const RecordPtr record = Running(RowDownloadId(kDownloadingList, n));
+        if (!record)
+            continue;
+        const auto nDone = uint64_t(std::max<int64_t>(0, record->nDownloadedKB));
+        const auto nTotal = uint64_t(std::max<int64_t>(0, record->nSizeKB));
+        QString strText;
+        if (record->nProgress == PlayBackCtrl_DownLoad_Info::kProgressUnknown)
+            strText = QString("%1kb").arg(nDone);
+        else if (nDone < nTotal)
+            strText = QString("%1%(%2/%3)").arg(record->nProgress).arg(nDone).arg(nTotal);
+        else
+            strText = QString("100%(%1/%2)").arg(nDone).arg(nTotal);
+        if (QStandardItem* pItem = m_pDownloadingModel->item(n, kColState))
+            pItem->setData(strText, Qt::EditRole);
+        nSumRunning += nDone;
+    }
+    const uint64_t nMB = (nSumDone + nSumRunning) / 1024;
     if (m_pDownloadingModel->rowCount() + m_pDownloadedModel->rowCount() == 0)
         m_pLabelDownloadedSz->setText(QStringLiteral("0"));
     else
         m_pLabelDownloadedSz->setText(nMB == 0 ? tr("< 1M") : tr("%1M").arg(nMB));
-    if (!strFolder.isEmpty()) {
-        const int nFree = FolderFreeMB(strFolder);
-        m_pLabelFreeDiskSz->setText(nFree < 0 ? QStringLiteral("--") : tr("%1M").arg(nFree));
-        const QStorageInfo storage(strFolder);
-        if (storage.isValid())
-            emit sgnDiskSpaceChanged(quint64(qMax<qint64>(0, storage.bytesAvailable())));
-    }
-    if (!bRunning)
-        m_pTimer->stop();
 }
 
-void QDownLoadMgrDlg::Save()
+void QDownLoadMgrDlg::OnDownload()
 {
-    QString strError;
-    if (m_bHasStore && !m_store.Save(m_tasks, &strError))
-        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download list %s not saved: %s",
-                m_store.Path().toUtf8().constData(), strError.toUtf8().constData());
+    if (m_pDownload == nullptr)
+        return;
+    for (int nRow : CheckedRows(kDownloadingList)) {
+        const RecordPtr record = Running(RowDownloadId(kDownloadingList, nRow));
+        if (!record)
+            break;
+        if (record->nState != PlayBackCtrl_DownLoad_Info::kPaused)
+            continue;
+        record->nState = PlayBackCtrl_DownLoad_Info::kDownloading;
+        m_pDownload->ContinueDownload(record->nDownloadId);
+        Notify(*record, record->nProgress, record->nState);
+    }
+    UpdateDownloadingButtons();
+}
+
+void QDownLoadMgrDlg::OnPause()
+{
+    if (m_pDownload == nullptr)
+        return;
+    for (int nRow : CheckedRows(kDownloadingList)) {
+        const RecordPtr record = Running(RowDownloadId(kDownloadingList, nRow));
+        if (!record)
+            break;
+        if (record->nState != PlayBackCtrl_DownLoad_Info::kWaiting &&
+            record->nState != PlayBackCtrl_DownLoad_Info::kDownloading)
+            continue;
+        record->nState = PlayBackCtrl_DownLoad_Info::kPaused;
+        m_pDownload->PauseDownload(record->nDownloadId);
+        Notify(*record, record->nProgress, record->nState);
+    }
+    UpdateDownloadingButtons();
+}
+
+void QDownLoadMgrDlg::StopDownloadRow(int nRow)
+{
+    if (m_pDownload == nullptr || nRow < 0 || nRow >= m_pDownloadingModel->rowCount())
+        return;
+    const RecordPtr record = Running(RowDownloadId(kDownloadingList, nRow));
+    if (!record || record->nState == PlayBackCtrl_DownLoad_Info::kFinished)
+        return;
+    record->nState = PlayBackCtrl_DownLoad_Info::kStopped;
+    m_pDownload->StopDownload(record->nDownloadId, true);
+    Notify(*record, record->nProgress, record->nState);
+}
+
+void QDownLoadMgrDlg::OnDelete()
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return;
+    // Deleted at once: the operator checked the rows and pressed delete.
+    std::vector<RecordPtr> gone;
+    const bool bDownloading = m_pTabs->currentIndex() == kDownloadingList;
+    QStandardItemModel* pModel = bDownloading ? m_pDownloadingModel : m_pDownloadedModel;
+    const QList<int> rows = CheckedRows(bDownloading ? kDownloadingList : kDownloadedList);
+    {
+        const auto lock = LockOf(pInfos);
+        PlayBackCtrlDownloadMap& map = bDownloading ? pInfos->m_infos : pInfos->m_infos2;
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+            const int nId = RowDownloadId(bDownloading ? kDownloadingList : kDownloadedList, *row);
+            const auto it = nId >= 0 ? map.find(nId) : map.end();
+            if (it != map.end() && it->second) {
+                const RecordPtr record = it->second;
+                if (bDownloading)
+                    StopDownloadRow(*row);
+                else
+                    QFile::remove(LocalPath(*record));
+                DeleteLocalRecord(record->GetFileSNid());
+                map.erase(it);
+                gone.push_back(record);
+            }
+            // A row whose channel is no longer known goes too: nothing runs behind it.
+            pModel->removeRow(*row);
+        }
+    }
+    for (const RecordPtr& record : gone) {
+        // The pieces of a download cut into files are its files too.
+        for (const std::string& strPiece : record->pieces)
+            QFile::remove(QFile::decodeName(QByteArray::fromStdString(strPiece)));
+        if (bDownloading)
+            emit sgnDownloadForgotten(record->nDownloadId);
+        else
+            emit sgnDownloadedFileDeleted(record->nDownloadId);
+        CheckClearCenterFile(record->nQueryId);
+    }
+    for (int n = 0; n < pModel->rowCount(); ++n)
+        if (QStandardItem* pItem = pModel->item(n, 0))
+            pItem->setData(QString("%1").arg(n + 1), Qt::EditRole);
+    if (bDownloading)
+        UpdateDownloadingButtons();
+    else
+        UpdateDownloadedButtons();
+}
+
+QString QDownLoadMgrDlg::NoticeHead(const PlayBackCtrl_DownLoad_Info& record) const
+{
+    ChannelInfo channel;
+    QString strName;
+    if (m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->GetChannelBaseInfo(record.strCameraId.c_str(), channel) == 0)
+        strName = QString::fromStdString(channel.m_strName);
+    return strName + " " + MgrTimeText(record.nBeginMs / 1000) + "," + MgrTimeText(record.nEndMs / 1000) +
+           " ";
+}
+
+QString QDownLoadMgrDlg::FailureReason(int nResult)
+{
+    // The component's own ends; the platform's codes are the playback page's reasons.
+    if (nResult == kDownloadDiskFull)
+        return tr(
+            "The disk is full: what came is kept in the partial file (.part). Free some space and "
+            "download it again.");
+    if (nResult == kDownloadAviFailed)
+        return tr("The record stream could not be saved as AVI: download it without AVI");
+    return QTimePlayBackCtrl::GetErrorReason(nResult);
+}
+
+void QDownLoadMgrDlg::OnDownloadResult(int nResult, int /*nCommand*/, int nDownloadId)
+{
+    const RecordPtr record = Running(nDownloadId);
+    if (!record)
+        return;
+    QString strNotice;
+    if (nResult == 0) {
+        // The component says it again as its stream goes on: the first one is told.
+        if (m_startTold.contains(nDownloadId))
+            return;
+        m_startTold.insert(nDownloadId);
+        strNotice = NoticeHead(*record) + tr(" Start Downloading ");
+    } else {
+        const QString strReason = nResult == kMgrNoRight
+                                      ? QCoreApplication::translate("QObject", "No right to download")
+                                      : FailureReason(nResult);
+        strNotice = NoticeHead(*record) + "\n" + tr("Fail to Download ") + " " + strReason;
+        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download %d of %s failed: %d", nDownloadId,
+                record->strCameraId.c_str(), nResult);
+        // Nothing more can be written: the download ends now, what came kept;
+        // the component's drop notice takes it off the lists.
+        if (nResult == kDownloadDiskFull && m_pDownload != nullptr)
+            m_pDownload->StopDownload(nDownloadId, false);
+    }
+    PageServicesOf(this).Notify(strNotice);
+}
+
+void QDownLoadMgrDlg::OnDownloadProgressResult(int nProgress, qint64 nKB, int nDownloadId, int nStreamType)
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return;
+    bool bFinished = false;
+    RecordPtr record;
+    {
+        const auto lock = LockOf(pInfos);
+        const auto it = pInfos->m_infos.find(nDownloadId);
+        if (it == pInfos->m_infos.end() || !it->second)
+            return;
+        record = it->second;
+        record->nProgress = nProgress;
+        record->nDownloadedKB = nKB;
+        const int nOldState = record->nState;
+        if (isVisible()) {
+            for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n) {
+                if (RowDownloadId(kDownloadingList, n) != nDownloadId)
+                    continue;
+                if (nProgress == PlayBackCtrl_DownLoad_Info::kProgressDone) {
+                    record->nProgress = 100;
+                    record->nDownloadedKB = record->nSizeKB;
+                } else if (nProgress > 99) {
+                    record->nProgress = 99;
+                    record->nDownloadedKB = record->nSizeKB;
+                }
+                break;
+            }
+        }
+        if (record->nState != PlayBackCtrl_DownLoad_Info::kPaused)
+            record->nState = PlayBackCtrl_DownLoad_Info::kDownloading;
+        if (nProgress == PlayBackCtrl_DownLoad_Info::kProgressDone) {
+            // A whole file took its stream's extension when it was told; a path no file is at
+            // (the download was cut into pieces) says what the stream was all the same.
+            std::string strTyped;
+            const QString strPath = LocalPath(*record);
+            if (!strPath.endsWith(".avi", Qt::CaseInsensitive) && !QFileInfo::exists(strPath) &&
+                ChangeRecordFileExt(nStreamType, record->strLocalName, strTyped))
+                record->strLocalName = strTyped;
+            record->nState = PlayBackCtrl_DownLoad_Info::kFinished;
+            record->nProgress = 100;
+            pInfos->m_infos2[nDownloadId] = record;
+            // Closes the stream and keeps the file; the record moves whether or not its
+            // channel is still known.
+            if (m_pDownload != nullptr)
+                m_pDownload->StopDownload(nDownloadId, false);
+            pInfos->m_infos.erase(nDownloadId);
+            bFinished = true;
+        }
+        if (record->nState != nOldState)
+            Notify(*record, nProgress, PlayBackCtrl_DownLoad_Info::kDownloading);
+    }
+    if (!bFinished)
+        return;
+    m_startTold.remove(nDownloadId);
+    if (isVisible()) {
+        for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n)
+            if (RowDownloadId(kDownloadingList, n) == nDownloadId) {
+                m_pDownloadingModel->removeRow(n);
+                AddDownloadedItem(nDownloadId);
+                if (m_pDownloadingModel->rowCount() > 0)
+                    RenumberDownloadingItems();
+                break;
+            }
+        UpdateDownloadingButtons();
+    }
+    PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
+    CheckClearCenterFile(record->nQueryId);
+}
+
+void QDownLoadMgrDlg::OnCancelDownload(int /*nProgress*/, qint64 /*nKB*/, int nDownloadId)
+{
+    for (int n = m_pDownloadingModel->rowCount() - 1; n >= 0; --n)
+        if (RowDownloadId(kDownloadingList, n) == nDownloadId)
+            m_pDownloadingModel->removeRow(n);
+    UpdateDownloadingButtons();
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return;
+    RecordPtr record;
+    {
+        const auto lock = LockOf(pInfos);
+        const auto it = pInfos->m_infos.find(nDownloadId);
+        if (it == pInfos->m_infos.end() || !it->second)
+            return;
+        record = it->second;
+        pInfos->m_infos.erase(it);
+    }
+    m_startTold.remove(nDownloadId);
+    // The component dropped it on its own: its stream goes, what came stays as the partial file.
+    m_pDownload->StopDownload(nDownloadId, false);
+    record->nState = PlayBackCtrl_DownLoad_Info::kStopped;
+    Notify(*record, 0, PlayBackCtrl_DownLoad_Info::kStopped);
+    emit sgnDownloadForgotten(nDownloadId);
+    CheckClearCenterFile(record->nQueryId);
+}
+
+void QDownLoadMgrDlg::OnReDownLoadResult(int nOldId, int nNewId)
+{
+    if (m_pDownload == nullptr)
+        return;
+    emit sgnDownloadIdReplaced(nOldId, nNewId);
+    if (Running(nNewId))
+        AddDownloadingItem(nNewId);
+}
+
+void QDownLoadMgrDlg::OnFileDownloadFinish(int /*nResult*/, const QString& strPath, qint64 nLength,
+                                           qint64 nBegin, qint64 nEnd, int nDownloadId, int nStreamType)
+{
+    const RecordPtr record = Running(nDownloadId);
+    if (!record || m_pDeviceInfo == nullptr)
+        return;
+    QString strFile = strPath;
+    std::string strTyped;
+    if (!strFile.endsWith(".avi", Qt::CaseInsensitive) &&
+        ChangeRecordFileExt(nStreamType, QFile::encodeName(strFile).toStdString(), strTyped)) {
+        const QString strNew = QFile::decodeName(QByteArray::fromStdString(strTyped));
+        // Never over another file: one of that name keeps it, and this file its own name.
+        if (!QFileInfo::exists(strNew) && QFile::rename(strFile, strNew))
+            strFile = strNew;
+    }
+    const std::string strLocal = QFile::encodeName(strFile).toStdString();
+    if (QFile::encodeName(strPath).toStdString() == record->strLocalName)
+        record->strLocalName = strLocal;
+    else
+        record->pieces.push_back(strLocal);
+    AddLocalRecord(record->strCameraId, strFile, record->GetFileSNid(),
+                   uint64_t(std::max<qint64>(0, nLength)), nBegin, nEnd);
+}
+
+int QDownLoadMgrDlg::AddLocalRecord(const std::string& strChannelId, const QString& strPath,
+                                    const std::string& strFileSNid, uint64_t nLength, int64_t nBegin,
+                                    int64_t nEnd)
+{
+    const QFileInfo file(strPath);
+    if (m_pRecordAccess == nullptr || m_pDeviceInfo == nullptr || !file.isFile())
+        return -1;
+    // The table's fields, cut at a character boundary.
+    const auto cut = [](const std::string& strText, size_t nBytes) {
+        size_t n = std::min(strText.size(), nBytes);
+        while (n > 0 && n < strText.size() && (static_cast<unsigned char>(strText[n]) & 0xC0) == 0x80)
+            --n;
+        return strText.substr(0, n);
+    };
+    RecordInfo row;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) == 0) {
+        row.nProvider = device.m_strManufacturer == "1" ? 1 : 2;
+        row.szDevID = cut(device.m_strId, 255);
+        row.szDevTitle = cut(device.m_strName, 255);
+    }
+    EncChannelInfo channel;
+    if (m_pDeviceInfo->GetChannelInfo(strChannelId.c_str(), channel) == 0) {
+        row.szChnlID = cut(strChannelId, 255);
+        row.szChnlTitle = cut(channel.m_strName, 255);
+    }
+    row.nLenth = int64_t(uint32_t(nLength));
+    row.nStartTime = nBegin;
+    row.nEndTime = nEnd;
+    row.szFileSNid = cut(strFileSNid, 255);
+    row.szFilePath = cut(QFile::encodeName(file.absolutePath() + "/").toStdString(), 511);
+    row.szFileName = cut(QFile::encodeName(file.fileName()).toStdString(), 1023);
+    // A file entered before keeps its one row.
+    RecordInfo known;
+    if (m_pRecordAccess->GetLocalRecordByFile(row.szFilePath.c_str(), row.szFileName.c_str(), known) == 0 &&
+        known.szFileName == row.szFileName)
+        return 0;
+    return m_pRecordAccess->InsertLocalRecord(row);
+}
+
+int QDownLoadMgrDlg::DeleteLocalRecord(const std::string& strFileSNid)
+{
+    return m_pRecordAccess != nullptr ? m_pRecordAccess->DeleteLocalRecordsBySerial(strFileSNid.c_str()) : -1;
+}
+
+std::string QDownLoadMgrDlg::SerialIdOf(const QDownloadTask& task)
+{
+    return MakeDownloadRecord(task.bByFile, std::string(), task.strChannelId.toStdString(), task.nSource,
+                              task.nBegin, task.nEnd, task.strRemoteName.toStdString(), task.nHandle,
+                              task.strDiskId.toStdString())
+        ->GetFileSNid();
+}
+
+QString QDownLoadMgrDlg::DownloadedPathOf(const QDownloadTask& task) const
+{
+    // A file moved on the local resources page, or the pieces of a cut download, are found
+    // through its local recordings.
+    const std::string strSerial = SerialIdOf(task);
+    if (QFileInfo::exists(task.strFile) || m_pRecordAccess == nullptr ||
+        m_pRecordAccess->CountLocalRecordBySerial(strSerial.c_str()) <= 0)
+        return task.strFile;
+    RecordInfo row;
+    if (m_pRecordAccess->GetLocalRecordsBySerial(strSerial.c_str(), 1, &row) != 0 || row.szFileName.empty())
+        return task.strFile;
+    const QString strJoined =
+        QDir(QFile::decodeName(row.szFilePath.c_str())).filePath(QFile::decodeName(row.szFileName.c_str()));
+    return QFile::decodeName(QFile::encodeName(strJoined).left(1023));
+}
+
+void QDownLoadMgrDlg::OnDBClickOpen(int nRow)
+{
+    const std::optional<QDownloadTask> task = Finished(RowDownloadId(kDownloadedList, nRow))
+                                                  ? FindTask(RowDownloadId(kDownloadedList, nRow))
+                                                  : std::nullopt;
+    if (!task)
+        return;
+    const QString strPath = DownloadedPathOf(*task);
+    if (!QFileInfo::exists(strPath)) {
+        PageServicesOf(this).Tell(this, tr("The file is not existed!"));
+        return;
+    }
+    ShowFileInFolder(strPath);
 }
 
 }  // namespace GXM

@@ -92,19 +92,18 @@ void QDownloadByDlg::SetManager(QDownLoadMgrDlg* pManager)
         return;
     connect(pManager, &QDownLoadMgrDlg::sgnDownloadStateChanged, this, &QDownloadByDlg::UpdateDownloadState);
     connect(pManager, &QDownLoadMgrDlg::sgnDownloadForgotten, this, &QDownloadByDlg::ForgetDownload);
-    connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this, &QDownloadByDlg::DownloadedFileDeleted);
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadedFileDeleted, this,
+            &QDownloadByDlg::DownloadedFileDeleted);
     connect(pManager, &QDownLoadMgrDlg::sgnDownloadIdReplaced, this, &QDownloadByDlg::ReplaceDownloadId);
-    connect(pManager, &QDownLoadMgrDlg::sgnDiskSpaceChanged, m_pTimePage,
-            &QDownloadByTimeWnd::OnDiskSpaceChangedNotify);
 }
 
 void QDownloadByDlg::UpdateDownloadState(const QString& strChannelId, int nDownloadId, const QString& strFile,
-                                         int nProgress, int nState, qint64 nKB, const QString& strReason)
+                                         int nProgress, int nState, qint64 nKB)
 {
     if (strChannelId.isEmpty())
         return;
     m_pFilePage->UpdateDownloadState();
-    m_pTimePage->UpdateDownloadState(nDownloadId, strFile, nProgress, nState, nKB, strReason);
+    m_pTimePage->UpdateDownloadState(nDownloadId, strFile, nProgress, nState, nKB);
 }
 
 void QDownloadByDlg::ForgetDownload(int nDownloadId)
@@ -112,9 +111,9 @@ void QDownloadByDlg::ForgetDownload(int nDownloadId)
     m_pTimePage->ForgetDownload(nDownloadId);
 }
 
-void QDownloadByDlg::DownloadedFileDeleted(int nDownloadId, const QString& strFile)
+void QDownloadByDlg::DownloadedFileDeleted(int nDownloadId)
 {
-    m_pTimePage->DownloadedFileDeleted(nDownloadId, strFile);
+    m_pTimePage->DownloadedFileDeleted(nDownloadId);
     m_pFilePage->DownloadedFileDeleted();
 }
 

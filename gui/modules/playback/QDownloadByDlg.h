@@ -68,11 +68,11 @@ public:
     // The download manager's reports, for the page or pages they concern.
     // A report without a channel is nobody's.
     void UpdateDownloadState(const QString& strChannelId, int nDownloadId, const QString& strFile,
-                             int nProgress, int nState, qint64 nKB, const QString& strReason);
+                             int nProgress, int nState, qint64 nKB);
     // A running download was deleted: no more comes of its id.
     void ForgetDownload(int nDownloadId);
-    // A download's file was deleted.
-    void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
+    // A finished download's file was deleted.
+    void DownloadedFileDeleted(int nDownloadId);
     // The component runs a download again under a new id.
     void ReplaceDownloadId(int nOldId, int nNewId);
 

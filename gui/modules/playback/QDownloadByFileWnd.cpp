@@ -7,29 +7,32 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
-#include <unordered_map>
-#include <unordered_set>
+#include <list>
+#include <optional>
 
 namespace GXM {
 
 namespace {
 
-uint64_t RangeKey(int64_t nBegin, int64_t nEnd)
+QString FileKey(int64_t nBegin, int64_t nEnd, const QString& strRemoteName)
 {
-    return (uint64_t(uint32_t(nBegin)) << 32) | uint32_t(nEnd);
+    return QString("%1_%2_%3").arg(nBegin).arg(nEnd).arg(strRemoteName);
 }
 
 QString FileTimeText(int32_t nSeconds)
@@ -308,6 +311,8 @@ void QDownloadByFileWnd::OnTimeout()
         nFree = quint64(qMax<qint64>(0, storage.bytesAvailable()));
     emit sgnDiskSpaceSizeChanged(nFree);
     m_pDiskSize->setText(tr("%1M").arg(nFree / 1048576));
+    if (m_pManager != nullptr)
+        m_pManager->SetFreeDiskSpaceText(m_pDiskSize->text());
     m_bSpaceEnough = (nKB >> 10) < nFree / 1048576;
 }
 
@@ -317,27 +322,11 @@ void QDownloadByFileWnd::SetManager(QDownLoadMgrDlg* pManager)
         disconnect(m_pManager, nullptr, this, nullptr);
     m_pManager = pManager;
     if (pManager != nullptr) {
-        connect(pManager, &QDownLoadMgrDlg::sgnTaskChanged, this, [this] { MarkDownloaded(); });
         connect(pManager, &QDownLoadMgrDlg::sgnDownloadStateChanged, this, [this] { MarkDownloaded(); });
-        connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this, [this] { MarkDownloaded(); });
+        connect(pManager, &QDownLoadMgrDlg::sgnDownloadForgotten, this, [this] { MarkDownloaded(); });
+        connect(pManager, &QDownLoadMgrDlg::sgnDownloadedFileDeleted, this, [this] { MarkDownloaded(); });
     }
     MarkDownloaded();
-}
-
-std::vector<bool> QDownloadByFileWnd::DownloadedFlags(const QString& strChannelId, int nSource,
-                                                      const std::vector<RWSdk::RecordQueryItem>& files,
-                                                      const QList<QDownloadTask>& tasks)
-{
-    std::unordered_set<uint64_t> finished;
-    finished.reserve(size_t(tasks.size()));
-    for (const QDownloadTask& task : tasks)
-        if (task.nState == QDownloadTask::kFinished && task.nSource == nSource &&
-            task.strChannelId == strChannelId)
-            finished.insert(RangeKey(task.nBegin, task.nEnd));
-    std::vector<bool> flags(files.size());
-    for (size_t n = 0; n < files.size(); ++n)
-        flags[n] = finished.count(RangeKey(files[n].nBeginTime, files[n].nEndTime)) > 0;
-    return flags;
 }
 
 void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QString& strChannelName,
@@ -349,9 +338,7 @@ void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QStri
     m_strDeviceName = strDeviceName;
     m_nSource =
         nSource == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
-    m_pModel->SetFiles(files, m_nSource,
-                       FileStates(m_strChannelId, m_nSource, files,
-                                  m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pModel->SetFiles(files, m_nSource, FileStates(files));
     m_pStatus->setText(files.empty() ? tr("No records in this period") : QString());
     if (!m_pTimer->isActive())
         m_pTimer->start();
@@ -367,45 +354,44 @@ int QDownloadByFileWnd::ClearRecordFiles(const QString& strChannelId)
     return 0;
 }
 
-std::vector<int> QDownloadByFileWnd::FileStates(const QString& strChannelId, int nSource,
-                                                const std::vector<RWSdk::RecordQueryItem>& files,
-                                                const QList<QDownloadTask>& tasks)
+std::vector<int> QDownloadByFileWnd::FileStates(const std::vector<RWSdk::RecordQueryItem>& files) const
 {
-    // A file's running download counts before an earlier finished or failed one.
-    std::unordered_map<uint64_t, int> states;
-    states.reserve(size_t(tasks.size()));
-    for (const QDownloadTask& task : tasks) {
-        if (task.nSource != nSource || task.strChannelId != strChannelId)
-            continue;
-        int nState = QDownloadByFileModel::kNone;
-        if (task.IsRunning())
-            nState = task.nState;
-        else if (task.nState == QDownloadTask::kFinished)
-            nState = QDownloadByFileModel::kDownloaded;
-        else if (task.nState == QDownloadTask::kFailed)
-            nState = QDownloadByFileModel::kFailed;
-        if (nState == QDownloadByFileModel::kNone)
-            continue;
-        int& nKept = states[RangeKey(task.nBegin, task.nEnd)];
-        const bool bRunning =
-            nState >= QDownloadByFileModel::kWaiting && nState <= QDownloadByFileModel::kPaused;
-        if (nKept == QDownloadByFileModel::kNone || bRunning ||
-            (nState == QDownloadByFileModel::kDownloaded && nKept == QDownloadByFileModel::kFailed))
-            nKept = nState;
-    }
     std::vector<int> result(files.size(), QDownloadByFileModel::kNone);
+    if (m_pManager == nullptr)
+        return result;
+    // A file's download in progress is known by its record; a finished one by the name of its file.
+    QHash<QString, int> running;
+    QSet<QString> finished;
+    for (const QDownloadTask& task : m_pManager->Tasks()) {
+        if (task.IsRunning() && task.bByFile && task.nSource == m_nSource &&
+            task.strChannelId == m_strChannelId)
+            running[FileKey(task.nBegin, task.nEnd, task.strRemoteName)] = task.nState;
+        else if (task.nState == QDownloadTask::kFinished)
+            finished.insert(task.strBuiltName);
+    }
+    const QString strExt = m_pManager->FileExtensionOf(m_strChannelId);
     for (size_t n = 0; n < files.size(); ++n) {
-        const auto it = states.find(RangeKey(files[n].nBeginTime, files[n].nEndTime));
-        if (it != states.end())
-            result[n] = it->second;
+        const RWSdk::RecordQueryItem& file = files[n];
+        const auto it =
+            running.constFind(FileKey(uint32_t(file.nBeginTime), uint32_t(file.nEndTime), RemoteName(file)));
+        if (it != running.constEnd()) {
+            result[n] = it.value();
+            continue;
+        }
+        const QString strName =
+            QFileInfo(QDownLoadMgrDlg::MakeDownloadFileName(
+                          QString(), m_strDeviceName, m_strChannelName, uint32_t(file.nBeginTime),
+                          uint32_t(file.nEndTime), RemoteName(file), strExt, false))
+                .fileName();
+        if (finished.contains(strName))
+            result[n] = QDownloadByFileModel::kDownloaded;
     }
     return result;
 }
 
 void QDownloadByFileWnd::MarkDownloaded()
 {
-    m_pModel->SetStates(FileStates(m_strChannelId, m_nSource, m_pModel->Files(),
-                                   m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pModel->SetStates(FileStates(m_pModel->Files()));
 }
 
 QDownloadTask QDownloadByFileWnd::TaskOfRow(int nRow) const
@@ -450,29 +436,35 @@ int QDownloadByFileWnd::DownloadChecked()
         PageServicesOf(this).Tell(this, tr("Space not Enough!"));
         return 0;
     }
-    // Files downloaded before: one question for the whole pass.
-    QStringList finished;
+    // Files downloaded before: one question for the whole pass, asked with nothing held.
+    std::list<int> finishedIds;
+    QStringList finishedFiles;
     for (int n = 0; n < m_pModel->rowCount(); ++n)
         if (m_pModel->IsChecked(n))
-            if (const QDownloadTask* pDone = m_pManager->FindFinishedLike(TaskOfRow(n)))
-                finished << pDone->strFile;
+            if (const std::optional<QDownloadTask> done = m_pManager->FindFinishedLike(TaskOfRow(n))) {
+                finishedIds.push_back(done->nDownloadId);
+                finishedFiles << done->strFile;
+            }
     bool bAgain = false;
-    if (!finished.isEmpty())
+    if (!finishedIds.empty())
         bAgain = PageServicesOf(this).Confirm(this, tr("File has been downloaded,redownload or not!"));
-    // Fetched again: the finished entries go first, and with them their old files.
-    if (bAgain)
-        m_pManager->RemoveDownloadedItems(finished);
+    // Fetched again: the finished entries leave the list, and the new file takes the old one's place.
+    if (bAgain) {
+        for (const QString& strFile : qAsConst(finishedFiles))
+            QFile::remove(strFile);
+        m_pManager->RemoveDownloadedItems(finishedIds);
+    }
     int nStarted = 0;
     QString strError;
     for (int n = 0; n < m_pModel->rowCount(); ++n) {
         if (!m_pModel->IsChecked(n))
             continue;
         const QDownloadTask task = TaskOfRow(n);
-        if (!bAgain && m_pManager->FindFinishedLike(task) != nullptr) {
+        if (!bAgain && m_pManager->FindFinishedLike(task)) {
             m_pModel->SetChecked(n, false);
             continue;
         }
-        const int nResult = m_pManager->StartByFile(task, m_strFolder, QDownLoadMgrDlg::kNoRepeatQuestion);
+        const int nResult = m_pManager->StartByFile(task, m_strFolder);
         if (nResult == 0 || nResult == DownloadMgrResult::kResumed) {
             nStarted += nResult == 0 ? 1 : 0;
             m_pModel->SetState(n, QDownloadByFileModel::kWaiting);
@@ -485,7 +477,7 @@ int QDownloadByFileWnd::DownloadChecked()
             m_pStatus->setText(QString());
             PageServicesOf(this).Tell(this, tr("DownLoad Path is not exist!"));
             return nStarted;
-        } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
+        } else if (strError.isEmpty()) {
             strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);
         }
     }
@@ -504,12 +496,11 @@ int QDownloadByFileWnd::UnDownloadChecked()
         if (!m_pModel->IsChecked(n))
             continue;
         bAny = true;
-        const QDownloadTask* pRunning = m_pManager->FindRunningLike(TaskOfRow(n));
+        const std::optional<QDownloadTask> running = m_pManager->FindRunningLike(TaskOfRow(n));
         // A file without a download in progress keeps its state.
-        if (pRunning == nullptr)
+        if (!running)
             continue;
-        const QString strFile = pRunning->strFile;
-        if (m_pManager->RemoveDownload(strFile) == 0) {
+        if (m_pManager->RemoveDownload(running->nDownloadId) == 0) {
             ++nStopped;
             m_pModel->SetState(n, QDownloadByFileModel::kNone);
         }

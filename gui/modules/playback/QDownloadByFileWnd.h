@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Src/msg/PlaybackQueryMsg.h"
-#include "gui/modules/playback/QDownloadTaskStore.h"
+#include "gui/modules/playback/QDownloadTask.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -85,17 +85,11 @@ public:
     void SetRecordFiles(const QString& strChannelId, const QString& strChannelName,
                         const QString& strDeviceName, int nSource,
                         const std::vector<RWSdk::RecordQueryItem>& files);
-    // For each file, whether a finished download of the channel covers it.
-    // The finished ranges are gathered once, so a long list against many
-    // downloads costs one pass over each.
-    static std::vector<bool> DownloadedFlags(const QString& strChannelId, int nSource,
-                                             const std::vector<RWSdk::RecordQueryItem>& files,
-                                             const QList<QDownloadTask>& tasks);
-    // For each file, the state of the manager's download of it: a running or
-    // failed one's, 4 for a finished one, else 0.
-    static std::vector<int> FileStates(const QString& strChannelId, int nSource,
-                                       const std::vector<RWSdk::RecordQueryItem>& files,
-                                       const QList<QDownloadTask>& tasks);
+    // For each file, the state of its download in progress; else 4 when a
+    // finished download's file was built with the name this file gets ("zav"
+    // or "hav", never "avi"); else 0. The downloads are gathered once, so a
+    // long list against many downloads costs one pass over each.
+    std::vector<int> FileStates(const std::vector<RWSdk::RecordQueryItem>& files) const;
 
     // The window of that channel closed its video: its files leave the table.
     // -1 for an empty id or another channel's table, else 0.

@@ -164,13 +164,13 @@ void QDownloadByTimeWnd::StopEveryWindow()
     const auto stop = [this](RowData& row) {
         if (row.nDownloadId < 0 || !IsBusy(row.nState))
             return;
-        const QString strFile = row.strFile;
+        const int nId = row.nDownloadId;
         row.nDownloadId = -1;
         row.nState = kNew;
         row.strText = tr("Not Downloaded");
         row.strFile.clear();
         if (m_pManager != nullptr)
-            m_pManager->RemoveDownload(strFile);
+            m_pManager->RemoveDownload(nId);
     };
     for (RowData& row : m_data)
         stop(row);
@@ -306,9 +306,9 @@ int QDownloadByTimeWnd::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, c
 void QDownloadByTimeWnd::CheckRowsWithComponent(std::vector<RowData>& rows) const
 {
     DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
-    std::unique_lock<std::mutex> lock;
+    std::unique_lock<std::recursive_mutex> lock;
     if (pInfos != nullptr)
-        lock = std::unique_lock<std::mutex>(pInfos->m_infoMutex);
+        lock = std::unique_lock<std::recursive_mutex>(pInfos->m_infoMutex);
     for (RowData& row : rows) {
         if (row.nDownloadId < 0)
             continue;
@@ -538,7 +538,7 @@ int QDownloadByTimeWnd::StartDownload()
         return -1;
     }
     const QString strFolder = QDir::fromNativeSeparators(m_pFolder->text().trimmed());
-    if (strFolder.isEmpty() || !QDir().mkpath(strFolder)) {
+    if (!QDownLoadMgrDlg::CheckDownloadPath(strFolder)) {
         SetStatus(tr("The folder cannot be made: %1").arg(strFolder));
         return -6;
     }
@@ -563,8 +563,8 @@ int QDownloadByTimeWnd::StartDownload()
         }
         const int64_t nEnd = std::min(row.nEnd, nNow);
         int64_t nKB = 0;
-        if (!m_files.empty() &&
-            (nEnd <= row.nBegin || EstimateRecordSize(m_files, row.nBegin, nEnd, &nKB) != 0 || nKB <= 0)) {
+        // Without the window's record files nothing is known to be there.
+        if (nEnd <= row.nBegin || EstimateRecordSize(m_files, row.nBegin, nEnd, &nKB) != 0 || nKB <= 0) {
             row.bNoRecord = true;
             row.bTicked = false;
             bNoRecord = true;
@@ -626,7 +626,7 @@ int QDownloadByTimeWnd::StartRow(int nRow, int64_t nKB)
     task.nEnd = std::min<int64_t>(row.nEnd, QNoDstDateTime::currentDateTime().toTime_t());
     task.nTotalKB = nKB;
     QDownloadTask started;
-    const int nId = m_pManager->StartByTime(task, m_strFolder, QDownLoadMgrDlg::kNoRepeatQuestion, &started);
+    const int nId = m_pManager->StartByTime(task, m_strFolder, &started);
     if (nId < 0) {
         // A refused start leaves the row as it was.
         if (nId == -6)
@@ -635,7 +635,7 @@ int QDownloadByTimeWnd::StartRow(int nRow, int64_t nKB)
             SetStatus(tr("The server refused the record stream"));
         else if (nId == DownloadMgrResult::kNoSpace)
             SetStatus(tr("Space not Enough!"));
-        else if (nId == DownloadMgrResult::kAlreadyRunning || nId == DownloadMgrResult::kResumed)
+        else if (nId == DownloadMgrResult::kAlreadyRunning)
             SetStatus(tr("This range is already being downloaded"));
         else
             SetStatus(tr("Download failed (%1)").arg(nId));
@@ -656,13 +656,13 @@ int QDownloadByTimeWnd::StopDownload()
     for (RowData& row : m_data) {
         if (row.nDownloadId < 0 || !IsBusy(row.nState))
             continue;
-        const QString strFile = row.strFile;
+        const int nId = row.nDownloadId;
         row.nDownloadId = -1;
         row.nState = kNew;
         row.strText = tr("Not Downloaded");
         // The manager stops it, drops what came and its row.
         if (m_pManager != nullptr)
-            m_pManager->RemoveDownload(strFile);
+            m_pManager->RemoveDownload(nId);
         row.strFile.clear();
     }
     m_pProgress->setRange(0, 100);
@@ -696,7 +696,7 @@ void QDownloadByTimeWnd::ReplaceDownloadId(int nOldId, int nNewId)
 }
 
 void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress,
-                                             int nState, qint64 nKB, const QString& strReason)
+                                             int nState, qint64 nKB)
 {
     if (nProgress < -2)
         return;
@@ -720,7 +720,7 @@ void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& str
             row.nState = kFailed;
             row.strText = StateText(kFailed);
             nResult = -1;
-            strText = strReason.isEmpty() ? tr("Download failed") : strReason;
+            strText = tr("Download failed");
             return;
         }
         if (nState == kWaiting || nState == kDownloading || nState == kPaused) {
@@ -775,28 +775,25 @@ bool QDownloadByTimeWnd::ForgetDownload(int nDownloadId)
     return bAny;
 }
 
-void QDownloadByTimeWnd::DownloadedFileDeleted(int nDownloadId, const QString& strFile)
+void QDownloadByTimeWnd::DownloadedFileDeleted(int nDownloadId)
 {
-    if (nDownloadId >= 0 && ForgetDownload(nDownloadId))
-        return;
-    // A finished download no longer runs under its id: its file names it.
-    bool bChanged = false;
-    const auto clear = [&](RowData& row) {
-        if (row.strFile.isEmpty() || row.strFile != strFile || IsBusy(row.nState))
-            return false;
+    // The first row of the finished download is new again, over the query's day.
+    bool bDone = false;
+    bool bShown = false;
+    ForEachRowOf(nDownloadId, [&](RowData& row, bool bOfShown) {
+        if (bDone)
+            return;
+        bDone = true;
+        bShown = bOfShown;
+        const RowData fresh = FreshRow();
         row.nDownloadId = -1;
         row.nState = kNew;
         row.strText = StateText(kNew);
         row.strFile.clear();
-        return true;
-    };
-    for (int n = 0; n < m_nRows; ++n)
-        bChanged = clear(m_data[size_t(n)]) || bChanged;
-    for (auto saved = m_saved.begin(); saved != m_saved.end(); ++saved)
-        if (saved.key() != m_nWnd)
-            for (RowData& row : saved->rows)
-                clear(row);
-    if (bChanged)
+        row.nBegin = fresh.nBegin;
+        row.nEnd = fresh.nEnd;
+    });
+    if (bShown)
         ShowRows();
 }
 
@@ -856,10 +853,10 @@ int QDownloadByTimeWnd::UnDownloadTicked()
         // A running download stops and drops what came; a finished one keeps its file.
         if (IsBusy(row.nState)) {
             bStopped = true;
-            const QString strFile = row.strFile;
+            const int nId = row.nDownloadId;
             row.nDownloadId = -1;
             if (m_pManager != nullptr)
-                m_pManager->RemoveDownload(strFile);
+                m_pManager->RemoveDownload(nId);
         }
         row.nDownloadId = -1;
         row.nState = kNew;

@@ -76,9 +76,10 @@ public:
     int SetCutTime(int64_t nBegin, int64_t nEnd);
 
     // Reports of the manager, relayed by the dialog. Progress below -2 says nothing.
-    void UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress, int nState, qint64 nKB,
-                             const QString& strReason);
-    void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
+    void UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress, int nState, qint64 nKB);
+    // A finished download's file was deleted in the manager: its first row is
+    // new again over the query's day.
+    void DownloadedFileDeleted(int nDownloadId);
     // A download was deleted in the manager while it ran: its row is new
     // again. False when no row of any window holds that id.
     bool ForgetDownload(int nDownloadId);

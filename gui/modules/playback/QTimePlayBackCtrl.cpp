@@ -431,7 +431,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_playback.AddListen(m_pListener, true);
     m_bDownloading = m_download.Init(&m_playback) == 0;
     m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
-    if (m_bDownloading && m_pDownloadMgr->SetStore(QString()))
+    if (m_bDownloading)
         m_pDownloadMgr->SetComponents(&m_download);
     m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
     m_query.SetWSdkPlayBack(pEntity);

@@ -750,7 +750,7 @@ TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerE
     info->nEndMs = 2000000;
     {
         GXM::DownloadInfoManager* manager = m_dl.GetDownloadInfoManager();
-        std::lock_guard<std::mutex> lock(manager->m_infoMutex);
+        std::lock_guard<std::recursive_mutex> lock(manager->m_infoMutex);
         manager->m_infos[first] = info;
     }
     ASSERT_EQ(-2, m_dl.ReDownload(first + 100, &m_log, 0));
@@ -822,13 +822,20 @@ TEST_F(DownloadTest, SavedAsAviTheRecordingIsTheFileAndACarriedStreamGivesNone)
                               row.kind ? Frame(sequence, 0, piece, row.kind, 0) : Frame(sequence, 0, piece)));
         }
         DataOver(session);
-        ASSERT_TRUE(
-            m_log.Wait([&](const DlEvent& e) { return e.kind == "progress" && e.id == id && e.a == -1; }));
         if (!row.file) {
+            // Told why, then let go: never reported as finished.
+            ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "cancel" && e.id == id; }));
+            EXPECT_TRUE(m_log.Wait([&](const DlEvent& e) {
+                return e.kind == "result" && e.id == id && e.a == GXM::kDownloadAviFailed;
+            }));
+            for (const DlEvent& e : m_log.Of("progress"))
+                EXPECT_FALSE(e.id == id && e.a == -1);
             EXPECT_FALSE(Exists(GXM::PartName(name)));
             EXPECT_FALSE(Exists(name));
             continue;
         }
+        ASSERT_TRUE(
+            m_log.Wait([&](const DlEvent& e) { return e.kind == "progress" && e.id == id && e.a == -1; }));
         EXPECT_FALSE(Exists(GXM::PartName(name)));
         std::string out, errors;
         ASSERT_EQ(0,

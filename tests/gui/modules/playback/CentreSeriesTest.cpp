@@ -206,12 +206,11 @@ protected:
         return m_pPage->PlaybackComponent()->GetSeriesPlayInfos().count(nQueryId) != 0;
     }
     // Only the download of this file checked in the manager's downloading list.
-    void CheckOnly(const QString& strFile)
+    void CheckOnly(int nDownloadId)
     {
         GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
         for (int n = 0; n < pMgr->DownloadingModel()->rowCount(); ++n)
-            pMgr->SetRowChecked(
-                0, n, pMgr->DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
+            pMgr->SetRowChecked(0, n, pMgr->RowDownloadId(0, n) == nDownloadId);
     }
 };
 
@@ -236,17 +235,17 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     pDlg->TimePage()->SetRowTicked(0, true);
     pDlg->StartButton()->click();
     ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
-    const QString strFile = pDlg->FileName();
+    const int nId = pDlg->TimePage()->RowDownloadId(0);
     GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
-    ASSERT_NE(nullptr, pMgr->FindTask(strFile));
-    EXPECT_EQ(nSecond, pMgr->FindTask(strFile)->nQueryId);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pMgr->FindTask(strFile)->nDoneKB > 0; }, 60000))
+    ASSERT_TRUE(pMgr->FindTask(nId));
+    EXPECT_EQ(nSecond, pMgr->FindTask(nId)->nQueryId);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pMgr->FindTask(nId)->nDoneKB > 0; }, 60000))
         << m_server.Log();
     m_pPage->CtrlBarWidget()->DownloadMgrButton()->click();
     ASSERT_TRUE(pMgr->isVisible()) << "the bar's record list is the download manager";
-    CheckOnly(strFile);
+    CheckOnly(nId);
     pMgr->PauseButton()->click();
-    ASSERT_EQ(int(GXM::QDownloadTask::kPaused), pMgr->FindTask(strFile)->nState);
+    ASSERT_EQ(int(GXM::QDownloadTask::kPaused), pMgr->FindTask(nId)->nState);
     EXPECT_TRUE(m_pPage->IsDownloading()) << "a paused download is still one to ask about at exit";
 
     // The window takes a new query: the paused download keeps the series it reads.
@@ -261,9 +260,9 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
 
     // The download deleted, its series goes; the window's own stays until the window closes.
     pMgr->Tabs()->setCurrentIndex(0);
-    CheckOnly(strFile);
+    CheckOnly(nId);
     pMgr->DeleteButton()->click();
-    EXPECT_EQ(nullptr, pMgr->FindTask(strFile));
+    EXPECT_FALSE(pMgr->FindTask(nId));
     EXPECT_FALSE(m_pPage->IsDownloading());
     EXPECT_FALSE(HasSeries(nSecond));
     EXPECT_TRUE(HasSeries(nThird));

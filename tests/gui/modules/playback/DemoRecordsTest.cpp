@@ -479,10 +479,10 @@ TEST_F(DemoRecordPage, TwoWindowsDownloadByTimeAtOnceEachItsOwnChannel)
     EXPECT_NE(nIdA, nIdB);
     const QString strFileB = pDlg->FileName();
     const GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
-    ASSERT_NE(nullptr, pMgr->FindTask(strFileA));
-    ASSERT_NE(nullptr, pMgr->FindTask(strFileB));
-    EXPECT_EQ(QString(kDemoChannel), pMgr->FindTask(strFileA)->strChannelId);
-    EXPECT_EQ(QString(kOther), pMgr->FindTask(strFileB)->strChannelId);
+    ASSERT_TRUE(pMgr->FindTask(nIdA));
+    ASSERT_TRUE(pMgr->FindTask(nIdB));
+    EXPECT_EQ(QString(kDemoChannel), pMgr->FindTask(nIdA)->strChannelId);
+    EXPECT_EQ(QString(kOther), pMgr->FindTask(nIdB)->strChannelId);
     ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 2; }, 120000))
         << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
     EXPECT_EQ(0, finished[0][0].toInt());

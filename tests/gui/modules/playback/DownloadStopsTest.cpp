@@ -1,15 +1,17 @@
 // Downloads of the manager stop when their source goes: a device or channel
 // removed, the right to download withdrawn, the platform connection lost;
-// the operator is told and each row keeps its reason and what came.
+// the operator is told why, and each leaves the lists keeping what came.
 #include "RecordPageFixture.h"
 
 #include "client/media/IDownloadListener.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -19,8 +21,8 @@ using GXM::QDownloadTask;
 
 class DownloadStops : public RecordPage {
 protected:
-    // The manager's download by time of the recording, running.
-    QString StartDownload()
+    // The manager's download by time of the recording, running; its id.
+    int StartDownload()
     {
         QDownloadTask task;
         task.strChannelId = kCamera;
@@ -28,9 +30,8 @@ protected:
         task.nBegin = kRecordStart;
         task.nEnd = kRecordStart + 30;
         QDownloadTask started;
-        EXPECT_EQ(0, m_pPage->DownloadMgrDlg()->StartByTime(task, m_dir.path(),
-                                                            QDownLoadMgrDlg::kNoRepeatQuestion, &started));
-        return started.strFile;
+        EXPECT_EQ(0, m_pPage->DownloadMgrDlg()->StartByTime(task, m_dir.path(), &started));
+        return started.nDownloadId;
     }
 
     QTemporaryDir m_dir;
@@ -61,11 +62,11 @@ TEST_F(DownloadStops, TheSourcesDownloadsStopWithItAndTheOperatorIsTold)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        const QString strFile = StartDownload();
-        ASSERT_FALSE(strFile.isEmpty());
-        const QDownloadTask* pTask = m_pPage->DownloadMgrDlg()->FindTask(strFile);
-        ASSERT_NE(nullptr, pTask);
-        ASSERT_TRUE(pTask->IsRunning()) << pTask->nState << " " << pTask->strReason.toStdString();
+        const int nId = StartDownload();
+        ASSERT_GT(nId, 0);
+        const std::optional<QDownloadTask> task = m_pPage->DownloadMgrDlg()->FindTask(nId);
+        ASSERT_TRUE(task);
+        ASSERT_TRUE(task->IsRunning()) << task->nState;
         QStringList shown;
         m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
             if (box.isVisible())
@@ -74,11 +75,12 @@ TEST_F(DownloadStops, TheSourcesDownloadsStopWithItAndTheOperatorIsTold)
         });
         row.act(*m_pPage);
         m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
-        pTask = m_pPage->DownloadMgrDlg()->FindTask(strFile);
-        ASSERT_NE(nullptr, pTask);
-        EXPECT_EQ(QDownloadTask::kFailed, pTask->nState);
-        EXPECT_EQ(-1, pTask->nDownloadId);
-        EXPECT_EQ(QString(row.reason), pTask->strReason);
+        EXPECT_FALSE(m_pPage->DownloadMgrDlg()->FindTask(nId));
+        EXPECT_TRUE(live_test::WaitFor([&] {
+            GXM::QNotifyDlg* pNotice = m_pBoxes->Services().NoticeWindow();
+            return pNotice != nullptr && pNotice->isVisible() && pNotice->CurrentText() == row.reason;
+        }));
+        EXPECT_FALSE(QFileInfo::exists(task->strFile)) << "not taken for the whole recording";
         EXPECT_EQ(row.notice ? QStringList{row.notice} : QStringList(), shown);
     }
 }

@@ -452,9 +452,8 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, nStreams + 1));
 
     // The manager lists the range with the size its two files state, and the platform logs it.
-    const QString strFile = pDlg->FileName();
-    const GXM::QDownloadTask* pTask = pMgr->FindTask(strFile);
-    ASSERT_NE(nullptr, pTask) << strFile.toStdString();
+    const std::optional<GXM::QDownloadTask> pTask = pMgr->FindTask(pTime->RowDownloadId(0));
+    ASSERT_TRUE(pTask) << pDlg->FileName().toStdString();
     EXPECT_EQ(int64_t(30 * kRecordKBps), pTask->nTotalKB);
     ASSERT_EQ(1, pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString::number(30 * kRecordKBps),
@@ -1034,8 +1033,9 @@ TEST_F(RowMenu, ASpanCutOnTheDayBeforesCentreRecordsIsDownloaded)
     ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
     EXPECT_GE(pTime->RowDownloadId(1), 0) << "the cut starts, kept to the query's range";
     EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(1)));
-    const GXM::QDownloadTask* pTask = m_pPage->DownloadMgrDlg()->FindTask(pDlg->FileName());
-    ASSERT_NE(nullptr, pTask);
+    const std::optional<GXM::QDownloadTask> pTask =
+        m_pPage->DownloadMgrDlg()->FindTask(pTime->RowDownloadId(1));
+    ASSERT_TRUE(pTask);
     EXPECT_EQ(nStart, pTask->nBegin);
     EXPECT_EQ(nStop, pTask->nEnd);
     pTime->SetRowTicked(0, false);
