@@ -69,6 +69,7 @@ public:
     int GetDownloadQueryId(int downloadId) override;
     int SetCountMarkedFiles(bool on) override;
     int SetCutFileSize(int mib) override;
+    int NewDownloadId() override { return m_nNextId++; }
 
     // IPlaybackListener
     int OnStreamRunState(int result, int type, int playbackId, int session, IPlaybackListener* self) override;
@@ -97,7 +98,8 @@ private:
     static int64_t NowMs();
 
     std::atomic<IPlaybackComponent*> m_pPlayback{nullptr};
-    std::atomic<int> m_nNextId{0};
+    // 0 is never an id: callers take a positive result for a started download.
+    std::atomic<int> m_nNextId{1};
     std::atomic<int> m_nNextSequence{0};
     DownloadInfoManager m_manager;
     std::unique_ptr<CDownloadThread> m_workers[kWorkers];

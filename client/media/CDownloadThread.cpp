@@ -357,11 +357,15 @@ void CDownloadThread::CutAvi(DownloadInfo& job, int64_t frameTime, std::vector<A
 
 void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vector<AviStep>& steps)
 {
-    if (job.bCutFiles && job.nSinceCut >= s_nCutSize) {
+    // A piece ends only at a frame whose time can be read and follows the
+    // piece's begin: a stream without times stays in one file, never under a
+    // name with times that are not the recording's.
+    const int64_t nCutTime = job.bCutFiles && job.nSinceCut >= s_nCutSize ? FrameTime(r) : 0;
+    if (nCutTime > 0 && nCutTime > job.nFileBegin) {
         if (job.nSaveAsAvi == 0)
-            Cut(job, FrameTime(r));
+            Cut(job, nCutTime);
         else if (job.nFileType == 1 || job.nFileType == 2)
-            CutAvi(job, FrameTime(r), steps);
+            CutAvi(job, nCutTime, steps);
     }
     const int64_t carried = r.nCarriedHeaderLength;
     if (job.nFileType == 0) {

@@ -65,6 +65,9 @@ public:
     virtual int GetDownloadQueryId(int downloadId) = 0;
     virtual int SetCountMarkedFiles(bool on) = 0;
     virtual int SetCutFileSize(int mib) = 0;
+    // An id no download of this component has or will have: a record kept
+    // from an earlier run is put into the maps under it.
+    virtual int NewDownloadId() = 0;
 };
 
 }  // namespace GXM

@@ -293,17 +293,85 @@ int QDownLoadMgrDlg::SetComponents(IDownloadComponent* pDownload)
         Detach();
     m_pDownload = pDownload;
     m_pDownload->AddListen(m_pRelay, true);
+    RestoreTasks();
     return 0;
+}
+
+bool QDownLoadMgrDlg::SetStore(const QString& strPath)
+{
+    m_store.emplace(strPath);
+    m_bRestored = false;
+    QList<QDownloadTask> tasks;
+    QString strError;
+    m_bStoreReadable = m_store->Load(tasks, &strError);
+    if (!m_bStoreReadable)
+        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "the download list %s cannot be read: %s",
+                m_store->Path().toUtf8().constData(), strError.toUtf8().constData());
+    RestoreTasks();
+    return m_bStoreReadable;
+}
+
+void QDownLoadMgrDlg::RestoreTasks()
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (!m_store || !m_bStoreReadable || m_bRestored || pInfos == nullptr)
+        return;
+    m_bRestored = true;
+    QList<QDownloadTask> tasks;
+    m_store->Load(tasks);
+    QSet<QString> listed;
+    for (const QDownloadTask& task : Tasks())
+        listed.insert(task.strFile);
+    const auto lock = LockOf(pInfos);
+    for (const QDownloadTask& task : tasks) {
+        // A record the maps still hold (the component outlived an earlier manager) is not doubled.
+        if (listed.contains(task.strFile))
+            continue;
+        RecordPtr record =
+            MakeDownloadRecord(task.bByFile, QFile::encodeName(task.strFile).toStdString(),
+                               task.strChannelId.toStdString(), task.nSource, task.nBegin, task.nEnd,
+                               task.strRemoteName.toStdString(), task.nHandle, task.strDiskId.toStdString());
+        record->strFileName = QFile::encodeName(task.strBuiltName).toStdString();
+        record->nSizeKB = task.nTotalKB;
+        record->nDownloadedKB = task.nDoneKB;
+        record->nProgress = task.nProgress;
+        record->nSaveToAvi = task.bSaveAsAvi ? 1 : 0;
+        record->nSsId = task.nSsId;
+        record->nPlayType = task.bByFile ? RWSdk::RWSDK_PLAY_DOWNLOAD : 0;
+        record->nRecordType = task.nRecordType;
+        for (const QString& strPiece : task.pieces)
+            record->pieces.push_back(QFile::encodeName(strPiece).toStdString());
+        record->nDownloadId = m_pDownload->NewDownloadId();
+        const bool bFinished = task.nState == QDownloadTask::kFinished;
+        record->nState =
+            bFinished ? PlayBackCtrl_DownLoad_Info::kFinished : PlayBackCtrl_DownLoad_Info::kStopped;
+        (bFinished ? pInfos->m_infos2 : pInfos->m_infos)[record->nDownloadId] = record;
+    }
+}
+
+void QDownLoadMgrDlg::SaveTasks()
+{
+    if (!m_store || !m_bStoreReadable || m_bDetaching)
+        return;
+    QString strError;
+    if (!m_store->Save(Tasks(), &strError))
+        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "the download list %s cannot be written: %s",
+                m_store->Path().toUtf8().constData(), strError.toUtf8().constData());
 }
 
 void QDownLoadMgrDlg::Detach()
 {
     if (m_pDownload == nullptr)
         return;
-    // What came so far stays under the partial name; nothing reads a centre series any more.
+    // The list as it stands is what the next run starts with; what came so far
+    // stays under the partial name; nothing reads a centre series any more.
+    SaveTasks();
+    m_bDetaching = true;
     StopRunningTasks([](const QDownloadTask&) { return true; }, QString());
+    m_bDetaching = false;
     m_pDownload->DeleteListen(m_pRelay);
     m_pDownload = nullptr;
+    m_bRestored = false;
     const QList<int> noted = m_vecClearPlaybackIds;
     m_vecClearPlaybackIds.clear();
     for (int nQueryId : noted)
@@ -365,6 +433,8 @@ QDownloadTask QDownLoadMgrDlg::TaskOf(const PlayBackCtrl_DownLoad_Info& record) 
     task.strDiskId = QString::fromStdString(record.strDiskId);
     task.nHandle = record.nHandle;
     task.bSaveAsAvi = record.nSaveToAvi != 0;
+    for (const std::string& strPiece : record.pieces)
+        task.pieces.append(QFile::decodeName(QByteArray::fromStdString(strPiece)));
     return task;
 }
 
@@ -574,6 +644,7 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, QDownlo
         pInfos->m_infos[nId] = record;
     }
     LogStart(task);
+    SaveTasks();
     if (isVisible())
         AddDownloadingItem(nId);
     if (pStarted != nullptr)
@@ -663,6 +734,7 @@ int QDownLoadMgrDlg::RemoveDownload(int nDownloadId)
     for (const std::string& strPiece : record->pieces)
         QFile::remove(QFile::decodeName(QByteArray::fromStdString(strPiece)));
     RemoveDownloadingItem(nDownloadId);
+    SaveTasks();
     CheckClearCenterFile(record->nQueryId);
     return 0;
 }
@@ -698,6 +770,8 @@ int QDownLoadMgrDlg::StopRunningTasks(const std::function<bool(const QDownloadTa
         emit sgnDownloadForgotten(record->nDownloadId);
         CheckClearCenterFile(record->nQueryId);
     }
+    if (!stopped.empty())
+        SaveTasks();
     if (!stopped.empty() && !strReason.isEmpty())
         PageServicesOf(this).Notify(strReason);
     return int(stopped.size());
@@ -842,6 +916,7 @@ void QDownLoadMgrDlg::RemoveDownloadedItems(const std::list<int>& ids)
             if (RowDownloadId(kDownloadedList, n) == nId)
                 m_pDownloadedModel->removeRow(n);
     }
+    SaveTasks();
 }
 
 void QDownLoadMgrDlg::RenumberDownloadingItems()
@@ -961,7 +1036,8 @@ void QDownLoadMgrDlg::UpdateDownloadingButtons()
     for (int nRow : CheckedRows(kDownloadingList)) {
         bDelete = true;
         if (const RecordPtr record = Running(RowDownloadId(kDownloadingList, nRow))) {
-            bDownload = bDownload || record->nState == PlayBackCtrl_DownLoad_Info::kPaused;
+            bDownload = bDownload || record->nState == PlayBackCtrl_DownLoad_Info::kPaused ||
+                        record->nState == PlayBackCtrl_DownLoad_Info::kStopped;
             bPause = bPause || record->nState == PlayBackCtrl_DownLoad_Info::kWaiting ||
                      record->nState == PlayBackCtrl_DownLoad_Info::kDownloading;
         }
@@ -1017,13 +1093,51 @@ void QDownLoadMgrDlg::OnDownload()
         const RecordPtr record = Running(RowDownloadId(kDownloadingList, nRow));
         if (!record)
             break;
+        if (record->nState == PlayBackCtrl_DownLoad_Info::kStopped) {
+            Restart(record);
+            continue;
+        }
         if (record->nState != PlayBackCtrl_DownLoad_Info::kPaused)
             continue;
         record->nState = PlayBackCtrl_DownLoad_Info::kDownloading;
         m_pDownload->ContinueDownload(record->nDownloadId);
         Notify(*record, record->nProgress, record->nState);
     }
+    SaveTasks();
     UpdateDownloadingButtons();
+}
+
+bool QDownLoadMgrDlg::Restart(const RecordPtr& record)
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr)
+        return false;
+    const QDownloadTask task = TaskOf(*record);
+    const int nOldId = record->nDownloadId;
+    record->nDeviceKind = MakerOf(task.strChannelId);
+    // Fetched again from its beginning into its own file.
+    const int nId = Begin(task, record);
+    if (nId < 0) {
+        PageServicesOf(this).Notify(NoticeHead(*record) + "\n" + tr("Fail to Download ") + " " +
+                                    FailureReason(nId));
+        return false;
+    }
+    {
+        const auto lock = LockOf(pInfos);
+        pInfos->m_infos.erase(nOldId);
+        record->nDownloadId = nId;
+        record->nState = PlayBackCtrl_DownLoad_Info::kWaiting;
+        record->nProgress = 0;
+        record->nDownloadedKB = 0;
+        pInfos->m_infos[nId] = record;
+    }
+    LogStart(task);
+    RemoveDownloadingItem(nOldId);
+    AddDownloadingItem(nId);
+    RenumberDownloadingItems();
+    emit sgnDownloadIdReplaced(nOldId, nId);
+    Notify(*record, 0, record->nState);
+    return true;
 }
 
 void QDownLoadMgrDlg::OnPause()
@@ -1041,6 +1155,7 @@ void QDownLoadMgrDlg::OnPause()
         m_pDownload->PauseDownload(record->nDownloadId);
         Notify(*record, record->nProgress, record->nState);
     }
+    SaveTasks();
     UpdateDownloadingButtons();
 }
 
@@ -1099,6 +1214,7 @@ void QDownLoadMgrDlg::OnDelete()
     for (int n = 0; n < pModel->rowCount(); ++n)
         if (QStandardItem* pItem = pModel->item(n, 0))
             pItem->setData(QString("%1").arg(n + 1), Qt::EditRole);
+    SaveTasks();
     if (bDownloading)
         UpdateDownloadingButtons();
     else
@@ -1222,6 +1338,7 @@ void QDownLoadMgrDlg::OnDownloadProgressResult(int nProgress, qint64 nKB, int nD
             }
         UpdateDownloadingButtons();
     }
+    SaveTasks();
     PageServicesOf(this).Notify(QCoreApplication::translate("QObject", "Finish Downloading"));
     CheckClearCenterFile(record->nQueryId);
 }
@@ -1248,6 +1365,7 @@ void QDownLoadMgrDlg::OnCancelDownload(int /*nProgress*/, qint64 /*nKB*/, int nD
     // The component dropped it on its own: its stream goes, what came stays as the partial file.
     m_pDownload->StopDownload(nDownloadId, false);
     record->nState = PlayBackCtrl_DownLoad_Info::kStopped;
+    SaveTasks();
     Notify(*record, 0, PlayBackCtrl_DownLoad_Info::kStopped);
     emit sgnDownloadForgotten(nDownloadId);
     CheckClearCenterFile(record->nQueryId);
@@ -1258,8 +1376,10 @@ void QDownLoadMgrDlg::OnReDownLoadResult(int nOldId, int nNewId)
     if (m_pDownload == nullptr)
         return;
     emit sgnDownloadIdReplaced(nOldId, nNewId);
-    if (Running(nNewId))
+    RemoveDownloadingItem(nOldId);
+    if (Running(nNewId) && isVisible())
         AddDownloadingItem(nNewId);
+    SaveTasks();
 }
 
 void QDownLoadMgrDlg::OnFileDownloadFinish(int /*nResult*/, const QString& strPath, qint64 nLength,
@@ -1284,6 +1404,7 @@ void QDownLoadMgrDlg::OnFileDownloadFinish(int /*nResult*/, const QString& strPa
         record->pieces.push_back(strLocal);
     AddLocalRecord(record->strCameraId, strFile, record->GetFileSNid(),
                    uint64_t(std::max<qint64>(0, nLength)), nBegin, nEnd);
+    SaveTasks();
 }
 
 int QDownLoadMgrDlg::AddLocalRecord(const std::string& strChannelId, const QString& strPath,

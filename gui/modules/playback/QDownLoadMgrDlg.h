@@ -2,6 +2,7 @@
 
 #include "gui/common/QBmpDialog.h"
 #include "gui/modules/playback/QDownloadTask.h"
+#include "gui/modules/playback/QDownloadTaskStore.h"
 
 #include <QList>
 #include <QSet>
@@ -43,13 +44,14 @@ constexpr int kAlreadyRunning = -7012;
 constexpr int kResumed = -7013;
 }  // namespace DownloadMgrResult
 
-// The playback module's download manager: the downloads of this run in two
-// lists, downloading and downloaded, with their progress, and continue, pause
-// and delete. It keeps no downloads of its own: each row names a record of
-// the download component's maps by its download id, and each opening lists
-// the maps afresh. The component's reports reach the dialog queued on the GUI
-// thread; the map of downloads in progress is read and changed under the
-// component's lock, and no question is asked while it is held.
+// The playback module's download manager: the downloads in two lists,
+// downloading and downloaded, with their progress, and continue, pause and
+// delete. Each row names a record of the download component's maps by its
+// download id, and each opening lists the maps afresh. With a store, the maps'
+// records are kept across runs: those of the last run come back at the start,
+// the unfinished ones stopped, to be started again. The component's reports reach the dialog queued on the
+// GUI thread; the map of downloads in progress is read and changed under the component's lock, and no
+// question is asked while it is held.
 class QDownLoadMgrDlg : public QBmpDialog {
     Q_OBJECT
 public:
@@ -72,8 +74,13 @@ public:
     explicit QDownLoadMgrDlg(QWidget* pParent = nullptr);
     ~QDownLoadMgrDlg() override;
 
-    // -1 without a component.
+    // -1 without a component. With a store set, the records of the last run
+    // are put into the component's maps.
     int SetComponents(IDownloadComponent* pDownload);
+    // Where the records are kept across runs (empty: the user's data folder).
+    // False when the file of the last run cannot be read: it is left as it is
+    // and nothing is written over it.
+    bool SetStore(const QString& strPath);
     // Where each started download is logged; null logs nothing.
     void SetOprLog(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // Channels and devices of the rows and the notices; without it no row is listed.
@@ -160,7 +167,8 @@ public:
     // Series noted and still waiting for their downloads.
     QList<int> PendingSeriesClears() const { return m_vecClearPlaybackIds; }
 
-    // Continue, pause and delete of the checked rows of the shown list.
+    // Continue, pause and delete of the checked rows of the shown list; a
+    // stopped download of an earlier run is started again into its file.
     void OnDownload();
     void OnPause();
     void OnDelete();
@@ -221,6 +229,12 @@ private:
     using RecordPtr = std::shared_ptr<PlayBackCtrl_DownLoad_Info>;
 
     void BuildForm();
+    // The records of the store into the component's maps, once.
+    void RestoreTasks();
+    // The maps' records into the store; nothing while the manager lets its downloads go.
+    void SaveTasks();
+    // A stopped download started again under a new id; false when it would not start.
+    bool Restart(const RecordPtr& record);
     int Start(QDownloadTask task, const QString& strFolder, QDownloadTask* pStarted);
     int Begin(const QDownloadTask& task, const RecordPtr& record);
     void LogStart(const QDownloadTask& task);
@@ -254,6 +268,10 @@ private:
     // Downloads whose start the operator was told of: the component says so more than once.
     QSet<int> m_startTold;
     bool m_bFilling = false;
+    std::optional<QDownloadTaskStore> m_store;
+    bool m_bStoreReadable = true;
+    bool m_bRestored = false;
+    bool m_bDetaching = false;
 
     QTabWidget* m_pTabs = nullptr;
     QTableView* m_pDownloadingList = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -39,8 +40,11 @@ struct QDownloadTask {
     int nHandle = 0;
     // Written as AVI through the player's recorder, not as the stream came.
     bool bSaveAsAvi = false;
+    // The finished files of a download cut into pieces.
+    QStringList pieces;
 
     bool IsRunning() const { return nState == kWaiting || nState == kDownloading || nState == kPaused; }
+    bool operator==(const QDownloadTask& o) const;
 };
 
 }  // namespace GXM

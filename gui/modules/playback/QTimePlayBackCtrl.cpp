@@ -431,8 +431,11 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_playback.AddListen(m_pListener, true);
     m_bDownloading = m_download.Init(&m_playback) == 0;
     m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
-    if (m_bDownloading)
+    if (m_bDownloading) {
+        // An unreadable list of the last run is left for the operator, never written over.
+        m_pDownloadMgr->SetStore(QString());
         m_pDownloadMgr->SetComponents(&m_download);
+    }
     m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
     m_query.SetWSdkPlayBack(pEntity);
     m_pQueryEntry->SetWSDK(pEntity);

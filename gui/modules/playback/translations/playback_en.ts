@@ -2029,8 +2029,8 @@
             <translation>%1M</translation>
         </message>
         <message>
-            <source>The disk is full: the download stopped; what came is kept in the partial file (.part). Free some space and download it again.</source>
-            <translation>The disk is full: the download stopped; what came is kept in the partial file (.part). Free some space and download it again.</translation>
+            <source>The disk is full: what came is kept in the partial file (.part). Free some space and download it again.</source>
+            <translation>The disk is full: what came is kept in the partial file (.part). Free some space and download it again.</translation>
         </message>
         <message>
             <source>Disk full</source>

@@ -2029,8 +2029,8 @@
             <translation>%1M</translation>
         </message>
         <message>
-            <source>The disk is full: the download stopped; what came is kept in the partial file (.part). Free some space and download it again.</source>
-            <translation>磁盘已满：下载已停止，已下载的部分保留在未完成文件（.part）中。请释放空间后重新下载。</translation>
+            <source>The disk is full: what came is kept in the partial file (.part). Free some space and download it again.</source>
+            <translation>磁盘已满：已下载的部分保留在未完成文件（.part）中。请释放空间后重新下载。</translation>
         </message>
         <message>
             <source>Disk full</source>

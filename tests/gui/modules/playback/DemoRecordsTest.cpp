@@ -381,7 +381,13 @@ TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
         return false;
     })) << "server saw "
         << m_server.Log();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pMgr->DownloadedModel()->rowCount() == nDone + 1; }, 120000))
+    // The manager lists the component's records as they stand when it opens.
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            pMgr->ReloadDownloadList();
+            return pMgr->DownloadedModel()->rowCount() == nDone + 1;
+        },
+        120000))
         << "server saw " << m_server.Log();
 }
 

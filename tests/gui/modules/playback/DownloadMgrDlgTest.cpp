@@ -82,6 +82,7 @@ protected:
         // The user's Videos folder is there; the program's folder in it is made at the first download.
         ASSERT_TRUE(QDir(m_dir.path()).mkpath("Videos"));
         m_strFolder = m_dir.filePath("Videos/KVAClient");
+        m_strStore = m_dir.filePath("downloads.json");
         ASSERT_EQ(0, m_db.Open(QFile::encodeName(m_dir.filePath("res")).constData(), "demo"));
         ASSERT_EQ(0, m_records.SetDBHandler(&m_db));
         NewManager();
@@ -102,11 +103,12 @@ protected:
         s.replace(s.find(strPlayOnly), strPlayOnly.size(), R"(name="yard" channelType="1" rights="111")");
         return s;
     }
-    // As after a restart of the program: a new manager over the same component.
+    // As after a restart of the program: a new manager over the same component and list.
     void NewManager()
     {
         m_pMgr.reset();
         m_pMgr = std::make_unique<QDownLoadMgrDlg>();
+        ASSERT_TRUE(m_pMgr->SetStore(m_strStore));
         ASSERT_EQ(0, m_pMgr->SetComponents(&m_download));
         m_pMgr->SetDeviceInfo(&m_info);
         m_pMgr->SetRecordAccess(&m_records);
@@ -186,6 +188,7 @@ protected:
     GXM::CDownload m_download;
     QTemporaryDir m_dir;
     QString m_strFolder;
+    QString m_strStore;
     GXM::CDBHandler m_db;
     GXM::CRecordAccess m_records;
     std::unique_ptr<QDownLoadMgrDlg> m_pMgr;
@@ -271,43 +274,29 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     EXPECT_EQ(0, LocalRows(done)) << "its local recording goes with it";
 }
 
-// A long download comes in the component's pieces: each is a local recording
-// of its own span that plays, and the download one row that opens them.
-TEST_F(DownloadMgr, ALongDownloadIsCutIntoPiecesEachALocalRecording)
+// A long download is cut into pieces only at frames whose time can be read
+// (the component's own suite cuts dated streams): the record server's frames
+// carry none, so the download stays one file under its range's name, one
+// local recording that plays whole, and never a piece named with times that
+// are not the recording's.
+TEST_F(DownloadMgr, ALongStreamWithoutFrameTimesStaysOneFileUnderItsRangesName)
 {
     GXM::CDownloadThread::SetCutSize(60 * 1024);
     const int nId = Start(Yard());
     ASSERT_GT(nId, 0);
     ASSERT_TRUE(WaitState(nId, QDownloadTask::kFinished)) << m_server.Log();
     const QDownloadTask done = Of(nId);
-    const int nPieces = LocalRows(done);
-    ASSERT_GE(nPieces, 2) << QDir(m_strFolder).entryList().join(",").toStdString();
-    std::vector<GXM::RecordInfo> rows(static_cast<size_t>(nPieces));
-    ASSERT_EQ(0, m_records.GetLocalRecordsBySerial(QDownLoadMgrDlg::SerialIdOf(done).c_str(), nPieces,
-                                                   rows.data()));
-    int nFrames = 0;
-    QStringList pieces;
-    for (const GXM::RecordInfo& row : rows) {
-        const QString strPiece = QDir(QFile::decodeName(row.szFilePath.c_str()))
-                                     .filePath(QFile::decodeName(row.szFileName.c_str()));
-        pieces << strPiece;
-        const int nPieceFrames = Frames(strPiece);
-        EXPECT_GT(nPieceFrames, 0) << strPiece.toStdString();
-        nFrames += nPieceFrames;
-        EXPECT_GE(row.nStartTime, kRecordStart) << strPiece.toStdString();
-        EXPECT_LE(row.nEndTime, kRecordStart + 30) << strPiece.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(strPiece + ".part"));
-    }
-    EXPECT_LE(28 * 25, nFrames) << "the pieces hold the whole 30 s";
-    ASSERT_EQ(1, m_pMgr->DownloadedModel()->rowCount()) << "one download";
-    EXPECT_TRUE(pieces.contains(QFileInfo(m_pMgr->DownloadedPathOf(done)).absoluteFilePath()))
-        << "its row opens the folder of a piece";
-    Screenshot("download-manager-pieces");
+    EXPECT_EQ(QStringList{QFileInfo(done.strFile).fileName()}, QDir(m_strFolder).entryList(QDir::Files));
+    EXPECT_TRUE(done.pieces.isEmpty());
+    ASSERT_EQ(1, LocalRows(done));
+    GXM::RecordInfo row;
+    ASSERT_EQ(0, m_records.GetLocalRecordsBySerial(QDownLoadMgrDlg::SerialIdOf(done).c_str(), 1, &row));
+    EXPECT_EQ(kRecordStart, row.nStartTime);
+    EXPECT_LE(28 * 25, Frames(done.strFile)) << "the file holds the whole 30 s";
     m_pMgr->Tabs()->setCurrentIndex(QDownLoadMgrDlg::kDownloadedList);
     m_pMgr->SetRowChecked(1, 0, true);
     m_pMgr->DeleteButton()->click();
-    for (const QString& strPiece : pieces)
-        EXPECT_FALSE(QFileInfo::exists(strPiece)) << strPiece.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(done.strFile));
     EXPECT_EQ(0, LocalRows(done));
 }
 
@@ -705,9 +694,13 @@ TEST_F(DownloadMgr, TheReDownloadQuestionLeavesTheWorkersRunning)
 }
 
 // A download the program's end stops keeps what came under its partial name;
-// the next run lists the downloads of its own run only.
+// the next run lists it stopped beside the finished ones, and "download"
+// fetches it again into its own file.
 TEST_F(DownloadMgr, TheProgramsEndKeepsWhatCameAsAPartialFile)
 {
+    const int nDone = Start(Yard(kRecordStart + 20));
+    ASSERT_TRUE(WaitState(nDone, QDownloadTask::kFinished)) << m_server.Log();
+    const QString strDone = Of(nDone).strFile;
     const int nId = Start(Yard());
     const QString strFile = Of(nId).strFile;
     ASSERT_TRUE(WaitSomeData(nId));
@@ -718,14 +711,33 @@ TEST_F(DownloadMgr, TheProgramsEndKeepsWhatCameAsAPartialFile)
     const int nCut = Frames(strFile + ".part");
     EXPECT_GT(nCut, 0) << "what came plays";
     EXPECT_LT(nCut, 28 * 25);
+    // The program's next run: a new component, the list read back.
+    m_pMgr.reset();
+    m_download.DetachComponent();
+    ASSERT_EQ(0, m_download.Init(&m_playback));
     ASSERT_NO_FATAL_FAILURE(NewManager());
-    EXPECT_EQ(0, m_pMgr->DownloadingModel()->rowCount());
-    EXPECT_EQ(0, m_pMgr->DownloadedModel()->rowCount());
-    // The same range again is a new file beside what came.
-    const int nAgain = Start(Yard());
-    EXPECT_EQ(strFile.chopped(4) + "(1).zav", Of(nAgain).strFile);
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    ASSERT_EQ(1, m_pMgr->DownloadedModel()->rowCount());
+    const int nStopped = m_pMgr->RowDownloadId(QDownLoadMgrDlg::kDownloadingList, 0);
+    EXPECT_EQ(strFile, Of(nStopped).strFile);
+    EXPECT_EQ(int(QDownloadTask::kStopped), Of(nStopped).nState);
+    EXPECT_EQ(strDone, Of(m_pMgr->RowDownloadId(QDownLoadMgrDlg::kDownloadedList, 0)).strFile);
+    m_pMgr->SetRowChecked(QDownLoadMgrDlg::kDownloadingList, 0, true);
+    EXPECT_FALSE(m_pMgr->PauseButton()->isEnabled());
+    ASSERT_TRUE(m_pMgr->DownloadButton()->isEnabled());
+    QSignalSpy replaced(m_pMgr.get(), &QDownLoadMgrDlg::sgnDownloadIdReplaced);
+    m_pMgr->DownloadButton()->click();
+    ASSERT_EQ(1, replaced.count());
+    const int nAgain = replaced[0][1].toInt();
+    EXPECT_EQ(nStopped, replaced[0][0].toInt());
+    EXPECT_FALSE(m_pMgr->FindTask(nStopped));
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(nAgain, m_pMgr->RowDownloadId(QDownLoadMgrDlg::kDownloadingList, 0));
     ASSERT_TRUE(WaitState(nAgain, QDownloadTask::kFinished)) << m_server.Log();
-    EXPECT_TRUE(QFileInfo::exists(strFile + ".part"));
+    EXPECT_EQ(strFile, Of(nAgain).strFile);
+    EXPECT_LE(25 * 25, Frames(strFile)) << "the whole range this time";
+    EXPECT_FALSE(QFileInfo::exists(strFile + ".part"));
+    EXPECT_EQ(2, m_pMgr->DownloadedModel()->rowCount());
 }
 
 // A server lost midway: the operator is told why, the download leaves the
@@ -886,7 +898,7 @@ TEST_F(DownloadMgr, AMakerTwoDevicesRecordingIsNamedHav)
 </Devices></Organization>)";
     GXM::CDeviceInfoOper info;
     ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
-    EXPECT_EQ("zav", m_pMgr->FileExtensionOf("DEV3$1$0$0")) << "without device data";
+    EXPECT_EQ("zav", QDownLoadMgrDlg().FileExtensionOf("DEV3$1$0$0")) << "without device data";
     m_pMgr->SetDeviceInfo(&info);
     const struct {
         const char* what;

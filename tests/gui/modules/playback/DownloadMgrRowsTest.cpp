@@ -140,6 +140,7 @@ public:
     int GetDownloadQueryId(int id) override { return m_starts.count(id) ? m_starts[id].nQueryId : -2; }
     int SetCountMarkedFiles(bool) override { return 0; }
     int SetCutFileSize(int) override { return 0; }
+    int NewDownloadId() override { return ++m_nId; }
 
     // A report from a thread of the component's: it reaches the manager queued.
     void Report(const std::function<void(GXM::IDownloadListener*)>& report)
@@ -321,7 +322,10 @@ TEST_F(ManagerRows, TheRefreshWritesProgressAndTheDownloadedTotal)
         m_component.Report([&](GXM::IDownloadListener* l) {
             l->OnDownloadProgressResult(row.nProgress, row.nKB, nId, l, 1);
         });
-        ASSERT_TRUE(live_test::WaitFor([&] { return Running(nId)->nDownloadedKB == row.nKB; }));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return Running(nId)->nDownloadedKB == row.nKB &&
+                   Running(nId)->nProgress == std::min(row.nProgress, 99);
+        }));
         m_mgr.OnTimeout();
         EXPECT_EQ(QString(row.text), Cell(0, 0, QDownLoadMgrDlg::kColState));
     }

@@ -15,6 +15,7 @@
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QDownloadListener.h"
+#include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/support/TestPageServices.h"
 
@@ -36,6 +37,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -49,6 +51,72 @@ namespace {
 using GXM::QDownLoadMgrDlg;
 using GXM::QDownloadTask;
 using namespace playback_test;
+
+// The manager's list across runs: what had not finished comes back stopped,
+// an entry nobody could download again is dropped, a broken file is refused.
+TEST(DownloadTaskStore, KeepsTheListAndBringsUnfinishedTasksBackStopped)
+{
+    QTemporaryDir dir;
+    const GXM::QDownloadTaskStore store(dir.filePath("sub/downloads.json"));
+    QList<QDownloadTask> none;
+    EXPECT_TRUE(store.Load(none)) << "no file yet is an empty list";
+    EXPECT_TRUE(none.isEmpty());
+
+    const struct {
+        int nSaved;
+        int nLoaded;
+    } rows[] = {{QDownloadTask::kWaiting, QDownloadTask::kStopped},
+                {QDownloadTask::kDownloading, QDownloadTask::kStopped},
+                {QDownloadTask::kPaused, QDownloadTask::kStopped},
+                {QDownloadTask::kFinished, QDownloadTask::kFinished},
+                {QDownloadTask::kFailed, QDownloadTask::kStopped},
+                {42, QDownloadTask::kStopped}};
+    QList<QDownloadTask> saved;
+    for (const auto& row : rows) {
+        QDownloadTask t;
+        t.strFile = dir.filePath(QString("f%1.zav").arg(saved.size()));
+        t.strBuiltName = QFileInfo(t.strFile).fileName();
+        t.strChannelId = "1000001$1$0$0";
+        t.strChannelName = "yard";
+        t.strDeviceName = "dev1";
+        t.nBegin = 1767225600;
+        t.nEnd = t.nBegin + 30;
+        t.nTotalKB = 300;
+        t.nDoneKB = 150;
+        t.nProgress = 50;
+        t.nState = row.nSaved;
+        saved.append(t);
+    }
+    saved[0].strChannelName = QString::fromUtf8("\xe5\xa4\xa7\xe9\x97\xa8 \"gate\"");
+    saved[3].pieces = QStringList{dir.filePath("a.zav"), dir.filePath("b.zav")};
+    saved[4].bByFile = true;
+    saved[4].strRemoteName = "rec0.dav";
+    saved[4].bSaveAsAvi = true;
+    QDownloadTask bad = saved[3];
+    bad.nEnd = bad.nBegin;
+    saved.append(bad);
+    ASSERT_TRUE(store.Save(saved));
+
+    QList<QDownloadTask> loaded;
+    ASSERT_TRUE(store.Load(loaded));
+    ASSERT_EQ(int(std::size(rows)), loaded.size());
+    for (int n = 0; n < loaded.size(); ++n) {
+        SCOPED_TRACE(n);
+        QDownloadTask expected = saved[n];
+        expected.nState = rows[n].nLoaded;
+        EXPECT_TRUE(expected == loaded[n]);
+        EXPECT_EQ(-1, loaded[n].nDownloadId);
+    }
+
+    QFile broken(store.Path());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"downloads\": [");
+    broken.close();
+    QString strError;
+    EXPECT_FALSE(store.Load(loaded, &strError));
+    EXPECT_FALSE(strError.isEmpty());
+    EXPECT_TRUE(loaded.isEmpty());
+}
 
 TEST(DownloadMgrDlg, NamesRecordTypesAsTheOperatorKnowsThem)
 {

@@ -262,16 +262,24 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     // A channel the user may play but not download: the platform's refusal is told.
     pDlg->hide();
     ASSERT_EQ(0, pDlg->SetPlayCtrlInfo(1, "DEV1$1$0$1", "gate", 2, -1, kRecordStart, kRecordStart + 30));
+    RWSdk::RecordQueryItem gate;
+    gate.nBeginTime = int32_t(kRecordStart);
+    gate.nEndTime = int32_t(kRecordStart + 30);
+    gate.nValue2 = 300;
+    pDlg->TimePage()->SetRecordFiles({gate});
     pDlg->FolderEdit()->setText(folder.path());
     pDlg->TimePage()->SetRowTicked(0, true);
-    QSignalSpy refused(pDlg, &QDownloadByDlg::sgnDownloadFinished);
     ASSERT_EQ(0, pDlg->StartDownload());
-    ASSERT_TRUE(live_test::WaitFor([&] { return refused.count() == 1; }));
-    EXPECT_GT(0, refused[0][0].toInt());
-    EXPECT_EQ(QString("No right to download this channel"), pDlg->StatusText());
-    EXPECT_EQ(QString("No right to download this channel"), m_pPage->LastNotice()) << "told while hidden";
+    // Told by the manager, and the range is new again once the component lets it go.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        GXM::QNotifyDlg* pNotice = m_pBoxes->Services().NoticeWindow();
+        return pNotice != nullptr && pNotice->CurrentText().contains("No right to download");
+    }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->TimePage()->RowDownloadId(0) < 0; }));
+    EXPECT_EQ(QString("Download stopped"), pDlg->StatusText());
     EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
     ASSERT_EQ(0, pDlg->SetPlayCtrlInfo(0, kCamera, "yard", 2, -1, kRecordStart, kRecordStart + 30));
+    pDlg->TimePage()->SetRecordFiles({gate});
     pDlg->TimePage()->SetRowTicked(0, true);
 
     // Stopped once data comes: no file, whole or partial, is left.
@@ -455,6 +463,8 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     const std::optional<GXM::QDownloadTask> pTask = pMgr->FindTask(pTime->RowDownloadId(0));
     ASSERT_TRUE(pTask) << pDlg->FileName().toStdString();
     EXPECT_EQ(int64_t(30 * kRecordKBps), pTask->nTotalKB);
+    // Its rows are the component's records as they stand when it opens.
+    pMgr->ReloadDownloadList();
     ASSERT_EQ(1, pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString::number(30 * kRecordKBps),
               pMgr->DownloadingModel()->item(0, GXM::QDownLoadMgrDlg::kColSize)->text());
@@ -484,6 +494,7 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
         live_test::WaitFor([&] { return pTime->RowState(0) == QDownloadByTimeWnd::kFinished; }, 120000))
         << pTime->StatusText().toStdString() << "; server saw " << m_server.Log();
     EXPECT_EQ(QString("Finish Downloading"), pTime->RowStateText(0));
+    pMgr->ReloadDownloadList();
     ASSERT_EQ(1, pMgr->DownloadedModel()->rowCount());
     const QString strDone = pTime->FileName();
     EXPECT_TRUE(QFile::exists(strDone));
