@@ -1,6 +1,7 @@
 #include "gui/app/QLocalModules.h"
 
 #include "Src/RWSDKEntityImpl.h"
+#include "client/media/CDBHandler.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
@@ -24,7 +25,7 @@ const char kLocalPlayback[] = "GXM::QLocalPlayBackCtrl";
 // The local-file playback page as a window of its own, one for all recordings.
 QPointer<QWidget> s_pPlayer;
 
-void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
+void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath, IDBHandler* pDB)
 {
     if (!s_pPlayer) {
         s_pPlayer = QModuleCreators::Instance().Create(QString::fromLatin1(kLocalPlayback), pApp, pOwner);
@@ -46,7 +47,7 @@ void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
     s_pPlayer->show();
     s_pPlayer->raise();
     if (auto* pPage = dynamic_cast<QLocalPlayBackCtrl*>(s_pPlayer.data()))
-        pPage->PlayFile(strPath);
+        pPage->PlayRecordFile(strPath, pDB);
 }
 }  // namespace
 
@@ -82,7 +83,9 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
         });
     }
     QObject::connect(pPage, &QLocalResMgrCtrl::sgnOpenRecording, pPage,
-                     [pApp, pPage](const QString& strPath) { PlayRecording(pApp, pPage, strPath); });
+                     [pApp, pPage](const QString& strPath) {
+                         PlayRecording(pApp, pPage, strPath, pPage->Store().Database());
+                     });
     // A recording about to be deleted stops playing first.
     QObject::connect(pPage, &QLocalResMgrCtrl::sgnDeleteRecordFile, pPage, [](QVector<QString>& paths) {
         if (auto* pPlayer = dynamic_cast<QLocalPlayBackCtrl*>(s_pPlayer.data()))

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -272,6 +273,33 @@ int QLocalPlayBackCtrl::SetPlayRecord(const RecordInfo& record)
     return 0;
 }
 
+RecordInfo QLocalPlayBackCtrl::RecordOfFile(const QString& strPath, IDBHandler* pDB)
+{
+    const QFileInfo file(strPath);
+    const std::string strFolder = QFile::encodeName(QDir::cleanPath(file.absolutePath()) + "/").toStdString();
+    const std::string strName = QFile::encodeName(file.fileName()).toStdString();
+    RecordInfo record;
+    if (pDB == nullptr || pDB->GetLocalRecordByFile(strFolder.c_str(), strName.c_str(), record) != 0 ||
+        record.szFileName != strName) {
+        record = RecordInfo();
+        const QString strExt = file.suffix().toLower();
+        record.nProvider = strExt == "hav" ? 2 : strExt == "zav" ? 1 : 0;
+    }
+    // The path as the page plays it, whatever form the row keeps it in.
+    record.szFilePath = strFolder;
+    record.szFileName = strName;
+    return record;
+}
+
+int QLocalPlayBackCtrl::PlayRecordFile(const QString& strPath, IDBHandler* pDB)
+{
+    if (strPath.isEmpty())
+        return -1;
+    const RecordInfo record = RecordOfFile(strPath, pDB);
+    SetPlayRecord(record);
+    return PlayFile(QFile::decodeName(QByteArray::fromStdString(record.szFilePath + record.szFileName)));
+}
+
 void QLocalPlayBackCtrl::ShowRecordInfo(const QString& strPath)
 {
     auto it = m_records.find(strPath);
@@ -424,7 +452,11 @@ void QLocalPlayBackCtrl::OnListDbClicked(const QModelIndex& index)
 
 void QLocalPlayBackCtrl::OnRecordFileDeleted(const QString& strPath)
 {
-    if (strPath.isEmpty() || m_records.find(strPath) == m_records.end())
+    if (strPath.isEmpty())
+        return;
+    // The local resources may name the file another way than the record does.
+    if (m_records.find(strPath) == m_records.end() &&
+        m_records.find(QDir::cleanPath(QFileInfo(strPath).absoluteFilePath())) == m_records.end())
         return;
     StopPlay();
 }

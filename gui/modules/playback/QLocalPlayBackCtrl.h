@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/IDBHandler.h"
 #include "client/media/LocalResRecords.h"
 
 #include <map>
@@ -60,6 +61,12 @@ public:
 
     // A recording of the local resources: shown in the information panel, played by PlayOrPause.
     int SetPlayRecord(const RecordInfo& record);
+    // The record of a recording file: its row of the local recordings when
+    // the database holds one, else the bare file with the provider its
+    // extension names (2 ".hav", 1 ".zav", 0 other). pDB may be null.
+    static RecordInfo RecordOfFile(const QString& strPath, IDBHandler* pDB);
+    // Plays a recording of the local resources: its record set, then the file.
+    int PlayRecordFile(const QString& strPath, IDBHandler* pDB);
     // Stops the playback before a file the page has shown is deleted.
     void OnRecordFileDeleted(const QString& strPath);
     // The player's speed of a speed level 1 to 9 (5 is normal); 1024 for any other level.

@@ -404,16 +404,10 @@ void QPlaybackProgressModule::SliderValueChanged(int nValue)
     UpdateTimeScrollBar();
 }
 
-// A level spans 900 s times (97 - level): one level is 15 minutes of a whole
-// day, too small to see. A zoom button or a wheel notch goes to the level
-// whose span is half (in) or twice (out) the current one.
+// A zoom button moves one level, a wheel its notches, never past either end.
 int QPlaybackProgressModule::ZoomStepLevel(int nLevel, int nSteps)
 {
-    for (; nSteps > 0 && nLevel < kMaxZoom; --nSteps)
-        nLevel = qBound(nLevel + 1, 97 - (97 - nLevel) / 2, kMaxZoom);
-    for (; nSteps < 0 && nLevel > kMinZoom; ++nSteps)
-        nLevel = qBound(kMinZoom, 97 - 2 * (97 - nLevel), nLevel - 1);
-    return nLevel;
+    return qBound<int>(kMinZoom, nLevel + nSteps, kMaxZoom);
 }
 
 void QPlaybackProgressModule::OnSliderLeftClicked()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "client/media/CDBHandler.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
@@ -248,6 +249,50 @@ TEST_F(LocalPage, ARecordOfTheLocalResourcesShowsItsChannelAndTheSliderSeeks)
     EXPECT_TRUE(WaitFrames(3));
     m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-record.png");
     m_pPage->OnRecordFileDeleted(QString::fromStdString(strPath));
+    EXPECT_EQ(0, Cell()->nPlayStatus) << "a file about to be deleted stops";
+}
+
+// A recording opened from the local resources comes with its row of the local
+// recordings, or, without one, as the bare file with its extension's provider;
+// deleting it, under any form of its path, stops it.
+TEST_F(LocalPage, ARecordingOfTheLocalResourcesIsPlayedWithItsRow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(QFile::encodeName(dir.filePath("res")).constData(), "demo"));
+    const std::string strPath = live_test::MediaPath("h264_aac.mp4");
+    GXM::RecordInfo row;
+    row.nProvider = 2;
+    row.szFilePath = strPath.substr(0, strPath.rfind('/') + 1);
+    row.szFileName = strPath.substr(strPath.rfind('/') + 1);
+    row.szChnlTitle = "gate";
+    row.szDevTitle = "dev1";
+    row.nStartTime = QDateTime(QDate(2026, 3, 2), QTime(9, 30)).toSecsSinceEpoch();
+    ASSERT_LE(0, db.InsertLocalRecord(row));
+    const struct {
+        const char* file;
+        int nProvider;
+    } bare[] = {{"a.hav", 2}, {"b.ZAV", 1}, {"c.avi", 0}, {"d", 0}};
+    for (const auto& file : bare) {
+        const GXM::RecordInfo record = QLocalPlayBackCtrl::RecordOfFile(dir.filePath(file.file), &db);
+        EXPECT_EQ(file.nProvider, record.nProvider) << file.file;
+        EXPECT_EQ(file.file, record.szFileName);
+        EXPECT_TRUE(record.szChnlTitle.empty());
+    }
+    EXPECT_EQ(2, QLocalPlayBackCtrl::RecordOfFile(dir.filePath("a.hav"), nullptr).nProvider);
+
+    const QString strWritten = QString::fromStdString(strPath);
+    ASSERT_EQ(0, m_pPage->PlayRecordFile(
+                     QFileInfo(strWritten).absolutePath() + "/./" + QFileInfo(strWritten).fileName(), &db));
+    EXPECT_EQ("gate", m_pPage->ChannelLabel()->toolTip().isEmpty() ? m_pPage->ChannelLabel()->text()
+                                                                   : m_pPage->ChannelLabel()->toolTip());
+    EXPECT_EQ("dev1", m_pPage->DeviceLabel()->text());
+    EXPECT_EQ("2026-03-02 09:30:00", m_pPage->TimeLabel()->text());
+    EXPECT_EQ(1, Cell()->nPlayStatus);
+    ASSERT_TRUE(WaitFrames(3));
+    m_pPage->OnRecordFileDeleted(QFileInfo(strWritten).absolutePath() + "//" +
+                                 QFileInfo(strWritten).fileName());
     EXPECT_EQ(0, Cell()->nPlayStatus) << "a file about to be deleted stops";
 }
 

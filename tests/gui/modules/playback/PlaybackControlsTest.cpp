@@ -236,29 +236,29 @@ TEST_F(TimeLine, ZoomStopsAtBothEndsAndMovesEveryRowTogether)
     EXPECT_EQ(1, m_line.ZoomLevel());
     m_line.ZoomOutButton()->click();
     EXPECT_EQ(1, m_line.ZoomLevel()) << "nothing below the whole day";
-    // Each click halves the span shown: 24 h, 12 h, 6 h ... down to the 15 minutes of level 96.
-    const int64_t nDay = m_line.Bar(0)->GetStartTime().secsTo(m_line.Bar(0)->GetCentreTime()) * 2;
+    // Each click is one level: a span of 900 s times (97 - level).
     m_line.ZoomInButton()->click();
-    EXPECT_EQ(49, m_line.ZoomLevel());
-    EXPECT_EQ(49, m_line.ZoomSlider()->value());
+    EXPECT_EQ(2, m_line.ZoomLevel());
+    EXPECT_EQ(2, m_line.ZoomSlider()->value());
     for (int i : {0, 5, 35})
-        EXPECT_EQ(49, m_line.Bar(i)->GetZoomLevel()) << "row " << i << " follows";
-    EXPECT_NEAR(nDay / 2, m_line.Bar(0)->GetStartTime().secsTo(m_line.Bar(0)->GetCentreTime()) * 2, 60);
+        EXPECT_EQ(2, m_line.Bar(i)->GetZoomLevel()) << "row " << i << " follows";
+    EXPECT_NEAR(95 * 900, m_line.Bar(0)->GetStartTime().secsTo(m_line.Bar(0)->GetCentreTime()) * 2, 60);
+    m_line.ZoomSlider()->setValue(93);
     std::vector<int> levels;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 5; ++i) {
         m_line.ZoomInButton()->click();
         levels.push_back(m_line.ZoomLevel());
     }
-    EXPECT_EQ((std::vector<int>{73, 85, 91, 94, 96, 96, 96, 96, 96, 96}), levels);
+    EXPECT_EQ((std::vector<int>{94, 95, 96, 96, 96}), levels) << "nothing past the 15 minutes of level 96";
     m_line.ZoomOutButton()->click();
     EXPECT_EQ(95, m_line.ZoomLevel());
-    m_line.ZoomOutButton()->click();
-    EXPECT_EQ(93, m_line.ZoomLevel()) << "twice the 30 minutes of level 95";
     // A wheel notch is a click's step, around the mouse.
     emit m_line.Bar(3)->wheelSignal(m_line.Bar(3), -1, 300);
-    EXPECT_EQ(89, m_line.ZoomLevel());
+    EXPECT_EQ(94, m_line.ZoomLevel());
     emit m_line.Bar(3)->wheelSignal(m_line.Bar(3), 2, 300);
-    EXPECT_EQ(95, m_line.ZoomLevel());
+    EXPECT_EQ(96, m_line.ZoomLevel());
+    for (int i : {0, 20})
+        EXPECT_EQ(96, m_line.Bar(i)->GetZoomLevel()) << "row " << i << " follows";
     // The slider still reaches every level.
     m_line.ZoomSlider()->setValue(2);
     EXPECT_EQ(2, m_line.Bar(7)->GetZoomLevel());
@@ -372,7 +372,7 @@ TEST_F(TimeLine, TheLowerStripTakesTheMouse)
             QTest::mouseClick(pHit, Qt::LeftButton, {}, pHit->mapFrom(&m_line, inLine));
     };
     clickOn(m_line.ZoomInButton(), m_line.ZoomInButton()->rect().center());
-    EXPECT_EQ(49, m_line.ZoomLevel());
+    EXPECT_EQ(2, m_line.ZoomLevel());
     clickOn(m_line.ZoomOutButton(), m_line.ZoomOutButton()->rect().center());
     EXPECT_EQ(1, m_line.ZoomLevel());
     // The slider's track right of its handle pages it up.
