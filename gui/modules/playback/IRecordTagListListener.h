@@ -35,13 +35,14 @@ public:
     std::function<int(RecordTagItem)> addTagToWnd;
     std::function<int(RecordTagItem, int)> playTag;
     std::function<int(RecordTagItem)> delTag;
+    std::function<int(RecordTagItem)> modifyTag;
 
     int OnPlayTag(RecordTagItem tag, int nStreamType) override
     {
         return playTag ? playTag(tag, nStreamType) : -1;
     }
     int OnDelTag(RecordTagItem tag) override { return delTag ? delTag(tag) : 0; }
-    int OnModifyTag(RecordTagItem) override { return 0; }
+    int OnModifyTag(RecordTagItem tag) override { return modifyTag ? modifyTag(tag) : 0; }
     int GetCurTagInfo(RecordTagItem* pTag) override { return getCurTagInfo ? getCurTagInfo(pTag) : -1; }
     int AddTagToWnd(RecordTagItem tag) override { return addTagToWnd ? addTagToWnd(tag) : -1; }
 };

@@ -173,6 +173,12 @@ void QTagMgrDlg::SetTagList(std::vector<RecordTagItem> tags)
         AddTagRow(tag);
 }
 
+void QTagMgrDlg::LoadTagsFromPlayInfo(const std::vector<RecordTagItem>* pTags)
+{
+    if (pTags != nullptr)
+        SetTagList(*pTags);
+}
+
 void QTagMgrDlg::ClearTagList()
 {
     if (m_pModel != nullptr && m_pModel->rowCount() > 0)

@@ -41,6 +41,8 @@ public:
                        IClientInitComponent* pClientInit);
     void UninitComponents();
     void SetTagList(std::vector<RecordTagItem> tags);
+    // The table from a playback window's tag list (a copy); nothing for null.
+    void LoadTagsFromPlayInfo(const std::vector<RecordTagItem>* pTags);
     void ClearTagList();
     void AddTagRow(const RecordTagItem& tag);
     int UpdateTagInfo(int nTagId, const QString& strSubject, const QString& strContent, int nUserId,

@@ -254,6 +254,15 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
         }
         return 0;
     };
+    // A tag the manager changed is changed in every window that lists it.
+    m_pTagCalls->modifyTag = [this](RecordTagItem tag) {
+        for (WndState& wnd : m_wnds) {
+            const auto it = wnd.tagItems.find(tag.nTagId);
+            if (it != wnd.tagItems.end())
+                it->second = tag;
+        }
+        return 0;
+    };
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadMgr = new QDownLoadMgrDlg(this);
     m_pDownloadMgr->hide();

@@ -343,8 +343,9 @@ private:
         int64_t nLastPos = 0;
         int64_t nNextRecord = 0;
         bool bQueried = true;
-        std::vector<RecordLockItem> locks;  // as the platform lists them
-        std::map<int, int64_t> tags;        // tag id (or the add's sequence) to its time
+        std::vector<RecordLockItem> locks;      // as the platform lists them
+        std::map<int, int64_t> tags;            // tag id (or the add's sequence) to its time
+        std::map<int, RecordTagItem> tagItems;  // the same tags as the platform lists them
         // The play time of a stream whose frames carry no clock: the session
         // it was worked out for, its first picture's media time and the time
         // that picture stands for.
@@ -374,7 +375,10 @@ private:
     void SetRowTitle(int nWnd);
     void RedrawRow(int nWnd);
     // The row's tag marks: kept with the window, drawn while its filter shows tags.
-    void MarkTag(int nWnd, int nTagId, int64_t nTime);
+    // pTag, when given, is kept as the window's record of the tag.
+    void MarkTag(int nWnd, int nTagId, int64_t nTime, const RecordTagItem* pTag = nullptr);
+    // The window's tags as records, in the order of their times.
+    std::vector<RecordTagItem> WindowTags(int nWnd) const;
     void UnmarkTag(int nWnd, int nTagId);
     void RenameTag(int nWnd, int nOldId, int nNewId);
     void ClearTags(int nWnd);

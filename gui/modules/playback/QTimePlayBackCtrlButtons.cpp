@@ -145,7 +145,7 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
     // Marked under the request's sequence number until the platform gives the tag its id.
     calls.addTagToWnd = [this, nWnd](RecordTagItem tag) {
-        MarkTag(nWnd, tag.nTagId, tag.nTagTime);
+        MarkTag(nWnd, tag.nTagId, tag.nTagTime, &tag);
         RedrawRow(nWnd);
         return 0;
     };
@@ -173,8 +173,11 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId,
                 continue;
             RenameTag(n, nSequence, nTagId);
         }
-        if (m_pTagList->isVisible())
-            QueryTags(SelectedWnd());
+        // The manager shows the window's list, now with the new tag.
+        if (m_pTagList->isVisible()) {
+            const std::vector<RecordTagItem> tags = WindowTags(SelectedWnd());
+            m_pTagList->LoadTagsFromPlayInfo(&tags);
+        }
     }
     ShowNotifyDlg(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
 }
@@ -256,7 +259,7 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
         ShowNotifyDlg(tr("Add tag failed"));
         return -1;
     }
-    MarkTag(nWnd, nSequence, tag.nTagTime);
+    MarkTag(nWnd, nSequence, tag.nTagTime, &tag);
     RedrawRow(nWnd);
     ShowNotifyDlg(tr("Tag added"));
     return 0;
@@ -281,11 +284,13 @@ void QTimePlayBackCtrl::OpenTagManager()
         ShowNotifyDlg(tr("Please select a channel first!"));
         return;
     }
-    m_pTagList->SetTagList({});
-    m_pTagList->show();
+    // The window's own tag list, in the middle of the desktop's free area.
+    const std::vector<RecordTagItem> tags = WindowTags(n);
+    m_pTagList->LoadTagsFromPlayInfo(&tags);
+    if (const QScreen* pScreen = window()->screen())
+        m_pTagList->move(pScreen->availableGeometry().center() - m_pTagList->rect().center());
     m_pTagList->raise();
-    if (QueryTags(n) != 0)
-        ShowNotifyDlg(tr("Query tags failed"));
+    m_pTagList->show();
 }
 
 int QTimePlayBackCtrl::QueryTags(int nWnd)

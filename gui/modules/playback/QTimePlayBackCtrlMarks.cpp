@@ -297,7 +297,7 @@ void QTimePlayBackCtrl::ApplyTagResults()
             ClearTags(w);
             for (const RecordTagItem& tag : entry.tags)
                 if (HasRecordAt(w, int64_t(tag.nTagTime)))
-                    MarkTag(w, int(tag.nTagId), tag.nTagTime);
+                    MarkTag(w, int(tag.nTagId), tag.nTagTime, &tag);
             RedrawRow(w);
         }
     }
@@ -383,11 +383,16 @@ void QTimePlayBackCtrl::OnLockRecTimeOut()
 
 namespace GXM {
 
-void QTimePlayBackCtrl::MarkTag(int nWnd, int nTagId, int64_t nTime)
+void QTimePlayBackCtrl::MarkTag(int nWnd, int nTagId, int64_t nTime, const RecordTagItem* pTag)
 {
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_wnds[size_t(nWnd)].tags[nTagId] = nTime;
+    if (pTag != nullptr) {
+        RecordTagItem& kept = m_wnds[size_t(nWnd)].tagItems[nTagId];
+        kept = *pTag;
+        kept.nTagId = nTagId;
+    }
     if (RowShows(nWnd, kTagFilterCode))
         m_pTimeLine->SetTagMark(nWnd, nTagId, nTime);
 }
@@ -397,6 +402,7 @@ void QTimePlayBackCtrl::UnmarkTag(int nWnd, int nTagId)
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_wnds[size_t(nWnd)].tags.erase(nTagId);
+    m_wnds[size_t(nWnd)].tagItems.erase(nTagId);
     m_pTimeLine->RemoveTagMark(nWnd, nTagId);
 }
 
@@ -411,6 +417,14 @@ void QTimePlayBackCtrl::RenameTag(int nWnd, int nOldId, int nNewId)
     const int64_t nTime = it->second;
     tags.erase(it);
     tags[nNewId] = nTime;
+    std::map<int, RecordTagItem>& items = m_wnds[size_t(nWnd)].tagItems;
+    const auto item = items.find(nOldId);
+    if (item != items.end()) {
+        RecordTagItem tag = item->second;
+        items.erase(item);
+        tag.nTagId = nNewId;
+        items[nNewId] = tag;
+    }
     m_pTimeLine->ChangeTagMarkId(nWnd, nOldId, nNewId);
 }
 
@@ -419,7 +433,20 @@ void QTimePlayBackCtrl::ClearTags(int nWnd)
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_wnds[size_t(nWnd)].tags.clear();
+    m_wnds[size_t(nWnd)].tagItems.clear();
     m_pTimeLine->ClearTagMarks(nWnd);
+}
+
+std::vector<RecordTagItem> QTimePlayBackCtrl::WindowTags(int nWnd) const
+{
+    std::vector<RecordTagItem> tags;
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return tags;
+    for (const auto& item : m_wnds[size_t(nWnd)].tagItems)
+        tags.push_back(item.second);
+    std::stable_sort(tags.begin(), tags.end(),
+                     [](const RecordTagItem& a, const RecordTagItem& b) { return a.nTagTime < b.nTagTime; });
+    return tags;
 }
 
 void QTimePlayBackCtrl::AddRowTags(int nWnd)

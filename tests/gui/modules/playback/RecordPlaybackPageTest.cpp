@@ -195,17 +195,17 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     ASSERT_NO_FATAL_FAILURE(filterTags(true));
     EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "tags shown again";
 
-    // The tag manager lists the channel's tags over the cell's range, as the platform keeps them;
-    // one is deleted after the question and leaves the table when the platform confirms.
-    // The search asked the tags of its own period; the manager asks over the window's records.
+    // The tag manager lists the window's own tags, the one just added under the platform's id,
+    // asking nothing; one is deleted after the question and leaves the table when the platform
+    // confirms.
     const size_t nTagQueries = Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime").size();
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTagMgr)->click();
     GXM::QTagMgrDlg* pTags = m_pPage->TagList();
     EXPECT_TRUE(pTags->isVisible());
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, nTagQueries + 1));
-    EXPECT_EQ(std::to_string(kRecordStart), Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime").back())
-        << "over all the window's records";
-    ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 1; }));
+    ASSERT_EQ(1, pTags->Model()->rowCount());
+    EXPECT_EQ(nTagQueries, Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime").size());
+    EXPECT_EQ(m_pPage->RowTags(0).begin()->first, pTags->Tags().front().nTagId);
+    EXPECT_TRUE(pTags->screen()->availableGeometry().contains(pTags->frameGeometry().center()));
     EXPECT_EQ("van_at_the_gate", pTags->Model()->index(0, GXM::QTagMgrDlg::kName).data().toString());
     EXPECT_EQ("yard", pTags->Model()->index(0, GXM::QTagMgrDlg::kChannel).data().toString());
     const std::string strTagId = std::to_string(pTags->Tags().front().nTagId);
