@@ -3604,6 +3604,14 @@
             <translation>Alarm Output</translation>
         </message>
         <message>
+            <source>SaveCapPic Succeed</source>
+            <translation>Snapshot saved.</translation>
+        </message>
+        <message>
+            <source>SaveCapPic failed</source>
+            <translation>The snapshot was not saved.</translation>
+        </message>
+        <message>
             <source>UploadPic failed</source>
             <translation>The picture was not saved, so it was not uploaded.</translation>
         </message>
@@ -3849,33 +3857,9 @@
     <context>
         <name>GXM::QSnapPic</name>
         <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="27" />
-            <source>Snapshot saved to %1</source>
-            <translation>Snapshot saved to %1</translation>
-        </message>
-        <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="59" />
-            <source>No snapshot of %1: the video shows no picture yet. Try again when it plays.</source>
-            <translation>No snapshot of %1: the video shows no picture yet. Try again when it plays.</translation>
-        </message>
-        <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="66" />
-            <source>No snapshot of %1: the picture could not be taken.</source>
-            <translation>No snapshot of %1: the picture could not be taken.</translation>
-        </message>
-        <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="72" />
-            <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
-            <translation>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</translation>
-        </message>
-        <message>
             <location filename="../videogrid/QSnapPic.cpp" line="120" />
             <source>Be multisnaping ,please wait!</source>
             <translation>A series of snapshots is being taken; wait for it to finish.</translation>
-        </message>
-        <message>
-            <source>The snapshot was saved to %1, but the local resources cannot list it: their database cannot be written.</source>
-            <translation>The snapshot was saved to %1, but the local resources cannot list it: their database cannot be written.</translation>
         </message>
         <message>
             <source>SingleCapPic Failed</source>

@@ -3604,6 +3604,14 @@
             <translation>报警输出</translation>
         </message>
         <message>
+            <source>SaveCapPic Succeed</source>
+            <translation>抓图保存成功</translation>
+        </message>
+        <message>
+            <source>SaveCapPic failed</source>
+            <translation>抓图保存失败</translation>
+        </message>
+        <message>
             <source>UploadPic failed</source>
             <translation>图片未保存，未能上传</translation>
         </message>
@@ -3849,33 +3857,9 @@
     <context>
         <name>GXM::QSnapPic</name>
         <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="27" />
-            <source>Snapshot saved to %1</source>
-            <translation>抓图已保存到 %1</translation>
-        </message>
-        <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="59" />
-            <source>No snapshot of %1: the video shows no picture yet. Try again when it plays.</source>
-            <translation>未能抓取 %1 的图片：视频尚无画面，请在视频播放后重试。</translation>
-        </message>
-        <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="66" />
-            <source>No snapshot of %1: the picture could not be taken.</source>
-            <translation>未能抓取 %1 的图片：无法获取画面。</translation>
-        </message>
-        <message>
-            <location filename="../videogrid/QSnapPic.cpp" line="72" />
-            <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
-            <translation>%1 的抓图未能保存：无法写入文件夹 %2。请检查该文件夹及其权限。</translation>
-        </message>
-        <message>
             <location filename="../videogrid/QSnapPic.cpp" line="120" />
             <source>Be multisnaping ,please wait!</source>
             <translation>正在连续抓图，请稍候！</translation>
-        </message>
-        <message>
-            <source>The snapshot was saved to %1, but the local resources cannot list it: their database cannot be written.</source>
-            <translation>抓图已保存到 %1，但本地资源无法列出它：其数据库无法写入。</translation>
         </message>
         <message>
             <source>SingleCapPic Failed</source>

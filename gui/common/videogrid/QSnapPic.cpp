@@ -9,6 +9,7 @@
 #include "client/media/IPicAccessComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/listeners/QSnapPicListener.h"
 #include "gui/common/snapshot/QUploadPicDlg.h"
@@ -125,9 +126,10 @@ int QSnapPic::SetUploadPath(const QString& strPath)
     return 0;
 }
 
-QString QSnapPic::SavedText(const QString& strFile)
+// The operator's line names no file: the local resources list where it went.
+QString QSnapPic::SavedText(const QString&)
 {
-    return tr("Snapshot saved to %1").arg(QDir::toNativeSeparators(strFile));
+    return QObject::tr("SaveCapPic Succeed");
 }
 
 int QSnapPic::SetPicFormat(int nFormat)
@@ -190,12 +192,8 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
 {
     if (m_pPictures == nullptr)
         return -1;
+    // A refused capture is kept too; no result comes for it.
     const int nSeq = m_pPictures->CaptureSingle(m_pListener, nPort, m_nFormat);
-    if (nSeq < 0) {
-        const QString strChannel = info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName;
-        return Fail(info, tr("No snapshot of %1: the video shows no picture yet. Try again when it plays.")
-                              .arg(strChannel));
-    }
     m_captures.insert(nSeq, info);
     return nSeq;
 }
@@ -208,13 +206,10 @@ void QSnapPic::OnCaptureResult(int nSeq, PicCapRetTempInfoPtr pPicture)
         return;
     const CapturePicInfo info = it.value();
     m_captures.erase(it);
-    if (!pPicture || pPicture->nLength <= 0 || pPicture->picture.empty() || pPicture->picture[0] == 0) {
-        Fail(info, tr("No snapshot of %1: the picture could not be taken.")
-                       .arg(info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName));
+    if (!pPicture || pPicture->nLength <= 0 || pPicture->picture.empty() || pPicture->picture[0] == 0)
         return;
-    }
     if (pPicture->nResult != 0) {
-        Fail(info, tr("SingleCapPic Failed"));
+        ShowMessageBoxEx(nullptr, tr("SingleCapPic Failed"), 1);
         return;
     }
     const QByteArray data(reinterpret_cast<const char*>(pPicture->picture.data()), pPicture->nLength);
@@ -224,15 +219,13 @@ void QSnapPic::OnCaptureResult(int nSeq, PicCapRetTempInfoPtr pPicture)
         picture.nFormat = pPicture->nPicType;
         picture.data = data;
         picture.time = QNoDstDateTime::currentDateTime().toQDateTime();
-        Save(picture, info, QString(), QString(), nullptr);
+        Tell(info, Save(picture, info, QString(), QString(), nullptr));
         return;
     }
     // A newer capture replaces one still shown.
     QSnapPicCtrl* pDialog = EnsureDialog();
-    if (pDialog->SetPicInfo(data, pPicture->nPicType, m_strOperator, info) != 0) {
-        Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(info.strChannelName));
+    if (pDialog->SetPicInfo(data, pPicture->nPicType, m_strOperator, info) != 0)
         return;
-    }
     pDialog->show();
     pDialog->raise();
     pDialog->activateWindow();
@@ -263,20 +256,19 @@ int QSnapPic::Save(const SnapPicture& picture, const CapturePicInfo& info, const
         *pRow = row;
     m_strLastReason = strReason;
     m_strLastRemark = strRemark;
-    // A row without its file would list a picture nobody can open.
-    if (nFile != 0) {
-        return Fail(info, tr("The snapshot of %1 was not saved: the folder %2 cannot be written. Check the "
-                             "folder and its permissions.")
-                              .arg(info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName,
-                                   QDir::toNativeSeparators(m_strPath)));
-    }
+    // A row without its file would list a picture nobody can open: no row then.
+    if (nFile != 0)
+        return -1;
     m_strLastFile = strFile;
-    if (m_pPictures->InsertPicCapture(&row) != 0)
-        return Fail(info, tr("The snapshot was saved to %1, but the local resources cannot list it: their "
-                             "database cannot be written.")
-                              .arg(QDir::toNativeSeparators(strFile)));
-    emit sgnPictureSaved(strFile);
-    return 0;
+    return m_pPictures->InsertPicCapture(&row) != 0 ? -1 : 0;
+}
+
+void QSnapPic::Tell(const CapturePicInfo& info, int nSaved)
+{
+    if (nSaved != 0)
+        Fail(info, QObject::tr("SaveCapPic failed"));
+    else
+        emit sgnPictureSaved(m_strLastFile);
 }
 
 void QSnapPic::OnSavePicInfo(const SnapPicture* pPicture, const QString& strReason, const QString& strRemark)
@@ -285,9 +277,12 @@ void QSnapPic::OnSavePicInfo(const SnapPicture* pPicture, const QString& strReas
         return;
     const bool bUpload = m_pDialog->TakeUploadRequest();
     PicCaptureInfo row;
-    const int nSaved = Save(*pPicture, m_pDialog->Channel(), strReason, strRemark, &row);
-    if (!bUpload)
+    const CapturePicInfo info = m_pDialog->Channel();
+    const int nSaved = Save(*pPicture, info, strReason, strRemark, &row);
+    if (!bUpload) {
+        Tell(info, nSaved);
         return;
+    }
     if (nSaved != 0) {
         emit sgnShowNotifyText(QObject::tr("UploadPic failed"));
         return;
@@ -518,11 +513,6 @@ int QSnapPic::MultiSnapPic(const CapturePicInfo& info, int nPort)
         connect(m_pSeriesTimer, &QTimer::timeout, this, &QSnapPic::SetMultiSnapingValue);
     }
     m_pSeriesTimer->start(std::max(1, m_nSeriesCount) * m_nSeriesSpanMs + kSeriesBusyMs);
-    if (nSeries < 0) {
-        const QString strChannel = info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName;
-        Fail(info, tr("No snapshot of %1: the video shows no picture yet. Try again when it plays.")
-                       .arg(strChannel));
-    }
     return nSeries;
 }
 

@@ -148,8 +148,10 @@ public slots:
 private:
     static int SdkCallBack(int nValue, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     int Fail(const CapturePicInfo& info, const QString& strReason);
+    // The outcome of a save no upload follows, told to the windows.
+    void Tell(const CapturePicInfo& info, int nSaved);
     QSnapPicCtrl* EnsureDialog();
-    // Writes the picture, then its row.
+    // Writes the picture, then its row; 0 when both went through.
     int Save(const SnapPicture& picture, const CapturePicInfo& info, const QString& strReason,
              const QString& strRemark, PicCaptureInfo* pRow);
     void OnSavePicInfo(const SnapPicture* pPicture, const QString& strReason, const QString& strRemark);

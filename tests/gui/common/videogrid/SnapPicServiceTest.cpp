@@ -14,6 +14,7 @@
 #include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/snapshot/QUploadPicDlg.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -167,6 +168,7 @@ TEST_F(SnapPicService, ASilentCaptureIsSavedWithItsRowAndNoReason)
     ASSERT_NO_FATAL_FAILURE(Capture(picture));
     ASSERT_TRUE(WaitFor([&] { return saved.size() == 1; }));
     const QString strFile = saved.at(0).at(0).toString();
+    EXPECT_EQ(GXM::QSnapPic::SavedText(strFile), "SaveCapPic Succeed");
     EXPECT_TRUE(
         QFileInfo(strFile).fileName().contains(QRegularExpression("^D_1_A_B_\\d{4}(_\\d\\d){5}\\.jpg$")))
         << strFile.toStdString();
@@ -186,9 +188,12 @@ TEST_F(SnapPicService, ASilentCaptureIsSavedWithItsRowAndNoReason)
     EXPECT_NEAR(double(rows[0].nFinishTime), double(QDateTime::currentSecsSinceEpoch()), 60);
 }
 
-// Results the service did not ask for, or that bring no picture, open nothing and write nothing.
+// Results the service did not ask for, or that bring no picture, are dropped
+// without a word; a failed capture is told in a box.
 TEST_F(SnapPicService, UnaskedEmptyAndFailedResultsWriteNothing)
 {
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::SetApplicationPageServices(pServices);
     m_snap.SetShowDialog(true);
     QSignalSpy failed(&m_snap, &GXM::QSnapPic::sgnPictureFailed);
     QSignalSpy saved(&m_snap, &GXM::QSnapPic::sgnPictureSaved);
@@ -198,16 +203,45 @@ TEST_F(SnapPicService, UnaskedEmptyAndFailedResultsWriteNothing)
     unasked->nLength = 10;
     m_snap.OnCaptureResult(999, unasked);
     EXPECT_EQ(m_snap.Dialog(), nullptr);
-    EXPECT_EQ(failed.size(), 0);
 
     ASSERT_NO_FATAL_FAILURE(Capture(QByteArray(16, '\0')));
-    ASSERT_TRUE(WaitFor([&] { return failed.size() == 1; })) << "a picture of nothing";
     ASSERT_NO_FATAL_FAILURE(Capture(Jpeg(), 5));
-    ASSERT_TRUE(WaitFor([&] { return failed.size() == 2; })) << "the render failed";
-    QTest::qWait(100);
+    // A failure that still brings a picture: the box.
+    const int nSeq = m_snap.SavePicInfo(m_info, 3);
+    ASSERT_GE(nSeq, 0);
+    PicCapRetTempInfoPtr refused(new GXM::PicCapRetTempInfo);
+    refused->nResult = 6;
+    refused->picture.assign(10, 0xff);
+    refused->nLength = 10;
+    // Queued behind the two answers, as the listener's are.
+    QMetaObject::invokeMethod(
+        &m_snap, [&, nSeq, refused] { m_snap.OnCaptureResult(nSeq, refused); }, Qt::QueuedConnection);
+    ASSERT_TRUE(WaitFor([&] { return pServices->Questions().size() == 1; })) << "the render failed";
+    EXPECT_EQ(pServices->Questions().at(0).strText, "SingleCapPic Failed");
+    EXPECT_EQ(pServices->Questions().at(0).buttons, GXM::Buttons::Ok);
+    GXM::SetApplicationPageServices(nullptr);
+    EXPECT_EQ(failed.size(), 0) << "a picture of nothing is dropped";
     EXPECT_EQ(saved.size(), 0);
     EXPECT_TRUE(m_snap.Dialog() == nullptr || !m_snap.Dialog()->isVisible());
     EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Rows().empty());
+}
+
+// A picture that cannot be written is told as not saved, and leaves no row
+// that would list a file nobody can open.
+TEST_F(SnapPicService, APictureTheFolderRefusesIsToldAndLeavesNoRow)
+{
+    QFile blocker(m_dir.path() + "/NotAFolder");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_EQ(m_snap.SetUploadPath(blocker.fileName()), 0);
+    QSignalSpy failed(&m_snap, &GXM::QSnapPic::sgnPictureFailed);
+    QSignalSpy saved(&m_snap, &GXM::QSnapPic::sgnPictureSaved);
+    ASSERT_NO_FATAL_FAILURE(Capture(Jpeg()));
+    ASSERT_TRUE(WaitFor([&] { return failed.size() == 1; }));
+    EXPECT_EQ(failed.at(0).at(1).toString(), "SaveCapPic failed");
+    EXPECT_EQ(failed.at(0).at(0).toString(), m_info.strChannelId);
+    EXPECT_EQ(saved.size(), 0);
     EXPECT_TRUE(Rows().empty());
 }
 
