@@ -47,6 +47,11 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     QPushButton* pClose = nullptr;
     QVBoxLayout* pLayout =
         BuildShareDialogFrame(this, kContext, Tr(kContext), Tr("Share video"), 488, 423, &pClose);
+    if (auto* pTitle = findChild<QLabel*>("Titlelabel")) {
+        // At least the form's width; a longer translation widens it.
+        pTitle->setMinimumWidth(165);
+        pTitle->setFixedHeight(23);
+    }
 
     auto* pBody = new QHBoxLayout;
     m_pTree = new QUserOrgTree(Background());
@@ -54,6 +59,8 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     pBody->addWidget(m_pTree);
     auto* pInfo = new QGroupBox(Background());
     pInfo->setObjectName("groupBox");
+    // At least the form's sizes; the texts of a language may need more.
+    pInfo->setMinimumSize(225, 320);
     auto* pGrid = new QGridLayout(pInfo);
     auto* pSendLabel = new QLabel(Tr("SendInfo"), pInfo);
     pSendLabel->setObjectName("SendIDLabel");
@@ -89,10 +96,15 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     pBody->addWidget(pInfo);
     pLayout->addLayout(pBody);
 
-    auto* pButtons = new QHBoxLayout;
-    m_pSend = new QPushButton(Tr("Send"), Background());
+    auto* pButtonBox = new QGroupBox(Background());
+    pButtonBox->setObjectName("m_groupBox_2");
+    pButtonBox->setMinimumSize(225, 25);
+    pButtonBox->setFlat(true);
+    auto* pButtons = new QHBoxLayout(pButtonBox);
+    pButtons->setContentsMargins(0, 0, 0, 0);
+    m_pSend = new QPushButton(Tr("Send"), pButtonBox);
     m_pSend->setObjectName("btnOK");
-    auto* pCancel = new QPushButton(Tr("Cancel"), Background());
+    auto* pCancel = new QPushButton(Tr("Cancel"), pButtonBox);
     pCancel->setObjectName("btnCancel");
     for (QPushButton* pButton : {m_pSend, pCancel}) {
         pButton->setFixedSize(75, 23);
@@ -102,7 +114,10 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     pButtons->addStretch(1);
     pButtons->addWidget(m_pSend);
     pButtons->addWidget(pCancel);
-    pLayout->addLayout(pButtons);
+    auto* pFoot = new QHBoxLayout;
+    pFoot->addStretch(1);
+    pFoot->addWidget(pButtonBox);
+    pLayout->addLayout(pFoot);
     m_pClose = pClose;
     m_pCancel = pCancel;
     InitUserNotifyDialog();

@@ -35,52 +35,39 @@ bool QUserOrgTree::SetUserOrgInfo(const QString& strDocument)
     m_users.clear();
     m_strError.clear();
     QXmlStreamReader reader(strDocument);
-    // The open organisations, innermost last; the top one is the tree's root.
-    QVector<QTreeWidgetItem*> open;
     QTreeWidgetItem* pRoot = nullptr;
-    bool bInRoot = false;
+    // The items of the open elements below the first one, innermost last; null
+    // for an element that shows nothing, so nothing below it shows either.
+    QVector<QTreeWidgetItem*> open;
+    bool bInDocument = false;
     bool bTopDone = false;
     while (!reader.atEnd() && !bTopDone) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const QStringRef name = reader.name();
-            if (!bInRoot) {
-                if (name != QLatin1String("UserOrgTree"))
-                    break;
-                bInRoot = true;
-            } else if (name == QLatin1String("Organization")) {
-                auto* pItem = new QTreeWidgetItem;
-                pItem->setIcon(0, m_organisation);
-                pItem->setText(0, reader.attributes().value("Name").toString());
-                pItem->setData(0, Role_Kind, int(Node_Organisation));
-                if (open.isEmpty()) {
-                    if (pRoot != nullptr)
-                        break;
-                    pRoot = pItem;
-                } else {
-                    open.last()->addChild(pItem);
-                }
-                open.push_back(pItem);
-            } else if (name == QLatin1String("User") && !open.isEmpty()) {
-                bool bOk = false;
-                const int nId = reader.attributes().value("id").toInt(&bOk);
-                if (bOk) {
-                    // A later record of an id stands for the user.
-                    delete m_users.take(nId);
-                    auto* pUser = new QTreeWidgetItem;
-                    pUser->setText(0, reader.attributes().value("loginName").toString());
-                    pUser->setData(0, Role_UserId, nId);
-                    pUser->setData(0, Role_Kind, int(Node_User));
-                    pUser->setCheckState(0, Qt::Unchecked);
-                    ShowState(pUser, reader.attributes().value("status").toInt() == kOnline);
-                    open.last()->addChild(pUser);
-                    m_users.insert(nId, pUser);
-                }
-            }
-        } else if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("Organization")) {
-            open.pop_back();
-            // Only the first organisation of the document is read.
-            bTopDone = open.isEmpty();
+        if (token == QXmlStreamReader::EndElement && pRoot != nullptr) {
+            if (open.isEmpty())
+                bTopDone = true;  // the siblings of the first element are not read
+            else
+                open.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = reader.name();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (!bInDocument) {
+            if (name != QLatin1String("UserOrgTree"))
+                break;
+            bInDocument = true;
+        } else if (pRoot == nullptr) {
+            // The root stands for the first element: titled when it is the top organisation.
+            pRoot = new QTreeWidgetItem;
+            if (name == QLatin1String("Organization"))
+                ShowOrganisation(pRoot, attributes.value("Name").toString());
+        } else {
+            QTreeWidgetItem* pParent = open.isEmpty() ? pRoot : open.last();
+            // A user holds nothing: a later record of its id may replace it.
+            const bool bShown = pParent != nullptr && pParent->data(0, Role_Kind).toInt() != Node_User;
+            open.push_back(bShown ? AddNode(pParent, name, attributes) : nullptr);
         }
     }
     if (reader.hasError() || pRoot == nullptr || !bTopDone) {
@@ -95,6 +82,42 @@ bool QUserOrgTree::SetUserOrgInfo(const QString& strDocument)
     addTopLevelItem(pRoot);
     expandToDepth(0);
     return true;
+}
+
+void QUserOrgTree::ShowOrganisation(QTreeWidgetItem* pItem, const QString& strName)
+{
+    pItem->setIcon(0, m_organisation);
+    pItem->setText(0, strName);
+    pItem->setToolTip(0, strName);
+    pItem->setData(0, Role_Kind, int(Node_Organisation));
+}
+
+QTreeWidgetItem* QUserOrgTree::AddNode(QTreeWidgetItem* pParent, const QStringRef& name,
+                                       const QXmlStreamAttributes& attributes)
+{
+    if (name == QLatin1String("Organization") || name == QLatin1String("UserOrgTree")) {
+        auto* pItem = new QTreeWidgetItem(pParent);
+        // A nested user tree shows under its element's name.
+        ShowOrganisation(pItem, name == QLatin1String("Organization") ? attributes.value("Name").toString()
+                                                                      : name.toString());
+        return pItem;
+    }
+    bool bOk = false;
+    const int nId = attributes.value("id").toInt(&bOk);
+    if (name != QLatin1String("User") || !bOk)
+        return nullptr;
+    // A later record of an id stands for the user.
+    delete m_users.take(nId);
+    auto* pUser = new QTreeWidgetItem(pParent);
+    const QString strLogin = attributes.value("loginName").toString();
+    pUser->setText(0, strLogin);
+    pUser->setToolTip(0, strLogin);
+    pUser->setData(0, Role_UserId, nId);
+    pUser->setData(0, Role_Kind, int(Node_User));
+    pUser->setCheckState(0, Qt::Unchecked);
+    ShowState(pUser, attributes.value("status").toInt() == kOnline);
+    m_users.insert(nId, pUser);
+    return pUser;
 }
 
 void QUserOrgTree::ShowState(QTreeWidgetItem* pItem, bool bOnline)
@@ -116,6 +139,8 @@ bool QUserOrgTree::SetUserState(int nUserId, int nState)
     QTreeWidgetItem* pItem = m_users.value(nUserId, nullptr);
     if (pItem == nullptr)
         return false;
+    // Every notice drops the tick: the share goes to whom the operator picks after it.
+    pItem->setCheckState(0, Qt::Unchecked);
     ShowState(pItem, nState == kOnline);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTreeWidget>
 #include <QVector>
+#include <QXmlStreamAttributes>
 
 namespace GXM {
 
@@ -36,6 +37,10 @@ public:
 
 private:
     void ShowState(QTreeWidgetItem* pItem, bool bOnline);
+    void ShowOrganisation(QTreeWidgetItem* pItem, const QString& strName);
+    // The item of one element below the first; null for one that shows nothing.
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* pParent, const QStringRef& name,
+                             const QXmlStreamAttributes& attributes);
 
     QHash<int, QTreeWidgetItem*> m_users;
     QIcon m_online;

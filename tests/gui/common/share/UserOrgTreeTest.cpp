@@ -72,6 +72,12 @@ TEST(UserOrgTree, TheDocumentsOrganisationsNestWithTheirUsersAndTheirStates)
     EXPECT_TRUE(tree.IsOnline(101));
     EXPECT_FALSE(tree.IsOnline(103));
     EXPECT_EQ(tree.CheckedUsers(), (QVector<int>{102}));
+    // A login notice unticks too: the operator picks again after it.
+    EXPECT_TRUE(tree.SetUserState(102, 1));
+    EXPECT_TRUE(tree.CheckedUsers().isEmpty());
+    EXPECT_TRUE(tree.IsOnline(102));
+    EXPECT_EQ(tree.UserItem(102)->toolTip(0), "<b>guard</b>") << "the name as its tip";
+    EXPECT_EQ(tree.topLevelItem(0)->child(1)->toolTip(0), "North gate");
     tree.resize(240, 320);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     tree.grab().save(QString(KVA_ARTEFACT_DIR) + "/share-user-tree.png");
@@ -88,7 +94,7 @@ TEST(UserOrgTree, ADocumentThatIsNoUserTreeLeavesItEmptyWithTheReason)
         {"not XML", "users: admin, operator"},
         {"cut short", "<UserOrgTree><Organization Name=\"A\"><User loginName=\"a\" id=\"1\" status=\"1\"/>"},
         {"another root", "<Users><Organization Name=\"A\"/></Users>"},
-        {"no organisation", "<UserOrgTree><User loginName=\"a\" id=\"1\" status=\"1\"/></UserOrgTree>"},
+        {"nothing in it", "<UserOrgTree></UserOrgTree>"},
         {"crossed elements", "<UserOrgTree><Organization Name=\"A\"></UserOrgTree></Organization>"},
     };
     GXM::QUserOrgTree tree;
@@ -108,6 +114,31 @@ TEST(UserOrgTree, ADocumentThatIsNoUserTreeLeavesItEmptyWithTheReason)
                             "<Organization Name=\"B\"><User loginName=\"again\" id=\"7\" status=\"0\"/>"
                             "</Organization></Organization></UserOrgTree>"));
     EXPECT_EQ(Lines(tree), (QStringList{"A", "  B", "    again [7 off]"}));
+}
+
+// The first element stands for the root, titled only when it is an organisation;
+// a nested user tree shows under its element's name, and an element of another
+// name shows nothing of what it holds.
+TEST(UserOrgTree, TheFirstElementIsTheRootWhateverItIsAndUnknownElementsHideWhatTheyHold)
+{
+    GXM::QUserOrgTree tree;
+    ASSERT_TRUE(
+        tree.SetUserOrgInfo("<UserOrgTree><Department Name=\"D\">"
+                            "<User loginName=\"a\" id=\"1\" status=\"1\"/>"
+                            "<UserOrgTree><User loginName=\"b\" id=\"2\" status=\"1\"/></UserOrgTree>"
+                            "<Team><User loginName=\"hidden\" id=\"3\" status=\"1\"/>"
+                            "<Organization Name=\"Below\"/></Team>"
+                            "<Organization Name=\"O\"><User loginName=\"c\" id=\"4\" status=\"0\"/>"
+                            "</Organization></Department>"
+                            "<Organization Name=\"Sibling\"/></UserOrgTree>"))
+        << tree.LastError().toStdString();
+    EXPECT_EQ(Lines(tree),
+              (QStringList{"", "  a [1 on]", "  UserOrgTree", "    b [2 on]", "  O", "    c [4 off]"}));
+    EXPECT_EQ(tree.UserCount(), 3);
+    EXPECT_FALSE(tree.SetUserState(3, 1)) << "a hidden user is not in the tree";
+    ASSERT_TRUE(
+        tree.SetUserOrgInfo("<UserOrgTree><User loginName=\"a\" id=\"1\" status=\"1\"/></UserOrgTree>"));
+    EXPECT_EQ(Lines(tree), QStringList{""}) << "a user as the first element is the untitled root";
 }
 
 // Deep organisations and a long name make the tree wider than its 221 pixels: it scrolls
