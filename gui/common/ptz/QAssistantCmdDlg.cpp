@@ -12,7 +12,8 @@
 namespace GXM {
 
 QAssistantCmdDlg::QAssistantCmdDlg(QPtzCtrl* pCtrl)
-    : QPtzEditDlg(pCtrl, "QAssistantCmdDlg", QObject::tr("assistant control"), "label_2", QSize(300, 164))
+    : QPtzEditDlg(pCtrl, "QAssistantCmdDlg", "QAssistantCmdDlg", QObject::tr("assistant control"), "label_2",
+                  QSize(300, 164))
 {
     auto* pRow = new QHBoxLayout;
     auto* pLabel = new QLabel(QObject::tr("Assistant cmd\uff1a"), Background());

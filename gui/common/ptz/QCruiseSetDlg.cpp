@@ -44,7 +44,8 @@ QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel*
 }  // namespace
 
 QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl)
-    : QPtzEditDlg(pCtrl, "QCruiseSetDlg", QObject::tr("CruiseSet"), "m_labelCruise", QSize(466, 376))
+    : QPtzEditDlg(pCtrl, "QCruiseSetDlg", "QCruiseSetDlg", QObject::tr("CruiseSet"), "m_labelCruise",
+                  QSize(466, 376))
 {
     m_pPresetModel = new QStandardItemModel(0, 1, this);
     m_pPresetModel->setHorizontalHeaderLabels({QObject::tr("Presetpos")});

@@ -3,6 +3,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -40,7 +42,7 @@ QCruiseTabwndDlg::QCruiseTabwndDlg(QWidget* pParent) : QWidget(pParent)
     auto* pGrid = new QGridLayout(this);
     pGrid->setContentsMargins(0, 0, 0, 0);
     pGrid->setSpacing(2);
-    m_pCombo = new QComboBox(this);
+    m_pCombo = new QSkinCombox(this);
     m_pCombo->setObjectName("m_comboBoxCruise");
     m_pCombo->setMinimumHeight(23);
     m_pStart = new QPushButton(QObject::tr("open"), this);
@@ -49,16 +51,25 @@ QCruiseTabwndDlg::QCruiseTabwndDlg(QWidget* pParent) : QWidget(pParent)
     m_pStop->setObjectName("m_btnCruiseTabWndStop");
     m_pDelete = new QPushButton(QObject::tr("delete"), this);
     m_pDelete->setObjectName("m_btnCruiseTabWndDel");
-    pGrid->addWidget(m_pCombo, 0, 0, 1, 3);
-    pGrid->addWidget(m_pStart, 1, 0);
-    pGrid->addWidget(m_pStop, 1, 1);
+    // The combo with open and stop, then add, modify and delete.
+    auto* pTop = new QHBoxLayout;
+    pTop->setSpacing(2);
+    pTop->addWidget(m_pCombo, 1);
+    pTop->addWidget(m_pStart);
+    pTop->addWidget(m_pStop);
+    pGrid->addLayout(pTop, 0, 0, 1, 3);
     pGrid->addWidget(m_pDelete, 1, 2);
+    for (QPushButton* pButton : {m_pStart, m_pStop})
+        pButton->setMinimumSize(50, 23);
+    m_pDelete->setMinimumSize(58, 23);
     m_pAdd = new QPushButton(QObject::tr("add"), this);
     m_pAdd->setObjectName("m_btnCruiseTabWndAdd");
     m_pModify = new QPushButton(QObject::tr("modify"), this);
     m_pModify->setObjectName("m_btnCruiseTabWndModify");
-    pGrid->addWidget(m_pAdd, 2, 1);
-    pGrid->addWidget(m_pModify, 2, 2);
+    pGrid->addWidget(m_pAdd, 1, 0);
+    pGrid->addWidget(m_pModify, 1, 1);
+    for (QPushButton* pButton : {m_pAdd, m_pModify})
+        pButton->setMinimumSize(58, 23);
     connect(m_pAdd, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedAdd);
     connect(m_pModify, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedModify);
     connect(m_pStart, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedStart);
@@ -393,6 +404,7 @@ void QCruiseTabwndDlg::OnBnClickedDel()
     const int nNumber = SelectedCruise("please select one!");
     if (nNumber < 0)
         return;
+    // The button is off while a cruise runs; a direct call is refused as the keyboard's 28 is.
     if (m_bRunning)
         return Inform(QT_TRANSLATE_NOOP("QObject", "Curise is running, can not delete curise!"));
     if (!PageServicesOf(m_pCtrl).Confirm(m_pCtrl, QObject::tr("Are you sure to delete this cruise?")))

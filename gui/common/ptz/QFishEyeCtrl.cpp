@@ -3,10 +3,12 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QPushButtonEx.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/PtzListenerMove.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +59,7 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
             &QFishEyeCtrl::OnFishEyeSetInfoResult);
     connect(m_pListener, &QPtzListener::sgnOnFishEyeControlResult, this,
             &QFishEyeCtrl::OnFishEyeControlResult);
-    setWindowTitle(QStringLiteral("QFishEyeCtrl"));
+    setWindowTitle(QCoreApplication::translate("QFishEyeCtrl", "QFishEyeCtrl"));
     resize(186, 226);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(2, 2, 2, 2);
@@ -86,7 +88,7 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
                               &QFishEyeCtrl::OnBtnSClicked,    &QFishEyeCtrl::OnBtnNClicked};
     for (int i = 0; i < 8; ++i) {
         const bool bOnPad = i < kDirections;
-        auto* pButton = new QPushButton(bOnPad ? pPad : pSide);
+        auto* pButton = new QPushButtonEx(bOnPad ? pPad : pSide);
         pButton->setObjectName(kButtons[i].pszName);
         pButton->setToolTip(QObject::tr(kButtons[i].pszToolTip));
         pButton->setFocusPolicy(Qt::NoFocus);
@@ -100,9 +102,9 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
                                QSize(18, 18));
             pGrid->addWidget(pButton, kButtons[i].nX, kButtons[i].nY);
         }
-        // Each button acts while it is held: a press sends its code, any release the end.
-        connect(pButton, &QPushButton::pressed, this, presses[i]);
-        connect(pButton, &QPushButton::released, this, &QFishEyeCtrl::OnBtnRelease);
+        // Each button acts while it is held: a left press sends its code, any release the end.
+        connect(pButton, &QPushButtonEx::sgnLBtnClick, this, presses[i]);
+        connect(pButton, &QPushButtonEx::sgnBtnRelease, this, &QFishEyeCtrl::OnBtnRelease);
         m_buttons[i] = pButton;
     }
     auto* pPadRow = new QHBoxLayout;
@@ -119,6 +121,7 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
     m_pSlider->setObjectName("m_btnPTZSlider");
     m_pSlider->setRange(1, 8);
     m_pSlider->setPageStep(1);
+    m_pSlider->setFixedSize(110, 21);
     pStepLayout->addWidget(pLabel);
     pStepLayout->addWidget(m_pSlider);
     pLayout->addWidget(pStep);

@@ -5,11 +5,14 @@
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/PtzListenerMove.h"
 
+#include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace GXM {
 
@@ -30,13 +33,22 @@ int Stepped(int nValue, int nDelta)
 QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QFocusControlCtrl");
+    setWindowTitle(QCoreApplication::translate("QFocusControlCtrl", "QFocusControlCtrl"));
+    resize(179, 137);
     m_pListener = new QPtzListener(this);
     connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this,
             &QFocusControlCtrl::OnQueryFocusStatue);
-    auto* pGrid = new QGridLayout(this);
+    // Every row sits in the frame, a spacer below it.
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    m_pTop = new QFrame(this);
+    m_pTop->setObjectName("wgtTop");
+    pOuter->addWidget(m_pTop);
+    pOuter->addStretch(1);
+    auto* pGrid = new QGridLayout(m_pTop);
     pGrid->setContentsMargins(4, 4, 4, 4);
     auto makeSlider = [this](const char* pszName) {
-        auto* pSlider = new QSlider(Qt::Horizontal, this);
+        auto* pSlider = new QSlider(Qt::Horizontal, m_pTop);
         pSlider->setObjectName(pszName);
         pSlider->setRange(0, 100);
         pSlider->setPageStep(kStep);
@@ -60,7 +72,6 @@ QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
     pGrid->addWidget(m_pFocusAdd, 1, 2);
     pGrid->addWidget(m_pAutoFocus, 2, 0, 1, 3, Qt::AlignHCenter);
     pGrid->addWidget(m_pReset, 3, 0, 1, 3, Qt::AlignHCenter);
-    pGrid->setRowStretch(4, 1);
     m_pPoll = new QTimer(this);
     m_pPoll->setInterval(kPollMs);
     connect(m_pPoll, &QTimer::timeout, this, [this] {
@@ -74,13 +85,14 @@ QFocusControlCtrl::~QFocusControlCtrl() = default;
 
 QPushButton* QFocusControlCtrl::AddButton(const char* pszName, const QString& strText, const char* pszToolTip)
 {
-    auto* pButton = new QPushButton(strText, this);
+    auto* pButton = new QPushButton(strText, m_pTop);
     pButton->setObjectName(pszName);
     if (pszToolTip != nullptr) {
         pButton->setToolTip(QObject::tr(pszToolTip));
         pButton->setFixedSize(24, 24);
     } else {
         pButton->setFixedWidth(85);
+        pButton->setMinimumHeight(24);
     }
     connect(pButton, &QPushButton::clicked, this, [this, pButton] { OnBtnClick(pButton); });
     return pButton;
@@ -100,6 +112,7 @@ int QFocusControlCtrl::ReleasePtzComponent()
     return 0;
 }
 
+// Nothing goes out without a camera: a lens request needs the camera it moves.
 void QFocusControlCtrl::OnChangeFocus(int)
 {
     if (m_pPtz == nullptr || m_strChannelId.empty())

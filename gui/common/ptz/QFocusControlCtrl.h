@@ -51,6 +51,7 @@ private:
     void SetButtonsEnabled(bool bOn);
     QPushButton* AddButton(const char* pszName, const QString& strText, const char* pszToolTip);
 
+    QWidget* m_pTop = nullptr;  // the frame of every row
     IPtzComponent* m_pPtz = nullptr;
     QPtzListener* m_pListener = nullptr;
     int m_nListenerId = -1;

@@ -3,6 +3,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ QLineScanTrackDlg::QLineScanTrackDlg(QPtzCtrl* pCtrl, QWidget* pScanPage, QWidge
 
     auto* pTrack = new QGridLayout(pTrackPage);
     pTrack->setContentsMargins(0, 0, 0, 0);
-    m_pTrackNum = new QComboBox(pTrackPage);
+    m_pTrackNum = new QSkinCombox(pTrackPage);
     m_pTrackNum->setObjectName("m_cbTrackNum");
     for (int i = 1; i <= 5; ++i)
         m_pTrackNum->addItem(QString::number(i));

@@ -24,7 +24,8 @@ const char kPresetDlgMod[] = "QPreSetPosDlg";
 }  // namespace
 
 QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl)
-    : QPtzEditDlg(pCtrl, "QPreSetPosDlg", QObject::tr("PrePoint Set"), "m_labelTitle", QSize(241, 153))
+    : QPtzEditDlg(pCtrl, "QPreSetPosDlg", "预置点设置", QObject::tr("PrePoint Set"), "m_labelTitle",
+                  QSize(241, 153))
 {
     auto* pGrid = new QGridLayout;
     auto* pNumberLabel = new QLabel(QObject::tr("num"), Background());

@@ -3,6 +3,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPreSetPosDlg.h"
@@ -45,7 +46,7 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
     auto* pGrid = new QGridLayout(this);
     pGrid->setContentsMargins(0, 0, 0, 0);
     pGrid->setSpacing(2);
-    m_pCombo = new QComboBox(this);
+    m_pCombo = new QSkinCombox(this);
     m_pCombo->setObjectName("StabcomBox");
     m_pCombo->setMinimumHeight(23);
     m_pLocate = new QPushButton(QObject::tr("locate"), this);

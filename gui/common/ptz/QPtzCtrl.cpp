@@ -86,6 +86,7 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
 {
     if (objectName().isEmpty())
         setObjectName("QPtzCtrl");
+    resize(215, 369);
     InitPtzResources();
     m_pListener = new QPtzListener(this);
     m_pHoldTimer = new QTimer(this);
@@ -167,6 +168,7 @@ void QPtzCtrl::BuildPad()
     pGrid->setContentsMargins(9, 9, 9, 9);
     auto* pLens = new QWidget(this);
     pLens->setObjectName("widget_5");
+    pLens->setMinimumHeight(63);
     auto* pLensGrid = new QGridLayout(pLens);
     pLensGrid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < kPadCount; ++i) {
@@ -174,6 +176,8 @@ void QPtzCtrl::BuildPad()
         QPushButton* pButton = MakeButton(row.pszName, row.pszToolTip);
         SetPadIcon(pButton, row.pszIcon);
         if (row.nRow >= 0) {
+            pButton->setFixedSize(20, 18);
+            pButton->setIconSize(QSize(16, 16));
             pButton->setParent(pCircle);
             pGrid->addWidget(pButton, row.nRow, row.nColumn, Qt::AlignCenter);
         } else {
@@ -185,6 +189,7 @@ void QPtzCtrl::BuildPad()
     }
     m_pBtnCenter = new QCheckBox(pCircle);
     m_pBtnCenter->setObjectName("m_btnCenter");
+    m_pBtnCenter->setFixedSize(42, 42);
     m_pBtnCenter->setToolTip(QObject::tr("Center"));
     // Checked while 3D positioning is on: its picture in the accent.
     SetPadIcon(m_pBtnCenter, "position-3d");
@@ -199,6 +204,8 @@ void QPtzCtrl::BuildPad()
     // Mouse simulation, named in words as the lock is: no skin picture of ours shows it.
     m_pBtnMouse = new QCheckBox(QObject::tr("mouse"), this);
     m_pBtnMouse->setObjectName("m_btnMouse");
+    // At least the form's 14 x 27; the word needs more width.
+    m_pBtnMouse->setMinimumSize(14, 27);
     m_pBtnMouse->setFocusPolicy(Qt::NoFocus);
     m_pBtnMouse->setToolTip(QObject::tr("tooltip_mousesimu"));
     connect(m_pBtnMouse, &QCheckBox::clicked, this, &QPtzCtrl::OnBnClkMouseSimu);
@@ -217,7 +224,7 @@ void QPtzCtrl::BuildPad()
     m_pSlider->setRange(1, 8);
     m_pSlider->setPageStep(1);
     m_pSlider->setValue(4);
-    m_pSlider->setFixedWidth(110);
+    m_pSlider->setFixedSize(110, 21);
     connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnNMReleasedcapturePtzSld);
     // A move by the operator is logged; the value shows above the slider while it changes.
     connect(m_pSlider, &QSlider::actionTriggered, this, &QPtzCtrl::OnStepSliderAction);
@@ -556,12 +563,11 @@ bool QPtzCtrl::ptzCtrl(const PadButton& pad, int nAction)
     const char* pszId = strId.c_str();
     m_nHoldKind = pad.nKind;
     m_nHoldCode = pad.nCode;
-    QString strText;
+    m_pszHoldWord = pad.pszWord;
+    // A release is logged for the camera it stops.
+    UploadPtzOprLog(pszId, HoldLogText(pad.nKind, pad.pszWord, bStop).toUtf8().constData());
     switch (pad.nKind) {
         case Hold_Direction: {
-            strText = QObject::tr("Ptz Direction Operation:") +
-                      (bStop ? QObject::tr("stop ") : QObject::tr("start ")) + QObject::tr(pad.pszWord);
-            UploadPtzOprLog(strText.toUtf8().constData());
             m_pPtz->SetStep(pszId, m_pSlider->value());
             m_pPtz->ControlDirection(pszId, pad.nCode, bStop);
             // A direction ends the camera's auto rotation.
@@ -571,8 +577,6 @@ bool QPtzCtrl::ptzCtrl(const PadButton& pad, int nAction)
         case Hold_Zoom:
         case Hold_Focus:
         case Hold_Iris:
-            strText = (bStop ? QStringLiteral("stop ") : QStringLiteral("start ")) + QString(pad.pszWord);
-            UploadPtzOprLog(QObject::tr(strText.toUtf8().constData()).toUtf8().constData());
             if (pad.nKind == Hold_Zoom)
                 m_pPtz->ChangeZoom(pszId, pad.nCode, bStop);
             else if (pad.nKind == Hold_Focus)
@@ -586,8 +590,11 @@ bool QPtzCtrl::ptzCtrl(const PadButton& pad, int nAction)
             return false;
     }
     if (!bStop) {
-        if (!m_pHoldTimer->isActive())
+        if (!m_pHoldTimer->isActive()) {
             m_pHoldTimer->start();
+            WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_INFO, "eventFilter::m_nTimeID=%d",
+                    m_pHoldTimer->timerId());
+        }
     } else {
         m_pHoldTimer->stop();
         m_strHoldCamera.clear();
@@ -601,6 +608,7 @@ void QPtzCtrl::EndHold()
     if (m_pPtz == nullptr || m_strHoldCamera.empty())
         return;
     const char* pszId = m_strHoldCamera.c_str();
+    UploadPtzOprLog(pszId, HoldLogText(m_nHoldKind, m_pszHoldWord, true).toUtf8().constData());
     switch (m_nHoldKind) {
         case Hold_Direction:
             m_pPtz->ControlDirection(pszId, m_nHoldCode, true);
@@ -620,8 +628,20 @@ void QPtzCtrl::EndHold()
     m_strHoldCamera.clear();
 }
 
+QString QPtzCtrl::HoldLogText(int nKind, const char* pszWord, bool bStop)
+{
+    if (pszWord == nullptr)
+        return QString();
+    if (nKind == Hold_Direction)
+        return QObject::tr("Ptz Direction Operation:") +
+               (bStop ? QObject::tr("stop ") : QObject::tr("start ")) + QObject::tr(pszWord);
+    const QString strText = (bStop ? QStringLiteral("stop ") : QStringLiteral("start ")) + QString(pszWord);
+    return QObject::tr(strText.toUtf8().constData());
+}
+
 void QPtzCtrl::OnTimeout()
 {
+    WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_INFO, "OnTimeout");
     if (m_pPtz == nullptr || m_strHoldCamera.empty())
         return;
     const char* pszId = m_strHoldCamera.c_str();
@@ -750,10 +770,15 @@ int QPtzCtrl::DoPtzDirectCmd(int nCmd, int nSpeed, int nFlag)
 
 int QPtzCtrl::UploadPtzOprLog(const char* pszText)
 {
+    return UploadPtzOprLog(m_strCameraId.c_str(), pszText);
+}
+
+int QPtzCtrl::UploadPtzOprLog(const char* pszCameraId, const char* pszText)
+{
     if (m_pOprLog == nullptr)
         return OprLogResult::kMissing;
     const int64_t nTime = QNoDstDateTime::currentDateTime().toMSecsSinceEpoch();
-    return m_pOprLog->UploadOprLog(4, nTime, m_strCameraId.c_str(), pszText, -1);
+    return m_pOprLog->UploadOprLog(4, nTime, pszCameraId != nullptr ? pszCameraId : "", pszText, -1);
 }
 
 int QPtzCtrl::RunDeviceRequest(int nKind, const char* pszDeviceId, const char* pszSecond)

@@ -88,7 +88,9 @@ public:
     IPtzComponent* Ptz() const { return m_pPtz; }
     // A copy of the current camera id; empty when none.
     std::string GetCameraId() const { return m_strCameraId; }
+    // The current camera's entry, or the named camera's.
     int UploadPtzOprLog(const char* pszText);
+    int UploadPtzOprLog(const char* pszCameraId, const char* pszText);
     // Whether a function of the kind (1 cruise, 3 line scan, 5 track) may start on
     // the current camera; false after a notice when another one runs.
     bool CanStartPtzFunc(int nKind);
@@ -193,6 +195,8 @@ private:
     // A hold ended other than by its release (panel locked, another camera
     // selected): the held camera gets its stop, as the release would send.
     void EndHold();
+    // The log entry of a pad button's press or release.
+    static QString HoldLogText(int nKind, const char* pszWord, bool bStop);
     void OnNMReleasedcapturePtzSld(int nValue);
     void OnStepSliderAction(int nAction);
     void OnBnClkPtzCenter();
@@ -230,6 +234,7 @@ private:
     // The camera a held button steers: repeats and the stop go to it.
     std::string m_strHoldCamera;
     int m_nHoldCode = 0;
+    const char* m_pszHoldWord = nullptr;
     int m_nIrisPulse = 2;
     QMap<std::string, PtzCameraState> m_cameras;
     // Device answers the page asked for and has not had yet, by kind.

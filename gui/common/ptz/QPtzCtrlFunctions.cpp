@@ -3,6 +3,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/ptz/QAssistantCmdDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QLineScanTrackDlg.h"
@@ -101,7 +102,7 @@ void QPtzCtrl::BuildMoreFun()
     m_pMoreFun->setObjectName("wgtMoreFun");
     auto* pLayout = new QVBoxLayout(m_pMoreFun);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pCmbOptions = new QComboBox(m_pMoreFun);
+    m_pCmbOptions = new QSkinCombox(m_pMoreFun);
     m_pCmbOptions->setObjectName("cmbPtzOptions");
     m_pCmbOptions->setFixedHeight(23);
     m_pStkOptions = new QStackedWidget(m_pMoreFun);

@@ -37,6 +37,8 @@ void QPtzCtrl::BuildLock(QWidget* pParent, QHBoxLayout* pLayout)
     // Named in words: no skin picture of ours shows a lock.
     m_pBtnLock = new QCheckBox(QObject::tr("lock"), pParent);
     m_pBtnLock->setObjectName("m_btnLock");
+    // At least the form's 18 x 28; the word needs more width.
+    m_pBtnLock->setMinimumSize(18, 28);
     m_pBtnLock->setFocusPolicy(Qt::NoFocus);
     m_pBtnLock->setToolTip(QObject::tr("tooltip_ptzLock"));
     pLayout->addWidget(m_pBtnLock);

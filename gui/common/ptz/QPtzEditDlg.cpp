@@ -3,6 +3,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,12 +12,13 @@
 
 namespace GXM {
 
-QPtzEditDlg::QPtzEditDlg(QPtzCtrl* pCtrl, const char* pszName, const QString& strTitle,
-                         const char* pszTitleName, const QSize& size)
+QPtzEditDlg::QPtzEditDlg(QPtzCtrl* pCtrl, const char* pszName, const char* pszWindowTitle,
+                         const QString& strTitle, const char* pszTitleName, const QSize& size)
     : QBmpDialog(pCtrl), m_pCtrl(pCtrl)
 {
     setObjectName(pszName);
-    setWindowTitle(strTitle);
+    // The form's title, in the form's own context; the title line shows strTitle.
+    setWindowTitle(QCoreApplication::translate(pszName, pszWindowTitle));
     // A window of its own over the panel, not a widget inside it.
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowModality(Qt::WindowModal);
@@ -62,7 +64,7 @@ void QPtzEditDlg::AddButtons(const char* pszOk, const char* pszCancel, bool bFix
 
 bool QPtzEditDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == this && pEvent->type() == QEvent::KeyPress) {
+    if (pWatched == this && pEvent->type() == QEvent::KeyPress && SwallowsKeys()) {
         if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return)
             Confirm();
         return true;

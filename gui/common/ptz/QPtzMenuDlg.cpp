@@ -26,7 +26,7 @@ QPushButton* PadButton(QWidget* pParent, const char* pszName, const QString& str
 }  // namespace
 
 QPtzMenuDlg::QPtzMenuDlg(QPtzCtrl* pCtrl)
-    : QPtzEditDlg(pCtrl, "QPtzMenuDlg", QObject::tr("menu"), "label", QSize(365, 226))
+    : QPtzEditDlg(pCtrl, "QPtzMenuDlg", "QPtzMenuDlg", QObject::tr("menu"), "label", QSize(365, 226))
 {
     auto* pRow = new QHBoxLayout;
     auto* pPad = new QLabel(Background());

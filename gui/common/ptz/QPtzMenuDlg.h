@@ -29,8 +29,9 @@ public slots:
     void OnBnClickedBtnClose();
 
 protected:
-    // Return and Escape do nothing here: only the buttons close the dialog.
+    // The keys of a plain dialog: Escape closes it, Return presses the focused button.
     void Confirm() override {}
+    bool SwallowsKeys() const override { return false; }
     void Cancel() override { OnBnClickedBtnClose(); }
 
 private:

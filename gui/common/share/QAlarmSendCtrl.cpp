@@ -116,6 +116,8 @@ int QAlarmSendCtrl::RwsdkMsgCallBack(int, RWSdk::RWSDKCBMessage* pMsg, void* pUs
     if (auto* pOrg = dynamic_cast<RWSdk::UserOrgInfoMsg*>(pMsg)) {
         if (pOrg->m_nTypeId != RWSdk::RWSDK_CMD_USER_ORG_INFO || pOrg->m_nResult != 0)
             return 0;
+        // The platform's document declares UTF-8, and remarks pass between two
+        // of our clients: the code-page conversion is the identity here.
         const QString strDocument = QString::fromStdString(pOrg->m_strData);
         QMetaObject::invokeMethod(
             pSelf, [pSelf, strDocument] { pSelf->OnsetUserOrgInfo(strDocument); }, Qt::QueuedConnection);
@@ -137,8 +139,15 @@ int QAlarmSendCtrl::RwsdkMsgCallBack(int, RWSdk::RWSDKCBMessage* pMsg, void* pUs
         const int nState = pState->m_nState;
         WBL_LOG(kShareMod, wbl::DPrintLog::LEVEL_INFO, "RwsdkMsgCallBack: m_cmd[%d] nUserId[%d] nState[%d]",
                 pState->m_nTypeId, nUser, nState);
+        const int nCmd = pState->m_nTypeId;
         QMetaObject::invokeMethod(
-            pSelf, [pSelf, nUser, nState] { pSelf->OnChangeUserSatus(nUser, nState); }, Qt::QueuedConnection);
+            pSelf,
+            [pSelf, nCmd, nUser, nState] {
+                WBL_LOG(kShareMod, wbl::DPrintLog::LEVEL_INFO,
+                        "OnHandleRWSDKMessage: m_cmd[%d] nUserId[%d] nState[%d]", nCmd, nUser, nState);
+                pSelf->OnChangeUserSatus(nUser, nState);
+            },
+            Qt::QueuedConnection);
     }
     return 0;
 }

@@ -4798,4 +4798,46 @@
             <translation>Ignored</translation>
         </message>
     </context>
+    <context>
+        <name>QPtzMenuDlg</name>
+        <message>
+            <source>QPtzMenuDlg</source>
+            <translation>PTZ menu</translation>
+        </message>
+    </context>
+    <context>
+        <name>QAssistantCmdDlg</name>
+        <message>
+            <source>QAssistantCmdDlg</source>
+            <translation>Assistant command</translation>
+        </message>
+    </context>
+    <context>
+        <name>QCruiseSetDlg</name>
+        <message>
+            <source>QCruiseSetDlg</source>
+            <translation>Cruise settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPreSetPosDlg</name>
+        <message>
+            <source>预置点设置</source>
+            <translation>Preset settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>QFocusControlCtrl</name>
+        <message>
+            <source>QFocusControlCtrl</source>
+            <translation>Focus control</translation>
+        </message>
+    </context>
+    <context>
+        <name>QFishEyeCtrl</name>
+        <message>
+            <source>QFishEyeCtrl</source>
+            <translation>Fish-eye control</translation>
+        </message>
+    </context>
 </TS>

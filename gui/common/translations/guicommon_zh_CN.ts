@@ -4798,4 +4798,46 @@
             <translation>已忽略</translation>
         </message>
     </context>
+    <context>
+        <name>QPtzMenuDlg</name>
+        <message>
+            <source>QPtzMenuDlg</source>
+            <translation>云台菜单</translation>
+        </message>
+    </context>
+    <context>
+        <name>QAssistantCmdDlg</name>
+        <message>
+            <source>QAssistantCmdDlg</source>
+            <translation>辅助命令</translation>
+        </message>
+    </context>
+    <context>
+        <name>QCruiseSetDlg</name>
+        <message>
+            <source>QCruiseSetDlg</source>
+            <translation>巡航设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPreSetPosDlg</name>
+        <message>
+            <source>预置点设置</source>
+            <translation>预置点设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>QFocusControlCtrl</name>
+        <message>
+            <source>QFocusControlCtrl</source>
+            <translation>聚焦控制</translation>
+        </message>
+    </context>
+    <context>
+        <name>QFishEyeCtrl</name>
+        <message>
+            <source>QFishEyeCtrl</source>
+            <translation>鱼眼控制</translation>
+        </message>
+    </context>
 </TS>

@@ -138,15 +138,20 @@ TEST_F(PtzAssist, TheMenuDialogOpensMovesAndClosesTheCamerasMenu)
                                       "m_btnPtzMenuRight", "m_btnPtzMenuEnter"})
             pDlg->findChild<QPushButton*>(pszButton)->click();
         QTest::keyClick(pDlg, Qt::Key_Escape);
-        EXPECT_TRUE(pDlg->isVisible()) << "Escape leaves the dialog open";
-        pDlg->findChild<QPushButton*>("m_btnPtzMenuCanCle")->click();
     });
+    Page("m_btnPtzMenu")->click();
+    EXPECT_FALSE(pDlg->isVisible()) << "Escape closes it as any dialog";
+    EXPECT_TRUE(pDlg->IsMenuOpen()) << "the camera's menu stays as it was";
+    EXPECT_EQ(pDlg->windowTitle(), "QPtzMenuDlg");
+    EXPECT_EQ(Sent(), (Lines{Ptz(54, 255, 0), Ptz(58, 255, 0), Ptz(59, 255, 0), Ptz(60, 255, 0),
+                             Ptz(61, 255, 0), Ptz(56, 255, 0)}));
+    // Cancel closes the camera's menu first.
+    QTimer::singleShot(0, pDlg, [&] { pDlg->findChild<QPushButton*>("m_btnPtzMenuCanCle")->click(); });
     Page("m_btnPtzMenu")->click();
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_FALSE(pDlg->IsMenuOpen());
     EXPECT_EQ(pOpen->text(), "Open Ptz Menu");
-    EXPECT_EQ(Sent(), (Lines{Ptz(54, 255, 0), Ptz(58, 255, 0), Ptz(59, 255, 0), Ptz(60, 255, 0),
-                             Ptz(61, 255, 0), Ptz(56, 255, 0), Ptz(55, 255, 0)}));
+    EXPECT_EQ(Sent(), (Lines{Ptz(55, 255, 0)}));
 
     // Cancel with the menu closed sends nothing; 45 twice opens and closes it.
     pDlg->OnBnClickedBtnCancel();
