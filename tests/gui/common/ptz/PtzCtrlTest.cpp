@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include "client/components/IOprLogHandleComponent.h"
 #include "gui/common/QNotifyDlg.h"
 
 namespace {
@@ -71,6 +72,45 @@ TEST_F(PtzPanel, AHoldEndedByALockOrAnotherSelectionStopsTheHeldCamera)
         EXPECT_EQ(sent.back(), c.pszStop) << c.pszWhy << ": the camera is not left moving";
         EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string(c.pszStop)), 1) << c.pszWhy;
     }
+}
+
+// The operation log as the panel writes it: camera and text of each entry.
+class OprLogBook : public GXM::IOprLogHandleComponent {
+public:
+    int Init(RWSdk::IRWSDKEntity*) override { return 0; }
+    void SetEnable(int) override {}
+    int AddListener(GXM::IOprLogListener*, int) override { return 0; }
+    int DeleteListener(GXM::IOprLogListener*) override { return 0; }
+    int DeleteAllListener() override { return 0; }
+    int UploadOprLog(int, int64_t, const char* pszCamera, const char* pszText, int) override
+    {
+        entries.push_back(std::string(pszCamera) + " " + pszText);
+        return int(entries.size());
+    }
+    int GetOprTypeCount(int*) override { return 0; }
+    int GetOprTypeInfo(int*, int) override { return 0; }
+    int LockOprType() override { return 0; }
+    int UnlockOprType() override { return 0; }
+    int DetachComponent() override { return 0; }
+    std::vector<std::string> entries;
+};
+
+// A hold ended by another selection logs its stop for the camera it stops.
+TEST_F(PtzPanel, TheStopOfAHoldIsLoggedForTheHeldCamera)
+{
+    OprLogBook book;
+    ASSERT_EQ(m_pPanel->SetPtzComponent(m_ptz, &book), 0);
+    m_cells.m_cells[0] = {kSteerable, 3};
+    m_cells.m_cells[1] = {kNoRight, 3};
+    ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
+    QPushButton* pRight = Button("m_btnRight");
+    QTest::mousePress(pRight, Qt::LeftButton);
+    m_pPanel->OnClick(1, -1, -1, &m_cells);
+    QTest::mouseRelease(pRight, Qt::LeftButton);
+    const std::string strHeld = kSteerable.toStdString();
+    EXPECT_EQ(book.entries, (std::vector<std::string>{strHeld + " Ptz Direction Operation:start right",
+                                                      strHeld + " Ptz Direction Operation:stop right"}));
+    ASSERT_EQ(m_pPanel->SetPtzComponent(m_ptz, nullptr), 0);
 }
 
 TEST_F(PtzPanel, TheKeyboardsReleaseCodeStopsAHeldKey)
