@@ -1,6 +1,7 @@
 #include "gui/common/face/CFaceListDlg.h"
 
 #include "gui/common/face/QPixmapWidget.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -46,6 +47,7 @@ int CFaceListDlg::AddFace(const char* pszChannelId, const char* pszPicturePath)
         return 0;
     }
     ++m_nAdded;
+    WBL_LOG("IvsFace", wbl::DPrintLog::LEVEL_DEBUG, "%s", pszPicturePath);
     m_queue.append({strPath, QString::fromUtf8(pszChannelId != nullptr ? pszChannelId : "")});
     if (m_queue.size() > kMaxQueued)
         QPixmapWidget::RemoveUnder(m_strRoot, m_queue.takeFirst().strPath);

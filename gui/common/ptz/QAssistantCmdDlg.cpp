@@ -20,7 +20,7 @@ QAssistantCmdDlg::QAssistantCmdDlg(QPtzCtrl* pCtrl)
     pLabel->setObjectName("m_label");
     m_pNumber = new QLineEdit(Background());
     m_pNumber->setObjectName("m_leAssisCmd");
-    m_pNumber->setFixedWidth(113);
+    m_pNumber->setFixedSize(113, 20);
     pRow->addStretch(1);
     pRow->addWidget(pLabel);
     pRow->addWidget(m_pNumber);

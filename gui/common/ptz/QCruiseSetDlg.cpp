@@ -76,6 +76,9 @@ QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl)
     pAddLabel->setObjectName("label_4");
     m_pPresets = MakeTable(Background(), "m_tabviewPresetpos", m_pPresetModel);
     m_pPointsView = MakeTable(Background(), "m_tabviewAddPresetpos", m_pPointModel);
+    m_pPresets->setColumnWidth(0, 50);
+    m_pPointsView->setColumnWidth(0, 50);
+    m_pPointsView->setColumnWidth(1, 100);
     // Only the presets show: the stay goes with each point unseen.
     m_pPointsView->setColumnHidden(1, true);
     auto* pMove = new QVBoxLayout;

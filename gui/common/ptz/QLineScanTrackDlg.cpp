@@ -34,6 +34,7 @@ QLineScanTrackDlg::QLineScanTrackDlg(QPtzCtrl* pCtrl, QWidget* pScanPage, QWidge
 {
     auto* pScan = new QGridLayout(pScanPage);
     pScan->setContentsMargins(0, 0, 0, 0);
+    // Named in words as the lock is: no skin picture of ours draws the borders or the scan.
     m_pLeft = ScanTrackButton(pScanPage, "m_btnSetLeftBorder", QObject::tr("Left Border"));
     m_pLeft->setToolTip(QObject::tr("set leftline"));
     m_pRight = ScanTrackButton(pScanPage, "m_btnSetRightBorder", QObject::tr("Right Border"));

@@ -33,12 +33,14 @@ QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl)
     pNumberLabel->setMinimumWidth(35);
     m_pNumber = new QLineEdit(Background());
     m_pNumber->setObjectName("orderEdit");
+    m_pNumber->setFixedWidth(172);
     m_pNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("^[0-9]*$"), m_pNumber));
     auto* pNameLabel = new QLabel(QObject::tr("name"), Background());
     pNameLabel->setObjectName("label_2");
     pNameLabel->setMinimumWidth(35);
     m_pName = new QLineEdit(Background());
     m_pName->setObjectName("nameEdit");
+    m_pName->setFixedWidth(172);
     // Spaces belong to names ("Gate 2"); a refused character is said, not dropped unseen.
     m_pName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^%\"&<>',;\\\\]+")), m_pName));

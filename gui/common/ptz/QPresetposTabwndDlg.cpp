@@ -241,8 +241,10 @@ void QPresetposTabwndDlg::OnBnClickedModfiy()
 
 void QPresetposTabwndDlg::DeletePreset(int nNumber, const QString& strName)
 {
-    const QByteArray name = MakePoint(nNumber, strName).szName;
-    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, name.constData());
+    // The delete names the preset with at most 30 bytes.
+    char szName[31];
+    PtzNames::ToField(szName, strName);
+    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, szName);
     if (m_pCtrl->CruisePage() != nullptr)
         m_pCtrl->CruisePage()->RemovePresetFromCruises(nNumber);
 }

@@ -135,9 +135,12 @@ void QPtzCtrl::BuildMoreFun()
         if (row.nKind == Page_Button) {
             auto* pGrid = new QGridLayout(pPage);
             pGrid->setContentsMargins(0, 0, 0, 0);
+            // Named in words as the lock is: no skin picture of ours shows these functions.
             auto* pButton = new QPushButton(QObject::tr(row.pszText), pPage);
             pButton->setObjectName(row.pszButton);
             pButton->setMinimumHeight(24);
+            if (qstrcmp(row.pszButton, "m_btnLight") == 0)
+                pButton->setMinimumWidth(24);
             pGrid->addWidget(pButton, 0, 0, Qt::AlignTop);
             buttons.insert(row.pszButton, pButton);
         }

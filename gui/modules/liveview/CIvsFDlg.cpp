@@ -5,6 +5,7 @@
 #include "gui/common/face/CIVSAlarmPicThread.h"
 #include "gui/common/face/CMatchListDlg.h"
 #include "gui/common/face/FaceSkin.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -122,6 +123,9 @@ int CIvsFDlg::AddFacePic(const QString& strChannelId, int nType, int nValue, con
     pInfo->nAlarmType = nType;
     pInfo->nAlarmValue = nValue;
     pInfo->nAlarmTime = nTime;
+    // The time is 64 bits wide: printed whole.
+    WBL_LOG("IvsFace", wbl::DPrintLog::LEVEL_DEBUG, "--------------------AddFacePic,pInfo->nTime = %lld",
+            nTime);
     std::memcpy(pInfo->eventArea.data(), event.constData(), size_t(event.size()));
     const int nPushed = m_pWriter->PushMsg(pInfo);
     pInfo->release();
