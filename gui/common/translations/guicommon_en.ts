@@ -3857,6 +3857,14 @@
     <context>
         <name>GXM::QSnapPic</name>
         <message>
+            <source>The folder %1 cannot be written. Check the folder and its permissions.</source>
+            <translation>The folder %1 cannot be written. Check the folder and its permissions.</translation>
+        </message>
+        <message>
+            <source>The picture is in %1, but the local resources cannot list it: their database cannot be written.</source>
+            <translation>The picture is in %1, but the local resources cannot list it: their database cannot be written.</translation>
+        </message>
+        <message>
             <location filename="../videogrid/QSnapPic.cpp" line="120" />
             <source>Be multisnaping ,please wait!</source>
             <translation>A series of snapshots is being taken; wait for it to finish.</translation>

@@ -3857,6 +3857,14 @@
     <context>
         <name>GXM::QSnapPic</name>
         <message>
+            <source>The folder %1 cannot be written. Check the folder and its permissions.</source>
+            <translation>无法写入文件夹 %1。请检查该文件夹及其权限。</translation>
+        </message>
+        <message>
+            <source>The picture is in %1, but the local resources cannot list it: their database cannot be written.</source>
+            <translation>图片已保存在 %1，但本地资源无法列出它：其数据库无法写入。</translation>
+        </message>
+        <message>
             <location filename="../videogrid/QSnapPic.cpp" line="120" />
             <source>Be multisnaping ,please wait!</source>
             <translation>正在连续抓图，请稍候！</translation>

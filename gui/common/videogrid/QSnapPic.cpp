@@ -126,10 +126,10 @@ int QSnapPic::SetUploadPath(const QString& strPath)
     return 0;
 }
 
-// The operator's line names no file: the local resources list where it went.
-QString QSnapPic::SavedText(const QString&)
+// The outcome, then where the picture went: the operator finds it at once.
+QString QSnapPic::SavedText(const QString& strFile)
 {
-    return QObject::tr("SaveCapPic Succeed");
+    return QObject::tr("SaveCapPic Succeed") + "\n" + QDir::toNativeSeparators(strFile);
 }
 
 int QSnapPic::SetPicFormat(int nFormat)
@@ -231,11 +231,11 @@ void QSnapPic::OnCaptureResult(int nSeq, PicCapRetTempInfoPtr pPicture)
     pDialog->activateWindow();
 }
 
-int QSnapPic::Save(const SnapPicture& picture, const CapturePicInfo& info, const QString& strReason,
-                   const QString& strRemark, PicCaptureInfo* pRow)
+QSnapPic::SaveResult QSnapPic::Save(const SnapPicture& picture, const CapturePicInfo& info,
+                                    const QString& strReason, const QString& strRemark, PicCaptureInfo* pRow)
 {
     if (m_pPictures == nullptr || picture.data.isEmpty())
-        return -1;
+        return SaveResult::FileFailed;
     const QString strFile = FileFor(m_strPath, info, picture.time, picture.nFormat);
     const QString strBase = QFileInfo(strFile).completeBaseName();
     const QByteArray folder = m_strPath.toUtf8();
@@ -258,15 +258,23 @@ int QSnapPic::Save(const SnapPicture& picture, const CapturePicInfo& info, const
     m_strLastRemark = strRemark;
     // A row without its file would list a picture nobody can open: no row then.
     if (nFile != 0)
-        return -1;
+        return SaveResult::FileFailed;
     m_strLastFile = strFile;
-    return m_pPictures->InsertPicCapture(&row) != 0 ? -1 : 0;
+    return m_pPictures->InsertPicCapture(&row) != 0 ? SaveResult::RowFailed : SaveResult::Saved;
 }
 
-void QSnapPic::Tell(const CapturePicInfo& info, int nSaved)
+void QSnapPic::Tell(const CapturePicInfo& info, SaveResult result)
 {
-    if (nSaved != 0)
-        Fail(info, QObject::tr("SaveCapPic failed"));
+    // The outcome, then why: the folder or the database the operator can mend.
+    if (result == SaveResult::FileFailed)
+        Fail(info, QObject::tr("SaveCapPic failed") + "\n" +
+                       tr("The folder %1 cannot be written. Check the folder and its permissions.")
+                           .arg(QDir::toNativeSeparators(m_strPath)));
+    else if (result == SaveResult::RowFailed)
+        Fail(info, QObject::tr("SaveCapPic failed") + "\n" +
+                       tr("The picture is in %1, but the local resources cannot list it: their database "
+                          "cannot be written.")
+                           .arg(QDir::toNativeSeparators(m_strLastFile)));
     else
         emit sgnPictureSaved(m_strLastFile);
 }
@@ -278,12 +286,12 @@ void QSnapPic::OnSavePicInfo(const SnapPicture* pPicture, const QString& strReas
     const bool bUpload = m_pDialog->TakeUploadRequest();
     PicCaptureInfo row;
     const CapturePicInfo info = m_pDialog->Channel();
-    const int nSaved = Save(*pPicture, info, strReason, strRemark, &row);
+    const SaveResult saved = Save(*pPicture, info, strReason, strRemark, &row);
     if (!bUpload) {
-        Tell(info, nSaved);
+        Tell(info, saved);
         return;
     }
-    if (nSaved != 0) {
+    if (saved != SaveResult::Saved) {
         emit sgnShowNotifyText(QObject::tr("UploadPic failed"));
         return;
     }

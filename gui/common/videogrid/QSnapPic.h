@@ -149,11 +149,12 @@ private:
     static int SdkCallBack(int nValue, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     int Fail(const CapturePicInfo& info, const QString& strReason);
     // The outcome of a save no upload follows, told to the windows.
-    void Tell(const CapturePicInfo& info, int nSaved);
+    enum class SaveResult { Saved, FileFailed, RowFailed };
+    void Tell(const CapturePicInfo& info, SaveResult result);
     QSnapPicCtrl* EnsureDialog();
-    // Writes the picture, then its row; 0 when both went through.
-    int Save(const SnapPicture& picture, const CapturePicInfo& info, const QString& strReason,
-             const QString& strRemark, PicCaptureInfo* pRow);
+    // Writes the picture, then its row: Saved when both went through.
+    SaveResult Save(const SnapPicture& picture, const CapturePicInfo& info, const QString& strReason,
+                    const QString& strRemark, PicCaptureInfo* pRow);
     void OnSavePicInfo(const SnapPicture* pPicture, const QString& strReason, const QString& strRemark);
     void Upload(const PicCaptureInfo& row);
 

@@ -168,7 +168,8 @@ TEST_F(SnapPicService, ASilentCaptureIsSavedWithItsRowAndNoReason)
     ASSERT_NO_FATAL_FAILURE(Capture(picture));
     ASSERT_TRUE(WaitFor([&] { return saved.size() == 1; }));
     const QString strFile = saved.at(0).at(0).toString();
-    EXPECT_EQ(GXM::QSnapPic::SavedText(strFile), "SaveCapPic Succeed");
+    EXPECT_EQ(GXM::QSnapPic::SavedText(strFile), "SaveCapPic Succeed\n" + QDir::toNativeSeparators(strFile))
+        << "the outcome, then where it went";
     EXPECT_TRUE(
         QFileInfo(strFile).fileName().contains(QRegularExpression("^D_1_A_B_\\d{4}(_\\d\\d){5}\\.jpg$")))
         << strFile.toStdString();
@@ -239,7 +240,9 @@ TEST_F(SnapPicService, APictureTheFolderRefusesIsToldAndLeavesNoRow)
     QSignalSpy saved(&m_snap, &GXM::QSnapPic::sgnPictureSaved);
     ASSERT_NO_FATAL_FAILURE(Capture(Jpeg()));
     ASSERT_TRUE(WaitFor([&] { return failed.size() == 1; }));
-    EXPECT_EQ(failed.at(0).at(1).toString(), "SaveCapPic failed");
+    const QString strReason = failed.at(0).at(1).toString();
+    EXPECT_TRUE(strReason.startsWith("SaveCapPic failed\n")) << strReason.toStdString();
+    EXPECT_TRUE(strReason.contains(QDir::toNativeSeparators(blocker.fileName()))) << "the folder to mend";
     EXPECT_EQ(failed.at(0).at(0).toString(), m_info.strChannelId);
     EXPECT_EQ(saved.size(), 0);
     EXPECT_TRUE(Rows().empty());
