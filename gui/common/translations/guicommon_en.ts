@@ -3605,7 +3605,7 @@
         </message>
         <message>
             <source>SaveCapPic Succeed</source>
-            <translation>Snapshot saved.</translation>
+            <translation>Snapshot taken.</translation>
         </message>
         <message>
             <source>SaveCapPic failed</source>
@@ -3856,6 +3856,10 @@
     </context>
     <context>
         <name>GXM::QSnapPic</name>
+        <message>
+            <source>Snapshot saved to %1</source>
+            <translation>Snapshot saved to %1</translation>
+        </message>
         <message>
             <source>The folder %1 cannot be written. Check the folder and its permissions.</source>
             <translation>The folder %1 cannot be written. Check the folder and its permissions.</translation>

@@ -3605,7 +3605,7 @@
         </message>
         <message>
             <source>SaveCapPic Succeed</source>
-            <translation>抓图保存成功</translation>
+            <translation>抓图成功</translation>
         </message>
         <message>
             <source>SaveCapPic failed</source>
@@ -3856,6 +3856,10 @@
     </context>
     <context>
         <name>GXM::QSnapPic</name>
+        <message>
+            <source>Snapshot saved to %1</source>
+            <translation>抓图已保存到 %1</translation>
+        </message>
         <message>
             <source>The folder %1 cannot be written. Check the folder and its permissions.</source>
             <translation>无法写入文件夹 %1。请检查该文件夹及其权限。</translation>

@@ -129,7 +129,8 @@ int QSnapPic::SetUploadPath(const QString& strPath)
 // The outcome, then where the picture went: the operator finds it at once.
 QString QSnapPic::SavedText(const QString& strFile)
 {
-    return QObject::tr("SaveCapPic Succeed") + "\n" + QDir::toNativeSeparators(strFile);
+    return QObject::tr("SaveCapPic Succeed") + "\n" +
+           tr("Snapshot saved to %1").arg(QDir::toNativeSeparators(strFile));
 }
 
 int QSnapPic::SetPicFormat(int nFormat)

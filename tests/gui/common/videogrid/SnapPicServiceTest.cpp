@@ -168,7 +168,8 @@ TEST_F(SnapPicService, ASilentCaptureIsSavedWithItsRowAndNoReason)
     ASSERT_NO_FATAL_FAILURE(Capture(picture));
     ASSERT_TRUE(WaitFor([&] { return saved.size() == 1; }));
     const QString strFile = saved.at(0).at(0).toString();
-    EXPECT_EQ(GXM::QSnapPic::SavedText(strFile), "SaveCapPic Succeed\n" + QDir::toNativeSeparators(strFile))
+    EXPECT_EQ(GXM::QSnapPic::SavedText(strFile),
+              "SaveCapPic Succeed\nSnapshot saved to " + QDir::toNativeSeparators(strFile))
         << "the outcome, then where it went";
     EXPECT_TRUE(
         QFileInfo(strFile).fileName().contains(QRegularExpression("^D_1_A_B_\\d{4}(_\\d\\d){5}\\.jpg$")))
