@@ -274,6 +274,10 @@ int QTalkMonitorCtrl::StartBroadcast()
     if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Broadcast, format))
         return -1;
     SetTalkAudio(format.nAudioType, format.nBitsPerSam, format.nSamPerSec);
+    // The microphone is opened with the operator's choice, as the devices are asked for it.
+    nAudioType = format.nAudioType;
+    nBits = format.nBitsPerSam;
+    nRate = format.nSamPerSec;
     m_pTalk->ClearBroadCastCam();
     for (const BroadcastDevInfo& e : m_listBroadcast) {
         if (HasTalkRight(e.strDevId))

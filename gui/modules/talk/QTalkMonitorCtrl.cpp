@@ -933,6 +933,9 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
             return -1;
         SetTalkAudio(format.nAudioType, format.nBitsPerSam, format.nSamPerSec);
+        nAudioType = format.nAudioType;
+        nBits = format.nBitsPerSam;
+        nRate = format.nSamPerSec;
     }
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);

@@ -144,6 +144,37 @@ double Level(const std::string& strFile, size_t nSkip)
     return n ? std::sqrt(sum / double(n)) : 0.0;
 }
 
+// The share of the 8 kHz samples' energy, from byte skip on, that lies in the microphone's 440 Hz tone:
+// the mean over windows of 200 samples (11 periods) of the tone's power over the window's. Near 1 for
+// the tone itself; microphone bytes sent in another format than the device decodes hear as noise.
+double ToneShare(const std::string& strFile, size_t nSkip)
+{
+    std::ifstream in(strFile, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<double> samples;
+    for (size_t i = nSkip; i + 1 < bytes.size(); i += 2)
+        samples.push_back(double(int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8))));
+    constexpr size_t kWindow = 200;
+    const double coeff = 2 * std::cos(2 * M_PI * 11 / double(kWindow));
+    double share = 0;
+    size_t nWindows = 0;
+    for (size_t w = 0; w + kWindow <= samples.size(); w += kWindow) {
+        double s1 = 0, s2 = 0, energy = 0;
+        for (size_t i = w; i < w + kWindow; ++i) {
+            const double s0 = samples[i] + coeff * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+            energy += samples[i] * samples[i];
+        }
+        if (energy <= 0)
+            continue;
+        const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
+        share += 2 * power / (double(kWindow) * energy);
+        ++nWindows;
+    }
+    return nWindows ? share / double(nWindows) : 0.0;
+}
+
 long FileSize(const std::string& strFile)
 {
     struct stat st {};
@@ -474,6 +505,32 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     app.ExitInstance();
 }
 
+// The parameters chosen in the dialog, not the defaults it offered (PCM), open the microphone: the device
+// decodes G.711 mu-law and hears the tone.
+TEST_F(TalkShell, TheMicrophoneTalksInTheParametersChosen)
+{
+    WriteConfig("<TalkConfInfo><AutoAdjustTalk>0</AutoAdjustTalk></TalkConfInfo>");
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
+    QStringList offered;
+    app.PageServices().SetTalkFormatAnswerer([&offered](QTalkMediaTranDlg& dlg) {
+        offered << dlg.findChild<QComboBox*>("m_cmbAudioType")->currentText();
+        auto* pType = dlg.findChild<QComboBox*>("m_cmbAudioType");
+        pType->setCurrentIndex(pType->findText("G711u"));
+        return true;
+    });
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    EXPECT_EQ(QStringList{"PCM"}, offered);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
+        << "the peer heard " << FileSize(m_strHeard) << " bytes";
+    EXPECT_GT(ToneShare(m_strHeard, 8000), 0.8) << "the device heard the microphone's tone";
+    pPage->StopTalk();
+    app.ExitInstance();
+}
+
 // As shipped the operator is asked: the dialog's first offer is refused by the device, whose refusal the
 // operator reads; the next dialog offers the device's parameters, which talk, and a new start of the
 // program offers them again.
@@ -753,6 +810,8 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
         << "the peer heard " << FileSize(m_strHeard) << " bytes";
     EXPECT_GT(Level(m_strHeard, 8000), 1000.0) << "the level the devices heard";
+    // In the format chosen in the dialog (G.711 mu-law, not the PCM of the defaults): the tone itself.
+    EXPECT_GT(ToneShare(m_strHeard, 8000), 0.8) << "the devices heard the microphone's tone";
 
     // Listening to one device, then to the other: one at a time. The clicked row's device shows in the tree.
     ClickSoundCell(pPage, 1);
