@@ -16,26 +16,26 @@ struct Choice {
     int nValue;
 };
 
-const Choice kRates[] = {{QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "8K"), 8000},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "16K"), 16000},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "48K"), 48000},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "8192"), 8192}};
-const Choice kBits[] = {{QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "8bits"), 8},
-                        {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "16bits"), 16}};
-const Choice kTypes[] = {{QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "PCM"), 1},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G711a"), 2},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G711u"), 4},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "AMR"), 3},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G726"), 5},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G722"), 101},
-                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "DEFAULT"), 0}};
+const Choice kRates[] = {{QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "8K"), 8000},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "16K"), 16000},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "48K"), 48000},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "8192"), 8192}};
+const Choice kBits[] = {{QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "8bits"), 8},
+                        {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "16bits"), 16}};
+const Choice kTypes[] = {{QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "PCM"), 1},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G711a"), 2},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G711u"), 4},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "AMR"), 3},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G726"), 5},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G722"), 101},
+                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "DEFAULT"), 0}};
 
 template <size_t N>
 void Fill(QComboBox* pBox, const Choice (&choices)[N], int nSelected)
 {
     for (const Choice& c : choices) {
-        pBox->insertItem(pBox->count(), QIcon(),
-                         QCoreApplication::translate("GXM::QTalkMediaTranDlg", c.pszText), c.nValue);
+        pBox->insertItem(pBox->count(), QIcon(), QCoreApplication::translate("QTalkMediaTranDlg", c.pszText),
+                         c.nValue);
         if (c.nValue == nSelected)
             pBox->setCurrentIndex(pBox->count() - 1);
     }
@@ -55,7 +55,8 @@ int Chosen(const QComboBox* pBox)
 QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName(QStringLiteral("QTalkMediaTranDlg"));
-    setWindowTitle(tr("SoundTalk Setting"));
+    // The form's texts are read in the form's own context.
+    setWindowTitle(QCoreApplication::translate("QTalkMediaTranDlg", "QTalkMediaTranDlg"));
     setWindowFlags(windowFlags() | Qt::Dialog);
     setFixedSize(295, 233);
     QWidget* pBg = Background();
@@ -74,19 +75,19 @@ QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* pParent) : QBmpDialog(pParent)
         pLabel->setTextFormat(Qt::PlainText);
         place(pLabel, pszName, 50, y, 85, 20);
     };
-    label("label", tr("sampling fre"), 50);
+    label("label", QCoreApplication::translate("QTalkMediaTranDlg", "sampling fre"), 50);
     m_pSamPerSec = new QComboBox(pBg);
     place(m_pSamPerSec, "m_cmbSamPerSec", 140, 50, 111, 22);
-    label("label_2", tr("sampling bite"), 90);
+    label("label_2", QCoreApplication::translate("QTalkMediaTranDlg", "sampling bite"), 90);
     m_pBitsPerSam = new QComboBox(pBg);
     place(m_pBitsPerSam, "m_cmbBitsPerSam", 140, 90, 111, 22);
-    label("label_3", tr("Audio Type"), 130);
+    label("label_3", QCoreApplication::translate("QTalkMediaTranDlg", "Audio Type"), 130);
     m_pAudioType = new QComboBox(pBg);
     place(m_pAudioType, "m_cmbAudioType", 140, 130, 111, 22);
-    auto* pOk = new QPushButton(tr("OK"), pBg);
+    auto* pOk = new QPushButton(QCoreApplication::translate("QTalkMediaTranDlg", "OK"), pBg);
     place(pOk, "m_BtnOk", 143, 190, 62, 23);
     pOk->setMinimumWidth(62);
-    auto* pCancel = new QPushButton(tr("cancel"), pBg);
+    auto* pCancel = new QPushButton(QCoreApplication::translate("QTalkMediaTranDlg", "cancel"), pBg);
     place(pCancel, "m_pBtnCancel", 213, 190, 62, 23);
     pCancel->setMinimumWidth(62);
     connect(pOk, &QPushButton::clicked, this, &QTalkMediaTranDlg::OnBnClickedOK);
@@ -104,8 +105,8 @@ void QTalkMediaTranDlg::SetParam(int nSamPerSec, int nBitsPerSam, int nAudioType
     Fill(m_pSamPerSec, kRates, nSamPerSec);
     Fill(m_pBitsPerSam, kBits, nBitsPerSam);
     Fill(m_pAudioType, kTypes, nAudioType);
-    m_pTitle->setText(nMode != 0 ? tr("Broadcast Setting") : tr("SoundTalk Setting"));
-    setWindowTitle(m_pTitle->text());
+    m_pTitle->setText(nMode != 0 ? QCoreApplication::translate("QTalkMediaTranDlg", "Broadcast Setting")
+                                 : QCoreApplication::translate("QTalkMediaTranDlg", "SoundTalk Setting"));
 }
 
 void QTalkMediaTranDlg::GetParam(int& nSamPerSec, int& nBitsPerSam, int& nAudioType) const

@@ -4421,7 +4421,12 @@
         </message>
     </context>
     <context>
-        <name>GXM::QTalkMediaTranDlg</name>
+        <name>QTalkMediaTranDlg</name>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>QTalkMediaTranDlg</source>
+            <translation>Audio parameters</translation>
+        </message>
         <message>
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>8K</source>

@@ -664,11 +664,7 @@ void QTalkMonitorCtrl::InitTalkTree()
         return;
     m_pTalkTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
     m_pTalkTreeWnd->SetFilterMode(kTalkTreeFilter);
-    // Departments, devices, cameras and the device kinds that can talk.
-    TreeItemType kinds;
-    for (int nBit :
-         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
-        kinds = kinds | TreeItemType::Bit(nBit);
+    const TreeItemType kinds = TalkTreeKinds();
     m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 5, 0, false, "", 0x7fff) == 0;
     m_pBCTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
     m_pBCTreeWnd->SetFilterMode(kTalkTreeFilter);
@@ -687,13 +683,24 @@ void QTalkMonitorCtrl::InitTalkTree()
         pGeneral->GetGroup("001", 0, -1);
 }
 
+TreeItemType QTalkMonitorCtrl::TalkTreeKinds()
+{
+    // Departments, devices, cameras and the device kinds that can talk.
+    TreeItemType kinds;
+    for (int nBit :
+         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
+        kinds = kinds | TreeItemType::Bit(nBit);
+    return kinds;
+}
+
 std::string QTalkMonitorCtrl::TalkTarget(const TreeItem* pItem)
 {
     if (!pItem)
         return {};
     if (pItem->IsDevice())
         return pItem->GetId();
-    if (pItem->IsChannel())
+    // Only a channel of a kind the talk trees show stands for its device.
+    if (pItem->IsChannel() && pItem->GetType().Intersects(TalkTreeKinds()))
         return pItem->GetChnlDevId();
     return {};
 }
@@ -1200,9 +1207,25 @@ QString QTalkMonitorCtrl::StateText() const
     return m_strState;
 }
 
+int QTalkMonitorCtrl::StopTalkOnExit()
+{
+    if (!m_pTalk)
+        return -1;
+    const int nStatus = m_pTalk->RunStatus();
+    if (nStatus == 1 && !m_strDevice.empty()) {
+        EndTalk(QString());
+        UpdateTalkState();
+    } else if (nStatus == 2) {
+        // Stopping redraws the broadcast button and the line.
+        StopBroadcast();
+    }
+    return 0;
+}
+
 int QTalkMonitorCtrl::Release()
 {
     // Quietly: the module is going.
+    StopTalkOnExit();
     EndTalk(QString());
     StopBroadcast();
     // The windows' streams close while their components stand; their bars and menus stay with the module.
@@ -1276,7 +1299,6 @@ int QTalkMonitorCtrl::Disable()
     m_pTableBCInfo->setEnabled(false);
     m_pBar->SetBarEnabled(false);
     m_pRightBarWnd->SetBtnsEnabled(false);
-    SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
     return 0;
 }
 
@@ -1289,7 +1311,6 @@ int QTalkMonitorCtrl::Enable()
     m_pBar->SetBarEnabled(true);
     m_pRightBarWnd->SetBtnsEnabled(true);
     SetState(FreeText());
-    LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     return 0;
 }
 

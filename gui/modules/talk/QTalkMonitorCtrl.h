@@ -2,6 +2,7 @@
 
 #include "Src/IRWSDKTalk.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/TreeItemType.h"
 
 #include <QString>
 #include <QStringList>
@@ -147,6 +148,8 @@ public:
     QStringList ItemChannels(const TreeItem* pItem) const;
     // The device a tree item talks with: a device's own id, a channel's device; empty for others.
     static std::string TalkTarget(const TreeItem* pItem);
+    // The node kinds the talk and broadcast trees show.
+    static TreeItemType TalkTreeKinds();
 
     // Shows the talk or the broadcast half of the page.
     void ShowTalkPage();
@@ -164,6 +167,8 @@ public:
     static QString StateName(int nState);
     static QString GetDevTypeName(int nType);
 
+    // At the program's end: a running talk or broadcast stops, its button and line drawn again.
+    int StopTalkOnExit();
     int Release() override;
     int Disable() override;
     int Enable() override;

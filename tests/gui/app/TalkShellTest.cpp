@@ -527,7 +527,17 @@ TEST_F(TalkShell, TheMicrophoneTalksInTheParametersChosen)
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
         << "the peer heard " << FileSize(m_strHeard) << " bytes";
     EXPECT_GT(ToneShare(m_strHeard, 8000), 0.8) << "the device heard the microphone's tone";
-    pPage->StopTalk();
+
+    // Notices of other kinds leave the talk as it is.
+    EXPECT_EQ(0, pPage->OnStatusChange("DEV1", 2, 0));
+    EXPECT_EQ(0, pPage->OnStatusChange("DEV1", 3, 0));
+    EXPECT_EQ(-1, pPage->OnDeviceChange("DEV1", 3));
+    EXPECT_TRUE(pPage->IsTalking());
+    // The program's end stops it, the button and the line drawn again.
+    EXPECT_EQ(0, pPage->StopTalkOnExit());
+    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->AudioBar()->TalkButton()->isChecked());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     app.ExitInstance();
 }
 
@@ -1059,6 +1069,7 @@ TEST_F(TalkShell, ACellWhoseChannelChangedOpensAgain)
     EXPECT_EQ(nullptr, pBCTree->FindItemById("DEV1"));
     EXPECT_FALSE(pPage->AudioBar()->TalkButton()->isEnabled());
     EXPECT_FALSE(pPage->BroadcastTable()->isEnabled());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString()) << "the line says no more";
     EXPECT_EQ(0, pPage->Disable()) << "a second time changes nothing";
     EXPECT_EQ(0, pPage->Enable());
     EXPECT_TRUE(pPage->AudioBar()->TalkButton()->isEnabled());
@@ -1093,6 +1104,24 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     emit pTree->sgnItemCheck(pOffline, true, pTree);
     EXPECT_EQ("", Listed());
     EXPECT_NE(2, pOffline->GetCheckState());
+
+    // A channel of a kind the tree does not show stands for no device: its check goes back.
+    GXM::TreeItem* pChannel = pTree->FindItemById("DEV1$1$0$0");
+    ASSERT_NE(nullptr, pChannel);
+    const TreeItemType kind = pChannel->GetType();
+    pChannel->SetType(TreeItemType::Bit(90));
+    pTree->SetItemChecked(pChannel, true, false);
+    emit pTree->sgnItemCheck(pChannel, true, pTree);
+    EXPECT_EQ("", Listed());
+    EXPECT_NE(2, pChannel->GetCheckState());
+    // Of a kind it shows, it lists its device.
+    pChannel->SetType(kind);
+    pTree->SetItemChecked(pChannel, true, false);
+    emit pTree->sgnItemCheck(pChannel, true, pTree);
+    EXPECT_EQ("DEV1", Listed());
+    pTree->SetItemChecked(pChannel, false, false);
+    emit pTree->sgnItemCheck(pChannel, false, pTree);
+    EXPECT_EQ("", Listed());
 
     // The department's box clicked: every online device the tree shows (those with the talk right), in its
     // order.

@@ -5,9 +5,11 @@
 #include "gui/common/QTalkMediaTranDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -87,6 +89,35 @@ TEST(QTalkMediaTranDlg, OkKeepsTheChoiceCancelAndCloseKeepTheGivenValues)
     EXPECT_EQ(8000, nRate);
     EXPECT_EQ(8, nBits);
     EXPECT_EQ(1, nType);
+}
+
+// The form's title and texts are read in its own context, in both languages; the title stays the form's
+// whatever the mode, the label naming talk or broadcast.
+TEST(QTalkMediaTranDlg, TheFormsTextsAreReadInItsOwnContext)
+{
+    struct Case {
+        const char* pszFile;
+        const char *pszTitle, *pszOk, *pszLabel;
+    };
+    const Case cases[] = {
+        {"/guicommon_en.qm", "Audio parameters", "OK", "Broadcast settings"},
+        {"/guicommon_zh_CN.qm", "\xe9\x9f\xb3\xe9\xa2\x91\xe5\x8f\x82\xe6\x95\xb0",
+         "\xe7\xa1\xae\xe5\xae\x9a", "\xe5\xb9\xbf\xe6\x92\xad\xe8\xae\xbe\xe7\xbd\xae"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszFile);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + QLatin1String(c.pszFile)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            QTalkMediaTranDlg dlg;
+            dlg.SetParam(8000, 16, 4, 1);
+            EXPECT_EQ(QString::fromUtf8(c.pszTitle), dlg.windowTitle());
+            EXPECT_EQ(QString::fromUtf8(c.pszOk), dlg.findChild<QPushButton*>("m_BtnOk")->text());
+            EXPECT_EQ(QString::fromUtf8(c.pszLabel), dlg.findChild<QLabel*>("m_labelTitle")->text());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace
