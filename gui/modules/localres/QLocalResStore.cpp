@@ -114,9 +114,14 @@ ResFile_List QLocalResStore::Load()
     if (!IsOpen())
         return items;
     IndexNewPictures();
-    // A row whose file was deleted outside the program leaves the database, without a word.
+    // A row whose file was deleted outside the program leaves the database, without a word. Only when
+    // its folder is there: a folder that is gone (an unmounted disk) keeps its rows and their remarks for
+    // its return, unlisted meanwhile.
     const auto isThere = [](const QLocalResItem& item) {
         return !item.strName.isEmpty() && QFileInfo(item.Path()).isFile();
+    };
+    const auto isGone = [](const QLocalResItem& item) {
+        return !item.strFolder.isEmpty() && QFileInfo(item.strFolder).isDir();
     };
     PicCaptureInfoSet pictures;
     m_pDB->ListPicCaptures(pictures);
@@ -124,7 +129,7 @@ ResFile_List QLocalResStore::Load()
         const QLocalResItem item = ItemOf(QLocalResItem::Picture, entry.second, entry.second.nFinishTime);
         if (isThere(item))
             items.append(item);
-        else
+        else if (isGone(item))
             m_pDB->DeletePicCapture(item.nId);
     }
     RecordInfoSet records;
@@ -133,7 +138,7 @@ ResFile_List QLocalResStore::Load()
         const QLocalResItem item = ItemOf(QLocalResItem::Recording, entry.second, entry.second.nStartTime);
         if (isThere(item))
             items.append(item);
-        else
+        else if (isGone(item))
             m_pDB->DeleteLocalRecord(item.nId);
     }
     std::stable_sort(items.begin(), items.end(),

@@ -116,7 +116,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     : QWidget(pParent), m_nKey(NextListenerKey()), m_pWorker(new CTreeMsgTransfer)
 {
     setObjectName(QStringLiteral("QTalkMonitorCtrl"));
-    setWindowTitle(tr("Talk"));
+    setWindowTitle(tr("QTalkMonitorCtrl"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("QWidget#QTalkMonitorCtrl{background:#1e1f22;}"

@@ -88,7 +88,8 @@ public:
     explicit QTalkMonitorCtrl(QWidget* pParent = nullptr);
     ~QTalkMonitorCtrl() override;
 
-    // 0, or -1 when a component is missing (nothing is kept).
+    // 0, or -1 when a component is missing (nothing is kept). The module runs its own tree message
+    // worker, and its operations log nothing, so neither is handed over; the form is built here too.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo, ITalkStreamComponent* pTalk,
              IRenderComponent* pRender, IRealStreamComponent* pStream);
     // Drops broadcast entries whose device left the organisation and shows the list again.
@@ -133,7 +134,8 @@ public:
     // answers the right clicks its talk menu leaves (items that cannot talk).
     DeviceTree::QDevTreeRClickAction* TalkTreeRClickAction() const { return m_pTalkTreeRClickAction; }
     DeviceTree::QDevTreeRClickAction* BCTreeRClickAction() const { return m_pBCTreeRClickAction; }
-    // The talk side's one-cell video window and the broadcast side's four-cell one.
+    // The talk side's one-cell video window and the broadcast side's four-cell one: the popup live
+    // window's cells, with this module's button bars and menus over them, in place of live grids.
     QRealPlayWnd* TalkVideo() const { return m_pSoundTalkMonitor; }
     QRealPlayWnd* BroadcastVideo() const { return m_pBroadCastMonitor; }
     // The menus a right click on a cell of the talk's or the broadcast's window opens.
@@ -227,6 +229,8 @@ private:
     bool OnVideoDrop(QRealPlayWnd* pWnd, QDropEvent* pEvent);
     // A click in a cell finds its channel in the side's tree.
     void LocateCellChannel(QRealPlayWnd* pWnd, int nCell);
+    // The microphone's blocks, encoded by the render port, go to the talk facade from here: the start,
+    // restart, stop and audio steps of a talk are StartTalk, OnStartTalkResult, StopTalk and EndTalk.
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
     // Gives back the port and sound of the module's own talk.
     void ReleasePort();

@@ -176,12 +176,8 @@
             <translation>Integrated</translation>
         </message>
         <message>
-            <source>Talk</source>
+            <source>QTalkMonitorCtrl</source>
             <translation>Talk</translation>
-        </message>
-        <message>
-            <source>The connection to the platform is lost; talk is not possible until it is back.</source>
-            <translation>The connection to the platform is lost; talk is not possible until it is back.</translation>
         </message>
         <message>
             <source>Broadcasting List</source>

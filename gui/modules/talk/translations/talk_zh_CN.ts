@@ -176,12 +176,8 @@
             <translation>一体机</translation>
         </message>
         <message>
-            <source>Talk</source>
+            <source>QTalkMonitorCtrl</source>
             <translation>对讲</translation>
-        </message>
-        <message>
-            <source>The connection to the platform is lost; talk is not possible until it is back.</source>
-            <translation>与平台的连接已断开，恢复之前无法对讲。</translation>
         </message>
         <message>
             <source>Broadcasting List</source>

@@ -797,6 +797,54 @@ TEST(LocalResStore, AMoveRecordsTheNewFolderOnlyWhenItWentThrough)
               strError);
 }
 
+// A row whose file is missing leaves the database only while its folder is there: the rows of a folder
+// that is gone (an unmounted disk) wait, unlisted, for its return.
+TEST(LocalResStore, RowsOfAFolderThatIsGoneWaitForItsReturn)
+{
+    QTemporaryDir root;
+    const QString strPictures = root.filePath("pictures");
+    const QString strDisk = root.filePath("disk");
+    ASSERT_TRUE(QDir().mkpath(strPictures));
+    ASSERT_TRUE(QDir().mkpath(strDisk));
+    GXM::QLocalResStore store;
+    ASSERT_EQ(0, store.Open("gone", root.filePath("db")));
+    store.SetFolders(strPictures, root.filePath("records"));
+    for (const char* pszName : {"a.jpg", "b.jpg"}) {
+        QFile file(QDir(strPictures).filePath(pszName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpeg");
+    }
+    const auto listed = [&] {
+        QStringList names;
+        for (const QLocalResItem& item : store.Load())
+            names << item.strName;
+        names.sort();
+        return names.join(',').toStdString();
+    };
+    ASSERT_EQ("a.jpg,b.jpg", listed());
+    // Both on the disk.
+    QString strError;
+    for (const QLocalResItem& item : store.Load())
+        ASSERT_TRUE(store.CopyTo(item, strDisk, true, &strError)) << strError.toStdString();
+    ASSERT_EQ("a.jpg,b.jpg", listed());
+    const auto rows = [&] {
+        GXM::PicCaptureInfoSet pictures;
+        store.Database()->ListPicCaptures(pictures);
+        return pictures.size();
+    };
+
+    const QString strAway = root.filePath("away");
+    ASSERT_TRUE(QDir().rename(strDisk, strAway));
+    EXPECT_EQ("", listed());
+    EXPECT_EQ(2u, rows()) << "the rows wait";
+    ASSERT_TRUE(QDir().rename(strAway, strDisk));
+    EXPECT_EQ("a.jpg,b.jpg", listed());
+    // The folder there, the file not: the row goes.
+    ASSERT_TRUE(QFile::remove(QDir(strDisk).filePath("a.jpg")));
+    EXPECT_EQ("b.jpg", listed());
+    EXPECT_EQ(1u, rows());
+}
+
 TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)
 {
     GXM::QLocalResStore store;
