@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -125,17 +127,28 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     m_pInfo = new QLabel(this);
     m_pInfo->setObjectName("lblPicInfo");
     m_pInfo->setTextFormat(Qt::PlainText);
-    auto* pButtons = new QHBoxLayout;
-    auto* pPrevious = new QPushButton(tr("Previous"), this);
-    pPrevious->setObjectName("btnPrevious");
-    auto* pNext = new QPushButton(tr("Next"), this);
-    pNext->setObjectName("btnNext");
-    auto* pZoomIn = new QPushButton(QStringLiteral("+"), this);
-    pZoomIn->setObjectName("btnZoomIn");
-    pZoomIn->setToolTip(QCoreApplication::translate("QObject", "ZoomIn"));
-    auto* pZoomOut = new QPushButton(QStringLiteral("-"), this);
-    pZoomOut->setObjectName("btnZoomOut");
-    pZoomOut->setToolTip(QCoreApplication::translate("QObject", "ZoomOut"));
+    // Four buttons without text in one row of a box: previous, next, smaller ("ZoomIn"), larger ("ZoomOut").
+    auto* pGroup = new QGroupBox(this);
+    pGroup->setObjectName("m_PicGroupBox");
+    pGroup->setMaximumHeight(40);
+    auto* pButtons = new QGridLayout(pGroup);
+    pButtons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const char* pszName, const char* pszIcon, const QString& strTip) {
+        auto* pButton = new QPushButton(pGroup);
+        pButton->setObjectName(QLatin1String(pszName));
+        pButton->setToolTip(strTip);
+        pButton->setFixedSize(40, 30);
+        pButton->setFlat(true);
+        QTintedIcon::Apply(pButton, QStringLiteral(":/localres/icons/%1.svg").arg(QLatin1String(pszIcon)),
+                           QSize(14, 14));
+        pButtons->addWidget(pButton, 0, pButtons->count());
+        return pButton;
+    };
+    auto* pPrevious = button("m_btnPre", "page-previous", QCoreApplication::translate("QObject", "Previous"));
+    auto* pNext = button("m_btnNext", "page-next", QCoreApplication::translate("QObject", "Next"));
+    auto* pZoomIn = button("m_btnZoomIn", "thumbs-smaller", QCoreApplication::translate("QObject", "ZoomIn"));
+    auto* pZoomOut =
+        button("m_btnZoomOut", "thumbs-larger", QCoreApplication::translate("QObject", "ZoomOut"));
     // In the top-right corner, over the picture's row; placed by resizeEvent.
     m_pClose = new QPushButton(this);
     m_pClose->setObjectName("m_btnClose");
@@ -148,13 +161,7 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     QTintedIcon::Apply(m_pClose, QStringLiteral(":/localres/icons/close.svg"), QSize(14, 14));
     for (QPushButton* pButton : {pPrevious, pNext, pZoomIn, pZoomOut, m_pSave})
         pButton->setCursor(Qt::PointingHandCursor);
-    for (QPushButton* pButton : {pZoomIn, pZoomOut})
-        pButton->setFixedSize(40, 30);
-    pButtons->addWidget(pPrevious);
-    pButtons->addWidget(pNext);
-    pButtons->addWidget(pZoomIn);
-    pButtons->addWidget(pZoomOut);
-    pButtons->addStretch();
+    pButtons->setColumnStretch(pButtons->count(), 1);
     // One row of the pictures the preview was opened with; a click shows one.
     m_pStripArea = new QScrollArea(this);
     m_pStripArea->setObjectName("m_scrollPreview");
@@ -167,11 +174,11 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     connect(m_pStrip, &QResViewWidget::sgnClickedItem, this, &QPicPreviewCtrl::sltSelWidgetChange);
     pLayout->addWidget(m_pStripArea);
     pLayout->addWidget(m_pInfo);
-    pLayout->addLayout(pButtons);
+    pLayout->addWidget(pGroup);
     connect(pPrevious, &QPushButton::clicked, this, &QPicPreviewCtrl::OnPrevious);
     connect(pNext, &QPushButton::clicked, this, &QPicPreviewCtrl::OnNext);
-    connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomIn);
-    connect(pZoomOut, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomOut);
+    connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::sltBtnClickZoomIn);
+    connect(pZoomOut, &QPushButton::clicked, this, &QPicPreviewCtrl::sltBtnClickZoomOut);
     connect(m_pSave, &QPushButton::clicked, this, &QPicPreviewCtrl::OnSaveInfo);
     connect(m_pClose, &QPushButton::clicked, this, [this] {
         close();
@@ -352,7 +359,7 @@ void QPicPreviewCtrl::FitToView()
     ApplyZoom();
 }
 
-void QPicPreviewCtrl::OnZoomIn()
+void QPicPreviewCtrl::sltBtnClickZoomOut()
 {
     if (m_nZoomStep >= kMaxZoomStep)
         return;
@@ -361,7 +368,7 @@ void QPicPreviewCtrl::OnZoomIn()
     ApplyZoom();
 }
 
-void QPicPreviewCtrl::OnZoomOut()
+void QPicPreviewCtrl::sltBtnClickZoomIn()
 {
     if (m_nZoomStep <= 1)
         return;
@@ -402,9 +409,9 @@ void QPicPreviewCtrl::keyPressEvent(QKeyEvent* pEvent)
     else if (pEvent->key() == Qt::Key_Left || pEvent->key() == Qt::Key_PageUp)
         OnPrevious();
     else if (pEvent->key() == Qt::Key_Plus)
-        OnZoomIn();
+        sltBtnClickZoomOut();
     else if (pEvent->key() == Qt::Key_Minus)
-        OnZoomOut();
+        sltBtnClickZoomIn();
     else
         QDialog::keyPressEvent(pEvent);
 }

@@ -51,10 +51,10 @@ public:
 public slots:
     void OnNext();
     void OnPrevious();
-    // Enlarges one step; nothing at the last.
-    void OnZoomIn();
-    // Shrinks one step; a fitted picture is never made smaller.
-    void OnZoomOut();
+    // Shrinks one step; a fitted picture is never made smaller ("ZoomIn", as the thumbnails' button).
+    void sltBtnClickZoomIn();
+    // Enlarges one step; nothing at the last ("ZoomOut").
+    void sltBtnClickZoomOut();
     // The reason and remark into the picture's record; refused with a message when too long or
     // holding a double quote, "<" or ">".
     void OnSaveInfo();

@@ -44,8 +44,8 @@ QResViewCtrl::QResViewCtrl(QWidget* pParent) : QWidget(pParent)
     SetupForm();
 
     // The left button gives smaller thumbnails, the right one larger.
-    m_btnZoomIn->setToolTip(QCoreApplication::translate("QResViewCtrl", "ZoomIn"));
-    m_btnZoomOut->setToolTip(QCoreApplication::translate("QResViewCtrl", "ZoomOut"));
+    m_btnZoomIn->setToolTip(QCoreApplication::translate("QObject", "ZoomIn"));
+    m_btnZoomOut->setToolTip(QCoreApplication::translate("QObject", "ZoomOut"));
     m_ctrlZoomSlider->setRange(1, kLevels);
     m_ctrlZoomSlider->setValue(kLevels);
     m_ctrlZoomSlider->setPageStep(1);

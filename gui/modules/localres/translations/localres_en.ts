@@ -113,14 +113,6 @@
 <context>
     <name>GXM::QPicPreviewCtrl</name>
     <message>
-        <source>Previous</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -249,14 +241,6 @@
         <source>Rec:</source>
         <translation>Recordings: </translation>
     </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>Smaller thumbnails</translation>
-    </message>
-    <message>
-        <source>ZoomOut</source>
-        <translation>Larger thumbnails</translation>
-    </message>
 </context>
 <context>
     <name>GXM::QResViewCtrl</name>
@@ -272,12 +256,20 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
         <source>ZoomIn</source>
-        <translation>Zoom in</translation>
+        <translation>Smaller</translation>
     </message>
     <message>
         <source>ZoomOut</source>
-        <translation>Zoom out</translation>
+        <translation>Larger</translation>
     </message>
     <message>
         <source>Can&apos;t fill in &quot;</source>

@@ -113,14 +113,6 @@
 <context>
     <name>GXM::QPicPreviewCtrl</name>
     <message>
-        <source>Previous</source>
-        <translation>上一张</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一张</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -249,14 +241,6 @@
         <source>Rec:</source>
         <translation>录像：</translation>
     </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>缩小缩略图</translation>
-    </message>
-    <message>
-        <source>ZoomOut</source>
-        <translation>放大缩略图</translation>
-    </message>
 </context>
 <context>
     <name>GXM::QResViewCtrl</name>
@@ -272,12 +256,20 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
         <source>ZoomIn</source>
-        <translation>放大</translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>ZoomOut</source>
-        <translation>缩小</translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Can&apos;t fill in &quot;</source>

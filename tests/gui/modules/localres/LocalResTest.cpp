@@ -411,20 +411,30 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
     ASSERT_NE(nullptr, pPreview);
     ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
-    auto* pZoomIn = pPreview->findChild<QPushButton*>("btnZoomIn");
-    auto* pZoomOut = pPreview->findChild<QPushButton*>("btnZoomOut");
-    ASSERT_TRUE(pZoomIn && pZoomOut);
+    // "ZoomIn" shrinks, "ZoomOut" enlarges, as on the thumbnails' bar.
+    auto* pSmaller = pPreview->findChild<QPushButton*>("m_btnZoomIn");
+    auto* pLarger = pPreview->findChild<QPushButton*>("m_btnZoomOut");
+    ASSERT_TRUE(pSmaller && pLarger);
+    EXPECT_EQ("ZoomIn", pSmaller->toolTip().toStdString());
+    EXPECT_EQ("ZoomOut", pLarger->toolTip().toStdString());
+    for (const char* pszName : {"m_btnPre", "m_btnNext", "m_btnZoomIn", "m_btnZoomOut"}) {
+        auto* pButton = pPreview->findChild<QPushButton*>(pszName);
+        ASSERT_NE(nullptr, pButton) << pszName;
+        EXPECT_EQ(QSize(40, 30), pButton->size()) << pszName;
+        EXPECT_TRUE(pButton->text().isEmpty()) << pszName;
+        EXPECT_EQ("m_PicGroupBox", pButton->parentWidget()->objectName().toStdString());
+    }
 
     // Fitted at start: never smaller, four steps larger at most, each by 4/3.
     const QSize fitted = pPreview->ViewSize();
     EXPECT_EQ(1, pPreview->ZoomStep());
-    pZoomOut->click();
+    pSmaller->click();
     EXPECT_EQ(fitted, pPreview->ViewSize());
-    pZoomIn->click();
+    pLarger->click();
     EXPECT_EQ(QSize(fitted.width() * 4 / 3, fitted.height() * 4 / 3), pPreview->ViewSize());
     EXPECT_EQ(pPreview->ViewSize() - QSize(5, 5), pPreview->PictureLabel()->size());
     for (int i = 0; i < 5; ++i)
-        pZoomIn->click();
+        pLarger->click();
     EXPECT_EQ(GXM::QPicPreviewCtrl::kMaxZoomStep, pPreview->ZoomStep());
     skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-zoomed");
     pPreview->OnNext();

@@ -33,6 +33,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -109,6 +110,21 @@ TEST(ResView, PageButtonsAndCountsFollowThePageInformation)
     pNext->click();
     EXPECT_EQ(1, previous.size());
     EXPECT_EQ(2, next.size());
+}
+
+// The zoom buttons' tips are read in the context every zoom button of these pages shares: "ZoomIn" makes
+// the thumbnails smaller, "ZoomOut" larger, and the English reads so.
+TEST(ResView, TheZoomTipsSayWhatTheButtonsDo)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/localres_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    {
+        QResViewCtrl view;
+        EXPECT_EQ("Smaller", view.findChild<QPushButton*>("m_btnZoomIn")->toolTip().toStdString());
+        EXPECT_EQ("Larger", view.findChild<QPushButton*>("m_btnZoomOut")->toolTip().toStdString());
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(ResView, TheZoomStepsThroughFourCellSizesAndDecodesLargerCellsAgain)
