@@ -1,6 +1,9 @@
 #include "gui/modules/localres/QFileOperator.h"
 
+#include "gui/modules/localres/QFileManagerReveal.h"
 #include "gui/modules/localres/QLocalResStore.h"
+
+#include "wbl/log/DPrintLog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,11 +15,17 @@ namespace GXM {
 
 QFileOperator::QFileOperator(QLocalResStore* pStore, QObject* pParent) : QObject(pParent), m_pStore(pStore)
 {
-    // The desktop is asked from the GUI thread; the worker only looks whether the file is there.
+    // The desktop is asked from the GUI thread; the worker only looks whether the file is there. The file
+    // manager selects the file; without one the folder opens (xdg-open).
     m_folderOpener = [](const QString& strFile) {
-        const QUrl folder = QUrl::fromLocalFile(QFileInfo(strFile).absolutePath());
         QMetaObject::invokeMethod(
-            qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
+            qApp,
+            [strFile] {
+                RevealInFileManager(strFile, QDBusConnection::sessionBus(), [](const QString& strFolder) {
+                    QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
+                });
+            },
+            Qt::QueuedConnection);
         return true;
     };
     m_worker = std::thread([this] { Run(); });
@@ -154,6 +163,8 @@ int QFileOperator::ResFileCopy(const ResFile_List& lstItems, ResFile_List* pFail
 int QFileOperator::ResFileCut(const ResFile_List& lstItems, ResFile_List* pFailed, const QString& strDestPath,
                               QString* pOutPath, const QVector<bool>& replace, QStringList* pErrors)
 {
+    WBL_LOG("LocalRes", wbl::DPrintLog::LEVEL_INFO, "QFileOperator::ResFileCut strDestPath = %s",
+            strDestPath.toUtf8().constData());
     const int nResult = CopyOrCut(true, lstItems, pFailed, strDestPath, replace, pErrors);
     if (nResult == 0 && pOutPath)
         *pOutPath = QDir(strDestPath).absolutePath();

@@ -288,6 +288,8 @@ void QResMgrRClickAction::OnOperSucceed(int nOperation, ResFile_List list, QStri
     }
 }
 
+// Files a copy, move or delete could not handle are told, one line each: a silent failure would read as
+// done.
 void QResMgrRClickAction::OnJobMessages(int, int, const QStringList& errors)
 {
     if (!errors.isEmpty())

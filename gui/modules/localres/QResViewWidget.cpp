@@ -221,6 +221,8 @@ int QResViewWidget::UpdateLayout()
     for (QResBaseViewWidget* pCell : qAsConst(m_cells)) {
         if (pCell->size() != QSize(m_nWidth, m_nHeight))
             pCell->SetWidgetSize(m_nWidth, m_nHeight);
+        // The viewport's edge is the wrap edge; a row's first cell stays on it even when the host is
+        // narrower than one cell, so no row is left empty.
         if (m_bMultiRow && cell.left() + m_nWidth - 1 >= nRight && cell.left() > kMargin)
             cell.moveTopLeft(QPoint(kMargin, cell.bottom() + kGap));
         pCell->setGeometry(cell);
@@ -228,6 +230,7 @@ int QResViewWidget::UpdateLayout()
         nBottom = cell.bottom();
         cell.moveLeft(cell.right() + kGap);
     }
+    // The margin below the last row matches the one above the first.
     if (m_bMultiRow)
         setMinimumSize(qMax(0, m_pHost->viewport()->width() - 20), nBottom + kMargin);
     else

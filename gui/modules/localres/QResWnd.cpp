@@ -94,7 +94,8 @@ void QResWnd::paintEvent(QPaintEvent*)
     const QRect inner = rect().adjusted(3, 3, -3, -3);
     painter.fillRect(inner, QSkinPalette::Color(QSkinPalette::VideoBackground));
     if (!m_picture.isNull()) {
-        // Thumbnails come at the area's size; only an area resized since scales them.
+        // Thumbnails come at the area's size, their aspect kept and centred rather than stretched over
+        // it; only an area resized since scales them. The rules are drawn over the picture's own rectangle.
         const bool bFits = m_picture.width() <= inner.width() && m_picture.height() <= inner.height();
         const QSize size =
             bFits ? m_picture.size() : m_picture.size().scaled(inner.size(), Qt::KeepAspectRatio);
