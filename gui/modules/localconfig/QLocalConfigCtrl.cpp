@@ -477,8 +477,11 @@ void QLocalConfigCtrl::EnableSMSSetting(bool bEnable)
 {
     m_bSMSEnable = bEnable;
     m_pBtnStrech->setVisible(bEnable);
-    m_pBtnReduce->hide();
-    m_pSmsGroup->hide();
+    // Enabled, the "-" takes the "+"'s state; disabled, the modem group and its "-" go too, since its
+    // fields then take no part.
+    m_pBtnReduce->setVisible(bEnable);
+    if (!bEnable)
+        m_pSmsGroup->hide();
     if (bEnable)
         ShowValues(WorkingValues());
 }
@@ -795,6 +798,7 @@ void QLocalConfigCtrl::UpdateConfigData(bool bSaveAndValidate, bool bDefault)
 void QLocalConfigCtrl::PickFolder(int nKey)
 {
     auto* pEdit = static_cast<QLineEdit*>(m_controls.value(nKey));
+    // The picker starts in the kind's folder, as every folder dialog of the program does.
     const FileKind kind = nKey == 28 ? FileKind::Picture : FileKind::Recording;
     const QString strFolder = PageServicesOf(this).ChooseFolder(this, TrObject("Open Directory"), kind);
     if (!strFolder.isEmpty())
@@ -894,7 +898,8 @@ void QLocalConfigCtrl::ShowSplitTip(int nPos)
         return;
     m_lblSplitTip->resize(39, 39);
     m_lblSplitTip->setPixmap(picture);
-    const int nTop = m_pSplitSlider->mapToGlobal(QPoint(0, 0)).y() - m_lblSplitTip->height() + 80;
+    // The slider's top within its parent, taken as a point of the module: the 80 below is measured so.
+    const int nTop = mapToGlobal(QPoint(0, m_pSplitSlider->y())).y() - m_lblSplitTip->height() + 80;
     m_lblSplitTip->move(QCursor::pos().x() - m_lblSplitTip->width() / 2, nTop);
     m_lblSplitTip->show();
     m_lblSplitTip->raise();
@@ -975,7 +980,8 @@ void QLocalConfigCtrl::EnableConfigCtrls(bool bOn)
 void QLocalConfigCtrl::hideEvent(QHideEvent* pEvent)
 {
     QWidget::hideEvent(pEvent);
-    // Edits not saved give way to the file's values.
+    // Edits not saved give way to the file's values when the page is left; a hide the window system
+    // sends (the main window minimised) keeps them.
     if (!pEvent->spontaneous() && !m_strConfigPath.isEmpty())
         LoadConfigFile(m_strConfigPath);
 }

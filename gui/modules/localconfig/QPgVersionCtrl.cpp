@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,8 +18,9 @@ QHBoxLayout* Row(QLabel* pTip, QLabel* pValue, const char* pszName)
     auto* pRow = new QHBoxLayout;
     pRow->setObjectName(pszName);
     pRow->setSpacing(6);
-    pTip->setFixedWidth(110);
-    pValue->setMinimumWidth(190);
+    // 80 wide, or as wide as a translation needs so it is never cut.
+    pTip->setFixedSize(qMax(80, pTip->fontMetrics().horizontalAdvance(pTip->text()) + 2), 16);
+    pValue->setFixedSize(190, 16);
     pRow->addWidget(pTip);
     pRow->addWidget(pValue);
     pRow->addStretch();
@@ -29,6 +31,8 @@ QHBoxLayout* Row(QLabel* pTip, QLabel* pValue, const char* pszName)
 QPgVersionCtrl::QPgVersionCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QPgVersionCtrl");
+    setWindowTitle(QCoreApplication::translate("QPgVersionCtrl", "QPgVersionCtrl"));
+    resize(503, 271);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName("verticalLayout_2");
     pLayout->setSpacing(15);

@@ -19,6 +19,10 @@
 <context>
     <name>QPgVersionCtrl</name>
     <message>
+        <source>QPgVersionCtrl</source>
+        <translation>Version</translation>
+    </message>
+    <message>
         <source>Version NO.:</source>
         <translation>Version:</translation>
     </message>

@@ -19,6 +19,10 @@
 <context>
     <name>QPgVersionCtrl</name>
     <message>
+        <source>QPgVersionCtrl</source>
+        <translation>版本</translation>
+    </message>
+    <message>
         <source>Version NO.:</source>
         <translation>版本号：</translation>
     </message>

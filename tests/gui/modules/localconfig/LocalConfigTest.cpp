@@ -566,6 +566,16 @@ TEST_F(ConfigModule, TheVersionPageAndABadFileNotice)
     ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
     EXPECT_EQ("3.11.000.427246", Find<QLabel>("lblNo")->text());
     EXPECT_EQ("2015-12-18", Find<QLabel>("lblDate")->text());
+    EXPECT_EQ("QPgVersionCtrl", Find<QWidget>("QPgVersionCtrl")->windowTitle().toStdString());
+    // The tips 80 wide, wider only for a text that would not fit.
+    for (const char* pszName : {"lblTipNo", "lblTipDate"}) {
+        QLabel* pTip = Find<QLabel>(pszName);
+        EXPECT_EQ(16, pTip->height()) << pszName;
+        EXPECT_EQ(qMax(80, pTip->fontMetrics().horizontalAdvance(pTip->text()) + 2), pTip->width())
+            << pszName;
+    }
+    for (const char* pszName : {"lblNo", "lblDate"})
+        EXPECT_EQ(QSize(190, 16), Find<QLabel>(pszName)->size()) << pszName;
     EXPECT_FALSE(Find<QWidget>("wgtActionBtn")->isVisible()) << "the version page has nothing to save";
     skin_test::Save(m_pModule->grab().toImage(), "local-settings-version");
     m_pModule->hide();
@@ -608,6 +618,7 @@ TEST_F(ConfigModule, SmsFieldsTakePartOnlyWhileEnabledAndTheFtpSettingsAreCarrie
         SCOPED_TRACE(c.pszName);
         m_pModule->EnableSMSSetting(c.bEnable);
         EXPECT_EQ(c.bEnable, !Find<QPushButton>("btnStrech")->isHidden());
+        EXPECT_EQ(c.bEnable, !Find<QPushButton>("btnReduce")->isHidden());
         if (c.bEnable) {
             EXPECT_EQ("123456789012345", Find<QLineEdit>("SMSSNCofEdit")->text());
             EXPECT_EQ("9600,N,8,1", Find<QLineEdit>("SMSComCofEdit")->text());
@@ -739,6 +750,8 @@ TEST_F(ConfigModule, TheSplitSliderShowsTheLayoutUnderTheMouseAndJumpsToAPress)
     hover(QEvent::HoverMove, pSlider->width() - 2);
     ASSERT_TRUE(pTip->isVisible());
     EXPECT_EQ(QSize(39, 39), pTip->size());
+    // Its top: the slider's top within its parent, as a point of the module, less its height, plus 80.
+    EXPECT_EQ(m_pModule->mapToGlobal(QPoint(0, pSlider->y())).y() - 39 + 80, pTip->y());
     EXPECT_EQ(last.convertToFormat(QImage::Format_RGB32),
               pTip->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32))
         << "the layout of 36 windows at the right end";
