@@ -248,7 +248,7 @@ std::string NullStateMessage()
     return "{\n\t\"array\" : null\n}";
 }
 
-std::string AlarmMessage(const EMapAlarmInfo& alarm)
+std::string AlarmMessage(const EMapAlarmInfo& alarm, size_t* pLength)
 {
     wbl::Json::Value item(wbl::Json::objectValue);
     item["alarmId"] = alarm.strAlarmId;
@@ -263,7 +263,10 @@ std::string AlarmMessage(const EMapAlarmInfo& alarm)
     }
     wbl::Json::Value root(wbl::Json::objectValue);
     root["array"].append(item);
-    return Write(root);
+    const std::string text = WriteAll(root);
+    if (pLength)
+        *pLength = text.size();
+    return text.size() > kMaxText ? std::string() : text;
 }
 
 std::string GpsMessage(const EMapGpsInfo& gps)

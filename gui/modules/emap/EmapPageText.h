@@ -132,7 +132,8 @@ std::string StateMessage(const std::vector<EMapDevState>& items);
 // A state message whose "array" member is null: the channel list of a device whose
 // channel count cannot be read.
 std::string NullStateMessage();
-std::string AlarmMessage(const EMapAlarmInfo& alarm);
+// Empty when over kMaxText; pLength, when given, gets the whole text's length.
+std::string AlarmMessage(const EMapAlarmInfo& alarm, size_t* pLength = nullptr);
 std::string GpsMessage(const EMapGpsInfo& gps);
 // {"array":[{"devId":..,"devType":..,"method":..}]}: method 1 removed, 2 changed.
 std::string DevInfoChangeMessage(const std::string& strDevId, int nDevType, int nMethod);

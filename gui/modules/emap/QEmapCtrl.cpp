@@ -239,7 +239,9 @@ int QEmapCtrl::SetEmapUrl(const char* pszAddress, int nPort)
     url.setHost(strHost);
     url.setPort(nPort);
     QUrlQuery query;
-    const QString strTime = QString::number(QDateTime::currentSecsSinceEpoch());
+    // The current time in milliseconds, its low 32 bits as an unsigned number.
+    const QString strTime =
+        QString::number(quint32(quint64(QDateTime::currentMSecsSinceEpoch()) & 0xFFFFFFFFu));
     if (bNewForm) {
         m_strLoginName = info.m_szUserName;
         const std::string strJoined = m_strLoginName + ":" + m_strRealm + ":" + info.m_szPassword;
@@ -613,10 +615,11 @@ int QEmapCtrl::SendLocateAlarmDevInfo(EMapAlarmInfo& info)
 {
     if (info.strAlarmId.find('@') != std::string::npos)
         return 0;
-    const std::string strText = EmapPageText::AlarmMessage(info);
+    size_t nLength = 0;
+    const std::string strText = EmapPageText::AlarmMessage(info, &nLength);
     if (strText.empty()) {
-        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "[UIQT] SendLocateAlarmDevInfo() packmsg size > %d.",
-                2048);
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "[UIQT] SendLocateAlarmDevInfo() packmsg size %d > %d.",
+                int(nLength), 2048);
         return 0;
     }
     CallPage(QStringLiteral("alarmMessage"), strText);
@@ -1277,6 +1280,11 @@ void QEmapCtrl::SetRecordPath(const QString& strFolder)
 void QEmapCtrl::setVisible(bool bVisible)
 {
     QWidget::setVisible(bVisible);
+    // The popups are windows of their own: they come and go with the page.
+    for (QRealPlayWnd* pPopup : Popups())
+        pPopup->setVisible(bVisible);
+    for (QPlaybackCommonCtrl* pPopup : PlaybackPopups())
+        pPopup->setVisible(bVisible);
     emit sgnEmapVisible(bVisible);
 }
 

@@ -161,15 +161,26 @@ protected:
 
 TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
 {
+    const auto low32 = [] { return quint32(quint64(QDateTime::currentMSecsSinceEpoch()) & 0xFFFFFFFFu); };
+    const quint32 nBefore = low32();
     QKVAClientApp app;
     QEmapCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    const quint32 nAfter = low32();
 
-    // The page was asked for with the user's token, which the server accepted.
+    // The page was asked for with the user's token, which the server accepted, and the time in
+    // milliseconds (its low 32 bits).
     const std::string token = wbl::DMD5::HexDigest(std::string("admin:map:Map-pass"));
+    const std::string strAsk = "/emap?loginName=admin&loginPass=" + token + "&time=";
     bool bTokenSeen = false;
-    for (const std::string& request : m_emap.Requests())
-        bTokenSeen |= request.rfind("/emap?loginName=admin&loginPass=" + token + "&time=", 0) == 0;
+    for (const std::string& request : m_emap.Requests()) {
+        if (request.rfind(strAsk, 0) != 0)
+            continue;
+        bTokenSeen = true;
+        const quint32 nTime = QString::fromStdString(request.substr(strAsk.size())).toUInt();
+        if (nBefore <= nAfter)  // the 32 bits did not wrap meanwhile
+            EXPECT_TRUE(nBefore <= nTime && nTime <= nAfter) << nBefore << " " << nTime << " " << nAfter;
+    }
     EXPECT_TRUE(bTokenSeen);
     EXPECT_EQ(0, m_emap.Refused());
     EXPECT_TRUE(pPage->StatusText().isEmpty()) << pPage->StatusText().toStdString();
@@ -198,6 +209,12 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_TRUE(apptest::Near(popup.pixelColor(QRealPlayWnd::kWidth / 2, 3), QColor(0x2b, 0x2d, 0x31)))
         << "the popup's frame is drawn in the panel colour";
     EXPECT_TRUE(live_test::ShowsBars(cell));
+    // The popup goes and comes with the page.
+    ASSERT_TRUE(pPopup->isVisible());
+    pPage->hide();
+    EXPECT_FALSE(pPopup->isVisible());
+    pPage->show();
+    EXPECT_TRUE(pPopup->isVisible());
 
     // A second double click on the same camera raises that popup, no second one.
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));

@@ -148,7 +148,9 @@ TEST(EmapPageText, MessagesHoldTheirMembersAndTooLongOnesAreNotBuilt)
 
     alarm.bShort = false;
     alarm.strAlarmName.assign(3000, 'n');
-    EXPECT_TRUE(EmapPageText::AlarmMessage(alarm).empty());
+    size_t nLength = 0;
+    EXPECT_TRUE(EmapPageText::AlarmMessage(alarm, &nLength).empty());
+    EXPECT_GT(nLength, 3000u) << "the length of the text not sent, for the log";
     std::vector<EMapDevState> many(200, EMapDevState{"DEVICE$1$0$0", 2, 1});
     EXPECT_TRUE(EmapPageText::StateMessage(many).empty());
 
