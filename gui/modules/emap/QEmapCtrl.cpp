@@ -527,9 +527,14 @@ void QEmapCtrl::SetPicturePath(const QString& strFolder)
 
 void QEmapCtrl::OnDevStatusChange(QString strId, int nNodeType, int)
 {
-    // A record popup reads the device's state itself and stops its device recordings when it is off line.
-    if (nNodeType == 1 || nNodeType == 0) {
-        const QByteArray id = strId.toUtf8();
+    // A record popup reads the device's state itself and stops its device recordings when it is off line;
+    // only video devices (types below 100 or above 206) concern the popups. The live popups learn of it
+    // from their streams, which the device's going ends.
+    DeviceInfo device;
+    const QByteArray id = strId.toUtf8();
+    if ((nNodeType == 1 || nNodeType == 0) && m_pInfo &&
+        m_pInfo->GetDeviceInfo(id.constData(), device) == 0 &&
+        (device.m_nDevType < 100 || device.m_nDevType > 206)) {
         for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
             pWnd->OnDeviceOffline(id.constData());
     }
@@ -1019,11 +1024,16 @@ bool QEmapCtrl::CanOpen(const QString& strChannel, bool bCheckState)
 
 int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
 {
+    // A channel no popup shows answers -1; the channels after it still close, so one stale id of the
+    // page leaves no video open.
+    int nResult = 0;
     for (int n = 0; pItems && n < nCount; ++n) {
         const EMapCloseVideo& item = pItems[n];
         m_presets.remove(item.strChannelId);
+        bool bFound = false;
         for (auto it = m_popups.begin(); it != m_popups.end();) {
             if (it.value() && it.value()->HasChannel(item.strChannelId)) {
+                bFound = true;
                 it.value()->CloseVideo();
                 it.value()->deleteLater();
                 it = m_popups.erase(it);
@@ -1031,8 +1041,10 @@ int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
                 ++it;
             }
         }
+        if (!bFound)
+            nResult = -1;
     }
-    return 0;
+    return nResult;
 }
 
 int QEmapCtrl::OnCloseAllVideo()
