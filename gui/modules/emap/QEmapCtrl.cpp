@@ -19,6 +19,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -29,11 +30,14 @@
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "wbl/doc/pugi.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -53,11 +57,26 @@ constexpr int kUnitVideo = 1;
 
 }  // namespace
 
+namespace {
+
+// "BaseSettingInfo"/"PtzBtnShow" of the settings file: shown unless it reads 0.
+bool ReadPtzBtnShow(const QString& strConfigXml)
+{
+    wbl::pugi::xml_document doc;
+    if (!QFileInfo(strConfigXml).isFile() || !doc.load_file(QFile::encodeName(strConfigXml).constData()))
+        return true;
+    const wbl::pugi::xml_node value = doc.child("BaseSettingInfo").child("PtzBtnShow");
+    return !value || QString::fromUtf8(value.child_value()).trimmed() != QLatin1String("0");
+}
+
+}  // namespace
+
 QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QEmapCtrl"));
     resize(600, 400);
     setWindowTitle(tr("QEmapCtrl"));
+    m_bPtzBtnShow = ReadPtzBtnShow(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     m_pWeb = new QWebHost(this);
     m_pWeb->AddLinster(this);
     connect(m_pWeb, &QWebHost::sgnLoadFinished, this, &QEmapCtrl::OnLoadFinished);
@@ -728,6 +747,7 @@ QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade)
     if (m_pRecordAccess)
         pWnd->SetRecordAccessComponent(m_pRecordAccess);
     pWnd->SetRecordPath(m_strRecordPath);
+    pWnd->PtzPanel()->setVisible(m_bPtzBtnShow);
     if (m_pSnap)
         pWnd->SetSnapPicture(m_pSnap);
     connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
@@ -1287,6 +1307,19 @@ void QEmapCtrl::SetRecordPath(const QString& strFolder)
     for (const QPointer<QRealPlayWnd>& p : m_popups)
         if (p)
             p->SetRecordPath(strFolder);
+}
+
+void QEmapCtrl::SetPtzBtnShow(bool bShow)
+{
+    m_bPtzBtnShow = bShow;
+    for (QRealPlayWnd* pPopup : Popups())
+        pPopup->PtzPanel()->setVisible(bShow);
+}
+
+void QEmapCtrl::ApplyLocalSetting(bool bMultiCast)
+{
+    // Kept for the TV-wall window, whose task dialog opens its videos by its own setting.
+    m_bMultiCast = bMultiCast;
 }
 
 void QEmapCtrl::setVisible(bool bVisible)

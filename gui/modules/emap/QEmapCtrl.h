@@ -180,6 +180,13 @@ signals:
 
 public slots:
     void setVisible(bool bVisible) override;
+    // The PTZ buttons of every live popup, shown or hidden ("PtzBtnShow"; read at construction).
+    virtual void SetPtzBtnShow(bool bShow);
+    // The "MultiCast" setting; SetMultiCast is the name the settings dispatch calls.
+    void ApplyLocalSetting(bool bMultiCast);
+    void SetMultiCast(bool bMultiCast) { ApplyLocalSetting(bMultiCast); }
+    bool PtzBtnShow() const { return m_bPtzBtnShow; }
+    bool MultiCast() const { return m_bMultiCast; }
     int MainCall(const QString& strMethod, const QString& strParams);
     int OnInitComplete();
     int OnOpenVideo(GXM::EMapOpenVideo* pItems, int nCount);
@@ -275,6 +282,8 @@ private:
     int m_nEmapPort = 0;
     bool m_bConfigReceived = false;
     bool m_bLaidOut = false;
+    bool m_bPtzBtnShow = true;
+    bool m_bMultiCast = false;
     bool m_bEnabled = true;
     std::atomic<bool> m_bPageReady{false};
     bool m_bNewLoginForm = false;

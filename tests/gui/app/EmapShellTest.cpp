@@ -209,6 +209,13 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_TRUE(apptest::Near(popup.pixelColor(QRealPlayWnd::kWidth / 2, 3), QColor(0x2b, 0x2d, 0x31)))
         << "the popup's frame is drawn in the panel colour";
     EXPECT_TRUE(live_test::ShowsBars(cell));
+    // Its PTZ buttons follow the setting.
+    EXPECT_TRUE(pPage->PtzBtnShow());
+    EXPECT_TRUE(pPopup->PtzPanel()->isVisible());
+    pPage->SetPtzBtnShow(false);
+    EXPECT_FALSE(pPopup->PtzPanel()->isVisible());
+    pPage->SetPtzBtnShow(true);
+    EXPECT_TRUE(pPopup->PtzPanel()->isVisible());
     // The popup goes and comes with the page.
     ASSERT_TRUE(pPopup->isVisible());
     pPage->hide();
