@@ -346,6 +346,7 @@ int QEmapCtrl::OnWebCall(const char* pszMethod, const char* pszParams)
 
 int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
 {
+    // Without the platform the page's commands could reach nothing; they wait for its return.
     if (!m_bEnabled)
         return -1;
     if (strMethod == QLatin1String("initComplete")) {
@@ -728,6 +729,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
         if (nResult == 0)
             GoToPreset({item.strChannelId});
         else if (pWnd->CellNote(0).isEmpty())
+            // A failure the cell does not explain is told, not left as an empty window.
             PageServicesOf(this).Tell(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()));
     }
     return 0;

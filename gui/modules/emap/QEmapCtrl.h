@@ -69,7 +69,10 @@ public:
     ~QEmapCtrl() override;
 
     // 0; -1 when a component is missing (nothing is kept); -3 when the entity
-    // has no general facade. Asks the platform for the e-map server.
+    // has no general facade. Asks the platform for the e-map server. The six the
+    // page cannot work without come here; the optional ones through the setters
+    // below, and the module keeps its own snapshot service and record query.
+    // The page is always the server's: no local "test.html" stands in for it.
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent* pLogin,
                        IDeviceInfoComponent* pInfo, IRealStreamComponent* pStream, IRenderComponent* pRender,
                        IAlarmAnalyse* pAlarm);

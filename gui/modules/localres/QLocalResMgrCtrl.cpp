@@ -16,6 +16,7 @@
 #include "gui/modules/localres/QResMgrRClickAction.h"
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <algorithm>
 
@@ -434,6 +435,8 @@ void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
 void QLocalResMgrCtrl::Open(const QLocalResItem& item)
 {
     if (item.bMissing || !QFileInfo(item.Path()).isFile()) {
+        if (item.kind == QLocalResItem::Recording)
+            WBL_LOG("LocalRes", wbl::DPrintLog::LEVEL_ERROR, "FilePath=%s", item.Path().toUtf8().constData());
         PageServicesOf(this).Tell(this, ModuleText("the file is not existed!"));
         return;
     }
@@ -454,10 +457,14 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
             nIndex = pictures.size();
         pictures.append(shown);
     }
+    // The wait cursor over the module while the preview reads and lays out its pictures.
+    setCursor(Qt::WaitCursor);
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
     m_pPreview->SetDatabase(m_store.IsOpen() ? m_store.Database() : nullptr);
-    if (m_pPreview->SetPictureList(nIndex, &item, pictures, false) == 0)
+    const bool bOpened = m_pPreview->SetPictureList(nIndex, &item, pictures, false) == 0;
+    unsetCursor();
+    if (bOpened)
         ShowPreview();
 }
 
