@@ -191,18 +191,8 @@ void QMultiPlaybackCommonctrl::OnCenterRecSrcClicked()
 
 void QMultiPlaybackCommonctrl::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
-    QWidget::mouseDoubleClickEvent(pEvent);
-    if (pEvent->button() != Qt::LeftButton)
-        return;
-    if (m_bMaximised) {
-        setGeometry(QRect(m_homePos, m_homeSize));
-    } else {
-        const QScreen* pScreen = QGuiApplication::primaryScreen();
-        const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 720);
-        setGeometry(0, 0, area.width(), area.height());
-    }
+    QPlaybackCommonCtrl::mouseDoubleClickEvent(pEvent);
     UpdateTitle();
-    m_bMaximised = !m_bMaximised;
 }
 
 }  // namespace GXM

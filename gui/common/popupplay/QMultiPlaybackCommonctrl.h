@@ -51,7 +51,6 @@ private:
     QList<EMapOpenRecord> m_requests;
     QRadioButton* m_pDeviceBtn = nullptr;
     QRadioButton* m_pCenterBtn = nullptr;
-    bool m_bMaximised = false;
 };
 
 }  // namespace GXM

@@ -1205,6 +1205,21 @@ void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)
     m_pProgress->DrawProgress();
 }
 
+void QPlaybackCommonCtrl::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    QBmpDialog::mouseDoubleClickEvent(pEvent);
+    if (pEvent->button() != Qt::LeftButton)
+        return;
+    if (m_bMaximised) {
+        setGeometry(QRect(m_homePos, m_homeSize));
+    } else {
+        const QScreen* pScreen = QGuiApplication::primaryScreen();
+        const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 720);
+        setGeometry(0, 0, area.width(), area.height());
+    }
+    m_bMaximised = !m_bMaximised;
+}
+
 void QPlaybackCommonCtrl::keyPressEvent(QKeyEvent* pEvent)
 {
     // Keys reaching the window itself do nothing: Escape would close the dialog

@@ -163,6 +163,9 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // A left double click on the window (not on its grid) fills the primary screen's available area;
+    // another puts it back home.
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -181,6 +184,7 @@ protected:
     void SetAskWhenBusy(bool bAsk) { m_bAskWhenBusy = bAsk; }
     QSize m_homeSize;
     QPoint m_homePos;
+    bool m_bMaximised = false;
 
 private:
     void OnPlay();

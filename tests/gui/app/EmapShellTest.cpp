@@ -1129,6 +1129,14 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
         ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->Grid()->CellSurface(0)->FrameCount() > 5; }, 60000))
             << pPopup->Title().toStdString() << ": " << pPopup->CellText(0).toStdString();
 
+    // A double click on the window (its title row) fills the screen's available area; another puts it
+    // back.
+    const QRect homeRect = pCentre->geometry();
+    QTest::mouseDClick(pCentre, Qt::LeftButton, {}, QPoint(pCentre->width() / 2, 10));
+    EXPECT_NE(homeRect.size(), pCentre->size());
+    QTest::mouseDClick(pCentre, Qt::LeftButton, {}, QPoint(pCentre->width() / 2, 10));
+    EXPECT_EQ(homeRect, pCentre->geometry());
+
     // The cell bar: a snapshot of the cell lands in the pictures folder; the sound box shows the cell's
     // sound.
     QComPlaybackBtn* pBar = pDevice->PlaybackBar();
