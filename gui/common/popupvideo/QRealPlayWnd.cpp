@@ -28,11 +28,13 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -870,6 +872,25 @@ bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
     // Taken here: passed on, the slider would step once more towards the press.
     m_pSliderStep->setValue(nValue);
     return true;
+}
+
+void QRealPlayWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    QWidget::mouseDoubleClickEvent(pEvent);
+    // Only as a popup: a page that holds the window lays it out itself.
+    if (pEvent->button() != Qt::LeftButton || !isWindow())
+        return;
+    if (m_bMaximized) {
+        setFixedSize(kWidth, kHeight);
+        move(m_restorePos);
+    } else {
+        m_restorePos = pos();
+        const QScreen* pScreen = QGuiApplication::primaryScreen();
+        const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 720);
+        setFixedSize(area.size());
+        move(area.topLeft());
+    }
+    m_bMaximized = !m_bMaximized;
 }
 
 void QRealPlayWnd::keyPressEvent(QKeyEvent* pEvent)

@@ -143,6 +143,9 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     // Up and Down go to the map page; Escape leaves the window open.
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // A left double click on the window (not on a cell) fills the primary screen's available area;
+    // another puts it back where it was.
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
@@ -214,6 +217,8 @@ private:
     int m_nSelected = 0;
     int m_nShownCells = kCells;
     bool m_bCloseSelectedOnly = false;
+    bool m_bMaximized = false;
+    QPoint m_restorePos;
     QPoint m_pressAt;
     int m_nPressCell = -1;
     // Mouse simulation: the cell a held button steers, its last direction (1 to 8) and speed; the

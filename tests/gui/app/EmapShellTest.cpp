@@ -209,6 +209,12 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_TRUE(apptest::Near(popup.pixelColor(QRealPlayWnd::kWidth / 2, 3), QColor(0x2b, 0x2d, 0x31)))
         << "the popup's frame is drawn in the panel colour";
     EXPECT_TRUE(live_test::ShowsBars(cell));
+    // A double click on its title row fills the screen's available area; another puts it back.
+    const QRect placed = pPopup->geometry();
+    QTest::mouseDClick(pPopup, Qt::LeftButton, {}, QPoint(QRealPlayWnd::kWidth / 2, 8));
+    EXPECT_NE(placed.size(), pPopup->size());
+    QTest::mouseDClick(pPopup, Qt::LeftButton, {}, QPoint(QRealPlayWnd::kWidth / 2, 8));
+    EXPECT_EQ(placed, pPopup->geometry());
     // Its PTZ buttons follow the setting.
     EXPECT_TRUE(pPage->PtzBtnShow());
     EXPECT_TRUE(pPopup->PtzPanel()->isVisible());
