@@ -17,6 +17,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -90,6 +91,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     : QBmpDialog(pParent), m_homePos(x, y), m_nWndId(nWndId), m_cells(kMaxCells)
 {
     setObjectName(QStringLiteral("QPlaybackCommonCtrl"));
+    setWindowTitle(QCoreApplication::translate("QPlaybackCommonCtrl", "Dialog"));
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setModal(false);
     setStyleSheet(

@@ -1137,6 +1137,7 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
 
     // A double click on the window (its title row) fills the screen's available area; another puts it
     // back.
+    EXPECT_EQ("Dialog", pCentre->windowTitle().toStdString()) << "the form's title, read in its context";
     const QRect homeRect = pCentre->geometry();
     QTest::mouseDClick(pCentre, Qt::LeftButton, {}, QPoint(pCentre->width() / 2, 10));
     EXPECT_NE(homeRect.size(), pCentre->size());

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>QPlaybackCommonCtrl</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Recording playback</translation>
+        </message>
+</context>
+<context>
     <name>GXM::QPlaybackCommonCtrl</name>
         <message>
             <source>The record server refused to play the record</source>
