@@ -16,6 +16,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/ToolKit/XMLLinkResource.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -32,9 +33,10 @@ std::string Field(const RWSdk::PowerEnergyDataRecord& row, const char* key)
 DynEnvDataReportAlbum::DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
     : m_pSort(new DynEnvDataReportSort(this)),
       m_pDeviceInfo(deviceInfo),
-      m_pLinkXml(new RWSdkToolKit::XMLLinkResource)
+      m_pLinkXml(new RWSdkToolKit::XMLLinkResource),
+      m_sleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); })
 {
-    m_thread = std::thread(&DynEnvDataReportAlbum::Run, this);
+    m_thread.Start([this] { Run(); }, "DynEnvAlbum");
     if (entity) {
         m_pPowerEnergy =
             dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
@@ -76,8 +78,7 @@ int DynEnvDataReportAlbum::UnInit()
         m_bStop = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread.Join();
     m_pPec = nullptr;
     m_pSort->Clear();
     return 0;
@@ -92,6 +93,39 @@ void DynEnvDataReportAlbum::SetPause(bool pause)
         m_wake.notify_all();
 }
 
+void DynEnvDataReportAlbum::PauseForRebuild()
+{
+    m_bPause = true;
+    m_mutexPass.lock();
+}
+
+void DynEnvDataReportAlbum::ResumeAfterRebuild()
+{
+    m_mutexPass.unlock();
+    SetPause(false);
+}
+
+void DynEnvDataReportAlbum::SetSleep(std::function<void(int)> sleep)
+{
+    std::lock_guard<std::mutex> g(m_mutexMsg);
+    m_sleep = std::move(sleep);
+}
+
+void DynEnvDataReportAlbum::DropOldestReport()
+{
+    // The oldest report is the stalest; a link change is never lost.
+    auto it = std::find_if(m_lstMsg.begin(), m_lstMsg.end(),
+                           [](const QueuedMsg& m) { return m.report != nullptr; });
+    if (it == m_lstMsg.end())
+        return;
+    m_lstMsg.erase(it);
+    const long long nDropped = ++m_nDropped;
+    if (nDropped == 1 || nDropped % 1000 == 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "dynamic environment: %d messages waiting, the oldest report dropped (%lld so far)",
+                kMaxQueued, nDropped);
+}
+
 int DynEnvDataReportAlbum::PushMsg(std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg)
 {
     if (!msg)
@@ -100,10 +134,8 @@ int DynEnvDataReportAlbum::PushMsg(std::unique_ptr<RWSdk::PowerEnergyDataReportM
         std::lock_guard<std::mutex> g(m_mutexMsg);
         if (m_bStop)
             return -1;
-        if (static_cast<int>(m_lstMsg.size()) >= kMaxQueued) {
-            ++m_nDropped;
-            return -1;
-        }
+        if (static_cast<int>(m_lstMsg.size()) >= kMaxQueued)
+            DropOldestReport();
         m_lstMsg.push_back(QueuedMsg{std::move(msg), LinkMsg()});
         ++m_nAccepted;
     }
@@ -117,10 +149,8 @@ int DynEnvDataReportAlbum::PushLinkMsg(const LinkMsg& msg)
         std::lock_guard<std::mutex> g(m_mutexMsg);
         if (m_bStop)
             return -1;
-        if (static_cast<int>(m_lstMsg.size()) >= kMaxQueued) {
-            ++m_nDropped;
-            return -1;
-        }
+        if (static_cast<int>(m_lstMsg.size()) >= kMaxQueued)
+            DropOldestReport();
         m_lstMsg.push_back(QueuedMsg{nullptr, msg});
     }
     m_wake.notify_one();
@@ -260,44 +290,52 @@ int DynEnvDataReportAlbum::ReportCallback(int, RWSdk::RWSDKCBMessage* msg, void*
 
 void DynEnvDataReportAlbum::Run()
 {
-    std::unique_lock<std::mutex> lock(m_mutexMsg);
-    while (!m_bStop) {
+    for (;;) {
+        heartbeat();
+        // Passes repeat at once while messages wait; a push or a resume wakes an idle thread.
+        std::unique_lock<std::mutex> lock(m_mutexMsg);
         m_wake.wait(lock, [this] { return m_bStop || (!m_lstMsg.empty() && !m_bPause); });
         if (m_bStop)
-            break;
-        // Everything waiting is handled in one pass, up to a batch's worth of
-        // rows: one insertion into the store and one reset of the list for all.
-        std::vector<std::unique_ptr<RWSdk::PowerEnergyDataReportMsg>> batch;
-        size_t nRows = 0;
-        std::vector<LinkMsg> links;
-        // Link messages in front are taken as they come; a run of reports makes one batch.
-        while (!m_lstMsg.empty() && !m_lstMsg.front().report) {
-            links.push_back(std::move(m_lstMsg.front().link));
-            m_lstMsg.pop_front();
-        }
-        while (links.empty() && !m_lstMsg.empty() && m_lstMsg.front().report &&
-               (batch.empty() || nRows < kBatchRows)) {
-            nRows += m_lstMsg.front().report->m_records.size();
-            batch.push_back(std::move(m_lstMsg.front().report));
-            m_lstMsg.pop_front();
-        }
-        // Handled outside the lock, so the SDK's callback thread never waits on a pass.
-        lock.unlock();
-        for (const LinkMsg& link : links)
-            OnLinkMsg(link);
-        if (batch.empty()) {
-            lock.lock();
-            continue;
-        }
-        QVector<DynEnvDataReport> reports;
-        reports.reserve(static_cast<int>(nRows));
-        for (const auto& msg : batch)
-            OnDataReport(*msg, reports);
-        m_pSort->AddReports(reports);
-        m_nHandled += static_cast<long long>(batch.size());
-        batch.clear();
-        lock.lock();
+            return;
     }
+}
+
+int DynEnvDataReportAlbum::heartbeat()
+{
+    if (m_bPause)
+        return 0;
+    std::function<void(int)> sleep;
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        if (m_lstMsg.empty())
+            return 0;
+        if (static_cast<int>(m_lstMsg.size()) >= kBacklog)
+            sleep = m_sleep;
+    }
+    // The backlog is throttled with the queue free, so the SDK's callbacks never wait on it.
+    if (sleep)
+        sleep(kBacklogSleepMs);
+    std::lock_guard<std::mutex> pass(m_mutexPass);
+    if (m_bPause)
+        return 0;
+    QueuedMsg msg;
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        if (m_lstMsg.empty())
+            return 0;
+        msg = std::move(m_lstMsg.front());
+        m_lstMsg.pop_front();
+    }
+    if (!msg.report) {
+        OnLinkMsg(msg.link);
+        return 0;
+    }
+    QVector<DynEnvDataReport> reports;
+    // A message that is not a good notice is dropped; a good one, even of no rows, reaches the store.
+    if (OnDataReport(*msg.report, reports) == 0)
+        m_pSort->AddReports(reports);
+    ++m_nHandled;
+    return 0;
 }
 
 int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg,
@@ -315,8 +353,7 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
         r.m_strChannelId = QString::fromUtf8(channelId.c_str());
         r.m_nSensorCode = msg.m_nValue1;
         std::string channelName, deviceName;
-        if (m_pDeviceInfo->GetChannelAndDeviceName(channelId.c_str(), channelName, deviceName) == 0 &&
-            !channelName.empty())
+        if (m_pDeviceInfo->GetChannelAndDeviceName(channelId.c_str(), channelName, deviceName) == 0)
             r.m_strChannelName = QString::fromUtf8(channelName.c_str());
         else
             r.m_strChannelName = tr("untitled channel");

@@ -2,7 +2,8 @@
 
 // Where power-and-environment data enters the module: SDK messages are
 // copied on the callback thread into a queue, and handled on the worker's own
-// thread, all that wait in one pass, which sleeps while the queue is empty.
+// thread one message per pass; a push wakes it, and passes repeat at once
+// while messages wait.
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -10,15 +11,16 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
+#include "wbl/thread/DThread.h"
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -40,10 +42,12 @@ class DynEnvDataReportSort;
 class DynEnvDataReportAlbum : public QObject {
     Q_OBJECT
 public:
-    // Beyond this many waiting messages a new one is dropped and counted.
+    // At this many waiting messages the oldest waiting report makes room, counted and logged;
+    // link messages are never dropped.
     static constexpr int kMaxQueued = 20000;
-    // A pass takes whole messages until it holds this many rows (at least one message).
-    static constexpr size_t kBatchRows = 20000;
+    // From this many waiting messages a pass sleeps kBacklogSleepMs before it takes its message.
+    static constexpr int kBacklog = 100;
+    static constexpr int kBacklogSleepMs = 50;
 
     DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo);
     ~DynEnvDataReportAlbum() override;
@@ -52,6 +56,13 @@ public:
     int UnInit();
     DynEnvDataReportSort* Store() const { return m_pSort.get(); }
     void SetPause(bool pause);
+    // A re-sort or re-filter: no pass starts, and one under way is waited for, until Resume.
+    void PauseForRebuild();
+    void ResumeAfterRebuild();
+    // One pass: takes and handles at most one message; always 0.
+    int heartbeat();
+    // How a pass sleeps for the backlog (milliseconds); a test hands its own.
+    void SetSleep(std::function<void(int)> sleep);
     // Queues a copy of an SDK message; -1 for a null message or a full queue.
     int PushMsg(std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg);
     int Queued();
@@ -79,6 +90,8 @@ public:
 
 private:
     void Run();
+    // Makes room for one more message, queue lock held.
+    void DropOldestReport();
     // Appends the message's records; -1 for a message that is not a good notice.
     int OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg, QVector<DynEnvDataReport>& reports);
     QString GetOrgName(const std::string& devId);
@@ -117,7 +130,12 @@ private:
     // Time texts read lately (worker thread only), forgotten when this many are kept.
     static constexpr size_t kKeptTimes = 4096;
     std::unordered_map<std::string, QNoDstDateTime> m_times;
-    std::thread m_thread;
+    std::function<void(int)> m_sleep;
+    // Held for each pass and by a re-sort or re-filter, so neither falls inside the other.
+    std::mutex m_mutexPass;
+    // The thread runs heartbeat over and over (composed rather than derived:
+    // this thread class runs a body function).
+    wbl::DThread m_thread;
 };
 
 }  // namespace GXM

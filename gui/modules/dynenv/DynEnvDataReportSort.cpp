@@ -8,7 +8,10 @@ namespace GXM {
 
 DynEnvDataReportSort::DynEnvDataReportSort(DynEnvDataReportAlbum* album) : m_pAlbum(album) {}
 
-DynEnvDataReportSort::~DynEnvDataReportSort() = default;
+DynEnvDataReportSort::~DynEnvDataReportSort()
+{
+    Clear();
+}
 
 bool DynEnvDataReportSort::Less(const DynEnvDataReport& x, const DynEnvDataReport& y) const
 {
@@ -45,128 +48,130 @@ int DynEnvDataReportSort::FindInsertPos(const DynEnvDataReport& report) const
 
 void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
 {
-    QList<IUpdateDynPiePercent*> pies;
+    for (const DynEnvDataReport& report : reports)
+        InsertReport(report);
     IModelUpdate* model = nullptr;
-    ISortProxyUpdate* proxy = nullptr;
-    bool bChanged = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        bChanged = !reports.isEmpty();
-        if (bChanged)
-            MergeIn(reports);
-        pies = m_lstPieUpdate;
         model = m_pModelUpdate;
-        proxy = m_pProxyUpdate;
     }
-    // One batch, one word to the proxy and one reset, however many rows it held.
-    if (proxy && bChanged)
-        proxy->Invalidate();
-    for (IUpdateDynPiePercent* pie : pies)
-        for (const DynEnvDataReport& report : reports)
-            pie->UpdatePercent(report);
+    // One reset per batch, however many rows it held.
     if (model)
         model->ResetModel();
 }
 
-void DynEnvDataReportSort::MergeIn(const QVector<DynEnvDataReport>& reports)
+void DynEnvDataReportSort::InsertReport(DynEnvDataReport report)
 {
-    // The batch in key order, ties as they came; then each run of ties goes
-    // where a single record of its key would: before the last stored one of
-    // that key, or, with none stored, its first record last.
-    QVector<DynEnvDataReport> batch = reports;
-    for (DynEnvDataReport& r : batch)
-        r.m_nSeq = m_nNextSeq++;
-    std::stable_sort(batch.begin(), batch.end(),
-                     [this](const DynEnvDataReport& a, const DynEnvDataReport& b) { return Less(a, b); });
-    // Where each run goes is found in the store as it stands, before any record moves.
-    struct Run {
-        int first, end, pos;
-        bool storedTie;
-    };
-    QVector<Run> runs;
-    for (int i = 0; i < batch.size();) {
-        int j = i + 1;
-        while (j < batch.size() && !Less(batch[i], batch[j]) && !Less(batch[j], batch[i]))
-            ++j;
-        const int pos = FindInsertPos(batch[i]);
-        const bool bTie = pos < m_vecReport.size() && !Less(batch[i], m_vecReport.at(pos)) &&
-                          !Less(m_vecReport.at(pos), batch[i]);
-        runs.push_back({i, j, pos, bTie});
-        i = j;
+    QList<IUpdateDynPiePercent*> pies;
+    ISortProxyUpdate* proxy = nullptr;
+    int pos = 0;
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Numbered by arrival: the oldest stored record has the smallest number.
+        report.m_nSeq = m_vecReport.size();
+        pos = FindInsertPos(report);
+        m_vecReport.insert(pos, report);
+        count = m_vecReport.size();
+        pies = m_lstPieUpdate;
+        proxy = m_pProxyUpdate;
     }
-    QVector<DynEnvDataReport> merged;
-    merged.reserve(m_vecReport.size() + batch.size());
-    // Records a reader's snapshot still shares are copied, not moved, or the whole store would be.
-    const bool bOwn = m_vecReport.isDetached();
-    auto take = [&](int i) {
-        if (bOwn)
-            merged.push_back(std::move(m_vecReport[i]));
-        else
-            merged.push_back(m_vecReport.at(i));
-    };
-    int nTaken = 0;
-    for (const Run& run : runs) {
-        for (; nTaken < run.pos; ++nTaken)
-            take(nTaken);
-        for (int k = run.storedTie ? run.first : run.first + 1; k < run.end; ++k)
-            merged.push_back(std::move(batch[k]));
-        if (!run.storedTie)
-            merged.push_back(std::move(batch[run.first]));
+    // The parties read the store back, so they are told with the lock released.
+    if (proxy)
+        proxy->RowsInserted(pos, pos);
+    for (IUpdateDynPiePercent* pie : pies)
+        pie->UpdatePercent(report);
+    if (count <= kMaxReports)
+        return;
+    int oldest = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int nMin = 0;
+        for (int i = 0; i < m_vecReport.size(); ++i) {
+            DynEnvDataReport& r = m_vecReport[i];
+            if (oldest < 0 || r.m_nSeq < nMin) {
+                oldest = i;
+                nMin = r.m_nSeq;
+            }
+        }
+        // Renumbered, so the numbers run from 0 again once the oldest is gone.
+        for (DynEnvDataReport& r : m_vecReport)
+            r.m_nSeq -= nMin + 1;
+        proxy = m_pProxyUpdate;
     }
-    for (; nTaken < m_vecReport.size(); ++nTaken)
-        take(nTaken);
-    m_vecReport.swap(merged);
-    // The store holds the latest numbers without a gap: the oldest are those below the limit.
-    const int nOver = m_vecReport.size() - kMaxReports;
-    if (nOver > 0) {
-        const int nFirstKept = m_nNextSeq - kMaxReports;
-        m_vecReport.erase(
-            std::remove_if(m_vecReport.begin(), m_vecReport.end(),
-                           [nFirstKept](const DynEnvDataReport& r) { return r.m_nSeq < nFirstKept; }),
-            m_vecReport.end());
-        m_nDropped += nOver;
-    }
+    if (proxy)
+        proxy->RowsRemoved(oldest, oldest);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = 0; i < m_vecReport.size(); ++i)
+        if (m_vecReport.at(i).m_nSeq == -1) {
+            m_vecReport.remove(i);
+            ++m_nDropped;
+            break;
+        }
 }
 
 void DynEnvDataReportSort::Clear()
 {
-    IModelUpdate* model = nullptr;
-    ISortProxyUpdate* proxy = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_vecReport = QVector<DynEnvDataReport>();
-        model = m_pModelUpdate;
-        proxy = m_pProxyUpdate;
-    }
-    if (proxy)
-        proxy->Invalidate();
-    if (model)
-        model->ResetModel();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lstPieUpdate.clear();
+    m_pAlbum = nullptr;
+    m_pModelUpdate = nullptr;
+    m_pProxyUpdate = nullptr;
+    m_vecReport = QVector<DynEnvDataReport>();
 }
 
-void DynEnvDataReportSort::Sort(int key, int order)
+void DynEnvDataReportSort::Sort(int key, int order, bool force)
 {
-    if (m_pAlbum)
-        m_pAlbum->SetPause(true);
     IModelUpdate* model = nullptr;
     ISortProxyUpdate* proxy = nullptr;
+    DynEnvDataReportAlbum* album = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (key == m_nSortKey && order == m_nSortOrder && !force)
+            return;
+        model = m_pModelUpdate;
+        proxy = m_pProxyUpdate;
+        album = m_pAlbum;
+    }
+    // The worker waits, so no insertion falls between the sort and the proxy's rebuild.
+    if (album)
+        album->PauseForRebuild();
+    if (model)
+        model->BeginReset();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_nSortKey = key;
         m_nSortOrder = order;
         std::stable_sort(m_vecReport.begin(), m_vecReport.end(),
                          [this](const DynEnvDataReport& a, const DynEnvDataReport& b) { return Less(a, b); });
-        model = m_pModelUpdate;
-        proxy = m_pProxyUpdate;
     }
-    if (model)
-        model->BeginReset();
     if (proxy)
         proxy->Invalidate();
     if (model)
         model->EndReset();
-    if (m_pAlbum)
-        m_pAlbum->SetPause(false);
+    if (album)
+        album->ResumeAfterRebuild();
+}
+
+void DynEnvDataReportSort::Refilter()
+{
+    IModelUpdate* model = nullptr;
+    ISortProxyUpdate* proxy = nullptr;
+    DynEnvDataReportAlbum* album = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        model = m_pModelUpdate;
+        proxy = m_pProxyUpdate;
+        album = m_pAlbum;
+    }
+    if (album)
+        album->PauseForRebuild();
+    if (proxy)
+        proxy->Invalidate();
+    if (model)
+        model->ResetModel();
+    if (album)
+        album->ResumeAfterRebuild();
 }
 
 void DynEnvDataReportSort::SetChecked(int index, bool checked)
@@ -185,15 +190,6 @@ bool DynEnvDataReportSort::IsChecked(int index) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return index >= 0 && index < m_vecReport.size() && m_vecReport.at(index).m_bChecked;
-}
-
-int DynEnvDataReportSort::IndexOfSeq(int nSeq) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (int i = 0; i < m_vecReport.size(); ++i)
-        if (m_vecReport.at(i).m_nSeq == nSeq)
-            return i;
-    return -1;
 }
 
 int DynEnvDataReportSort::Count() const
@@ -241,13 +237,15 @@ void DynEnvDataReportSort::RemovePieListener(IUpdateDynPiePercent* listener)
 void DynEnvDataReportSort::SetModelUpdate(IModelUpdate* model)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pModelUpdate = model;
+    if (model)
+        m_pModelUpdate = model;
 }
 
-void DynEnvDataReportSort::SetProxyUpdate(ISortProxyUpdate* proxy)
+void DynEnvDataReportSort::SetSortProxyUpdate(ISortProxyUpdate* proxy)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pProxyUpdate = proxy;
+    if (proxy)
+        m_pProxyUpdate = proxy;
 }
 
 }  // namespace GXM

@@ -23,18 +23,21 @@ public:
     explicit DynEnvDataReportSort(DynEnvDataReportAlbum* album = nullptr);
     ~DynEnvDataReportSort() override;
 
-    // Inserts as if one by one in the given order, then drops the oldest
-    // beyond the limit; the parties are told once, after the lock is released.
+    // Inserts the records one by one in batch order, then asks the model to
+    // reset once, also for an empty batch.
     void AddReports(const QVector<DynEnvDataReport>& reports);
+    // Forgets the listeners, the worker, the model and the proxy, and empties the store.
     void Clear();
-    // Stable re-sort by key (1 sensor code, 4 alarm state, other time) and order (0 ascending).
-    void Sort(int key, int order);
+    // Stable re-sort by key (1 sensor code, 4 alarm state, other time) and order (0 ascending);
+    // the current key and order again only when forced.
+    void Sort(int key, int order, bool force = false);
+    // The proxy and the model rebuild after a filter change, the worker held meanwhile.
+    void Refilter();
     int Count() const;
     // The check mark of the record at an index; setting one clears every other.
     void SetChecked(int index, bool checked);
     bool IsChecked(int index) const;
-    // Where the record inserted with this sequence number stands now, or -1.
-    int IndexOfSeq(int nSeq) const;
+    // The record at an index (the reading operation of this store).
     bool At(int index, DynEnvDataReport& report) const;
     QVector<DynEnvDataReport> Snapshot() const;
     // Reports lost to the limit since the start.
@@ -42,19 +45,21 @@ public:
 
     void AddPieListener(IUpdateDynPiePercent* listener);
     void RemovePieListener(IUpdateDynPiePercent* listener);
+    // A null party is ignored.
     void SetModelUpdate(IModelUpdate* model);
-    void SetProxyUpdate(ISortProxyUpdate* proxy);
+    void SetSortProxyUpdate(ISortProxyUpdate* proxy);
 
 private:
     bool Less(const DynEnvDataReport& x, const DynEnvDataReport& y) const;
     int FindInsertPos(const DynEnvDataReport& report) const;
-    void MergeIn(const QVector<DynEnvDataReport>& reports);
+    // Stores one record where the order puts it, tells the proxy and the listeners,
+    // and drops the oldest record at the limit.
+    void InsertReport(DynEnvDataReport report);
 
     mutable std::mutex m_mutex;
     QVector<DynEnvDataReport> m_vecReport;
     int m_nSortKey = SORT_BY_TIME;
     int m_nSortOrder = 1;
-    int m_nNextSeq = 0;
     qint64 m_nDropped = 0;
     QList<IUpdateDynPiePercent*> m_lstPieUpdate;
     DynEnvDataReportAlbum* m_pAlbum = nullptr;

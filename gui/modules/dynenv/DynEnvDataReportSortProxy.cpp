@@ -1,107 +1,197 @@
 #include "gui/modules/dynenv/DynEnvDataReportSortProxy.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 
 namespace GXM {
 
-DynEnvDataReportSortProxy::DynEnvDataReportSortProxy(DynEnvDataReportSort* store) : m_pStore(store) {}
+DynEnvDataReportSortProxy::DynEnvDataReportSortProxy(DynEnvDataReportSort* store) : m_pSort(store)
+{
+    if (m_pSort)
+        m_pSort->SetSortProxyUpdate(this);
+}
+
+DynEnvDataReportSortProxy::~DynEnvDataReportSortProxy()
+{
+    DetachSource();
+}
+
+void DynEnvDataReportSortProxy::DetachSource()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pSort = nullptr;
+    m_proxyToSource.clear();
+    m_sourceToProxy.clear();
+}
 
 void DynEnvDataReportSortProxy::SetTypeFilter(int type, int stateMode)
 {
-    m_nType = type;
-    m_nStateMode = stateMode;
-    Rebuild();
+    DynEnvDataReportSort* store = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pSort)
+            return;
+        m_nFilterType = type;
+        m_nFilterState = stateMode;
+        store = m_pSort;
+    }
+    store->Refilter();
 }
 
 void DynEnvDataReportSortProxy::SetStateText(const QString& strText)
 {
-    m_strStateText = strText;
-    Rebuild();
+    DynEnvDataReportSort* store = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pSort)
+            return;
+        m_strStateText = strText;
+        store = m_pSort;
+    }
+    store->Refilter();
 }
 
 bool DynEnvDataReportSortProxy::Accepts(const DynEnvDataReport& r) const
 {
-    if (!IsDynEnvCodeOfType(r.m_nSensorCode, m_nType))
+    if (!IsDynEnvCodeOfType(r.m_nSensorCode, m_nFilterType))
         return false;
-    if (m_nStateMode == DYN_FILTER_NORMAL && r.m_nAlarmState != 0)
+    if (m_nFilterState == DYN_FILTER_NORMAL && r.m_nAlarmState != 0)
         return false;
-    if (m_nStateMode == DYN_FILTER_EXCEPTION && r.m_nAlarmState != 1)
+    if (m_nFilterState == DYN_FILTER_EXCEPTION && r.m_nAlarmState != 1)
         return false;
-    if (m_nStateMode < DYN_FILTER_NORMAL || m_nStateMode > DYN_FILTER_ANY)
+    if (m_nFilterState < DYN_FILTER_NORMAL || m_nFilterState > DYN_FILTER_ANY)
         return false;
     return m_strStateText.isEmpty() ||
            GetDynStateName(r.m_nAlarmState, r.m_nSensorCode, r.m_strStatusText, r.m_strUnit, r.m_fValue,
                            r.m_nLimitType) == m_strStateText;
 }
 
-void DynEnvDataReportSortProxy::Rebuild()
+bool DynEnvDataReportSortProxy::FilterAcceptsRow(int sourceRow) const
 {
-    m_bDirty = false;
-    // Let go rather than clear: clearing a vector still shared copies it first.
-    m_rows = QVector<DynEnvDataReport>();
-    if (!m_pStore)
-        return;
-    const QVector<DynEnvDataReport> all = m_pStore->Snapshot();
-    // Without a filter the rows are the store's own, shared rather than copied.
-    if (m_nType == DYN_TYPE_ALL && m_nStateMode == DYN_FILTER_ANY && m_strStateText.isEmpty()) {
-        m_rows = all;
-        return;
-    }
-    for (const DynEnvDataReport& r : all)
-        if (Accepts(r))
-            m_rows.push_back(r);
+    DynEnvDataReport r;
+    return m_pSort && m_pSort->At(sourceRow, r) && Accepts(r);
 }
 
-bool DynEnvDataReportSortProxy::GetReport(int row, DynEnvDataReport& report) const
+void DynEnvDataReportSortProxy::RebuildSourceToProxy()
 {
-    if (row < 0 || row >= m_rows.size())
-        return false;
-    report = m_rows.at(row);
-    return true;
+    // Sized by the caller to the store; every proxy row points back.
+    m_sourceToProxy.fill(-1);
+    for (int j = 0; j < m_proxyToSource.size(); ++j)
+        m_sourceToProxy[m_proxyToSource.at(j)] = j;
 }
 
-void DynEnvDataReportSortProxy::SetChecked(int row, bool checked)
+void DynEnvDataReportSortProxy::InvalidateLocked()
 {
-    if (!m_pStore || row < 0 || row >= m_rows.size())
-        return;
-    const int index = m_pStore->IndexOfSeq(m_rows.at(row).m_nSeq);
-    if (index < 0)
-        return;
-    m_pStore->SetChecked(index, checked);
-    // The rows read until the next rebuild carry the same marks.
-    if (checked)
-        for (DynEnvDataReport& r : m_rows)
-            r.m_bChecked = false;
-    m_rows[row].m_bChecked = checked;
-}
-
-bool DynEnvDataReportSortProxy::IsChecked(int row) const
-{
-    if (!m_pStore || row < 0 || row >= m_rows.size())
-        return false;
-    return m_pStore->IsChecked(m_pStore->IndexOfSeq(m_rows.at(row).m_nSeq));
-}
-
-void DynEnvDataReportSortProxy::Sort(int key, int order)
-{
-    if (m_pStore)
-        m_pStore->Sort(key, order);
-}
-
-// The store's changes arrive on the worker thread; the rows follow at the next rebuild.
-void DynEnvDataReportSortProxy::RowsInserted(int, int)
-{
-    m_bDirty = true;
-}
-
-void DynEnvDataReportSortProxy::RowsRemoved(int, int)
-{
-    m_bDirty = true;
+    m_proxyToSource.clear();
+    const int n = m_pSort ? m_pSort->Count() : 0;
+    for (int i = 0; i < n; ++i)
+        if (FilterAcceptsRow(i))
+            m_proxyToSource.push_back(i);
+    m_sourceToProxy.resize(n);
+    RebuildSourceToProxy();
 }
 
 void DynEnvDataReportSortProxy::Invalidate()
 {
-    m_bDirty = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    InvalidateLocked();
+}
+
+void DynEnvDataReportSortProxy::RowsInserted(int first, int last)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (first < 0 || last < first || !m_pSort)
+        return;
+    const int n = m_sourceToProxy.size();
+    if (first > n) {
+        qWarning("DynEnvDataReportSortProxy: invalid inserted rows reported by source model");
+        return;
+    }
+    const int count = last - first + 1;
+    m_sourceToProxy.insert(first, count, -1);
+    if (first < n)
+        for (int& source : m_proxyToSource)
+            if (source >= first)
+                source += count;
+    for (int i = first; i <= last; ++i)
+        if (FilterAcceptsRow(i))
+            m_proxyToSource.insert(std::lower_bound(m_proxyToSource.begin(), m_proxyToSource.end(), i), i);
+    RebuildSourceToProxy();
+}
+
+void DynEnvDataReportSortProxy::RowsRemoved(int first, int last)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (first < 0 || last < 0)
+        return;
+    last = std::min(last, m_sourceToProxy.size() - 1);
+    if (last < first)
+        return;
+    for (int i = first; i <= last; ++i) {
+        auto it = std::lower_bound(m_proxyToSource.begin(), m_proxyToSource.end(), i);
+        if (it != m_proxyToSource.end() && *it == i)
+            m_proxyToSource.erase(it);
+    }
+    m_sourceToProxy.remove(first, last - first + 1);
+    if (m_sourceToProxy.size() < m_proxyToSource.size()) {
+        qWarning("DynEnvDataReportSortProxy: inconsistent changes reported by source model");
+        InvalidateLocked();
+        return;
+    }
+    const int count = last - first + 1;
+    for (int& source : m_proxyToSource)
+        if (source >= first)
+            source -= count;
+    RebuildSourceToProxy();
+}
+
+int DynEnvDataReportSortProxy::RowCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_proxyToSource.size();
+}
+
+DynEnvDataReportSort* DynEnvDataReportSortProxy::SourceOf(int row, int& source) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    source = row >= 0 && row < m_proxyToSource.size() ? m_proxyToSource.at(row) : -1;
+    return source >= 0 ? m_pSort : nullptr;
+}
+
+// The proxy's mutex is let go before the store is asked.
+bool DynEnvDataReportSortProxy::GetReport(int row, DynEnvDataReport& report) const
+{
+    int source = -1;
+    DynEnvDataReportSort* store = SourceOf(row, source);
+    return store && store->At(source, report);
+}
+
+void DynEnvDataReportSortProxy::SetChecked(int row, bool checked)
+{
+    int source = -1;
+    if (DynEnvDataReportSort* store = SourceOf(row, source))
+        store->SetChecked(source, checked);
+}
+
+bool DynEnvDataReportSortProxy::IsChecked(int row) const
+{
+    int source = -1;
+    DynEnvDataReportSort* store = SourceOf(row, source);
+    return store && store->IsChecked(source);
+}
+
+void DynEnvDataReportSortProxy::Sort(int key, int order, bool force)
+{
+    DynEnvDataReportSort* store = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        store = m_pSort;
+    }
+    if (store)
+        store->Sort(key, order, force);
 }
 
 }  // namespace GXM

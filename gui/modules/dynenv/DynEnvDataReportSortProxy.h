@@ -1,12 +1,11 @@
 #pragma once
 
-// The records of the store that pass the list's filters, in the store's
-// order. The view reads a snapshot taken at each rebuild on the GUI thread,
-// so its row count never moves between two resets.
+// The store indexes that pass the list's filters, ascending, kept as the
+// store's records arrive and leave, and rebuilt on a re-sort or re-filter.
 #include <QString>
 #include <QVector>
 
-#include <atomic>
+#include <mutex>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
@@ -17,19 +16,21 @@ class DynEnvDataReportSort;
 
 class DynEnvDataReportSortProxy final : public ISortProxyUpdate {
 public:
+    // Registers itself with the store.
     explicit DynEnvDataReportSortProxy(DynEnvDataReportSort* store);
-    void DetachSource() { m_pStore = nullptr; }
+    ~DynEnvDataReportSortProxy();
+    // The store goes: the rows go with it, and every later operation finds none.
+    void DetachSource();
 
-    // type 0 all; stateMode 0 normal only, 1 alarm state 1 only, 2 any.
+    // type 0 all; stateMode 0 normal only, 1 alarm state 1 only, 2 any. Both
+    // filters change only with a store, which then pauses its worker and rebuilds.
     void SetTypeFilter(int type, int stateMode);
     // The translated state text a record must show; empty keeps all.
     void SetStateText(const QString& strText);
     bool Accepts(const DynEnvDataReport& report) const;
-    // Takes the store's current records through the filters.
-    void Rebuild();
-    int Count() const { return m_rows.size(); }
+    int RowCount() const;
     bool GetReport(int row, DynEnvDataReport& report) const;
-    void Sort(int key, int order);
+    void Sort(int key, int order, bool force = false);
     // The check mark of a row's record, kept by the store.
     void SetChecked(int row, bool checked);
     bool IsChecked(int row) const;
@@ -39,12 +40,20 @@ public:
     void Invalidate() override;
 
 private:
-    DynEnvDataReportSort* m_pStore = nullptr;
-    int m_nType = DYN_TYPE_ALL;
-    int m_nStateMode = DYN_FILTER_ANY;
+    // The store and the store index of a proxy row; null and -1 for a row it does not have.
+    DynEnvDataReportSort* SourceOf(int row, int& source) const;
+    // Mutex held: the record at the store index passes the filters.
+    bool FilterAcceptsRow(int sourceRow) const;
+    void RebuildSourceToProxy();
+    void InvalidateLocked();
+
+    DynEnvDataReportSort* m_pSort = nullptr;
+    mutable std::mutex m_mutex;
+    QVector<int> m_proxyToSource;
+    QVector<int> m_sourceToProxy;
+    int m_nFilterType = DYN_TYPE_ALL;
+    int m_nFilterState = DYN_FILTER_ANY;
     QString m_strStateText;
-    QVector<DynEnvDataReport> m_rows;
-    std::atomic<bool> m_bDirty{true};
 };
 
 }  // namespace GXM

@@ -1,6 +1,7 @@
 #include "gui/modules/dynenv/DynEnvListModel.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvDataReportSortProxy.h"
@@ -23,22 +24,32 @@ void DynEnvListModel::SetDataSource(DynEnvDataReportSort* store)
 {
     if (!store)
         return;
+    beginResetModel();
+    // The proxy registers itself with the store.
     m_pProxy.reset(new DynEnvDataReportSortProxy(store));
-    store->SetProxyUpdate(m_pProxy.get());
     store->SetModelUpdate(this);
+    m_pProxy->Invalidate();
+    Recount();
+    endResetModel();
 }
 
 void DynEnvListModel::DetachSource()
 {
-    if (m_pProxy)
-        m_pProxy->DetachSource();
+    if (!m_pProxy)
+        return;
+    // The store is about to go: no row of it stays on show.
+    beginResetModel();
+    m_pProxy->DetachSource();
+    Recount();
+    endResetModel();
 }
 
 int DynEnvListModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_pProxy || m_nPageCount == 0 || m_pProxy->Count() == 0)
+    // The rows counted at the last reset: the proxy grows on the worker's thread in between.
+    if (parent.isValid() || !m_pProxy || m_nPageCount == 0 || m_nRows == 0)
         return 0;
-    return qMin(m_nPageSize, m_pProxy->Count() - (m_nCurPage - 1) * m_nPageSize);
+    return qMin(m_nPageSize, m_nRows - (m_nCurPage - 1) * m_nPageSize);
 }
 
 int DynEnvListModel::columnCount(const QModelIndex& parent) const
@@ -112,16 +123,20 @@ void DynEnvListModel::sort(int column, Qt::SortOrder order)
         return;
     const int nOrder = order == Qt::AscendingOrder ? 0 : 1;
     if (column == COL_STYLE)
-        m_pProxy->Sort(DynEnvDataReportSort::SORT_BY_SENSOR, nOrder);
+        m_pProxy->Sort(DynEnvDataReportSort::SORT_BY_SENSOR, nOrder, false);
     else if (column == COL_STATUS)
-        m_pProxy->Sort(DynEnvDataReportSort::SORT_BY_STATE, nOrder);
+        m_pProxy->Sort(DynEnvDataReportSort::SORT_BY_STATE, nOrder, false);
     else
-        m_pProxy->Sort(DynEnvDataReportSort::SORT_BY_TIME, 1);
+        m_pProxy->Sort(DynEnvDataReportSort::SORT_BY_TIME, 1, false);
 }
 
 void DynEnvListModel::ResetModel()
 {
-    if (!m_bResetQueued.exchange(true))
+    // A re-filter on the GUI thread shows at once; the worker's resets go
+    // there queued, joining one already on its way.
+    if (QThread::currentThread() == thread())
+        sltResetModel();
+    else if (!m_bResetQueued.exchange(true))
         emit sgnResetModel();
 }
 
@@ -132,8 +147,6 @@ void DynEnvListModel::BeginReset()
 
 void DynEnvListModel::EndReset()
 {
-    if (m_pProxy)
-        m_pProxy->Rebuild();
     Recount();
     endResetModel();
     emit sgnViewModelReseted(m_nCurPage, rowCount(), m_nPageCount, m_nPageSize);
@@ -151,7 +164,8 @@ void DynEnvListModel::Recount()
 {
     if (!m_pProxy)
         return;
-    m_nPageCount = (m_pProxy->Count() + m_nPageSize - 1) / m_nPageSize;
+    m_nRows = m_pProxy->RowCount();
+    m_nPageCount = (m_nRows + m_nPageSize - 1) / m_nPageSize;
     if (m_nCurPage <= 0 || m_nCurPage > m_nPageCount)
         m_nCurPage = 1;
 }
@@ -238,17 +252,6 @@ void DynEnvListModel::NextPage()
     Refresh();
 }
 
-void DynEnvListModel::Refilter(const std::function<void(DynEnvDataReportSortProxy&)>& change)
-{
-    if (!m_pProxy)
-        return;
-    beginResetModel();
-    change(*m_pProxy);
-    Recount();
-    endResetModel();
-    emit sgnViewModelReseted(m_nCurPage, rowCount(), m_nPageCount, m_nPageSize);
-}
-
 void DynEnvListModel::SetChecked(int row, bool checked)
 {
     if (m_pProxy && row >= 0 && row < rowCount())
@@ -279,14 +282,16 @@ void DynEnvListModel::ClearCheckedRows()
 void DynEnvListModel::SetTypeFilter(int type, int stateMode)
 {
     ClearCheckedRows();
-    Refilter([=](DynEnvDataReportSortProxy& proxy) { proxy.SetTypeFilter(type, stateMode); });
+    if (m_pProxy)
+        m_pProxy->SetTypeFilter(type, stateMode);
 }
 
 void DynEnvListModel::SetStateFilter(const QString& strText)
 {
     m_strStateFilter = strText;
     ClearCheckedRows();
-    Refilter([&](DynEnvDataReportSortProxy& proxy) { proxy.SetStateText(strText); });
+    if (m_pProxy)
+        m_pProxy->SetStateText(strText);
     emit headerDataChanged(Qt::Horizontal, COL_STATUS, COL_STATUS);
 }
 

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
@@ -83,13 +82,12 @@ private:
     void Recount();
     void ClearCheckedRows();
     void Refresh();
-    // Changes the proxy's filters inside one model reset.
-    void Refilter(const std::function<void(DynEnvDataReportSortProxy&)>& change);
 
     std::unique_ptr<DynEnvDataReportSortProxy> m_pProxy;
     QStringList m_lstHeader;
     QString m_strStateFilter;
     int m_nPageSize = 20;
+    int m_nRows = 0;
     int m_nPageCount = 0;
     int m_nCurPage = 0;
     // A reset is on its way to the GUI thread: the worker's next ones join it.

@@ -24,6 +24,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvDataReportSortProxy.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
@@ -106,9 +107,16 @@ TEST(DynEnvStore, KeepsItsLimitInOrderAndCountsWhatItDrops)
     const QVector<DynEnvDataReport> kept = store.Snapshot();
     for (int i = 1; i < kept.size(); ++i)
         ASSERT_FALSE(kept[i - 1].m_time < kept[i].m_time) << "newest first at " << i;
-    // The oldest insertions went, whatever their time.
+    // The oldest insertions went, whatever their time, and the numbers run from 0 again.
+    std::vector<int> seqs;
     for (const DynEnvDataReport& r : kept)
-        ASSERT_GE(r.m_nSeq, 51);
+        seqs.push_back(r.m_nSeq);
+    std::sort(seqs.begin(), seqs.end());
+    ASSERT_EQ(0, seqs.front());
+    ASSERT_EQ(DynEnvDataReportSort::kMaxReports - 1, seqs.back());
+    ASSERT_TRUE(std::adjacent_find(seqs.begin(), seqs.end()) == seqs.end());
+    for (const DynEnvDataReport& r : kept)
+        ASSERT_NE(QString("CH-%1").arg(20000 - 50), r.m_strChannelId) << "one of the first 51 stayed";
     store.Sort(DynEnvDataReportSort::SORT_BY_SENSOR, 0);
     const QVector<DynEnvDataReport> bySensor = store.Snapshot();
     for (int i = 1; i < bySensor.size(); ++i) {
@@ -182,6 +190,177 @@ TEST(DynEnvStore, ABatchStandsAsItsRecordsOneByOne)
             EXPECT_EQ(b, a) << k.key << "/" << k.order << " batch " << salt;
         }
     }
+}
+
+// What the store tells its proxy, in order.
+struct ProxyCalls : ISortProxyUpdate {
+    void RowsInserted(int first, int last) override
+    {
+        calls.push_back(QString("+%1,%2").arg(first).arg(last));
+    }
+    void RowsRemoved(int first, int last) override
+    {
+        calls.push_back(QString("-%1,%2").arg(first).arg(last));
+    }
+    void Invalidate() override { calls.push_back("*"); }
+    QStringList calls;
+};
+
+// Counts the resets the store asks for; a reset's beginning notes the store's first record then.
+struct ResetCounter : IModelUpdate {
+    void ResetModel() override { ++nResets; }
+    void BeginReset() override
+    {
+        ++nBegins;
+        DynEnvDataReport r;
+        if (store && store->At(0, r))
+            strFirstAtBegin = r.m_strChannelId;
+    }
+    void EndReset() override { ++nEnds; }
+    std::atomic<int> nResets{0};
+    int nBegins = 0, nEnds = 0;
+    DynEnvDataReportSort* store = nullptr;
+    QString strFirstAtBegin;
+};
+
+// The proxy hears of every stored row where it went in, and at the limit of the
+// dropped oldest one after the insertion that made the store full.
+TEST(DynEnvStore, TellsTheProxyOfEachRowAndOfTheOldestDroppedAtTheLimit)
+{
+    DynEnvDataReportSort store;
+    ProxyCalls proxy;
+    store.SetSortProxyUpdate(&proxy);
+    store.SetSortProxyUpdate(nullptr);
+    store.AddReports({At(10)});
+    store.AddReports({At(5)});
+    EXPECT_EQ(QStringList({"+0,0", "+1,1"}), proxy.calls) << "newest first: the older one goes to the end";
+    QVector<DynEnvDataReport> batch;
+    for (int i = 0; i < DynEnvDataReportSort::kMaxReports - 2; ++i)
+        batch.push_back(At(100 + i));
+    store.AddReports(batch);
+    ASSERT_EQ(DynEnvDataReportSort::kMaxReports, store.Count());
+    proxy.calls.clear();
+    // The 10000th record, the oldest in time, goes last; the first one stored (At(10)) then goes.
+    store.AddReports({At(1)});
+    EXPECT_EQ(QStringList({"+9999,9999", "-9997,9997"}), proxy.calls);
+    ASSERT_EQ(DynEnvDataReportSort::kMaxReports, store.Count());
+    DynEnvDataReport r;
+    ASSERT_TRUE(store.At(9997, r));
+    EXPECT_EQ("CH-5", r.m_strChannelId);
+    EXPECT_EQ(0, r.m_nSeq) << "the second stored is now the oldest";
+}
+
+TEST(DynEnvStore, SortsOnlyWhenAskedForAnotherOrderOrForcedAndChecksOneRecord)
+{
+    DynEnvDataReportSort store;
+    ResetCounter model;
+    model.store = &store;
+    ProxyCalls proxy;
+    store.SetModelUpdate(&model);
+    store.SetModelUpdate(nullptr);
+    store.SetSortProxyUpdate(&proxy);
+    QVector<DynEnvDataReport> batch;
+    for (int i = 0; i < 6; ++i) {
+        DynEnvDataReport r = At(i);
+        r.m_nAlarmState = i % 2;
+        batch.push_back(r);
+    }
+    store.AddReports(batch);
+    store.AddReports({});
+    EXPECT_EQ(2, model.nResets.load()) << "an empty batch resets too";
+    proxy.calls.clear();
+    store.Sort(DynEnvDataReportSort::SORT_BY_TIME, 1, false);
+    EXPECT_EQ(0, model.nBegins);
+    EXPECT_TRUE(proxy.calls.isEmpty());
+    store.Sort(DynEnvDataReportSort::SORT_BY_TIME, 1, true);
+    EXPECT_EQ(1, model.nBegins);
+    EXPECT_EQ(1, model.nEnds);
+    EXPECT_EQ(QStringList{"*"}, proxy.calls);
+    // Alarm state descending: state 1 first, newest first among equals; the model
+    // hears the reset begin while the old order still stands.
+    store.Sort(DynEnvDataReportSort::SORT_BY_STATE, 1);
+    EXPECT_EQ("CH-5", model.strFirstAtBegin);
+    QStringList order;
+    for (const DynEnvDataReport& r : store.Snapshot())
+        order << r.m_strChannelId;
+    EXPECT_EQ(QStringList({"CH-5", "CH-3", "CH-1", "CH-4", "CH-2", "CH-0"}), order);
+
+    store.SetChecked(1, true);
+    store.SetChecked(3, true);
+    EXPECT_FALSE(store.IsChecked(1));
+    EXPECT_TRUE(store.IsChecked(3));
+    store.SetChecked(3, false);
+    for (int i = 0; i < store.Count(); ++i)
+        EXPECT_FALSE(store.IsChecked(i)) << i;
+    store.SetChecked(99, true);
+    EXPECT_FALSE(store.IsChecked(99));
+
+    // Cleared, the store forgets its parties: nothing more reaches them.
+    store.Clear();
+    EXPECT_EQ(0, store.Count());
+    proxy.calls.clear();
+    store.AddReports({At(50)});
+    store.Sort(DynEnvDataReportSort::SORT_BY_SENSOR, 0);
+    EXPECT_TRUE(proxy.calls.isEmpty());
+    EXPECT_EQ(2, model.nResets.load());
+    EXPECT_EQ(2, model.nBegins);
+}
+
+// The proxy's rows are the passing store indexes, kept in step as rows come and go.
+TEST(DynEnvProxy, KeepsThePassingIndexesInStepWithTheStore)
+{
+    DynEnvDataReportSort store;
+    DynEnvDataReportSortProxy proxy(&store);
+    // Newest first: store indexes 0..5 are CH-60 .. CH-10; temperatures at 0, 2 and 5.
+    const int codes[] = {31, 32, 31, 32, 32, 31};
+    QVector<DynEnvDataReport> batch;
+    for (int i = 0; i < 6; ++i)
+        batch.push_back(At(60 - 10 * i, codes[i]));
+    store.AddReports(batch);
+    proxy.SetTypeFilter(DYN_TYPE_TEMPERATURE, DYN_FILTER_ANY);
+    auto rows = [&] {
+        QStringList ids;
+        DynEnvDataReport r;
+        for (int row = 0; proxy.GetReport(row, r); ++row)
+            ids << r.m_strChannelId;
+        return ids;
+    };
+    ASSERT_EQ(QStringList({"CH-60", "CH-40", "CH-10"}), rows());
+    store.AddReports({At(70, 31)});
+    EXPECT_EQ(QStringList({"CH-70", "CH-60", "CH-40", "CH-10"}), rows()) << "index 0 went in first";
+    store.AddReports({At(80, 32), At(15, 31)});
+    EXPECT_EQ(QStringList({"CH-70", "CH-60", "CH-40", "CH-15", "CH-10"}), rows());
+    EXPECT_EQ(5, proxy.RowCount());
+
+    // An insertion past the store's end is refused with a warning.
+    static QStringList warnings;
+    warnings.clear();
+    QtMessageHandler old =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    proxy.RowsInserted(store.Count() + 1, store.Count() + 1);
+    qInstallMessageHandler(old);
+    EXPECT_EQ(QStringList{"DynEnvDataReportSortProxy: invalid inserted rows reported by source model"},
+              warnings);
+    EXPECT_EQ(5, proxy.RowCount());
+
+    // At the limit the dropped oldest leaves the rows, and the rest stay on their records.
+    QVector<DynEnvDataReport> more;
+    for (int i = 0; i < DynEnvDataReportSort::kMaxReports; ++i)
+        more.push_back(At(100 + i, i % 3 ? 32 : 31));
+    store.AddReports(more);
+    QStringList expected;
+    for (const DynEnvDataReport& r : store.Snapshot())
+        if (r.m_nSensorCode == 31)
+            expected << r.m_strChannelId;
+    EXPECT_EQ(expected, rows());
+    // Without a store the filters stay, and nothing is read.
+    proxy.DetachSource();
+    proxy.SetTypeFilter(DYN_TYPE_ALL, DYN_FILTER_ANY);
+    EXPECT_EQ(0, proxy.RowCount());
+    store.Clear();
 }
 
 // Resets asked for from the worker while the GUI thread is busy make one rebuild there.
@@ -475,8 +654,8 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
         EXPECT_LT(threadMs() - nBefore, 1000) << "turn " << i;
     }
     sdk.join();
-    EXPECT_EQ(kBurst + 2, album.AcceptedMessages() + album.DroppedMessages());
-    EXPECT_LE(album.HandledMessages() + album.Queued(), album.AcceptedMessages());
+    EXPECT_EQ(kBurst + 2, album.AcceptedMessages());
+    EXPECT_LE(album.HandledMessages() + album.Queued() + album.DroppedMessages(), album.AcceptedMessages());
     QTRY_VERIFY_WITH_TIMEOUT(reports.Count() > 2, 10000);
     album.UnInit();
     EXPECT_EQ(0, album.Queued());
@@ -534,32 +713,53 @@ TEST(DynEnvWorker, LinkAnswersFillTheMapOfEachSensorsFirstLinks)
     EXPECT_TRUE(album.GetLinkedResource("ENV$10$0$1").isEmpty()) << "released";
 }
 
-// Counts the resets the store asks for.
-struct ResetCounter : IModelUpdate {
-    void ResetModel() override { ++nResets; }
-    void BeginReset() override {}
-    void EndReset() override {}
-    std::atomic<int> nResets{0};
-};
-
-// Messages that waited are handled in one pass: one insertion, one reset of the list.
-TEST(DynEnvWorker, WaitingReportsReachTheStoreInOneBatch)
+// One message per pass; from 100 waiting, each pass first sleeps 50 ms.
+TEST(DynEnvWorker, ABacklogIsTakenOneMessageAPassEachAfterASleep)
 {
     CDeviceInfoOper info;
     DynEnvDataReportAlbum album(nullptr, &info);
-    ResetCounter counter;
-    album.Store()->SetModelUpdate(&counter);
+    std::mutex mutex;
+    std::vector<std::pair<int, long long>> sleeps;  // (waiting, handled) at each sleep
+    album.SetSleep([&](int ms) {
+        EXPECT_EQ(DynEnvDataReportAlbum::kBacklogSleepMs, ms);
+        std::lock_guard<std::mutex> lock(mutex);
+        sleeps.emplace_back(album.Queued(), album.HandledMessages());
+    });
     album.SetPause(true);
-    const int kWaiting = 300;
+    const int kWaiting = 150;
     for (int i = 0; i < kWaiting; ++i)
         ASSERT_EQ(0, album.PushMsg(Report(31, "ENV-1$10$0$" + std::to_string(i), 20, "")));
     album.SetPause(false);
-    QTRY_VERIFY_WITH_TIMEOUT(album.HandledMessages() >= kWaiting, 60000);
-    ASSERT_EQ(kWaiting, album.HandledMessages());
+    QTRY_COMPARE_WITH_TIMEOUT(album.HandledMessages(), (long long)kWaiting, 60000);
     EXPECT_EQ(kWaiting, album.Store()->Count());
-    EXPECT_EQ(1, counter.nResets.load());
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(51u, sleeps.size()) << "from 150 waiting down to 100";
+    for (int i = 0; i < 51; ++i)
+        EXPECT_EQ(std::make_pair(kWaiting - i, (long long)i), sleeps[i]) << "sleep " << i;
     album.UnInit();
-    album.Store()->SetModelUpdate(nullptr);
+}
+
+// A full queue makes room by dropping its oldest report, counted; a link message is kept.
+TEST(DynEnvWorker, AFullQueueDropsItsOldestReportAndKeepsLinkMessages)
+{
+    CDeviceInfoOper info;
+    DynEnvDataReportAlbum album(nullptr, &info);
+    album.SetSleep([](int) {});
+    album.SetPause(true);
+    const std::string text =
+        R"(<ResourceBandInfo><Device id="ENV$10$0$0" type="10"><link id="CAM-1" type="1"/></Device></ResourceBandInfo>)";
+    RWSdk::GetLinkResourceMsg links;
+    links.m_strText = text;
+    links.m_nLength = static_cast<int>(text.size());
+    ASSERT_EQ(0, DynEnvDataReportAlbum::LinkResourceCallback(0, &links, &album));
+    for (int i = 0; i < DynEnvDataReportAlbum::kMaxQueued; ++i)
+        ASSERT_EQ(0, album.PushMsg(Report(31, "ENV-1$10$0$" + std::to_string(i), 20, "")));
+    EXPECT_EQ(1, album.DroppedMessages());
+    EXPECT_EQ(DynEnvDataReportAlbum::kMaxQueued, album.Queued());
+    album.SetPause(false);
+    QTRY_COMPARE_WITH_TIMEOUT(album.GetLinkedResource("ENV$10$0$0").size(), 1, 60000);
+    album.UnInit();
+    EXPECT_EQ(0, album.Queued());
 }
 
 // A report names its device's department: the first one that holds it, depth
