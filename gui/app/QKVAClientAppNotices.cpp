@@ -50,9 +50,7 @@ const char kAnpr[] = "GXM::QANPRMonitorCtrl";
 const char kDynEnv[] = "GXM::QDynamicEnvironmentCtrl";
 const char kRecordLock[] = "GXM::QReocrdLockCtrl";
 
-// The car query page's steps for these notices do nothing: it is in no list. The dynamic
-// environment page hears the device information's status, device and rights notices itself,
-// so it is told of them by no list here (it would handle each twice).
+// The car query page's steps for these notices do nothing: it is in no list.
 const char* const kDisconnectOrder[] = {
     kLiveViews, kIvsb,      kIsd,  kPeopleCount, kIvsm,        kAlarmLink, kAlarmScheme, kAlarmCentre,
     kPlayback,  kTalk,      kTour, kTvWall,      kLocalConfig, kLocalRes,  kAlarmHost,   kDoor,
@@ -62,14 +60,15 @@ const char* const kReconnectOrder[] = {
     kLiveViews,   kIvsb,     kIsd,  kPeopleCount, kIvsm,      kAlarmLink,   kAlarmScheme,
     kAlarmCentre, kPlayback, kTalk, kTour,        kTvWall,    kLocalConfig, kLocalRes,
     kAlarmHost,   kDoor,     kAnpr, kEmap,        kDiagnosis, kDynEnv,      kRecordLock};
-const char* const kGrantOrder[] = {kLiveViews, kIvsb, kIsd,        kPeopleCount, kIvsm,
-                                   kPlayback,  kTalk, kAlarmLink,  kTour,        kAlarmCentre,
-                                   kTvWall,    kAnpr, kAnprPopups, kDiagnosis};
-const char* const kStatusOrder[] = {kLiveViews, kIvsb, kIsd,         kPeopleCount, kIvsm, kPlayback,  kTalk,
-                                    kAlarmLink, kTour, kAlarmCentre, kDiagnosis,   kAnpr, kAnprPopups};
-const char* const kDeviceOrder[] = {kLiveViews, kIvsb, kIsd,        kPeopleCount, kIvsm,
-                                    kPlayback,  kTalk, kAlarmLink,  kTour,        kAlarmCentre,
-                                    kTvWall,    kAnpr, kAnprPopups, kDiagnosis};
+const char* const kGrantOrder[] = {kLiveViews, kIvsb,   kIsd,       kPeopleCount, kIvsm,
+                                   kPlayback,  kTalk,   kAlarmLink, kTour,        kAlarmCentre,
+                                   kTvWall,    kDynEnv, kAnpr,      kAnprPopups,  kDiagnosis};
+const char* const kStatusOrder[] = {kLiveViews, kIvsb,      kIsd,       kPeopleCount, kIvsm,
+                                    kPlayback,  kTalk,      kAlarmLink, kTour,        kAlarmCentre,
+                                    kDynEnv,    kDiagnosis, kAnpr,      kAnprPopups};
+const char* const kDeviceOrder[] = {kLiveViews, kIvsb,   kIsd,       kPeopleCount, kIvsm,
+                                    kPlayback,  kTalk,   kAlarmLink, kTour,        kAlarmCentre,
+                                    kTvWall,    kDynEnv, kAnpr,      kAnprPopups,  kDiagnosis};
 // Modules made by the shell that are not in its module list.
 const char* const kNotListed[] = {"GXM::QQueryRecordCtrl", "GXM::QAnprCarQueryCtrl"};
 

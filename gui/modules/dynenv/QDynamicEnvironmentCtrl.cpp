@@ -33,7 +33,6 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
-#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
@@ -402,25 +401,6 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamCompo
         m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
     else
         m_pCtrlDlg->SetDeviceInfo(pDeviceInfo);
-    // The organisation's notices reach the linked cameras on the GUI thread.
-    if (!m_pInfoListener) {
-        m_pInfoListener = new QDeviceInfoListener(this);
-        connect(
-            m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
-            [this](QString strId, int nNodeType, int nStatus) {
-                OnStatusChange(strId.toUtf8().constData(), nNodeType, nStatus);
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
-            [this](int nKind, QString, QString strDevId) {
-                OnDeviceChange(strDevId.toUtf8().constData(), nKind);
-            },
-            Qt::QueuedConnection);
-        connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this,
-                &QDynamicEnvironmentCtrl::OnGrantChange, Qt::QueuedConnection);
-    }
-    pDeviceInfo->AddListener(m_pInfoListener);
     // The page starts on every report: the centre of the pie of all sensors.
     m_pPies->SelectAllSensors();
     return 0;
@@ -445,8 +425,6 @@ void QDynamicEnvironmentCtrl::UnInit()
     // The list forgets the store and the worker stops first, so no report reaches a view that is going.
     m_pModel->DetachSource();
     m_pListPage->DetachModel();
-    if (m_pInfoListener && m_pDeviceInfo)
-        m_pDeviceInfo->RemoveListener(m_pInfoListener);
     m_pAlbum->UnInit();
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum->Store()->RemovePieListener(m_pPies);
@@ -655,17 +633,9 @@ void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& str
     if (nAction == QDynEnvGridView::DYN_ACTION_PLAY) {
         if (!m_pLinkVideo || !m_pDeviceInfo || !m_pAlbum)
             return;
-        // The worker's map of the sensors' links; the organisation's own answer when it has none.
-        QVector<std::string> cameras = m_pAlbum->GetLinkedResource(strChannelId);
-        if (cameras.isEmpty()) {
-            std::list<std::string> linked;
-            m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
-            for (const std::string& id : linked) {
-                if (cameras.size() >= int(kLinkedCameras))
-                    break;
-                cameras.push_back(id);
-            }
-        }
+        // The worker's map of the sensors' links, as the platform answered them.
+        const QVector<std::string> cameras = m_pAlbum->GetLinkedResource(strChannelId);
+        // The window's caption names the sensor whose cameras it shows.
         std::string strName;
         std::string strDevice;
         if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
@@ -682,7 +652,8 @@ void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& str
         m_pLinkVideo->raise();
         return;
     }
-    if (nAction != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg || !m_pDeviceInfo)
+    // The command dialog runs only when a command can be sent.
+    if (nAction != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg || !m_pPowerEnergy || !m_pDeviceInfo)
         return;
     // Ids that do not fit the command's fields would name another channel.
     std::string strDevice = strDeviceId.toStdString();
@@ -693,7 +664,7 @@ void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& str
     if (device.isEmpty() || device.size() > 63 || channel.isEmpty() || channel.size() > 63)
         return;
     m_pCtrlDlg->SetChannelId(strChannelId);
-    if (m_pCtrlDlg->exec() != QDialog::Accepted || !m_pPowerEnergy)
+    if (m_pCtrlDlg->exec() != QDialog::Accepted)
         return;
     const int nChoice = m_pCtrlDlg->GetSelectedOption();
     if (nChoice != QCtrlOrderSendDlg::OPTION_ON && nChoice != QCtrlOrderSendDlg::OPTION_OFF)

@@ -42,7 +42,6 @@ class ITalkStreamComponent;
 class IIvsDrawComponent;
 class QSnapPic;
 class IOprLogHandleComponent;
-class QDeviceInfoListener;
 class DynEnvGridView;
 using QDynEnvGridView = DynEnvGridView;
 class QDynEnvLinkCtrlClt;
@@ -75,7 +74,6 @@ public:
     QDynEnvLinkCtrl* LinkVideoWnd() const { return m_pLinkVideo; }
     // The grid's tree of the organisation's power-and-environment units and sensors.
     QDeviceTreeWnd* TreeWnd() const;
-    static constexpr int kLinkedCameras = 36;
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
@@ -164,7 +162,6 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
     QDynEnvLinkCtrl* m_pLinkVideo = nullptr;
-    QDeviceInfoListener* m_pInfoListener = nullptr;
     QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QWidget* m_pPager = nullptr;  // the paging bar, the list's alone
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
