@@ -1,5 +1,6 @@
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -184,6 +185,8 @@ void DynEnvDataReportListView::resetSelected()
 DynEnvListView::DynEnvListView(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("DynEnvListView"));
+    // The form's own caption, in the form's context.
+    setWindowTitle(QCoreApplication::translate("DynEnvListView", "DynEnvListView"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -250,7 +253,9 @@ void DynEnvDataReportListView::mouseReleaseEvent(QMouseEvent* pEvent)
     const int nAction = pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier
                             ? ActionAt(pEvent->pos(), &index)
                             : 0;
-    // A full click on one icon only: pressed and released on the same one.
+    // A full click on one icon only: pressed and released on the same one of the same
+    // row (by the action alone, a press on one row and a release on another would act
+    // on a row never pressed).
     if (nAction != 0 && nAction == m_nPressedAction && index.row() == m_nPressedRow && m_bActionEnabled)
         emit sgnDoActivedOption(nAction, index.data(DynEnvListModel::ROLE_CHANNEL_ID).toString(),
                                 index.data(DynEnvListModel::ROLE_DEVICE_ID).toString(),

@@ -125,7 +125,9 @@ QSensorOrderDlg::QSensorOrderDlg(QWidget* pParent, int* pOrder, int nCount)
     m_pHandle->setObjectName(QStringLiteral("widget_7"));
     auto* pHandleLayout = new QHBoxLayout(m_pHandle);
     pHandleLayout->setContentsMargins(15, 0, 7, 0);
-    pHandleLayout->addWidget(new QLabel(tr("Customize"), m_pHandle));
+    auto* pCaption = new QLabel(tr("Customize"), m_pHandle);
+    pCaption->setObjectName(QStringLiteral("label_4"));
+    pHandleLayout->addWidget(pCaption);
     pHandleLayout->addStretch(1);
     auto* pClose = new QPushButton(QStringLiteral("×"), pTitle);
     pClose->setObjectName(QStringLiteral("btnClose"));
@@ -141,10 +143,13 @@ QSensorOrderDlg::QSensorOrderDlg(QWidget* pParent, int* pOrder, int nCount)
     auto* pBodyLayout = new QVBoxLayout(pBody);
     pBodyLayout->setSpacing(20);
     pBodyLayout->setContentsMargins(20, 20, 20, 0);
-    pBodyLayout->addWidget(new QLabel(tr("Tip:drag the icon can change position."), pBody));
+    auto* pTip = new QLabel(tr("Tip:drag the icon can change position."), pBody);
+    pTip->setObjectName(QStringLiteral("label"));
+    pBodyLayout->addWidget(pTip);
     auto* pPies = new QWidget(pBody);
     pPies->setObjectName(QStringLiteral("pieGridWidget"));
     m_pGrid = new QGridLayout(pPies);
+    m_pGrid->setObjectName(QStringLiteral("gridLayout_2"));
     m_pGrid->setSpacing(15);
     m_pGrid->setContentsMargins(0, 0, 0, 0);
     pBodyLayout->addWidget(pPies);

@@ -177,6 +177,13 @@
     </message>
 </context>
 <context>
+    <name>DynEnvListView</name>
+    <message>
+        <source>DynEnvListView</source>
+        <translation>传感器列表</translation>
+    </message>
+</context>
+<context>
     <name>GXM::QCtrlOrderSendDlg</name>
     <message>
         <source>on/off control</source>
