@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -22,6 +23,8 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
+
+#define DYN_PIE_SKIN ":/skin/DEreZura/skin/theme/QDynamicEnvironmentCtrl/"
 
 namespace GXM {
 
@@ -169,27 +172,53 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QSensorStateWgt"));
     setFixedSize(140, 85);
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    pOuter->setSpacing(0);
+    auto* pBody = new QWidget(this);
+    pBody->setObjectName(QStringLiteral("widget"));
+    pOuter->addWidget(pBody);
+    auto* pLayout = new QVBoxLayout(pBody);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(4);
-    m_pPie = new QSensorStatePie(this);
+    auto* pPieBox = new QWidget(pBody);
+    pPieBox->setObjectName(QStringLiteral("widget_5"));
+    auto* pPieLayout = new QVBoxLayout(pPieBox);
+    pPieLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPie = new QSensorStatePie(pPieBox);
+    m_pPie->setObjectName(QStringLiteral("pie"));
     m_pPie->setFixedHeight(64);
-    pLayout->addWidget(m_pPie);
-    auto* pNameRow = new QWidget(this);
+    pPieLayout->addWidget(m_pPie);
+    pLayout->addWidget(pPieBox);
+    // The name row: the short name, then "(exception/normal)", each count a label of its own.
+    auto* pRowBox = new QWidget(pBody);
+    pRowBox->setObjectName(QStringLiteral("widget_3"));
+    pRowBox->setMaximumHeight(17);
+    auto* pCentred = new QHBoxLayout(pRowBox);
+    pCentred->setContentsMargins(0, 0, 0, 0);
+    pCentred->addStretch(1);
+    auto* pNameRow = new QWidget(pRowBox);
     pNameRow->setObjectName(QStringLiteral("wgtPieAllData"));
     auto* pRow = new QHBoxLayout(pNameRow);
     pRow->setContentsMargins(0, 0, 0, 0);
     pRow->setSpacing(0);
-    m_pName = new QLabel(pNameRow);
-    m_pName->setObjectName(QStringLiteral("lbSensor"));
-    m_pCounts = new QLabel(pNameRow);
-    m_pCounts->setObjectName(QStringLiteral("lbCounts"));
-    for (QLabel* pLabel : {m_pName, m_pCounts}) {
+    auto label = [pNameRow, pRow](const char* pszName, const QString& strText) {
+        auto* pLabel = new QLabel(strText, pNameRow);
+        pLabel->setObjectName(QLatin1String(pszName));
         pLabel->setTextFormat(Qt::PlainText);
         pLabel->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
         pRow->addWidget(pLabel);
-    }
-    pLayout->addWidget(pNameRow, 0, Qt::AlignHCenter);
+        return pLabel;
+    };
+    m_pName = label("lbSensor", QString());
+    label("label", QStringLiteral("("));
+    m_pException = label("lbException", QString());
+    label("label_3", QStringLiteral("/"));
+    m_pNormal = label("lbNormal", QString());
+    label("label_2", QStringLiteral(")"));
+    pCentred->addWidget(pNameRow);
+    pCentred->addStretch(1);
+    pLayout->addWidget(pRowBox);
     // A click on the name row selects the whole type.
     m_coverBtn = new QTransPushButton(pNameRow);
     m_coverBtn->setObjectName(QStringLiteral("m_coverBtn"));
@@ -243,7 +272,7 @@ void QSensorStateWgt::ClearSelection()
 
 QString QSensorStateWgt::CountText() const
 {
-    return m_pCounts->text();
+    return QStringLiteral("(%1/%2)").arg(m_pException->text(), m_pNormal->text());
 }
 
 QString QSensorStateWgt::PercentText() const
@@ -256,7 +285,8 @@ void QSensorStateWgt::UpdateView()
     m_bPending = false;
     const int normal = m_normalCount.load();
     const int exception = m_exceptionCount.load();
-    m_pCounts->setText(QStringLiteral("(%1/%2)").arg(CountOf(exception), CountOf(normal)));
+    m_pException->setText(CountOf(exception));
+    m_pNormal->setText(CountOf(normal));
     float share = 1.0f;
     QString text = QStringLiteral("--%");
     const long long total = static_cast<long long>(normal) + exception;
@@ -281,6 +311,27 @@ void QSensorStateWgt::resizeEvent(QResizeEvent* pEvent)
     m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
 }
 
+namespace {
+
+// The order button's picture: four tiles, one raised, drawn in the line-icon grey.
+QIcon OrderIcon()
+{
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xa0, 0xa4, 0xaa), 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3, 3, 9, 9), 1.5, 1.5);
+    painter.drawRoundedRect(QRectF(16, 3, 9, 9), 1.5, 1.5);
+    painter.drawRoundedRect(QRectF(3, 16, 9, 9), 1.5, 1.5);
+    painter.setBrush(QColor(0xa0, 0xa4, 0xaa));
+    painter.drawRoundedRect(QRectF(16, 16, 9, 9), 1.5, 1.5);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
 DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("DynEnvStatePieCtrl"));
@@ -288,28 +339,68 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     // Six type pies fit one page of eight: the arrows stay hidden.
     m_pageCount = (kDynEnvTypeCount - 1 + kPiesPerPage - 1) / kPiesPerPage;
-    m_pPrevBtn = new QPushButton(QStringLiteral("<"), this);
-    m_pPrevBtn->setObjectName(QStringLiteral("prevButton"));
+    // The three buttons carry no text: their pictures are the skin's, or one drawn here.
+    auto button = [](QWidget* pParent, const char* pszName, int w, int h) {
+        auto* pButton = new QPushButton(pParent);
+        pButton->setObjectName(QLatin1String(pszName));
+        pButton->setFixedSize(w, h);
+        return pButton;
+    };
+    auto* pAll = new QSensorStateWgt(this);
+    pAll->setObjectName(QStringLiteral("wgtPieAll"));
+    pAll->SetType(DYN_TYPE_ALL);
+    m_pies.append(pAll);
+    pLayout->addWidget(pAll);
+    m_pLine = new QFrame(this);
+    m_pLine->setObjectName(QStringLiteral("line"));
+    m_pLine->setFrameShape(QFrame::VLine);
+    m_pLine->setFrameShadow(QFrame::Sunken);
+    m_pLine->setFixedWidth(2);
+    pLayout->addWidget(m_pLine);
+    m_pPrevBox = new QWidget(this);
+    m_pPrevBox->setObjectName(QStringLiteral("widget"));
+    m_pPrevBox->setFixedWidth(21);
+    auto* pPrevLayout = new QHBoxLayout(m_pPrevBox);
+    pPrevLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPrevBtn = button(m_pPrevBox, "prevButton", 8, 14);
+    pPrevLayout->addWidget(m_pPrevBtn);
     m_pPrevBtn->hide();
-    m_pNextBtn = new QPushButton(QStringLiteral(">"), this);
-    m_pNextBtn->setObjectName(QStringLiteral("nextButton"));
+    pLayout->addWidget(m_pPrevBox);
+    m_pKnownPies = new QHBoxLayout;
+    m_pKnownPies->setObjectName(QStringLiteral("wgtKnownPies"));
+    m_pKnownPies->setSpacing(2);
+    m_pKnownPies->setContentsMargins(0, 0, 0, 0);
+    m_pKnownPies->addStretch(1);
+    pLayout->addLayout(m_pKnownPies, 1);
+    m_pNextBox = new QWidget(this);
+    m_pNextBox->setObjectName(QStringLiteral("widget_2"));
+    m_pNextBox->setFixedWidth(36);
+    auto* pNextLayout = new QHBoxLayout(m_pNextBox);
+    pNextLayout->setContentsMargins(0, 0, 0, 0);
+    pNextLayout->setSpacing(2);
+    m_pNextBtn = button(m_pNextBox, "nextButton", 8, 14);
     m_pNextBtn->setVisible(m_pageCount > 1);
-    for (int type = DYN_TYPE_ALL; type < kDynEnvTypeCount; ++type) {
+    pNextLayout->addWidget(m_pNextBtn);
+    m_pOrderBtn = button(m_pNextBox, "moreButton", 18, 18);
+    m_pOrderBtn->setToolTip(tr("Edit"));
+    m_pOrderBtn->setIcon(OrderIcon());
+    m_pOrderBtn->setIconSize(QSize(14, 14));
+    pNextLayout->addWidget(m_pOrderBtn, 0, Qt::AlignTop);
+    pLayout->addWidget(m_pNextBox);
+    setStyleSheet(
+        QStringLiteral("QPushButton#prevButton{border:none;border-image:url(" DYN_PIE_SKIN "page_prev.png);}"
+                       "QPushButton#nextButton{border:none;border-image:url(" DYN_PIE_SKIN "page_next.png);}"
+                       "QPushButton#moreButton{border:none;background:transparent;padding:0px;}"
+                       "QPushButton#moreButton:hover{background:rgba(255,255,255,30);}"));
+    connect(pAll, &QSensorStateWgt::sgnFilterShow, this, &DynEnvStatePieCtrl::sltFilterShow);
+    for (int type = DYN_TYPE_ALL + 1; type < kDynEnvTypeCount; ++type) {
         auto* pPie = new QSensorStateWgt(this);
         pPie->SetType(type);
         m_pies.append(pPie);
-        pLayout->addWidget(pPie);
-        if (type == DYN_TYPE_ALL)
-            pLayout->addWidget(m_pPrevBtn);
         // One selection at a time across the board.
         connect(pPie, &QSensorStateWgt::sgnFilterShow, this, &DynEnvStatePieCtrl::sltFilterShow);
     }
-    pLayout->addWidget(m_pNextBtn);
-    pLayout->addStretch(1);
-    m_pOrderBtn = new QPushButton(tr("Customize"), this);
-    m_pOrderBtn->setObjectName(QStringLiteral("moreButton"));
-    m_pOrderBtn->setToolTip(tr("Edit"));
-    pLayout->addWidget(m_pOrderBtn, 0, Qt::AlignTop);
+    ApplyOrder();
     connect(m_pPrevBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnPrevPage);
     connect(m_pNextBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnNextPage);
     connect(m_pOrderBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnSensorOrderClicked);
@@ -320,11 +411,8 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
 
 void DynEnvStatePieCtrl::resizeEvent(QResizeEvent* pEvent)
 {
-    int nFree = width() - m_pOrderBtn->width() - 12;
-    for (QPushButton* pArrow : {m_pPrevBtn, m_pNextBtn})
-        if (!pArrow->isHidden())
-            nFree -= pArrow->width();
-    const int nWidth = qMax(1, nFree / kDynEnvTypeCount);
+    const int nWidth = qMax(
+        1, (width() - m_pLine->width() - m_pPrevBox->width() - m_pNextBox->width() - 12) / kDynEnvTypeCount);
     for (int i = DYN_TYPE_ALL + 1; i < m_pies.size(); ++i)
         m_pies.at(i)->setFixedSize(nWidth, 85);
     QWidget::resizeEvent(pEvent);
@@ -438,14 +526,13 @@ void DynEnvStatePieCtrl::OnSensorOrderClicked()
 
 void DynEnvStatePieCtrl::ApplyOrder()
 {
-    auto* pLayout = static_cast<QHBoxLayout*>(layout());
-    // After the pie of all sensors and the arrow back; the pies of the current page show.
+    // In display order before the row's spacer; the pies of the current page show.
     for (int i = 0; i < 6; ++i) {
         QSensorStateWgt* pPie = PieOfType(m_order[i]);
         if (!pPie)
             continue;
-        pLayout->removeWidget(pPie);
-        pLayout->insertWidget(2 + i, pPie);
+        m_pKnownPies->removeWidget(pPie);
+        m_pKnownPies->insertWidget(i % kPiesPerPage, pPie);
         pPie->setVisible(i / kPiesPerPage == m_curPage);
     }
 }

@@ -9,6 +9,8 @@
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 
 namespace GXM {
@@ -91,7 +93,8 @@ private:
     std::atomic<bool> m_bPending{false};
     QSensorStatePie* m_pPie = nullptr;
     QLabel* m_pName = nullptr;
-    QLabel* m_pCounts = nullptr;
+    QLabel* m_pException = nullptr;
+    QLabel* m_pNormal = nullptr;
     QLabel* m_percentLabel = nullptr;
     QTransPushButton* m_coverBtn = nullptr;
 };
@@ -141,6 +144,10 @@ private:
     QPushButton* m_pOrderBtn = nullptr;
     QPushButton* m_pPrevBtn = nullptr;
     QPushButton* m_pNextBtn = nullptr;
+    QFrame* m_pLine = nullptr;
+    QWidget* m_pPrevBox = nullptr;
+    QWidget* m_pNextBox = nullptr;
+    QHBoxLayout* m_pKnownPies = nullptr;
     int m_curPage = 0;
     int m_pageCount = 1;
     IClientInitComponent* m_pClientInit = nullptr;

@@ -227,10 +227,6 @@
 <context>
     <name>GXM::DynEnvStatePieCtrl</name>
     <message>
-        <source>Customize</source>
-        <translation>Customise</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edit the pie order</translation>
     </message>

@@ -227,10 +227,6 @@
 <context>
     <name>GXM::DynEnvStatePieCtrl</name>
     <message>
-        <source>Customize</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>编辑饼图顺序</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -453,11 +454,15 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     // All in: every report the server sent stored and counted in the pies shown.
     const int nReports = m_nSent;
     ASSERT_EQ(0, nReports % 6) << "whole rounds";
+    // The name row's counts stand in labels of their own, between "(", "/" and ")".
     auto shownTotal = [&](QSensorStateWgt* pWgt) {
-        const QString text = pWgt->CountText();
-        return text.section('(', 1).section('/', 0, 0).toInt() +
-               text.section('/', 1).section(')', 0, 0).toInt();
+        return pWgt->findChild<QLabel*>("lbException")->text().toInt() +
+               pWgt->findChild<QLabel*>("lbNormal")->text().toInt();
     };
+    for (const char* pszName : {"label", "label_3", "label_2"})
+        ASSERT_NE(nullptr, pAll->findChild<QLabel*>(pszName)) << pszName;
+    EXPECT_EQ("(/)", pAll->findChild<QLabel*>("label")->text() + pAll->findChild<QLabel*>("label_3")->text() +
+                         pAll->findChild<QLabel*>("label_2")->text());
     auto typesTotal = [&] {
         int n = 0;
         for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
@@ -1350,11 +1355,27 @@ TEST(DynEnvPieBoard, SelectingAllAsksForEveryReportAndAPieChoiceClearsTheOthers)
     EXPECT_FALSE(board.findChild<QPushButton*>("prevButton")->isVisible());
     EXPECT_FALSE(board.findChild<QPushButton*>("nextButton")->isVisible());
     EXPECT_EQ(DynEnvStatePieCtrl::tr("Edit"), board.OrderButton()->toolTip());
+    // The row: the pie of all, a 2 px line, the back arrow's 21 px, the type pies, and 36 px
+    // for the forward arrow and the order button; the buttons carry no text.
+    const struct {
+        const char* name;
+        QSize size;
+    } buttons[] = {{"prevButton", {8, 14}}, {"nextButton", {8, 14}}, {"moreButton", {18, 18}}};
+    for (const auto& b : buttons) {
+        QPushButton* pButton = board.findChild<QPushButton*>(b.name);
+        ASSERT_NE(nullptr, pButton) << b.name;
+        EXPECT_EQ(b.size, pButton->size()) << b.name;
+        EXPECT_TRUE(pButton->text().isEmpty()) << b.name;
+    }
+    EXPECT_EQ(2, board.findChild<QFrame*>("line")->width());
+    EXPECT_EQ(21, board.findChild<QWidget*>("widget")->width());
+    EXPECT_EQ(36, board.findChild<QWidget*>("widget_2")->width());
+    EXPECT_EQ(board.PieOfType(DYN_TYPE_ALL), board.findChild<QSensorStateWgt*>("wgtPieAll"));
     // The type pies share the board's width; the pie of all sensors keeps its 140.
     for (int nWidth : {900, 1400}) {
         board.resize(nWidth, 85);
         ASSERT_SOON_EQ(board.width(), nWidth);
-        const int nPie = (nWidth - board.OrderButton()->width() - 12) / 7;
+        const int nPie = (nWidth - 2 - 21 - 36 - 12) / 7;
         for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
             EXPECT_EQ(nPie, board.PieOfType(type)->width()) << nWidth << " " << type;
         EXPECT_EQ(140, board.PieOfType(DYN_TYPE_ALL)->width());
