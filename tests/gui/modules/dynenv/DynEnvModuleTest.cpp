@@ -163,6 +163,15 @@ protected:
             QCtrlOrderSendDlg* pDlg = m_page->ControlDialog();
             ASSERT_TRUE(pDlg && pDlg->isVisible());
             m_bDoorLocked = !pDlg->OptionBox()->isEnabled();
+            // The form: title, the combo where the form puts it, two 75 x 23 buttons at least.
+            EXPECT_EQ(QRect(100, 60, 151, 22), pDlg->OptionBox()->geometry());
+            EXPECT_EQ(21, pDlg->findChild<QLabel*>("m_labelTitle")->height());
+            for (const char* pszButton : {"m_btnOk", "m_btnCancel"}) {
+                EXPECT_EQ(23, pDlg->findChild<QPushButton*>(pszButton)->height()) << pszButton;
+                EXPECT_GE(pDlg->findChild<QPushButton*>(pszButton)->width(), 75) << pszButton;
+            }
+            for (const char* pszBox : {"widget", "widget_2", "widget_3", "widget_4"})
+                EXPECT_NE(nullptr, pDlg->findChild<QWidget*>(pszBox)) << pszBox;
             pDlg->OptionBox()->setCurrentIndex(nOption);
             pDlg->findChild<QPushButton*>(bOk ? "m_btnOk" : "m_btnCancel")->click();
         });
