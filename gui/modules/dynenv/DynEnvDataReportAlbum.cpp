@@ -343,6 +343,8 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
 {
     if (!m_pDeviceInfo || msg.m_nResult != 0 || msg.m_nKind != RWSdk::RWSDK_MSG_KIND_NOTIFY)
         return -1;
+    // The report's texts come from the server's JSON, which the SDK hands on as UTF-8:
+    // read as they are, with no local-code-page step.
     const std::string devId(msg.m_szDevice, strnlen(msg.m_szDevice, sizeof msg.m_szDevice));
     const QString strDevId = QString::fromUtf8(devId.c_str());
     const QString orgName = GetOrgName(devId);

@@ -1093,8 +1093,10 @@ TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesAndWholeTexts)
     struct Language {
         const char* file;
         const char* goDirect;
+        const char* listTitle;
     };
-    for (const Language& language : {Language{"dynenv_en.qm", "Go"}, Language{"dynenv_zh_CN.qm", "跳转"}}) {
+    for (const Language& language :
+         {Language{"dynenv_en.qm", "Go", "Sensor list"}, Language{"dynenv_zh_CN.qm", "跳转", "传感器列表"}}) {
         QTranslator texts;
         ASSERT_TRUE(texts.load(QString(kva_test_paths::TranslationsDir()) + "/" + language.file));
         QApplication::installTranslator(&texts);
@@ -1104,6 +1106,16 @@ TEST(DynEnvPagingBar, ItsPartsHaveTheirSizesAndWholeTexts)
             page.show();
             QWidget* pBar = page.findChild<QWidget*>("wgtPgsInfo");
             ASSERT_TRUE(pBar && pBar->isVisible()) << language.file;
+            EXPECT_EQ(QString::fromUtf8(language.listTitle),
+                      page.findChild<DynEnvListView*>()->windowTitle());
+            // The page-size combo sets the list's page size.
+            auto* pPageSize = page.findChild<QComboBox*>("cmboxCountEachPg");
+            ASSERT_NE(nullptr, pPageSize);
+            EXPECT_EQ(50, page.ListModel()->PageSize());
+            pPageSize->setCurrentIndex(pPageSize->findText("100"));
+            EXPECT_EQ(100, page.ListModel()->PageSize());
+            pPageSize->setCurrentIndex(pPageSize->findText("50"));
+            EXPECT_EQ(50, page.ListModel()->PageSize());
             EXPECT_EQ(25, pBar->height());
             struct Part {
                 const char* name;
