@@ -830,9 +830,13 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
     ASSERT_EQ(0, notify(4, ""));
     ASSERT_SOON_EQ(pAlbum->GetLinkedResource(kTemp).size(), 3);
     EXPECT_EQ(nAsked + 1, m_sim.CountOf(CFLGetLinkedResourceRequest::kOperation));
-    // Added: the sensor named is asked about.
-    ASSERT_EQ(0, notify(1, "DEMO-ENV-01$10$0$5"));
-    ASSERT_TRUE(m_sim.WaitForCount(CFLGetLinkedResourceRequest::kOperation, nAsked + 2, 60000));
+    // Added: each sensor named is asked about, once (a repeated or empty id asks nothing more).
+    ASSERT_EQ(0, notify(1, "DEMO-ENV-01$10$0$5,DEMO-ENV-01$10$0$0,DEMO-ENV-01$10$0$5,"));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLGetLinkedResourceRequest::kOperation, nAsked + 3, 60000));
+    // Changed: a notice of kind 2 asks again; the last query came back before the count is read.
+    ASSERT_EQ(0, notify(2, "DEMO-ENV-01$10$0$1"));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLGetLinkedResourceRequest::kOperation, nAsked + 4, 60000));
+    EXPECT_EQ(nAsked + 4, m_sim.CountOf(CFLGetLinkedResourceRequest::kOperation));
 }
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
