@@ -8,9 +8,9 @@
 #include "gui/common/QProgramPageServices.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 
+// Kept inside a named namespace: the suite is compiled together with the others.
+namespace tvwall_ctrl_test {
 using namespace GXM;
-
-namespace {
 
 TEST(TVMatrixTaskCtrl, AnswersBecomeOneToastTextOrNone)
 {
@@ -92,4 +92,4 @@ TEST(TVMatrixTaskCtrl, ASendsAnswerIsReportedOnlyByItsSenderOnce)
     EXPECT_EQ(0u, sender.PendingCount());
 }
 
-}  // namespace
+}  // namespace tvwall_ctrl_test

@@ -27,10 +27,12 @@ TEST_F(TVWallSim, TheScreenSwitchDialogShowsTheWallAndSendsNothingForScreensWith
         EXPECT_EQ(0, pSwitch->FindScreenDlg(nScreen)->GetPowerState()) << nScreen;
     }
     skin_test::Save(pDialog->grab().toImage(), "tvwall-screen-switch");
+    const int nControls = m_sim.CountOf(CFLCUMatrixControlRequest::kOperation);
     QTest::mouseClick(pDialog->Button("btnCloseAll"), Qt::LeftButton);
     QTest::mouseClick(pDialog->Button("btnOpenAll"), Qt::LeftButton);
     pSwitch->OnSelectScreen(1, 0);
-    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(RoundTrip());
+    EXPECT_EQ(nControls, m_sim.CountOf(CFLCUMatrixControlRequest::kOperation));
     {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         EXPECT_TRUE(m_sim.Groups().wallScreenPower.empty());

@@ -3,6 +3,10 @@
 // and its control-room wall: the fixture the module's suites share.
 #include <gtest/gtest.h>
 
+// Before the client's records, which share a name with one of the platform's.
+#include "cfl/client/CFLCUMatrixControl.h"
+#include "cfl/further/CFLCuGetTVWallList.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,6 +174,14 @@ protected:
     {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().wallTasks[platformsim::kDemoTvWallId].size();
+    }
+    // A question the platform answers after whatever the client sent before it on the same
+    // connection: once it is answered, a request the page would have sent has arrived.
+    void RoundTrip()
+    {
+        const int nBefore = m_sim.CountOf(CFLCuGetTVWallListRequest::kOperation);
+        ASSERT_EQ(0, m_wall->QueryTVWallList());
+        ASSERT_TRUE(m_sim.WaitForCount(CFLCuGetTVWallListRequest::kOperation, nBefore + 1));
     }
     TreeItem* TreeItemOf(const char* pszId)
     {

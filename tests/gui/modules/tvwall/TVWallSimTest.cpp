@@ -334,8 +334,10 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
     Click("m_btnModelLine");
     EXPECT_FALSE(Editor()->IsOnline());
     SelectWnd(1, 1);
+    const int nControls = m_sim.CountOf(CFLCUMatrixControlRequest::kOperation);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
-    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(RoundTrip());
+    EXPECT_EQ(nControls, m_sim.CountOf(CFLCUMatrixControlRequest::kOperation));
     EXPECT_EQ(0u, Shows().count("1-1")) << "offline, nothing goes to the wall until it is sent";
     skin_test::Save(m_page->grab().toImage(), "tvwall-online");
 }
