@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <string>
@@ -194,8 +195,13 @@ TEST_F(QueryImps, BadConditionsAskNothing)
     EXPECT_EQ(-1, coreless.QueryRecordLock(nullptr));
     EXPECT_EQ(-1, coreless.CanncelQueryRequest());
     EXPECT_EQ(nullptr, coreless.GetQueryImp());
-    QTest::qWait(200);
-    EXPECT_EQ(nBefore, asked());
+    // A question asked after them on the same connection: once it is answered, anything they
+    // had sent has arrived.
+    const size_t nDays = Count(CFLCUGetRecordStatusRequest::kOperation);
+    const RecordQueryCondition one = Records({kThree[0]});
+    ASSERT_EQ(0, m_days.Query(&one));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Count(CFLCUGetRecordStatusRequest::kOperation) > nDays; }));
+    EXPECT_EQ(nBefore + Count(CFLCUGetRecordStatusRequest::kOperation) - nDays, asked());
 }
 
 TEST_F(QueryImps, RecordDaysAreAskedPerChannel)
@@ -253,14 +259,17 @@ TEST_F(QueryImps, AnUnansweredLockSearchAsksWhetherToWaitOn)
     const int nAsked = asked.size();
     ASSERT_TRUE(live_test::WaitFor([&] { return asked.size() > nAsked; }));
     EXPECT_FALSE(m_locks.IsWaiting());
-    QTest::qWait(400);
-    EXPECT_EQ(nAsked + 1, asked.size()) << "no question once cancelled";
+    // The question comes only from the watch's timer: stopped, none can follow.
+    QTimer* pWatch = m_locks.findChild<QTimer*>();
+    ASSERT_NE(nullptr, pWatch);
+    EXPECT_FALSE(pWatch->isActive()) << "no question once cancelled";
+    EXPECT_EQ(nAsked + 1, asked.size());
     ASSERT_EQ(0, m_locks.Query(&c)) << "the core is free again";
     // Locks that come while nothing is pending stop the watch for good.
+    EXPECT_TRUE(pWatch->isActive());
     m_locks.StopTimeoutTimer();
-    const int nNow = asked.size();
-    QTest::qWait(400);
-    EXPECT_EQ(nNow, asked.size());
+    EXPECT_FALSE(pWatch->isActive());
+    EXPECT_FALSE(m_locks.IsWaiting());
 }
 
 }  // namespace
