@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -134,17 +135,6 @@ protected:
         return strPath;
     }
     QToolButton* Tool(const char* pszName) { return m_pWnd->ToolButton(pszName); }
-    QRect WaitWindowChange(const QRect& from)
-    {
-        QRect now = WindowOf(m_dome.Where());
-        live_test::WaitFor(
-            [&] {
-                now = WindowOf(m_dome.Where());
-                return now != from;
-            },
-            10000);
-        return now;
-    }
 
     QTemporaryDir m_dir;
     gui_test::PtzCameraServer m_dome;
@@ -184,11 +174,17 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     ASSERT_TRUE(live_test::WaitFor([&] { return pRight->isEnabled(); })) << "the dome may be steered";
     const QRect before = WindowOf(m_dome.Where());
     ASSERT_FALSE(before.isNull()) << m_dome.Where();
+    // Held until the dome has moved.
     QTest::mousePress(pRight, Qt::LeftButton);
-    live_test::WaitFor([] { return false; }, 800);
+    QRect right;
+    const bool bPanned = live_test::WaitFor(
+        [&] {
+            right = WindowOf(m_dome.Where());
+            return !right.isNull() && right.x() > before.x();
+        },
+        30000);
     QTest::mouseRelease(pRight, Qt::LeftButton);
-    const QRect right = WaitWindowChange(before);
-    EXPECT_GT(right.x(), before.x()) << "right pans the dome";
+    EXPECT_TRUE(bPanned) << "right pans the dome: " << m_dome.Where();
 
     // A snapshot of the cell is written as a picture of the bars.
     ASSERT_EQ(0, m_pWnd->Snapshot());
@@ -198,15 +194,20 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     EXPECT_EQ(GXM::QSnapPic::SavedText(m_snap.LastFile()), m_pWnd->NoticeText());
 
     // A local recording grows while the button is down and stops with it.
+    const int nFramesAtStart = m_pWnd->FrameCount(0);
     Tool("BTN_RECORD")->click();
     EXPECT_TRUE(m_pWnd->IsRecording(0));
     EXPECT_TRUE(Tool("BTN_RECORD")->isChecked());
     ASSERT_TRUE(live_test::WaitFor([&] { return BytesUnder(m_dir.path() + "/Videos") > 20000; }, 60000))
         << "the recording grows";
+    const int nFramesToGrow = std::max(m_pWnd->FrameCount(0) - nFramesAtStart, 25);
     Tool("BTN_RECORD")->click();
     EXPECT_FALSE(m_pWnd->IsRecording(0));
     const qint64 nWritten = BytesUnder(m_dir.path() + "/Videos");
-    live_test::WaitFor([] { return false; }, 1500);
+    // Twice the frames that made it grow pass through the cell: a recording still running grows again.
+    const int nFramesAtStop = m_pWnd->FrameCount(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(0) >= nFramesAtStop + 2 * nFramesToGrow; },
+                                   60000));
     EXPECT_EQ(nWritten, BytesUnder(m_dir.path() + "/Videos")) << "nothing more after the stop";
 
     // Talk: the platform is asked to talk to the dome's device; the button turns it off again.
@@ -228,8 +229,11 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
     ASSERT_TRUE(
         live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
-    // The platform's answer and the peer's set-up come and go; the talk stands.
-    live_test::WaitFor([] { return false; }, 1500);
+    // The platform's answer and the peer's set-up come and go: once the peer hears the
+    // window, the talk stands.
+    const QString strHeard = m_dir.filePath("heard.raw");
+    ASSERT_TRUE(live_test::WaitFor([&] { return QFileInfo(strHeard).size() > 8000 * 2; }, 30000))
+        << "the peer heard " << QFileInfo(strHeard).size() << " bytes";
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/link-video-tools.png");
