@@ -148,7 +148,12 @@ protected:
     {
         ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-DOOR-01") != nullptr; }));
         ASSERT_TRUE(m_doors.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1));
-        live_test::WaitFor([] { return false; }, 300);
+        // The device information holds both doors' states.
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            int nBits = 0;
+            return DeviceInfo()->GetChannelState("DEMO-DOOR-01$7$0$0", nBits) == 0 &&
+                   DeviceInfo()->GetChannelState(kBackDoor, nBits) == 0;
+        }));
         QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
         emit pTree->sgnItemClicked(Find("DEMO-DOOR-01")->parent(), pTree);
         ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-DOOR-01") >= 0; }));
