@@ -238,10 +238,12 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     };
 
     // A device alarm's type is answered in the device records: the row names the device.
+    // Each search of the one channel ends once its page is answered and shown.
+    QSignalSpy finished(pHistory->Panel(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     pHistory->SetAlarmType(205);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() > 0; }));
-    live_test::WaitFor([&] { return false; }, 300);
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(0, finished.at(0).at(0).toInt());
     EXPECT_EQ(std::vector<std::string>{"DEV-7"}, ids()) << "only the asked type";
     EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColDevice));
     EXPECT_EQ("device fault", Cell(pRows, 0, QAlarmTableModel::ColType));
@@ -255,9 +257,10 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
     pHistory->SetAlarmType(3);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 1; }))
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 2; }))
         << pHistory->Panel()->StatusText().toStdString();
-    live_test::WaitFor([&] { return false; }, 300);
+    EXPECT_EQ(0, finished.at(1).at(0).toInt());
+    ASSERT_GE(pRows->rowCount(), 1);
     const std::vector<std::string> all = ids();
     EXPECT_EQ(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "MOT-7"));
@@ -294,7 +297,8 @@ TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
                    " queries";
         },
         60000));
-    live_test::WaitFor([&] { return false; }, 300);
+    // The page is shown: a next page would have been asked by now, and be pending or counted.
+    EXPECT_FALSE(pHistory->Panel()->IsPagePending());
     EXPECT_EQ(nAsked + 1, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation));
     EXPECT_EQ(500, pHistory->NextStart());
     EXPECT_EQ(0, finished.count());
@@ -356,10 +360,11 @@ TEST_F(AlarmCentreSim, PastFiveHundredRowsTheHistoryWaitsForTheScrollAndAnEmptyC
     QSignalSpy finished(pHistory->Panel(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     const int nAsked = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
     const auto asked = [&] { return m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation) - nAsked; };
-    // Waits for the rows, then long enough to see that nothing more is asked.
+    // Waits for the rows; once they are shown, a page asked after them would be pending, or
+    // answered and counted.
     const auto settle = [&](int nRows) {
         const bool bShown = live_test::WaitFor([&] { return pRows->rowCount() == nRows; }, 60000);
-        live_test::WaitFor([&] { return false; }, 300);
+        EXPECT_FALSE(pHistory->Panel()->IsPagePending()) << "nothing more asked";
         return bShown;
     };
     pHistory->SetAlarmType(3);

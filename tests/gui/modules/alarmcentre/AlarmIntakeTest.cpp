@@ -576,7 +576,11 @@ TEST(AlarmIntake, AConfirmationWithAnUnknownMaskLeavesTheAlarmAsItWas)
         msg.m_info.nAlarmLevel = mask;
         std::thread worker([&] { centre.OnConfirmAlarm(&msg); });
         worker.join();
-        live_test::WaitFor([&] { return false; }, 100);
+        // The worker hands the answer over in the centre's queue: a call posted after it runs after it.
+        bool bHandled = false;
+        QMetaObject::invokeMethod(
+            &centre, [&] { bHandled = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(live_test::WaitFor([&] { return bHandled; }));
     }
     EXPECT_EQ(GetDealWithStateText(Alarm_DealWith_Resolved), Cell(pAll, 0, QAlarmTableModel::ColState))
         << "only the known mask 2 changed it";
