@@ -32,10 +32,11 @@ QIvsPcPerCntTlbviewModel::QIvsPcPerCntTlbviewModel(QObject* pParent) : QAbstract
     m_headers << tr("Sequence") << tr("Start Time") << tr("End Time") << tr("Count In") << tr("Count Out");
 }
 
-uint64_t QIvsPcPerCntTlbviewModel::KeyOf(const Record& record)
+QIvsPcPerCntTlbviewModel::Key QIvsPcPerCntTlbviewModel::KeyOf(const Record& record)
 {
-    return static_cast<uint64_t>(static_cast<uint32_t>(record.nStartTime)) *
-           static_cast<uint64_t>(static_cast<uint32_t>(record.nEndTime));
+    // Keyed by the pair, not the product of the two times: products of different
+    // spans can coincide and would sum unrelated periods into one row.
+    return {static_cast<uint32_t>(record.nStartTime), static_cast<uint32_t>(record.nEndTime)};
 }
 
 quint64 QIvsPcPerCntTlbviewModel::Compensated(int32_t nCount, float fFactor)

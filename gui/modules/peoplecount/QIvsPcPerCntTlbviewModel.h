@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "Src/msg/IntelligentMsg.h"
 
@@ -66,7 +67,9 @@ public:
     static quint64 Compensated(int32_t nCount, float fFactor);
     // "yyyy-MM-dd" for day, month and year; with the time to the second otherwise.
     static QString TimeFormat(int nStatUnit);
-    static uint64_t KeyOf(const Record& record);
+    // A row's period: its start and end, so two different spans never share a row.
+    using Key = std::pair<uint32_t, uint32_t>;
+    static Key KeyOf(const Record& record);
 
 signals:
     void sgnViewModelReseted(int nCurrentPage, int nRowsOnPage, int nPageCount, int nRowsPerPage);
@@ -76,7 +79,7 @@ private:
 
     QStringList m_headers;
     mutable std::mutex m_mutex;
-    std::map<uint64_t, Record> m_store;
+    std::map<Key, Record> m_store;
     // The store's size when the views were last reset: rows come and go only then.
     int m_nShownSize = 0;
     const int m_nRowsPerPage = 20;

@@ -297,7 +297,7 @@ void QIvsPcStatCtrl::NotifyQueryFailed(const std::string& strCamera)
     ChannelInfo channel;
     if (m_pDeviceInfo && m_pDeviceInfo->GetChannelBaseInfo(strCamera.c_str(), channel) == 0)
         emit sgnShowNotifyDlg(
-            tr("The query of channel [%1] failed.").arg(QString::fromStdString(channel.m_strName)));
+            tr("STR_CHNL_QUERYFILAILED_ARG").arg(QString::fromStdString(channel.m_strName)));
     else
         emit sgnShowNotifyDlg(tr("Query Failed!"));
 }

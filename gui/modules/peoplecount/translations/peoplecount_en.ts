@@ -148,7 +148,7 @@
         <translation>The compensation factor must be larger than 0.</translation>
     </message>
     <message>
-        <source>The query of channel [%1] failed.</source>
+        <source>STR_CHNL_QUERYFILAILED_ARG</source>
         <translation>The query of channel [%1] failed.</translation>
     </message>
     <message>

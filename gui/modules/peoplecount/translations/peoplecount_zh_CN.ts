@@ -148,7 +148,7 @@
         <translation>数据补偿系数应大于0！</translation>
     </message>
     <message>
-        <source>The query of channel [%1] failed.</source>
+        <source>STR_CHNL_QUERYFILAILED_ARG</source>
         <translation>通道[%1]查询失败！</translation>
     </message>
     <message>

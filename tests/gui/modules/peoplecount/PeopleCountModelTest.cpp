@@ -128,6 +128,24 @@ TEST(PeopleCountModel, SamePeriodOfSeveralChannelsIsOneRowWithSummedCounts)
     EXPECT_EQ(-1, all[0].nChannel) << "the fields of the record stored first";
 }
 
+TEST(PeopleCountModel, SpansWhoseTimesMultiplyAlikeStayTwoRows)
+{
+    // 3600 x 7200 and 4800 x 5400 have the same product; they are different periods.
+    QIvsPcPerCntTlbviewModel model;
+    QIvsPcPerCntTlbviewModel::Records records(2);
+    records[0].nStartTime = 3600;
+    records[0].nEndTime = 7200;
+    records[0].nEnteredSubTotal = 4;
+    records[1].nStartTime = 4800;
+    records[1].nEndTime = 5400;
+    records[1].nEnteredSubTotal = 9;
+    model.AddRecords(records);
+    model.UpdatePageCount();
+    ASSERT_EQ(2, model.rowCount());
+    EXPECT_EQ(4u, model.data(model.index(0, 3)).toULongLong());
+    EXPECT_EQ(9u, model.data(model.index(1, 3)).toULongLong());
+}
+
 TEST(PeopleCountModel, CountsAreDividedByTheFactorAndTruncated)
 {
     struct Case {

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <fstream>
 #include <functional>
@@ -568,6 +569,25 @@ TEST_F(PeopleCountOnThePlatform, APageNeverAnsweredEndsItsChannelAndTheNextOneFo
     // Both channels were started and stopped, none was skipped.
     EXPECT_EQ(2, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
     EXPECT_EQ(2, m_dms.CountOf(CFLCUStopQueryPersonCountRequest::kOperation));
+    EXPECT_TRUE(m_page->Model()->IsEmpty());
+}
+
+TEST_F(PeopleCountOnThePlatform, AFailedPageNamesItsChannelInTheNotice)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString(kva_test_paths::TranslationsDir()) + "/peoplecount_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    m_dms.SetStatus(CFLCUQueryPersonCountRequest::kOperation, 500);
+    const QDateTime begin(QDate(2026, 12, 1), QTime(0, 0, 0));
+    const QDateTime end(QDate(2026, 12, 1), QTime(23, 59, 59));
+    Search({kDoor}, "rdioDay", begin, end);
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_FALSE(HasFatalFailure());
+    ChannelInfo channel;
+    ASSERT_EQ(0, m_pDevice->GetChannelBaseInfo(kDoor, channel));
+    const QString expected =
+        QString("The query of channel [%1] failed.").arg(QString::fromStdString(channel.m_strName));
+    EXPECT_TRUE(m_services->Notices().contains(expected)) << m_services->Notices().join("|").toStdString();
     EXPECT_TRUE(m_page->Model()->IsEmpty());
 }
 
