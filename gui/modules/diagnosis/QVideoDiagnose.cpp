@@ -147,11 +147,9 @@ int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
         WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_DEBUG, "orgCode=%.*s, retVal=%d",
                 static_cast<int>(qstrnlen(p->m_szOrgCode, sizeof(p->m_szOrgCode))), p->m_szOrgCode, nResult);
         post([nResult, rows](QVideoDiagnose* d) {
-            if (nResult != 0 && nResult != kNoRecord) {
-                emit d->sgnQueryFailed(
-                    tr("The server could not give the channels' verdicts (%1).").arg(nResult));
+            // Another error is only logged: the pages keep what they show.
+            if (nResult != 0 && nResult != kNoRecord)
                 return;
-            }
             d->m_lastVerdicts = nResult == 0 ? rows : LASTCOUNTRES();
             emit d->sgnQueryDiagnoseChnDate(d->m_lastVerdicts);
         });
@@ -210,8 +208,6 @@ void QVideoDiagnose::OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int 
     if (nResult != 0 && fetch.rows.size() < fetch.nTotal) {
         WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_INFO, "Get data failed: nSession=%d, nStartIndex=%d",
                 nSession, static_cast<int>(fetch.rows.size()));
-        Stop(kind, nSession);
-        fetch.nSession = -1;
         Fail(kind, nResult);
         return;
     }
@@ -394,13 +390,10 @@ int QVideoDiagnose::FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter)
 
 void QVideoDiagnose::Fail(FetchKind kind, int nResult)
 {
-    if (kind == ReportFetch) {
-        m_report.nSession = -2;
-        emit sgnQueryFailed(tr("The server could not give the abnormal report (%1).").arg(nResult));
-    } else {
-        m_history.nSession = -2;
-        emit sgnQueryFailed(tr("The server could not give the channel's history (%1).").arg(nResult));
-    }
+    // The fetch ends here and nothing is emitted: the caller keeps what it shows.
+    WBL_LOG("VideoDiagnose", wbl::DPrintLog::LEVEL_INFO, "fetch %d ended, retVal=%d", static_cast<int>(kind),
+            nResult);
+    (kind == ReportFetch ? m_report.nSession : m_history.nSession) = -2;
 }
 
 }  // namespace GXM

@@ -143,8 +143,6 @@ signals:
     void sgnGetDiagnoseDate(const GXM::ABNORMALREPORT& result, bool bComplete);
     // bComplete: the server's whole answer, not a filtered copy of it.
     void sgnGetDiagnoseChnDate(const QString& strCameraId, const GXM::LASTCOUNTRES& history, bool bComplete);
-    // A query the server refused or answered badly.
-    void sgnQueryFailed(const QString& strWhat);
 
 private:
     // A paged session: its rows arrive page by page until the announced total.

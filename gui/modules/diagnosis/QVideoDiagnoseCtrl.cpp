@@ -58,10 +58,6 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, this,
             &QVideoDiagnoseCtrl::OnQueryDiagnoseChnDate);
     connect(m_pWrapper, &QVideoDiagnose::sgnGetDiagnoseDate, this, &QVideoDiagnoseCtrl::OnGetDiagnoseDate);
-    connect(m_pWrapper, &QVideoDiagnose::sgnQueryFailed, this, [this](const QString& strWhat) {
-        m_pNotice->setText(strWhat);
-        m_pNotice->show();
-    });
 }
 
 QVideoDiagnoseCtrl::~QVideoDiagnoseCtrl()

@@ -247,18 +247,6 @@
 </context>
 <context>
     <name>GXM::QVideoDiagnose</name>
-    <message>
-        <source>The server could not give the channel's history (%1).</source>
-        <translation>The server could not give the channel's history (%1).</translation>
-    </message>
-    <message>
-        <source>The server could not give the channels' verdicts (%1).</source>
-        <translation>The server could not give the channels' verdicts (%1).</translation>
-    </message>
-    <message>
-        <source>The server could not give the abnormal report (%1).</source>
-        <translation>The server could not give the abnormal report (%1).</translation>
-    </message>
 </context>
 <context>
     <name>GXM::QBarChart</name>

@@ -637,6 +637,43 @@ TEST_F(DiagnosisOnThePlatform, NothingFoundEmptiesTheResultsWithoutAFailure)
     EXPECT_FALSE(m_module->Notice()->isVisibleTo(m_module.get())) << m_module->Notice()->text().toStdString();
 }
 
+// Other server errors are only logged: the lists keep what they show, nothing is
+// told, and the failed report's session gets no further request.
+TEST_F(DiagnosisOnThePlatform, ServerErrorsLeaveTheResultsAsTheyAreAndTellNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const int listed = pList->Model()->rowCount();
+    const int found = m_module->ResultStat()->Model()->rowCount();
+    ASSERT_GT(listed, 0);
+    ASSERT_GT(found, 0);
+    const auto count = [&](uint32_t op) {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.operation == op;
+        return n;
+    };
+    const int pages = count(CFLCUGetDiagReportDataRequest::kOperation);
+    const int stops = count(CFLCUStopGetDiagReportRequest::kOperation);
+    const int kServerError = 500;
+    m_sim.SetStatus(CFLCUGetVqdChnListRequest::kOperation, kServerError);
+    m_sim.SetStatus(CFLCUGetDiagReportDataRequest::kOperation, kServerError);
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return count(CFLCUGetDiagReportDataRequest::kOperation) > pages; },
+                                   "the failing page"));
+    // A history asked for afterwards comes back behind the failed answers.
+    const int row = 3;
+    pList->ShowHistory(row);
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    EXPECT_FALSE(m_module->Notice()->isVisibleTo(m_module.get())) << m_module->Notice()->text().toStdString();
+    EXPECT_EQ(listed, pList->Model()->rowCount());
+    EXPECT_EQ(found, m_module->ResultStat()->Model()->rowCount());
+    EXPECT_EQ(stops, count(CFLCUStopGetDiagReportRequest::kOperation));
+}
+
 TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNeverACrash)
 {
     const std::string huge(4096, 'x');
