@@ -10,6 +10,7 @@
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QPointer>
 
@@ -27,6 +28,7 @@ public:
         : QObject(pPage), m_pPage(pPage), m_pInfo(pInfo), m_pOprLog(pOprLog)
     {
         m_components.Start(pEntity);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &LinkedRecordPlayer::StopAllPlaybacks);
     }
     ~LinkedRecordPlayer() override
     {
@@ -39,6 +41,7 @@ public:
             return;
         const qint64 nId = m_nNextId++;
         auto* pPopup = new QMultiPlaybackCommonctrl(nId, m_pPage);
+        // A popup whose Init failed holds no playback component to start: it is not shown.
         if (pPopup->Init(m_pInfo, &m_components.m_playback, &m_components.m_render, &m_components.m_query,
                          m_pOprLog) != 0) {
             delete pPopup;
@@ -62,6 +65,16 @@ public:
             requests << request;
         }
         pPopup->PlayLinkRecords(requests);
+    }
+    // At exit every open popup is hidden and its playback stopped; the popups go with the page.
+    void StopAllPlaybacks()
+    {
+        for (const QPointer<QMultiPlaybackCommonctrl>& pPopup : m_popups) {
+            if (!pPopup)
+                continue;
+            pPopup->hide();
+            pPopup->StopPlay();
+        }
     }
     // A closed popup stops its playback and goes; other ids do nothing.
     void OnCloseMultiPlayback(qint64 nId)
