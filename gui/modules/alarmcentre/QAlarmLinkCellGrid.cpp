@@ -189,6 +189,10 @@ void QAlarmLinkCellGrid::SetComponents(IRealStreamComponent* pStream, IRenderCom
         m_pListener = new QRealStreamListener(this);
         connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this,
                 &QAlarmLinkCellGrid::OnGetStreamResult, Qt::QueuedConnection);
+        connect(m_pListener, &QRealStreamListener::SgnStreamRunState, this,
+                &QAlarmLinkCellGrid::sgnOnStreamRunState, Qt::QueuedConnection);
+        connect(m_pListener, &QRealStreamListener::SgnFirstStreamOccur, this,
+                &QAlarmLinkCellGrid::sgnRealMonitorFirstStream, Qt::QueuedConnection);
         m_pStream->AddListen(m_pListener, m_nKey);
     }
 }

@@ -160,6 +160,9 @@ public:
 
 signals:
     void sgnRealStreamResult(QString strCameraId, int nResult, long nSessionId, long nCallbackState);
+    // A playing stream's run state changed, or its first frame came.
+    void sgnOnStreamRunState(int nResult, long nSessionId, long nCallbackState);
+    void sgnRealMonitorFirstStream(int nResult, long nSessionId, long nCallbackState);
     void sgnWndClick(int nWndIndex, int nPointX, int nPointY);
     void sgnLockStateChanged(int nWndIndex, bool bLock);
     void sgnAlarmSendChannelID(QString strChannelId, int nStreamType, int nVideoState);

@@ -45,6 +45,10 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* pParent) : QWidget(pParent
             &QAlarmLinkVideoWndDlg::OnTalkStreamException);
     connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnAlarmSendChannelID, this,
             &QAlarmLinkVideoWndDlg::OnSendALarmInfoChannel);
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnOnStreamRunState, this,
+            &QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify);
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnRealMonitorFirstStream, this,
+            &QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream);
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmLinkVideoWndDlg::OnTimer);
     auto* pOuter = new QVBoxLayout(this);
@@ -272,10 +276,12 @@ int QAlarmLinkVideoWndDlg::CloseWnd(int n)
         emit sgnUpdateTalkBtnText(tr("Open Talk"), false);
     m_pRealMonitorWnd->CloseVideoByWnd(n);
     m_pRealMonitorWnd->SetWndLock(n, false);
+    // Asked while window n, now unlocked, still belongs to the source.
+    const bool bAllLocked = IsSourceAllLocked(source);
     wnd.Clear();
     RemoveFromWndQueue(n);
     --m_nOpenCount;
-    emit sgnUpdateSourceLock(source, IsSourceAllLocked(source));
+    emit sgnUpdateSourceLock(source, bAllLocked);
     return 0;
 }
 
@@ -400,6 +406,16 @@ void QAlarmLinkVideoWndDlg::OnSetSelectWnd(int nWndIndex)
 void QAlarmLinkVideoWndDlg::OnWndClick(int nWndIndex, int, int)
 {
     OnSetSelectWnd(nWndIndex);
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleStreamRunStateNotify(int, long, long)
+{
+    UpdateTalkBtnBySelWnd();
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleRealMonitorFirstStream(int, long, long)
+{
+    UpdateTalkBtnBySelWnd();
 }
 
 void QAlarmLinkVideoWndDlg::UpdateTalkBtnBySelWnd()

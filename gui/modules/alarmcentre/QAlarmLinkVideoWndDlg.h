@@ -111,6 +111,9 @@ public slots:
     void OnSetSelectWnd(int nWndIndex);
     void OnTimer();
     void OnWndClick(int nWndIndex, int nPointX, int nPointY);
+    // A stream's run state or first frame refreshes the talk button of the selected cell.
+    void OnHandleStreamRunStateNotify(int nResult, long nSessionId, long nCallbackState);
+    void OnHandleRealMonitorFirstStream(int nResult, long nSessionId, long nCallbackState);
 
 private:
     int CloseWnd(int n);

@@ -322,6 +322,33 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
 
 // Device changes act on the cells in use: an offline device's cells close and come back with
 // it (their new streams still report to their windows), a removed device's cells close.
+TEST_F(AlarmLinkVideo, ClosingAnUnlockedWindowReportsItsSourceAsNotWhollyLocked)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$0");
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$1");
+    ASSERT_EQ(2, wnd.OpenCount());
+    wnd.OnLockStateChanged(0, true);
+    ASSERT_TRUE(wnd.WndInfo(0).bLock);
+    QSignalSpy lockReports(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateSourceLock);
+    wnd.OnListDlgCloseVideo(1);
+    ASSERT_EQ(1, lockReports.count());
+    EXPECT_FALSE(lockReports.at(0).at(1).toBool()) << "the closed window was the source's and unlocked";
+    EXPECT_EQ(1, wnd.OpenCount());
+
+    // A stream's run state and first frame refresh the talk button of the selected cell.
+    QSignalSpy talkButton(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateTalkBtnText);
+    emit wnd.Grid()->sgnOnStreamRunState(0, 1, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return talkButton.count() == 1; }));
+    emit wnd.Grid()->sgnRealMonitorFirstStream(0, 1, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return talkButton.count() == 2; }));
+    EXPECT_EQ(QString("Open Talk"), talkButton.last().at(0).toString());
+    wnd.Release();
+}
+
 TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
 {
     GXM::QAlarmLinkVideoWndDlg wnd;
