@@ -151,6 +151,25 @@ void QFAlarmManageDetailPlayDlg::OnChangeDevice(const char* pszDeviceId, int nKi
     m_pAlarmManageRealVideoDlg->OnChangeDevice(pszDeviceId, nKind);
 }
 
+int QFAlarmManageDetailPlayDlg::OnCloseVideo(const char* pszDeviceId, IDeviceInfoComponent*)
+{
+    if (!pszDeviceId)
+        return -1;
+    const QString strDevice = QString::fromUtf8(pszDeviceId);
+    bool bMatch = false;
+    if (m_bCentre) {
+        std::string strOwn;
+        GetDevIdFromChnlId(m_strChannelId.toStdString(), strOwn);
+        bMatch = strOwn == pszDeviceId;
+    } else {
+        bMatch = m_strChannelId.contains(strDevice, Qt::CaseInsensitive);
+    }
+    if (!bMatch)
+        return -1;
+    m_pAlarmManageRealVideoDlg->CloseVideo();
+    return 0;
+}
+
 void QFAlarmManageDetailPlayDlg::SetWndTitle(const QString& strTitle)
 {
     m_pAlarmManageRealVideoDlg->SetWndTitle(strTitle);

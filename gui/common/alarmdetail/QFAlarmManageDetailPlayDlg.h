@@ -75,6 +75,10 @@ public slots:
     void OnRadioClicked();
     void OnOpenRealVideo(const char* pszChannelId, int nFlag);
     void OnOpenRecordFile(const GXM::AlarmRecordFile* pFile);
+    // The shell closes a device's video: 0 when the live video was of that device and is
+    // closed, else -1. The centre's pane compares the channel's device id exactly; the
+    // alarm-host and door pane closes when the channel id holds the id, in any case.
+    int OnCloseVideo(const char* pszDeviceId, GXM::IDeviceInfoComponent* pDeviceInfo);
     void OnResetPlayBtn();
 
 private:

@@ -165,6 +165,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(m_pStack, 1);
     m_pDetail = new QAlarmManageDetailInfoDlg(this);
     m_pDetail->PlayPane()->SetLiveWndFlag(m_bMultiCast);
+    connect(this, &QAlarmManageCtrl::sgnCloseVideo, m_pDetail->PlayPane(),
+            &QFAlarmManageDetailPlayDlg::OnCloseVideo);
     m_pBayPic.reset(new QAlarmManageBayPicShowDlg);
 
     m_pAlarmIntake = new QAlarmIntake(this);
@@ -373,6 +375,8 @@ int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int nValue)
     if (!pszId)
         return -1;
     m_pDetail->OnChangeDevice(pszId, nValue);
+    if (nValue == 1)
+        emit sgnCloseVideo(pszId, m_pDeviceInfo.load());
     return 0;
 }
 

@@ -112,6 +112,8 @@ signals:
     void sgnSendStateAlarmSoundOpen();
     // The operator asked for an alarm's linked video.
     void sgnOpenLinkVideo(QString strChannelId);
+    // The shell closes the video of a deleted device.
+    void sgnCloseVideo(const char* pszDeviceId, GXM::IDeviceInfoComponent* pDeviceInfo);
 
 public slots:
     void OnBtnAlarmListClicked();

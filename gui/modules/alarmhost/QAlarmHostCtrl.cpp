@@ -15,6 +15,7 @@
 #include "gui/common/QBoardPanels.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -70,6 +71,12 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     m_pAHostShowWnd->setObjectName("m_pAHostShowWnd");
     m_pAHostContrWnd = new QAlarmHostControlWnd(this);
     m_pAHostAlarmWnd = new QAlarmInfoWnd(this);
+    // The alarm detail's live video closes by the device the shell names.
+    connect(this, &QAlarmHostCtrl::sgnCloseVideo, this,
+            [this](const char* pszDeviceId, IDeviceInfoComponent* pInfo) {
+                if (m_pAHostAlarmWnd->DetailWnd())
+                    m_pAHostAlarmWnd->DetailWnd()->PlayPane()->OnCloseVideo(pszDeviceId, pInfo);
+            });
     m_pAHostAlarmWnd->setObjectName("m_pAHostAlarmWnd");
     m_pAHostAlarmWnd->setMinimumHeight(200);
     m_pAHostTreeWnd = new QAlarmHostTreeWnd(this);
@@ -831,8 +838,7 @@ void QAlarmHostCtrl::HandleVideoDevChange(QString strDevId, int nKind)
         return;
     if (m_pLinkVideo)
         m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
-    if (m_pAHostAlarmWnd && m_pAHostAlarmWnd->DetailWnd())
-        m_pAHostAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
+    emit sgnCloseVideo(strDevId.toUtf8().constData(), m_pDeviceInfo);
 }
 
 void QAlarmHostCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)

@@ -124,6 +124,8 @@ public:
     QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideoWnd; }
 
 signals:
+    // The shell closes the video of a deleted device.
+    void sgnCloseVideo(const char* pszDeviceId, GXM::IDeviceInfoComponent* pDeviceInfo);
     void sgnDevStatusChange(QString strId, int nStatus);
     void sgnChnStatusChange(QString strId, int nStatus);
     void sgnGroupChange(int nKind, QString strText);

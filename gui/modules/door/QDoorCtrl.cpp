@@ -20,6 +20,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -53,6 +54,12 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
     m_btnShowAlarmList->setObjectName("m_btnShowAlarmList");
     m_btnShowAlarmList->hide();
     m_pAlarmWnd = new QDoorAlarmInfoWnd(this);
+    // The alarm detail's live video closes by the device the shell names.
+    connect(this, &QDoorCtrl::sgnCloseVideo, this,
+            [this](const char* pszDeviceId, IDeviceInfoComponent* pInfo) {
+                if (m_pAlarmWnd->DetailWnd())
+                    m_pAlarmWnd->DetailWnd()->PlayPane()->OnCloseVideo(pszDeviceId, pInfo);
+            });
     m_pAlarmWnd->setObjectName("m_doorCtrlAlarmWnd");
     m_pAlarmWnd->setMinimumHeight(200);
     m_pTreeWnd = new QDoorTreeWnd(this);
@@ -756,8 +763,7 @@ void QDoorCtrl::HandleVideoDevChange(QString strDevId, int nKind)
         return;
     if (m_pLinkVideo)
         m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
-    if (m_pAlarmWnd && m_pAlarmWnd->DetailWnd())
-        m_pAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
+    emit sgnCloseVideo(strDevId.toUtf8().constData(), m_pDeviceInfo);
 }
 
 void QDoorCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)

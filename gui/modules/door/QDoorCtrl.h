@@ -130,6 +130,8 @@ public:
     QDoorAlarmInfoWnd* AlarmWnd() const { return m_pAlarmWnd; }
 
 signals:
+    // The shell closes the video of a deleted device.
+    void sgnCloseVideo(const char* pszDeviceId, GXM::IDeviceInfoComponent* pDeviceInfo);
     void sgnDevStatusChange(QString strId, int nStatus);
     void sgnChnStatusChange(QString strId, int nStatus);
     void sgnGroupChange(int nKind, QString strText);

@@ -545,3 +545,30 @@ TEST(AlarmDetailPicture, TheStoredRuleIsDrawnOverThePictureWhileItsBoxIsChecked)
     EXPECT_FALSE(pane.RuleBox()->isChecked());
     EXPECT_FALSE(pane.RuleBox()->isEnabled());
 }
+
+// The shell's close by device: the centre's pane compares the live channel's device id
+// exactly, the alarm-host and door pane looks for the id anywhere in the channel id.
+TEST(AlarmDetailPlay, TheCloseByDeviceMatchesTheLiveChannelAsEachFormDoes)
+{
+    struct Case {
+        bool centre;
+        const char* channel;  // nullptr: as constructed
+        const char* device;
+        int result;
+    };
+    const Case cases[] = {
+        {true, nullptr, " ", 0},       {true, nullptr, "D1", -1},     {true, "D1$1$0$2", "D1", 0},
+        {true, "D1$1$0$2", "D10", -1}, {true, "D1$1$0$2", "d1", -1},  {false, "D1$1$0$2", "D1", 0},
+        {false, "D1$1$0$2", "d1", 0},  {false, "D1$1$0$2", "1$0", 0}, {false, "D1$1$0$2", "D2", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.centre ? "centre " : "QF ") + (c.channel ? c.channel : "-") + " " +
+                     c.device);
+        GXM::QFAlarmManageDetailPlayDlg pane(c.centre);
+        if (c.channel)
+            pane.OnOpenRealVideo(c.channel, 1);
+        EXPECT_EQ(c.result, pane.OnCloseVideo(c.device, nullptr));
+    }
+    GXM::QFAlarmManageDetailPlayDlg pane(false);
+    EXPECT_EQ(-1, pane.OnCloseVideo(nullptr, nullptr));
+}

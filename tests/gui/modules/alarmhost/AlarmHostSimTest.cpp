@@ -866,11 +866,11 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     EXPECT_EQ(nShown + 1, pNotices->Notices().size());
     // A camera of an unknown device leaves the playing one as it is.
     alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
-    // The platform deletes the playing camera's device: the live page closes it and says so.
-    ASSERT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    // The platform deletes the device of the camera the play pane opened: the live page closes it.
+    pDetail->PlayPane()->OnOpenRealVideo("DEMO-IPC-01$1$0$0", 1);
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
     m_page->OnDeviceChange(1, std::string(), std::string("DEMO-IPC-01"), std::string(), std::string());
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pLive->Cell()->Text() == GXM::QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Channel().isEmpty(); }));
 
     // A zone the platform links nothing to lists no camera.
     emit pList->Table()->doubleClicked(rowOf("AH-L3"));

@@ -710,11 +710,10 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     m_page->SetStreamType(1);
     // A camera of an unknown device leaves the playing one as it is.
     alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
-    // The platform deletes the playing camera's device: the live page closes it and says so.
+    // The platform deletes the playing camera's device: the live page closes it.
     ASSERT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
     m_page->OnDeviceChange(1, std::string(), std::string("DEMO-IPC-01"), std::string(), std::string());
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pLive->Cell()->Text() == QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Channel().isEmpty(); }));
 }
 
 #include "DoorSimTest.moc"
