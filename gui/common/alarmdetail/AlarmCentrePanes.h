@@ -30,27 +30,26 @@ class QAlarmManageDetailDealWithDlg : public QFAlarmManageDetailDealWithDlg {
     Q_OBJECT
 public:
     explicit QAlarmManageDetailDealWithDlg(QWidget* pParent = nullptr)
-        : QFAlarmManageDetailDealWithDlg(pParent)
+        : QFAlarmManageDetailDealWithDlg(pParent, "QAlarmManageDetailDealWithDlg")
     {
-        setObjectName(QStringLiteral("QAlarmManageDetailDealWithDlg"));
     }
 };
 
 class QAlarmManageRealVideoDlg : public QFAlarmManageRealVideoDlg {
     Q_OBJECT
 public:
-    explicit QAlarmManageRealVideoDlg(QWidget* pParent = nullptr) : QFAlarmManageRealVideoDlg(pParent, true)
+    explicit QAlarmManageRealVideoDlg(QWidget* pParent = nullptr)
+        : QFAlarmManageRealVideoDlg(pParent, true, "QAlarmManageRealVideoDlg")
     {
-        setObjectName(QStringLiteral("QAlarmManageRealVideoDlg"));
     }
 };
 
 class QAlarmManagePicShowDlg : public QFAlarmManagePicShowDlg {
     Q_OBJECT
 public:
-    explicit QAlarmManagePicShowDlg(QWidget* pParent = nullptr) : QFAlarmManagePicShowDlg(pParent)
+    explicit QAlarmManagePicShowDlg(QWidget* pParent = nullptr)
+        : QFAlarmManagePicShowDlg(pParent, "QAlarmManagePicShowDlg")
     {
-        setObjectName(QStringLiteral("QAlarmManagePicShowDlg"));
     }
 };
 
@@ -58,9 +57,9 @@ public:
 class QAlarmManagePlaybackDlg : public QFAlarmManagePlaybackDlg {
     Q_OBJECT
 public:
-    explicit QAlarmManagePlaybackDlg(QWidget* pParent = nullptr) : QFAlarmManagePlaybackDlg(pParent, true)
+    explicit QAlarmManagePlaybackDlg(QWidget* pParent = nullptr)
+        : QFAlarmManagePlaybackDlg(pParent, true, "QAlarmManagePlaybackDlg")
     {
-        setObjectName(QStringLiteral("QAlarmManagePlaybackDlg"));
     }
 };
 

@@ -90,10 +90,11 @@ QString QAlarmDetailCell::Text() const
 
 // ---- record playback ----
 
-QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopAtEnd)
+QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopAtEnd,
+                                                   const char* pszObjectName)
     : QWidget(pParent), m_bStopAtEnd(bStopAtEnd)
 {
-    setObjectName(QStringLiteral("QFAlarmManagePlaybackDlg"));
+    setObjectName(QLatin1String(pszObjectName));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pCell = new QAlarmDetailCell(this);
@@ -498,10 +499,11 @@ void QFAlarmManageRealVideoBtn::AddButton(QWidget* pButton)
     layout()->addWidget(pButton);
 }
 
-QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre)
+QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre,
+                                                     const char* pszObjectName)
     : QWidget(pParent), m_nKey(NextListenerKey())
 {
-    setObjectName(QStringLiteral("QFAlarmManageRealVideoDlg"));
+    setObjectName(QLatin1String(pszObjectName));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTitle = new QLabel(this);
@@ -1101,9 +1103,10 @@ void QFAlarmManageRealVideoDlg::OnChangeDevice(const char* pszDeviceId, int nKin
 
 // ---- alarm picture ----
 
-QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pParent)
+QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent, const char* pszObjectName)
+    : QWidget(pParent)
 {
-    setObjectName(QStringLiteral("QFAlarmManagePicShowDlg"));
+    setObjectName(QLatin1String(pszObjectName));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_labelPic = new QLabel(this);

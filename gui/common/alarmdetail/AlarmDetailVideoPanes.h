@@ -63,7 +63,9 @@ class QFAlarmManagePlaybackDlg : public QWidget {
     Q_OBJECT
 public:
     // bStopAtEnd: the cell stops once the file has played out (the alarm centre's form).
-    explicit QFAlarmManagePlaybackDlg(QWidget* pParent = nullptr, bool bStopAtEnd = false);
+    // The object name is set before the style sheet of that name is read.
+    explicit QFAlarmManagePlaybackDlg(QWidget* pParent = nullptr, bool bStopAtEnd = false,
+                                      const char* pszObjectName = "QFAlarmManagePlaybackDlg");
     ~QFAlarmManagePlaybackDlg() override;
 
     // -2 without playback or render component.
@@ -191,7 +193,8 @@ class QFAlarmManageRealVideoDlg : public QWidget {
     Q_OBJECT
 public:
     // bCentre: the alarm centre's form, whose notices have no toast of their own.
-    explicit QFAlarmManageRealVideoDlg(QWidget* pParent = nullptr, bool bCentre = false);
+    explicit QFAlarmManageRealVideoDlg(QWidget* pParent = nullptr, bool bCentre = false,
+                                       const char* pszObjectName = "QFAlarmManageRealVideoDlg");
     ~QFAlarmManageRealVideoDlg() override;
 
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
@@ -350,7 +353,8 @@ public:
     static constexpr int kMaxPixels = 8192 * 8192;
     static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
 
-    explicit QFAlarmManagePicShowDlg(QWidget* pParent = nullptr);
+    explicit QFAlarmManagePicShowDlg(QWidget* pParent = nullptr,
+                                     const char* pszObjectName = "QFAlarmManagePicShowDlg");
 
     void ResetPicture();
     // The finished download: 0 and the local file, or the failure's code.

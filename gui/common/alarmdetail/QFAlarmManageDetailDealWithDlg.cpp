@@ -14,9 +14,10 @@
 
 namespace GXM {
 
-QFAlarmManageDetailDealWithDlg::QFAlarmManageDetailDealWithDlg(QWidget* pParent) : QWidget(pParent)
+QFAlarmManageDetailDealWithDlg::QFAlarmManageDetailDealWithDlg(QWidget* pParent, const char* pszObjectName)
+    : QWidget(pParent)
 {
-    setObjectName(QStringLiteral("QFAlarmManageDetailDealWithDlg"));
+    setObjectName(QLatin1String(pszObjectName));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pBox = new QGroupBox(this);

@@ -20,7 +20,9 @@ class QFAlarmManageDetailDealWithDlg : public QWidget {
 public:
     static constexpr int kMaxIdea = 60;
 
-    explicit QFAlarmManageDetailDealWithDlg(QWidget* pParent = nullptr);
+    // The object name is set before the style sheet of that name is read.
+    explicit QFAlarmManageDetailDealWithDlg(QWidget* pParent = nullptr,
+                                            const char* pszObjectName = "QFAlarmManageDetailDealWithDlg");
 
     void SetDealWithSender(int nSender) { m_eSender = nSender; }
     void SetAlarmInfo(const AlarmDetailInfo& alarm);

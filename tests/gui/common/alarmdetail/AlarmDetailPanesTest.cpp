@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -21,8 +22,13 @@
 #include <QToolTip>
 #include <QtEndian>
 
+#include <memory>
+#include <vector>
+
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
+#include "gui/common/alarmdetail/AlarmCentrePanes.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
@@ -571,4 +577,31 @@ TEST(AlarmDetailPlay, TheCloseByDeviceMatchesTheLiveChannelAsEachFormDoes)
     }
     GXM::QFAlarmManageDetailPlayDlg pane(false);
     EXPECT_EQ(-1, pane.OnCloseVideo(nullptr, nullptr));
+}
+
+// Each of the centre's panes reads the style sheet under its own name.
+TEST(AlarmCentrePanes, EachPaneReadsTheSheetOfItsOwnName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strOld = GXM::QAppPaths::ProgramDir();
+    GXM::QAppPaths::SetProgramDir(dir.path());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/skin/theme/QAlarmCtrl"));
+    const char* names[] = {"QAlarmManageDetailDealWithDlg", "QAlarmManageRealVideoDlg",
+                           "QAlarmManagePicShowDlg", "QAlarmManagePlaybackDlg"};
+    for (const char* pszName : names) {
+        QFile sheet(dir.path() + "/skin/theme/QAlarmCtrl/" + pszName + ".qss");
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write(QByteArray("/* ") + pszName + " */");
+    }
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.emplace_back(new GXM::QAlarmManageDetailDealWithDlg);
+    panes.emplace_back(new GXM::QAlarmManageRealVideoDlg);
+    panes.emplace_back(new GXM::QAlarmManagePicShowDlg);
+    panes.emplace_back(new GXM::QAlarmManagePlaybackDlg);
+    GXM::QAppPaths::SetProgramDir(strOld);
+    for (size_t i = 0; i < panes.size(); ++i) {
+        EXPECT_EQ(QString(names[i]), panes[i]->objectName());
+        EXPECT_TRUE(panes[i]->styleSheet().contains(names[i])) << names[i];
+    }
 }
