@@ -30,6 +30,7 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
@@ -1143,7 +1144,7 @@ void QFAlarmManagePicShowDlg::ResetPicture()
     m_bShowRule = false;
     m_cbxRule->setChecked(false);
     m_cbxRule->setEnabled(false);
-    m_labelDescription->setText(tr("No picture of this alarm yet."));
+    m_labelDescription->clear();
     m_btnSave->setEnabled(false);
     update();
 }
@@ -1167,7 +1168,7 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
     // The declared size is checked before anything is decoded.
     if (size.isValid() && qint64(size.width()) * size.height() <= kMaxPixels)
         m_image = reader.read();
-    m_labelDescription->setText(m_image.isNull() ? tr("The picture is too large, load fail !") : QString());
+    m_labelDescription->clear();
     m_btnSave->setEnabled(true);
     // A stored alarm picture carries its rule: drawn from the start.
     const bool bRule =
@@ -1208,6 +1209,7 @@ void QFAlarmManagePicShowDlg::OnBtnSaveClick()
     IPageServices& services = PageServicesOf(this);
     const QString strPath = services.ChooseSaveFile(this, tr("Save as..."), FileKind::Picture, QString(),
                                                     tr("JPG Files (*.jpg)"));
+    // A file that cannot be written is told: the operator would otherwise take it as saved.
     if (!strPath.isEmpty() && SavePicture(strPath) != 0)
         services.Notify(tr("The picture could not be saved."));
 }
@@ -1225,10 +1227,20 @@ void QFAlarmManagePicShowDlg::paintEvent(QPaintEvent* pEvent)
             m_pDrawer->DrawRules(&painter, rect.left(), rect.top(), rect.right(), rect.bottom(), this);
         return;
     }
+    painter.save();
     painter.fillRect(rect, QColor(0x5c, 0x65, 0x76));
-    painter.setPen(QColor(0xe6, 0xe6, 0xe6));
-    painter.drawText(rect, Qt::AlignCenter,
-                     m_bytes.isEmpty() ? tr("No picture") : tr("The picture is too large, load fail !"));
+    const QImage picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/public/default_pic_252_189.bmp")));
+    if (!picture.isNull())
+        painter.drawImage(QRect(121, 88, 252, 189), picture);
+    else if (m_bytes.isEmpty())
+        // Without the skin's default picture the empty pane still says what it is.
+        painter.drawText(rect, Qt::AlignCenter, tr("No picture"));
+    painter.restore();
+    if (!m_bytes.isEmpty()) {
+        painter.setPen(QColor(0xe6, 0xe6, 0xe6));
+        painter.drawText(QPoint(rect.left() + rect.width() / 2 - 20, rect.top() + rect.height() / 2),
+                         tr("The picture is too large, load fail !"));
+    }
 }
 
 }  // namespace GXM

@@ -270,11 +270,6 @@
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../AlarmDetailVideoPanes.cpp" line="441"/>
-        <source>No picture of this alarm yet.</source>
-        <translation>No picture of this alarm yet.</translation>
-    </message>
-    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="452"/>
         <source>Download IVS alarm picture failed!</source>
         <translation>The alarm picture could not be downloaded.</translation>

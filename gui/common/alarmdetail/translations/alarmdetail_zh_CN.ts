@@ -270,11 +270,6 @@
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../AlarmDetailVideoPanes.cpp" line="441"/>
-        <source>No picture of this alarm yet.</source>
-        <translation>该报警暂无图片。</translation>
-    </message>
-    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="452"/>
         <source>Download IVS alarm picture failed!</source>
         <translation>下载智能报警图片失败！</translation>

@@ -605,3 +605,25 @@ TEST(AlarmCentrePanes, EachPaneReadsTheSheetOfItsOwnName)
         EXPECT_TRUE(panes[i]->styleSheet().contains(names[i])) << names[i];
     }
 }
+
+// Without a picture the pane paints its skin's default picture at its fixed place.
+TEST(AlarmCentrePanes, AnEmptyPicturePaneShowsTheDefaultPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/skin/theme/public"));
+    QImage picture(252, 189, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 40));
+    ASSERT_TRUE(picture.save(dir.path() + "/skin/theme/public/default_pic_252_189.bmp", "BMP"));
+    const QString strOld = GXM::QAppPaths::ProgramDir();
+    GXM::QAppPaths::SetProgramDir(dir.path());
+    GXM::QAlarmManagePicShowDlg pane;
+    pane.resize(495, 395);
+    pane.show();
+    const QImage shot = pane.grab().toImage();
+    GXM::QAppPaths::SetProgramDir(strOld);
+    EXPECT_EQ(QColor(200, 30, 40), shot.pixelColor(121 + 126, 88 + 94));
+    EXPECT_EQ(QColor(200, 30, 40), shot.pixelColor(121, 88));
+    const QRect area = pane.PictureArea()->geometry();
+    EXPECT_EQ(QColor(0x5c, 0x65, 0x76), shot.pixelColor(area.left() + 2, area.top() + 2));
+}
