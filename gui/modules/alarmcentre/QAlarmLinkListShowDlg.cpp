@@ -116,8 +116,8 @@ void QAlarmLinkListShowDlg::BuildForm()
     auto* pGroup = new QGroupBox(this);
     pGroup->setObjectName(QStringLiteral("m_groupBoxLinkListBk"));
     pGroup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    pGroup->setMinimumWidth(260);
-    pGroup->setMaximumWidth(260);
+    pGroup->setMinimumWidth(270);
+    pGroup->setMaximumWidth(270);
     pOuter->addWidget(pGroup);
     auto* pLayout = new QVBoxLayout(pGroup);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));

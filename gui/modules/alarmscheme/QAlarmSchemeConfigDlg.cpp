@@ -11,6 +11,7 @@
 #include "QAlarmSchemeSourceDlg.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -138,10 +139,12 @@ void QAlarmSchemeConfigDlg::GetSchemeMap(std::map<std::string, SchemeListInfo_t>
 void QAlarmSchemeConfigDlg::LockConfigAlarmScheme()
 {
     m_mutex.lock();
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_DEBUG, "LockConfigAlarmScheme: %d", ++m_nLockCalls);
 }
 
 void QAlarmSchemeConfigDlg::UnLockConfigAlarmScheme()
 {
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_DEBUG, "UnLockConfigAlarmScheme: %d", ++m_nUnlockCalls);
     m_mutex.unlock();
 }
 

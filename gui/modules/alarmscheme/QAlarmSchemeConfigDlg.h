@@ -86,6 +86,9 @@ private:
     SourceAlarmTypes m_mapSourceAlarmType;
     // Pages lock again inside the chains they start.
     std::recursive_mutex m_mutex;
+    // How often the scheme was locked and unlocked, for the log.
+    int m_nLockCalls = 0;
+    int m_nUnlockCalls = 0;
     AlarmScheme_t m_scheme;
     IAlarmSchemeListProvider* m_pSchemeListProvider = nullptr;
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,6 +14,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstring>
@@ -196,6 +199,8 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
     m_listAlarmScheme->verticalHeader()->hide();
     m_listAlarmScheme->verticalHeader()->setDefaultSectionSize(23);
     m_listAlarmScheme->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One row at a time: a check copied to the selection never reaches other rows.
+    m_listAlarmScheme->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listAlarmScheme->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pHeader = new QCheckBoxHeader(Qt::Horizontal, m_listAlarmScheme);
     for (int section : {COL_NO, COL_ACTION, COL_TIME})
@@ -204,9 +209,14 @@ QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
     connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmSchemeListDlg::OnSelectAllSchemeRows);
     m_pModel->setHeaderData(COL_NO, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &QAlarmSchemeListDlg::tableItemChanged);
-    const int kWidths[] = {60, 80, 160, 220};
-    for (int column = 0; column < 4; ++column)
-        m_listAlarmScheme->setColumnWidth(column, kWidths[column]);
+    // The form's widths, each at least as wide as its header text.
+    const QFontMetrics metrics(m_pHeader->font());
+    const int kWidths[] = {65, metrics.horizontalAdvance(tr("Action")) + 40, 130, 150, 700};
+    for (int column = 0; column < COL_COUNT; ++column) {
+        const QString strHeader = m_pModel->headerData(column, Qt::Horizontal).toString();
+        m_listAlarmScheme->setColumnWidth(
+            column, std::max(kWidths[column], metrics.horizontalAdvance(strHeader) + 24));
+    }
     m_pHeader->setStretchLastSection(true);
     top->addWidget(m_listAlarmScheme, 1);
 

@@ -580,6 +580,10 @@ TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
     QAlarmSchemeListDlg* list = dlg.List();
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch"); }));
     auto row = [&] { return RowOf(list, "Demo watch"); };
+    // One row is selected at a time, so a check never spreads over a selection.
+    EXPECT_EQ(QAbstractItemView::SingleSelection, list->Table()->selectionMode());
+    EXPECT_EQ(65, list->Table()->columnWidth(0));
+    EXPECT_EQ(130, list->Table()->columnWidth(2));
 
     // Launched schemes are neither deleted nor exported.
     list->Model()->item(row(), 0)->setCheckState(Qt::Checked);
