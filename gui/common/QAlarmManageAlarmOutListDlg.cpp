@@ -24,7 +24,7 @@ QAlarmManageAlarmOutListDlg::QAlarmManageAlarmOutListDlg(QWidget* pParent) : QBm
     setObjectName("QAlarmManageAlarmOutListDlg");
     // A window of its own over the live window, so that running it is modal.
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setWindowTitle(tr("Alarm out control"));
+    setWindowTitle(tr("QAlarmManageAlarmOutListDlg"));
     resize(352, 259);
     m_pTitle = new QLabel(tr("Alarm out control"), this);
     m_pTitle->setObjectName("m_labelTitle");
@@ -65,7 +65,7 @@ QAlarmManageAlarmOutListDlg::QAlarmManageAlarmOutListDlg(QWidget* pParent) : QBm
     pLayout->addLayout(pTitleBar);
     pLayout->addWidget(m_pTable);
     pLayout->addLayout(pButtons);
-    LoadModuleStyleSheet(this, "QPlayerWnd", objectName());
+    LoadModuleStyleSheet(this, "QAlarmCtrl", objectName());
 }
 
 int QAlarmManageAlarmOutListDlg::ShowAlarmOutList(RWSdk::IRWSDKEntity* pEntity,

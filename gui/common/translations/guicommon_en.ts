@@ -4613,6 +4613,11 @@
         <name>GXM::QAlarmManageAlarmOutListDlg</name>
         <message>
             <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="1" />
+            <source>QAlarmManageAlarmOutListDlg</source>
+            <translation>Alarm output control</translation>
+        </message>
+        <message>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="1" />
             <source>Alarm out control</source>
             <translation>Alarm output control</translation>
         </message>
