@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include <set>
 
@@ -275,7 +276,12 @@ TEST(QCommonNamesTest, EveryChineseEntryHasATranslationWithTheSourcesPlaceholder
             const std::string strWhere = (strContext + " / " + strSource).toStdString();
             EXPECT_TRUE(strKind.isEmpty()) << strWhere << " is " << strKind.toStdString();
             EXPECT_FALSE(strText.trimmed().isEmpty()) << strWhere;
-            EXPECT_NE(strText, strSource) << strWhere << " is left in the source's words";
+            // A source already in Chinese (a form's own title) may stand as it is.
+            const bool bChineseSource = std::any_of(strSource.begin(), strSource.end(), [](QChar c) {
+                return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+            });
+            if (!bChineseSource)
+                EXPECT_NE(strText, strSource) << strWhere << " is left in the source's words";
             EXPECT_EQ(placeholders(strText), placeholders(strSource)) << strWhere;
         }
     }
