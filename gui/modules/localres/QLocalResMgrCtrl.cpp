@@ -20,8 +20,6 @@
 
 #include <algorithm>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -29,7 +27,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -102,43 +99,38 @@ int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity)
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
 }
 
-void QLocalResMgrCtrl::ShowFound(const PicCaptureInfoSet& pictures, const RecordInfoSet& records)
+void QLocalResMgrCtrl::OnQueryResultNotify(PicCaptureInfoSet pictures, RecordInfoSet records, int nKind)
 {
-    m_foundPictures.clear();
-    m_foundRecords.clear();
-    for (const auto& picture : pictures)
-        m_foundPictures.insert(picture.second.nID);
-    for (const auto& record : records)
-        m_foundRecords.insert(record.second.nID);
-    m_bNarrowed = true;
-    m_pShowAll->setEnabled(true);
-    // What the query found may be newer than the last load.
-    m_nPage = 0;
-    Refresh();
-    // The kinds asked for that found nothing are told, pictures first.
-    const bool bNoPictures = m_pQuery->PictureBox()->isChecked() && pictures.empty();
-    const bool bNoRecords = m_pQuery->RecordBox()->isChecked() && records.empty();
-    if (bNoPictures)
+    // Shown: the next search starts from no ticked channel.
+    m_pQuery->ClearChannelChecks();
+    // Told on the sets as they came: rows of missing files alone give an empty page without a word.
+    if (pictures.empty() && (nKind == 0 || nKind == 2))
         PageServicesOf(this).Notify(ModuleText("No Local picture"));
-    if (bNoRecords)
+    if (records.empty() && (nKind == 1 || nKind == 2))
         PageServicesOf(this).Notify(ModuleText("No Local record"));
+    m_shown = m_store.Found(pictures, records);
+    m_nPictures = int(pictures.size());
+    m_nRecordings = int(records.size());
+    m_nPendingDeletions = -1;
+    SetPage(0);
 }
 
-void QLocalResMgrCtrl::ShowEverything()
+void QLocalResMgrCtrl::OnBtnSearchClicked()
 {
-    m_bNarrowed = false;
-    m_pShowAll->setEnabled(false);
-    SetFilter(m_nFilter);
+    m_pQuery->SetSearchCursor(false);
+}
+
+void QLocalResMgrCtrl::OnUpdateViewOk()
+{
+    m_pQuery->SetSearchCursor(true);
 }
 
 int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures, const QString& strRecordings,
                            const QString& strDbFolder)
 {
     m_store.SetFolders(strPictures, strRecordings);
-    const int nResult = m_store.Open(strDbName, strDbFolder);
-    // The first page decodes while the window is still being made.
-    Refresh();
-    return nResult;
+    // The list stays empty until the first query.
+    return m_store.Open(strDbName, strDbFolder);
 }
 
 void QLocalResMgrCtrl::BuildForm()
@@ -172,29 +164,6 @@ void QLocalResMgrCtrl::BuildForm()
     m_pQuery->setObjectName("m_pLocalResQueryCtrl");
     verticalLayout_2->addWidget(m_pQuery);
 
-    // What the page lists, over the thumbnails.
-    auto* pBar = new QHBoxLayout;
-    pBar->setContentsMargins(11, 6, 11, 0);
-    m_pFilter = new QComboBox(wgtLeft);
-    m_pFilter->setObjectName("cmbResType");
-    m_pFilter->addItems({tr("Pictures and recordings"), tr("Pictures"), tr("Recordings")});
-    auto* pRefresh = new QPushButton(tr("Refresh"), wgtLeft);
-    pRefresh->setObjectName("btnRefresh");
-    pBar->addWidget(m_pFilter);
-    pBar->addWidget(pRefresh);
-    m_pShowAll = new QPushButton(tr("Show all"), wgtLeft);
-    m_pShowAll->setObjectName("btnShowAll");
-    m_pShowAll->setToolTip(tr("Show every picture and recording again, not only what the query found"));
-    m_pShowAll->setEnabled(false);
-    pBar->addWidget(m_pShowAll);
-    pBar->addStretch();
-    verticalLayout_3->addLayout(pBar);
-    m_pEmpty = new QLabel(
-        tr("No pictures or recordings yet. Snapshots and recordings of the live view show here."), wgtLeft);
-    m_pEmpty->setObjectName("lblEmpty");
-    m_pEmpty->setAlignment(Qt::AlignCenter);
-    m_pEmpty->setContentsMargins(11, 11, 11, 0);
-    verticalLayout_3->addWidget(m_pEmpty);
     m_pResViewCtrl = new QResViewCtrl(wgtLeft);
     m_pResViewCtrl->setObjectName("m_pResViewCtrl");
     verticalLayout_3->addWidget(m_pResViewCtrl, 1);
@@ -206,24 +175,10 @@ void QLocalResMgrCtrl::BuildForm()
     connect(m_pResViewCtrl, &QResViewCtrl::sgnOpenLocalImage, this, &QLocalResMgrCtrl::HandleOpenLocalImage);
     connect(m_pResViewCtrl->Grid(), &QResViewWidget::sgnThumbsLoaded, this,
             [this] { emit sgnPageLoaded(m_nPage); });
-    connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &QLocalResMgrCtrl::SetFilter);
-    connect(pRefresh, &QPushButton::clicked, this, &QLocalResMgrCtrl::Refresh);
-    connect(m_pShowAll, &QPushButton::clicked, this, &QLocalResMgrCtrl::ShowEverything);
-    connect(m_pQuery, &QQueryLocalResCtrl::SgnLocalResQuery, this,
-            [this](PicCaptureInfoSet pictures, RecordInfoSet records, int) {
-                ShowFound(pictures, records);
-                // Shown: the next search starts from no ticked channel.
-                m_pQuery->ClearChannelChecks();
-            });
-    // The wait cursor over the Search button from the press until the query has answered.
-    QPushButton* pSearch = m_pQuery->SearchButton();
-    connect(pSearch, &QPushButton::pressed, this, [pSearch] { pSearch->setCursor(Qt::WaitCursor); });
-    connect(pSearch, &QPushButton::released, this, [this, pSearch] {
-        // The query runs on the click, which follows the release.
-        QMetaObject::invokeMethod(
-            this, [pSearch] { pSearch->unsetCursor(); }, Qt::QueuedConnection);
-    });
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnUpdateViewOk, this, &QLocalResMgrCtrl::OnUpdateViewOk);
+    connect(m_pQuery, &QQueryLocalResCtrl::SgnLocalResQuery, this, &QLocalResMgrCtrl::OnQueryResultNotify);
+    connect(m_pQuery, &QQueryLocalResCtrl::sgnBtnSearchClickedWithoutRes, this,
+            &QLocalResMgrCtrl::OnBtnSearchClicked);
 }
 
 void QLocalResMgrCtrl::SetDefaultThumbPath(const QString& strPath)
@@ -241,44 +196,12 @@ void QLocalResMgrCtrl::SetRecordPath(const QString& strFolder)
     m_store.SetFolders(QString(), strFolder);
 }
 
-void QLocalResMgrCtrl::Refresh()
-{
-    m_all = m_store.Load();
-    SetFilter(m_nFilter);
-}
-
-void QLocalResMgrCtrl::SetFilter(int nFilter)
-{
-    m_nFilter = qBound(0, nFilter, 2);
-    if (m_pFilter->currentIndex() != m_nFilter)
-        m_pFilter->setCurrentIndex(m_nFilter);
-    m_shown.clear();
-    int nPictures = 0;
-    int nRecordings = 0;
-    for (const QLocalResItem& item : m_all) {
-        const bool bPicture = item.kind == QLocalResItem::Picture;
-        if (m_bNarrowed && !(bPicture ? m_foundPictures : m_foundRecords).count(item.nId))
-            continue;
-        (bPicture ? nPictures : nRecordings)++;
-        if (m_nFilter == All || (m_nFilter == Pictures) == bPicture)
-            m_shown.append(item);
-    }
-    m_nPictures = nPictures;
-    m_nRecordings = nRecordings;
-    m_nPendingDeletions = -1;
-    SetPage(qMin(m_nPage, PageCount() - 1));
-}
-
 void QLocalResMgrCtrl::CountKinds()
 {
     m_nPictures = 0;
     m_nRecordings = 0;
-    for (const QLocalResItem& item : qAsConst(m_all)) {
-        const bool bPicture = item.kind == QLocalResItem::Picture;
-        if (m_bNarrowed && !(bPicture ? m_foundPictures : m_foundRecords).count(item.nId))
-            continue;
-        (bPicture ? m_nPictures : m_nRecordings)++;
-    }
+    for (const QLocalResItem& item : qAsConst(m_shown))
+        (item.kind == QLocalResItem::Picture ? m_nPictures : m_nRecordings)++;
 }
 
 void QLocalResMgrCtrl::OnSubCurrentPage(int nCount)
@@ -297,9 +220,6 @@ void QLocalResMgrCtrl::OnSubCurrentPage(int nCount)
 void QLocalResMgrCtrl::OnResFileDel(ResFile_List list)
 {
     for (const QLocalResItem& gone : qAsConst(list)) {
-        const int nAll = m_all.indexOf(gone);
-        if (nAll >= 0)
-            m_all.remove(nAll);
         const int nShown = m_shown.indexOf(gone);
         if (nShown >= 0)
             m_shown.remove(nShown);
@@ -311,23 +231,20 @@ void QLocalResMgrCtrl::OnResFileDel(ResFile_List list)
         return;
     }
     m_nPage = qMin(m_nPage, PageCount() - 1);
-    m_pEmpty->setVisible(m_shown.isEmpty());
     m_pResViewCtrl->UpdatePageInfo(m_nPictures, m_nRecordings, m_nPage + 1, PageCount());
 }
 
 void QLocalResMgrCtrl::OnResFileCut(ResFile_List list)
 {
     for (const QLocalResItem& moved : qAsConst(list)) {
-        for (ResFile_List* pList : {&m_all, &m_shown}) {
-            const int nAt = pList->indexOf(moved);
-            if (nAt < 0)
-                continue;
-            QLocalResItem& item = (*pList)[nAt];
-            item.strFolder = moved.strFolder;
-            if (!moved.strName.isEmpty())
-                item.strName = moved.strName;
-            item.bMissing = !QFileInfo(item.Path()).isFile();
-        }
+        const int nAt = m_shown.indexOf(moved);
+        if (nAt < 0)
+            continue;
+        QLocalResItem& item = m_shown[nAt];
+        item.strFolder = moved.strFolder;
+        if (!moved.strName.isEmpty())
+            item.strName = moved.strName;
+        item.bMissing = !QFileInfo(item.Path()).isFile();
     }
 }
 
@@ -344,7 +261,6 @@ void QLocalResMgrCtrl::SetPage(int nPage)
 
 void QLocalResMgrCtrl::ShowPage()
 {
-    m_pEmpty->setVisible(m_shown.isEmpty());
     m_pResViewCtrl->SetResFileList(m_shown.mid(m_nPage * kPageSize, kPageSize));
     m_pResViewCtrl->UpdatePageInfo(m_nPictures, m_nRecordings, m_nPage + 1, PageCount());
 }
@@ -486,16 +402,6 @@ QFileOperator* QLocalResMgrCtrl::FileOperator() const
 void QLocalResMgrCtrl::SetFolderPicker(FolderPicker picker)
 {
     m_pResViewCtrl->Action()->SetFolderPicker(std::move(picker));
-}
-
-void QLocalResMgrCtrl::showEvent(QShowEvent* pEvent)
-{
-    QWidget::showEvent(pEvent);
-    // Snapshots and recordings made meanwhile show at once; the first show
-    // has the page Init read.
-    if (m_bShownOnce && m_store.IsOpen())
-        Refresh();
-    m_bShownOnce = true;
 }
 
 void QLocalResMgrCtrl::keyPressEvent(QKeyEvent* pEvent)

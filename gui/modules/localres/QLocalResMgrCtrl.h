@@ -11,11 +11,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <set>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -39,7 +34,6 @@ class QLocalResMgrCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 32;
-    enum Filter { All, Pictures, Recordings };
 
     explicit QLocalResMgrCtrl(QWidget* pParent = nullptr);
     ~QLocalResMgrCtrl() override;
@@ -54,10 +48,6 @@ public:
     // its reads over the store's database; 0, or -1 without either.
     int InitComponents(RWSdk::IRWSDKEntity* pEntity);
     QQueryLocalResCtrl* Query() const { return m_pQuery; }
-    // Only these pictures and recordings are shown until ShowEverything.
-    void ShowFound(const PicCaptureInfoSet& pictures, const RecordInfoSet& records);
-    void ShowEverything();
-    bool IsNarrowed() const { return m_bNarrowed; }
 
     // Answered by tests instead of dialogs.
     using FolderPicker = std::function<QString(QWidget* pParent, const QString& strTitle)>;
@@ -94,11 +84,15 @@ signals:
     void sgnDeleteRecordFile(QVector<QString>& paths);
 
 public slots:
-    void Refresh();
+    // A query's answer replaces the list and shows its first page: pictures first, then recordings.
+    // The kind asked: 0 pictures, 1 recordings, 2 both; a kind asked that found nothing is told.
+    void OnQueryResultNotify(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records, int nKind);
+    // The wait cursor over Search from the start of a search until the view has shown its answer.
+    void OnBtnSearchClicked();
+    void OnUpdateViewOk();
     void SetPicturePath(const QString& strFolder);
     void SetRecordPath(const QString& strFolder);
     void SetPage(int nPage);
-    void SetFilter(int nFilter);
     void Open(const GXM::QLocalResItem& item);
     void DeleteSelected();
     void ExportSelected(bool bMove);
@@ -115,7 +109,6 @@ public slots:
     void OnResFileCut(GXM::ResFile_List list);
 
 protected:
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
@@ -129,23 +122,15 @@ private:
     std::unique_ptr<CRecordAccess> m_pRecordAccess;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QQueryLocalResCtrl* m_pQuery = nullptr;
-    QPushButton* m_pShowAll = nullptr;
-    bool m_bNarrowed = false;
-    std::set<int> m_foundPictures;
-    std::set<int> m_foundRecords;
-    ResFile_List m_all;
+    // Every item of the last query's answer; empty before the first.
     ResFile_List m_shown;
     QResViewCtrl* m_pResViewCtrl = nullptr;
     QPointer<QPicPreviewCtrl> m_pPreview;
-    QComboBox* m_pFilter = nullptr;
-    QLabel* m_pEmpty = nullptr;
     int m_nPage = 0;
-    int m_nFilter = All;
     int m_nPictures = 0;
     int m_nRecordings = 0;
     // Reports still expected of a deletion that emptied the shown page before it is rebuilt; -1: none.
     int m_nPendingDeletions = -1;
-    bool m_bShownOnce = false;
     bool m_bReleased = false;
 };
 

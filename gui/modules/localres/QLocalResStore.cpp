@@ -8,15 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-
-#include <algorithm>
 
 namespace GXM {
 
 namespace {
-const QStringList kPictureFilters = {"*.jpg", "*.jpeg", "*.bmp", "*.png"};
-
 QString Text(const std::string& str)
 {
     return QString::fromStdString(str);
@@ -76,73 +71,42 @@ void QLocalResStore::SetFolders(const QString& strPictures, const QString& strRe
         m_strRecordings = QDir::fromNativeSeparators(strRecordings);
 }
 
-void QLocalResStore::IndexNewPictures()
-{
-    if (m_strPictures.isEmpty())
-        return;
-    const QDir folder(m_strPictures);
-    const QFileInfoList files = folder.entryInfoList(kPictureFilters, QDir::Files, QDir::Time);
-    if (files.isEmpty())
-        return;
-    PicCaptureInfoSet rows;
-    m_pDB->ListPicCaptures(rows);
-    QSet<QString> known;
-    for (const auto& row : rows)
-        known.insert(Canonical(QDir(Text(row.second.szFilePath)).filePath(Text(row.second.szFileName))));
-    std::vector<PicCaptureInfo> fresh;
-    for (const QFileInfo& file : files) {
-        if (known.contains(Canonical(file.absoluteFilePath())))
-            continue;
-        PicCaptureInfo row;
-        row.szFilePath = QFile::encodeName(file.absolutePath() + "/").toStdString();
-        row.szFileName = QFile::encodeName(file.fileName()).toStdString();
-        row.nLenth = file.size();
-        row.nFinishTime = QNoDstDateTime(file.lastModified()).toTime_t();
-        // The live view names its pictures device_channel_time.
-        row.szChnlTitle = file.completeBaseName().section('_', 0, -7).toStdString();
-        fresh.push_back(row);
-    }
-    // All new pictures in one write: the page waits for one disk flush, not one a picture.
-    if (!fresh.empty() && m_pDB->InsertPicCaptures(fresh) != 0)
-        for (const PicCaptureInfo& row : fresh)
-            m_pDB->InsertPicCapture(row);
-}
-
-ResFile_List QLocalResStore::Load()
+ResFile_List QLocalResStore::Found(PicCaptureInfoSet& pictures, RecordInfoSet& records)
 {
     ResFile_List items;
     if (!IsOpen())
         return items;
-    IndexNewPictures();
-    // A row whose file was deleted outside the program leaves the database, without a word. Only when
-    // its folder is there: a folder that is gone (an unmounted disk) keeps its rows and their remarks for
-    // its return, unlisted meanwhile.
+    // A row whose file was deleted outside the program leaves the database and the sets, without a
+    // word. Only when its folder is there: a folder that is gone (an unmounted disk) keeps its rows and
+    // their remarks for its return, unlisted meanwhile.
     const auto isThere = [](const QLocalResItem& item) {
         return !item.strName.isEmpty() && QFileInfo(item.Path()).isFile();
     };
-    const auto isGone = [](const QLocalResItem& item) {
+    const auto folderThere = [](const QLocalResItem& item) {
         return !item.strFolder.isEmpty() && QFileInfo(item.strFolder).isDir();
     };
-    PicCaptureInfoSet pictures;
-    m_pDB->ListPicCaptures(pictures);
-    for (const auto& entry : pictures) {
-        const QLocalResItem item = ItemOf(QLocalResItem::Picture, entry.second, entry.second.nFinishTime);
-        if (isThere(item))
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        const QLocalResItem item = ItemOf(QLocalResItem::Picture, it->second, it->second.nFinishTime);
+        if (isThere(item)) {
             items.append(item);
-        else if (isGone(item))
+            ++it;
+            continue;
+        }
+        if (folderThere(item))
             m_pDB->DeletePicCapture(item.nId);
+        it = pictures.erase(it);
     }
-    RecordInfoSet records;
-    m_pDB->ListLocalRecords(records);
-    for (const auto& entry : records) {
-        const QLocalResItem item = ItemOf(QLocalResItem::Recording, entry.second, entry.second.nStartTime);
-        if (isThere(item))
+    for (auto it = records.begin(); it != records.end();) {
+        const QLocalResItem item = ItemOf(QLocalResItem::Recording, it->second, it->second.nStartTime);
+        if (isThere(item)) {
             items.append(item);
-        else if (isGone(item))
+            ++it;
+            continue;
+        }
+        if (folderThere(item))
             m_pDB->DeleteLocalRecord(item.nId);
+        it = records.erase(it);
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QLocalResItem& a, const QLocalResItem& b) { return a.time > b.time; });
     return items;
 }
 

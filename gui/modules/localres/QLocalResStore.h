@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/LocalResRecords.h"
 #include "gui/modules/localres/QLocalResItem.h"
 
 #include <QStringList>
@@ -11,9 +12,8 @@ namespace GXM {
 
 class CDBHandler;
 
-// The program's pictures and recordings over the local database: pictures
-// the live view saved into the pictures folder are entered in the database
-// as they are found; recordings are entered by the recorder.
+// The program's pictures and recordings over the local database, where the
+// live view enters its snapshots and the recorder its recordings.
 class QLocalResStore {
 public:
     QLocalResStore();
@@ -27,9 +27,9 @@ public:
     QString PictureFolder() const { return m_strPictures; }
     QString RecordFolder() const { return m_strRecordings; }
 
-    // Every resource whose file is there, newest first; the rows of files that are
-    // gone are taken out of the database.
-    ResFile_List Load();
+    // The items of a query's sets whose files are there: all pictures, then all recordings, each in
+    // its set's order. Rows of files that are gone leave the sets and the database.
+    ResFile_List Found(PicCaptureInfoSet& pictures, RecordInfoSet& records);
     // Deletes the file (only below the program's own folders) and the row.
     bool Remove(const QLocalResItem& item, QString* pError);
     // Copies the file into the folder; with bMove the original goes and the
@@ -41,7 +41,6 @@ public:
     static QString TargetOf(const QLocalResItem& item, const QString& strFolder);
 
 private:
-    void IndexNewPictures();
     bool IsOwnFile(const QString& strPath) const;
     // Points the item's row at the folder; false unless the row now says so.
     bool MoveRecord(const QLocalResItem& item, const QString& strFolder);

@@ -15,7 +15,9 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
@@ -164,10 +166,19 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     ASSERT_EQ(0, pRow->ClickTile(unsigned(nTile)));
     auto* pRes = qobject_cast<QLocalResMgrCtrl*>(app.Module("GXM::QLocalResMgrCtrl"));
     ASSERT_NE(nullptr, pRes);
-    ASSERT_TRUE(apptest::WaitFor([&] {
-        pRes->Refresh();
-        return pRes->Items().size() == 2;
-    })) << "the picture and the recording";
+    // Empty until a query for the camera's channel.
+    EXPECT_TRUE(pRes->Items().isEmpty());
+    const auto search = [pRes] {
+        GXM::QDeviceTreeWnd* pTree = pRes->Query()->Tree();
+        if (!apptest::WaitFor([pTree] { return pTree->FindItemById("DEV1$1$0$0") != nullptr; }) ||
+            !pTree->SetItemCheckById("DEV1$1$0$0", true))
+            return false;
+        QTest::mouseClick(pRes->Query()->SearchButton(), Qt::LeftButton);
+        return true;
+    };
+    ASSERT_TRUE(search());
+    ASSERT_EQ(2, pRes->Items().size()) << "the picture and the recording";
+    EXPECT_EQ(QLocalResItem::Picture, pRes->Items()[0].kind) << "pictures first";
     QResBaseViewWidget* pPicture = nullptr;
     QResBaseViewWidget* pRecording = nullptr;
     for (QResBaseViewWidget* pCell : pRes->Cells())
@@ -231,11 +242,11 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     EXPECT_EQ(1, m_boxes.size()) << m_boxes.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(strPicture));
     EXPECT_EQ(1, pRes->Items().size());
-    pRes->Refresh();
-    EXPECT_EQ(1, pRes->Items().size()) << "the picture is not entered again";
+    ASSERT_TRUE(search());
+    EXPECT_EQ(1, pRes->Items().size()) << "the picture's row went with it";
 
     // The recording's file taken away behind the program's back: it does not open and says so; at the
-    // next listing its row leaves the database and the page, without a word.
+    // next query its row leaves the database and the page, without a word.
     const QString strRecording = pRes->Items()[0].Path();
     ASSERT_TRUE(QFile::remove(strRecording));
     ASSERT_EQ(1, pRes->Cells().size());
@@ -244,7 +255,7 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     QTest::mouseDClick(pGone->PictureArea(), Qt::LeftButton);
     EXPECT_EQ(QStringList{"the file is not existed!"}, m_boxes);
     m_boxes.clear();
-    pRes->Refresh();
+    ASSERT_TRUE(search());
     EXPECT_TRUE(pRes->Items().isEmpty());
     EXPECT_TRUE(pRes->Cells().isEmpty());
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();

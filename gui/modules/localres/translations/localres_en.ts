@@ -12,34 +12,6 @@
         <translation>%1 was moved, but the local database still names its old folder.</translation>
     </message>
     <message>
-        <source>Pictures and recordings</source>
-        <translation>Pictures and recordings</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Pictures</translation>
-    </message>
-    <message>
-        <source>Recordings</source>
-        <translation>Recordings</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Show all</translation>
-    </message>
-    <message>
-        <source>Show every picture and recording again, not only what the query found</source>
-        <translation>Show every picture and recording again, not only what the query found</translation>
-    </message>
-    <message>
-        <source>No pictures or recordings yet. Snapshots and recordings of the live view show here.</source>
-        <translation>No pictures or recordings yet. Snapshots and recordings of the live view show here.</translation>
-    </message>
-    <message>
         <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
         <translation>%1 is outside the pictures and recordings folders and was not deleted.</translation>
     </message>

@@ -12,34 +12,6 @@
         <translation>%1 已移动，但本地数据库中仍记录着原来的文件夹。</translation>
     </message>
     <message>
-        <source>Pictures and recordings</source>
-        <translation>图片和录像</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>Recordings</source>
-        <translation>录像</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>显示全部</translation>
-    </message>
-    <message>
-        <source>Show every picture and recording again, not only what the query found</source>
-        <translation>重新显示全部图片和录像，而不只是查询到的</translation>
-    </message>
-    <message>
-        <source>No pictures or recordings yet. Snapshots and recordings of the live view show here.</source>
-        <translation>还没有图片或录像。实时预览的抓图和录像会显示在这里。</translation>
-    </message>
-    <message>
         <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
         <translation>%1 不在抓图和录像文件夹中，未删除。</translation>
     </message>

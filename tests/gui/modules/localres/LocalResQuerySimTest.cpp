@@ -1,6 +1,6 @@
-// The local resources module logged in to the platform simulator: channels
-// ticked in its query panel narrow the thumbnails to their own pictures and
-// recordings from the local database, and "Show all" brings the rest back.
+// The local resources module logged in to the platform simulator: empty until
+// a query, then the pictures and recordings of the channels ticked in its query
+// panel, pictures first, each answer in place of the last.
 #include <gtest/gtest.h>
 
 #include "ClientLoginTest.h"
@@ -24,7 +24,7 @@
 #include <QTest>
 
 #include <memory>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -98,11 +98,11 @@ protected:
         m_page.reset();
         ClientLoginTest::TearDown();
     }
-    std::set<QString> Shown() const
+    std::vector<QString> Shown() const
     {
-        std::set<QString> names;
+        std::vector<QString> names;
         for (const QLocalResItem& item : m_page->Items())
-            names.insert(item.strName);
+            names.push_back(item.strName);
         return names;
     }
 
@@ -114,23 +114,28 @@ protected:
     std::unique_ptr<GXM::QLocalResMgrCtrl> m_page;
 };
 
-TEST_F(LocalResQuerySim, TickedChannelsNarrowTheThumbnailsAndShowAllBringsTheRestBack)
+TEST_F(LocalResQuerySim, TickedChannelsFindTheirPicturesAndRecordingsAndEachAnswerReplacesTheLast)
 {
-    const std::set<QString> everything{"reception1.jpg", "reception2.jpg", "corridor1.jpg", "corridor.mp4"};
-    EXPECT_EQ(everything, Shown());
-    auto* pShowAll = m_page->findChild<QPushButton*>("btnShowAll");
-    ASSERT_NE(nullptr, pShowAll);
-    EXPECT_FALSE(pShowAll->isEnabled());
+    EXPECT_TRUE(Shown().empty()) << "nothing before the first query";
+    EXPECT_TRUE(m_page->Cells().isEmpty());
+    // The wait cursor over Search from the search's start; the arrow once the view shows the answer.
+    std::vector<Qt::CursorShape> cursors;
+    QObject::connect(m_page->Query(), &GXM::QQueryLocalResCtrl::sgnBtnSearchClickedWithoutRes,
+                     [&] { cursors.push_back(m_page->Query()->SearchButton()->cursor().shape()); });
 
     const struct {
         const char* what;
         std::vector<const char*> ticked;
         bool bPictures;
-        std::set<QString> want;
+        std::vector<QString> want;
     } rows[] = {
         {"the reception's pictures", {kReception}, true, {"reception1.jpg", "reception2.jpg"}},
         {"the corridor's picture and recording", {kCorridor}, true, {"corridor1.jpg", "corridor.mp4"}},
         {"recordings only", {kReception, kCorridor}, false, {"corridor.mp4"}},
+        {"both channels, pictures first",
+         {kCorridor, kReception},
+         true,
+         {"reception1.jpg", "reception2.jpg", "corridor1.jpg", "corridor.mp4"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -139,9 +144,11 @@ TEST_F(LocalResQuerySim, TickedChannelsNarrowTheThumbnailsAndShowAllBringsTheRes
         for (const char* pszId : row.ticked)
             ASSERT_TRUE(m_page->Query()->Tree()->SetItemCheckById(pszId, true));
         m_page->Query()->PictureBox()->setChecked(row.bPictures);
+        cursors.clear();
         QTest::mouseClick(m_page->Query()->SearchButton(), Qt::LeftButton);
-        EXPECT_TRUE(m_page->IsNarrowed());
         EXPECT_EQ(row.want, Shown());
+        EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors);
+        EXPECT_EQ(Qt::ArrowCursor, m_page->Query()->SearchButton()->cursor().shape());
     }
 
     // Each search's ticks are cleared once its results show.
@@ -159,11 +166,6 @@ TEST_F(LocalResQuerySim, TickedChannelsNarrowTheThumbnailsAndShowAllBringsTheRes
     const QImage shot = skin_test::Save(m_page->grab().toImage(), "localres-query-narrowed");
     EXPECT_GT(skin_test::CountNear(shot, shot.rect(), QColor(220, 30, 30), 40), 1000);
     EXPECT_EQ(0, skin_test::CountNear(shot, shot.rect(), QColor(30, 200, 30), 40));
-
-    QTest::mouseClick(pShowAll, Qt::LeftButton);
-    EXPECT_FALSE(m_page->IsNarrowed());
-    EXPECT_FALSE(pShowAll->isEnabled());
-    EXPECT_EQ(everything, Shown());
 }
 
 }  // namespace

@@ -93,8 +93,17 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             file.setFileTime(now.addSecs(-60 - n), QFileDevice::FileModificationTime);
         }
-        // Two recordings entered as the recorder does; one goes from the disk once the page is up.
+        // The pictures entered as the live view does, newest first; two recordings as the recorder
+        // does, one of which goes from the disk once the page shows it.
         ASSERT_EQ(0, m_db.Open(QFile::encodeName(m_dbDir.path()).constData(), "demo"));
+        for (int n = 0; n < kPictures; ++n) {
+            GXM::PicCaptureInfo row;
+            row.szFilePath = QFile::encodeName(m_strPictures + "/").toStdString();
+            row.szFileName = QString("dev1_cam%1_2026_12_28_10_00_%2.jpg").arg(n).arg(n).toStdString();
+            row.szChnlTitle = QString("cam%1").arg(n).toStdString();
+            row.nFinishTime = now.toSecsSinceEpoch() - 60 - n;
+            ASSERT_EQ(0, m_db.InsertPicCapture(row));
+        }
         for (int n = 0; n < 2; ++n) {
             GXM::RecordInfo row;
             row.szFilePath = QFile::encodeName(m_strRecords + "/").toStdString();
@@ -113,8 +122,24 @@ protected:
         m_pPage = std::make_unique<QLocalResMgrCtrl>();
         GXM::AttachPageServices(m_pPage.get(), m_services);
         ASSERT_EQ(0, m_pPage->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
-        ASSERT_TRUE(QFile::remove(m_strRecords + "/cam1.mp4"));
         ASSERT_TRUE(live_test::Show(*m_pPage, 1500, 900));
+        // Empty until the first query.
+        EXPECT_TRUE(m_pPage->Items().isEmpty());
+        EXPECT_TRUE(m_pPage->Cells().isEmpty());
+        Query();
+        ASSERT_TRUE(QFile::remove(m_strRecords + "/cam1.mp4"));
+    }
+    // A query's answer as the panel hands it on: every row of the kinds asked for
+    // (0 pictures, 1 recordings, 2 both), in the sets' order.
+    void Query(int nKind = 2)
+    {
+        GXM::PicCaptureInfoSet pictures;
+        GXM::RecordInfoSet records;
+        if (nKind != 1)
+            m_db.ListPicCaptures(pictures);
+        if (nKind != 0)
+            m_db.ListLocalRecords(records);
+        m_pPage->OnQueryResultNotify(pictures, records, nKind);
     }
     void TearDown() override { m_pPage.reset(); }
     bool WaitPage()
@@ -178,17 +203,20 @@ protected:
     void Accept(bool bAccept) { m_services->AnswerAllWith(bAccept ? GXM::Answer::Ok : GXM::Answer::Cancel); }
 };
 
-TEST_F(LocalRes, PagesOfThumbnailsNewestFirstAndRowsOfGoneFilesLeaveTheDatabase)
+TEST_F(LocalRes, PagesOfThumbnailsPicturesFirstAndRowsOfGoneFilesLeaveTheDatabase)
 {
     EXPECT_EQ("Pic:40", Text("m_labelPicCount"));
     EXPECT_EQ("Rec:2", Text("m_RecCount"));
     EXPECT_EQ("1/2", Text("m_labelCurrentPage"));
     ASSERT_TRUE(WaitPage());
-    EXPECT_EQ(kPictures + 2, Rows()) << "the live view's pictures are entered in the database";
-    // The recordings are the newest.
-    EXPECT_EQ("Recording", m_pPage->Cells()[0]->StateText());
-    EXPECT_EQ("cam1.mp4", m_pPage->Cells()[1]->Item().strName);
-    QResBaseViewWidget* pFirst = m_pPage->Cells()[2];
+    EXPECT_EQ(kPictures + 2, Rows());
+    // Every picture in the set's order, then the recordings.
+    ASSERT_EQ(kPictures + 2, m_pPage->Items().size());
+    for (int n = 0; n < kPictures; ++n)
+        EXPECT_EQ(QLocalResItem::Picture, m_pPage->Items()[n].kind) << n;
+    EXPECT_EQ("cam0.mp4", m_pPage->Items()[kPictures].strName);
+    EXPECT_EQ("cam1.mp4", m_pPage->Items()[kPictures + 1].strName);
+    QResBaseViewWidget* pFirst = m_pPage->Cells()[0];
     ASSERT_EQ("dev1_cam0_2026_12_28_10_00_0.jpg", pFirst->Item().strName);
     skin_test::Save(m_pPage->grab().toImage(), "local-resources-page1");
     // Level 4 cells from the grid's corner at (5, 5), the next 6 pixels right of the last one's right edge.
@@ -204,20 +232,27 @@ TEST_F(LocalRes, PagesOfThumbnailsNewestFirstAndRowsOfGoneFilesLeaveTheDatabase)
     for (QResBaseViewWidget* pCell : m_pPage->Cells())
         nVisible += pCell->isVisible();
     EXPECT_EQ(kPictures + 2 - QLocalResMgrCtrl::kPageSize, nVisible);
+    // The page's recordings after its pictures.
+    EXPECT_EQ("Recording", m_pPage->Cells()[8]->StateText());
+    EXPECT_EQ("cam1.mp4", m_pPage->Cells()[9]->Item().strName);
 
-    // Files removed behind the module's back: at the next listing their rows leave the
-    // database and the counts, without a word.
+    // Files removed behind the module's back: at the next query their rows leave the
+    // database and the counts, without a word; the answer replaces the list and shows page 1.
     ASSERT_TRUE(QFile::remove(m_strPictures + "/dev1_cam39_2026_12_28_10_00_39.jpg"));
     const int nNotices = m_services->Notices().size();
-    m_pPage->Refresh();
-    EXPECT_EQ(nullptr, CellOf("dev1_cam39_2026_12_28_10_00_39.jpg"));
+    Query();
+    EXPECT_EQ("1/2", Text("m_labelCurrentPage"));
+    EXPECT_EQ(kPictures - 1 + 1, m_pPage->Items().size());
     EXPECT_EQ(kPictures - 1 + 1, Rows());
     EXPECT_EQ("Pic:39", Text("m_labelPicCount"));
     EXPECT_EQ("Rec:1", Text("m_RecCount"));
     EXPECT_EQ(nNotices, m_services->Notices().size());
     EXPECT_TRUE(Boxes().isEmpty());
-    m_pPage->SetFilter(QLocalResMgrCtrl::Recordings);
+    // Recordings only.
+    Query(1);
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
+    EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
+    EXPECT_EQ(nNotices, m_services->Notices().size()) << "pictures were not asked for";
     ASSERT_EQ(1, m_pPage->Items().size());
     EXPECT_EQ("cam0.mp4", m_pPage->Items()[0].strName);
 }
@@ -228,7 +263,9 @@ TEST_F(LocalRes, AResultOfGoneFilesOnlyIsAnEmptyPage)
     for (const QFileInfo& file : QDir(m_strPictures).entryInfoList(QDir::Files))
         ASSERT_TRUE(QFile::remove(file.absoluteFilePath()));
     ASSERT_TRUE(QFile::remove(m_strRecords + "/cam0.mp4"));
-    m_pPage->Refresh();
+    const int nNotices = m_services->Notices().size();
+    Query();
+    EXPECT_EQ(nNotices, m_services->Notices().size()) << "rows were found, so no notice";
     EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
     EXPECT_EQ("Rec:0", Text("m_RecCount"));
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
@@ -252,7 +289,7 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     skin_test::Save(pPreview->grab().toImage(), "local-resources-preview");
     // The strip holds the page's pictures, the shown one marked; a click in it shows another.
     GXM::QResViewWidget* pStrip = pPreview->Strip();
-    ASSERT_EQ(QLocalResMgrCtrl::kPageSize - 2, pStrip->Cells().size());
+    ASSERT_EQ(QLocalResMgrCtrl::kPageSize, pStrip->Cells().size());
     EXPECT_EQ(1, pStrip->GetNextSelected(-1));
     QTest::mouseClick(pStrip->Cell(5)->PictureArea(), Qt::LeftButton);
     EXPECT_EQ(5, pPreview->Index());
@@ -264,10 +301,12 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-strip");
     for (int n = 0; n < 5; ++n)
         pPreview->OnPrevious();
-    // The page's pictures: 32 cells less the two recordings.
-    EXPECT_EQ(QLocalResMgrCtrl::kPageSize - 2 - 1, pPreview->Index()) << "stepping wraps";
+    // The page's pictures: all 32 cells.
+    EXPECT_EQ(QLocalResMgrCtrl::kPageSize - 1, pPreview->Index()) << "stepping wraps";
     pPreview->close();
 
+    // The recordings are on the second page, after its pictures.
+    m_pPage->SetPage(1);
     QSignalSpy opened(m_pPage.get(), &QLocalResMgrCtrl::sgnOpenRecording);
     QTest::mouseDClick(AreaOf("cam0.mp4"), Qt::LeftButton);
     ASSERT_EQ(1, opened.size());
@@ -566,12 +605,10 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
 
     // The kinds a query asked for and found nothing of are told, pictures first.
     const struct {
-        bool bPictures;
-        bool bRecords;
+        int nKind;
         QStringList told;
-    } queries[] = {{true, true, {"No Local picture", "No Local record"}},
-                   {true, false, {"No Local picture"}},
-                   {false, true, {"No Local record"}}};
+    } queries[] = {
+        {2, {"No Local picture", "No Local record"}}, {0, {"No Local picture"}}, {1, {"No Local record"}}};
     for (const auto& q : queries) {
         SCOPED_TRACE(q.told.join(", ").toStdString());
         // A page of its own for each query, so its notices are counted afresh.
@@ -579,23 +616,23 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
         auto services = guitest::TestPageServices::Make();
         GXM::AttachPageServices(&page, services);
         ASSERT_EQ(0, page.Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
-        page.Query()->PictureBox()->setChecked(q.bPictures);
-        page.Query()->RecordBox()->setChecked(q.bRecords);
-        page.ShowFound({}, {});
+        page.OnQueryResultNotify({}, {}, q.nKind);
         EXPECT_EQ(q.told, services->Notices());
     }
-    m_pPage->ShowFound({}, {});
+    m_pPage->OnQueryResultNotify({}, {}, 2);
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
     EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
+    EXPECT_TRUE(m_pPage->Items().isEmpty()) << "the answer replaced the list";
 
-    // The wait cursor over Search while a query runs, a refused one too.
+    // The wait cursor over Search from the start of a search until the view has shown the answer;
+    // a search the panel refuses does not start.
     QPushButton* pSearch = m_pPage->Query()->SearchButton();
-    QTest::mousePress(pSearch, Qt::LeftButton);
+    QTest::mouseClick(pSearch, Qt::LeftButton);
+    EXPECT_NE(Qt::WaitCursor, pSearch->cursor().shape());
+    emit m_pPage->Query()->sgnBtnSearchClickedWithoutRes();
     EXPECT_EQ(Qt::WaitCursor, pSearch->cursor().shape());
-    QTest::mouseRelease(pSearch, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    Query();
     EXPECT_EQ(Qt::ArrowCursor, pSearch->cursor().shape());
-    EXPECT_FALSE(pSearch->testAttribute(Qt::WA_SetCursor));
 
     // The central server's connection lost and back: the query panel follows it.
     EXPECT_EQ(0, m_pPage->Disable());
@@ -671,12 +708,12 @@ TEST_P(LocalResDeletion, ThePageFollowsWithoutBeingReadAgain)
     }
 }
 
-// 42 files: two recordings (the newest), then 40 pictures; 32 a page.
+// 42 files: 40 pictures, then two recordings; 32 a page.
 INSTANTIATE_TEST_SUITE_P(
     Pages, LocalResDeletion,
-    ::testing::Values(DeletionCase{"WholeLastPage", 1, 0, 10, "1/1", 32, "Pic:30", "Rec:2"},
+    ::testing::Values(DeletionCase{"WholeLastPage", 1, 0, 10, "1/1", 32, "Pic:32", "Rec:0"},
                       DeletionCase{"TwoOfTheFirstPage", 0, 2, 2, "1/2", 30, "Pic:38", "Rec:2"},
-                      DeletionCase{"WholeFirstPage", 0, 0, 32, "1/1", 10, "Pic:10", "Rec:0"},
+                      DeletionCase{"WholeFirstPage", 0, 0, 32, "1/1", 10, "Pic:8", "Rec:2"},
                       DeletionCase{"PartOfTheLastPage", 1, 3, 4, "2/2", 6, "Pic:36", "Rec:2"}),
     [](const ::testing::TestParamInfo<DeletionCase>& info) { return std::string(info.param.pszName); });
 
@@ -689,11 +726,11 @@ TEST_F(LocalRes, FilesDeletedOrMovedWhileAnotherPageIsShownLeaveTheResultRight)
     QTemporaryDir moveDir;
     m_strTarget = moveDir.path();
     // The jobs are asked for on page 1; page 2 is shown before they report.
-    pGrid->SelectItem(3, true);
+    pGrid->SelectItem(1, true);
     ASSERT_EQ(strMoved, m_pPage->Selection().value(0).strName);
     m_pPage->ExportSelected(true);
-    pGrid->SelectItem(3, false);
-    pGrid->SelectItem(2, true);
+    pGrid->SelectItem(1, false);
+    pGrid->SelectItem(0, true);
     ASSERT_EQ(strGone, m_pPage->Selection().value(0).strName);
     m_pPage->DeleteSelected();
     m_pPage->SetPage(1);
@@ -723,18 +760,21 @@ TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
     });
     const struct {
         const char* pszName;
+        int nPage;
         QString strFile;
         QStringList opened;
         QString strToast;
     } cases[] = {
         {"a picture",
+         0,
          "dev1_cam5_2026_12_28_10_00_5.jpg",
          {QDir(m_strPictures).filePath("dev1_cam5_2026_12_28_10_00_5.jpg")},
          QString()},
-        {"a recording that is gone", "cam1.mp4", {}, "the file is not existed!"},
+        {"a recording that is gone", 1, "cam1.mp4", {}, "the file is not existed!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
+        m_pPage->SetPage(c.nPage);
         opened.clear();
         const int nNotices = m_services->Notices().size();
         QResBaseViewWidget* pCell = CellOf(c.strFile);
@@ -747,6 +787,7 @@ TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
                   m_services->Notices().mid(nNotices));
     }
     // The worker's own answer for each.
+    m_pPage->SetPage(0);
     GXM::QLocalResItem there = CellOf("dev1_cam6_2026_12_28_10_00_6.jpg")->Item();
     EXPECT_EQ(1, m_pPage->FileOperator()->OpenFileDir(there));
     there.strName = "not-there.jpg";
@@ -755,6 +796,28 @@ TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
 
 // A move points the row at the new folder only when the file got there, and says so
 // when the row could not follow it.
+// Every row of the store's database, as a query of both kinds finds them.
+ResFile_List Listed(GXM::QLocalResStore& store)
+{
+    GXM::PicCaptureInfoSet pictures;
+    GXM::RecordInfoSet records;
+    store.Database()->ListPicCaptures(pictures);
+    store.Database()->ListLocalRecords(records);
+    return store.Found(pictures, records);
+}
+
+// A picture file and its row, as a snapshot leaves them.
+void AddPicture(GXM::QLocalResStore& store, const QString& strFolder, const QString& strName)
+{
+    QFile file(QDir(strFolder).filePath(strName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg");
+    GXM::PicCaptureInfo row;
+    row.szFilePath = QFile::encodeName(strFolder + "/").toStdString();
+    row.szFileName = QFile::encodeName(strName).toStdString();
+    ASSERT_EQ(0, store.Database()->InsertPicCapture(row));
+}
+
 TEST(LocalResStore, AMoveRecordsTheNewFolderOnlyWhenItWentThrough)
 {
     QTemporaryDir root;
@@ -766,11 +829,8 @@ TEST(LocalResStore, AMoveRecordsTheNewFolderOnlyWhenItWentThrough)
     ASSERT_EQ(0, store.Open("moves", root.filePath("db")));
     store.SetFolders(strPictures, root.filePath("records"));
     const auto picture = [&](const QString& strName) {
-        QFile file(QDir(strPictures).filePath(strName));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("jpeg");
-        file.close();
-        for (const QLocalResItem& item : store.Load())
+        AddPicture(store, strPictures, strName);
+        for (const QLocalResItem& item : Listed(store))
             if (item.strName == strName)
                 return item;
         ADD_FAILURE() << "no row for " << strName.toStdString();
@@ -819,14 +879,11 @@ TEST(LocalResStore, RowsOfAFolderThatIsGoneWaitForItsReturn)
     GXM::QLocalResStore store;
     ASSERT_EQ(0, store.Open("gone", root.filePath("db")));
     store.SetFolders(strPictures, root.filePath("records"));
-    for (const char* pszName : {"a.jpg", "b.jpg"}) {
-        QFile file(QDir(strPictures).filePath(pszName));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("jpeg");
-    }
+    for (const char* pszName : {"a.jpg", "b.jpg"})
+        ASSERT_NO_FATAL_FAILURE(AddPicture(store, strPictures, pszName));
     const auto listed = [&] {
         QStringList names;
-        for (const QLocalResItem& item : store.Load())
+        for (const QLocalResItem& item : Listed(store))
             names << item.strName;
         names.sort();
         return names.join(',').toStdString();
@@ -834,7 +891,7 @@ TEST(LocalResStore, RowsOfAFolderThatIsGoneWaitForItsReturn)
     ASSERT_EQ("a.jpg,b.jpg", listed());
     // Both on the disk.
     QString strError;
-    for (const QLocalResItem& item : store.Load())
+    for (const QLocalResItem& item : Listed(store))
         ASSERT_TRUE(store.CopyTo(item, strDisk, true, &strError)) << strError.toStdString();
     ASSERT_EQ("a.jpg,b.jpg", listed());
     const auto rows = [&] {
