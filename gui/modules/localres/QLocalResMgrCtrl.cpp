@@ -344,7 +344,10 @@ void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
     // A file from outside the local database has no record to show or save.
-    if (m_pPreview->SetPictureList(0, &item, {item}, true) == 0)
+    setCursor(Qt::WaitCursor);
+    const bool bOpened = m_pPreview->SetPictureList(0, &item, {item}, true) == 0;
+    unsetCursor();
+    if (bOpened)
         ShowPreview();
 }
 
@@ -352,7 +355,7 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
 {
     if (item.bMissing || !QFileInfo(item.Path()).isFile()) {
         if (item.kind == QLocalResItem::Recording)
-            WBL_LOG("LocalRes", wbl::DPrintLog::LEVEL_ERROR, "FilePath=%s", item.Path().toUtf8().constData());
+            WBL_LOG("LocalRes", wbl::DPrintLog::LEVEL_INFO, "FilePath=%s", item.Path().toUtf8().constData());
         PageServicesOf(this).Tell(this, ModuleText("the file is not existed!"));
         return;
     }
