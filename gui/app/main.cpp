@@ -180,6 +180,7 @@ int main(int argc, char** argv)
     QDir().mkpath(strLogFolder);
     StartCrashMonitor(strLogFolder);
     QString strSheet = ReadSheet("skin/theme/style.qss") + ReadSheet("skin/theme/QKVAClient/QKVAClient.qss");
+    QApplication::setPalette(GXM::QSkinPalette::Palette());
     if (!strSheet.isEmpty())
         app.setStyleSheet(GXM::QSkinPalette::Fill(strSheet));
     wbl::DPrintLog::instance().SetLevel(nLevel);

@@ -17,10 +17,11 @@ struct PaletteRow {
 
 // Longer names first where one is the start of another ("text-disabled" before "text").
 const PaletteRow kPalette[QSkinPalette::RoleCount] = {
-    {"window", "#1e1f22"},         {"panel", "#2b2d31"},         {"border", "#3a3d42"},
-    {"hover", "#34373c"},          {"accent", "#3d8bfd"},        {"text", "#e6e6e6"},
-    {"text-secondary", "#a0a4aa"}, {"text-disabled", "#6b6f76"}, {"alarm", "#e5484d"},
-    {"warning", "#f5a524"},        {"success", "#30a46c"},       {"video", "#000000"},
+    {"window", "#1e1f22"}, {"panel", "#2b2d31"},          {"border", "#3a3d42"},
+    {"hover", "#34373c"},  {"accent", "#3d8bfd"},         {"text-on-accent", "#ffffff"},
+    {"text", "#e6e6e6"},   {"text-secondary", "#a0a4aa"}, {"text-disabled", "#6b6f76"},
+    {"alarm", "#e5484d"},  {"warning", "#f5a524"},        {"success", "#30a46c"},
+    {"video", "#000000"},
 };
 }  // namespace
 
@@ -51,6 +52,41 @@ QString QSkinPalette::Fill(const QString& strSheet)
                           QLatin1String(kPalette[i].pszColor));
     }
     return strResult;
+}
+
+QPalette QSkinPalette::Palette()
+{
+    QPalette palette;
+    const struct {
+        QPalette::ColorRole role;
+        Role colour;
+    } roles[] = {
+        {QPalette::Window, Window},
+        {QPalette::WindowText, Text},
+        {QPalette::Base, Panel},
+        {QPalette::AlternateBase, Window},
+        {QPalette::Text, Text},
+        {QPalette::Button, Panel},
+        {QPalette::ButtonText, Text},
+        {QPalette::BrightText, OnAccent},
+        {QPalette::Highlight, Accent},
+        {QPalette::HighlightedText, OnAccent},
+        {QPalette::ToolTipBase, Panel},
+        {QPalette::ToolTipText, Text},
+        {QPalette::PlaceholderText, SecondaryText},
+        {QPalette::Link, Accent},
+        {QPalette::LinkVisited, Accent},
+        {QPalette::Light, Hover},
+        {QPalette::Midlight, Hover},
+        {QPalette::Mid, Border},
+        {QPalette::Dark, Border},
+        {QPalette::Shadow, VideoBackground},
+    };
+    for (const auto& row : roles)
+        palette.setColor(row.role, Color(row.colour));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Color(DisabledText));
+    return palette;
 }
 
 QColor QSkinPalette::TintColor(Tint tint)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,8 @@ public:
         Border,
         Hover,
         Accent,
+        // Text on the accent (selected rows, the highlighted menu entry): the plain text is too pale there.
+        OnAccent,
         Text,
         SecondaryText,
         DisabledText,
@@ -30,6 +33,9 @@ public:
     static QColor Color(Role role);
     static const char* RoleName(Role role);
     static QString Fill(const QString& strSheet);
+    // The program's palette in Qt's roles, for what a sheet does not paint (a scroll area's page,
+    // a plain text box, a chart's canvas): dark, with the palette's texts.
+    static QPalette Palette();
 
     // The type size, in points, of labels that must fit a small box (a scale's hour numbers).
     static int SmallPointSize() { return 8; }
