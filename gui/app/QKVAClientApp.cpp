@@ -47,6 +47,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/QTextRoom.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -339,6 +340,9 @@ QString AppText(const char* pszText)
 
 bool QKVAClientApp::InitInstance()
 {
+    // Every window shown gives its texts the room the operator's language needs.
+    if (findChild<QTextRoomWatcher*>() == nullptr)
+        qApp->installEventFilter(new QTextRoomWatcher(this));
     // Before the log-in: a user notice that arrives while the modules load
     // is still shown.
     connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg,

@@ -7,6 +7,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QTextRoom.h"
 
 namespace GXM {
 
@@ -60,8 +61,10 @@ int QSingleMainDlg::AddModule(PixmapButtonEx* pButton, QWidget* pModule, int nIn
     pModule->setAcceptDrops(true);
     pModule->setGeometry(ModuleArea());
     const int nResult = m_pToolBar->AddModuleButton(pButton, pModule, nIndex);
-    if (nResult == 0)
+    if (nResult == 0) {
         pModule->show();
+        GiveTextsRoom(pModule);
+    }
     return nResult;
 }
 
@@ -79,6 +82,7 @@ void QSingleMainDlg::OnCurrentChanged(QWidget* pModule)
     pModule->setGeometry(ModuleArea());
     pModule->show();
     pModule->raise();
+    GiveTextsRoom(pModule);
 }
 
 void QSingleMainDlg::ShowTab(QWidget* pModule)
