@@ -27,11 +27,11 @@ QString Text(const char* pszText)
 
 const char kWndSheet[] =
     "QWidget#widget { background: @panel; }"
-    "QTreeView { background: #DCDDE1; border: none; }"
+    "QTreeView { background: @panel; border: none; }"
     "QTreeView::branch { background: transparent; }"
-    "QTreeView::item { color: black; background: transparent; height: 20px; }"
-    "QTreeView::item:selected { background: #e7d2b3; }"
-    // The item check boxes are drawn as everywhere else: the base style's box vanishes on this grey.
+    "QTreeView::item { color: @text; background: transparent; height: 20px; }"
+    "QTreeView::item:selected { background: @accent; color: @text-on-accent; }"
+    // The item check boxes are drawn as everywhere else, the skin's box on the panel.
     "QTreeView::indicator { width: 14px; height: 14px; }"
     "QTreeView::indicator:unchecked { image: url(skin/theme/public/icons/checkbox.svg); }"
     "QTreeView::indicator:checked { image: url(skin/theme/public/icons/checkbox-checked.svg); }"

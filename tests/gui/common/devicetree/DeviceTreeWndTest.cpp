@@ -20,6 +20,7 @@
 #include "Src/msg/GetGroupMsg.h"
 #include "TreeText.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/CPinyinSearch.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -368,7 +369,8 @@ TEST_F(DeviceTreeWndRoad, ThreeWindowsShownSearchedByPinyinAndRestoredByEscape)
                        std::make_pair(static_cast<QWidget*>(&m_history), "devicetree_window_history")}) {
         const QImage image = guitest::Grab(shot.first, QLatin1String(shot.second));
         // The tree's own background below its last row.
-        EXPECT_TRUE(guitest::Near(image.pixelColor(image.width() / 2, image.height() - 6), QColor("#DCDDE1")))
+        EXPECT_TRUE(guitest::Near(image.pixelColor(image.width() / 2, image.height() - 6),
+                                  GXM::QSkinPalette::Color(GXM::QSkinPalette::Panel)))
             << shot.second;
     }
 
