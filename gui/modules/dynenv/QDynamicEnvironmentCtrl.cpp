@@ -1,5 +1,7 @@
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 
+#include "gui/common/QSkinPalette.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -95,7 +97,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     setWindowTitle(FORM_TEXT("QDynamicEnvironmentCtrl"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral(
+        QSkinPalette::Fill(QStringLiteral(
             "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
             "QRadioButton,QLabel{color:#e6e6e6;}"
             "QScrollArea,QWidget#wgtGridview,QGraphicsView#graphicsView{background:#1e1f22;}"
@@ -105,7 +107,13 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             "border:1px solid #B2B2B2;background:rgb(225,225,225);}"
             "QRadioButton#radioListview::indicator:checked,QRadioButton#radioGridview::indicator:checked,"
             "QWidget#widget_9 QRadioButton::indicator:checked{background:rgb(34,121,195);}"
-            "QWidget#widget_9 QRadioButton{color:#1e1f22;}"
+            // A page number is painted over its square: a plain square of the panel, the accent when
+            // chosen, never the radio mark's picture, and the number in the text on the accent.
+            "QWidget#widget_9 QRadioButton::indicator{image:none;border:1px solid @border;background:@panel;}"
+            "QWidget#widget_9 QRadioButton::indicator:hover{background:@hover;}"
+            "QWidget#widget_9 "
+            "QRadioButton::indicator:checked{image:none;background:@accent;border-color:@accent;}"
+            "QWidget#widget_9 QRadioButton{color:@text-on-accent;}"
             "QRadioButton#radioListview::indicator{image:url(" DYN_SKIN "style_list.png);}"
             "QRadioButton#radioListview::indicator:checked{image:url(" DYN_SKIN "style_list_checked.png);}"
             "QRadioButton#radioGridview::indicator{image:url(" DYN_SKIN "style_grid.png);}"
@@ -120,7 +128,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             "QComboBox#cmboxCountEachPg{color:#ffffff;background:#5C6576;border:1px solid #3a3d42;"
             "padding-left:4px;}"
             "QComboBox#cmboxCountEachPg QAbstractItemView{color:#ffffff;background:#5C6576;"
-            "selection-background-color:#3d8bfd;}"));
+            "selection-background-color:#3d8bfd;}")));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName(QStringLiteral("verticalLayout"));
