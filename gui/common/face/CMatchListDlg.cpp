@@ -1,4 +1,5 @@
 #include "gui/common/face/CMatchListDlg.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/face/QPixmapWidget.h"
@@ -231,7 +232,7 @@ void QMatchView::OnMouseLeaveMatchItemView()
 void QMatchView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(174, 182, 197));
+    painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Panel));
 }
 
 CMatchListDlg::CMatchListDlg(QWidget* pParent, const QString& strRoot) : QDialog(pParent)
@@ -273,7 +274,7 @@ void CMatchListDlg::resizeEvent(QResizeEvent* pEvent)
 void CMatchListDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(174, 182, 197));
+    painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Panel));
 }
 
 void CMatchListDlg::mousePressEvent(QMouseEvent* pEvent)

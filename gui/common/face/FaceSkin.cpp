@@ -1,4 +1,5 @@
 #include "gui/common/face/FaceSkin.h"
+#include "gui/common/QSkinPalette.h"
 
 #include <QtGlobal>
 
@@ -27,7 +28,7 @@ QString FacePanelStyleSheet()
             "#m_btnExpand::indicator { width: 149px; height: 18px; }\n"
             "#m_btnClose { border: none; image: url(%2); }\n"
             "#m_btnClose:hover { image: url(%3); }\n"
-            "#m_labTitle { font-weight: bold; color: #2e3440; }\n")
+            "#m_labTitle { font-weight: bold; color: @text; }\n")
             .arg(FaceSkinFile("face_line"), FaceSkinFile("close"), FaceSkinFile("close_hover"));
     const struct {
         const char* pszState;
@@ -42,7 +43,7 @@ QString FacePanelStyleSheet()
                   {"checked:disabled", "up_disable"}};
     for (const auto& state : states)
         strSheet += strRule.arg(QLatin1String(state.pszState), FaceSkinFile(QLatin1String(state.pszPicture)));
-    return strSheet;
+    return QSkinPalette::Fill(strSheet);
 }
 
 }  // namespace GXM

@@ -1,4 +1,5 @@
 #include "gui/common/face/QPixmapWidget.h"
+#include "gui/common/QSkinPalette.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,8 @@ namespace GXM {
 
 namespace {
 
-const QColor kEmptyColour(174, 182, 197);
+// An empty picture's place: the panel of the skin.
+const QColor kEmptyColour = QSkinPalette::Color(QSkinPalette::Panel);
 
 // The face drawn in an empty match slot: a head and shoulders in outline.
 const QPixmap& Placeholder()

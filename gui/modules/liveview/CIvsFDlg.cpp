@@ -1,4 +1,5 @@
 #include "gui/modules/liveview/CIvsFDlg.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "gui/common/QCommon.h"
 #include "gui/common/face/CFaceListDlg.h"
@@ -167,7 +168,7 @@ void CIvsFDlg::resizeEvent(QResizeEvent* pEvent)
 void CIvsFDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(219, 221, 225));
+    painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Window));
     if (m_bExpanded && !m_line.isNull())
         painter.drawPixmap(QRect(0, 215, width(), 5), m_line);
 }

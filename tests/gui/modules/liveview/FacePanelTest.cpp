@@ -4,6 +4,7 @@
 // every other alarm goes to the page's cells.
 #include "LiveTestSupport.h"
 
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/face/CFaceListDlg.h"
 #include "gui/common/face/CMatchListDlg.h"
 #include "gui/common/face/QPixmapWidget.h"
@@ -154,7 +155,8 @@ TEST(FacePage, FaceAlarmsReachTheStripAndTheMatchListAndOthersGoToTheCells)
     }
     EXPECT_GT(nRed, 1000) << "the strip's thumbnail and the match's face";
     EXPECT_GT(nGreen, 500);
-    EXPECT_EQ(shot.pixelColor(3, 3), QColor(219, 221, 225)) << "the panel's own colour";
+    EXPECT_EQ(shot.pixelColor(3, 3), GXM::QSkinPalette::Color(GXM::QSkinPalette::Window))
+        << "the panel's own colour";
 
     // Ranges outside the pictures, a blob without its mark, lengths beyond the bytes, a count beyond
     // the record: nothing read past what came, and only what was written reaches the lists.
