@@ -1,4 +1,5 @@
 #include "gui/modules/diagnosis/QBarChart.h"
+#include "gui/common/QSkinPalette.h"
 
 #include <QMouseEvent>
 #include <QToolTip>
@@ -76,11 +77,11 @@ QColor QBarChart::BarColour(int nSample)
 QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
 {
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
-    // Dark words on the white chart, whatever light text the page around it has.
-    setStyleSheet(QStringLiteral("color: #303236;"));
+    // The chart on the skin's panel, its words in the skin's text.
+    setPalette(QSkinPalette::Palette());
+    setStyleSheet(QSkinPalette::Fill(QStringLiteral("color: @text;")));
     setCanvas(new ZRQwtPlotCanvasBar(this));
-    setCanvasBackground(Qt::white);
+    setCanvasBackground(QSkinPalette::Color(QSkinPalette::Panel));
     auto* pItemNames = new ZRQwtScaleDraw;
     // Room for a line of item names under the bars.
     pItemNames->setMinimumExtent(fontMetrics().height() + 6);
@@ -90,7 +91,7 @@ QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
     setMinimumSize(420, 220);
     auto* pGrid = new QwtPlotGrid;
     pGrid->enableX(false);
-    pGrid->setMajorPen(QColor(0xDD, 0xDD, 0xDD), 0, Qt::DotLine);
+    pGrid->setMajorPen(QSkinPalette::Color(QSkinPalette::Border), 0, Qt::DotLine);
     pGrid->attach(this);
     m_pBars = new ZRQPlotMultiBarChart;
     m_pBars->setLayoutPolicy(QwtPlotMultiBarChart::FixedSampleSize);

@@ -1,4 +1,5 @@
 #include "gui/modules/diagnosis/QCalendarCtrlEx.h"
+#include "gui/common/QSkinPalette.h"
 
 #include <QPushButton>
 #include <QTimeEdit>
@@ -14,7 +15,7 @@ QCalendarCtrlEx::QCalendarCtrlEx(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QCalendarCtrlEx"));
     setWindowTitle(QStringLiteral("QCalendarCtrlEx"));
     resize(168, 249);
-    setStyleSheet(QStringLiteral("QWidget#pgbk{\n\tbackground-color: #AEB6C5;\n}"));
+    setStyleSheet(QSkinPalette::Fill(QStringLiteral("QWidget#pgbk{\n\tbackground-color: @panel;\n}")));
     auto* pBack = new QWidget(this);
     pBack->setObjectName(QStringLiteral("pgbk"));
     pBack->setGeometry(0, 0, 171, 271);

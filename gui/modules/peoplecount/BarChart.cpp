@@ -1,4 +1,5 @@
 #include "gui/modules/peoplecount/BarChart.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "gui/modules/peoplecount/SampleLabelDraw.h"
 
@@ -83,7 +84,7 @@ QColor BarChart::OutColour()
 BarChart::BarChart(QWidget* pParent) : QwtPlot(pParent)
 {
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    setPalette(QSkinPalette::Palette());
     auto* pCanvas = new ZRQwtPlotCanvas4Bar(nullptr);
     pCanvas->setFocusIndicator(QwtPlotCanvas::CanvasFocusIndicator);
     setCanvas(pCanvas);

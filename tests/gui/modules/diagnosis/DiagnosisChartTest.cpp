@@ -14,6 +14,7 @@
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QBarChart.h"
 #include "gui/support/LiveTestSupport.h"
@@ -107,8 +108,9 @@ TEST(DiagnosisChart, TheSixBarsWearTheirItemsColours)
     }
 }
 
-// On a page of light text the chart's item names and counts stay dark on its white.
-TEST(DiagnosisChart, ItsWordsAreDarkOnItsWhiteOnALightTextedPage)
+// The chart on the skin's panel: its item names and counts in the skin's light text, whatever
+// the page around it has.
+TEST(DiagnosisChart, ItsWordsAreLightOnTheSkinsPanel)
 {
     QWidget page;
     page.setStyleSheet(QStringLiteral("QWidget { color: #e6e6e6; background-color: #2b2d31; }"));
@@ -119,21 +121,17 @@ TEST(DiagnosisChart, ItsWordsAreDarkOnItsWhiteOnALightTextedPage)
     QApplication::processEvents();
     QWidget* pItems = pChart->axisWidget(QwtPlot::xBottom);
     const QImage words = pItems->grab().toImage();
-    int nDark = 0;
     int nLight = 0;
     for (int y = 0; y < words.height(); ++y)
-        for (int x = 0; x < words.width(); ++x) {
-            const int nLightness = words.pixelColor(x, y).lightness();
-            nDark += nLightness < 100 ? 1 : 0;
-            nLight += nLightness > 200 && nLightness < 240 ? 1 : 0;
-        }
-    EXPECT_GT(nDark, 100) << "the item names in dark letters";
-    EXPECT_LT(nLight, nDark);
-    // The scales write with their palette's text colours: dark ones.
+        for (int x = 0; x < words.width(); ++x)
+            nLight += words.pixelColor(x, y).lightness() > 150 ? 1 : 0;
+    EXPECT_GT(nLight, 100) << "the item names in light letters";
+    EXPECT_EQ(pChart->canvasBackground().color(), GXM::QSkinPalette::Color(GXM::QSkinPalette::Panel));
+    // The scales write with their palette's text colours: light ones.
     for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
         const QPalette palette = pChart->axisWidget(axis)->palette();
-        EXPECT_LT(palette.color(QPalette::WindowText).lightness(), 100) << axis;
-        EXPECT_LT(palette.color(QPalette::Text).lightness(), 100) << axis;
+        EXPECT_GT(palette.color(QPalette::WindowText).lightness(), 150) << axis;
+        EXPECT_GT(palette.color(QPalette::Text).lightness(), 150) << axis;
     }
 }
 
