@@ -1,6 +1,7 @@
 // The wall picture: screens placed to scale, loading a wall and selection.
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -463,8 +464,8 @@ void QGraphicConfigWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(area, QColor(199, 203, 211));
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.fillRect(area, QSkinPalette::Color(QSkinPalette::Panel));
+    painter.setPen(QPen(QSkinPalette::Color(QSkinPalette::Border), 1, Qt::DotLine));
     painter.drawRect(area);
 }
 

@@ -1,4 +1,5 @@
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+#include "gui/common/QSkinPalette.h"
 
 #include <climits>
 
@@ -84,8 +85,10 @@ QAlarmHostShowWnd::QAlarmHostShowWnd(QWidget* pParent) : QWidget(pParent)
     for (int i = 1; i < kColumns; ++i)
         m_pModel->setHeaderData(i, Qt::Horizontal, QString::number(i));
     for (int i = 0; i < kColumns; ++i) {
-        m_pModel->setHeaderData(i, Qt::Horizontal, QColor(172, 184, 200), Qt::BackgroundRole);
-        m_pModel->setHeaderData(i, Qt::Horizontal, QColor(Qt::black), Qt::ForegroundRole);
+        m_pModel->setHeaderData(i, Qt::Horizontal, QSkinPalette::Color(QSkinPalette::Window),
+                                Qt::BackgroundRole);
+        m_pModel->setHeaderData(i, Qt::Horizontal, QSkinPalette::Color(QSkinPalette::Text),
+                                Qt::ForegroundRole);
         m_pModel->setHeaderData(i, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     }
     m_tableAHost->setModel(m_pModel);

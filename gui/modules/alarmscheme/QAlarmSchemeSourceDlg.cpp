@@ -25,6 +25,7 @@
 #include "gui/common/QAlarmSound.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -99,7 +100,8 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     m_treeAlarmType->setHeaderHidden(true);
     m_treeAlarmType->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_treeAlarmType->setAnimated(true);
-    m_treeAlarmType->setStyleSheet(QStringLiteral("QTreeWidget{background:rgb(219,221,225);}"));
+    m_treeAlarmType->setStyleSheet(
+        QSkinPalette::Fill(QStringLiteral("QTreeWidget{background:@panel;color:@text;}")));
     typeColumn->addWidget(m_treeAlarmType);
     leftBox->addLayout(typeColumn, 1);
     m_pDeviceTree = new QDeviceTreeWndOrg(m_groupBoxLeft);

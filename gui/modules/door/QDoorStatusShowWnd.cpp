@@ -1,4 +1,5 @@
 #include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "gui/common/QSkinPalette.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -23,7 +24,11 @@ namespace {
 constexpr int kColumns = 1 + QDoorStatusShowWnd::kDoorsPerRow;
 constexpr int RoleDevId = Qt::UserRole;
 constexpr int RoleDoorIndex = Qt::UserRole + 1;
-const QColor kCellBackground(172, 184, 200);
+// The controllers' column and the header on the panel of the skin, a step lighter than the doors' cells.
+QColor CellBackground()
+{
+    return QSkinPalette::Color(QSkinPalette::Hover);
+}
 
 // Door pictures are drawn, one colour per state, so they stay sharp and a
 // screenshot can tell the states apart by a pixel.
@@ -83,8 +88,9 @@ QDoorStatusShowWnd::QDoorStatusShowWnd(QWidget* pParent) : QWidget(pParent)
     for (int i = 1; i < kColumns; ++i)
         m_pModel->setHeaderData(i, Qt::Horizontal, QString::number(i));
     for (int i = 0; i < kColumns; ++i) {
-        m_pModel->setHeaderData(i, Qt::Horizontal, kCellBackground, Qt::BackgroundRole);
-        m_pModel->setHeaderData(i, Qt::Horizontal, QColor(Qt::black), Qt::ForegroundRole);
+        m_pModel->setHeaderData(i, Qt::Horizontal, CellBackground(), Qt::BackgroundRole);
+        m_pModel->setHeaderData(i, Qt::Horizontal, QSkinPalette::Color(QSkinPalette::Text),
+                                Qt::ForegroundRole);
     }
     m_pTableDoor->setModel(m_pModel);
     m_pTableDoor->setItemDelegate(new QDoorCellDelegate(m_pTableDoor));
@@ -165,7 +171,7 @@ QStandardItem* QDoorStatusShowWnd::NewDoorItem(const DoorChnInfo& door) const
 {
     auto* pItem = new QStandardItem;
     pItem->setTextAlignment(Qt::AlignCenter);
-    pItem->setBackground(kCellBackground);
+    pItem->setBackground(CellBackground());
     const Icon icon = DoorIcon(door, m_nFilter);
     pItem->setIcon(m_icons[icon]);
     pItem->setData(int(icon), Qt::UserRole + 2);
@@ -177,14 +183,14 @@ void QDoorStatusShowWnd::FillRows(int nFirstRow, DoorDevInfo& device)
 {
     auto* pDevice = new QStandardItem(device.strName);
     pDevice->setTextAlignment(Qt::AlignCenter);
-    pDevice->setBackground(kCellBackground);
+    pDevice->setBackground(CellBackground());
     pDevice->setData(device.strDevId, RoleDevId);
     m_pModel->setItem(nFirstRow, 0, pDevice);
     const int nRows = RowsOf(device);
     for (int r = 0; r < nRows; ++r) {
         if (r > 0) {
             auto* pMore = new QStandardItem;
-            pMore->setBackground(kCellBackground);
+            pMore->setBackground(CellBackground());
             pMore->setData(device.strDevId, RoleDevId);
             m_pModel->setItem(nFirstRow + r, 0, pMore);
         }

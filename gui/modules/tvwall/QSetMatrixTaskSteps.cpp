@@ -1,6 +1,7 @@
 // The task editor's step table: the steps of the current window, their cell
 // editors, the row actions and the all-rows panels.
 #include "gui/common/IPageServices.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "client/components/IPtzComponent.h"
@@ -105,8 +106,8 @@ void QSetMatrixTaskDlg::BuildStepTable()
                                  tr("OSDText"),      tr("PresetPos"),  tr("operation")};
     for (int c = 0; c < kStepColumns; ++c) {
         auto* pItem = new QStandardItem(headers[c]);
-        pItem->setBackground(QColor(172, 184, 200));
-        pItem->setForeground(Qt::black);
+        pItem->setBackground(QSkinPalette::Color(QSkinPalette::Window));
+        pItem->setForeground(QSkinPalette::Color(QSkinPalette::Text));
         pItem->setTextAlignment(Qt::AlignCenter);
         m_pStepModel->setHorizontalHeaderItem(c, pItem);
     }
