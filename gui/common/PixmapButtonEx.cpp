@@ -252,8 +252,11 @@ void PixmapButtonEx::resizeEvent(QResizeEvent* pEvent)
     const int W = width();
     const int H = height();
     const QFontMetrics metrics(font());
-    setText(metrics.elidedText(m_strFullText, Qt::ElideRight, W));
-    if (metrics.horizontalAdvance(m_strFullText) > W && (toolTip().isEmpty() || toolTip() == m_strElideTip)) {
+    // Shortened (which the rounding of a text's width may do at exactly the button's width too): the
+    // whole text in the tip, unless a tip of its own is set.
+    const QString strShown = metrics.elidedText(m_strFullText, Qt::ElideRight, W);
+    setText(strShown);
+    if (strShown != m_strFullText && (toolTip().isEmpty() || toolTip() == m_strElideTip)) {
         m_strElideTip = m_strFullText;
         setToolTip(m_strFullText);
     }

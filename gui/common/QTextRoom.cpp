@@ -20,13 +20,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -106,10 +106,10 @@ int GroupTitleWidth(const QGroupBox* pBox)
 
 void Widen(QWidget* pWidget, int nWidth)
 {
+    const bool bFixed = pWidget->minimumWidth() == pWidget->maximumWidth();
     if (pWidget->maximumWidth() < nWidth)
         pWidget->setMaximumWidth(nWidth);
-    if (pWidget->minimumWidth() > 0 && pWidget->minimumWidth() < nWidth &&
-        pWidget->minimumWidth() == pWidget->maximumWidth())
+    if (bFixed || (pWidget->minimumWidth() > 0 && pWidget->minimumWidth() < nWidth))
         pWidget->setMinimumWidth(nWidth);
     pWidget->resize(nWidth, pWidget->height());
 }
@@ -140,6 +140,21 @@ void FitHeader(QAbstractItemView* pView)
         const int nNeed = pHeader->sectionSizeHint(i);
         if (nNeed > pHeader->sectionSize(i))
             pHeader->resizeSection(i, nNeed);
+    }
+    // A list that does not scroll sideways, or one of a designed width (a column of its page), shows
+    // every column's title whole.
+    const bool bFixed = pView->minimumWidth() == pView->maximumWidth();
+    if (pView->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || bFixed) {
+        int nTotal = 0;
+        for (int i = 0; i < pHeader->count(); ++i)
+            if (!pHeader->isSectionHidden(i))
+                nTotal += qMax(pHeader->sectionSize(i), pHeader->sectionSizeHint(i));
+        const int nChrome = pView->width() - pView->viewport()->width();
+        if (nTotal + nChrome > pView->width()) {
+            if (pView->maximumWidth() < nTotal + nChrome)
+                pView->setMaximumWidth(nTotal + nChrome);
+            pView->setMinimumWidth(qMax(pView->minimumWidth(), nTotal + nChrome));
+        }
     }
 }
 
@@ -173,7 +188,7 @@ void FitLaidOut(QWidget* pForm)
         auto* pChild = qobject_cast<QWidget*>(pObject);
         if (pChild == nullptr || pChild->isWindow())
             continue;
-        if (!IsLeaf(pChild)) {
+        if (!IsLeaf(pChild) || qobject_cast<QScrollArea*>(pChild)) {
             Fit(pChild);
             continue;
         }
@@ -185,7 +200,8 @@ void FitLaidOut(QWidget* pForm)
         const int nNeed = TextWidthNeeded(pChild);
         if (nNeed > pChild->maximumWidth())
             pChild->setMaximumWidth(nNeed);
-        if (nNeed > pChild->width() && nNeed > pChild->minimumWidth())
+        // (Its width now says nothing: the layout may not have placed it yet.)
+        if (nNeed > pChild->minimumWidth())
             pChild->setMinimumWidth(nNeed);
     }
     // A form of a fixed width its layout's texts no longer fit grows to them.
@@ -202,6 +218,11 @@ void FitLaidOut(QWidget* pForm)
 
 void Fit(QWidget* pForm)
 {
+    // A scroll area's page is a form of its own.
+    if (auto* pArea = qobject_cast<QScrollArea*>(pForm)) {
+        Fit(pArea->widget());
+        return;
+    }
     if (pForm == nullptr || IsLeaf(pForm))
         return;
     if (PlacesItsOwn(pForm)) {
@@ -226,12 +247,14 @@ void Fit(QWidget* pForm)
                      [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
     for (QWidget* pChild : children) {
         int nGrow = 0;
-        if (IsLeaf(pChild)) {
+        if (auto* pArea = qobject_cast<QScrollArea*>(pChild)) {
+            Fit(pArea->widget());
+        } else if (IsLeaf(pChild)) {
             if (auto* pView = qobject_cast<QAbstractItemView*>(pChild))
                 FitHeader(pView);
             if (TextHeightNeeded(pChild) > pChild->height())
                 Heighten(pChild, TextHeightNeeded(pChild), true);
-            const int nNeed = TextWidthNeeded(pChild);
+            const int nNeed = qMax(TextWidthNeeded(pChild), pChild->minimumWidth());
             if (nNeed > pChild->width()) {
                 nGrow = nNeed - pChild->width();
                 Widen(pChild, nNeed);
@@ -245,12 +268,20 @@ void Fit(QWidget* pForm)
         }
         if (nGrow <= 0)
             continue;
-        // Its old right edge, where it stands now: what starts there on its row moves along.
-        const int nEdge = pChild->x() + pChild->width() - nGrow;
+        // What starts right of its middle on its row moves along, clear of it (a neighbour it
+        // overlapped by design, its text short of it then, moves a little more).
+        const int nMiddle = pChild->x() + (pChild->width() - nGrow) / 2;
+        const int nRight = pChild->x() + pChild->width();
+        std::vector<QWidget*> row;
+        int nShift = nGrow;
         for (QWidget* pOther : children)
-            if (pOther != pChild && pOther->x() >= nEdge - 1 &&
-                SharesRow(pOther->geometry(), pChild->geometry()))
-                pOther->move(pOther->x() + nGrow, pOther->y());
+            if (pOther != pChild && pOther->x() > nMiddle &&
+                SharesRow(pOther->geometry(), pChild->geometry())) {
+                row.push_back(pOther);
+                nShift = qMax(nShift, nRight - pOther->x());
+            }
+        for (QWidget* pOther : row)
+            pOther->move(pOther->x() + nShift, pOther->y());
     }
     int nRight = 0;
     for (QWidget* pChild : children)
@@ -260,22 +291,27 @@ void Fit(QWidget* pForm)
         return;
     const int nWidth = nRight + nMargin;
     const int nGrow = nWidth - nOldWidth;
-    // What stood at the right edge keeps its distance to it: on its row, the widgets of the right half
-    // go with it; a widget spanning the form grows with it.
-    std::vector<QWidget*> held;
-    for (QWidget* pChild : children)
-        if (was[pChild].right() + 1 >= nOldWidth - kRightHold && was[pChild].left() > nOldWidth / 2)
-            held.push_back(pChild);
+    // What stood at the right edge keeps its distance to it, and the widgets of the right half on its
+    // row go along by as much; a widget spanning the form grows with it.
+    QHash<QWidget*, int> moves;
+    for (QWidget* pAnchor : children) {
+        const QRect old = was[pAnchor];
+        if (old.right() + 1 < nOldWidth - kRightHold || old.left() <= nOldWidth / 2)
+            continue;
+        const int nDistance = nOldWidth - (old.right() + 1);
+        const int nMove = nWidth - nDistance - pAnchor->width() - pAnchor->x();
+        if (nMove <= 0)
+            continue;
+        for (QWidget* pChild : children)
+            if (was[pChild].left() > nOldWidth / 2 && SharesRow(was[pChild], old))
+                moves[pChild] = qMax(moves.value(pChild), nMove);
+    }
     for (QWidget* pChild : children) {
         const QRect old = was[pChild];
-        const bool bSpans = old.left() < nOldWidth / 10 && old.right() + 1 >= nOldWidth - kRightHold;
-        bool bHeld = false;
-        for (QWidget* pAnchor : held)
-            bHeld = bHeld || (old.left() > nOldWidth / 2 && SharesRow(old, was[pAnchor]));
-        if (bSpans)
+        if (old.left() < nOldWidth / 10 && old.right() + 1 >= nOldWidth - kRightHold)
             Widen(pChild, pChild->width() + nGrow);
-        else if (bHeld)
-            pChild->move(qMax(pChild->x(), old.x() + nGrow), pChild->y());
+        else if (moves.value(pChild) > 0)
+            pChild->move(pChild->x() + moves.value(pChild), pChild->y());
     }
     if (pForm->maximumWidth() < nWidth)
         pForm->setMaximumWidth(nWidth);
@@ -318,16 +354,9 @@ int TextWidthNeeded(const QWidget* pWidget)
         // The place holder an empty box shows.
         if (!pEdit->text().isEmpty() || pEdit->placeholderText().isEmpty())
             return 0;
-        QStyleOptionFrame opt;
-        opt.initFrom(pEdit);
-        opt.rect = pEdit->rect();
-        opt.lineWidth =
-            pEdit->hasFrame() ? pStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, pEdit) : 0;
-        const QMargins margins = pEdit->textMargins();
-        // The edit keeps two pixels of its own either side of the text.
-        const int nRoom = pStyle->subElementRect(QStyle::SE_LineEditContents, &opt, pEdit).width() -
-                          margins.left() - margins.right() - 4;
-        return metrics.horizontalAdvance(pEdit->placeholderText()) + (pEdit->width() - nRoom);
+        // Its hint is room for 17 "x" with its frame, padding and margins around them.
+        return pEdit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+               metrics.horizontalAdvance(pEdit->placeholderText());
     }
     if (auto* pCombo = qobject_cast<const QComboBox*>(pWidget)) {
         // Each item shows in the field once chosen: the widest one decides.

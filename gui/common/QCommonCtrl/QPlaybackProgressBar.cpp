@@ -94,8 +94,12 @@ void QPlaybackProgressBar::SetTimeScale(int nWidth, int nHeight, int nLabelWidth
     m_nScaleHeight = nHeight;
     m_nLabelWidth = nLabelWidth;
     m_bShowTypeBtn = bShowTypeBtn;
+    // The window button as high as its title's letters need, the scale's height the least.
     if (nLabelWidth > 0)
-        m_pChannelInfoBtn->setGeometry(0, nLayout == 0 ? 19 : 0, nLabelWidth, nHeight);
+        m_pChannelInfoBtn->setGeometry(
+            0, nLayout == 0 ? 19 : 0, nLabelWidth,
+            qMax(nHeight,
+                 m_pChannelInfoBtn->fontMetrics().tightBoundingRect(m_pChannelInfoBtn->text()).height()));
     if (bShowTypeBtn)
         m_pVideoTypeBtn->setGeometry(nLabelWidth + 1, nLayout == 0 ? 16 : -3, 23, 22);
     m_pBufPixmap.reset();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QTextRoom.h"
 #include "gui/common/QTintedIcon.h"
 
 namespace GXM {
@@ -70,6 +71,9 @@ QTreeSearch::QTreeSearch(QWidget* pParent) : QWidget(pParent)
 
     setStyleSheet(QString::fromLatin1(kBuiltInSheet));
     LoadModuleStyleSheet(this, QStringLiteral("QTreeWnd"), objectName());
+    // The whole place holder shows: the box, moved in by 4 pixels, is at least as wide as it needs.
+    m_editFilter->ensurePolished();
+    m_widget1->setMinimumWidth(TextWidthNeeded(m_editFilter) + 4);
 }
 
 QTreeSearch::~QTreeSearch() = default;

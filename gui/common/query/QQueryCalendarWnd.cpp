@@ -256,9 +256,14 @@ void QQueryCalendarWnd::resizeEvent(QResizeEvent* pEvent)
     if (m_pStartTitle == nullptr || m_pStartTitle->isHidden())
         return;  // a variant lays itself out
     const int nStartX = m_pStartTitle->width() + 3;
+    // A calendar button beside its date, past the date's text when that reaches its designed place.
+    auto buttonX = [](QLabel* pTitle, QLabel* pDate) {
+        const int nText = pTitle->width() + 3 + pDate->fontMetrics().horizontalAdvance(pDate->text()) + 2;
+        return qMax(pTitle->width() + pDate->width() - 18, nText);
+    };
     m_pStartTitle->move(0, 6);
     m_pStartDate->move(nStartX, 6);
-    m_pStartBtn->move(m_pStartTitle->width() + m_pStartDate->width() - 18, 5);
+    m_pStartBtn->move(buttonX(m_pStartTitle, m_pStartDate), 5);
     int nY = m_pStartTitle->height() + 16;
     if (m_nMode == kPopupWithTimes && m_pStartTime != nullptr) {
         m_pStartTime->move(nStartX, m_pStartDate->height() + 9);
@@ -266,7 +271,7 @@ void QQueryCalendarWnd::resizeEvent(QResizeEvent* pEvent)
     }
     m_pEndTitle->move(0, nY);
     m_pEndDate->move(m_pEndTitle->width() + 3, nY);
-    m_pEndBtn->move(m_pEndTitle->width() + m_pEndDate->width() - 18, nY - 1);
+    m_pEndBtn->move(buttonX(m_pEndTitle, m_pEndDate), nY - 1);
     if (m_nMode == kPopupWithTimes && m_pEndTime != nullptr)
         m_pEndTime->move(m_pEndTitle->width() + 3, nY + m_pEndDate->height() + 3);
 }
