@@ -20,6 +20,7 @@
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QSideSplitter.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -42,11 +43,12 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     setWindowTitle(tr("QAlarmManageAlarmQueryDlg"));
     auto* pRow = new QHBoxLayout(this);
     m_pPanel = new QQueryAlarmCtrl(this);
-    // Wider than the 190 asked for: its period's captions and date fields need the room.
-    m_pPanel->setFixedWidth(260);
-    pRow->addWidget(m_pPanel);
-    auto* pLayout = new QVBoxLayout;
-    pRow->addLayout(pLayout, 1);
+    auto* pListPane = new QWidget(this);
+    auto* pLayout = new QVBoxLayout(pListPane);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    // The query panel and its tree as wide as the operator drags them; wider than the 190 asked for at
+    // least, as its period's captions and date fields need the room.
+    pRow->addWidget(MakeSideSplitter(this, pListPane, m_pPanel, Qt::LeftEdge, 260), 1);
     // The page's period from before the panel: the last day and the next hour.
     SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(3600));
     m_pModel = new QAlarmTableModel(kHistoryRows, this);

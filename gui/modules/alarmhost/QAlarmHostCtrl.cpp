@@ -1,4 +1,5 @@
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -81,7 +82,6 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     m_pAHostAlarmWnd->setMinimumHeight(200);
     m_pAHostTreeWnd = new QAlarmHostTreeWnd(this);
     m_pAHostTreeWnd->setObjectName("m_pAHostTreeWnd");
-    m_pAHostTreeWnd->setFixedWidth(182);
 
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(11, 11, 11, 35);
@@ -101,12 +101,17 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     pControlRow->addWidget(m_pAHostContrWnd, 1);
     pLeft->addLayout(pControlRow);
     pLeft->addWidget(m_pAHostAlarmWnd);
-    pRow->addLayout(pLeft, 1);
     auto* pRight = new QVBoxLayout;
+    pRight->setContentsMargins(0, 0, 0, 0);
     pRight->addSpacing(5);
     pRight->addWidget(m_pAHostTreeWnd, 1);
     pRight->addSpacing(5);
-    pRow->addLayout(pRight);
+    // The tree as wide as the operator drags it, its designed width the least.
+    auto* pLeftPane = new QWidget(this);
+    pLeftPane->setLayout(pLeft);
+    auto* pRightPane = new QWidget(this);
+    pRightPane->setLayout(pRight);
+    pRow->addWidget(MakeSideSplitter(this, pLeftPane, pRightPane, Qt::RightEdge, 182), 1);
 
     const auto queued = Qt::QueuedConnection;
     connect(this, &QAlarmHostCtrl::sgnDevStatusChange, this, &QAlarmHostCtrl::HandleDevStatusChange, queued);

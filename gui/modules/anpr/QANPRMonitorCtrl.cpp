@@ -1,4 +1,5 @@
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -272,9 +273,10 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
     pColumnLayout->setContentsMargins(0, 0, 0, 0);
     m_pTree = new QDeviceTreeWndOrg(pColumn);
     m_pTree->setObjectName(QStringLiteral("widgetTree"));
-    m_pTree->setFixedWidth(184);
     pColumnLayout->addWidget(m_pTree);
     pRow->addWidget(pColumn);
+    // The tree as wide as the operator drags it, its designed width the least.
+    SplitRow(pRow, pGridPane, pColumn, 184);
     m_pGrid->SetShowMode(nShowMode);
     if (nShowMode == 1) {
         pColumn->hide();

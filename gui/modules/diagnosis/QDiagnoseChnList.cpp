@@ -1,4 +1,5 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <cstdlib>
 
@@ -143,12 +144,14 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(NewDiagnoseLegend(this));
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
-    pTop->addLayout(pLayout, 1);
-    // The organisation whose channels are listed is chosen in the tree on the right.
+    // The organisation whose channels are listed is chosen in the tree on the right, as wide as the
+    // operator drags it, its designed width the least.
     m_pTreeWnd = new QDeviceTreeWndOrg(this);
     m_pTreeWnd->setObjectName(QStringLiteral("m_TreeWnd"));
-    m_pTreeWnd->setFixedWidth(186);
-    pTop->addWidget(m_pTreeWnd);
+    auto* pListPane = new QWidget(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pListPane->setLayout(pLayout);
+    pTop->addWidget(MakeSideSplitter(this, pListPane, m_pTreeWnd, Qt::RightEdge, 186), 1);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseChnList::OnTreeItemClicked);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseChnList::OnReCreateTreeCallback);
     // Names are looked up once and kept until the organisation changes.

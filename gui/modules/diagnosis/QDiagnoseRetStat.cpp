@@ -1,4 +1,5 @@
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -106,18 +107,19 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
-    pTop->addLayout(pLayout, 1);
-    // The organisation whose report is counted is chosen in the tree on the right.
+    // The organisation whose report is counted is chosen in the tree on the right, as wide as the
+    // operator drags it, its designed width the least.
     auto* pTreePanel = new QWidget(this);
     pTreePanel->setObjectName(QStringLiteral("wgtTreeTop"));
-    pTreePanel->setFixedWidth(190);
     auto* pTreeLayout = new QVBoxLayout(pTreePanel);
     pTreeLayout->setContentsMargins(2, 0, 2, 0);
     m_pTreeWnd = new QDeviceTreeWndOrg(pTreePanel);
     m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
-    m_pTreeWnd->setFixedWidth(186);
     pTreeLayout->addWidget(m_pTreeWnd);
-    pTop->addWidget(pTreePanel);
+    auto* pReportPane = new QWidget(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pReportPane->setLayout(pLayout);
+    pTop->addWidget(MakeSideSplitter(this, pReportPane, pTreePanel, Qt::RightEdge, 190), 1);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseRetStat::OnTreeItemClicked);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseRetStat::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);

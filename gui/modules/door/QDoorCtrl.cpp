@@ -1,4 +1,5 @@
 #include "gui/modules/door/QDoorCtrl.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -64,7 +65,6 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
     m_pAlarmWnd->setMinimumHeight(200);
     m_pTreeWnd = new QDoorTreeWnd(this);
     m_pTreeWnd->setObjectName("m_doorCtrlTreeWnd");
-    m_pTreeWnd->setFixedWidth(182);
 
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(11, 11, 11, 35);
@@ -84,13 +84,17 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
     pButtonRow->addWidget(m_btnShowAlarmList);
     pLeft->addLayout(pButtonRow);
     pLeft->addWidget(m_pAlarmWnd);
-    pRow->addLayout(pLeft, 1);
-    pRow->addSpacing(5);
     auto* pRight = new QVBoxLayout;
+    pRight->setContentsMargins(0, 0, 0, 0);
     pRight->addSpacing(5);
     pRight->addWidget(m_pTreeWnd, 1);
     pRight->addSpacing(5);
-    pRow->addLayout(pRight);
+    // The tree as wide as the operator drags it, its designed width the least.
+    auto* pLeftPane = new QWidget(this);
+    pLeftPane->setLayout(pLeft);
+    auto* pRightPane = new QWidget(this);
+    pRightPane->setLayout(pRight);
+    pRow->addWidget(MakeSideSplitter(this, pLeftPane, pRightPane, Qt::RightEdge, 182), 1);
 
     const auto queued = Qt::QueuedConnection;
     connect(this, &QDoorCtrl::sgnDevStatusChange, this, &QDoorCtrl::HandleDevStatusChange, queued);

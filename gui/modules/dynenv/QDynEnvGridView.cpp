@@ -1,4 +1,5 @@
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -57,7 +58,6 @@ DynEnvGridView::DynEnvGridView(QWidget* pParent) : QWidget(pParent)
     m_pTreeTop = new QWidget(pBody);
     m_pTreeTop->setObjectName(QStringLiteral("wgtTreeTop"));
     m_pTreeTop->setAttribute(Qt::WA_StyledBackground);
-    m_pTreeTop->setFixedWidth(kTreeWidth);
     auto* pTreeBox = new QVBoxLayout(m_pTreeTop);
     pTreeBox->setSpacing(0);
     pTreeBox->setContentsMargins(2, 10, 2, 8);
@@ -65,6 +65,8 @@ DynEnvGridView::DynEnvGridView(QWidget* pParent) : QWidget(pParent)
     m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
     pTreeBox->addWidget(m_pTreeWnd);
     pRow->addWidget(m_pTreeTop);
+    // The tree as wide as the operator drags it, its designed width the least.
+    SplitRow(pRow, m_pView, m_pTreeTop, kTreeWidth);
     // A node without sensors says so instead of an empty area.
     auto* pEmpty = new QLabel(tr("No sensor under this node."), m_pView->viewport());
     pEmpty->setObjectName(QStringLiteral("DynEnvEmpty"));
@@ -74,10 +76,12 @@ DynEnvGridView::DynEnvGridView(QWidget* pParent) : QWidget(pParent)
     m_pEmpty = pEmpty;
     setStyleSheet(
         QStringLiteral("QGraphicsView#graphicsView{border:none;border-top:1px solid rgb(149,153,161);}"
-                       // The tree stands on the tree skin's panel, its frame drawn by the picture's edges.
-                       "QWidget#wgtTreeTop{border-width:15px;border-image:url("
-                       ":/skin/DEreZura/skin/theme/QTreeWnd/TReeBK.png) 15 15 15 15 stretch stretch;}"
                        "QLabel#DynEnvEmpty{color:#a0a4aa;}"));
+    // The tree stands on the tree skin's panel, its frame drawn by the picture's edges (its own sheet:
+    // in the splitter the page's rule for it is not drawn).
+    m_pTreeTop->setStyleSheet(
+        QStringLiteral("QWidget#wgtTreeTop{border-width:15px;border-image:url("
+                       ":/skin/DEreZura/skin/theme/QTreeWnd/TReeBK.png) 15 15 15 15 stretch stretch;}"));
     m_pView->setItemSource(this, 11, 19);
     connect(this, &DynEnvGridView::modelReset, this, &DynEnvGridView::modelReseted);
     LoadModuleStyleSheet(this, QStringLiteral("QDynamicEnvironmentCtrl"), objectName());

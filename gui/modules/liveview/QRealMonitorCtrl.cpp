@@ -1,5 +1,7 @@
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
+#include "gui/common/QSideSplitter.h"
+
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -46,7 +48,6 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QRealMonitorBaseCtrl(pPar
     auto* pRight = new QWidget(pTop);
     m_pRightBar = pRight;
     pRight->setObjectName("wgtRightBar");
-    pRight->setFixedWidth(186);
     auto* pRightLayout = new QVBoxLayout(pRight);
     pRightLayout->setContentsMargins(2, 0, 0, 3);
     m_pStkTreePtz = new QStackedWidget(pRight);
@@ -61,8 +62,9 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QRealMonitorBaseCtrl(pPar
     m_pStkTreePtz->addWidget(pTreePage);
     m_pStkTreePtz->setCurrentIndex(0);
     pRightLayout->addWidget(m_pStkTreePtz);
-    pTopLayout->addWidget(m_pPlayerWnd, 1);
-    pTopLayout->addWidget(pRight);
+    // The channel lists beside the grid, as wide as the operator drags them.
+    m_pSideSplit = MakeSideSplitter(pTop, m_pPlayerWnd, pRight, Qt::RightEdge, kRightBarWidth);
+    pTopLayout->addWidget(m_pSideSplit);
     m_pBar = new QRealMonitorBar(this);
     m_pBar->setObjectName("m_pBar");
     pRoot->addWidget(pTop, 1);

@@ -16,6 +16,7 @@
 #include <string>
 
 class QHBoxLayout;
+class QSplitter;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -460,6 +461,9 @@ private:
     QString m_strConfigTool;
     QHBoxLayout* m_pTopLayout = nullptr;
     QWidget* m_pRightBar = nullptr;
+    // The grid and the lists beside it; the lists' designed width is their least.
+    QSplitter* m_pSideSplit = nullptr;
+    static constexpr int kRightBarWidth = 186;
     QWidget* m_pFloatPanel = nullptr;
     QCellOverlayHook* m_pOverlay = nullptr;
     int m_nLastClickedCell = -1;

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QSplitter>
 
 #include <cstring>
 
@@ -38,9 +39,9 @@ void QRealMonitorCtrl::OnDoFullScreen()
 {
     const QRect screen = ScreenOf(this);
     if (!m_pPlayerWnd->isWindow()) {
-        m_pPlayerWnd->setWindowFlags(Qt::Window);
+        // The grid leaves the splitter for the screen, the lists go to the panel.
+        m_pPlayerWnd->setParent(this, Qt::Window);
         m_pPlayerWnd->showFullScreen();
-        m_pTopLayout->removeWidget(m_pRightBar);
         m_pFloatPanel->layout()->addWidget(m_pRightBar);
         m_pRightBar->show();
         m_pFloatPanel->setFixedSize(m_pRightBar->width(), screen.height());
@@ -53,8 +54,11 @@ void QRealMonitorCtrl::OnDoFullScreen()
     m_pPlayerWnd->setWindowFlags(Qt::SubWindow);
     m_pPlayerWnd->showNormal();
     m_pFloatPanel->layout()->removeWidget(m_pRightBar);
-    m_pRightBar->setParent(m_pTopLayout->parentWidget());
-    m_pTopLayout->addWidget(m_pRightBar);
+    m_pSideSplit->insertWidget(0, m_pPlayerWnd);
+    m_pSideSplit->addWidget(m_pRightBar);
+    m_pSideSplit->setStretchFactor(0, 1);
+    m_pSideSplit->setStretchFactor(1, 0);
+    m_pPlayerWnd->show();
     m_pRightBar->show();
     m_pFloatPanel->hide();
 }

@@ -1,4 +1,5 @@
 #include "gui/modules/peoplecount/QIvsPcStatCtrl.h"
+#include "gui/common/QSideSplitter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -168,13 +169,14 @@ void QIvsPcStatCtrl::BuildForm()
     pSplitLayout->addWidget(pMain, 1);
     auto* pTreeTop = new QWidget(pSplit);
     pTreeTop->setObjectName("wgtTreeTop");
-    pTreeTop->setFixedWidth(190);
     auto* pTreeLayout = new QVBoxLayout(pTreeTop);
     pTreeLayout->setContentsMargins(2, 10, 2, 8);
     m_pTreeWnd = new QDeviceTreeWndOrg(pTreeTop);
     m_pTreeWnd->setObjectName("m_pTreeWnd");
     pTreeLayout->addWidget(m_pTreeWnd);
     pSplitLayout->addWidget(pTreeTop);
+    // The tree as wide as the operator drags it, its designed width the least.
+    SplitRow(pSplitLayout, pMain, pTreeTop, 190);
 
     // The query: what, by which unit, over which period, with which factor.
     auto* pQuery = new QWidget(pMain);

@@ -1,4 +1,5 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "gui/common/QSideSplitter.h"
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -154,7 +155,6 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
 
     m_pSide = new QWidget(pTop);
     m_pSide->setObjectName("m_pQueryRecordCtrl");
-    m_pSide->setFixedWidth(280);
     auto* pSideLayout = new QVBoxLayout(m_pSide);
     pSideLayout->setContentsMargins(0, 0, 0, 0);
     // The three trees share the side: a button row picks the one shown. The
@@ -197,7 +197,9 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     pLocalBtn->setToolTip(tr("Play recordings on this computer"));
     pSideLayout->addWidget(pLocalBtn);
     connect(pLocalBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenLocalPlayback);
+    // The tree as wide as the operator drags it, its designed width the least.
     pTopLayout->addWidget(m_pSide);
+    SplitRow(pTopLayout, m_pView, m_pSide, 280);
     pLayout->addWidget(pTop, 1);
 
     m_pTimeLine = new QPlaybackProgressModule(this);

@@ -1,4 +1,6 @@
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
+#include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/QSideSplitter.h"
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
@@ -135,7 +137,6 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     pTopLayout->setSpacing(0);
     auto* pColumn = new QWidget(pTop);
     pColumn->setObjectName(QStringLiteral("widget_3"));
-    pColumn->setFixedWidth(190);
     auto* pLeft = new QVBoxLayout(pColumn);
     pLeft->setContentsMargins(2, 0, 0, 3);
     pLeft->setSpacing(4);
@@ -202,7 +203,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pTalkVideoHost->setObjectName(QStringLiteral("TalkVideoHost"));
     new QVBoxLayout(m_pTalkVideoHost);
     m_pTalkVideoHost->layout()->setContentsMargins(0, 0, 0, 0);
-    m_pState = new QLabel(pTalkPage);
+    m_pState = new QZRLabel(pTalkPage);
     m_pState->setObjectName(QStringLiteral("m_labelResult"));
     m_pState->setTextFormat(Qt::PlainText);
     m_pState->setAlignment(Qt::AlignCenter);
@@ -211,8 +212,8 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     pRight->addWidget(m_pState);
     m_pPageStack->addWidget(pTalkPage);
     m_pPageStack->addWidget(BuildBroadcastPage());
-    pTopLayout->addWidget(m_pPageStack, 1);
-    pTopLayout->addWidget(pColumn);
+    // The lists as wide as the operator drags them, their designed width the least.
+    pTopLayout->addWidget(MakeSideSplitter(pTop, m_pPageStack, pColumn, Qt::RightEdge, 190), 1);
     pLayout->addWidget(pTop, 1);
     m_pBar = new QTalkMonitorBar(this);
     m_pBar->setObjectName(QStringLiteral("m_pBar"));
@@ -1195,10 +1196,10 @@ void QTalkMonitorCtrl::ReleasePort()
 
 void QTalkMonitorCtrl::SetState(const QString& strText)
 {
-    // One line: what does not fit is cut, the whole text in the tip.
+    // One line: what does not fit its width (now, or once the label is laid out) is cut, the whole
+    // text in the tip.
     m_strState = strText;
-    m_pState->setText(
-        m_pState->fontMetrics().elidedText(strText, Qt::ElideRight, std::max(40, m_pState->width())));
+    m_pState->SetTextElided(strText);
     m_pState->setToolTip(strText);
 }
 

@@ -30,6 +30,8 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class QZRLabel;
+
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
@@ -288,7 +290,7 @@ private:
     RWSdk::fSendAudioData m_fnSend = nullptr;
     void* m_pSendCell = nullptr;
     int m_nKey;
-    QLabel* m_pState = nullptr;
+    QZRLabel* m_pState = nullptr;
     // A talk started here waits for its result.
     bool m_bTalkRequest = false;
     std::string m_strDevice;
