@@ -180,7 +180,9 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     pOuter->addWidget(pBody);
     auto* pLayout = new QVBoxLayout(pBody);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(4);
+    // The name row keeps the room of its letters' descenders within the tile's designed height:
+    // a pixel of the form's spacing goes to it.
+    pLayout->setSpacing(3);
     auto* pPieBox = new QWidget(pBody);
     pPieBox->setObjectName(QStringLiteral("widget_5"));
     auto* pPieLayout = new QVBoxLayout(pPieBox);
@@ -193,7 +195,7 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     // The name row: the short name, then "(exception/normal)", each count a label of its own.
     auto* pRowBox = new QWidget(pBody);
     pRowBox->setObjectName(QStringLiteral("widget_3"));
-    pRowBox->setMaximumHeight(17);
+    pRowBox->setMaximumHeight(18);
     auto* pCentred = new QHBoxLayout(pRowBox);
     pCentred->setContentsMargins(0, 0, 0, 0);
     pCentred->addStretch(1);
@@ -296,6 +298,7 @@ void QSensorStateWgt::UpdateView()
     }
     m_percentLabel->setText(text);
     m_percentLabel->adjustSize();
+    PlacePercent();
     m_pPie->SetPercent(share);
     m_coverBtn->setGeometry(m_coverBtn->parentWidget()->rect());
 }
@@ -308,7 +311,13 @@ void QSensorStateWgt::sltBtnCoverClicked()
 void QSensorStateWgt::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
+    PlacePercent();
+}
+
+void QSensorStateWgt::PlacePercent()
+{
+    // Right of the pie, within the tile however wide the share's text.
+    m_percentLabel->move(qMin(width() / 2 + 30, width() - m_percentLabel->width()), m_pPie->height() - 20);
 }
 
 namespace {
@@ -337,6 +346,9 @@ DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("DynEnvStatePieCtrl"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
+    // The pies share the board's width among themselves (their tiles keep their pies apart): a gap
+    // between them would push the button past the board's edge.
+    pLayout->setSpacing(0);
     // Six type pies fit one page of eight: the arrows stay hidden.
     m_pageCount = (kDynEnvTypeCount - 1 + kPiesPerPage - 1) / kPiesPerPage;
     // The three buttons carry no text: their pictures are the skin's, or one drawn here.

@@ -87,6 +87,7 @@ protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    void PlacePercent();
     QWidget* m_pNameRow = nullptr;
     std::atomic<int> m_normalCount{0};
     std::atomic<int> m_exceptionCount{0};
