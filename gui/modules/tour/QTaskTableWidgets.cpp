@@ -125,6 +125,15 @@ void QButtonHeader::SetSectionChecked(int nSection, bool bChecked)
     updateSection(nSection);
 }
 
+QSize QButtonHeader::sectionSizeFromContents(int nLogicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(nLogicalIndex);
+    // The box takes the section's last 21 pixels.
+    if (HasBox(nLogicalIndex))
+        size.rwidth() += 21;
+    return size;
+}
+
 void QButtonHeader::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const
 {
     pPainter->save();

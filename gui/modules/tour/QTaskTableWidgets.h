@@ -60,6 +60,8 @@ public slots:
 
 protected:
     void paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const override;
+    // A section with a box is as wide as its title and the box beside it.
+    QSize sectionSizeFromContents(int nLogicalIndex) const override;
 
 private:
     std::map<int, QStyleOptionButton*> m_options;

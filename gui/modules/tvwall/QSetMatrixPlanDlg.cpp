@@ -1,6 +1,7 @@
 // The plan editor of a wall and its plan tiles.
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QTextRoom.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QCommon.h"
@@ -132,6 +133,10 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* pParent, int nKind) : QWidget(pParen
     m_pBtnSwitch = TileButton(pInfo, "m_btnSwitchEx", 59, 22);
     m_pBtnSwitch->setCheckable(true);
     m_pBtnSwitch->setToolTip(tr("Close"));
+    // Wide enough for either of its words, the designed width the least.
+    m_pBtnSwitch->setText(tr("Running"));
+    m_pBtnSwitch->ensurePolished();
+    m_pBtnSwitch->setFixedWidth(qMax(m_pBtnSwitch->width(), TextWidthNeeded(m_pBtnSwitch)));
     m_pBtnSwitch->setText(tr("Run"));
     pInfoLayout->addWidget(m_pBtnSwitch, 0, Qt::AlignCenter);
     pStacked->addWidget(pInfo);

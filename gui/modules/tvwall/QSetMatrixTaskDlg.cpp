@@ -271,6 +271,9 @@ void QSetMatrixTaskDlg::BuildForm()
     pHideStrip->setObjectName(QStringLiteral("m_pShowBtnBk"));
     pHideStrip->setFixedHeight(15);
     pHideStrip->setFlat(true);
+    // A bare strip: the common sheet's room for a box's title would push its button out of it.
+    pHideStrip->setStyleSheet(
+        QStringLiteral("QGroupBox#m_pShowBtnBk { margin: 0px; border: 0px; padding: 0px; }"));
     auto* pHideRow = new QHBoxLayout(pHideStrip);
     pHideRow->setContentsMargins(0, 0, 0, 0);
     QPushButton* pHide = MakeButton(pHideStrip, "m_btnHide", QStringLiteral("\u25BC"));

@@ -76,6 +76,15 @@ void QButtonHeaderTV::Clicked(int nSection)
     emit checkAllRows(nSection, (it->second->state & QStyle::State_On) != 0);
 }
 
+QSize QButtonHeaderTV::sectionSizeFromContents(int nLogicalIndex) const
+{
+    QSize size = QResizeHeaderView::sectionSizeFromContents(nLogicalIndex);
+    // The button takes the section's last 21 pixels.
+    if (HasButton(nLogicalIndex))
+        size.rwidth() += 21;
+    return size;
+}
+
 void QButtonHeaderTV::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const
 {
     if (pPainter == nullptr)

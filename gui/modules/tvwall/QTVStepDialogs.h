@@ -41,6 +41,8 @@ public slots:
 
 protected:
     void paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const override;
+    // A section with a button is as wide as its title and the button beside it.
+    QSize sectionSizeFromContents(int nLogicalIndex) const override;
 
 private:
     std::map<int, std::unique_ptr<QStyleOptionButton>> m_options;
