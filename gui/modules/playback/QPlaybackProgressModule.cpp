@@ -2,6 +2,7 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
+#include "gui/common/QTextRoom.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QButtonGroup>
@@ -174,18 +175,18 @@ void QPlaybackProgressModule::LayoutRows()
     for (int i = 0; i < m_nBarCount; ++i) {
         QPlaybackProgressBar* pBar = m_bars[size_t(i)];
         if (!IsBarShown(i)) {
-            pBar->SetTimeScale(w - kSideWidth, 13, kLabelWidth, true, 1, 2);
+            pBar->SetTimeScale(w - SideWidth(), 13, m_nLabelWidth, true, 1, 2);
             pBar->hide();
             continue;
         }
         if (i == m_nFirstVisible) {
-            pBar->SetTimeScale(w - kSideWidth, 13, kLabelWidth, true, 1, 0);
+            pBar->SetTimeScale(w - SideWidth(), 13, m_nLabelWidth, true, 1, 0);
             pBar->setGeometry(15, y, w - 50, 36);
             y += 33;
         } else {
             // Each compact row reaches down over the rows below it, as the
             // bars draw a transparent background.
-            pBar->SetTimeScale(w - kSideWidth, 13, kLabelWidth, true, 1, 2);
+            pBar->SetTimeScale(w - SideWidth(), 13, m_nLabelWidth, true, 1, 2);
             pBar->setGeometry(15, y, w - 50, y + 16);
             y += 14;
         }
@@ -197,7 +198,8 @@ void QPlaybackProgressModule::LayoutRows()
 
 void QPlaybackProgressModule::resizeEvent(QResizeEvent* pEvent)
 {
-    QWidget::resizeEvent(pEvent);
+    if (pEvent != nullptr)
+        QWidget::resizeEvent(pEvent);
     const int w = width();
     m_lbBack.setGeometry(rect());
     m_pButtonBack->setGeometry(rect());
@@ -205,13 +207,15 @@ void QPlaybackProgressModule::resizeEvent(QResizeEvent* pEvent)
     m_pGroupBox->setGeometry(13, 91, 130, 22);
     LayoutRows();
     m_lbDate.setGeometry((w - 120) / 2 + 60, 2, 150, 20);
-    m_btnTimeForward->setGeometry(146, 94, 23, 15);
+    // Right of the window buttons' column, which their titles may have widened.
+    const int nShift = m_nLabelWidth - kLabelWidth;
+    m_btnTimeForward->setGeometry(146 + nShift, 94, 23, 15);
     m_btnTimeBackward->setGeometry(w - 50, 94, 23, 15);
     m_btnWindowForward->setGeometry(w - 40, 55, 21, 30);
     m_btnWindowBackward->setGeometry(w - 40, 83, 21, 30);
-    m_pTimeScroll->setGeometry(172, 95, qMax(0, w - kSideWidth), 13);
+    m_pTimeScroll->setGeometry(172 + nShift, 95, qMax(0, w - SideWidth()), 13);
     m_btnAlarmType->raise();
-    m_btnAlarmType->setGeometry(146, 20, 23, 15);
+    m_btnAlarmType->setGeometry(146 + nShift, 20, 23, 15);
     m_pWndScroll->setGeometry(w - 40, 30, 13, 60);
     // The compact rows reach down over the lower strip: it goes on top, or no click reaches it.
     m_pTimeScroll->raise();
@@ -235,10 +239,27 @@ void QPlaybackProgressModule::SetRecordTypePixmap(int nType, const QPixmap& pict
 
 void QPlaybackProgressModule::SetProgressBarText(int nIndex, const QString& strText)
 {
-    if (QPlaybackProgressBar* pBar = Bar(nIndex)) {
-        pBar->GetChannelBtn()->setText(strText);
-        pBar->GetChannelBtn()->setToolTip(strText);
+    QPlaybackProgressBar* pBar = Bar(nIndex);
+    if (pBar == nullptr)
+        return;
+    QRadioButton* pButton = pBar->GetChannelBtn();
+    pButton->setText(strText);
+    pButton->setToolTip(strText);
+    // The window buttons' column is as wide as the longest title (the designed width the least):
+    // the time scales move right by as much.
+    pButton->ensurePolished();
+    const int nWidth = qMax(m_nLabelWidth, TextWidthNeeded(pButton));
+    const bool bTaller = pButton->fontMetrics().tightBoundingRect(strText).height() > pButton->height();
+    if (nWidth != m_nLabelWidth || bTaller) {
+        m_nLabelWidth = nWidth;
+        if (m_nBarCount > 0)
+            resizeEvent(nullptr);
     }
+}
+
+int QPlaybackProgressModule::SideWidth() const
+{
+    return kSideWidth + (m_nLabelWidth - kLabelWidth);
 }
 
 int QPlaybackProgressModule::AddRecordRange(int nIndex, int nType, int64_t nStart, int64_t nEnd)
@@ -384,7 +405,7 @@ void QPlaybackProgressModule::OnDownBtnClicked()
 
 float QPlaybackProgressModule::ZoomCentre() const
 {
-    return float((width() - kSideWidth) / 2.0 + 155.0);
+    return float((width() - SideWidth()) / 2.0 + 155.0 + (m_nLabelWidth - kLabelWidth));
 }
 
 void QPlaybackProgressModule::ZoomAll(int nSteps, float x)

@@ -113,6 +113,8 @@ private:
     void UpdateTimeScrollBar();
     void UpdateScrollRange();
     float ZoomCentre() const;
+    // The time scales' room: the panel's width less the window buttons' column and the side controls.
+    int SideWidth() const;
     static int ZoomStepLevel(int nLevel, int nSteps);
 
     std::array<QPlaybackProgressBar*, kMaxBars> m_bars{};
@@ -138,6 +140,8 @@ private:
     QWidget* m_pGroupBox = nullptr;
     QScrollBar* m_pTimeScroll = nullptr;
     QScrollBar* m_pWndScroll = nullptr;
+    // The window buttons' column: the designed width, or what their titles need.
+    int m_nLabelWidth = 130;
 };
 
 }  // namespace GXM
