@@ -3,10 +3,17 @@
 #include <QMouseEvent>
 
 #include "gui/common/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QTextRoom.h"
 
 namespace GXM {
 
 QAlarmManageTableView::QAlarmManageTableView(QWidget* pParent) : QTableView(pParent) {}
+
+void QAlarmManageTableView::setModel(QAbstractItemModel* pModel)
+{
+    QTableView::setModel(pModel);
+    KeepColumnsToTheirTexts(this);
+}
 
 void QAlarmManageTableView::SetAlarmDelegate(QAlarmManageAlarmDelegate* pDelegate)
 {

@@ -14,6 +14,8 @@ public:
 
     // The same as setItemDelegate: the clicks are tested on the view's item delegate.
     void SetAlarmDelegate(QAlarmManageAlarmDelegate* pDelegate);
+    // Its columns widen to the names its alarms bring.
+    void setModel(QAbstractItemModel* pModel) override;
 
 signals:
     void sgnProcessClicked(int nRow);

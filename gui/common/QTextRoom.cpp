@@ -411,6 +411,70 @@ int TextWidthNeeded(const QWidget* pWidget)
     return nText + nIcon + nMenu + (pButton->width() - room.width());
 }
 
+namespace {
+
+// Widens the columns of rows [nFirst, nLast] of the list to their texts.
+void WidenColumns(QAbstractItemView* pView, int nFirst, int nLast)
+{
+    QAbstractItemModel* pModel = pView->model();
+    QHeaderView* pHeader = nullptr;
+    if (auto* pTable = qobject_cast<QTableView*>(pView))
+        pHeader = pTable->horizontalHeader();
+    else if (auto* pTree = qobject_cast<QTreeView*>(pView))
+        pHeader = pTree->header();
+    if (pModel == nullptr || pHeader == nullptr)
+        return;
+    // A long list is measured on its first rows: enough to tell its columns' widths.
+    nLast = qMin(nLast, nFirst + 200);
+    const int nLastSection = pHeader->logicalIndex(pHeader->count() - 1);
+    for (int c = 0; c < pModel->columnCount(); ++c) {
+        const bool bStretched = c == nLastSection && pHeader->stretchLastSection();
+        if (pHeader->isSectionHidden(c) ||
+            (pHeader->sectionResizeMode(c) != QHeaderView::Interactive && !bStretched))
+            continue;
+        int nNeed = 0;
+        for (int r = nFirst; r <= nLast && r < pModel->rowCount(); ++r)
+            nNeed = qMax(nNeed, pView->sizeHintForIndex(pModel->index(r, c)).width());
+        // A table's grid line takes a pixel of the section.
+        if (nNeed > 0 && qobject_cast<QTableView*>(pView) && static_cast<QTableView*>(pView)->showGrid())
+            ++nNeed;
+        if (nNeed <= pHeader->sectionSize(c))
+            continue;
+        // The last column filled the list; a longer text than it has room for takes its width instead.
+        if (bStretched)
+            pHeader->setStretchLastSection(false);
+        pHeader->resizeSection(c, nNeed);
+    }
+}
+
+}  // namespace
+
+void FitColumnsToTheirTexts(QAbstractItemView* pView)
+{
+    if (pView != nullptr && pView->model() != nullptr)
+        WidenColumns(pView, 0, pView->model()->rowCount() - 1);
+}
+
+void KeepColumnsToTheirTexts(QAbstractItemView* pView)
+{
+    QAbstractItemModel* pModel = pView != nullptr ? pView->model() : nullptr;
+    if (pModel == nullptr)
+        return;
+    QObject::connect(pModel, &QAbstractItemModel::rowsInserted, pView,
+                     [pView](const QModelIndex& parent, int nFirst, int nLast) {
+                         if (!parent.isValid())
+                             WidenColumns(pView, nFirst, nLast);
+                     });
+    QObject::connect(pModel, &QAbstractItemModel::dataChanged, pView,
+                     [pView](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         if (!topLeft.parent().isValid())
+                             WidenColumns(pView, topLeft.row(), bottomRight.row());
+                     });
+    QObject::connect(pModel, &QAbstractItemModel::modelReset, pView,
+                     [pView] { WidenColumns(pView, 0, pView->model()->rowCount() - 1); });
+    WidenColumns(pView, 0, pModel->rowCount() - 1);
+}
+
 bool QTextRoomWatcher::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::Show && pWatched->isWidgetType()) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace GXM {
@@ -19,6 +20,13 @@ void GiveTextsRoom(QWidget* pForm);
 // box) needs to show its whole text in its font with the style's margins; 0
 // for a widget without text, or one that shortens its text itself.
 int TextWidthNeeded(const QWidget* pWidget);
+
+// A list's columns widen to the texts its rows bring (never narrower than set),
+// as rows come and change: a name longer than its column scrolls into view
+// instead of being cut. Called once the list has its model.
+void KeepColumnsToTheirTexts(QAbstractItemView* pView);
+// The same once, for a list whose columns its page has just laid out again.
+void FitColumnsToTheirTexts(QAbstractItemView* pView);
 
 // Gives every window of the program its texts' room as it is shown (installed on the application).
 class QTextRoomWatcher : public QObject {

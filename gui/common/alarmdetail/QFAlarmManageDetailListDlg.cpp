@@ -11,6 +11,7 @@
 #include "gui/common/AlarmListSupport.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QTextRoom.h"
 
 namespace GXM {
 
@@ -30,6 +31,8 @@ QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel*
     pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     pTable->horizontalHeader()->setStretchLastSection(true);
+    // A value longer than its column widens it: the list scrolls to it.
+    KeepColumnsToTheirTexts(pTable);
     return pTable;
 }
 

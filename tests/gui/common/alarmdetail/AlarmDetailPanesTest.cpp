@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -235,7 +236,7 @@ QString ShownTip(const QString& strTip)
     return Qt::mightBeRichText(strTip) ? QTextDocumentFragment::fromHtml(strTip).toPlainText() : strTip;
 }
 
-TEST(AlarmDetailList, AValueTheColumnCutsIsShownWholeOnHoverAsWritten)
+TEST(AlarmDetailList, ALongValueWidensItsColumnAndIsShownWholeOnHoverAsWritten)
 {
     const QString strLong =
         QString::fromUtf8("North gate barrier & turnstile <b>B</b> 北门道闸 ") + QString(120, 'x');
@@ -251,15 +252,17 @@ TEST(AlarmDetailList, AValueTheColumnCutsIsShownWholeOnHoverAsWritten)
              {std::make_pair(nDevRow, strLong), std::make_pair(nDevRow + 1, QString("A & B"))})
             EXPECT_EQ(c.second, ShownTip(pane.BaseModel()->item(c.first, 1)->toolTip())) << bCentre;
 
-        // On the screen: the narrow column cuts the name, the hover tells it whole.
+        // On the screen: the column widens to the name (the list scrolls to it), the hover tells it whole.
         pane.setFixedWidth(bCentre ? 260 : 200);
         pane.resize(pane.width(), 300);
         pane.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
         QTableView* pTable = pane.BaseTable();
         const QRect cell = pTable->visualRect(pane.BaseModel()->index(nDevRow, 1));
-        EXPECT_LT(cell.width(), pTable->fontMetrics().horizontalAdvance(strLong)) << "the value is cut";
-        QHelpEvent hover(QEvent::ToolTip, cell.center(), pTable->viewport()->mapToGlobal(cell.center()));
+        EXPECT_GE(cell.width(), pTable->fontMetrics().horizontalAdvance(strLong)) << "the value is whole";
+        EXPECT_GT(pTable->horizontalScrollBar()->maximum(), 0) << "the list scrolls to it";
+        const QPoint at = cell.intersected(pTable->viewport()->rect()).center();
+        QHelpEvent hover(QEvent::ToolTip, at, pTable->viewport()->mapToGlobal(at));
         QApplication::sendEvent(pTable->viewport(), &hover);
         EXPECT_TRUE(QToolTip::isVisible()) << bCentre;
         EXPECT_EQ(strLong, ShownTip(QToolTip::text())) << bCentre;
