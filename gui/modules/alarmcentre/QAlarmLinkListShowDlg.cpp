@@ -20,6 +20,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTextRoom.h"
 
 namespace GXM {
 
@@ -62,6 +63,8 @@ void InitTableView(QTableView* pView, QStandardItemModel* pModel)
     pView->horizontalHeader()->setStretchLastSection(true);
     pView->setSelectionBehavior(QAbstractItemView::SelectRows);
     pView->horizontalHeader()->setHighlightSections(false);
+    // A source's or a camera's name longer than its column widens it: the list scrolls to it.
+    KeepColumnsToTheirTexts(pView);
 }
 
 QStandardItemModel* MakeModel(const QStringList& headers)

@@ -19,6 +19,7 @@
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QTextRoom.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
@@ -148,6 +149,8 @@ void QAlarmManageAlarmShowDlg::SetColumnWidths(QTableView* pView)
     for (int c = 0; c < 9; ++c)
         pView->setColumnWidth(c, kWidths[c] + nExtra / 9 + (c == 8 ? nExtra % 9 : 0));
     pView->hideColumn(QAlarmTableModel::ColAlarmId);
+    // A name longer than its share widens its column: the table scrolls to it.
+    FitColumnsToTheirTexts(pView);
 }
 
 bool QAlarmManageAlarmShowDlg::eventFilter(QObject* pObject, QEvent* pEvent)
