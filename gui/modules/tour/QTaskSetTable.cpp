@@ -12,6 +12,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QTextRoom.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -45,6 +46,8 @@ void QTaskSetDlg::BuildTable()
     m_pHeader->setSectionResizeMode(Col::ColOperate, QHeaderView::Stretch);
     m_pHeader->setDefaultAlignment(Qt::AlignCenter);
     m_pTable->setTextElideMode(Qt::ElideRight);
+    // A channel's name longer than its column widens it: the list scrolls to it.
+    KeepColumnsToTheirTexts(m_pTable);
     m_pTable->setFixedHeight(200);
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setDefaultSectionSize(20);
