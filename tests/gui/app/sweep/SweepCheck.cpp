@@ -755,14 +755,17 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
                        (qobject_cast<QListView*>(pView) && static_cast<QListView*>(pView)->wordWrap());
     Panel(pViewport, strWho);
     // A list the operator widens with a splitter shows its long names as wide as they are asked to.
+    // (Every widget between it and the splitter grows with it.)
     bool bWidens = false;
-    for (QWidget* pAt = pView; pAt != nullptr && !pAt->isWindow(); pAt = pAt->parentWidget())
+    for (QWidget* pAt = pView; pAt != nullptr && !pAt->isWindow(); pAt = pAt->parentWidget()) {
+        if (pAt->maximumWidth() <= pAt->width() + 100)
+            break;
         if (auto* pSplitter = qobject_cast<QSplitter*>(pAt->parentWidget())) {
-            const int nAt = pSplitter->indexOf(pAt);
-            bWidens = nAt >= 0 && pSplitter->orientation() == Qt::Horizontal && pSplitter->count() > 1 &&
-                      pAt->maximumWidth() > pAt->width() + 100;
+            bWidens = pSplitter->indexOf(pAt) >= 0 && pSplitter->orientation() == Qt::Horizontal &&
+                      pSplitter->count() > 1;
             break;
         }
+    }
     int nCells = 0;
     QModelIndex last;
     QModelIndex ticked, unticked;
@@ -804,8 +807,6 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
                                      : QSize(pView->style()->pixelMetric(QStyle::PM_SmallIconSize),
                                              pView->style()->pixelMetric(QStyle::PM_SmallIconSize));
             opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-            if (bWrap)
-                opt.features |= QStyleOptionViewItem::WrapText;
             const QVariant align = index.data(Qt::TextAlignmentRole);
             if (align.isValid())
                 opt.displayAlignment = Qt::Alignment(align.toInt());
@@ -822,7 +823,18 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
             const QRect room = bScrolls ? rect : rect.intersected(pViewport->rect());
             const QString strCell = strWho + QString(" row %1 column %2").arg(index.row()).arg(c);
             ++m_nMeasured;
-            if (need.width() > room.width() && !bWrap && !bWidens) {
+
+            // A list that wraps its texts wraps them within the cell's width: they must fit its height
+            // then (a word longer than the width is cut all the same).
+            bool bWrapCut = false;
+            if (bWrap && !bWidens && need.width() > room.width()) {
+                QStyleOptionViewItem wrapped = opt;
+                wrapped.rect = QRect(rect.topLeft(), QSize(room.width(), rect.height()));
+                wrapped.features |= QStyleOptionViewItem::WrapText;
+                const QSize tall = pView->itemDelegate()->sizeHint(wrapped, index);
+                bWrapCut = tall.height() > rect.height() + 1 || tall.width() > room.width();
+            }
+            if (need.width() > room.width() && !bWidens && (!bWrap || bWrapCut)) {
                 const QString strTip = index.data(Qt::ToolTipRole).toString();
                 Fail(strCell, QString("\"%1\" is cut: needs %2 px, has %3 px (%4 px missing)%5")
                                   .arg(strText)

@@ -1,5 +1,6 @@
 #include "SweepDialogs.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QRadioButton>
@@ -35,6 +36,7 @@
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/ptz/QAssistantCmdDlg.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
@@ -62,6 +64,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 #include "gui/modules/alarmscheme/QAlarmMultiSetPanels.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
@@ -161,6 +164,22 @@ Open PtzDialog()
         auto* pDialog = new T(pPanel);
         return pDialog;
     };
+}
+
+// The first alarm of the alarm centre's real-time table, as the demo pushed it.
+AlarmInfoPtr FirstAlarm(QWidget* pPage)
+{
+    AlarmInfoPtr alarm;
+    apptest::WaitFor([&] {
+        for (auto* pView : pPage->findChildren<QAbstractItemView*>())
+            if (auto* pModel = qobject_cast<QAlarmTableModel*>(pView->model());
+                pModel && pModel->rowCount() > 0) {
+                alarm = pModel->At(0);
+                return true;
+            }
+        return false;
+    });
+    return alarm;
 }
 
 CWndSplitStore& SplitStore()
@@ -280,11 +299,23 @@ const std::vector<DialogCase>& Dialogs()
                     {"GXM::QAlarmManageCtrl", "alarm handling",
                      Own([](QKVAClientApp&, QWidget* p) { return new QAlarmHandleDlg(p); })},
                     {"GXM::QAlarmManageCtrl", "alarm detail",
-                     Own([](QKVAClientApp&, QWidget* p) { return new QAlarmManageDetailInfoDlg(p); })},
+                     Own(
+                         [](QKVAClientApp&, QWidget* p) {
+                             auto* pDlg = new QAlarmManageDetailInfoDlg(p);
+                             if (AlarmInfoPtr alarm = FirstAlarm(p))
+                                 pDlg->SetAlarm(*alarm);
+                             return pDlg;
+                         })},
                     {"GXM::QAlarmManageCtrl", "bay pictures",
                      Own([](QKVAClientApp&, QWidget* p) { return new QAlarmManageBayPicShowDlg(p); })},
                     {"GXM::QAlarmManageCtrl", "alarm dealing",
-                     Own([](QKVAClientApp&, QWidget* p) { return new QAlarmManageAlarmDealWithDlgEx(p); })},
+                     Own(
+                         [](QKVAClientApp&, QWidget* p) {
+                             auto* pDlg = new QAlarmManageAlarmDealWithDlgEx(p);
+                             if (AlarmInfoPtr alarm = FirstAlarm(p))
+                                 pDlg->SetAlarmInfo(alarm);
+                             return pDlg;
+                         })},
                     // Tours and projects.
                     {"GXM::QTaskCtrlManager", "tour scheme",
                      Own([](QKVAClientApp&, QWidget* p) { return new QWndSchemeDlg(p); })},
@@ -423,10 +454,19 @@ const std::vector<DialogCase>& Dialogs()
                     {"GXM::QTalkMonitorCtrl", "cell menu",
                      Menu<QTalkMonitorMenu>(
                          [](QTalkMonitorMenu* pMenu) { pMenu->UpdateMenu(true, true, true); })},
+                    {"GXM::QEmapCtrl", "live popup",
+                     Own(
+                         [](QKVAClientApp&, QWidget* p) {
+                             return new QRealPlayWnd(1, nullptr, nullptr, nullptr, p);
+                         })},
                     // The alarm linkage window and its parts.
                     {"GXM::QAlarmManageCtrl", "linkage window",
-                     [](QKVAClientApp& app, QWidget*, std::unique_ptr<QWidget>*) {
-                         return app.Module("GXM::QAlarmLinkCtrl");
+                     [](QKVAClientApp& app, QWidget*, std::unique_ptr<QWidget>*) -> QWidget* {
+                         // As a linked alarm of the demo brings it up, with the alarm in it.
+                         QWidget* pLink = app.Module("GXM::QAlarmLinkCtrl");
+                         if (pLink == nullptr || !apptest::WaitFor([&] { return pLink->isVisible(); }, 60000))
+                             return nullptr;
+                         return pLink;
                      }},
                     {"GXM::QAlarmManageCtrl", "linkage videos",
                      Own([](QKVAClientApp&, QWidget* p) { return new QAlarmLinkVideoWndDlg(p); })},
@@ -443,11 +483,22 @@ const std::vector<DialogCase>& Dialogs()
                              return pEditor;
                          })},
                     {"GXM::QTaskCtrlManager", "project by time of day",
-                     Own([](QKVAClientApp& app,
-                            QWidget* p) { return new QProjAbsoluteSetDlg(Tours(app)->Component(), p); })},
+                     Own(
+                         [](QKVAClientApp& app, QWidget* p) {
+                             auto* pDlg = new QProjAbsoluteSetDlg(Tours(app)->Component(), p);
+                             pDlg->NewProject();
+                             return pDlg;
+                         })},
                     {"GXM::QTaskCtrlManager", "project by spin time",
-                     Own([](QKVAClientApp& app,
-                            QWidget* p) { return new QProjRelativeSetDlg(Tours(app)->Component(), p); })},
+                     Own(
+                         [](QKVAClientApp& app, QWidget* p) {
+                             // A new project with a task in it, by its name in either language.
+                             auto* pDlg = new QProjRelativeSetDlg(Tours(app)->Component(), p);
+                             pDlg->NewProject();
+                             if (!pDlg->AddTask(QStringLiteral("Car park"), 5))
+                                 pDlg->AddTask(QStringLiteral("停车场"), 5);
+                             return pDlg;
+                         })},
                     {"GXM::QTaskCtrlManager", "batch stream type",
                      Own([](QKVAClientApp&, QWidget* p) { return new QMultiSetStreamTypeDlg(p); })},
                     {"GXM::QTaskCtrlManager", "batch stay",

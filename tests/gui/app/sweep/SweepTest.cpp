@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(m_sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--language", GetParam().pszSite,
                                  "--users", kDemo + "/users.txt", "--org", kDemo + "/org.xml", "--favourites",
                                  kDemo + "/favorite.xml", "--tasks", kDemo + "/task.xml", "--demo-records",
-                                 "--alarms", "2000", "--linked-every", "86400"}));
+                                 "--alarms", "3000"}));
         m_nPort = m_sim.WaitForListening(60000);
         ASSERT_GT(m_nPort, 0) << m_sim.Errors();
         RegisterBuiltInModules();
@@ -131,7 +131,7 @@ protected:
         const int nBefore = m_check.Failures().size();
         m_check.Walk(pRoot);
         // What a reader opens to see the findings of a place.
-        if (m_check.Failures().size() > nBefore) {
+        if (m_check.Failures().size() > nBefore || qEnvironmentVariableIsSet("KVA_SWEEP_SHOTS")) {
             QDir().mkpath(KVA_ARTEFACT_DIR);
             pRoot->window()->grab().save(QString("%1/sweep-%2-%3.png")
                                              .arg(KVA_ARTEFACT_DIR, GetParam().pszName)
@@ -252,6 +252,9 @@ TEST_P(Sweep, EveryPageTabAndDialogShowsItsTextsWholeAndReadable)
     }
 
     {
+        QFile shots(QString("%1/sweep-%2-screenshots.txt").arg(KVA_ARTEFACT_DIR, GetParam().pszName));
+        if (shots.open(QIODevice::WriteOnly))
+            shots.write(m_shots.join("\n").toUtf8());
         QFile classes(QString("%1/sweep-%2-classes.txt").arg(KVA_ARTEFACT_DIR, GetParam().pszName));
         if (classes.open(QIODevice::WriteOnly)) {
             QStringList names = m_check.Classes().values();
