@@ -19,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
@@ -67,10 +66,12 @@ bool ShortenedByItself(const QWidget* pWidget, const QString& strText)
            (strText.contains(QChar(0x2026)) || strText.contains(QLatin1String("...")));
 }
 
-// Widgets that draw themselves whole: never a form whose children are moved.
+// Widgets that draw themselves whole: never a form whose children are moved (a label laid out
+// with children is their background picture: a form).
 bool IsLeaf(const QWidget* pWidget)
 {
-    return qobject_cast<const QAbstractButton*>(pWidget) || qobject_cast<const QLabel*>(pWidget) ||
+    return qobject_cast<const QAbstractButton*>(pWidget) ||
+           (qobject_cast<const QLabel*>(pWidget) && pWidget->layout() == nullptr) ||
            qobject_cast<const QLineEdit*>(pWidget) || qobject_cast<const QComboBox*>(pWidget) ||
            qobject_cast<const QAbstractSpinBox*>(pWidget) ||
            qobject_cast<const QAbstractScrollArea*>(pWidget) || qobject_cast<const QProgressBar*>(pWidget) ||
@@ -379,7 +380,9 @@ int TextWidthNeeded(const QWidget* pWidget)
         return 0;
     const QString strText = Drawn(pButton->text());
     // A sign ("<", "+") drawn as the button's picture may use its padding.
-    if (!strText.contains(QRegularExpression(QStringLiteral("\\w"))) || ShortenedByItself(pButton, strText))
+    // (Any letter or digit makes it a text, whatever its script.)
+    if (std::none_of(strText.begin(), strText.end(), [](QChar c) { return c.isLetterOrNumber(); }) ||
+        ShortenedByItself(pButton, strText))
         return 0;
     const int nText = metrics.horizontalAdvance(strText);
     const int nIcon = pButton->icon().isNull() ? 0 : pButton->iconSize().width() + 4;

@@ -3,7 +3,9 @@
 #include "gui/common/QTextRoom.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleOptionButton>
@@ -75,4 +77,29 @@ TEST(TextRoom, AListsColumnsWidenToTheTextsItsRowsBringAndNeverNarrow)
     EXPECT_GE(table.columnWidth(1), table.fontMetrics().horizontalAdvance(strLong + strLong))
         << "the stretched last column takes the width of a longer text";
     EXPECT_FALSE(table.horizontalHeader()->stretchLastSection());
+}
+
+TEST(TextRoom, ACaptionInAnyScriptIsATextAndASignIsNot)
+{
+    QPushButton chinese(QString::fromUtf8("取消"));
+    chinese.setStyleSheet(QStringLiteral("QPushButton{padding:0 11px;}"));
+    chinese.setFixedWidth(30);
+    EXPECT_GE(TextWidthNeeded(&chinese), chinese.fontMetrics().horizontalAdvance(chinese.text()) + 22);
+    QPushButton sign(QStringLiteral("\u25b2"));
+    EXPECT_EQ(0, TextWidthNeeded(&sign)) << "a sign drawn as the button's picture may use its padding";
+}
+
+TEST(TextRoom, APictureLabelHoldingALayoutHasItsButtonsFitted)
+{
+    QWidget form;
+    form.resize(300, 200);
+    auto* pPad = new QLabel(&form);
+    pPad->setGeometry(10, 10, 201, 161);
+    auto* pGrid = new QGridLayout(pPad);
+    auto* pEnter = new QPushButton(QString::fromUtf8("确定一下"), pPad);
+    pEnter->setFixedSize(20, 20);
+    pGrid->addWidget(pEnter, 0, 0, Qt::AlignCenter);
+    GiveTextsRoom(&form);
+    EXPECT_GE(pEnter->minimumWidth(), TextWidthNeeded(pEnter));
+    EXPECT_GT(pEnter->minimumWidth(), 20);
 }
