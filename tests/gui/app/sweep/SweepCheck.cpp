@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
@@ -573,7 +572,7 @@ void SweepCheck::Button(QAbstractButton* pButton, const QString& strWho)
         textRect = TextRect(pButton, Qt::AlignCenter, textSize, room);
     }
     // A sign ("<", "+") drawn as the button's picture may use its padding.
-    if (!strText.contains(QRegularExpression(QStringLiteral("\\w"))))
+    if (std::none_of(strText.begin(), strText.end(), [](QChar c) { return c.isLetterOrNumber(); }))
         room = pButton->rect();
     // The ink has to show within the button; its line box may use the padding.
     const QRect ink = metrics.tightBoundingRect(strText);
