@@ -759,12 +759,16 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
     const QNoDstDateTime viewStart = pBar->GetStartTime();
     EXPECT_LE(viewStart.toTime_t(), kRecordStart);
     EXPECT_GT(viewStart.addSecs(86400).toTime_t(), kRecordStart + 30);
+    // (The view starts at the range's start: it goes to the range's end first, so a page back has room.)
+    pLine->TimeScrollBar()->setValue(pLine->TimeScrollBar()->maximum());
+    const QNoDstDateTime laterStart = pBar->GetStartTime();
+    ASSERT_GT(laterStart.toTime_t(), viewStart.toTime_t());
     QPushButton* pBack = pLine->PageBackButton();
     const QPoint at = pBack->mapTo(pLine, pBack->rect().center());
     QWidget* pHit = pLine->childAt(at);
     ASSERT_EQ(pBack, pHit) << "the page arrow is not under the rows";
     QTest::mouseClick(pHit, Qt::LeftButton, {}, pHit->mapFrom(pLine, at));
-    EXPECT_LT(pBar->GetStartTime().toTime_t(), viewStart.toTime_t()) << "a page back in time";
+    EXPECT_LT(pBar->GetStartTime().toTime_t(), laterStart.toTime_t()) << "a page back in time";
     pLine->MoveToTime(QNoDstDateTime::fromTime_t(kRecordStart + 15));
 
     // Zoomed in: the records are drawn in their state's colour where they lie, the gaps stay empty.
