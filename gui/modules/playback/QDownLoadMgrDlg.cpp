@@ -16,6 +16,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTextRoom.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCoreApplication>
@@ -181,6 +182,8 @@ void QDownLoadMgrDlg::BuildForm()
         pHeader->setStretchLastSection(true);
         for (int n = 0; n < kColumnCount; ++n)
             pView->setColumnWidth(n, qMax<int>(widths[n], pView->horizontalHeader()->sectionSizeHint(n)));
+        // A name or a state longer than its column widens it.
+        KeepColumnsToTheirTexts(pView);
         connect(pHeader, &QCheckBoxHeader::checkAllRows, this,
                 [this, nList](int, bool bChecked) { OnSelectAll(nList, bChecked); });
         connect(pModel, &QStandardItemModel::itemChanged, this,

@@ -4,6 +4,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTextRoom.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include <QCheckBox>
@@ -216,6 +217,8 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     const int widths[QDownloadByFileModel::kColumnCount] = {70, 150, 150, 65, 65, 90, 70};
     for (int n = 0; n < QDownloadByFileModel::kColumnCount; ++n)
         m_pTable->setColumnWidth(n, qMax<int>(widths[n], m_pTable->horizontalHeader()->sectionSizeHint(n)));
+    // A state or a type longer than its column ("Finish Downloading") widens it.
+    KeepColumnsToTheirTexts(m_pTable);
     pLayout->addWidget(m_pTable, 1);
     auto* pSizes = new QGridLayout;
     m_pFileSize = new QLabel(SizeText(0));

@@ -2,9 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDateTimeEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 #include "../AppTestSupport.h"
 #include "SweepCheck.h"
@@ -95,6 +99,8 @@
 #include "gui/modules/playback/QCutPosMenu.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QDownloadByFileWnd.h"
+#include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QLockDlg.h"
 #include "gui/modules/playback/QPopupSplitDlg.h"
@@ -188,6 +194,56 @@ CWndSplitStore& SplitStore()
     return store;
 }
 
+// Record files of the demo's day, one in each download state.
+QDownloadByDlg* DownloadByWithFiles(QWidget* pParent)
+{
+    auto* pDialog = new QDownloadByDlg(pParent);
+    std::vector<RWSdk::RecordQueryItem> files(6);
+    const int32_t nDay = int32_t(QDateTime(QDate::currentDate(), QTime(8, 0)).toSecsSinceEpoch());
+    for (size_t n = 0; n < files.size(); ++n) {
+        files[n].nValue1 = int32_t(n % 3);
+        files[n].nBeginTime = nDay + int32_t(n) * 3600;
+        files[n].nEndTime = files[n].nBeginTime + 1800;
+        files[n].nValue2 = 2048;
+        std::snprintf(files[n].szFileName, sizeof files[n].szFileName, "rec%02zu.zav", n);
+    }
+    pDialog->SetPlayCtrlInfo(0, QStringLiteral("1000001$1$0$0"), QStringLiteral("Lobby Camera"),
+                             QDownloadByDlg::kSourceDevice, 1, files.front().nBeginTime,
+                             files.back().nEndTime);
+    pDialog->SetRecordFiles(QStringLiteral("Head Office NVR"), files);
+    pDialog->FilePage()->Model()->SetStates({0, 1, 2, 3, 4, 5});
+    return pDialog;
+}
+
+// The manager with a task in each state, as a store of an earlier run brings them.
+QDownLoadMgrDlg* DownloadManagerWithTasks(QWidget* pParent)
+{
+    static QTemporaryDir folder;
+    QList<QDownloadTask> tasks;
+    const int64_t nDay = QDateTime(QDate::currentDate(), QTime(8, 0)).toSecsSinceEpoch();
+    for (int nState : {QDownloadTask::kWaiting, QDownloadTask::kDownloading, QDownloadTask::kPaused,
+                       QDownloadTask::kFinished, QDownloadTask::kFailed, QDownloadTask::kFinished}) {
+        QDownloadTask task;
+        task.strFile = folder.filePath(QStringLiteral("task%1.zav").arg(tasks.size()));
+        task.strChannelId = QStringLiteral("1000001$1$0$0");
+        task.strChannelName = QStringLiteral("Lobby Camera");
+        task.strDeviceName = QStringLiteral("Head Office NVR");
+        task.nRecordType = tasks.size() % 3;
+        task.nBegin = nDay + tasks.size() * 3600;
+        task.nEnd = task.nBegin + 1800;
+        task.nTotalKB = 4096;
+        task.nDoneKB = nState == QDownloadTask::kFinished ? 4096 : 1024;
+        task.nProgress = nState == QDownloadTask::kFinished ? 100 : 25;
+        task.nState = nState;
+        tasks << task;
+    }
+    const QString strStore = folder.filePath(QStringLiteral("downloads.json"));
+    QDownloadTaskStore(strStore).Save(tasks);
+    auto* pManager = new QDownLoadMgrDlg(pParent);
+    pManager->SetStore(strStore);
+    return pManager;
+}
+
 }  // namespace
 
 const std::vector<DialogCase>& Dialogs()
@@ -262,9 +318,9 @@ const std::vector<DialogCase>& Dialogs()
                      })},
                     // The playback page's.
                     {"GXM::QTimePlayBackCtrl", "download manager",
-                     Own([](QKVAClientApp&, QWidget* p) { return new QDownLoadMgrDlg(p); })},
+                     Own([](QKVAClientApp&, QWidget* p) { return DownloadManagerWithTasks(p); })},
                     {"GXM::QTimePlayBackCtrl", "download by",
-                     Own([](QKVAClientApp&, QWidget* p) { return new QDownloadByDlg(p); })},
+                     Own([](QKVAClientApp&, QWidget* p) { return DownloadByWithFiles(p); })},
                     {"GXM::QTimePlayBackCtrl", "record lock",
                      Own([](QKVAClientApp&, QWidget* p) { return new QLockDlg(p); })},
                     {"GXM::QTimePlayBackCtrl", "record filter",
