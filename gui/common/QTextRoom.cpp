@@ -379,12 +379,13 @@ int TextWidthNeeded(const QWidget* pWidget)
     if (pButton == nullptr || pButton->inherits("GXM::PixmapButtonEx"))
         return 0;
     const QString strText = Drawn(pButton->text());
-    // A sign ("<", "+") drawn as the button's picture may use its padding.
-    // (Any letter or digit makes it a text, whatever its script.)
-    if (std::none_of(strText.begin(), strText.end(), [](QChar c) { return c.isLetterOrNumber(); }) ||
-        ShortenedByItself(pButton, strText))
+    if (strText.trimmed().isEmpty() || ShortenedByItself(pButton, strText))
         return 0;
-    const int nText = metrics.horizontalAdvance(strText);
+    // A sign ("<", "+") is clipped to the room like a text, but only its ink has to show.
+    // (Any letter or digit makes it a text, whatever its script.)
+    const bool bSign =
+        std::none_of(strText.begin(), strText.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const int nText = bSign ? metrics.tightBoundingRect(strText).width() : metrics.horizontalAdvance(strText);
     const int nIcon = pButton->icon().isNull() ? 0 : pButton->iconSize().width() + 4;
     QStyleOptionButton opt;
     opt.initFrom(pButton);

@@ -79,14 +79,21 @@ TEST(TextRoom, AListsColumnsWidenToTheTextsItsRowsBringAndNeverNarrow)
     EXPECT_FALSE(table.horizontalHeader()->stretchLastSection());
 }
 
-TEST(TextRoom, ACaptionInAnyScriptIsATextAndASignIsNot)
+TEST(TextRoom, ACaptionInAnyScriptIsATextAndASignNeedsItsInkInsideThePadding)
 {
     QPushButton chinese(QString::fromUtf8("取消"));
     chinese.setStyleSheet(QStringLiteral("QPushButton{padding:0 11px;}"));
     chinese.setFixedWidth(30);
     EXPECT_GE(TextWidthNeeded(&chinese), chinese.fontMetrics().horizontalAdvance(chinese.text()) + 22);
-    QPushButton sign(QStringLiteral("\u25b2"));
-    EXPECT_EQ(0, TextWidthNeeded(&sign)) << "a sign drawn as the button's picture may use its padding";
+    // The sheet clips a sign to the room inside its padding, as it clips a text: a "+" in a
+    // 21 px button padded 10 px either side shows as its upright stroke.
+    QPushButton sign(QStringLiteral("+"));
+    sign.setStyleSheet(QStringLiteral("QPushButton{padding:0 10px; border:1px solid gray;}"));
+    sign.setFixedWidth(21);
+    const int nInk = sign.fontMetrics().tightBoundingRect(sign.text()).width();
+    EXPECT_GE(TextWidthNeeded(&sign), nInk + 22);
+    EXPECT_LT(TextWidthNeeded(&sign), sign.fontMetrics().horizontalAdvance(sign.text()) + 22)
+        << "only its ink has to show";
 }
 
 TEST(TextRoom, APictureLabelHoldingALayoutHasItsButtonsFitted)

@@ -282,7 +282,7 @@ bool SweepCheck::Elided(QWidget* pWidget, const QString& strText, QString* pWhol
 void SweepCheck::Fits(QWidget* pWidget, const QString& strWho, const QString& strText, const QSize& need,
                       const QRect& room)
 {
-    ++m_nMeasured;
+    Count(strText);
     QString strWhole;
     if (Elided(pWidget, strText, &strWhole)) {
         const QString strClass = QString::fromLatin1(pWidget->metaObject()->className()).remove("GXM::");
@@ -571,13 +571,14 @@ void SweepCheck::Button(QAbstractButton* pButton, const QString& strWho)
         room = pButton->contentsRect();
         textRect = TextRect(pButton, Qt::AlignCenter, textSize, room);
     }
-    // A sign ("<", "+") drawn as the button's picture may use its padding.
-    if (std::none_of(strText.begin(), strText.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-        room = pButton->rect();
     // The ink has to show within the button; its line box may use the padding.
     const QRect ink = metrics.tightBoundingRect(strText);
     const int nHeight = qMin(textSize.height(), qMax(ink.height(), pButton->height()));
-    Fits(pButton, strWho, strRaw, QSize(textSize.width() + (pNumber ? 0 : nIcon), nHeight),
+    // A sign ("<", "+") is drawn clipped to the room like a text; only its ink has to show.
+    const bool bSign =
+        std::none_of(strText.begin(), strText.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    Fits(pButton, strWho, strRaw,
+         QSize((bSign ? ink.width() : textSize.width()) + (pNumber ? 0 : nIcon), nHeight),
          QRect(room.left(), 0, room.width(), pButton->height()));
     const QRect shown = textRect.intersected(pButton->rect());
     Uncovered(pButton, strWho, strRaw, InkRect(metrics, strText, textRect).intersected(pButton->rect()));
@@ -675,7 +676,7 @@ void SweepCheck::Header(QHeaderView* pHeader, const QString& strWho)
         // A header of its own says what its sections hold beside their titles (a tick-all box).
         if (pHeader->metaObject() != &QHeaderView::staticMetaObject)
             need.setWidth(qMax(need.width(), pHeader->sectionSizeHint(i)));
-        ++m_nMeasured;
+        Count(strText);
         if (need.width() > section.width())
             Fail(strSection, QString("\"%1\" is cut: needs %2 px, has %3 px (%4 px missing)")
                                  .arg(strText)
@@ -783,7 +784,8 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
             if ((pTable && pTable->isColumnHidden(c)) || (pTree && pTree->isColumnHidden(c)))
                 continue;
             const QRect rect = pView->visualRect(index);
-            if (rect.isEmpty() || !rect.intersects(pViewport->rect()))
+            // A column the list scrolls to is measured where it lies.
+            if (rect.isEmpty() || (!bScrolls && !rect.intersects(pViewport->rect())))
                 continue;
             const QVariant check = index.data(Qt::CheckStateRole);
             if (check.isValid()) {
@@ -821,7 +823,7 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
             }
             const QRect room = bScrolls ? rect : rect.intersected(pViewport->rect());
             const QString strCell = strWho + QString(" row %1 column %2").arg(index.row()).arg(c);
-            ++m_nMeasured;
+            Count(strText);
 
             // A list that wraps its texts wraps them within the cell's width: they must fit its height
             // then (a word longer than the width is cut all the same).
@@ -1026,7 +1028,7 @@ void SweepCheck::Menu(QMenu* pMenu, const QString& strWhere)
             continue;
         const QString strText = pAction->text();
         const QString strEntry = strMenu + " entry \"" + Drawn(strText) + "\"";
-        ++m_nMeasured;
+        Count(Drawn(strText));
         QString strWhole;
         const QString strTip = pAction->toolTip();
         if (strText.endsWith(kEllipsis) || (strText.contains("...") && strTip.size() > strText.size() &&
@@ -1061,6 +1063,10 @@ void SweepCheck::Walk(QWidget* pRoot)
     for (const QMetaObject* pMeta = pRoot->metaObject(); pMeta != nullptr; pMeta = pMeta->superClass())
         m_classes.insert(QString::fromLatin1(pMeta->className()));
     const QString strWho = Who(pRoot);
+    if (qEnvironmentVariableIsSet("KVA_SWEEP_GEOM"))
+        qInfo("%s: %s at %d,%d %dx%d", qPrintable(m_strPlace), qPrintable(strWho),
+              pRoot->mapTo(pRoot->window(), QPoint()).x(), pRoot->mapTo(pRoot->window(), QPoint()).y(),
+              pRoot->width(), pRoot->height());
     if (auto* pLabel = qobject_cast<QLabel*>(pRoot))
         Label(pLabel, strWho);
     else if (auto* pButton = qobject_cast<QAbstractButton*>(pRoot))

@@ -51,6 +51,8 @@ public:
     const QStringList& Failures() const { return m_failures; }
     // How many texts were measured: a sweep that reached nothing says so.
     int Measured() const { return m_nMeasured; }
+    // Every text measured, as it was drawn.
+    const QSet<QString>& Texts() const { return m_texts; }
     // The classes of every widget walked.
     const QSet<QString>& Classes() const { return m_classes; }
 
@@ -81,6 +83,11 @@ private:
     QImage& Grab(QWidget* pWindow);
     QString Who(const QWidget* pWidget) const;
     void Fail(const QString& strWho, const QString& strWhat);
+    void Count(const QString& strText)
+    {
+        ++m_nMeasured;
+        m_texts.insert(strText);
+    }
 
     QString m_strPlace;
     QSet<QString> m_elided;
@@ -88,6 +95,7 @@ private:
     QStringList m_failures;
     QHash<QWidget*, QImage> m_grabs;
     int m_nMeasured = 0;
+    QSet<QString> m_texts;
     QSet<QString> m_classes;
 };
 

@@ -261,6 +261,12 @@ TEST_P(Sweep, EveryPageTabAndDialogShowsItsTextsWholeAndReadable)
             names.sort();
             classes.write(names.join("\n").toUtf8());
         }
+        QFile texts(QString("%1/sweep-%2-texts.txt").arg(KVA_ARTEFACT_DIR, GetParam().pszName));
+        if (texts.open(QIODevice::WriteOnly)) {
+            QStringList all = m_check.Texts().values();
+            all.sort();
+            texts.write(all.join("\n").toUtf8());
+        }
     }
     EXPECT_GT(m_check.Measured(), 1000) << "the sweep measured too little";
     EXPECT_TRUE(m_check.Failures().isEmpty())
