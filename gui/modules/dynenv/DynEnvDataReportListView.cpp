@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "gui/common/QTextRoom.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QSortHeaderView.h"
@@ -207,8 +208,11 @@ DynEnvListView::DynEnvListView(QWidget* pParent) : QWidget(pParent)
 
 void DynEnvListView::SetModel(DynEnvListModel* pModel)
 {
-    if (pModel)
-        m_tableViewDevInfo->setModel(pModel);
+    if (pModel == nullptr || pModel == m_tableViewDevInfo->model())
+        return;
+    m_tableViewDevInfo->setModel(pModel);
+    // A value or a time longer than its column widens it.
+    KeepColumnsToTheirTexts(m_tableViewDevInfo);
 }
 
 void DynEnvListView::DetachModel()

@@ -55,6 +55,8 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* pParent, int nKind) : QWidget(pParen
     auto* pDefault = new QWidget(pStacked);
     pDefault->setObjectName(QStringLiteral("pgDefault"));
     auto* pDefaultLayout = new QVBoxLayout(pDefault);
+    // The choices' names ("By time of day") take the tile's whole width.
+    pDefaultLayout->setContentsMargins(0, 0, 0, 0);
     m_pLabAdd = new QLabel(QStringLiteral("+"), pDefault);
     m_pLabAdd->setObjectName(QStringLiteral("labAdd"));
     m_pLabAdd->setFixedSize(68, 67);

@@ -400,6 +400,14 @@ const std::vector<DialogCase>& Dialogs()
                              pPlan->SetRunning(true);
                              return pPlan;
                          })},
+                    {"GXM::QTVMatrixTaskCtrl", "TV-wall add tile under the pointer",
+                     Own(
+                         [](QKVAClientApp&, QWidget* p) {
+                             auto* pPlan = new QTVPlanThumbnail(p, 0);
+                             QEvent enter(QEvent::Enter);
+                             QCoreApplication::sendEvent(pPlan, &enter);
+                             return pPlan;
+                         })},
                     // The other pages'.
                     {"GXM::QVideoDiagnoseCtrl", "diagnosis history",
                      Own([](QKVAClientApp&, QWidget* p) { return new QDiagnoseHistoryInfo(p); })},

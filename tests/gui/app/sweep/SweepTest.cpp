@@ -5,6 +5,7 @@
 // of the table below; every shown text must be whole in its widget and stand
 // out of its background (SweepCheck says how each is measured).
 #include <QApplication>
+#include <QDate>
 #include <QDirIterator>
 #include <QFile>
 #include <QMenu>
@@ -15,6 +16,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +60,41 @@ QString ReadSheet(const QString& strRelative)
 {
     QFile file(QAppPaths::ProgramFile(strRelative));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Texts operators found cut or unreadable once, each the start of a text the sweep has to
+// reach and measure (a name the demo counts may go on with its numbers).
+QStringList NamedTexts(const Language& language)
+{
+    const QString strToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (language.nType == 2)
+        return {"Cancel",           "Daily maintenance",
+                "Window1 Channel:", "Downloaded",
+                "Stream Type",      "OSD On",
+                "Stay Time (s)",    "Control Room Wall",
+                "Running",          "By time of day",
+                "Spin time (min)",  "Entrance",
+                "3D positioning",   "Mouse steering",
+                "Rename",           "North Gate",
+                "Vehicle passing",  "Alarm type",
+                "People Counter",   "Lobby Camera",
+                "Head Office (",    "Open a file...",
+                strToday,           "Search by name"};
+    return {QString::fromUtf8("停留时间(秒)"),
+            QString::fromUtf8("OSD启用"),
+            QString::fromUtf8("打开本地文件..."),
+            QString::fromUtf8("车辆过车"),
+            strToday + " ",
+            QString::fromUtf8("按名称或拼音"),
+            QString::fromUtf8("通道名称"),
+            QString::fromUtf8("客流统计"),
+            QString::fromUtf8("报警源"),
+            QString::fromUtf8("报警类型"),
+            QString::fromUtf8("日常维护"),
+            QString::fromUtf8("运行中"),
+            QString::fromUtf8("重命名"),
+            QString::fromUtf8("取消"),
+            QString::fromUtf8("码流类型")};
 }
 
 class Sweep : public ::testing::TestWithParam<Language> {
@@ -269,6 +306,13 @@ TEST_P(Sweep, EveryPageTabAndDialogShowsItsTextsWholeAndReadable)
         }
     }
     EXPECT_GT(m_check.Measured(), 1000) << "the sweep measured too little";
+    QStringList notReached;
+    for (const QString& strNamed : NamedTexts(GetParam()))
+        if (std::none_of(m_check.Texts().cbegin(), m_check.Texts().cend(),
+                         [&](const QString& strText) { return strText.startsWith(strNamed); }))
+            notReached << strNamed;
+    EXPECT_TRUE(notReached.isEmpty())
+        << "texts the sweep did not reach: " << notReached.join(" | ").toStdString();
     EXPECT_TRUE(m_check.Failures().isEmpty())
         << m_check.Failures().size() << " texts cut or unreadable in " << GetParam().pszName << ":\n"
         << m_check.Failures().join("\n").toStdString() << "\nscreenshots:\n"
