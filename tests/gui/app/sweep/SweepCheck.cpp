@@ -633,8 +633,15 @@ void SweepCheck::Tabs(QTabBar* pTabs, const QString& strWho)
         // A tab scrolled out of the bar is reached by its scroll buttons.
         if (!pTabs->rect().intersects(opt.rect))
             continue;
-        Fits(pTabs, strTab, pTabs->tabText(i), QSize(metrics.horizontalAdvance(strText), 0),
-             pTabs->usesScrollButtons() ? textRect : textRect.intersected(pTabs->rect()));
+        // Its letters have to show within the bar (a bar squeezed by its page cuts them at the bottom).
+        const QRect line = TextRect(pTabs, Qt::AlignCenter,
+                                    QSize(metrics.horizontalAdvance(strText), metrics.height()), textRect);
+        const QRect ink = InkRect(metrics, strText, line);
+        const QRect shown = ink.intersected(pTabs->rect());
+        QRect room = pTabs->usesScrollButtons() ? textRect : textRect.intersected(pTabs->rect());
+        room.setTop(shown.top());
+        room.setHeight(shown.height());
+        Fits(pTabs, strTab, pTabs->tabText(i), QSize(metrics.horizontalAdvance(strText), ink.height()), room);
         Readable(pTabs, strTab, pTabs->tabText(i),
                  TextRect(pTabs, Qt::AlignCenter, QSize(metrics.horizontalAdvance(strText), metrics.height()),
                           textRect)
