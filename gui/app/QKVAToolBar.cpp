@@ -258,12 +258,42 @@ void QKVAToolBar::RemoveMenuAction(PixmapButtonEx* pButton)
         }
 }
 
+int QKVAToolBar::TabWidth(const PixmapButtonEx* pButton)
+{
+    return qMax<int>(kSlotWidth, pButton->fontMetrics().horizontalAdvance(pButton->FullText()) + kTabPadding);
+}
+
+int QKVAToolBar::SlotX(int nSlot) const
+{
+    int x = kFirstSlot;
+    for (int i = 0; i < nSlot && i < m_tabs.size(); ++i)
+        x += TabWidth(m_tabs[i].pButton);
+    return x;
+}
+
+void QKVAToolBar::MoveToMenu(int nFrom, int x)
+{
+    QAction* pBefore = m_menu.actions().value(0);
+    for (int i = nFrom; i < m_tabs.size(); ++i) {
+        Entry& e = m_tabs[i];
+        // The tabs after the first hidden one are in the menu already.
+        if (i > nFrom && e.pButton->isHidden())
+            break;
+        e.pButton->hide();
+        e.x = x;
+        m_menu.insertAction(pBefore, MenuAction(e.pButton));
+    }
+    m_pDrop->move(x, 1);
+    m_pDrop->show();
+}
+
 void QKVAToolBar::PlaceButton(PixmapButtonEx* pButton, int x, bool bAnimate)
 {
     if (!bAnimate || pButton->x() == x || !pButton->isVisible()) {
-        pButton->setGeometry(x, 1, kSlotWidth, kTabHeight);
+        pButton->setGeometry(x, 1, TabWidth(pButton), kTabHeight);
         return;
     }
+    pButton->resize(TabWidth(pButton), kTabHeight);
     auto* pAnimation = new QPropertyAnimation(pButton, "pos", pButton);
     pAnimation->setDuration(200);
     pAnimation->setStartValue(QPoint(pButton->x(), 1));
@@ -302,23 +332,19 @@ int QKVAToolBar::AddModuleButton(PixmapButtonEx* pButton, QWidget* pModule, int 
     const int p = qBound(0, nIndex, m_tabs.size());
     m_tabs.insert(p, entry);
     MakeCurrent(p);
-    int x = kFirstSlot + kSlotWidth * p;
+    int x = SlotX(p);
     for (int i = p; i < m_tabs.size(); ++i) {
         Entry& e = m_tabs[i];
-        if (IsSlotUsable(x)) {
+        const int w = TabWidth(e.pButton);
+        if (IsSlotUsable(x, w)) {
             PlaceButton(e.pButton, x, false);
             e.pButton->show();
             e.x = x;
-            x += kSlotWidth;
+            x += w;
             continue;
         }
-        e.pButton->hide();
-        e.x = x;
-        if (m_pDrop->isHidden()) {
-            m_pDrop->move(x, 1);
-            m_pDrop->show();
-        }
-        m_menu.insertAction(m_menu.actions().value(0), MenuAction(e.pButton));
+        // A wider tab may push more than one out.
+        MoveToMenu(i, x);
         break;
     }
     return 0;
@@ -369,22 +395,23 @@ int QKVAToolBar::RemoveModule(PixmapButtonEx* pButton, bool bForGood, bool bAnim
         if (!e.pButton->isHidden()) {
             PlaceButton(e.pButton, x, bAnimate);
             e.x = x;
-            x += kSlotWidth;
+            x += TabWidth(e.pButton);
             continue;
         }
-        if (IsSlotUsable(x)) {
+        if (IsSlotUsable(x, TabWidth(e.pButton))) {
             // The first tab waiting in the menu comes back.
             RemoveMenuAction(e.pButton);
             e.pButton->show();
             PlaceButton(e.pButton, x, false);
             e.x = x;
-            x += kSlotWidth;
-            for (int j = i + 1; j < m_tabs.size(); ++j)
-                if (m_tabs[j].pButton->isHidden())
-                    m_tabs[j].x = x;
-            if (!m_menu.isEmpty())
-                m_pDrop->move(x, 1);
+            x += TabWidth(e.pButton);
         }
+        // The tabs left in the menu, and its button, follow the last shown tab.
+        for (int j = i; j < m_tabs.size(); ++j)
+            if (m_tabs[j].pButton->isHidden())
+                m_tabs[j].x = x;
+        if (!m_menu.isEmpty())
+            m_pDrop->move(x, 1);
         break;
     }
     if (m_menu.isEmpty())
@@ -464,13 +491,17 @@ void QKVAToolBar::resizeEvent(QResizeEvent* pEvent)
     m_menu.clear();
     m_pDrop->hide();
     int x = kFirstSlot;
+    bool bFull = false;
     for (Entry& e : m_tabs) {
-        if (IsSlotUsable(x)) {
+        const int w = TabWidth(e.pButton);
+        // Once one tab does not fit, the rest go to the menu too: the shown tabs stay the first ones.
+        bFull = bFull || !IsSlotUsable(x, w);
+        if (!bFull) {
             e.pButton->move(x, e.pButton->y());
-            e.pButton->resize(kSlotWidth, kTabHeight);
+            e.pButton->resize(w, kTabHeight);
             e.pButton->show();
             e.x = x;
-            x += kSlotWidth;
+            x += w;
             continue;
         }
         e.pButton->hide();
@@ -526,10 +557,10 @@ void QKVAToolBar::MoveButtonInBar(int nIndex, int nGlobalX)
     pButton->move(pButton->x() + nGlobalX - m_nPressX, pButton->y());
     if (m_nPressX < nGlobalX) {
         if (nIndex + 1 < m_tabs.size() && !m_tabs[nIndex + 1].pButton->isHidden() &&
-            m_tabs[nIndex + 1].x + kSlotWidth / 2 < pButton->x() + pButton->width())
+            m_tabs[nIndex + 1].x + TabWidth(m_tabs[nIndex + 1].pButton) / 2 < pButton->x() + pButton->width())
             SwapEntries(nIndex, nIndex + 1);
     } else if (nIndex > 0 && !IsHomeModule(Module(nIndex - 1)) &&
-               pButton->x() < m_tabs[nIndex - 1].x + kSlotWidth / 2) {
+               pButton->x() < m_tabs[nIndex - 1].x + TabWidth(m_tabs[nIndex - 1].pButton) / 2) {
         SwapEntries(nIndex, nIndex - 1);
     }
     m_nPressX = nGlobalX;
@@ -542,7 +573,10 @@ void QKVAToolBar::SwapEntries(int nDragged, int nOther)
     std::swap(a.pButton, b.pButton);
     std::swap(a.pClose, b.pClose);
     std::swap(a.module, b.module);
-    // The neighbour slides into the slot the dragged tab left.
+    // Tabs differ in width: the right one of the two starts where the left one now ends.
+    const int nLeft = qMin(nDragged, nOther);
+    m_tabs[nLeft + 1].x = m_tabs[nLeft].x + TabWidth(m_tabs[nLeft].pButton);
+    // The neighbour slides into the place the dragged tab left.
     PlaceButton(a.pButton, a.x, true);
 }
 
@@ -603,11 +637,11 @@ int QKVAToolBar::DropSlotAt(int x) const
 {
     int b = 0;
     for (const Entry& e : m_tabs)
-        if (!e.pButton->isHidden() && e.x + kSlotWidth / 2 < x)
+        if (!e.pButton->isHidden() && e.x + TabWidth(e.pButton) / 2 < x)
             ++b;
     if (b == 0 && m_bMainWindow)
         b = 1;
-    if (!IsSlotUsable(kFirstSlot + kSlotWidth * b))
+    if (!IsSlotUsable(SlotX(b)))
         --b;
     return b;
 }
@@ -615,7 +649,7 @@ int QKVAToolBar::DropSlotAt(int x) const
 void QKVAToolBar::RepaintSlotMarker(int nSlot)
 {
     if (nSlot >= 0)
-        update(QRect(kFirstSlot + kSlotWidth * nSlot, 0, 3, height()));
+        update(QRect(SlotX(nSlot), 0, 3, height()));
 }
 
 void QKVAToolBar::dragEnterEvent(QDragEnterEvent* pEvent)
@@ -677,7 +711,7 @@ void QKVAToolBar::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     if (m_nDropSlot != -1)
-        painter.fillRect(QRect(kFirstSlot + kSlotWidth * m_nDropSlot, 0, 3, height()), QColor(84, 217, 255));
+        painter.fillRect(QRect(SlotX(m_nDropSlot), 0, 3, height()), QColor(84, 217, 255));
 }
 
 void QKVAToolBar::OnDropMenuClicked()

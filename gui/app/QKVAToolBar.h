@@ -20,7 +20,14 @@ class QSingleMainDlg;
 class QKVAToolBar : public QWidget {
     Q_OBJECT
 public:
-    enum { kHeight = 66, kFirstSlot = 215, kSlotWidth = 96, kTabHeight = 65, kRightReserve = 125 };
+    enum {
+        kHeight = 66,
+        kFirstSlot = 215,
+        kSlotWidth = 96,
+        kTabHeight = 65,
+        kRightReserve = 125,
+        kTabPadding = 24
+    };
     static const char* const kDragFormat;
 
     QKVAToolBar(QSingleMainDlg* pWindow, bool bMainWindow);
@@ -44,8 +51,12 @@ public:
     QPushButton* DropButton() const { return m_pDrop; }
     QMenu* Menu() { return &m_menu; }
     int DropSlot() const { return m_nDropSlot; }
-    // Whether slot x fits: the bar keeps its right end for the window buttons.
-    bool IsSlotUsable(int x) const { return width() - kRightReserve >= x + kSlotWidth; }
+    // Whether a tab w wide fits at x: the bar keeps its right end for the window buttons.
+    bool IsSlotUsable(int x, int w = kSlotWidth) const { return width() - kRightReserve >= x + w; }
+    // A tab is as wide as its text in the operator's language, the designed slot the least.
+    static int TabWidth(const PixmapButtonEx* pButton);
+    // Where the tab at index nSlot begins when the tabs before it lie side by side.
+    int SlotX(int nSlot) const;
     // The slot a tab dragged over the bar at x would land in.
     int DropSlotAt(int x) const;
 
@@ -112,6 +123,9 @@ private:
     QAction* MenuAction(PixmapButtonEx* pButton);
     void RemoveMenuAction(PixmapButtonEx* pButton);
     void SwapEntries(int a, int b);
+    // Puts the tabs from nFrom on, which no longer fit, into the menu ahead of those already
+    // there; they stand at x.
+    void MoveToMenu(int nFrom, int x);
     void PlaceButton(PixmapButtonEx* pButton, int x, bool bAnimate);
     void RepaintSlotMarker(int nSlot);
     bool IsHomeModule(const QWidget* pModule) const;

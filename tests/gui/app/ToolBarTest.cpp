@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -175,6 +176,64 @@ TEST_F(ToolBar, ReorderKeepsTheHomeTabFirst)
     // A drop at the far left lands after the home tab.
     EXPECT_EQ(1, m_pBar->DropSlotAt(0));
     EXPECT_EQ(3, m_pBar->DropSlotAt(900));
+}
+
+TEST_F(ToolBar, ATabIsAsWideAsItsText)
+{
+    Add(1);
+    const QString strLong = "Local settings and a longer name";
+    auto* pWide = Tab(strLong);
+    ASSERT_EQ(0, m_container.AddTab(m_pMain, pWide, MakeModule(2), 1000));
+    Add(3);
+    const int nWide = pWide->width();
+    // The whole text is shown, the designed width the least.
+    EXPECT_GT(nWide, QKVAToolBar::kSlotWidth);
+    EXPECT_GE(nWide, pWide->fontMetrics().horizontalAdvance(strLong) + 1);
+    EXPECT_EQ(strLong, pWide->text());
+    EXPECT_TRUE(pWide->toolTip().isEmpty());
+    EXPECT_EQ(96, m_pBar->Button(1)->width());
+    EXPECT_EQ(215 + 96 * 2, m_pBar->EntryX(2));
+    EXPECT_EQ(215 + 96 * 2 + nWide, m_pBar->EntryX(3));
+    EXPECT_EQ(m_pBar->EntryX(3), m_pBar->Button(3)->x());
+
+    // Dragged right past half of the narrow neighbour, the wide tab swaps with it; each keeps its width
+    // and the narrow one now ends where the wide one begins.
+    m_pBar->SetPressX(500);
+    m_pBar->MoveButtonInBar(2, 500 + 60);
+    EXPECT_EQ(QStringList({"Home", "T1", "T3", strLong}), Texts());
+    EXPECT_EQ(215 + 96 * 2, m_pBar->EntryX(2));
+    EXPECT_EQ(215 + 96 * 3, m_pBar->EntryX(3));
+    emit pWide->sgnReleased();
+    EXPECT_EQ(215 + 96 * 3, pWide->x());
+    EXPECT_EQ(nWide, pWide->width());
+    // A drop lands before the wide tab only left of its middle.
+    EXPECT_EQ(3, m_pBar->DropSlotAt(215 + 96 * 3 + nWide / 2 - 2));
+    EXPECT_EQ(4, m_pBar->DropSlotAt(215 + 96 * 3 + nWide / 2 + 2));
+
+    // Put in front of a full bar, the wide tab pushes out as many tabs as it needs; the shown ones stay
+    // the first, the menu keeps the order of the others.
+    QWidget* pWideModule = m_pBar->Module(3);
+    ASSERT_EQ(3, m_container.RemoveTab(m_pMain, pWide, pWideModule, false, false));
+    for (int n = 4; n <= 8; ++n)
+        Add(n);
+    ASSERT_EQ(1, m_pBar->Menu()->actions().size());
+    ASSERT_EQ(0, m_container.AddTab(m_pMain, pWide, pWideModule, 1));
+    const QStringList texts = Texts();
+    const int nShown =
+        int(std::count_if(texts.begin(), texts.end(), [](const QString& s) { return !s.endsWith('*'); }));
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(i >= nShown, texts[i].endsWith('*')) << texts.join(' ').toStdString();
+    EXPECT_EQ(strLong, texts[1]);
+    const int nEnd = m_pBar->EntryX(nShown - 1) + m_pBar->Button(nShown - 1)->width();
+    const int nRight = m_pBar->width() - QKVAToolBar::kRightReserve;
+    EXPECT_LE(nEnd, nRight);
+    EXPECT_GT(nEnd + QKVAToolBar::TabWidth(m_pBar->Button(nShown)), nRight);
+    EXPECT_GE(m_pBar->Menu()->actions().size(), 3);  // two or more pushed out, and T8
+    EXPECT_EQ(nEnd, m_pBar->DropButton()->x());
+    QStringList menu;
+    for (QAction* pAction : m_pBar->Menu()->actions())
+        menu << pAction->text() + "*";
+    EXPECT_EQ(texts.mid(nShown), menu);
 }
 
 TEST_F(ToolBar, LiveViewInstancesAreNumbered)
