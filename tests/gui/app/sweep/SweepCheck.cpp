@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
@@ -35,6 +38,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -293,7 +297,10 @@ void SweepCheck::Fits(QWidget* pWidget, const QString& strWho, const QString& st
                                                : " (its tip: \"" + pWidget->toolTip() + "\")"));
             return;
         }
-        if (!m_elided.contains(strClass) && !m_elided.contains(pWidget->objectName())) {
+        bool bAllowed = m_elided.contains(strClass) || m_elided.contains(pWidget->objectName());
+        for (const QByteArray& property : m_refused)
+            bAllowed = bAllowed && !pWidget->property(property.constData()).toBool();
+        if (!bAllowed) {
             const int nWhole = pWidget->fontMetrics().horizontalAdvance(strWhole);
             Fail(strWho, QString("\"%1\" is shortened to \"%2\": needs %3 px, has %4 px (%5 px missing)")
                              .arg(strWhole, strText)
@@ -805,6 +812,8 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
             if (strText.trimmed().isEmpty())
                 continue;
             ++nCells;
+            const QString strCellWho = QString("%1 cell \"%2\"").arg(strWho, strText);
+            ToolTip(strCellWho, index.data(Qt::ToolTipRole).toString(), pView);
             QStyleOptionViewItem opt;
             opt.initFrom(pView);
             opt.widget = pView;
@@ -1062,6 +1071,56 @@ void SweepCheck::Menu(QMenu* pMenu, const QString& strWhere)
     pMenu->hide();
 }
 
+namespace {
+
+bool IsChinese(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x3000 && u <= 0x303F) ||
+           (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+}  // namespace
+
+void SweepCheck::ToolTip(const QString& strWho, const QString& strTip, const QWidget* pWidget)
+{
+    const QString strText = Plain(strTip).trimmed();
+    if (strText.isEmpty())
+        return;
+    m_tips.insert(strText);
+    const QString strAbout = strWho + " tool tip";
+    // "Back2home", "BTN_LOCK", "CharacterFont": a name from the code.
+    static const QRegularExpression identifier(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(_|[a-z][0-9]+[a-z]|[a-z][A-Z])[A-Za-z0-9_]*$"));
+    if (identifier.match(strText).hasMatch()) {
+        Fail(strAbout, QString("\"%1\" is a name from the code, not a text").arg(strText));
+        return;
+    }
+    // An English word (two small letters or more) in a tip with no Chinese in it; file names, paths and
+    // addresses are data.
+    static const QRegularExpression word(QStringLiteral("[a-z]{2,}"));
+    static const QRegularExpression data(QStringLiteral("\\S*[./\\\\:@]\\S*"));
+    if (m_bChinese && std::none_of(strText.cbegin(), strText.cend(), IsChinese) &&
+        word.match(QString(strText).remove(data)).hasMatch()) {
+        Fail(strAbout, QString("\"%1\" is not translated").arg(strText));
+        return;
+    }
+    // A plain tip is one line per line of its text: wider than the screen, the screen cuts it.
+    if (!Qt::mightBeRichText(strTip) && pWidget != nullptr && pWidget->screen() != nullptr) {
+        const QFontMetrics metrics(QToolTip::font());
+        const int nScreen = pWidget->screen()->availableGeometry().width();
+        for (const QString& strLine : strText.split('\n')) {
+            const int nNeed = metrics.horizontalAdvance(strLine) + 8;
+            if (nNeed > nScreen)
+                Fail(strAbout, QString("\"%1\" is cut by the screen: needs %2 px, has %3 px (%4 px missing)")
+                                   .arg(strLine)
+                                   .arg(nNeed)
+                                   .arg(nScreen)
+                                   .arg(nNeed - nScreen));
+        }
+    }
+}
+
 void SweepCheck::Walk(QWidget* pRoot)
 {
     // A widget of no width or height shows nothing.
@@ -1074,6 +1133,7 @@ void SweepCheck::Walk(QWidget* pRoot)
         qInfo("%s: %s at %d,%d %dx%d", qPrintable(m_strPlace), qPrintable(strWho),
               pRoot->mapTo(pRoot->window(), QPoint()).x(), pRoot->mapTo(pRoot->window(), QPoint()).y(),
               pRoot->width(), pRoot->height());
+    ToolTip(strWho, pRoot->toolTip(), pRoot);
     if (auto* pLabel = qobject_cast<QLabel*>(pRoot))
         Label(pLabel, strWho);
     else if (auto* pButton = qobject_cast<QAbstractButton*>(pRoot))

@@ -5,6 +5,7 @@
 // the text), no other widget lies over it, it stands out of the background it
 // is drawn on (contrast 3:1 or more, sampled from the grabbed window), and the
 // marks that carry meaning (a list's check boxes, the page numbers) are drawn.
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -38,6 +39,10 @@ public:
     // Where an elided text is what its Part asks for: the widget's class or
     // object name, with its whole text in the tool tip.
     void AllowEliding(const QString& strClassOrName) { m_elided.insert(strClassOrName); }
+    // Widgets carrying this dynamic property are whole even in a class that may elide.
+    void RefuseElidingWhere(const char* pszProperty) { m_refused.insert(QByteArray(pszProperty)); }
+    // The texts are to be Chinese: a tool tip without a Chinese word is an untranslated source.
+    void ExpectChinese(bool bChinese) { m_bChinese = bChinese; }
 
     // The page (or dialog) the next walks report under.
     void SetPlace(const QString& strPlace) { m_strPlace = strPlace; }
@@ -51,6 +56,8 @@ public:
     const QStringList& Failures() const { return m_failures; }
     // How many texts were measured: a sweep that reached nothing says so.
     int Measured() const { return m_nMeasured; }
+    // Every tool tip read.
+    const QSet<QString>& Tips() const { return m_tips; }
     // Every text measured, as it was drawn.
     const QSet<QString>& Texts() const { return m_texts; }
     // The classes of every widget walked.
@@ -66,6 +73,9 @@ private:
     void View(QAbstractItemView* pView, const QString& strWho);
     void CheckMarks(QAbstractItemView* pView, const QString& strWho);
     void LineEdit(QLineEdit* pEdit, const QString& strWho);
+    // A tool tip is a label as wide as its text, no wider than the screen: it is whole when it is a
+    // text in the operator's language, not an identifier or an untranslated source.
+    void ToolTip(const QString& strWho, const QString& strTip, const QWidget* pWidget);
     // A panel, list or table whose background is light.
     void Panel(QWidget* pWidget, const QString& strWho);
 
@@ -91,6 +101,9 @@ private:
 
     QString m_strPlace;
     QSet<QString> m_elided;
+    QSet<QByteArray> m_refused;
+    bool m_bChinese = false;
+    QSet<QString> m_tips;
     QSet<QString> m_seen;
     QStringList m_failures;
     QHash<QWidget*, QImage> m_grabs;

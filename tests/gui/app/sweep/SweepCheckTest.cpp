@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../AppTestSupport.h"
 #include "SweepCheck.h"
 
@@ -135,3 +137,44 @@ TEST_F(SweepCheckCase, ATabSqueezedByItsPageIsCutAtTheBottom)
 }
 
 }  // namespace
+
+TEST_F(SweepCheckCase, AToolTipThatIsANameFromTheCodeOrUntranslatedIsNamed)
+{
+    struct Tip {
+        const char* pszName;
+        QString strTip;
+        bool bChinese;
+        bool bNamed;
+    };
+    const std::vector<Tip> tips = {
+        {"code", QStringLiteral("Back2home"), false, true},
+        {"key", QStringLiteral("BTN_TOOLBAR_LOCK"), false, true},
+        {"camel", QStringLiteral("CharacterFont"), false, true},
+        {"english", QStringLiteral("Back to the main window"), false, false},
+        {"source", QStringLiteral("Back to the main window"), true, true},
+        {"word", QStringLiteral("Close"), true, true},
+        {"chinese", QStringLiteral("返回主窗口"), true, false},
+        {"file", QStringLiteral("rec00.zav"), true, false},
+        {"address", QStringLiteral("127.0.0.1"), true, false},
+        {"code", QStringLiteral("PTZ"), true, false},
+    };
+    for (const Tip& tip : tips) {
+        SCOPED_TRACE(tip.pszName);
+        sweep::SweepCheck check;
+        check.ExpectChinese(tip.bChinese);
+        QWidget form;
+        auto* pButton = new QPushButton(QStringLiteral("OK"), &form);
+        pButton->setObjectName(tip.pszName);
+        pButton->setToolTip(tip.strTip);
+        pButton->setGeometry(10, 10, 80, 28);
+        form.resize(100, 50);
+        form.show();
+        ASSERT_TRUE(apptest::WaitFor([&] { return form.isVisible(); }));
+        check.SetPlace("form");
+        check.Walk(&form);
+        const QString strFound = Findings(check);
+        EXPECT_EQ(tip.bNamed, strFound.contains(QString("#%1 tool tip: \"%2\"").arg(tip.pszName, tip.strTip)))
+            << strFound.toStdString();
+        EXPECT_TRUE(check.Tips().contains(tip.strTip));
+    }
+}

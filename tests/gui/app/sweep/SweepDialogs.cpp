@@ -662,6 +662,8 @@ void AllowPartEliding(SweepCheck& check)
     check.AllowEliding("QZRLineEdit");
     // A picture button cuts its text with an ellipsis and shows it whole as its tool tip.
     check.AllowEliding("PixmapButtonEx");
+    // But the main window's page tabs: they are as wide as their texts.
+    check.RefuseElidingWhere("moduleTab");
 }
 
 }  // namespace sweep

@@ -130,6 +130,7 @@ protected:
         qApp->setStyleSheet(QSkinPalette::Fill(ReadSheet("skin/theme/style.qss") +
                                                ReadSheet("skin/theme/QKVAClient/QKVAClient.qss")));
         sweep::AllowPartEliding(m_check);
+        m_check.ExpectChinese(GetParam().nType == 1);
     }
     void TearDown() override
     {
@@ -297,6 +298,12 @@ TEST_P(Sweep, EveryPageTabAndDialogShowsItsTextsWholeAndReadable)
             QStringList names = m_check.Classes().values();
             names.sort();
             classes.write(names.join("\n").toUtf8());
+        }
+        QFile tips(QString("%1/sweep-%2-tips.txt").arg(KVA_ARTEFACT_DIR, GetParam().pszName));
+        if (tips.open(QIODevice::WriteOnly)) {
+            QStringList all = m_check.Tips().values();
+            all.sort();
+            tips.write(all.join("\n").toUtf8());
         }
         QFile texts(QString("%1/sweep-%2-texts.txt").arg(KVA_ARTEFACT_DIR, GetParam().pszName));
         if (texts.open(QIODevice::WriteOnly)) {
