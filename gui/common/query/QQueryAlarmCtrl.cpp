@@ -9,11 +9,13 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmImp.h"
+#include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QueryTree.h"
 #include "gui/common/query/qqueryalarmcondwnd.h"
 #include "wbl/log/DPrintLog.h"
@@ -21,10 +23,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
-#include <QFormLayout>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,17 +35,6 @@ namespace GXM {
 namespace {
 // The channels the user may watch live: their alarms are searched.
 const int kTreeFilterAlarm = 4;
-// Every device whose channels report alarms: video of every kind, alarm
-// inputs and hosts' zones, doors, bays and sensors.
-constexpr TreeItemType kAlarmTreeKinds =
-    TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_ALARMIN | TREE_TYPE_CAMERA |
-    TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE | TREE_TYPE_BAY | TREE_TYPE_DOOR | TREE_TYPE_DVR | TREE_TYPE_IPC |
-    TREE_TYPE_NVS | TREE_TYPE_SVR | TREE_TYPE_NVR | TREE_TYPE_K8 | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC |
-    TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B | TREE_TYPE_IVS_FR | TREE_TYPE_CAPTURE |
-    TREE_TYPE_ALARMHOST | TREE_TYPE_BAY_VIDEO | TREE_TYPE_MDVR | TREE_TYPE_DOORDEV | TREE_TYPE_DYNDEV |
-    TREE_TYPE_DEV406 | TREE_TYPE_DEV9 | TREE_TYPE_DYN_CHANNEL | TREE_TYPE_SMART_IPC | TREE_TYPE_SMART_NVR |
-    TREE_TYPE_EVS;
-
 // Types the alarm server does not search by this query.
 bool LeftOutType(int nType)
 {
@@ -57,36 +48,85 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     qRegisterMetaType<std::vector<RWSdk::AlarmInfo>>("std::vector<RWSdk::AlarmInfo>");
     qRegisterMetaType<std::vector<RWSdk::AlarmInfoEx>>("std::vector<RWSdk::AlarmInfoEx>");
     setObjectName(QStringLiteral("QQueryAlarmCtrl"));
+    setWindowTitle(tr("QQueryAlarmCtrl"));
+    resize(233, 633);
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(2, 4, 2, 4);
-    m_pTree = new QDeviceTreeWndOrg(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    // The tree on top takes the free height.
+    auto* pTreeTop = new QWidget(this);
+    pTreeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    auto* pTreeLayout = new QVBoxLayout(pTreeTop);
+    pTreeLayout->setContentsMargins(2, 10, 0, 8);
+    m_pTree = new QDeviceTreeWndOrg(pTreeTop);
     m_pTree->setObjectName(QStringLiteral("m_pTreeWnd"));
-    pLayout->addWidget(m_pTree, 1);
+    pTreeLayout->addWidget(m_pTree);
+    pLayout->addWidget(pTreeTop, 1);
     m_pTreeWnd = m_pTree;
 
-    m_pCondWnd = new qqueryalarmcondwnd(this);
+    // Below it the calendar area, collapsed to its show button or open with its hide button.
+    const auto barButton = [](QWidget* pBar, const char* pszName) {
+        auto* pBarLayout = new QVBoxLayout(pBar);
+        pBarLayout->setContentsMargins(0, 0, 0, 0);
+        auto* pButton = new QPushButton(pBar);
+        pButton->setObjectName(QLatin1String(pszName));
+        pButton->setFixedHeight(8);
+        pBarLayout->addWidget(pButton);
+        return pButton;
+    };
+    m_pBtnShowBar = new QWidget(this);
+    m_pBtnShowBar->setObjectName(QStringLiteral("wgtBtnShow"));
+    m_pBtnShowBar->setFixedHeight(13);
+    m_btnShow = barButton(m_pBtnShowBar, "m_btnShow");
+    m_btnShow->setToolTip(tr("Show the search conditions"));
+    pLayout->addWidget(m_pBtnShowBar);
+    m_pCalShow = new QWidget(this);
+    m_pCalShow->setObjectName(QStringLiteral("wgtCalShow"));
+    auto* pCalLayout = new QVBoxLayout(m_pCalShow);
+    pCalLayout->setContentsMargins(0, 0, 0, 0);
+    pCalLayout->setSpacing(0);
+    auto* pBtnHideBar = new QWidget(m_pCalShow);
+    pBtnHideBar->setObjectName(QStringLiteral("wgtBtnHide"));
+    m_btnHide = barButton(pBtnHideBar, "m_btnHide");
+    m_btnHide->setToolTip(tr("Hide the search conditions"));
+    pCalLayout->addWidget(pBtnHideBar);
+    auto* pConditions = new QWidget(m_pCalShow);
+    pConditions->setObjectName(QStringLiteral("widget_11"));
+    auto* pCondLayout = new QVBoxLayout(pConditions);
+    pCondLayout->setContentsMargins(10, 0, 0, 0);
+    pCondLayout->setSpacing(5);
+    m_pCondWnd = new qqueryalarmcondwnd(pConditions);
+    m_pCondWnd->setFixedHeight(50);
     m_pType = m_pCondWnd->TypeBox();
     m_pState = m_pCondWnd->StateBox();
-    pLayout->addWidget(m_pCondWnd);
-    auto* pForm = new QFormLayout;
-    const QDate today = QDate::currentDate();
-    m_pBegin = new QDateTimeEdit(QDateTime(today, QTime(0, 0, 0)), this);
-    m_pEnd = new QDateTimeEdit(QDateTime(today, QTime(23, 59, 59)), this);
-    for (QDateTimeEdit* pEdit : {m_pBegin, m_pEnd}) {
-        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        pEdit->setCalendarPopup(true);
-    }
-    pForm->addRow(tr("Begin time"), m_pBegin);
-    pForm->addRow(tr("End time"), m_pEnd);
-    pLayout->addLayout(pForm);
-    m_pSearch = new QPushButton(tr("Search"), this);
+    pCondLayout->addWidget(m_pCondWnd);
+    m_pCalendar = new QQueryCalendarWndHideWithTimeEdit(pConditions);
+    m_pCalendar->setObjectName(QStringLiteral("m_pCelendarWidget"));
+    m_pCalendar->setFixedHeight(120);
+    m_pCalendarWnd = m_pCalendar;
+    pCondLayout->addWidget(m_pCalendar);
+    pCalLayout->addWidget(pConditions);
+    pLayout->addWidget(m_pCalShow);
+    connect(m_btnShow, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarShow);
+    connect(m_btnHide, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarHide);
+    ShowCalendar(true);
+
+    auto* pSearchBar = new QWidget(this);
+    pSearchBar->setObjectName(QStringLiteral("widget_13"));
+    auto* pSearchLayout = new QVBoxLayout(pSearchBar);
+    pSearchLayout->setContentsMargins(5, 0, 5, 0);
+    m_pSearch = new QPushButton(tr("Search"), pSearchBar);
     m_pSearch->setObjectName(QStringLiteral("m_btnSearch"));
+    m_pSearch->setFixedHeight(24);
     m_btnSearch = m_pSearch;
-    pLayout->addWidget(m_pSearch);
+    pSearchLayout->addWidget(m_pSearch);
+    pLayout->addWidget(pSearchBar);
     m_pStatus = new QLabel(this);
     m_pStatus->setTextFormat(Qt::PlainText);
     m_pStatus->setWordWrap(true);
     pLayout->addWidget(m_pStatus);
+    // The base looked for its sheet before the panel had its name.
+    LoadModuleStyleSheet(this, QStringLiteral("QQueryCtrl"), objectName());
 
     m_pImp = new QQueryAlarmImp(this);
     // Answers reach the panel through its own subscriber, queued onto the GUI thread.
@@ -220,7 +260,9 @@ int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTr
     m_pImp->SetComponents(m_pDeviceInfo, pAlarm);
     m_pTree->SetTreeMsgTransfer(pTreeWorker);
     m_pTree->SetFilterMode(kTreeFilterAlarm);
-    m_pTree->InitDeviceTreeCtrl(kAlarmTreeKinds, true, true, 1, 0, false, "", 0);
+    // The query trees' kinds plus alarm inputs, bays, doors, alarm hosts, door controllers,
+    // dynamic devices and their channels: every device whose channels report alarms.
+    m_pTree->InitDeviceTreeCtrl(TreeKinds({4, 9, 13, 35, 40, 41, 47}), true, false, 2, 0, false, "", 0x7fff);
     m_pTree->RequestTree();
     return 0;
 }
@@ -259,8 +301,10 @@ int QQueryAlarmCtrl::Search()
             this, QCoreApplication::translate("QQueryBaseCtrl", "Please select 10 channels at most!"));
         return -1;
     }
-    const int64_t nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
-    const int64_t nEnd = m_pEnd->dateTime().toSecsSinceEpoch();
+    // The range is the calendar window's: its dates with the times of its editors.
+    int64_t nBegin = 0;
+    int64_t nEnd = 0;
+    m_pCalendar->GetQueryTime(&nBegin, &nEnd);
     if (nEnd <= nBegin) {
         SetStatus(tr("endtime must bigger than begintime!"));
         return -1;
@@ -287,8 +331,22 @@ int QQueryAlarmCtrl::Search()
 void QQueryAlarmCtrl::SetCtrlEnabled(bool bEnabled)
 {
     QQueryBaseCtrl::SetCtrlEnabled(bEnabled);
-    m_pBegin->setEnabled(bEnabled);
-    m_pEnd->setEnabled(bEnabled);
+    m_pCalendar->setEnabled(bEnabled);
+}
+
+void QQueryAlarmCtrl::ShowCalendar(bool bShow)
+{
+    m_pCalShow->setVisible(bShow);
+    m_pBtnShowBar->setVisible(!bShow);
+}
+
+void QQueryAlarmCtrl::SetPeriod(const QDateTime& begin, const QDateTime& end)
+{
+    m_pCalendar->SetStartTime(QNoDstDateTime(begin).toTime_t());
+    m_pCalendar->SetEndTime(QNoDstDateTime(end).toTime_t());
+    m_pCalendar->StartTimeEdit()->setTime(begin.time());
+    m_pCalendar->EndTimeEdit()->setTime(end.time());
+    m_pCalendar->UpdateDateLabels();
 }
 
 int QQueryAlarmCtrl::DeviceKind(const QString& strChannelId) const

@@ -14,7 +14,7 @@
 #include <vector>
 
 class QComboBox;
-class QDateTimeEdit;
+class QDateTime;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -31,6 +31,7 @@ class IDeviceInfoComponent;
 class QAlarmManageAlarmOutListDlg;
 class QDeviceTreeWndOrg;
 class QQueryAlarmImp;
+class QQueryCalendarWndHideWithTimeEdit;
 class qqueryalarmcondwnd;
 class TreeItem;
 
@@ -64,16 +65,17 @@ public:
     void UnInit() override;
 
     // The panel interface: the alarm component answers, not the query core,
-    // and the period is the editors'.
+    // and the period is the calendar window's.
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* InitCondWnd() override;
-    QQueryCalendarWnd* InitCalendar() override { return nullptr; }
+    QQueryCalendarWnd* InitCalendar() override { return m_pCalendarWnd; }
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
     QDeviceTreeWnd* GetTreeWnd() override;
     QPushButton* GetSearchButton() override { return m_pSearch; }
-    QPushButton* GetShowButton() override { return nullptr; }
-    QPushButton* GetHideButton() override { return nullptr; }
-    void ShowCalendar(bool) override {}
+    QPushButton* GetShowButton() override { return m_btnShow; }
+    QPushButton* GetHideButton() override { return m_btnHide; }
+    // Open: the calendar area with its hide button; collapsed: only the show button.
+    void ShowCalendar(bool bShow) override;
     // The base's: the search and the period greyed, the tree emptied until the
     // organisation comes again.
     void SetCtrlEnabled(bool bEnabled) override;
@@ -84,7 +86,9 @@ public:
     int Search();
     bool IsSearching() const { return m_nChannel >= 0; }
     // On by default: a full page asks for the next by itself and a short one
-    // moves on to the next channel. Off, each answer waits for QueryNextPage.
+    // moves on to the next channel. Off, each answer waits for QueryNextPage:
+    // the alarm centre's history page turns it off and asks for more itself;
+    // the default serves a panel used on its own, which no page would page.
     void SetAutoPaging(bool bAuto) { m_bAutoPaging = bAuto; }
     // The current channel's records from nStart, or with 0 the first page of the
     // next channel (the search ends after the last). -1, changing nothing, while
@@ -99,8 +103,11 @@ public:
     QQueryAlarmImp* AlarmImp() const { return m_pImp; }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
-    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    QQueryCalendarWndHideWithTimeEdit* CalendarWnd() const { return m_pCalendar; }
+    QWidget* CalendarArea() const { return m_pCalShow; }
+    QWidget* ShowButtonBar() const { return m_pBtnShowBar; }
+    // The range searched: the calendar's dates with the editors' times.
+    void SetPeriod(const QDateTime& begin, const QDateTime& end);
     QComboBox* TypeBox() const { return m_pType; }
     QComboBox* StateBox() const { return m_pState; }
     qqueryalarmcondwnd* CondWnd() const { return m_pCondWnd; }
@@ -175,8 +182,9 @@ private:
     int m_nTotal = 0;
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
-    QDateTimeEdit* m_pBegin = nullptr;
-    QDateTimeEdit* m_pEnd = nullptr;
+    QQueryCalendarWndHideWithTimeEdit* m_pCalendar = nullptr;
+    QWidget* m_pCalShow = nullptr;
+    QWidget* m_pBtnShowBar = nullptr;
     QComboBox* m_pType = nullptr;
     QComboBox* m_pState = nullptr;
     QPushButton* m_pSearch = nullptr;

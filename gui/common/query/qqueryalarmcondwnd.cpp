@@ -2,34 +2,36 @@
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QZRComboBox.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/common/query/QQueryAlarmImp.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace GXM {
 
 qqueryalarmcondwnd::qqueryalarmcondwnd(QWidget* pParent) : QQueryCondBaseWnd(pParent)
 {
     setObjectName(QStringLiteral("m_pQueryAlarmCondWnd"));
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setContentsMargins(0, 0, 0, 0);
-    pGrid->setHorizontalSpacing(3);
-    pGrid->setVerticalSpacing(2);
+    // The window places its four children itself (see resizeEvent).
     m_pTypeTitle = new QLabel(tr("AlarmType"), this);
-    m_pType = new QComboBox(this);
+    m_pType = new QZRComboBox(this);
     m_pTypeTitle->setBuddy(m_pType);
     m_pStateTitle = new QLabel(tr("DealWith"), this);
-    m_pState = new QComboBox(this);
+    m_pState = new QZRComboBox(this);
     m_pStateTitle->setBuddy(m_pState);
-    pGrid->addWidget(m_pTypeTitle, 0, 0);
-    pGrid->addWidget(m_pType, 0, 1);
-    pGrid->addWidget(m_pStateTitle, 1, 0);
-    pGrid->addWidget(m_pState, 1, 1);
-    pGrid->setColumnStretch(1, 1);
+    // Titles 60 by 24 at the least, wider where the translation needs it; boxes 102 by 22.
+    const int nTitleWidth =
+        std::max({kTitleWidth, m_pTypeTitle->sizeHint().width(), m_pStateTitle->sizeHint().width()});
+    for (QLabel* pTitle : {m_pTypeTitle, m_pStateTitle})
+        pTitle->resize(nTitleWidth, kTitleHeight);
+    for (QComboBox* pBox : {m_pType, m_pState})
+        pBox->resize(kBoxWidth, kBoxHeight);
+    setMinimumSize(nTitleWidth + 3 + kBoxWidth, 2 * kTitleHeight + 2);
     FillTypes();
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &qqueryalarmcondwnd::OnAlarmTypeCmbxIndexChanged);
@@ -46,11 +48,24 @@ qqueryalarmcondwnd::qqueryalarmcondwnd(QWidget* pParent) : QQueryCondBaseWnd(pPa
                   {QT_TR_NOOP("ingored"), 8}};
     for (const auto& state : states)
         m_pState->addItem(tr(state.text), state.nMask);
-    // The long type names are the combos' to cut, not the titles beside them (the tip shows them).
-    for (QComboBox* pBox : {m_pType, m_pState}) {
+    // The long type names are the boxes' to cut at their width (the tip shows them).
+    for (QComboBox* pBox : {m_pType, m_pState})
         pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        pBox->setMinimumContentsLength(8);
-    }
+    LayOut();
+}
+
+void qqueryalarmcondwnd::LayOut()
+{
+    m_pTypeTitle->move(0, 2);
+    m_pType->move(m_pTypeTitle->width() + 3, 0);
+    m_pStateTitle->move(0, m_pTypeTitle->height() + 2);
+    m_pState->move(m_pTypeTitle->width() + 3, m_pTypeTitle->height() + 2);
+}
+
+void qqueryalarmcondwnd::resizeEvent(QResizeEvent* pEvent)
+{
+    QQueryCondBaseWnd::resizeEvent(pEvent);
+    LayOut();
 }
 
 void qqueryalarmcondwnd::FillTypes()

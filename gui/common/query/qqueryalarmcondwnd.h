@@ -11,6 +11,11 @@ namespace GXM {
 class qqueryalarmcondwnd : public QQueryCondBaseWnd {
     Q_OBJECT
 public:
+    static constexpr int kTitleWidth = 60;
+    static constexpr int kTitleHeight = 24;
+    static constexpr int kBoxWidth = 102;
+    static constexpr int kBoxHeight = 22;
+
     explicit qqueryalarmcondwnd(QWidget* pParent = nullptr);
 
     // Fills an alarm condition's type, handling-state mask and source; -1 for another kind or null.
@@ -22,8 +27,12 @@ public:
 public slots:
     void OnAlarmTypeCmbxIndexChanged(int nIndex);
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
     void FillTypes();
+    void LayOut();
 
     QLabel* m_pTypeTitle = nullptr;
     QComboBox* m_pType = nullptr;

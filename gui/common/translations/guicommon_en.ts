@@ -4207,6 +4207,21 @@
             <source>The alarm output was asked to close</source>
             <translation>The alarm output was asked to close</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>QQueryAlarmCtrl</source>
+            <translation>Alarm query</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show the search conditions</source>
+            <translation>Show the search conditions</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide the search conditions</source>
+            <translation>Hide the search conditions</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResCtrl</name>

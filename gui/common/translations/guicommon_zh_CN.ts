@@ -4207,6 +4207,21 @@
             <source>The alarm output was asked to close</source>
             <translation>已请求关闭报警输出</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>QQueryAlarmCtrl</source>
+            <translation>报警查询</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show the search conditions</source>
+            <translation>显示查询条件</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide the search conditions</source>
+            <translation>隐藏查询条件</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResCtrl</name>

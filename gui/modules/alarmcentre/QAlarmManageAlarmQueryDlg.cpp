@@ -1,6 +1,6 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 
-#include <QDateTimeEdit>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -256,8 +256,7 @@ bool QAlarmManageAlarmQueryDlg::SetChannel(const QString& strChannelId)
 
 void QAlarmManageAlarmQueryDlg::SetPeriod(const QDateTime& begin, const QDateTime& end)
 {
-    m_pPanel->BeginEdit()->setDateTime(begin);
-    m_pPanel->EndEdit()->setDateTime(end);
+    m_pPanel->SetPeriod(begin, end);
 }
 
 void QAlarmManageAlarmQueryDlg::SetAlarmType(int nAlarmType)

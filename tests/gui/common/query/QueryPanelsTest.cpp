@@ -5,6 +5,7 @@
 // database, narrowed by reason or remark; bad searches are told.
 #include <gtest/gtest.h>
 #include "gui/common/QCommon.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/query/QQueryAlarmImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QQueryLocalResImp.h"
@@ -16,9 +17,11 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <QListWidget>
@@ -60,6 +63,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
@@ -214,8 +218,8 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     ASSERT_NO_FATAL_FAILURE(Push("R-2", 0, 1));
     ASSERT_NO_FATAL_FAILURE(Push("C-1", 1, 3));
     ASSERT_NO_FATAL_FAILURE(Push("S-1", 2, 3));
-    m_panel->BeginEdit()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
-    m_panel->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
+    m_panel->SetPeriod(QDateTime::currentDateTime().addSecs(-3600),
+                       QDateTime::currentDateTime().addSecs(3600));
     ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
     ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kCorridor, true));
     const int nAsked = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
@@ -264,8 +268,8 @@ TEST_F(QueryPanels, EachChannelIsAskedForAsItsDeviceKeepsItsAlarms)
     EXPECT_EQ(1, m_panel->DeviceKind("NO-SUCH$1$0$0"));
 
     // On the wire: each request names its channel's kind.
-    m_panel->BeginEdit()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
-    m_panel->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
+    m_panel->SetPeriod(QDateTime::currentDateTime().addSecs(-3600),
+                       QDateTime::currentDateTime().addSecs(3600));
     ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
     const size_t nBefore = m_ads.Role().Requests().size();
     EXPECT_EQ(0, SearchAll().first) << m_panel->StatusText().toStdString();
@@ -277,6 +281,64 @@ TEST_F(QueryPanels, EachChannelIsAskedForAsItsDeviceKeepsItsAlarms)
             kinds.push_back(seen[n].body.substr(at + 8, 1));
     }
     EXPECT_EQ(std::vector<std::string>({"1"}), kinds);
+}
+
+TEST_F(QueryPanels, TheCalendarAreaFoldsAwayAndItsDatesWithTheEditorsTimesAreTheSpanSearched)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());
+    // The hide button folds the conditions and the calendar to the show button's strip.
+    auto* pHide = m_panel->findChild<QPushButton*>("m_btnHide");
+    auto* pShow = m_panel->findChild<QPushButton*>("m_btnShow");
+    ASSERT_TRUE(pHide != nullptr && pShow != nullptr);
+    EXPECT_FALSE(m_panel->CalendarArea()->isHidden());
+    EXPECT_TRUE(m_panel->ShowButtonBar()->isHidden());
+    pHide->click();
+    EXPECT_TRUE(m_panel->CalendarArea()->isHidden());
+    EXPECT_FALSE(m_panel->ShowButtonBar()->isHidden());
+    pShow->click();
+    EXPECT_FALSE(m_panel->CalendarArea()->isHidden());
+    EXPECT_TRUE(m_panel->ShowButtonBar()->isHidden());
+    EXPECT_EQ(m_panel->CalendarArea(), m_panel->CalendarWnd()->parentWidget()->parentWidget());
+    EXPECT_EQ(GXM::QQueryCalendarWnd::kPopupWithTimes, m_panel->CalendarWnd()->Mode());
+    // The condition window's boxes stand beside their titles, the second row under the first.
+    GXM::qqueryalarmcondwnd* pCond = m_panel->CondWnd();
+    EXPECT_EQ(50, pCond->height());
+    EXPECT_EQ(QSize(102, 22), pCond->TypeBox()->size());
+    EXPECT_EQ(pCond->TypeBox()->x(), pCond->StateBox()->x());
+    EXPECT_GE(pCond->TypeBox()->x(), 63);
+    EXPECT_EQ(26, pCond->StateBox()->y());
+
+    // Yesterday from 10:00:00 to 11:30:00: the calendar's dates with its editors' times.
+    const QDate day = QDate::currentDate().addDays(-1);
+    GXM::QQueryCalendarWndHideWithTimeEdit* pCal = m_panel->CalendarWnd();
+    pCal->SetStartTime(QNoDstDateTime(QDateTime(day, QTime(0, 0))).toTime_t());
+    pCal->SetEndTime(QNoDstDateTime(QDateTime(day, QTime(23, 59, 59))).toTime_t());
+    pCal->UpdateDateLabels();
+    pCal->StartTimeEdit()->setTime(QTime(10, 0, 0));
+    pCal->EndTimeEdit()->setTime(QTime(11, 30, 0));
+    EXPECT_EQ(day.toString("yyyy-MM-dd"), pCal->StartDateLabel()->text());
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
+    const size_t nBefore = m_ads.Role().Requests().size();
+    EXPECT_EQ(0, SearchAll().first) << m_panel->StatusText().toStdString();
+    const auto seen = m_ads.Role().Requests();
+    const std::string strBegin =
+        "startTime=" + std::to_string(QNoDstDateTime(QDateTime(day, QTime(10, 0))).toTime_t());
+    const std::string strEnd =
+        "endtime=" + std::to_string(QNoDstDateTime(QDateTime(day, QTime(11, 30))).toTime_t());
+    int nAsked = 0;
+    for (size_t n = nBefore; n < seen.size(); ++n) {
+        if (seen[n].operation != CFLCUQueryAlarmRequest::kOperation)
+            continue;
+        ++nAsked;
+        EXPECT_NE(std::string::npos, seen[n].body.find(strBegin)) << seen[n].body;
+        EXPECT_NE(std::string::npos, seen[n].body.find(strEnd)) << seen[n].body;
+    }
+    EXPECT_EQ(1, nAsked);
+
+    // The end before the begin on the same day is refused before anything is asked.
+    pCal->EndTimeEdit()->setTime(QTime(9, 0, 0));
+    EXPECT_EQ(-1, m_panel->Search());
+    EXPECT_EQ(QString("endtime must bigger than begintime!"), m_panel->StatusText());
 }
 
 TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
@@ -307,8 +369,7 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
         for (const char* pszId : row.ticked)
             ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(pszId, true));
         const QDateTime now = QDateTime::currentDateTime();
-        m_panel->BeginEdit()->setDateTime(now);
-        m_panel->EndEdit()->setDateTime(now.addSecs(row.nSpan));
+        m_panel->SetPeriod(now, now.addSecs(row.nSpan));
         const int nBoxes = boxes->Questions().size();
         EXPECT_EQ(-1, m_panel->Search());
         EXPECT_EQ(QString(row.status), m_panel->StatusText());
@@ -328,7 +389,7 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
     services->Answer(GXM::Answer::Ok);
     services->Answer(GXM::Answer::Ok);
     services->Answer(GXM::Answer::Cancel);
-    m_panel->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
+    m_panel->SetPeriod(QDateTime::currentDateTime().addSecs(-60), QDateTime::currentDateTime().addSecs(3600));
     m_panel->WatchTimer()->setInterval(300);
     m_ads.Role().SetNoAnswer(CFLCUQueryAlarmRequest::kOperation, true);
     QSignalSpy finished(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);

@@ -14,6 +14,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QueryTree.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
@@ -139,8 +140,8 @@ TEST_F(AlarmHistorySim, ABaysLaneIsSearchedAndItsAlarmsFound)
     GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = m_pHistory->DealWithDialog();
     ASSERT_TRUE(pDeal != nullptr && pDeal->isVisible());
     GXM::QQueryAlarmCtrl* pPanel = m_pHistory->Panel();
-    const std::vector<QWidget*> greyed = {m_pHistory->View(), pPanel->SearchButton(), pPanel->BeginEdit(),
-                                          pPanel->EndEdit(),  pDeal->OkButton(),      pDeal->TextEdit()};
+    const std::vector<QWidget*> greyed = {m_pHistory->View(), pPanel->SearchButton(), pPanel->CalendarWnd(),
+                                          pDeal->OkButton(), pDeal->TextEdit()};
     ASSERT_EQ(0, m_centre->Disable());
     for (QWidget* pWidget : greyed)
         EXPECT_FALSE(pWidget->isEnabled()) << pWidget->metaObject()->className();
