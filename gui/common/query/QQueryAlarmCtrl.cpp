@@ -107,8 +107,10 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     pCondLayout->addWidget(m_pCalendar);
     pCalLayout->addWidget(pConditions);
     pLayout->addWidget(m_pCalShow);
-    connect(m_btnShow, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarShow);
-    connect(m_btnHide, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarHide);
+    connect(m_btnShow, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarShow,
+            Qt::UniqueConnection);
+    connect(m_btnHide, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarHide,
+            Qt::UniqueConnection);
     ShowCalendar(true);
 
     auto* pSearchBar = new QWidget(this);

@@ -98,6 +98,17 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* pParent) : QQueryCondBaseWnd(p
     pAdv->addWidget(m_pStack);
     m_wgtAdv->hide();
     pLayout->addWidget(m_wgtAdv);
+    // The form's sizes are the least: a longer translation gets its room.
+    resize(200, 101);
+    const struct {
+        QWidget* pWidget;
+        QSize size;
+    } least[] = {{m_checkPic, {80, 20}},       {m_checkRecord, {75, 20}}, {m_labelAdv, {55, 20}},
+                 {m_radioCapReason, {80, 20}}, {m_radioRemark, {70, 20}}, {m_labelKeyName, {40, 20}}};
+    for (const auto& row : least)
+        row.pWidget->setMinimumSize(row.size);
+    m_btnAdv->setFixedSize(14, 14);
+    m_editKeyName->setFixedHeight(23);
 
     connect(m_checkPic, &QCheckBox::clicked, this, &QQueryLocResCondWnd::OnClickedCheckPicture);
     connect(m_checkRecord, &QCheckBox::clicked, this, &QQueryLocResCondWnd::OnClickedCheckRecord);

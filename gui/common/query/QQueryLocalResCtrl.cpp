@@ -1,5 +1,7 @@
 #include "gui/common/query/QQueryLocalResCtrl.h"
 
+#include "gui/common/QCommon.h"
+
 #include "client/media/IPicAccessComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "gui/common/IPageServices.h"
@@ -40,6 +42,8 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     SetSubsscriber(m_pSubscriber);
     connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryLocalResNotify, this,
             &QQueryLocalResCtrl::OnQueryLocalResNotify);
+    setWindowTitle(tr("QQueryLocalResCtrl"));
+    resize(233, 633);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(2, 4, 2, 4);
     m_pTree = new QDeviceTreeWndOrg(this);
@@ -47,27 +51,78 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     pLayout->addWidget(m_pTree, 1);
     m_pTreeWnd = m_pTree;
 
-    m_pCalendar = new QQueryCalendarWndHide(this);
+    // Below the tree the calendar area, collapsed to its show button or open with its hide button.
+    const auto barButton = [](QWidget* pBar, const char* pszName) {
+        auto* pBarLayout = new QVBoxLayout(pBar);
+        pBarLayout->setContentsMargins(0, 0, 0, 0);
+        auto* pButton = new QPushButton(pBar);
+        pButton->setObjectName(QLatin1String(pszName));
+        pButton->setFixedHeight(8);
+        pBarLayout->addWidget(pButton);
+        return pButton;
+    };
+    m_pBtnShowBar = new QWidget(this);
+    m_pBtnShowBar->setObjectName(QStringLiteral("wgtBtnShow"));
+    m_pBtnShowBar->setFixedHeight(13);
+    m_btnShow = barButton(m_pBtnShowBar, "m_btnShow");
+    m_btnShow->setToolTip(tr("Show the search conditions"));
+    pLayout->addWidget(m_pBtnShowBar);
+    m_pCalShow = new QWidget(this);
+    m_pCalShow->setObjectName(QStringLiteral("wgtCalShow"));
+    auto* pCalLayout = new QVBoxLayout(m_pCalShow);
+    pCalLayout->setContentsMargins(0, 0, 0, 0);
+    pCalLayout->setSpacing(0);
+    auto* pBtnHideBar = new QWidget(m_pCalShow);
+    pBtnHideBar->setObjectName(QStringLiteral("wgtBtnHide"));
+    m_btnHide = barButton(pBtnHideBar, "m_btnHide");
+    m_btnHide->setToolTip(tr("Hide the search conditions"));
+    pCalLayout->addWidget(pBtnHideBar);
+    auto* pConditions = new QWidget(m_pCalShow);
+    pConditions->setObjectName(QStringLiteral("widget_11"));
+    auto* pCondLayout = new QVBoxLayout(pConditions);
+    pCondLayout->setContentsMargins(0, 0, 0, 0);
+    pCondLayout->setSpacing(6);
+    m_pCalendar = new QQueryCalendarWndHide(pConditions);
     m_pCalendar->setObjectName(QStringLiteral("m_pCelendarWidget"));
     // It places its labels and buttons itself: the layout gives it its height.
     m_pCalendar->setFixedHeight(70);
-    pLayout->addWidget(m_pCalendar);
-
-    m_pCondWnd = new QQueryLocResCondWnd(this);
+    pCondLayout->addWidget(m_pCalendar);
+    m_pCondWnd = new QQueryLocResCondWnd(pConditions);
     m_pCondWnd->setObjectName(QStringLiteral("m_pCondWnd"));
-    pLayout->addWidget(m_pCondWnd);
+    pCondLayout->addWidget(m_pCondWnd);
+    pCalLayout->addWidget(pConditions);
+    pLayout->addWidget(m_pCalShow);
+    connect(m_btnShow, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarShow,
+            Qt::UniqueConnection);
+    connect(m_btnHide, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarHide,
+            Qt::UniqueConnection);
+    ShowCalendar(true);
     m_pImp = new QQueryLocalResImp(this);
 
-    m_pSearch = new QPushButton(tr("Search"), this);
+    auto* pSearchBar = new QWidget(this);
+    pSearchBar->setObjectName(QStringLiteral("widget_12"));
+    auto* pSearchLayout = new QVBoxLayout(pSearchBar);
+    pSearchLayout->setContentsMargins(0, 0, 0, 0);
+    m_pSearch = new QPushButton(tr("Search"), pSearchBar);
     m_pSearch->setObjectName(QStringLiteral("m_btnSearch"));
-    pLayout->addWidget(m_pSearch);
+    m_pSearch->setFixedHeight(24);
+    pSearchLayout->addWidget(m_pSearch);
+    pLayout->addWidget(pSearchBar);
     m_pStatus = new QLabel(this);
     m_pStatus->setTextFormat(Qt::PlainText);
     m_pStatus->setWordWrap(true);
     pLayout->addWidget(m_pStatus);
+    // The base looked for its sheet before the panel had its name.
+    LoadModuleStyleSheet(this, QStringLiteral("QQueryCtrl"), objectName());
 
     connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch,
             Qt::UniqueConnection);
+}
+
+void QQueryLocalResCtrl::ShowCalendar(bool bShow)
+{
+    m_pCalShow->setVisible(bShow);
+    m_pBtnShowBar->setVisible(!bShow);
 }
 
 std::unique_ptr<QueryCondition> QQueryLocalResCtrl::CreateQueryCond()

@@ -56,14 +56,17 @@ public:
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
     QDeviceTreeWnd* GetTreeWnd() override;
     QPushButton* GetSearchButton() override { return m_pSearch; }
-    QPushButton* GetShowButton() override { return nullptr; }
-    QPushButton* GetHideButton() override { return nullptr; }
-    void ShowCalendar(bool) override {}
+    QPushButton* GetShowButton() override { return m_btnShow; }
+    QPushButton* GetHideButton() override { return m_btnHide; }
+    // Open: the calendar and the conditions with the hide button; collapsed: only the show button.
+    void ShowCalendar(bool bShow) override;
     void OnBnClickedBtnSearch() override { Search(); }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     // The first and the last day searched, picked from the calendar popups.
     QQueryCalendarWndHide* CalendarWnd() const { return m_pCalendar; }
+    QWidget* CalendarArea() const { return m_pCalShow; }
+    QWidget* ShowButtonBar() const { return m_pBtnShowBar; }
     void SetDays(const QDate& first, const QDate& last);
     QQueryLocResCondWnd* CondWnd() const { return m_pCondWnd; }
     QQueryLocalResImp* LocalResImp() const { return m_pImp; }
@@ -96,6 +99,8 @@ private:
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QQueryCalendarWndHide* m_pCalendar = nullptr;
+    QWidget* m_pCalShow = nullptr;
+    QWidget* m_pBtnShowBar = nullptr;
     QQueryLocResCondWnd* m_pCondWnd = nullptr;
     QPushButton* m_pSearch = nullptr;
     QLabel* m_pStatus = nullptr;

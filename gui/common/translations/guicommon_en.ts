@@ -4314,6 +4314,21 @@
             <source>%1 pictures, %2 records</source>
             <translation>%1 pictures, %2 records</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>QQueryLocalResCtrl</source>
+            <translation>Local resource query</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show the search conditions</source>
+            <translation>Show the search conditions</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide the search conditions</source>
+            <translation>Hide the search conditions</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QAlarmHandleDlg</name>

@@ -4314,6 +4314,21 @@
             <source>%1 pictures, %2 records</source>
             <translation>%1张图片，%2条录像</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>QQueryLocalResCtrl</source>
+            <translation>本地资源查询</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show the search conditions</source>
+            <translation>显示查询条件</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide the search conditions</source>
+            <translation>隐藏查询条件</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QAlarmHandleDlg</name>

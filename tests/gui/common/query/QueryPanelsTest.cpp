@@ -557,6 +557,20 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     EXPECT_EQ(-1, m_local->InitLocalResQuery(&pictures, nullptr, &m_tree));
     ASSERT_EQ(0, m_local->InitLocalResQuery(&pictures, &records, &m_tree));
     ASSERT_NO_FATAL_FAILURE(ShowWithTree(*m_local, m_local->Tree()));
+    // The calendar and the conditions fold to the show button's strip and open again.
+    auto* pHide = m_local->findChild<QPushButton*>("m_btnHide");
+    auto* pShow = m_local->findChild<QPushButton*>("m_btnShow");
+    ASSERT_TRUE(pHide != nullptr && pShow != nullptr);
+    EXPECT_TRUE(m_local->CalendarArea()->isVisible());
+    EXPECT_FALSE(m_local->ShowButtonBar()->isVisible());
+    pHide->click();
+    EXPECT_FALSE(m_local->CalendarArea()->isVisible());
+    EXPECT_FALSE(m_local->CalendarWnd()->isVisible());
+    EXPECT_TRUE(pShow->isVisible());
+    pShow->click();
+    EXPECT_TRUE(m_local->CalendarWnd()->isVisible());
+    EXPECT_FALSE(pShow->isVisible());
+    EXPECT_EQ(QString("QQueryLocalResCtrl"), m_local->windowTitle()) << "the source text, untranslated here";
     // Nothing ticked, then nothing to look for, then days the wrong way round.
     EXPECT_EQ(-1, m_local->Search());
     EXPECT_EQ(QString("Please select one channel at least!"), m_local->StatusText());
