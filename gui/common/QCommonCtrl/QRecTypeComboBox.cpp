@@ -90,6 +90,8 @@ void QRecTypeComboBox::SetMode(int nMode)
         m_nMask = kCenterAll;
     else
         return;
+    // The closed box shows the new mode's summary at once: left alone it would
+    // name the old source's choice while the mask already holds every type.
     UpdateSummaryText();
 }
 

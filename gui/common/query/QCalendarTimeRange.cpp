@@ -103,7 +103,7 @@ QCalendarTimeRange::QCalendarTimeRange(QWidget* pParent) : QWidget(pParent)
     m_pCalendar->setObjectName("m_pCelendarWidget");
     pLayout->addWidget(m_pCalendar);
     resize(381, 80);
-    setWindowTitle(tr("Time range"));
+    setWindowTitle(tr("QCalendarTimeRange"));
     setObjectName("QCalendarTimeRange");
 }
 

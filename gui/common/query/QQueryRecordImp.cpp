@@ -37,6 +37,8 @@ QueryRecordParam RecordParam(const RecordQueryCondition& condition, const std::s
 int QQueryRecordImp::Query(const QueryCondition* pCondition)
 {
     const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
+    // No channel, no batch: an empty batch would wait for answers that never come
+    // (the panels refuse a search without a ticked channel before this).
     if (pRecord == nullptr || Core() == nullptr || pRecord->channelIds.empty())
         return -1;
     std::vector<QueryRecordParam> params;
@@ -61,11 +63,9 @@ int QQueryRecordImp::QueryTimeSlice(const QueryCondition* pCondition, int nSlice
                                                RecordParam(*pRecord, pRecord->channelIds.front()));
     Serve(pRecord->pSubscriber);
     const int nResult = Core()->QueryRecord(params.data(), nSlices);
-    if (nResult == 0) {
-        RecordQueryCondition first = *pRecord;
-        first.channelIds.assign(1, pRecord->channelIds.front());
-        SendTags(first, pRecord->nSource);
-    }
+    // The tags of the condition's channels, as for a whole search (no locks).
+    if (nResult == 0)
+        SendTags(*pRecord, pRecord->nSource);
     return nResult;
 }
 

@@ -20,6 +20,9 @@ int QQueryTagImp::Query(const QueryCondition* pCondition)
     request.pSubscriber = pTag->pSubscriber;
     Serve(pTag->pSubscriber);
     request.strText = CutUtf8(pTag->strText, TagQueryCondition::kTextBytes);
+    // The core's own result, not -1 in every case: a busy core is then asked
+    // about like the record search's, instead of a search that never went out
+    // being taken for one that started.
     return m_pComponent->QueryRecordTag(&request);
 }
 

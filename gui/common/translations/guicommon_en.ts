@@ -4616,7 +4616,7 @@
     <context>
         <name>GXM::QCalendarTimeRange</name>
         <message>
-            <source>Time range</source>
+            <source>QCalendarTimeRange</source>
             <translation>Time range</translation>
         </message>
     </context>

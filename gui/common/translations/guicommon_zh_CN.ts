@@ -4616,7 +4616,7 @@
     <context>
         <name>GXM::QCalendarTimeRange</name>
         <message>
-            <source>Time range</source>
+            <source>QCalendarTimeRange</source>
             <translation>时间范围</translation>
         </message>
     </context>

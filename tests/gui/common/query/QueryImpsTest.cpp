@@ -126,7 +126,7 @@ TEST_F(QueryImps, ARecordSearchAsksEachChannelThenItsTagsAndLocks)
     EXPECT_EQ(QNoDstDateTime::fromTime_t(uint32_t(c.nBegin)).toString("yyyy-MM-dd hh:mm:ss").toStdString(),
               begins[0]);
 
-    // Time slices: equal requests of the first channel and its tags, no locks.
+    // Time slices: equal requests of the first channel, the condition's tags, no locks.
     ASSERT_EQ(0, m_record.QueryTimeSlice(&c, 4));
     ASSERT_TRUE(
         live_test::WaitFor([&] { return m_subscriber.nRecordSets == 2 && m_subscriber.nTagSets == 2; }));
@@ -134,7 +134,9 @@ TEST_F(QueryImps, ARecordSearchAsksEachChannelThenItsTagsAndLocks)
     ASSERT_EQ(7u, asked.size());
     EXPECT_EQ(std::vector<std::string>(4, kThreeAsked[0]),
               std::vector<std::string>(asked.begin() + 3, asked.end()));
-    EXPECT_EQ(4u, Field(CFLCUQueryRecordTagRequest::kOperation, "cameraid").size());
+    const std::vector<std::string> tagged = Field(CFLCUQueryRecordTagRequest::kOperation, "cameraid");
+    ASSERT_EQ(6u, tagged.size());
+    EXPECT_EQ(kThree, std::vector<std::string>(tagged.begin() + 3, tagged.end()));
     EXPECT_EQ(3u, Count(kJson, "record.queryLockInfo"));
 }
 

@@ -245,6 +245,8 @@ TEST(QueryCalendarWnd, TheOneRowFormPairsDatesWithTimesAndOpensBelow)
     QWidget host;
     QCalendarTimeRange range(&host);
     QQueryCalWndHideHoriz* pRow = range.Calendar();
+    EXPECT_EQ(QString("QCalendarTimeRange"), range.windowTitle())
+        << "the form's title, as its translation reads";
     ASSERT_TRUE(live_test::Show(host, 420, 80));
     range.resize(381, 40);
     pRow->resize(381, 40);
