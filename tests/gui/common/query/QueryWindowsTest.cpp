@@ -151,6 +151,14 @@ TEST(QueryConditionWindows, TheRecordWindowsSourceButtonsFillAndKeepTheSource)
     EXPECT_EQ(-1, records.GetCondition(nullptr));
     ASSERT_TRUE(live_test::Show(records, 200, 30));
     Save(records, "query-record-condition");
+    // A saved value other than "2" is the device source, and so is one that is no number.
+    for (const char* pszSaved : {"7", "x", "1"}) {
+        SCOPED_TRACE(pszSaved);
+        QIniSettings(strIni).WriteString("playback", "recordtype", pszSaved);
+        QQueryRecordCondWnd again;
+        EXPECT_EQ(QQueryRecordCondWnd::kSourceDevice, again.Source());
+        EXPECT_TRUE(again.DeviceButton()->isChecked());
+    }
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
     saved.write(before);
 }
