@@ -662,6 +662,26 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     m_local->PictureBox()->setChecked(true);
     EXPECT_TRUE(m_local->RemarkEdit()->isEnabled());
 
+    // A key word past the request's 255 bytes is cut to them: 300 letters find the
+    // picture whose remark holds 255 of them.
+    {
+        GXM::PicCaptureInfo row;
+        row.szChnlID = kReception;
+        row.szFileName = "long.jpg";
+        row.szFilePath = folder.path().toStdString();
+        row.szCatchReason = "ararm";
+        row.szRemark = std::string(255, 'k');
+        row.nFinishTime = nNow - 30;
+        ASSERT_EQ(0, db.InsertPicCapture(row));
+        m_local->AdvancedBox()->setChecked(true);
+        m_local->RemarkChoice()->setChecked(true);
+        m_local->RemarkEdit()->setText(QString(300, 'k'));
+        found.clear();
+        ASSERT_EQ(0, m_local->Search()) << m_local->StatusText().toStdString();
+        ASSERT_EQ(1, found.count());
+        EXPECT_EQ(std::set<std::string>({"long.jpg"}), names(found[0][0].value<GXM::PicCaptureInfoSet>()));
+    }
+
     // A key word with a double quote or an angle bracket is refused in a box, for
     // recordings only too; the other punctuation searches.
     const struct {
