@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 // Outside the namespace, as the resource's initialiser must be.
 static void InitQueryResources()
 {
@@ -60,6 +62,11 @@ QQueryCalendarWnd::QQueryCalendarWnd(QWidget* pParent, int nMode) : QWidget(pPar
         m_pEndBtn->setObjectName("m_btnEndTime");
         m_pEndBtn->resize(20, 24);
         m_pEndBtn->setToolTip(tr("Pick the end date"));
+        // The titles are 60 wide at the least; a longer translation gets its room.
+        const int nTitleWidth =
+            std::max({60, m_pStartTitle->sizeHint().width(), m_pEndTitle->sizeHint().width()});
+        m_pStartTitle->resize(nTitleWidth, 24);
+        m_pEndTitle->resize(nTitleWidth, 24);
         InitQueryResources();
         for (QPushButton* pButton : {m_pStartBtn, m_pEndBtn})
             QTintedIcon::Apply(pButton, ":/query/icons/calendar.svg", QSize(14, 14));

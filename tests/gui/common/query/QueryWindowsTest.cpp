@@ -242,8 +242,13 @@ TEST(QueryCalendarWnd, EachModeGivesItsRange)
     ASSERT_TRUE(live_test::Show(host, 400, 300));
     times.resize(180, 120);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QPoint(63, 6), times.StartDateLabel()->pos());
-    EXPECT_EQ(QPoint(63, 31), times.StartTimeEdit()->pos());
+    // Beside titles 60 wide at the least, as wide as their text needs.
+    const int nTitle = times.StartTitle()->width();
+    EXPECT_GE(nTitle, 60);
+    EXPECT_GE(nTitle, times.StartTitle()->sizeHint().width());
+    EXPECT_EQ(nTitle, times.EndTitle()->width());
+    EXPECT_EQ(QPoint(nTitle + 3, 6), times.StartDateLabel()->pos());
+    EXPECT_EQ(QPoint(nTitle + 3, 31), times.StartTimeEdit()->pos());
     EXPECT_EQ(62, times.EndTitle()->y());
     Save(times, "query-calendar-with-times");
 }
