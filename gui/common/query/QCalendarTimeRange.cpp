@@ -9,6 +9,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace GXM {
 
 QQueryCalWndHideHoriz::QQueryCalWndHideHoriz(QWidget* pParent) : QQueryCalendarWnd(pParent, kPopup)
@@ -17,13 +19,20 @@ QQueryCalWndHideHoriz::QQueryCalWndHideHoriz(QWidget* pParent) : QQueryCalendarW
     auto* pEnd = new QTimeEdit(QTime(0, 0, 0), this);
     for (QTimeEdit* pEdit : {pStart, pEnd}) {
         pEdit->setDisplayFormat("hh:mm:ss");
-        pEdit->setFixedSize(80, 23);
+        // 80 wide at the least, wider where the style's arrows leave the time no room.
+        pEdit->setFixedSize(std::max(80, pEdit->sizeHint().width()), 23);
     }
     SetTimeEdits(pStart, pEnd);
     m_pSeparator = new QLabel(QStringLiteral("---"), this);
     m_pSeparator->setFixedWidth(20);
     m_pStartTitle->hide();
     m_pEndTitle->hide();
+    // The row it places itself (resizeEvent) is its least size: a layout never squeezes it
+    // under what stands beside it.
+    const int nEndX =
+        m_pStartDate->width() + m_pStartBtn->width() + pStart->width() + m_pSeparator->width() - 4;
+    setMinimumSize(nEndX + m_pEndDate->width() + m_pEndBtn->width() - 12 + pEnd->width(),
+                   std::max(m_pStartBtn->height(), pStart->height()));
     setObjectName("QQueryCalWndHideHoriz");
     LoadModuleStyleSheet(this, "QQueryCtrl", objectName());
 }
@@ -127,6 +136,22 @@ void QCalendarTimeRange::SetStartDateTime(const QDateTime& dateTime)
 void QCalendarTimeRange::SetEndDateTime(const QDateTime& dateTime)
 {
     m_pCalendar->SetEndDateTime(dateTime);
+}
+
+void QCalendarTimeRange::SetBeginTime(const QNoDstDateTime& when)
+{
+    m_pCalendar->SetStartDateTime(when.toQDateTime());
+}
+
+void QCalendarTimeRange::SetEndTime(const QNoDstDateTime& when)
+{
+    m_pCalendar->SetEndDateTime(when.toQDateTime());
+}
+
+void QCalendarTimeRange::SetTimeEditEnabled(bool bEnabled)
+{
+    for (QTimeEdit* pEdit : {m_pCalendar->StartTimeEdit(), m_pCalendar->EndTimeEdit()})
+        pEdit->setEnabled(bEnabled);
 }
 
 }  // namespace GXM

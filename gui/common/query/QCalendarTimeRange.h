@@ -3,6 +3,7 @@
 #include "gui/common/query/QQueryCalendarWnd.h"
 
 class QDateTime;
+class QNoDstDateTime;
 
 namespace GXM {
 
@@ -41,6 +42,20 @@ public:
     void SetStartDateTime(const QDateTime& dateTime);
     void SetEndDateTime(const QDateTime& dateTime);
     QQueryCalWndHideHoriz* Calendar() const { return m_pCalendar; }
+
+    // The statistics page's names for the same parts.
+    int GetBeginTime(int* pYear, int* pMonth, int* pDay, int* pHour, int* pMinute, int* pSecond)
+    {
+        return GetStartDateTime(pYear, pMonth, pDay, pHour, pMinute, pSecond);
+    }
+    int GetEndTime(int* pYear, int* pMonth, int* pDay, int* pHour, int* pMinute, int* pSecond)
+    {
+        return GetEndDateTime(pYear, pMonth, pDay, pHour, pMinute, pSecond);
+    }
+    void SetBeginTime(const QNoDstDateTime& when);
+    void SetEndTime(const QNoDstDateTime& when);
+    // The time editors only: a range of whole days keeps its dates open.
+    void SetTimeEditEnabled(bool bEnabled);
 
 private:
     QQueryCalWndHideHoriz* m_pCalendar = nullptr;

@@ -27,9 +27,9 @@
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/query/QCalendarTimeRange.h"
 #include "gui/modules/peoplecount/BarChart.h"
 #include "gui/modules/peoplecount/Plot.h"
-#include "gui/modules/peoplecount/QCalendarTimeRange.h"
 
 namespace GXM {
 

@@ -19,7 +19,6 @@ class QAbstractButton;
 class QButtonGroup;
 class QPainter;
 class QwtPlot;
-class QCalendarTimeRange;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +36,7 @@ class RWSDKCBMessage;
 namespace GXM {
 
 class BarChart;
+class QCalendarTimeRange;
 class CTreeMsgTransfer;
 class QDeviceTreeWndOrg;
 class Plot;

@@ -19,7 +19,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
-#include "gui/modules/peoplecount/QCalendarTimeRange.h"
+#include "gui/common/query/QCalendarTimeRange.h"
 #include "gui/modules/peoplecount/QIvsPcStatCtrl.h"
 
 namespace GXM {
@@ -44,7 +44,7 @@ int LastDayOfMonth(int nYear, int nMonth)
     }
 }
 
-QDateTime RangeEnd(const QCalendarTimeRange& range, bool bBegin)
+QDateTime RangeEnd(QCalendarTimeRange& range, bool bBegin)
 {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     if (bBegin)

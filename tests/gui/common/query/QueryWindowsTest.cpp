@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <algorithm>
 
 #include <string>
 
@@ -261,14 +262,19 @@ TEST(QueryCalendarWnd, TheOneRowFormPairsDatesWithTimesAndOpensBelow)
     EXPECT_EQ(QString("QCalendarTimeRange"), range.windowTitle())
         << "the form's title, as its translation reads";
     ASSERT_TRUE(live_test::Show(host, 420, 80));
-    range.resize(381, 40);
-    pRow->resize(381, 40);
+    range.resize(std::max(381, pRow->minimumWidth()), 40);
+    pRow->resize(std::max(381, pRow->minimumWidth()), 40);
     QCoreApplication::processEvents();
     const std::vector<int> xs = {pRow->StartDateLabel()->x(), pRow->StartButton()->x(),
                                  pRow->StartTimeEdit()->x(),  pRow->Separator()->x(),
                                  pRow->EndDateLabel()->x(),   pRow->EndButton()->x(),
                                  pRow->EndTimeEdit()->x()};
-    EXPECT_EQ(std::vector<int>({3, 84, 109, 194, 222, 303, 328}), xs);
+    // The form's places for editors 80 wide; a wider editor moves what follows it.
+    const int nWider = pRow->StartTimeEdit()->width() - 80;
+    EXPECT_GE(nWider, 0);
+    EXPECT_EQ(pRow->StartTimeEdit()->size(), pRow->EndTimeEdit()->size());
+    EXPECT_EQ(std::vector<int>({3, 84, 109, 194 + nWider, 222 + nWider, 303 + nWider, 328 + nWider}), xs);
+    EXPECT_GE(pRow->minimumWidth(), pRow->EndTimeEdit()->geometry().right());
     EXPECT_FALSE(pRow->StartTitle()->isVisible());
 
     // The popup hangs under the end button, right edges together.
