@@ -108,8 +108,9 @@ bool CTreeMsgTransfer::OnStatusCallback(RWSdk::RWSDKCBMessage* pMsg)
             break;
         }
         case RWSDK_CMD_VIDEO_EXCEPTION:
-            // The notice names no session of ours; only a close by session is acted on.
-            return false;
+            // The transit module tells each failed stream in its own notice, by its session.
+            s.session = pMsg->m_nSequence;
+            break;
         case RWSDK_CMD_VIDEO_RTSP_DISCONNECT: {
             auto* p = dynamic_cast<SessionNotfiyMsg*>(pMsg);
             if (!p)

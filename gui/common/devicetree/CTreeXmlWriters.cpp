@@ -259,10 +259,11 @@ void CTreeXmlDocument::WriteDevicesUnder(const std::string& strItems, DGP::DGrou
             const size_t nSecond = strDep.find('$');
             strDep = nSecond == std::string::npos ? std::string() : strDep.substr(0, nSecond);
         }
+        // The department is named even when the device is not known (any more).
+        pugi::xml_node dep = TopDepartment(strDep);
         DGP::DeviceInfo device;
-        if (pParser->GetDeviceInfo(strDevice.c_str(), &device) != 0)
-            continue;
-        WriteDevice(pParser, device, TopDepartment(strDep));
+        if (pParser->GetDeviceInfo(strDevice.c_str(), &device) == 0)
+            WriteDevice(pParser, device, dep);
     }
 }
 

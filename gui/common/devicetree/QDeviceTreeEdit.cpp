@@ -270,7 +270,7 @@ int QDeviceTreeCtrl::ExportFavouriteToExcel(const std::string& strPath)
     if (nOpen != 0)
         return nOpen;
     writer.WriteColumn(1, 200);
-    writer.WriteColumn(1, 200);
+    writer.WriteColumn(2, 200);
     for (const auto& entry : m_mapIdItems) {
         const TreeItem* pItem = entry.second;
         if (IsFolderOrRoot(pItem) || !pItem->parent())

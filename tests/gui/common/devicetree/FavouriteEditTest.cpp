@@ -328,6 +328,10 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     EXPECT_NE(std::string::npos, strHtml.find("&#39;=HYPERLINK(&quot;x&quot;)&lt;b&gt;</td>"));
     EXPECT_EQ(std::string::npos, strHtml.find("<b>"));
     EXPECT_NE(std::string::npos, strHtml.find(">\nyard</td>\n  <td rowspan=1 class=xl10"));
+    // Two columns 200 wide: the first alone, the second a span of two.
+    EXPECT_NE(std::string::npos,
+              strHtml.find(" <col width=200 style='mso-width-source:userset;mso-width-alt:6400'>\n"
+                           " <col width=200 span=2 style='mso-width-source:userset;mso-width-alt:6400'>\n"));
     EXPECT_EQ(0, m_tree->ExportFavouriteToExcel(strSheet));
     EXPECT_NE(0, m_tree->ExportFavouriteToExcel(sheetDir.filePath("no/such/dir.xls").toStdString()));
 

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <thread>
 
+#include "../GuiTestSupport.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/PecMsg.h"
+#include "Src/msg/PtzStatusNotifyMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
 #include "WorkerFixture.h"
@@ -220,6 +222,65 @@ TEST_F(WorkerTest, AlarmZonesAndDoors)
     EXPECT_EQ(4, Status("300$7$0$0"));
     EXPECT_NE(std::string::npos,
               m_org.Calls().back().text.find("<Device id=\"300\" type=\"701\" status=\"1\""));
+}
+
+// A channel marked offline reads 0 for the kinds of device that keep the
+// mark; any other kind of device clears it and reads the status with the bits.
+TEST_F(WorkerTest, AnOfflineChannelReadsByItsDevicesKind)
+{
+    Open(5, "100$1$0$0");
+    RWSdk::ChnlStatusNotifyMsg offline;
+    snprintf(offline.m_szChannelId, sizeof offline.m_szChannelId, "100$1$0$0");
+    offline.m_nStatus = 0;
+    Deliver(offline);
+    for (int nType : {6, 10, 14, -1})
+        EXPECT_EQ(0, m_worker.GetItemStatus("100$1$0$0", 1, nType)) << nType;
+    EXPECT_EQ(1 | 0x02, m_worker.GetItemStatus("100$1$0$0", 1, 1));
+    // The read cleared the mark for every later reader.
+    EXPECT_EQ(1 | 0x02, m_worker.GetItemStatus("100$1$0$0", 1, -1));
+    EXPECT_EQ(7, m_worker.GetItemStatus("never-seen", 7, 1));
+    EXPECT_EQ(0, m_worker.GetItemStatus("never-seen", -1, 1));
+}
+
+// A door controller and an alarm host online before the organisation loaded
+// are asked for their doors and zones once it loads, not before.
+TEST_F(WorkerTest, PecDevicesOnlineBeforeTheOrganisationAreAskedForOnceItLoads)
+{
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_org, kOrgTree, ""));
+    rwsdktest::LogCapture sdkLog;
+    // The SDK's server manager takes each query on its way to the device's server.
+    auto asked = [&](int nType) {
+        const std::string strLine = "DealWithOneRequest cmd[" + std::to_string(nType) + "]";
+        int n = 0;
+        for (const std::string& line : sdkLog.Lines())
+            n += line.find(strLine) != std::string::npos;
+        return n;
+    };
+    for (const char* pszDevice : {"300", "200", "100"}) {
+        RWSdk::PecDevStatusNotifyMsg online;
+        snprintf(online.m_szDeviceId, sizeof online.m_szDeviceId, "%s", pszDevice);
+        online.m_nStatus = 1;
+        Deliver(online);
+    }
+    EXPECT_TRUE(m_org.Calls().empty()) << "nothing is told before the organisation loaded";
+    EXPECT_EQ(0, asked(RWSdk::RWSDK_CMD_QUERY_DOOR_INFO));
+
+    GroupLoaded();
+    EXPECT_TRUE(guitest::WaitFor(
+        [&] {
+            return asked(RWSdk::RWSDK_CMD_QUERY_DOOR_INFO) == 1 &&
+                   asked(RWSdk::RWSDK_CMD_QUERY_DEF_INFO) == 1;
+        },
+        60000))
+        << asked(RWSdk::RWSDK_CMD_QUERY_DOOR_INFO) << " " << asked(RWSdk::RWSDK_CMD_QUERY_DEF_INFO);
+    // A later load asks nothing again: the waiting list went with the first.
+    GroupLoaded();
+    RWSdk::PecDevStatusNotifyMsg online;
+    snprintf(online.m_szDeviceId, sizeof online.m_szDeviceId, "300");
+    online.m_nStatus = 1;
+    Deliver(online);  // online after the load: the door controller is asked at once
+    EXPECT_TRUE(guitest::WaitFor([&] { return asked(RWSdk::RWSDK_CMD_QUERY_DOOR_INFO) == 2; }, 60000));
+    EXPECT_EQ(1, asked(RWSdk::RWSDK_CMD_QUERY_DEF_INFO));
 }
 
 TEST_F(WorkerTest, UnregisterWaitsForARunningCall)
