@@ -11,7 +11,6 @@
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
-#include "gui/app/QTreeWorkerHolder.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -31,7 +30,6 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     QKVAClientAppComponents* pShared = pApp->Components();
     auto* pPage = new QAlarmHostCtrl(pParent);
     auto* pDoor = new QDoorComponentHolder(pPage);
-    auto* pTree = new QTreeWorkerHolder(pPage);
     auto* pVideo = new QPopupVideoComponents(pPage);
     if (!pVideo->Start(pApp->Entity()))
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: linked videos cannot play");
@@ -48,7 +46,7 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
                     pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr,
                     pApp->LoginComponent()->Component(), nullptr, pShared ? pShared->Talk() : nullptr,
                     pShared ? pShared->IvsDraw() : nullptr, EmapPageOf(pApp), pSnap, &pRecords->m_query,
-                    pShared ? pShared->OprLog() : nullptr, pTree->Start(pApp->Entity()));
+                    pShared ? pShared->OprLog() : nullptr, pShared ? pShared->TreeWorker() : nullptr);
     // A page that did not start is kept: it shows nothing and hears nothing.
     if (nInit != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,

@@ -71,7 +71,7 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
     pCtrl->Detail()->SetRecordPath(pApp->SettingsCache().strRecordPath);
     pCtrl->Detail()->SetTalkEntity(pApp->Entity());
     pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
-    if (pCtrl->InitHistory(pApp->Entity()) != 0)
+    if (pCtrl->InitHistory(pApp->Entity(), pApp->Components()->TreeWorker()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm centre: the history's channel tree cannot load");
     RouteLinkVideo(pApp, pCtrl);

@@ -22,7 +22,7 @@ QWidget* CreateAlarmSchemeModule(QKVAClientApp* pApp, QWidget* pParent)
                        : nullptr;
     auto* pModule = new QAlarmSchemeMainDlg(pParent);
     pModule->Init(pLogin ? pLogin->OwnDeviceInfo() : nullptr, pApp->Components()->AlarmAnalyse(),
-                  pApp->Entity());
+                  pApp->Entity(), pApp->Components()->TreeWorker());
     // The link-video page lists the linked cameras' presets.
     pModule->SetPtzComponent(pApp->Components()->Ptz());
     return pModule;

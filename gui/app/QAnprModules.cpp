@@ -5,6 +5,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
@@ -31,7 +32,8 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     auto* pPage = new QANPRMonitorCtrl(pParent);
-    if (pPage->Init(pApp->Entity(), pInfo) != 0) {
+    if (pPage->Init(pApp->Entity(), pInfo, nullptr,
+                    pApp->Components() ? pApp->Components()->TreeWorker() : nullptr) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "anpr: the page did not start");
         delete pPage;
         return nullptr;
@@ -69,7 +71,8 @@ QWidget* CreateAnprPopup(QKVAClientApp* pApp, QAnprPopups::Kind kind, const QStr
         return pView;
     }
     auto* pPopup = new QMiniAnprMonitorWnd(pParent, pos);
-    if (pPopup->InitModule(pApp->Entity(), pInfo) != 0) {
+    if (pPopup->InitModule(pApp->Entity(), pInfo,
+                           pApp->Components() ? pApp->Components()->TreeWorker() : nullptr) != 0) {
         delete pPopup;
         return nullptr;
     }

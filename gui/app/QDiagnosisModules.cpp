@@ -8,7 +8,6 @@
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
-#include "gui/app/QTreeWorkerHolder.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -27,8 +26,7 @@ QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
     auto* pPlayback = new QPopupPlaybackComponents(pCtrl);
     const bool bPlayback = pPlayback->Start(pApp->Entity());
-    // Diagnosis is asked for by department, those without devices too.
-    CTreeMsgTransfer* pTree = (new QTreeWorkerHolder(pCtrl))->Start(pApp->Entity(), true);
+    CTreeMsgTransfer* pTree = pApp->Components() ? pApp->Components()->TreeWorker() : nullptr;
     if (!bPlayback || !pTree ||
         pCtrl->Init(pInfo, pApp->Entity(), &pPlayback->m_playback, &pPlayback->m_query, &pPlayback->m_render,
                     pVideo->m_bStreaming ? &pVideo->m_stream : nullptr,

@@ -52,7 +52,7 @@ QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
                     bRecords ? &pRecords->m_playback : nullptr, pShared->Ptz(), pShared->RecordAccess(),
                     pApp->LoginComponent()->Component(), nullptr, pShared->Talk(), pShared->IvsDraw(),
                     EmapPageOf(pApp), pSnap, bRecords ? &pRecords->m_query : nullptr, pShared->OprLog(),
-                    nullptr, 1) != 0) {
+                    pShared->TreeWorker(), 1) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "doors: the page did not start (device information, SDK or alarm analysis missing)");
         delete pPage;

@@ -33,6 +33,9 @@ QWidget* CreateDynEnvModule(QKVAClientApp* pApp, QWidget* pParent)
     QKVAClientAppComponents* pShared = pApp->Components();
     // The snapshots go with the linked-video window, which the page lets go before these components.
     QSnapPic* pSnap = pVideo->m_bStreaming ? MakeSnapPic(pApp, pVideo, nullptr) : nullptr;
+    // The grid's tree listens to the shell's one worker.
+    if (pShared && pShared->TreeWorker())
+        pPage->SetTreeMsgTransfer(pShared->TreeWorker());
     if (pPage->Init(pApp->Entity(), &pVideo->m_stream, &pVideo->m_render, pInfo,
                     pShared ? pShared->Ptz() : nullptr, pShared ? pShared->RecordAccess() : nullptr, pLogin,
                     pShared ? pShared->Talk() : nullptr, pShared ? pShared->IvsDraw() : nullptr, pSnap,

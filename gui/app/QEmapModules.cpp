@@ -72,7 +72,7 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     pPage->SetPicturePath(pApp->SettingsCache().strPicturePath);
-    pPage->SetTVWallComponents(pApp->Components()->TVMatrixTask(), &pModule->m_treeMsg);
+    pPage->SetTVWallComponents(pApp->Components()->TVMatrixTask(), pApp->Components()->TreeWorker());
     return pModule;
 }
 

@@ -4,7 +4,6 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/app/QPageModule.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
 
 namespace GXM {
 
@@ -40,8 +39,6 @@ private:
     bool m_bPlayback = false;
     bool m_bRendering = false;
     bool m_bStreaming = false;
-    // Handed on to the page's TV-wall window, whose control builds its own tree.
-    CTreeMsgTransfer m_treeMsg;
     QEmapCtrl* m_pPage = nullptr;
 };
 

@@ -466,9 +466,12 @@ void QKVAClientApp::CreateMainWindow()
                         return true;
             return false;
         };
-        hooks.moduleClosed = [](const QString& strClass, QWidget*) {
+        hooks.moduleClosed = [](const QString& strClass, QWidget* pModule) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
                     strClass.toUtf8().constData());
+            // The playback tab's windows are emptied and their videos closed with it.
+            if (auto* pPage = qobject_cast<QTimePlayBackCtrl*>(pModule))
+                pPage->ClearAllWindows();
         };
         hooks.mainWindowClosed = [this] {
             if (m_pLoginDlg)

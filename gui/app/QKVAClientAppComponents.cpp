@@ -13,11 +13,23 @@
 #include "client/components/ITaskComponent.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "client/media/CDownUploadPicInstance.h"
+#include "client/media/CDownloadInstance.h"
+#include "client/media/CPicAccessInstance.h"
+#include "client/media/CPlaybackInstance.h"
+#include "client/media/CQueryComponent.h"
 #include "client/media/CRecordAccessInstance.h"
 #include "client/media/CTalkStreamInstance.h"
+#include "client/media/IDownUploadPicComponent.h"
+#include "client/media/IDownloadComponent.h"
+#include "client/media/IPicAccessComponent.h"
+#include "client/media/IPlaybackComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "client/media/Render.h"
 #include "gui/common/QTalkAudioSettings.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -47,6 +59,14 @@ bool QKVAClientAppComponents::Create(RWSdk::IRWSDKEntity* pEntity, CLoginOperati
     if (pEntity == nullptr || pLogin == nullptr)
         return false;
     m_bStopped = false;
+
+    // Listening before the log-in, the worker hears the organisation it loads.
+    if (!m_pTreeWorker) {
+        auto pWorker = std::make_unique<CTreeMsgTransfer>();
+        if (pWorker->SetRWSDKEntity(pEntity) != 0)
+            return Failed("tree message worker");
+        m_pTreeWorker = std::move(pWorker);
+    }
 
     if (m_pPtz == nullptr) {
         m_ptzHolder = std::make_unique<CPtzInstance>();
@@ -118,6 +138,56 @@ bool QKVAClientAppComponents::Create(RWSdk::IRWSDKEntity* pEntity, CLoginOperati
         // The parameters last chosen, for a talk started before the talk page opens.
         QTalkAudioSettings::Load(m_pTalk);
     }
+    return CreateMedia(pEntity);
+}
+
+bool QKVAClientAppComponents::CreateMedia(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (m_pRender == nullptr) {
+        m_renderHolder = std::make_unique<CRenderInstance>();
+        m_pRender = m_renderHolder->CreateRenderInstance();
+        if (m_pRender == nullptr) {
+            m_renderHolder.reset();
+            return Failed("render");
+        }
+        m_bRendering = true;
+    }
+    if (m_pPicAccess == nullptr) {
+        m_pPicAccess = CreatePicAccessComponent();
+        if (m_pPicAccess == nullptr)
+            return Failed("picture access");
+    }
+    if (m_pDownUploadPic == nullptr) {
+        m_pDownUploadPic = CDownUploadPicInstance::GetDownUploadPicComponent();
+        if (m_pDownUploadPic == nullptr)
+            return Failed("picture up- and download");
+        m_pDownUploadPic->Init(pEntity);
+    }
+    if (!m_pQuery) {
+        m_pQuery = std::make_unique<CQueryComponent>();
+        m_pQuery->SetWSdkPlayBack(pEntity);
+        m_pQuery->SetDownUploadPicComponent(m_pDownUploadPic);
+    }
+    if (m_pPlayback == nullptr) {
+        m_playbackHolder = std::make_unique<CPlaybackInstance>();
+        m_pPlayback = m_playbackHolder->CreatePlaybackInstance();
+        if (m_pPlayback == nullptr || m_pPlayback->Init(pEntity, nullptr, 0) != 0) {
+            m_pPlayback = nullptr;
+            m_playbackHolder.reset();
+            return Failed("playback");
+        }
+    }
+    if (m_pDownload == nullptr) {
+        m_pDownload = CDownloadInstance::GetDownloadComponent();
+        if (m_pDownload == nullptr || m_pDownload->Init(m_pPlayback) != 0) {
+            m_pDownload = nullptr;
+            return Failed("download");
+        }
+    }
+    if (!m_pSnap) {
+        m_pSnap = std::make_unique<QSnapPic>();
+        m_pSnap->SetPicAccessComponent(m_pPicAccess);
+    }
     return true;
 }
 
@@ -139,6 +209,13 @@ int QKVAClientAppComponents::OnLoggedIn(RWSdk::IRWSDKEntity* pEntity, CLoginOper
         m_pTVMatrix->Init(pLogin, pEntity, pInfo);
     }
     const QByteArray name = strServer.toUtf8();
+    // Snapshots are listed in the local resources, whose database is named after the server.
+    if (m_pPicAccess != nullptr && m_pRender != nullptr && (!m_bPictureDb || m_strPictureDb != strServer)) {
+        m_bPictureDb = true;
+        m_strPictureDb = strServer;
+        if (m_pPicAccess->InitPicAccess(m_pRender, name.isEmpty() ? nullptr : name.constData()) != 0)
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the snapshots' database did not open");
+    }
     const int nResult = m_pRecord->OpenDB(name.isEmpty() ? nullptr : name.constData());
     if (nResult != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the local record database did not open (%d)",
@@ -165,10 +242,54 @@ void QKVAClientAppComponents::Stop()
         m_pAlarm->Stop();
     if (m_pOprLog != nullptr)
         m_pOprLog->DetachComponent();
+    StopMedia();
+    if (m_pTreeWorker)
+        m_pTreeWorker->UnInit();
+}
+
+void QKVAClientAppComponents::StopMedia()
+{
+    // Snapshots and downloads read the playback's streams and the render's ports: they go first.
+    if (m_pSnap)
+        m_pSnap->Release();
+    if (m_pPicAccess != nullptr)
+        ReleasePicAccessComponent();
+    if (m_pDownload != nullptr)
+        m_pDownload->DetachComponent();
+    if (m_pQuery) {
+        m_pQuery->CanncelQueryRequest();
+        m_pQuery->DetachComponent();
+    }
+    if (m_pPlayback != nullptr)
+        m_pPlayback->DetachComponent();
+    if (m_pDownUploadPic != nullptr)
+        m_pDownUploadPic->DetachComponent();
+    if (m_bRendering) {
+        m_pRender->UnInit();
+        m_bRendering = false;
+    }
 }
 
 void QKVAClientAppComponents::Destroy()
 {
+    m_pSnap.reset();
+    if (m_pPicAccess != nullptr)
+        DestroyPicAccessComponent();
+    m_pPicAccess = nullptr;
+    m_strPictureDb = QString();
+    m_bPictureDb = false;
+    if (m_pDownload != nullptr)
+        CDownloadInstance::DestroyDownloadComponent();
+    m_pDownload = nullptr;
+    m_pQuery.reset();
+    m_playbackHolder.reset();
+    m_pPlayback = nullptr;
+    if (m_pDownUploadPic != nullptr)
+        CDownUploadPicInstance::DestroyDownUploadPicComponent();
+    m_pDownUploadPic = nullptr;
+    m_renderHolder.reset();
+    m_pRender = nullptr;
+    m_pTreeWorker.reset();
     m_pInfo = nullptr;
     m_ptzHolder.reset();
     m_pPtz = nullptr;

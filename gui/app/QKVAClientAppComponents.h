@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace RWSdk {
 class IRWSDKEntity;
 }
@@ -12,6 +14,10 @@ namespace GXM {
 
 class CAlarmAnalyseInstance;
 class CIvsDrawInstance;
+class CPlaybackInstance;
+class CQueryComponent;
+class CRenderInstance;
+class CTreeMsgTransfer;
 class CLoginOperation;
 class COprLogHandleInstance;
 class CPtzInstance;
@@ -19,22 +25,30 @@ class CTVMatrixTaskInstance;
 class CTaskInstance;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class IDownUploadPicComponent;
+class IDownloadComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
+class IPicAccessComponent;
+class IPlaybackComponent;
 class IPtzComponent;
 class IRecordAccessComponent;
+class IRenderComponent;
 class ITVMatrixTaskComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
+class QSnapPic;
 
 namespace AppComponentsResult {
 // No entity, log-in or record component, or the log-in has no device information.
 constexpr int kMissing = -7001;
 }  // namespace AppComponentsResult
 
-// The business components the shell makes once on its SDK entity and log-in
-// and shares with every module: PTZ, local records, TV-wall tasks, alarm
-// analysis, IVS drawing, the operation log, tours and talk.
+// The components the shell makes once on its SDK entity and log-in and shares
+// with every module: the one tree message worker every device tree listens
+// to; PTZ, local records, TV-wall tasks, alarm analysis, IVS drawing, the
+// operation log, tours and talk; and the render, pictures, record query,
+// playback, download and snapshot service the playback pages play through.
 class QKVAClientAppComponents {
 public:
     QKVAClientAppComponents();
@@ -61,8 +75,20 @@ public:
     IOprLogHandleComponent* OprLog() const { return m_pOprLog; }
     ITaskComponent* Task() const { return m_pTask; }
     ITalkStreamComponent* Talk() const { return m_pTalk; }
+    CTreeMsgTransfer* TreeWorker() const { return m_pTreeWorker.get(); }
+    IRenderComponent* Render() const { return m_pRender; }
+    IPicAccessComponent* PicAccess() const { return m_pPicAccess; }
+    IDownUploadPicComponent* DownUploadPic() const { return m_pDownUploadPic; }
+    CQueryComponent* Query() const { return m_pQuery.get(); }
+    IPlaybackComponent* Playback() const { return m_pPlayback; }
+    IDownloadComponent* Download() const { return m_pDownload; }
+    // Takes its pictures through PicAccess, from the render's ports.
+    QSnapPic* Snapshot() const { return m_pSnap.get(); }
 
 private:
+    bool CreateMedia(RWSdk::IRWSDKEntity* pEntity);
+    void StopMedia();
+
     std::unique_ptr<CPtzInstance> m_ptzHolder;
     std::unique_ptr<CTVMatrixTaskInstance> m_tvMatrixHolder;
     std::unique_ptr<CAlarmAnalyseInstance> m_alarmHolder;
@@ -78,6 +104,19 @@ private:
     ITaskComponent* m_pTask = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    std::unique_ptr<CRenderInstance> m_renderHolder;
+    IRenderComponent* m_pRender = nullptr;
+    bool m_bRendering = false;
+    IPicAccessComponent* m_pPicAccess = nullptr;
+    QString m_strPictureDb;
+    bool m_bPictureDb = false;
+    IDownUploadPicComponent* m_pDownUploadPic = nullptr;
+    std::unique_ptr<CQueryComponent> m_pQuery;
+    std::unique_ptr<CPlaybackInstance> m_playbackHolder;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IDownloadComponent* m_pDownload = nullptr;
+    std::unique_ptr<QSnapPic> m_pSnap;
     bool m_bStopped = false;
 };
 

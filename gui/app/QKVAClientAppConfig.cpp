@@ -6,10 +6,12 @@
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/common/IRealMonitorCtrl.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QMetaCall.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
@@ -463,6 +465,12 @@ void QKVAClientApp::OnConfigChange(int n)
         case 6:
             ApplyNetTimeAdjust(readInt(6) != 0);
             break;
+        case 12:
+            // Every organisation tree hears it from the one worker they listen to
+            // (a setting that cannot be read leaves empty departments hidden).
+            if (m_components && m_components->TreeWorker())
+                m_components->TreeWorker()->SetShowDepWithoutDev(readInt(12) == 1);
+            break;
         case 14:
             if (m_pHomePage)
                 m_pHomePage->LoginInfo()->SetTimeFormat(readInt(14));
@@ -549,7 +557,7 @@ void QKVAClientApp::OnConfigChange(int n)
         case 49:
             RunStartupPreview(readInt(49));
             break;
-        default:  // 12 (no tree reload here), 30 to 32, 36, 37 (no download component), 42 to 46
+        default:  // 30 to 32, 36, 37 (no download component), 42 to 46
             break;
     }
 }

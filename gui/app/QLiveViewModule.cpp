@@ -157,7 +157,7 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
                                 static_cast<IRealStreamComponent*>(&pModule->m_stream),
                                 static_cast<IRenderComponent*>(&pModule->m_render),
                                 pOprLog,
-                                pPage->Trees() ? &pPage->Trees()->Worker() : nullptr,
+                                pShared->TreeWorker(),
                                 pShared->Ptz()};
         pPage->SetTVWallComponents(cores, 0);
     }
@@ -166,7 +166,10 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         pVariant->SetupVariant();
     auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop);
     if (pCounting)
-        pCounting->InitStatistics(pInfo, pApp->Entity(), nullptr);
+        pCounting->InitStatistics(pInfo, pApp->Entity(), pShared ? pShared->TreeWorker() : nullptr);
+    // Every tree of the page listens to the shell's one worker.
+    if (pShared && pPage->Trees())
+        pPage->Trees()->SetTreeMsgTransfer(pShared->TreeWorker());
     // The people-counting page loads its statistics tree beside its live view's.
     if (pCounting)
         pCounting->LoadTrees();

@@ -3,6 +3,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/media/CDBHandler.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSecretStore.h"
@@ -71,7 +72,9 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetDefaultThumbPath(QAppPaths::ProgramFile(QStringLiteral("DefaultThumb/")));
     if (pPage->Init(strServer, strPictures, strRecordings) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
-    else if (pPage->InitComponents(pApp ? pApp->Entity() : nullptr) != 0)
+    else if (pPage->InitComponents(pApp ? pApp->Entity() : nullptr,
+                                   pApp && pApp->Components() ? pApp->Components()->TreeWorker() : nullptr) !=
+             0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "local resources: the query panel's tree cannot load");
     if (pConfig) {

@@ -11,7 +11,6 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
-#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
@@ -29,7 +28,7 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
     auto* pTree = pLogin ? dynamic_cast<CTreeDataManager*>(pLogin->OwnTreeData()) : nullptr;
     QKVAClientAppComponents* pShared = pApp->Components();
-    if (!pInfo || !pTree || !pShared->OprLog()) {
+    if (!pInfo || !pTree) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "playback: no device information or channel tree");
         return nullptr;
     }
@@ -37,20 +36,16 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
         pTree->SetGroupParser(pGeneral->GetGroupParser());
     auto* pPage = new QTimePlayBackCtrl(pParent);
-    // No tree worker is shared yet: the page runs its own for its trees.
-    if (pPage->Init(pApp->Entity(), pInfo, nullptr, pShared->OprLog()) != 0) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "playback: the page did not start");
+    if (pPage->InitComponents(pApp->Entity(), pShared->Playback(), pShared->Render(), pShared->Query(),
+                              pShared->TreeWorker(), pShared->Download(), pInfo, pShared->IvsDraw(), pLogin,
+                              pShared->PicAccess(), pShared->RecordAccess(), pShared->DownUploadPic(),
+                              pShared->OprLog(), pShared->Snapshot(), pShared->TVMatrixTask()) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "playback: a component of the shell is missing");
         delete pPage;
         return nullptr;
     }
-    pPage->SetIvsDrawComponent(pShared->IvsDraw());
-    pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
-    pPage->SetClientInit(pLogin);
-    // Downloaded files are listed among the local resources' recordings.
-    pPage->DownloadMgrDlg()->SetRecordAccess(pShared->RecordAccess());
     // Snapshots as in the live view: the capture dialog unless silent, listed in the local resources.
     const QSettingsCache& settings = pApp->SettingsCache();
-    pPage->SetSnapDatabase(pApp->LoginComponent()->Info().strServer);
     pPage->Snapshot()->SetOperator(pApp->LoginComponent()->Info().strUser);
     pPage->SetSilentCapture(settings.bSnapSilence);
     pPage->SetPictureFormat(settings.nPictureFormat);
@@ -75,9 +70,8 @@ QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     return pPage;
 }
 
-// The record tag, lock and query pages: each sends through components of its
-// own on the shell's entity, with the log-in's device information and user; no
-// tree worker is shared yet, so each runs its own for its organisation tree.
+// The record tag, lock and query pages: each borrows the shell's components,
+// the log-in's device information and user, and the one tree worker.
 template <class Page>
 QWidget* CreateRecordMarkPage(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -85,11 +79,12 @@ QWidget* CreateRecordMarkPage(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
-    if (!pInfo || !pApp->Components()->OprLog())
-        return nullptr;
+    QKVAClientAppComponents* pShared = pApp->Components();
     auto* pPage = new Page(pParent);
-    if (pPage->InitComponents(pApp->Entity(), pInfo, pLogin, pApp->Components()->OprLog(), nullptr) != 0) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "record marks: the page did not start");
+    if (pPage->InitComponents(pApp->Entity(), pInfo, pShared->Query(), pShared->OprLog(), pShared->Playback(),
+                              pLogin, pShared->Render(), pShared->Snapshot(), pShared->TreeWorker()) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "record marks: a component of the shell is missing");
         delete pPage;
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -23,6 +24,8 @@ QWidget* CreateTVWallModule(QKVAClientApp* pApp, QWidget* pParent)
                        ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                        : nullptr;
     auto* pCtrl = new QTVMatrixTaskCtrl(pParent, 0);
+    // The task editor's organisation tree listens to the shell's worker.
+    pCtrl->Editor()->SetTreeMsgTransfer(pApp->Components()->TreeWorker());
     if (pCtrl->Init(pApp->Components()->TVMatrixTask(), pLogin ? pLogin->OwnDeviceInfo() : nullptr,
                     pApp->Entity(), pApp->Components()->Ptz()) != 0) {
         delete pCtrl;

@@ -32,6 +32,7 @@ QWidget* QTalkModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     auto* pModule = new QTalkModule(pParent);
     pModule->m_bRendering = pModule->m_render.Init();
     pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
+    pModule->m_pPage->SetTreeMsgTransfer(pApp->Components()->TreeWorker());
     if (!pModule->m_bStreaming || pModule->m_pPage->Init(pApp->Entity(), pInfo, pApp->Components()->Talk(),
                                                          &pModule->m_render, &pModule->m_stream) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "talk: the page did not start");

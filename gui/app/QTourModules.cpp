@@ -41,7 +41,7 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
     if (pCtrl->Init(pApp->Components()->Task(), pApp->Components()->Ptz(),
                     bVideo ? &pVideo->m_stream : nullptr, bVideo ? &pVideo->m_render : nullptr,
                     pApp->Entity(), pLogin ? pLogin->OwnDeviceInfo() : nullptr, views,
-                    pApp->Components()->OprLog()) != 0) {
+                    pApp->Components()->OprLog(), pApp->Components()->TreeWorker()) != 0) {
         delete pCtrl;
         return nullptr;
     }

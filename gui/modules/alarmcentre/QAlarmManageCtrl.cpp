@@ -234,18 +234,28 @@ int QAlarmManageCtrl::Init(IAlarmAnalyse* pAlarm)
     return m_pAlarm->AddListener(this);
 }
 
-int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
+int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)
 {
     if (!pEntity || !m_pAlarm)
         return -1;
-    auto pWorker = std::make_unique<CTreeMsgTransfer>();
-    if (pWorker->SetRWSDKEntity(pEntity) != 0 ||
-        m_pQuery->Panel()->InitAlarmQuery(m_pAlarm, pWorker.get()) != 0)
+    std::unique_ptr<CTreeMsgTransfer> pOwn;
+    if (!pTreeWorker) {
+        pOwn = std::make_unique<CTreeMsgTransfer>();
+        if (pOwn->SetRWSDKEntity(pEntity) != 0)
+            return -1;
+        pTreeWorker = pOwn.get();
+    }
+    if (m_pQuery->Panel()->InitAlarmQuery(m_pAlarm, pTreeWorker) != 0) {
+        if (pOwn)
+            pOwn->UnInit();
         return -1;
-    m_pTreeWorker = std::move(pWorker);
+    }
+    m_pTreeWorker = std::move(pOwn);
     m_pEntity = pEntity;
     m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo.load());
-    // The log-in loaded the organisation before this worker listened: it is asked again.
+    if (!m_pTreeWorker)
+        return 0;
+    // The log-in loaded the organisation before the page's own worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
 }

@@ -53,9 +53,10 @@ public:
 
     // Listens to the analysis component; 0, or -1 without one.
     int Init(IAlarmAnalyse* pAlarm);
-    // After Init and the log-in: the history's tree from the entity; 0, or -1
+    // After Init and the log-in: the history's tree from the entity, through
+    // the given worker (the shell's) or one of the page's own; 0, or -1
     // without an entity or an alarm component.
-    int InitHistory(RWSdk::IRWSDKEntity* pEntity);
+    int InitHistory(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker = nullptr);
     // The device data: alarms are taken only with it (their device and channel are
     // looked up in it as they arrive); the history reads its channels' names and kinds from it.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);

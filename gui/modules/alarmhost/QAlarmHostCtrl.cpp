@@ -237,10 +237,13 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     }
     m_pAHostTreeWnd->Init(pDeviceInfo, pEntity, m_pTreeWorker);
     m_pAHostTreeWnd->InitTree();
-    // The log-in loaded the organisation before this transfer listened: it is asked again.
-    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-    if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
-        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
+    // The log-in loaded the organisation before a transfer of the page's own listened: it is asked again.
+    if (m_pOwnWorker) {
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
+            WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
+    }
     m_pAHostAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap,
                            pQuery, pOprLog, pEmap);
     m_pAHostShowWnd->SetModuleComponent(m_pDoor);

@@ -97,12 +97,13 @@ QAlarmSchemeConfigDlg::~QAlarmSchemeConfigDlg()
     UnInit();
 }
 
-void QAlarmSchemeConfigDlg::Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity)
+void QAlarmSchemeConfigDlg::Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
+                                 CTreeMsgTransfer* pTreeWorker)
 {
     if (!devices)
         return;
-    m_pSourceDlg->InitDeviceTree(devices, entity);
-    m_pLinkDlg->SetComponents(devices, entity, nullptr);
+    m_pSourceDlg->InitDeviceTree(devices, entity, pTreeWorker);
+    m_pLinkDlg->SetComponents(devices, entity, nullptr, pTreeWorker);
 }
 
 void QAlarmSchemeConfigDlg::SetPtzComponent(IPtzComponent* ptz)

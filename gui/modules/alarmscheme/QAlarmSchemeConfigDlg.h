@@ -18,6 +18,7 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class IPtzComponent;
 class QAlarmSchemeGlobalDlg;
@@ -33,7 +34,8 @@ public:
     explicit QAlarmSchemeConfigDlg(QWidget* parent);
     ~QAlarmSchemeConfigDlg() override;
 
-    void Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity);
+    void Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
+              CTreeMsgTransfer* pTreeWorker = nullptr);
     void UnInit();
     void SetPtzComponent(IPtzComponent* ptz);
     void SetControlsEnabled(bool enabled);

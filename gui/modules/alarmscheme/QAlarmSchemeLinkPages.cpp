@@ -141,15 +141,18 @@ QAlarmLinkTableDlg::~QAlarmLinkTableDlg()
 }
 
 bool QAlarmLinkTableDlg::StartTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
-                                   const TreeItemType& kinds)
+                                   const TreeItemType& kinds, CTreeMsgTransfer* pTreeWorker)
 {
     if (!devices || !entity || m_bTreeInit)
         return false;
     m_pDeviceInfo = devices;
-    m_pWorker.reset(new CTreeMsgTransfer);
-    if (m_pWorker->SetRWSDKEntity(entity) != 0)
-        return false;
-    m_pDeviceTree->SetTreeMsgTransfer(m_pWorker.get());
+    if (!pTreeWorker) {
+        m_pWorker.reset(new CTreeMsgTransfer);
+        if (m_pWorker->SetRWSDKEntity(entity) != 0)
+            return false;
+        pTreeWorker = m_pWorker.get();
+    }
+    m_pDeviceTree->SetTreeMsgTransfer(pTreeWorker);
     m_pDeviceTree->SetFilterMode(18);
     m_bTreeInit = m_pDeviceTree->InitDeviceTreeCtrl(kinds, true, false, 0, 0, false, "", 0x7fff) == 0;
     m_pDeviceTree->RefreshTree(true);
@@ -470,13 +473,14 @@ void QAlarmSchemeLinkVideoDlg::ReadLinkChlSetting(const QString& path)
 }
 
 void QAlarmSchemeLinkVideoDlg::SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
-                                             IPtzComponent* ptz)
+                                             IPtzComponent* ptz, CTreeMsgTransfer* pTreeWorker)
 {
     if (!devices || !entity)
         return;
     SetPtzComponent(ptz);
     StartTree(devices, entity, KindsOf({0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24,
-                                        25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51}));
+                                        25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51}),
+              pTreeWorker);
 }
 
 void QAlarmSchemeLinkVideoDlg::LoadLinkVideo(const VideoLinkList& links)
@@ -662,10 +666,12 @@ QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
-void QAlarmSchemeLinkActionDlg::SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity)
+void QAlarmSchemeLinkActionDlg::SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
+                                              CTreeMsgTransfer* pTreeWorker)
 {
     StartTree(devices, entity, KindsOf({0,  1,  2,  5,  14, 15, 16, 18, 19, 23, 24, 25,
-                                        26, 27, 28, 30, 38, 41, 45, 46, 47, 49, 50, 51}));
+                                        26, 27, 28, 30, 38, 41, 45, 46, 47, 49, 50, 51}),
+              pTreeWorker);
 }
 
 bool QAlarmSchemeLinkActionDlg::IsNodeShown(const TreeItemType&, const TreeItemType&, int nDevType,

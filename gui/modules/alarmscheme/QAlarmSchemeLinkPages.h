@@ -79,7 +79,9 @@ public slots:
     void Redraw();
 
 protected:
-    bool StartTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, const TreeItemType& kinds);
+    // The tree listens to the given worker (the shell's), else to one of its own.
+    bool StartTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, const TreeItemType& kinds,
+                   CTreeMsgTransfer* pTreeWorker);
     // The checked channels of the tree.
     std::vector<TreeItem*> CheckedChannels() const;
     // "device-channel"; empty when the channel is unknown.
@@ -128,7 +130,8 @@ public:
     explicit QAlarmSchemeLinkVideoDlg(QWidget* parent);
     ~QAlarmSchemeLinkVideoDlg() override;
 
-    void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz);
+    void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz,
+                       CTreeMsgTransfer* pTreeWorker = nullptr);
     void UnInit() override;
     // The presets of linked cameras come from its cache; without one every preset shows "No".
     void SetPtzComponent(IPtzComponent* ptz);
@@ -183,7 +186,8 @@ public:
     static constexpr int kLimit = 50;
     explicit QAlarmSchemeLinkActionDlg(QWidget* parent);
 
-    void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity);
+    void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
+                       CTreeMsgTransfer* pTreeWorker = nullptr);
     void LoadLinkAction(const ActionLinkList& links);
     int AddLinkAction(const AlarmConfigAction& entry);
     int RemoveLinkAction(const std::string& id);

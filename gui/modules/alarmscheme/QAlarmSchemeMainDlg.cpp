@@ -38,11 +38,11 @@ void QAlarmSchemeMainDlg::SetPtzComponent(IPtzComponent* ptz)
 }
 
 void QAlarmSchemeMainDlg::Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm,
-                               RWSdk::IRWSDKEntity* entity)
+                               RWSdk::IRWSDKEntity* entity, CTreeMsgTransfer* pTreeWorker)
 {
     if (!devices && !alarm)
         return;
-    m_pWizard->Init(devices, entity);
+    m_pWizard->Init(devices, entity, pTreeWorker);
     m_pList->SetComponents(devices, alarm);
 }
 

@@ -11,6 +11,7 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class IPtzComponent;
@@ -24,7 +25,9 @@ public:
     explicit QAlarmSchemeMainDlg(QWidget* parent = nullptr);
     ~QAlarmSchemeMainDlg() override;
 
-    void Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm, RWSdk::IRWSDKEntity* entity);
+    // The trees listen to the given worker (the shell's), else to workers of their own.
+    void Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm, RWSdk::IRWSDKEntity* entity,
+              CTreeMsgTransfer* pTreeWorker = nullptr);
     // The presets offered for linked cameras.
     void SetPtzComponent(IPtzComponent* ptz);
     int Release() override;

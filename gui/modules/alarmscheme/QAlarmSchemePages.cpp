@@ -909,10 +909,10 @@ QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : QWidget(parent)
 }
 
 void QAlarmSchemeLinkDlg::SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
-                                        IPtzComponent* ptz)
+                                        IPtzComponent* ptz, CTreeMsgTransfer* pTreeWorker)
 {
-    m_dlgLinkAction->SetComponents(devices, entity);
-    m_dlgLinkVideo->SetComponents(devices, entity, ptz);
+    m_dlgLinkAction->SetComponents(devices, entity, pTreeWorker);
+    m_dlgLinkVideo->SetComponents(devices, entity, ptz, pTreeWorker);
     m_pDeviceInfo = devices;
 }
 

@@ -29,6 +29,7 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IAlarmSchemeListProvider;
 class IConfigAlarmSchemeProvider;
 class IDeviceInfoComponent;
@@ -172,7 +173,8 @@ public:
     explicit QAlarmSchemeLinkDlg(QWidget* parent);
     void SetSchemeProvider(IConfigAlarmSchemeProvider* config) { m_pConfigProvider = config; }
     void SetConfigProvider(IConfigAlarmSchemeProvider* config) { m_pConfigProvider = config; }
-    void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz);
+    void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz,
+                       CTreeMsgTransfer* pTreeWorker = nullptr);
     void UnInit();
     void InitLinkInfo(const std::map<int, AlarmNotice_t>& types);
     // 0 when some listed source links something or the operator saves without; -1 otherwise.

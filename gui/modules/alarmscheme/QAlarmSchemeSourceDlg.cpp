@@ -224,15 +224,19 @@ QAlarmSchemeSourceDlg::~QAlarmSchemeSourceDlg()
     UnInitDeviceTree();
 }
 
-void QAlarmSchemeSourceDlg::InitDeviceTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity)
+void QAlarmSchemeSourceDlg::InitDeviceTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
+                                           CTreeMsgTransfer* pTreeWorker)
 {
     if (!devices || !entity || m_bTreeInit)
         return;
     m_pDeviceInfo = devices;
-    m_pWorker.reset(new CTreeMsgTransfer);
-    if (m_pWorker->SetRWSDKEntity(entity) != 0)
-        return;
-    m_pDeviceTree->SetTreeMsgTransfer(m_pWorker.get());
+    if (!pTreeWorker) {
+        m_pWorker.reset(new CTreeMsgTransfer);
+        if (m_pWorker->SetRWSDKEntity(entity) != 0)
+            return;
+        pTreeWorker = m_pWorker.get();
+    }
+    m_pDeviceTree->SetTreeMsgTransfer(pTreeWorker);
     m_pDeviceTree->SetFilterMode(18);
     m_bTreeInit = m_pDeviceTree->InitDeviceTreeCtrl(ShownKinds(), true, false, 0, 0, false, "", 0x7fff) == 0;
     m_pDeviceTree->RefreshTree(true);

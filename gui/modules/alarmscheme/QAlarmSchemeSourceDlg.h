@@ -46,7 +46,9 @@ public:
     ~QAlarmSchemeSourceDlg() override;
 
     void SetConfigProvider(IConfigAlarmSchemeProvider* provider) { m_pConfigProvider = provider; }
-    void InitDeviceTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity);
+    // The tree listens to the given worker (the shell's), else to one of its own.
+    void InitDeviceTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity,
+                        CTreeMsgTransfer* pTreeWorker = nullptr);
     void UnInitDeviceTree();
     void LoadAlarmScheme(const std::map<int, AlarmNotice_t>& notices, const SourceAlarmTypes& kinds);
     // The wizard's gate on the source count: 0 with sources; -1 the operator goes on

@@ -85,11 +85,12 @@ void QMiniAnprMonitorWnd::SetPicturePath(const QString& strPath)
         m_pMonitor->SetPicturePath(strPath);
 }
 
-int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo)
+int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                                    CTreeMsgTransfer* pTreeWorker)
 {
     if (!m_pMonitor)
         return -1;
-    const int nResult = m_pMonitor->Init(pEntity, pInfo);
+    const int nResult = m_pMonitor->Init(pEntity, pInfo, nullptr, pTreeWorker);
     if (nResult == 0)
         m_pMonitor->OpenPictureDatabase();
     return nResult;

@@ -38,7 +38,8 @@ public:
     ~QMiniAnprMonitorWnd() override;
 
     bool CreateANPRMonitorCtrl();
-    int InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo);
+    int InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                   CTreeMsgTransfer* pTreeWorker = nullptr);
     // The shell's components, handed to the page as its own start takes them (the record
     // access in place of its number, which it does not use).
     int InitModule(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,

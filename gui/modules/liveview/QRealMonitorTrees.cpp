@@ -103,18 +103,24 @@ int QRealMonitorTrees::Init(RWSdk::IRWSDKEntity* pEntity, const std::string& str
     if (pEntity == nullptr || strHistoryPath.empty())
         return -1;
     UnInit();
-    if (m_worker.SetRWSDKEntity(pEntity) != 0)
+    m_pWorker = m_pGivenWorker != nullptr ? m_pGivenWorker : &m_worker;
+    if (m_pGivenWorker == nullptr && m_worker.SetRWSDKEntity(pEntity) != 0)
         return -1;
     m_pEntity = pEntity;
     for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
                                   static_cast<QDeviceTreeWnd*>(m_pHistory)})
-        pTree->SetTreeMsgTransfer(&m_worker);
+        pTree->SetTreeMsgTransfer(m_pWorker);
     m_pOrg->InitDeviceTreeCtrl(kLiveKinds, false, true, 1, 0, m_bOptionFlag, "", 0);
     m_pFav->InitDeviceTreeCtrl(kListKinds, false, false, 1, 0, true, "", 0);
     m_pHistory->InitDeviceTreeCtrl(kListKinds, false, false, 1, 0, false, strHistoryPath, 0);
-    // The log-in loaded the organisation before this worker listened: it is
-    // asked again, and its answer and the favourites' build the trees.
-    m_worker.LoadFavourite();
+    m_pWorker->LoadFavourite();
+    if (m_pGivenWorker != nullptr) {
+        // The shell's worker heard the log-in's organisation: the trees are asked for.
+        m_pFav->RequestTree();
+        m_pHistory->RequestTree();
+    }
+    // A worker of our own listened after the log-in loaded the organisation:
+    // it is asked again, and its answer and the favourites' build the trees.
     return ReloadOrganisation();
 }
 
@@ -122,6 +128,11 @@ int QRealMonitorTrees::ReloadOrganisation()
 {
     if (m_pEntity == nullptr)
         return -1;
+    // The shared worker's trees elsewhere keep theirs.
+    if (m_pGivenWorker != nullptr) {
+        m_pOrg->RequestTree();
+        return 0;
+    }
     auto* pGeneral =
         dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     // A request answers with its sequence number.
@@ -145,7 +156,7 @@ void QRealMonitorTrees::ReloadTrees()
     // The favourites are rebuilt once the organisation is back: from the
     // operator's unsaved ones when there are any, else from the stored copy.
     if (m_pFav->IsFavouriteModified())
-        m_worker.KeepUnsavedFavourite(m_pFav->TreeCtrl()->FavouriteDocument());
+        m_pWorker->KeepUnsavedFavourite(m_pFav->TreeCtrl()->FavouriteDocument());
     else
         m_pFav->ReloadFavourite();
     ReloadOrganisation();
@@ -190,7 +201,8 @@ void QRealMonitorTrees::UnInit()
     for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
                                   static_cast<QDeviceTreeWnd*>(m_pHistory)})
         pTree->UnInitDeviceTreeCtrl();
-    m_worker.UnInit();
+    if (m_pWorker == &m_worker)
+        m_worker.UnInit();
     m_pEntity = nullptr;
 }
 

@@ -25,7 +25,8 @@ class QDeviceTreeWndOrg;
 class TreeItem;
 
 // The live view's tree panel: the organisation, favourites and history trees
-// behind three tabs, fed by a tree worker of its own over the entity. A
+// behind three tabs, fed by the shell's tree worker (or, made alone, by one
+// of its own over the entity). A
 // double-click asks the page to open the channels at or below the item; the
 // page tells which it opened, and those go into the history tree. A right
 // click brings the trees' menu, whose signals the page handles.
@@ -43,6 +44,8 @@ public:
     // organisation and the favourites, whose answers build them.
     int Init(RWSdk::IRWSDKEntity* pEntity, const std::string& strHistoryPath);
     void UnInit();
+    // The worker the trees listen to (the shell's), before Init.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* pWorker) { m_pGivenWorker = pWorker; }
 
     // The organisation tree honours the platform's second document (the
     // page's option flag); kept across Init.
@@ -51,7 +54,8 @@ public:
     // Narrows the organisation tree to the devices the filter keeps and builds
     // it again; null shows every device. Not owned.
     void SetDeviceFilter(ITreeCtrlFilter* pFilter);
-    // Asks the platform for the organisation again; the tree is rebuilt from the answer.
+    // The organisation tree is built again: from the platform's answer to a new
+    // request with a worker of its own, from the shell's worker's organisation otherwise.
     int ReloadOrganisation();
     // Empties the trees while the server is away; favourites not saved yet stay.
     void ClearTrees();
@@ -63,7 +67,7 @@ public:
     // The action of the tree window, null for none of this panel's.
     DeviceTree::QDevTreeWndActions* ActionsOf(QWidget* pWnd);
 
-    CTreeMsgTransfer& Worker() { return m_worker; }
+    CTreeMsgTransfer& Worker() { return *m_pWorker; }
     QDeviceTreeWndOrg* OrgTree() const { return m_pOrg; }
     QDeviceTreeWndFav* FavTree() const { return m_pFav; }
     QDeviceTreeWndHistory* HistoryTree() const { return m_pHistory; }
@@ -94,6 +98,8 @@ private slots:
 
 private:
     CTreeMsgTransfer m_worker;
+    CTreeMsgTransfer* m_pGivenWorker = nullptr;
+    CTreeMsgTransfer* m_pWorker = &m_worker;
     QRadioButton* m_pRadios[3] = {};
     QStackedWidget* m_pStack = nullptr;
     QDeviceTreeWndOrg* m_pOrg = nullptr;

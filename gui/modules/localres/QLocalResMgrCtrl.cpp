@@ -80,21 +80,32 @@ int QLocalResMgrCtrl::Release()
     return 0;
 }
 
-int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity)
+int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)
 {
     if (!pEntity || !m_store.Database())
         return -1;
     auto pPictures = std::make_unique<CPicAccessOperation>();
     pPictures->SetDBHandler(m_store.Database());
     auto pRecords = std::make_unique<CRecordAccess>();
-    auto pWorker = std::make_unique<CTreeMsgTransfer>();
-    if (pRecords->SetDBHandler(m_store.Database()) != 0 || pWorker->SetRWSDKEntity(pEntity) != 0 ||
-        m_pQuery->InitLocalResQuery(pPictures.get(), pRecords.get(), pWorker.get()) != 0)
+    std::unique_ptr<CTreeMsgTransfer> pWorker;
+    if (!pTreeWorker) {
+        pWorker = std::make_unique<CTreeMsgTransfer>();
+        if (pWorker->SetRWSDKEntity(pEntity) != 0)
+            return -1;
+        pTreeWorker = pWorker.get();
+    }
+    if (pRecords->SetDBHandler(m_store.Database()) != 0 ||
+        m_pQuery->InitLocalResQuery(pPictures.get(), pRecords.get(), pTreeWorker) != 0) {
+        if (pWorker)
+            pWorker->UnInit();
         return -1;
+    }
     m_pPictureAccess = std::move(pPictures);
     m_pRecordAccess = std::move(pRecords);
     m_pTreeWorker = std::move(pWorker);
-    // The log-in loaded the organisation before this worker listened: it is asked again.
+    if (!m_pTreeWorker)
+        return 0;
+    // The log-in loaded the organisation before the page's own worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
 }

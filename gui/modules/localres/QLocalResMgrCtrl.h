@@ -44,9 +44,10 @@ public:
     QLocalResStore& Store() { return m_store; }
     // The folder of the default thumbnails; kept by the view.
     void SetDefaultThumbPath(const QString& strPath);
-    // After Init and the log-in: the query panel's tree from the entity and
-    // its reads over the store's database; 0, or -1 without either.
-    int InitComponents(RWSdk::IRWSDKEntity* pEntity);
+    // After Init and the log-in: the query panel's tree from the entity,
+    // through the given worker (the shell's) or one of the page's own, and its
+    // reads over the store's database; 0, or -1 without either.
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker = nullptr);
     QQueryLocalResCtrl* Query() const { return m_pQuery; }
 
     // Answered by tests instead of dialogs.

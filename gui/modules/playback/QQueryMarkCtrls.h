@@ -77,6 +77,9 @@ public:
                   IOprLogHandleComponent* pOprLog);
     // The user name written into tag conditions.
     void SetUserName(const QString& strName) { m_strUserName = strName; }
+    // Where the panel keeps pictures for a while.
+    void SetTempPicPath(const QString& strFolder) { m_strTempPicPath = strFolder; }
+    QString TempPicPath() const { return m_strTempPicPath; }
     QQueryTagCondWnd* TagCondWnd() const { return m_pTagCondWnd; }
 
     QQueryBaseImp* CreateQueryImp() override;
@@ -94,6 +97,7 @@ private:
     QQueryTagCondWnd* m_pTagCondWnd = nullptr;
     QQuerySubsscriber* m_pTagSubscriber = nullptr;
     QString m_strUserName;
+    QString m_strTempPicPath;
 };
 
 // The lock query panel of the record-lock page: the locks of up to ten ticked

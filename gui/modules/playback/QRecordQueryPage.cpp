@@ -35,7 +35,6 @@ QRecordQueryPage::QRecordQueryPage(QWidget* pParent)
       m_pRecords(new QQuerySubsscriber(this)),
       m_pRecordImp(new QQueryRecordImp(this))
 {
-    m_pRecordImp->SetQueryComponent(&m_query);
     setObjectName(QStringLiteral("QQueryRecordCtrl"));
     setWindowTitle(tr("Record query"));
     auto* pLayout = new QHBoxLayout(this);
@@ -89,12 +88,18 @@ QRecordQueryPage::~QRecordQueryPage()
 }
 
 int QRecordQueryPage::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                                     IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                                     CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                                     IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                                     IRenderComponent* pRender, QSnapPic* pSnap,
                                      CTreeMsgTransfer* pTreeWorker)
 {
     if (m_bStarted)
         return 0;
-    return StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTreeWorker);
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pQuery, pOprLog, pPlayback, pClientInit,
+                                        pRender, pSnap, pTreeWorker);
+    if (nResult == 0)
+        m_pRecordImp->SetQueryComponent(m_pQuery);
+    return nResult;
 }
 
 int QRecordQueryPage::Release()

@@ -28,10 +28,11 @@ public:
     explicit QRecordQueryPage(QWidget* pParent = nullptr);
     ~QRecordQueryPage() override;
 
-    // -1 when one is null (nothing kept), -7001 when a component does not start.
+    // The shell's components, borrowed; -1 when one is null (nothing kept).
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                       IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                       CTreeMsgTransfer* pTreeWorker);
+                       CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                       IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                       IRenderComponent* pRender, QSnapPic* pSnap, CTreeMsgTransfer* pTreeWorker);
     // Asks for the picked channels' records; 0 when asked, -1 for no channel,
     // too many or an empty span, else the query component's result.
     int QueryRecords();

@@ -4,8 +4,8 @@
 #include "client/media/CQueryImp.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryBaseImp.h"
@@ -124,43 +124,35 @@ QVBoxLayout* QRecordMarkPage::AdoptPanel(QQueryMarkCtrl* pPanel)
 }
 
 int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                                     IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                                     CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                                     IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                                     IRenderComponent* pRender, QSnapPic* pSnap,
                                      CTreeMsgTransfer* pTreeWorker)
 {
-    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr)
+    if (pEntity == nullptr || pDeviceInfo == nullptr || pQuery == nullptr || pOprLog == nullptr ||
+        pPlayback == nullptr || pClientInit == nullptr || pRender == nullptr || pSnap == nullptr ||
+        pTreeWorker == nullptr)
         return -1;
-    if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: the playback component did not start",
-                metaObject()->className());
-        return -7001;
-    }
-    m_query.SetWSdkPlayBack(pEntity);
     m_bStarted = true;
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;
-    m_pClientInit = pClientInit;
+    m_pQuery = pQuery;
     m_pOprLog = pOprLog;
-    if (pTreeWorker == nullptr) {
-        m_pOwnTreeWorker = std::make_unique<CTreeMsgTransfer>();
-        if (m_pOwnTreeWorker->SetRWSDKEntity(pEntity) == 0)
-            pTreeWorker = m_pOwnTreeWorker.get();
-        else
-            m_pOwnTreeWorker.reset();
-    }
+    m_pPlayback = pPlayback;
+    m_pClientInit = pClientInit;
+    m_pRender = pRender;
+    m_pSnap = pSnap;
     m_pTreeWorker = pTreeWorker;
     if (m_pPanel != nullptr) {
-        // The panel's tree, search and log through the page's components.
+        // The panel's tree, search and log through the shell's components.
         m_pPanel->SetWSDK(pEntity);
         m_pPanel->SetTreeMsgTransfer(m_pTreeWorker);
-        if (auto* pTag = qobject_cast<QQueryTagCtrl*>(m_pPanel))
-            pTag->InitQuery(pDeviceInfo, &m_query, pOprLog);
-        else if (auto* pLock = qobject_cast<QQueryRecordLockCtrl*>(m_pPanel))
-            pLock->InitQuery(pDeviceInfo, &m_query, pOprLog);
-    }
-    if (m_pTreeWorker == nullptr) {
-        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: no tree worker, the tree stays empty",
-                metaObject()->className());
-    } else if (m_pPanel != nullptr) {
+        if (auto* pTag = qobject_cast<QQueryTagCtrl*>(m_pPanel)) {
+            pTag->InitQuery(pDeviceInfo, m_pQuery, pOprLog);
+            pTag->SetTempPicPath(QAppPaths::DataFile(QStringLiteral("tmpPic/")));
+        } else if (auto* pLock = qobject_cast<QQueryRecordLockCtrl*>(m_pPanel)) {
+            pLock->InitQuery(pDeviceInfo, m_pQuery, pOprLog);
+        }
         m_pPanel->InitTree();
         m_pTree->RequestTree();
     } else {
@@ -179,33 +171,29 @@ int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCo
 
 void QRecordMarkPage::StopQuery()
 {
-    m_query.CanncelQueryRequest();
-    m_query.DetachComponent();
+    if (m_pQuery != nullptr && m_pQuery->GetQueryImp() != nullptr)
+        m_pQuery->GetQueryImp()->Forget(m_pSubscriber.get());
 }
 
 void QRecordMarkPage::ForgetComponents()
 {
-    if (m_bStarted) {
-        m_playback.DetachComponent();
-        m_bStarted = false;
-    }
+    m_bStarted = false;
     // The worker must not call a tree that is gone.
     if (m_pPanel != nullptr) {
         m_pPanel->UnInit();
         m_pPanel->SetTreeMsgTransfer(nullptr);
-        m_pTreeWorker = nullptr;
     } else if (m_pTreeWorker != nullptr) {
         m_pTree->UnInitDeviceTreeCtrl();
-        m_pTreeWorker = nullptr;
     }
-    if (m_pOwnTreeWorker) {
-        m_pOwnTreeWorker->UnInit();
-        m_pOwnTreeWorker.reset();
-    }
+    m_pTreeWorker = nullptr;
     m_pEntity = nullptr;
     m_pDeviceInfo = nullptr;
-    m_pClientInit = nullptr;
+    m_pQuery = nullptr;
     m_pOprLog = nullptr;
+    m_pPlayback = nullptr;
+    m_pClientInit = nullptr;
+    m_pRender = nullptr;
+    m_pSnap = nullptr;
 }
 
 std::vector<std::string> QRecordMarkPage::PickedChannels() const
@@ -276,22 +264,21 @@ QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
 
 QRecordTagCtrl::~QRecordTagCtrl()
 {
-    // An answer still on its way reaches nothing here.
-    if (m_query.GetQueryImp() != nullptr)
-        m_query.GetQueryImp()->Forget(m_pSubscriber.get());
     Release();
 }
 
 int QRecordTagCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                                   IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                                   CTreeMsgTransfer* pTreeWorker)
+                                   CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                                   IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                                   IRenderComponent* pRender, QSnapPic* pSnap, CTreeMsgTransfer* pTreeWorker)
 {
     if (m_bStarted)
         return 0;
-    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTreeWorker);
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pQuery, pOprLog, pPlayback, pClientInit,
+                                        pRender, pSnap, pTreeWorker);
     if (nResult != 0)
         return nResult;
-    m_pTagMgrDlg->InitComponents(&m_playback, pDeviceInfo, pClientInit);
+    m_pTagMgrDlg->InitComponents(m_pPlayback, pDeviceInfo, pClientInit);
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/media/CPlayback.h"
 #include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/IModuleComponent.h"
@@ -25,12 +24,15 @@ class CTreeMsgTransfer;
 class IClientInitComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
+class IPlaybackComponent;
 class IQuerySubsscriber;
+class IRenderComponent;
 class QDeviceTreeWndOrg;
+class QPlaybackCommonCtrl;
 class QQueryMarkCtrl;
 class QQueryTagCondWnd;
 class QQueryTagCtrl;
-class QRecordSpanWnd;
+class QSnapPic;
 class QTagMgrDlgEx;
 
 // A span of a channel's recording to play: what a tag or a lock opens.
@@ -42,9 +44,9 @@ struct PlaybackSegment {
     int nStreamType = 0;
 };
 
-// What the tag and lock pages share: playback and query components of their
-// own on the shell's entity, the log-in's components, the organisation tree
-// whose checked channels are queried, the span picked on the right, and the toast.
+// What the tag and lock pages share: the shell's components they borrow, the
+// organisation tree whose checked channels are queried, the span picked on the
+// right, the popups that play spans, and the toast.
 class QRecordMarkPage : public QWidget {
 public:
     explicit QRecordMarkPage(QWidget* pParent = nullptr);
@@ -54,10 +56,10 @@ public:
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     QPushButton* SearchButton() const { return m_pSearch; }
-    CPlayback* Playback() { return &m_playback; }
+    IPlaybackComponent* Playback() const { return m_pPlayback; }
     QStringList Notices() const { return m_notices; }
     // The open playback windows, by the id they were opened under.
-    QRecordSpanWnd* Popup(qint64 nId) const;
+    QPlaybackCommonCtrl* Popup(qint64 nId) const;
     int PopupCount() const { return int(m_popups.size()); }
 
 protected:
@@ -71,12 +73,12 @@ protected:
     // The query panel on the right in place of the strip: its tree, period and
     // search button are the page's. Returns the layout below the panel.
     QVBoxLayout* AdoptPanel(QQueryMarkCtrl* pPanel);
-    // -1 when one is null (nothing kept), -7001 when the playback component does not start.
-    // Without a tree worker the page runs one of its own on the entity.
+    // The shell's components, in the pages' order; -1 when one is null (nothing kept).
     int StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                        IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                        CTreeMsgTransfer* pTreeWorker);
-    // The query first, so no answer reaches a page going away.
+                        CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                        IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                        IRenderComponent* pRender, QSnapPic* pSnap, CTreeMsgTransfer* pTreeWorker);
+    // No answer of the query component reaches a page going away.
     void StopQuery();
     void ForgetComponents();
     // The channels checked in the tree (devices and departments left out), each once.
@@ -93,24 +95,24 @@ protected:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IClientInitComponent* m_pClientInit = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
-    CPlayback m_playback;
-    CQueryComponent m_query;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    CQueryComponent* m_pQuery = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    QSnapPic* m_pSnap = nullptr;
     bool m_bStarted = false;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QQueryMarkCtrl* m_pPanel = nullptr;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
-    std::unique_ptr<CTreeMsgTransfer> m_pOwnTreeWorker;
     QDateTimeEdit* m_pBegin = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;
     QPushButton* m_pSearch = nullptr;
     QStringList m_notices;
-    std::map<qint64, QRecordSpanWnd*> m_popups;
+    std::map<qint64, QPlaybackCommonCtrl*> m_popups;
 };
 
 // The record tag page: the tags of the channels picked on the right over a
 // span, listed on the left, where they are played, edited and deleted, one by
-// one or checked in a batch. The page owns the playback and query components
-// it sends through, made on the shell's SDK entity.
+// one or checked in a batch.
 class QRecordTagCtrl : public QRecordMarkPage, public IRecordTagListListener, public IModuleComponent {
     Q_OBJECT
 public:
@@ -123,10 +125,11 @@ public:
     explicit QRecordTagCtrl(QWidget* pParent = nullptr);
     ~QRecordTagCtrl() override;
 
-    // -1 when one is null (nothing kept), kMissing of the time playback when a component does not start.
+    // The shell's components, borrowed; -1 when one is null (nothing kept).
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                       IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                       CTreeMsgTransfer* pTreeWorker);
+                       CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                       IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                       IRenderComponent* pRender, QSnapPic* pSnap, CTreeMsgTransfer* pTreeWorker);
     // The tags of the picked channels over the span; -1 without a channel or with an empty span.
     int QueryTags();
 

@@ -85,19 +85,21 @@ QReocrdLockCtrl::~QReocrdLockCtrl()
 }
 
 int QReocrdLockCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                                    IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                                    CTreeMsgTransfer* pTreeWorker)
+                                    CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                                    IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                                    IRenderComponent* pRender, QSnapPic* pSnap, CTreeMsgTransfer* pTreeWorker)
 {
     if (m_bStarted)
         return 0;
-    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTreeWorker);
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pQuery, pOprLog, pPlayback, pClientInit,
+                                        pRender, pSnap, pTreeWorker);
     if (nResult != 0)
         return nResult;
     m_pPlaybackListener = new QPlayBackListener(this);
-    m_playback.AddListen(m_pPlaybackListener, false);
+    m_pPlayback->AddListen(m_pPlaybackListener, false);
     connect(m_pPlaybackListener, &QPlayBackListener::SgnGeneralJsonNotify, this,
             &QReocrdLockCtrl::OnGeneralJsonTransNotify, Qt::QueuedConnection);
-    m_pLockListDlg->SetComponents(&m_playback, pDeviceInfo, pClientInit, pOprLog);
+    m_pLockListDlg->SetComponents(m_pPlayback, pDeviceInfo, pClientInit, pOprLog);
     return 0;
 }
 
@@ -108,7 +110,7 @@ int QReocrdLockCtrl::Release()
     m_pLockTimer->stop();
     if (m_bStarted) {
         StopQuery();
-        m_playback.DeleteListen(m_pPlaybackListener);
+        m_pPlayback->DeleteListen(m_pPlaybackListener);
         m_pLockListDlg->ReleaseComponents();
     }
     ForgetComponents();
@@ -174,8 +176,10 @@ void QReocrdLockCtrl::OnQueryRecordLockNotify(std::shared_ptr<const QueryRecLock
 
 int QReocrdLockCtrl::SendLockOperation(const RecordLockOperation& operation)
 {
-    const int nSequence = m_playback.OperatorLockRecord(operation);
+    const int nSequence = m_pPlayback->OperatorLockRecord(operation);
     if (nSequence < 1) {
+        // Nothing went out and no answer will follow: the operator is told
+        // rather than left waiting for one.
         ShowNotifyDlg(LockResultText(operation.nOperatingType, false));
         return nSequence;
     }
@@ -231,6 +235,7 @@ void QReocrdLockCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, IPlay
             m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.c_str(), strChannel, strDevice);
         if (nResult == 0)
             emit sgnForceUnlockChnl(strChannelId);
+        // Sentences with the channel's name, where older texts were message keys.
         if (!strChannel.empty())
             strText = (nResult == 0 ? tr("Force unlock of %1 succeeded") : tr("Force unlock of %1 failed"))
                           .arg(QString::fromStdString(strChannel));

@@ -37,9 +37,11 @@ public:
     explicit QReocrdLockCtrl(QWidget* pParent = nullptr);
     ~QReocrdLockCtrl() override;
 
+    // The shell's components, borrowed; -1 when one is null (nothing kept).
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                       IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                       CTreeMsgTransfer* pTreeWorker);
+                       CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,
+                       IPlaybackComponent* pPlayback, IClientInitComponent* pClientInit,
+                       IRenderComponent* pRender, QSnapPic* pSnap, CTreeMsgTransfer* pTreeWorker);
     // The locks of the picked channels over the span; -1 without a channel or with an empty span.
     int QueryLocks();
 

@@ -114,9 +114,6 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
 
 QTimePlayBackCtrl::~QTimePlayBackCtrl()
 {
-    // An answer still on its way reaches nothing here.
-    if (m_query.GetQueryImp() != nullptr)
-        m_query.GetQueryImp()->Forget(m_pSubscriber.get());
     UnInit();
     // The bar and the time line come home to be deleted with the page.
     if (m_bFullScreen)
@@ -210,8 +207,6 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pPlayWnd = m_pGrid;
     m_pCtrlBar = m_pBar;
     m_pProgress = m_pTimeLine;
-    m_pRender = &m_render;
-    m_pPlayback = &m_playback;
 
     m_pFullScreenBar = new QWidget(m_pView);
     auto* pFullLayout = new QVBoxLayout(m_pFullScreenBar);
@@ -220,11 +215,6 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pFullScreenBar->installEventFilter(this);
     m_pFullScreenBar->hide();
 
-    m_pSnap = new QSnapPic(this);
-    connect(m_pSnap, &QSnapPic::sgnPictureSaved, this,
-            [this](const QString& strFile) { ShowNotifyDlg(tr("Picture saved: %1").arg(strFile)); });
-    connect(m_pSnap, &QSnapPic::sgnPictureFailed, this,
-            [this](const QString&, const QString& strReason) { ShowNotifyDlg(strReason); });
     m_pCustomSplitDlg = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, kMaxWnd);
     m_pCustomSplitDlg->hide();
     connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this,
@@ -234,7 +224,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pTagList->hide();
     m_pTagCalls = std::make_unique<CTagListCalls>();
     m_pTagCalls->playTag = [this](RecordTagItem tag, int) {
-        const int n = SelectedWnd();
+        const int n = m_nTagWnd;
         if (!HasRecordAt(n, tag.nTagTime)) {
             ShowNotifyDlg(tr("No record at this time"));
             return -1;
@@ -275,7 +265,9 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
     m_pDownloadDlg->hide();
 
-    // The time line's rows: one per window, pictures per record state.
+    // The time line's rows: one per window, pictures per record state. Set up
+    // whatever the settings hold, so a page without a time-line colour still
+    // shows its records; the settings add only the colour and the height.
     m_pTimeLine->InitProgressBars(QNoDstDateTime(QDate::currentDate(), QTime(12, 0, 0)), kMaxWnd, 4);
     struct StatePicture {
         QColor colour;
@@ -419,61 +411,66 @@ int QTimePlayBackCtrl::InitConnect()
     return 0;
 }
 
-int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                            CTreeMsgTransfer* pTreeWorker, IOprLogHandleComponent* pOprLog)
+int QTimePlayBackCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IPlaybackComponent* pPlayback,
+                                      IRenderComponent* pRender, CQueryComponent* pQuery,
+                                      CTreeMsgTransfer* pTreeWorker, IDownloadComponent* pDownload,
+                                      IDeviceInfoComponent* pDeviceInfo, IIvsDrawComponent* pIvsDraw,
+                                      IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess,
+                                      IRecordAccessComponent* pRecordAccess,
+                                      IDownUploadPicComponent* /*pDownUploadPic*/,
+                                      IOprLogHandleComponent* pOprLog, QSnapPic* pSnap,
+                                      ITVMatrixTaskComponent* pTvMatrix)
 {
-    if (pEntity == nullptr || pDeviceInfo == nullptr || pOprLog == nullptr)
+    if (pEntity == nullptr || pPlayback == nullptr || pRender == nullptr || pQuery == nullptr ||
+        pDownload == nullptr || pDeviceInfo == nullptr || pIvsDraw == nullptr || pLogin == nullptr ||
+        pPicAccess == nullptr || pSnap == nullptr || pOprLog == nullptr || pTvMatrix == nullptr)
         return -1;
     if (m_bPlaying)
         return 0;
-    m_bRendering = m_render.Init();
-    if (!m_bRendering) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init: the render component did not start");
-        return TimePlayBackCtrlResult::kMissing;
-    }
-    if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init: the playback component did not start");
-        m_render.UnInit();
-        m_bRendering = false;
-        return TimePlayBackCtrlResult::kMissing;
-    }
-    m_pSnap->SetRender(&m_render);
-    m_bPlaying = true;
-    m_playback.AddListen(m_pListener, true);
-    m_bDownloading = m_download.Init(&m_playback) == 0;
-    m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
-    if (m_bDownloading) {
-        // An unreadable list of the last run is left for the operator, never written over.
-        m_pDownloadMgr->SetStore(QString());
-        m_pDownloadMgr->SetComponents(&m_download);
-    }
-    m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
-    m_query.SetWSdkPlayBack(pEntity);
-    m_pQueryEntry->SetWSDK(pEntity);
-    // Without an operation log the panel still shows and checks, but logs nothing.
-    m_pQueryEntry->InitQuery(pDeviceInfo, &m_query, pOprLog);
-    m_bQuerying = true;
     m_pEntity = pEntity;
+    m_pPlayback = pPlayback;
+    m_pRender = pRender;
+    m_pQuery = pQuery;
+    m_pDownload = pDownload;
     m_pDeviceInfo = pDeviceInfo;
+    m_pIvsDraw = pIvsDraw;
+    m_pClientInit = pLogin;
+    m_pPicAccess = pPicAccess;
     m_pOprLog = pOprLog;
-    m_pDownloadMgr->SetOprLog(pOprLog);
+    m_pSnap = pSnap;
+    m_pTvMatrix = pTvMatrix;
+    m_bRendering = m_bPlaying = m_bQuerying = m_bDownloading = true;
+    connect(m_pSnap, &QSnapPic::sgnPictureSaved, this,
+            [this](const QString& strFile) { ShowNotifyDlg(tr("Picture saved: %1").arg(strFile)); });
+    connect(m_pSnap, &QSnapPic::sgnPictureFailed, this,
+            [this](const QString&, const QString& strReason) { ShowNotifyDlg(strReason); });
 
-    m_pGrid->SetPlaybackComponent(&m_playback, &m_render, pOprLog, pDeviceInfo, nullptr);
+    // Only the streams the page opened are told to it.
+    m_pPlayback->AddListen(m_pListener, false);
+    m_pDownloadDlg->SetComponents(m_pDownload);
+    // An unreadable list of the last run is left for the operator, never written over.
+    m_pDownloadMgr->SetStore(QString());
+    m_pDownloadMgr->SetComponents(m_pDownload);
+    m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
+    m_pDownloadMgr->SetRecordAccess(pRecordAccess);
+    m_pDownloadMgr->SetOprLog(pOprLog);
+    m_pQueryEntry->SetWSDK(pEntity);
+    m_pQueryEntry->InitQuery(pDeviceInfo, m_pQuery, pOprLog);
+
+    m_pGrid->SetPlaybackComponent(m_pPlayback, m_pRender, pOprLog, pDeviceInfo, pTvMatrix);
     m_pGrid->SetLastPlaybackListener(m_pListener);
+    m_pGrid->SetIvsDraw(pIvsDraw);
     m_pGrid->SetPlayBackCtrl(this);
     auto* pAction = new QPBRClickAction(m_pGrid, nullptr);
     pAction->SetTimePlayBackWnd(m_pGrid);
     m_pGrid->InstallRClickAction(pAction);
+    m_pTagList->InitComponents(m_pPlayback, pDeviceInfo, pLogin);
+    m_pPlayback->SetDeviceStreamType(m_settings.nPlayMode);
 
-    if (pTreeWorker == nullptr) {
-        m_pOwnTreeWorker = std::make_unique<CTreeMsgTransfer>();
-        if (m_pOwnTreeWorker->SetRWSDKEntity(pEntity) == 0)
-            pTreeWorker = m_pOwnTreeWorker.get();
-        else
-            m_pOwnTreeWorker.reset();
-    }
+    // Without the shell's worker the trees stay empty.
     m_pTreeWorker = pTreeWorker;
     BuildTrees();
+    m_pQueryEntry->SetSelectedWnd(0);
     return 0;
 }
 
@@ -495,14 +492,6 @@ void QTimePlayBackCtrl::BuildTrees()
     m_pTreeWorker->LoadFavourite();
     for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree})
         pTree->RequestTree();
-}
-
-void QTimePlayBackCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
-{
-    m_pIvsDraw = pIvsDraw;
-    m_pGrid->SetIvsDraw(pIvsDraw);
-    if (m_pLocalPage != nullptr)
-        m_pLocalPage->SetIvsDrawComponent(pIvsDraw);
 }
 
 QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
@@ -534,20 +523,13 @@ QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
     return m_pLocalPage;
 }
 
-void QTimePlayBackCtrl::SetTvMatrixComponent(ITVMatrixTaskComponent* pTvMatrix)
-{
-    if (m_bPlaying && m_pDeviceInfo != nullptr) {
-        m_pGrid->SetPlaybackComponent(&m_playback, &m_render, m_pOprLog, m_pDeviceInfo, pTvMatrix);
-        m_pTvMatrix = pTvMatrix;
-    }
-}
-
 int QTimePlayBackCtrl::UnInit()
 {
-    // No result set may reach the page once it starts going.
+    // No result set may reach the page once it starts going; the shell's
+    // components stay for the other pages.
     if (m_bQuerying) {
-        m_query.CanncelQueryRequest();
-        m_query.DetachComponent();
+        if (CQueryImp* pCore = m_pQuery->GetQueryImp())
+            pCore->Forget(m_pSubscriber.get());
         m_bQuerying = false;
     }
     if (m_pLocalPage != nullptr) {
@@ -571,18 +553,13 @@ int QTimePlayBackCtrl::UnInit()
             pTree->UnInitDeviceTreeCtrl();
         m_pTreeWorker = nullptr;
     }
-    if (m_pOwnTreeWorker) {
-        m_pOwnTreeWorker->UnInit();
-        m_pOwnTreeWorker.reset();
-    }
-    // Downloads use the playback component's streams: they go first.
     if (m_bDownloading) {
         // A download stopped here is no notice: the page is closing.
         const QSignalBlocker quiet(m_pDownloadDlg);
         m_pDownloadDlg->SetComponents(nullptr);
         m_pDownloadMgr->Detach();
         m_pDownloadMgr->SetDeviceInfo(nullptr);
-        m_download.DetachComponent();
+        m_pDownloadMgr->SetRecordAccess(nullptr);
         m_bDownloading = false;
     }
     if (m_bPlaying) {
@@ -592,15 +569,22 @@ int QTimePlayBackCtrl::UnInit()
         m_pGrid->UnInit();
         m_pGrid->SetPlayBackCtrl(nullptr);
         m_pTagList->UninitComponents();
-        m_playback.DeleteListen(m_pListener);
-        m_playback.DetachComponent();
+        m_pPlayback->DeleteListen(m_pListener);
         m_bPlaying = false;
     }
-    if (m_bRendering) {
-        m_pSnap->SetRender(nullptr);
-        m_render.UnInit();
-        m_bRendering = false;
+    if (m_pSnap != nullptr) {
+        disconnect(m_pSnap, nullptr, this, nullptr);
+        m_pSnap = nullptr;
     }
+    m_bRendering = false;
+    m_pPlayback = nullptr;
+    m_pRender = nullptr;
+    m_pQuery = nullptr;
+    m_pDownload = nullptr;
+    m_pPicAccess = nullptr;
+    m_pIvsDraw = nullptr;
+    m_pTvMatrix = nullptr;
+    m_pClientInit = nullptr;
     m_pDeviceInfo = nullptr;
     m_pOprLog = nullptr;
     m_pDownloadMgr->SetOprLog(nullptr);
@@ -756,29 +740,26 @@ void QTimePlayBackCtrl::SetLargePicAdjustment(bool bOn)
 
 void QTimePlayBackCtrl::SetPicturePath(const QString& strFolder)
 {
-    m_pSnap->SetUploadPath(strFolder);
+    if (m_pSnap != nullptr)
+        m_pSnap->SetUploadPath(strFolder);
 }
 
 int QTimePlayBackCtrl::SetSilentCapture(bool bSilent)
 {
+    if (m_pSnap == nullptr)
+        return -1;
     m_pSnap->SetShowDialog(!bSilent);
     return 0;
 }
 
 int QTimePlayBackCtrl::SetPictureFormat(int nFormat)
 {
-    return m_pSnap->SetPicFormat(nFormat);
+    return m_pSnap != nullptr ? m_pSnap->SetPicFormat(nFormat) : -1;
 }
 
 int QTimePlayBackCtrl::SetContinuousCount(int nSpanMs, int nCount)
 {
-    return m_pSnap->SetContinuousCount(nSpanMs, nCount);
-}
-
-void QTimePlayBackCtrl::SetSnapDatabase(const QString& strName)
-{
-    if (m_bRendering)
-        m_pSnap->SetRender(&m_render, strName);
+    return m_pSnap != nullptr ? m_pSnap->SetContinuousCount(nSpanMs, nCount) : -1;
 }
 
 void QTimePlayBackCtrl::SetDownloadPath(const QString& strFolder)

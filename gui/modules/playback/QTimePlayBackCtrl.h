@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/media/CDownload.h"
-#include "client/media/CPlayback.h"
 #include "client/media/CQueryComponent.h"
 #include "client/media/CQueryImp.h"
-#include "client/media/Render.h"
+#include "client/media/IDownloadComponent.h"
+#include "client/media/IPlaybackComponent.h"
+#include "client/media/IRenderComponent.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/ShareVideoMetaType.h"
@@ -39,8 +39,11 @@ namespace GXM {
 
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IDownUploadPicComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
+class IPicAccessComponent;
+class IRecordAccessComponent;
 class ITVMatrixTaskComponent;
 class QCustomSplitDlg;
 class QDeviceTreeWnd;
@@ -83,13 +86,17 @@ public:
     explicit QTimePlayBackCtrl(QWidget* pParent = nullptr);
     ~QTimePlayBackCtrl() override;
 
-    // pTreeWorker may be null: the page then runs a tree worker of its own.
-    // -1 for a missing argument, TimePlayBackCtrlResult::kMissing when a component does not start.
-    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, CTreeMsgTransfer* pTreeWorker,
-             IOprLogHandleComponent* pOprLog);
-    void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
-    void SetTvMatrixComponent(ITVMatrixTaskComponent* pTvMatrix);
-    // Stops every window and the components; the page can be destroyed afterwards.
+    // The shell's components, borrowed for the page's life. -1, nothing kept,
+    // when one the page cannot do without is null (the tree worker, record
+    // access and picture up- and download may be; without the worker the trees
+    // stay empty).
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity, IPlaybackComponent* pPlayback, IRenderComponent* pRender,
+                       CQueryComponent* pQuery, CTreeMsgTransfer* pTreeWorker, IDownloadComponent* pDownload,
+                       IDeviceInfoComponent* pDeviceInfo, IIvsDrawComponent* pIvsDraw,
+                       IClientInitComponent* pLogin, IPicAccessComponent* pPicAccess,
+                       IRecordAccessComponent* pRecordAccess, IDownUploadPicComponent* pDownUploadPic,
+                       IOprLogHandleComponent* pOprLog, QSnapPic* pSnap, ITVMatrixTaskComponent* pTvMatrix);
+    // Stops every window and lets go of the components; the page can be destroyed afterwards.
     int UnInit();
 
     // Asks for the records of up to 36 channels; the answer fills windows
@@ -134,7 +141,7 @@ public:
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
     QPlayBackCtrlBar* CtrlBarWidget() const { return m_pBar; }
-    IPlaybackComponent* PlaybackComponent() { return &m_playback; }
+    IPlaybackComponent* PlaybackComponent() { return m_pPlayback; }
     QPlaybackProgressModule* TimeLine() const { return m_pTimeLine; }
     QQueryRecordCtrl* QueryEntry() const { return m_pQueryEntry; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
@@ -145,11 +152,9 @@ public:
     bool SelectChannel(const QString& strChannelId);
     QSnapPic* Snapshot() const { return m_pSnap; }
     QTagMgrDlg* TagList() const { return m_pTagList; }
-    // The log-in's user, whom the tag dialogs name as a tag's owner.
-    void SetClientInit(IClientInitComponent* pClientInit);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
-    IDownloadComponent* DownloadComponent() { return &m_download; }
+    IDownloadComponent* DownloadComponent() { return m_pDownload; }
     // The default name of the last tag template: channel_number_year_month_day_hms.
     QString DefaultTagName() const { return m_strTagName; }
     // The local-file playback page in a window of its own, its file chooser
@@ -204,8 +209,6 @@ public slots:
     int SetSilentCapture(bool bSilent);
     int SetPictureFormat(int nFormat);
     int SetContinuousCount(int nSpanMs, int nCount);
-    // The snapshots' rows go to the local database of this name (the server logged in to).
-    void SetSnapDatabase(const QString& strName);
     void SetDownloadPath(const QString& strFolder);
     void OnPlaybackMatrix(int nWnd);
     void OnPlaybackMatrixResult(int nSession, int nResult);
@@ -229,8 +232,12 @@ public slots:
     // row and the query panel follow it, the panel's tree shows its channel
     // and the control bar its state. The point changes nothing.
     void OnWndClick(int nWnd, int nX, int nY);
+    // The grid's close and close-all: the playback stops, the channel and its
+    // records stay on the row to be played again.
     void OnCloseVideo();
     void OnCloseAllVideo();
+    // Every window emptied, every video closed: the shell's tab of the page closed.
+    void ClearAllWindows();
     void OnClearPlayBackInfo(int nWnd);
     void OnBarShowDownloadByDlg();
     // The record list: the download manager centred on the page's screen.
@@ -280,8 +287,6 @@ public slots:
 
 public:
     QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
-    // One window without trees and query entry, for a window that plays one span.
-    void SetPopupMode();
     // What the settings files gave when the page was built.
     const PlaybackPageSettings& Settings() const { return m_settings; }
     void ApplySettings(const PlaybackPageSettings& settings);
@@ -412,12 +417,10 @@ private:
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    std::unique_ptr<CTreeMsgTransfer> m_pOwnTreeWorker;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
-    Render m_render;
-    CPlayback m_playback;
-    CQueryComponent m_query;
-    CDownload m_download;
+    CQueryComponent* m_pQuery = nullptr;
+    IDownloadComponent* m_pDownload = nullptr;
+    IPicAccessComponent* m_pPicAccess = nullptr;
     bool m_bDownloading = false;
     bool m_bRendering = false;
     bool m_bPlaying = false;
@@ -429,6 +432,8 @@ private:
     bool m_bFullScreen = false;
     int64_t m_nSyncClock = 0;
     int m_nSoundWnd = -1;
+    // The window whose tags the tag manager shows; -1 before it opened.
+    int m_nTagWnd = -1;
     int64_t m_llRecordFileId = 1;
     std::unique_ptr<IQuerySubsscriber> m_pSubscriber;  // a QuerySubscriber
     QPlayBackListener* m_pListener = nullptr;

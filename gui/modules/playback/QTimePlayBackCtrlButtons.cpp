@@ -1,5 +1,6 @@
 // The buttons each grid window carries: close, snapshot, download, tags.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/DownloadInfoManager.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -32,10 +33,7 @@ void QTimePlayBackCtrl::ClosePlayback(int nWnd)
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
         return;
-    // The window is empty again: no buttons, no channel, an empty row.
-    ClearWindow(nWnd);
-    StopTickIfIdle();
-    UpdateCtrlBar();
+    CloseWindowVideo(nWnd);
 }
 
 void QTimePlayBackCtrl::CaptureSelectedPicture()
@@ -55,8 +53,10 @@ void QTimePlayBackCtrl::CaptureSelectedPicture()
         info.strDeviceName = QString::fromStdString(device);
     }
     // Where the picture went, or why not, is told when it has been taken.
-    if (m_pSnap->SavePicInfo(info, pInfo->nPort) < 0 && !m_bRendering)
+    if (m_pSnap == nullptr)
         ShowNotifyDlg(tr("Snapshot failed"));
+    else
+        m_pSnap->SavePicInfo(info, pInfo->nPort);
 }
 
 void QTimePlayBackCtrl::OpenDownload(int nWnd)
@@ -115,7 +115,7 @@ bool QTimePlayBackCtrl::IsDownloading()
         return false;
     // A finished download stays with the component until its view lets it go:
     // only one still to come is worth a question at exit.
-    DownloadInfoManager* pManager = m_download.GetDownloadInfoManager();
+    DownloadInfoManager* pManager = m_pDownload->GetDownloadInfoManager();
     std::lock_guard<std::mutex> lock(pManager->m_mutex);
     for (const auto& item : pManager->m_jobs)
         if (item.second && !item.second->bFinished)
@@ -137,7 +137,7 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
         return;
     }
     QTagDlg dialog(this, QTagDlg::kAdd);
-    if (!m_bPlaying || dialog.SetComponents(&m_playback, m_pClientInit, m_pDeviceInfo) != 0) {
+    if (!m_bPlaying || dialog.SetComponents(m_pPlayback, m_pClientInit, m_pDeviceInfo) != 0) {
         ShowNotifyDlg(tr("Add tag failed"));
         return;
     }
@@ -173,9 +173,10 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId,
                 continue;
             RenameTag(n, nSequence, nTagId);
         }
-        // The manager shows the window's list, now with the new tag.
+        // The manager shows its window's list, now with the new tag.
         if (m_pTagList->isVisible()) {
-            const std::vector<RecordTagItem> tags = WindowTags(SelectedWnd());
+            m_nTagWnd = SelectedWnd();
+            const std::vector<RecordTagItem> tags = WindowTags(m_nTagWnd);
             m_pTagList->LoadTagsFromPlayInfo(&tags);
         }
     }
@@ -200,13 +201,6 @@ void QTimePlayBackCtrl::OnTagContinuePlay()
             m_pGrid->ResumeWnd(unsigned(i));
     }
     UpdateCtrlBar();
-}
-
-void QTimePlayBackCtrl::SetClientInit(IClientInitComponent* pClientInit)
-{
-    m_pClientInit = pClientInit;
-    if (m_bPlaying && pClientInit != nullptr && m_pDeviceInfo != nullptr)
-        m_pTagList->InitComponents(&m_playback, m_pDeviceInfo, pClientInit);
 }
 
 int QTimePlayBackCtrl::FillTagTemplate(int nWnd, RecordTagItem* pTag)
@@ -254,7 +248,7 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
         return -1;
     CopyTagText(tag.szSubject, sizeof tag.szSubject, strSubject.trimmed());
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
-    const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
+    const int nSequence = m_pPlayback->OperatorTagInfo(tag, kTagAdd);
     if (nSequence < 0) {
         ShowNotifyDlg(tr("Add tag failed"));
         return -1;
@@ -269,7 +263,7 @@ int QTimePlayBackCtrl::DeleteRecordTag(const RecordTagItem& tag)
 {
     if (!m_bPlaying)
         return -1;
-    if (m_playback.OperatorTagInfo(tag, kTagDelete) < 0) {
+    if (m_pPlayback->OperatorTagInfo(tag, kTagDelete) < 0) {
         ShowNotifyDlg(tr("Delete tag failed"));
         return -1;
     }
@@ -284,7 +278,9 @@ void QTimePlayBackCtrl::OpenTagManager()
         ShowNotifyDlg(tr("Please select a channel first!"));
         return;
     }
-    // The window's own tag list, in the middle of the desktop's free area.
+    // The manager plays its tags in the window it was opened for: the window's
+    // own tag list, in the middle of the desktop's free area.
+    m_nTagWnd = n;
     const std::vector<RecordTagItem> tags = WindowTags(n);
     m_pTagList->LoadTagsFromPlayInfo(&tags);
     if (const QScreen* pScreen = window()->screen())
@@ -309,7 +305,7 @@ int QTimePlayBackCtrl::QueryTags(int nWnd)
     }
     request.nSource = pInfo->nRecordSource;
     request.pSubscriber = m_pSubscriber.get();
-    return m_query.QueryRecordTag(&request);
+    return m_pQuery->QueryRecordTag(&request);
 }
 
 void QTimePlayBackCtrl::OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set)

@@ -3,12 +3,16 @@
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QLockDlg.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 
 #include <QCursor>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace GXM {
 
@@ -46,6 +51,9 @@ int64_t LockSeconds(const char* pszText, size_t nSize)
     return QNoDstDateTime::fromString(Field(pszText, nSize), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
         .toTime_t();
 }
+// The local setting (playback/recordtype) that places tags by the slices of the queried period.
+constexpr int kTagSlicePlacement = 3;
+
 // The channel's place in its request; the answer's order where the component gave none.
 int PlaceOf(const QueryChannelResult& entry, size_t nOrder)
 {
@@ -79,7 +87,8 @@ void QTimePlayBackCtrl::ApplySettings(const PlaybackPageSettings& settings)
 {
     m_settings = settings;
     // The play mode of device records: 1 plays them at their pace, 2 fetches them as fast as they come.
-    m_playback.SetDeviceStreamType(settings.nPlayMode);
+    if (m_pPlayback != nullptr)
+        m_pPlayback->SetDeviceStreamType(settings.nPlayMode);
     if (!settings.bHasProgressColor)
         return;
     m_pTimeLine->setMinimumHeight(116);
@@ -88,12 +97,6 @@ void QTimePlayBackCtrl::ApplySettings(const PlaybackPageSettings& settings)
         m_pTimeLine->RefreshBar(i);
     if (settings.nSplit > 0)
         OnSplitChanged(settings.nSplit);
-}
-
-void QTimePlayBackCtrl::SetPopupMode()
-{
-    m_pSide->hide();
-    SetSplitNum(1);
 }
 
 void QTimePlayBackCtrl::OnRightClickedProgressBar(int nWnd, int64_t nTime)
@@ -195,9 +198,11 @@ int QTimePlayBackCtrl::OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEn
         return -1;
     const RecordLockOperation request =
         TimeLineLockRequest(strChannel.toStdString(), nBegin, nEnd, nSource, user, dialog.GetReason());
-    const int nSequence = m_playback.OperatorLockRecord(request);
+    const int nSequence = m_pPlayback->OperatorLockRecord(request);
     HandleUploadLog(strChannel.toUtf8().constData(), tr("Record Lock").toUtf8().constData());
     if (nSequence <= 0) {
+        // Logged above all the same; nothing went out, so no answer or time-out
+        // will tell the operator: told here instead of staying silent.
         ShowNotifyDlg(LockResultText(kLockRecord, false));
         return nSequence;
     }
@@ -278,29 +283,55 @@ void QTimePlayBackCtrl::ApplyTagResults()
         m_vecTagResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
     if (!chosen)
         return;
+    // Slice placement: each tag goes to the window whose part of the queried
+    // period it falls in, the period split over the grid's windows.
+    const bool bSlices =
+        QIniSettings(QAppPaths::SettingsFile())
+            .ReadInt(QStringLiteral("playback"), QStringLiteral("recordtype"), 2) == kTagSlicePlacement;
+    std::vector<int64_t> sliceEnds;
+    if (bSlices) {
+        for (int w = 0; w < kMaxWnd; ++w)
+            ClearTags(w);
+        // The period the panel last searched: the day's slice in a time-slice search.
+        const int64_t nBegin = m_pQueryEntry->QueryBegin();
+        const int64_t nEnd = m_pQueryEntry->QueryEnd();
+        const int nSplit = std::min(std::max(m_pGrid->SmartWnd()->GetSplitNum(), 1), int(kMaxWnd));
+        for (int k = 0; k < nSplit; ++k)
+            sliceEnds.push_back(nBegin + (k + 1) * (nEnd - nBegin) / nSplit);
+    }
+    std::set<int> rows;
     for (size_t m = 0; m < chosen->channels.size(); ++m) {
         const QueryChannelResult& entry = chosen->channels[m];
         const QString strChannel = QString::fromStdString(entry.strChannelId);
-        // Time slices: the one channel's tags go to the window whose part holds them.
-        std::vector<int> windows;
-        if (m_bSliceQuery) {
-            for (int w = 0; w < kMaxWnd; ++w)
-                windows.push_back(w);
-        } else {
-            windows.push_back((nFirst + PlaceOf(entry, m)) % kMaxWnd);
-        }
-        for (int w : windows) {
+        // A window that took another channel since keeps its own marks.
+        const auto holds = [&](int w) {
             const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(w);
-            // A window that took another channel since keeps its own marks.
-            if (pInfo == nullptr || pInfo->strCameraId.compare(strChannel, Qt::CaseInsensitive) != 0)
-                continue;
-            ClearTags(w);
-            for (const RecordTagItem& tag : entry.tags)
-                if (HasRecordAt(w, int64_t(tag.nTagTime)))
-                    MarkTag(w, int(tag.nTagId), tag.nTagTime, &tag);
-            RedrawRow(w);
+            return pInfo != nullptr && pInfo->strCameraId.compare(strChannel, Qt::CaseInsensitive) == 0;
+        };
+        const int nEntryWnd = (nFirst + PlaceOf(entry, m)) % kMaxWnd;
+        if (!bSlices && holds(nEntryWnd))
+            ClearTags(nEntryWnd);
+        for (const RecordTagItem& tag : entry.tags) {
+            int w = nEntryWnd;
+            if (bSlices) {
+                const auto it = std::upper_bound(sliceEnds.begin(), sliceEnds.end(), int64_t(tag.nTagTime));
+                if (it == sliceEnds.end())
+                    continue;
+                w = int(it - sliceEnds.begin());
+            }
+            // A tag is kept only where the window has a record at its time.
+            if (holds(w) && HasRecordAt(w, int64_t(tag.nTagTime))) {
+                MarkTag(w, int(tag.nTagId), tag.nTagTime, &tag);
+                rows.insert(w);
+            }
         }
+        rows.insert(nEntryWnd);
     }
+    if (bSlices)
+        for (int w = 0; w < kMaxWnd; ++w)
+            rows.insert(w);
+    for (int w : rows)
+        RedrawRow(w);
 }
 
 void QTimePlayBackCtrl::ApplyLockResults()

@@ -168,7 +168,7 @@ void QTimePlayBackCtrl::OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set
     m_lstQueryResult.append(m_bSliceQuery && !set->channels.empty() ? SliceResult(*set) : set);
     // Centre records play as one series across their files.
     if (set->nSourceType == kSourceCenter)
-        m_playback.SetCenterSeriesPlayFiles(set.get());
+        m_pPlayback->SetCenterSeriesPlayFiles(set.get());
     m_pTimeLine->ExtendTimeRange(QNoDstDateTime::fromTime_t(uint32_t(set->nBegin)),
                                  QNoDstDateTime::fromTime_t(uint32_t(set->nEnd)));
     OnQueryInfo();
@@ -342,7 +342,7 @@ void QTimePlayBackCtrl::ShowQueryError(const QString& strChannelId, int nCode)
             strReason = tr("Net connect fails");
             break;
         default:
-            strReason = tr("The record query failed");
+            strReason = QStringLiteral("%1: %2").arg(tr("Query error code")).arg(nCode);
             break;
     }
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "query of %s: error %d", strChannelId.toUtf8().constData(),
@@ -383,7 +383,7 @@ int64_t QTimePlayBackCtrl::GetPlayTime(int nWnd) const
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     if (!m_bRendering || pInfo == nullptr || pInfo->nPort <= 0)
         return -1;
-    Render& render = const_cast<Render&>(m_render);
+    IRenderComponent& render = *m_pRender;
     const int64_t nClock = render.GetPlayTime(pInfo->nPort);
     if (nClock > 0 || pInfo->bBackPlay || pInfo->nBeginTime <= 0)
         return nClock;
@@ -661,6 +661,9 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
     if (pInfo == nullptr || pInfo->strCameraId.isEmpty() || m_wnds[size_t(n)].records.empty())
         return;
+    // The playback component streams device records forward only (it drops
+    // the reverse flag for them): such a window is refused with a word rather
+    // than played forward while the bar says backwards.
     if (pInfo->nRecordSource != kSourceCenter) {
         m_pBar->SetBackChecked(false);
         ShowNotifyDlg(tr("Only center records play backwards"));
@@ -671,7 +674,9 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
     int64_t nLast = 0;
     for (const RowRecord& record : state.records)
         nLast = std::max(nLast, record.nEnd);
-    int64_t nPos = state.nLastPos > 0 ? state.nLastPos : (pInfo->bBackPlay ? nFirst : nLast);
+    int64_t nPos = state.nLastPos > 0 ? state.nLastPos : pInfo->nPlayTime;
+    if (nPos <= 0)
+        nPos = pInfo->bBackPlay ? nFirst : nLast;
     int nResult = -1;
     int64_t nFrom = 0;
     int64_t nTo = 0;
@@ -796,8 +801,11 @@ void QTimePlayBackCtrl::OnTimeOut()
                 m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(nTime)));
                 // A window of a time slice stops where its slice ends.
                 if (m_sliceEnd[size_t(i)] > 0 && nTime >= m_sliceEnd[size_t(i)]) {
+                    const QDateTime at = QDateTime::fromSecsSinceEpoch(nTime);
                     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO,
-                            "CloseVideo:WndID=%d at the end of its slice", i);
+                            "CloseVideo:WndID=%d, year=%d, month=%d, day=%d, hour=%d, minute=%d, second=%d",
+                            i, at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
+                            at.time().minute(), at.time().second());
                     CloseWindowVideo(i);
                 }
             }
@@ -817,6 +825,26 @@ void QTimePlayBackCtrl::OnTimeOut()
 void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession)
 {
     if (nResult == 0 && nType != 316) {
+        // A running stream: the window's text is its channel again, whatever it said before.
+        for (int i = 0; i < kMaxWnd; ++i) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+            if (pInfo != nullptr && pInfo->nSessionId == nPlaybackId && pInfo->nPlayStatus != 0) {
+                m_pGrid->ShowWndTitle(i, ChannelName(pInfo->strCameraId));
+                break;
+            }
+        }
+        // A stream that goes on under a new session: the window's port follows it.
+        for (int i = 0; i < kMaxWnd && nSession > 0 && nSession != nPlaybackId; ++i) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+            if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0)
+                continue;
+            if (RebindPort(pInfo->nPort, nSession) != 0) {
+                WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: session %d not bound", i,
+                        nSession);
+                return;
+            }
+            break;
+        }
         ReapplySpeed(nPlaybackId, nSession);
         if (nType == kFirstData)
             RestoreSound(nPlaybackId);
@@ -843,11 +871,11 @@ int QTimePlayBackCtrl::RebindPort(int nPort, int nSession)
     if (!m_bRendering || nPort <= 0 || nSession <= 0)
         return -1;
     int nBound = -1;
-    if (m_render.GetPortBySession(nSession, &nBound) == 0)
+    if (m_pRender->GetPortBySession(nSession, &nBound) == 0)
         return nBound == nPort ? 0 : -1;
     // What the last file left in the player goes before the next one's pictures.
-    m_render.RefreshPlay(nPort);
-    return m_render.BindSession(nPort, nSession);
+    m_pRender->RefreshPlay(nPort);
+    return m_pRender->BindSession(nPort, nSession);
 }
 
 void QTimePlayBackCtrl::OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin,
@@ -955,8 +983,8 @@ void QTimePlayBackCtrl::TellMatrixSpeed(int nWnd, float fSpeed)
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: decoder %s told speed %.3f", nWnd,
             info.strMatrixDevId.toUtf8().constData(), double(fSpeed));
     if (decoder.m_nDevType == 205)
-        m_render.SendForwardSpeed(decoder.m_strDeviceIp.c_str(), fSpeed, info.nMatrixParam,
-                                  &QTimePlayBackWnd::SdkNotifyCallBack, m_pGrid);
+        m_pRender->SendForwardSpeed(decoder.m_strDeviceIp.c_str(), fSpeed, info.nMatrixParam,
+                                    &QTimePlayBackWnd::SdkNotifyCallBack, m_pGrid);
     else
         m_pTvMatrix->SetDecoderPlayPort(info.strMatrixDevId.toUtf8().constData(), info.nMatrixParam, fSpeed);
 }
@@ -973,8 +1001,30 @@ void QTimePlayBackCtrl::UpdateCtrlBar()
 {
     if (m_pGrid == nullptr || m_pBar == nullptr)
         return;
-    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedWnd());
-    m_pBar->UpdateCtrlState(pInfo != nullptr && !pInfo->strCameraId.isEmpty() ? pInfo : nullptr, m_bSyncPlay);
+    const int n = SelectedWnd();
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    const bool bChannel = pInfo != nullptr && !pInfo->strCameraId.isEmpty();
+    // A channel the user may no longer play back (right 2) leaves the bar as for an empty window.
+    if (bChannel && (n < 0 || n >= kMaxWnd ||
+                     (m_pDeviceInfo != nullptr &&
+                      !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1)))) {
+        m_pBar->UpdateCtrlState(nullptr, m_bSyncPlay);
+        return;
+    }
+    // The sound follows the selected window: another window's sound is
+    // silenced (its own setting kept), the selected one's comes back.
+    if (m_pRender != nullptr && m_nSoundWnd >= 0 && m_nSoundWnd != n) {
+        if (const Grid::PlayCtrlInfo* pSound = m_pGrid->Record(m_nSoundWnd))
+            if (pSound->nPlayStatus != 0 && pSound->nPort > 0)
+                m_pRender->CloseSound(pSound->nPort, false);
+        m_nSoundWnd = -1;
+    }
+    if (m_pRender != nullptr && bChannel && m_nSoundWnd != n && pInfo->nPlayStatus == 1 &&
+        pInfo->bAudioOpen && pInfo->nPort > 0 && m_pRender->OpenSound(pInfo->nPort) == 0) {
+        m_pGrid->SetWndVolume(unsigned(n), pInfo->nVolume >= 0 ? pInfo->nVolume * 5 / 65535 : 5);
+        m_nSoundWnd = n;
+    }
+    m_pBar->UpdateCtrlState(bChannel ? pInfo : nullptr, m_bSyncPlay);
 }
 
 void QTimePlayBackCtrl::SetRowTitle(int nWnd)
@@ -1008,9 +1058,13 @@ void QTimePlayBackCtrl::CloseWindowVideo(int nWnd)
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     if (pInfo == nullptr)
         return;
+    // The channel and its records stay: the row plays it again.
     if (pInfo->nPlayStatus != 0)
         m_pGrid->StopSinglePlay(unsigned(nWnd));
+    if (nWnd == m_nSoundWnd)
+        m_nSoundWnd = -1;
     m_pTimeLine->ResetPlayMarks(nWnd);
+    m_cutLock.ResetCut();
     StopTickIfIdle();
     UpdateCtrlBar();
 }
@@ -1053,7 +1107,7 @@ void QTimePlayBackCtrl::ReleaseSeries(int nQueryId)
 void QTimePlayBackCtrl::OnClearCenterPlaySeriesFiles(int nQueryId)
 {
     if (m_bPlaying)
-        m_playback.ClearCenterPlaySeriesFiles(nQueryId);
+        m_pPlayback->ClearCenterPlaySeriesFiles(nQueryId);
 }
 
 void QTimePlayBackCtrl::OnClearPlayBackInfo(int nWnd)
@@ -1066,13 +1120,25 @@ void QTimePlayBackCtrl::OnClearPlayBackInfo(int nWnd)
 
 void QTimePlayBackCtrl::OnCloseVideo()
 {
-    ClosePlayback(SelectedWnd());
+    CloseWindowVideo(SelectedWnd());
 }
 
 void QTimePlayBackCtrl::OnCloseAllVideo()
 {
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && pInfo->nPlayStatus != 0)
+            CloseWindowVideo(i);
+    }
+    StopTickIfIdle();
+}
+
+void QTimePlayBackCtrl::ClearAllWindows()
+{
     for (int i = 0; i < kMaxWnd; ++i)
-        ClosePlayback(i);
+        ClearWindow(i);
+    OnCloseAllVideo();
+    UpdateCtrlBar();
 }
 
 }  // namespace GXM

@@ -2,6 +2,7 @@
 // were removed or went offline, the reasons a playback failed, and the
 // window buttons (snapshot, download, tags).
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/DownloadInfoManager.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
@@ -187,7 +188,7 @@ int QTimePlayBackCtrl::StopComponentDownloads(const std::function<bool(const QSt
     // Collected under the component's lock, stopped after it is released.
     std::vector<int> ids;
     {
-        DownloadInfoManager* pManager = m_download.GetDownloadInfoManager();
+        DownloadInfoManager* pManager = m_pDownload->GetDownloadInfoManager();
         std::lock_guard<std::mutex> lock(pManager->m_mutex);
         for (const auto& item : pManager->m_jobs) {
             if (!item.second || item.second->bFinished)
@@ -201,7 +202,7 @@ int QTimePlayBackCtrl::StopComponentDownloads(const std::function<bool(const QSt
     }
     int nStopped = 0;
     for (int nId : ids)
-        if (m_download.StopDownload(nId, false) != -2)
+        if (m_pDownload->StopDownload(nId, false) != -2)
             ++nStopped;
     return nStopped;
 }

@@ -661,23 +661,29 @@ void QTalkMonitorCtrl::LoadTalkAudio()
 
 void QTalkMonitorCtrl::InitTalkTree()
 {
-    if (m_bTreeInit || !m_pEntity || m_pWorker->SetRWSDKEntity(m_pEntity) != 0)
+    if (m_bTreeInit || !m_pEntity)
         return;
-    m_pTalkTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    const bool bOwn = m_pGivenWorker == nullptr;
+    if (bOwn && m_pWorker->SetRWSDKEntity(m_pEntity) != 0)
+        return;
+    CTreeMsgTransfer* pWorker = bOwn ? m_pWorker.get() : m_pGivenWorker;
+    m_pTalkTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pTalkTreeWnd->SetFilterMode(kTalkTreeFilter);
     const TreeItemType kinds = TalkTreeKinds();
     m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 5, 0, false, "", 0x7fff) == 0;
-    m_pBCTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pBCTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pBCTreeWnd->SetFilterMode(kTalkTreeFilter);
     // Check boxes that do not spread: a checked department's walk sets each node's check.
     m_bBCTreeInit = m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 5, 1, false, "", 0x7fff) == 0;
     // The favourites: their folders and channels.
-    m_pFavTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pFavTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pFavTreeWnd->SetFilterMode(kTalkTreeFilter);
     m_bFavTreeInit = m_pFavTreeWnd->InitDeviceTreeCtrl(TreeItemType::Bit(2) | TreeItemType::Bit(3), false,
                                                        false, 1, 0, true, "", 0) == 0;
-    m_pWorker->LoadFavourite();
-    // The log-in loaded the organisation before this worker listened: it is asked again.
+    pWorker->LoadFavourite();
+    if (!bOwn)
+        return;
+    // The log-in loaded the organisation before the page's own worker listened: it is asked again.
     auto* pGeneral =
         dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (pGeneral)
@@ -1258,7 +1264,7 @@ int QTalkMonitorCtrl::Release()
         m_pFavTreeWnd->UnInitDeviceTreeCtrl();
         m_bFavTreeInit = false;
     }
-    if (m_pEntity)
+    if (m_pEntity && !m_pGivenWorker)
         m_pWorker->UnInit();
     m_pEntity = nullptr;
     return 0;

@@ -94,6 +94,9 @@ public:
     // worker, and its operations log nothing, so neither is handed over; the form is built here too.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo, ITalkStreamComponent* pTalk,
              IRenderComponent* pRender, IRealStreamComponent* pStream);
+    // The worker the trees listen to (the shell's), before Init; without one they share one of the page's
+    // own.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* pWorker) { m_pGivenWorker = pWorker; }
     // Drops broadcast entries whose device left the organisation and shows the list again.
     void ReloadDevices();
     // Starts or stops the talk with the device; 0 when asked, -1 with the reason shown.
@@ -317,6 +320,7 @@ private:
     int m_nBCPort = 0;
     bool m_bRecording = false;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    CTreeMsgTransfer* m_pGivenWorker = nullptr;
     QDeviceTreeWndOrg* m_pTalkTreeWnd = nullptr;
     QMenu* m_pTalkTreeMenu = nullptr;
     std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pTalkTreeActions;

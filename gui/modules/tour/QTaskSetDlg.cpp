@@ -213,9 +213,9 @@ int QTaskSetDlg::InitTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTrans
     if (m_pTree->InitDeviceTreeCtrl(kTaskTreeKinds, false, false, 1, 0, true, "", 0x7FFF) != 0)
         return -1;
     m_pTree->RequestTree();
-    if (!pEntity)
+    if (!m_pTreeWorker)
         return 0;
-    // The log-in sent the organisation before this tree listened: it is asked again.
+    // The log-in sent the organisation before this tree's own worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
 }

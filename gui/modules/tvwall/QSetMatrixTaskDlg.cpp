@@ -505,7 +505,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     SetBigSrcCapToTask(pTask);
     if (m_nMode == 1)
         InitTempTree();
-    else if (pEntity != nullptr && !m_pTreeWorker)
+    else if (pEntity != nullptr && m_pTreeMsg == nullptr)
         InitTree(pEntity);
     RefreshWallList();
     return 0;
@@ -513,12 +513,16 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
 
 int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
 {
-    auto pWorker = std::make_unique<CTreeMsgTransfer>();
-    if (pWorker->SetRWSDKEntity(pEntity) != 0)
-        return -1;
-    m_pTree->SetTreeMsgTransfer(pWorker.get());
+    // The shell's worker when it gave one; an editor made alone runs its own.
+    if (m_pGivenWorker == nullptr) {
+        auto pWorker = std::make_unique<CTreeMsgTransfer>();
+        if (pWorker->SetRWSDKEntity(pEntity) != 0)
+            return -1;
+        m_pTreeWorker = std::move(pWorker);
+    }
+    m_pTreeMsg = m_pGivenWorker != nullptr ? m_pGivenWorker : m_pTreeWorker.get();
+    m_pTree->SetTreeMsgTransfer(m_pTreeMsg);
     m_pTree->SetFilterMode(kTreeFilter);
-    m_pTreeWorker = std::move(pWorker);
     // The cameras of every device kind that carries video.
     TreeItemType kinds;
     for (int nBit :
@@ -527,7 +531,9 @@ int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
     if (m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0x7FFF, 0, false, "", 0) != 0)
         return -1;
     m_pTree->RequestTree();
-    // The log-in sent the organisation before this tree listened: it is asked again.
+    if (m_pGivenWorker != nullptr)
+        return 0;
+    // The log-in sent the organisation before this tree's own worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
 }
@@ -538,8 +544,11 @@ void QSetMatrixTaskDlg::ReleaseComponents()
     if (m_nStartedWallId >= 0)
         OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
     m_nStartedWallId = -1;
-    if (m_pTreeWorker) {
+    if (m_pTreeMsg != nullptr) {
         m_pTree->UnInitDeviceTreeCtrl();
+        m_pTreeMsg = nullptr;
+    }
+    if (m_pTreeWorker) {
         m_pTreeWorker->UnInit();
         m_pTreeWorker.reset();
     }
@@ -596,7 +605,7 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
         m_pTree->ClearTree();
     } else if (m_nMode == 1) {
         InitTempTree();
-    } else if (m_pTreeWorker) {
+    } else if (m_pTreeMsg != nullptr) {
         m_pTree->RequestTree();
     }
     if (bEnabled)

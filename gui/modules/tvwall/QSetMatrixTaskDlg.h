@@ -78,6 +78,8 @@ public:
     int Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
              IPtzComponent* pPtz, IMatrixTaskListener* pListener);
     void ReleaseComponents();
+    // The worker the editor's tree listens to (the shell's); without one it runs its own.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* pWorker) { m_pGivenWorker = pWorker; }
     void SetEditEnabled(bool bEnabled);
     void ResetTVWall();
 
@@ -360,6 +362,8 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     IMatrixTaskListener* m_pListener = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    CTreeMsgTransfer* m_pGivenWorker = nullptr;
+    CTreeMsgTransfer* m_pTreeMsg = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;
     QDeviceTreeWndOrg* m_pOrgTree = nullptr;
     QDeviceTreeWndHistory* m_pTemTree = nullptr;

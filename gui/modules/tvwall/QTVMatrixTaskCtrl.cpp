@@ -74,6 +74,8 @@ int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
 {
     if (pCores == nullptr)
         return -1;
+    // The host's tree worker (the shell's one) for the editor's tree.
+    m_pEditor->SetTreeMsgTransfer(static_cast<CTreeMsgTransfer*>(pCores[7]));
     const int nResult =
         Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]), static_cast<IDeviceInfoComponent*>(pCores[2]),
              static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));

@@ -7,8 +7,10 @@
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QNKBDataComThread.h"
 #include "platformsim/PlatformSim.h"
@@ -216,6 +218,24 @@ TEST_F(ConfigChange, ChangesReachTheirTargetsOnly)
     EXPECT_TRUE(app.SuspendDlg()->isVisible());
     m_pConfig->Change(39, 0);
     EXPECT_FALSE(app.SuspendDlg()->isVisible());
+    app.ExitInstance();
+}
+
+// Showing departments without devices is the one tree worker's: the sweep and each change reach it.
+TEST_F(ConfigChange, DepartmentsWithoutDevicesReachTheSharedTreeWorker)
+{
+    QKVAClientApp app;
+    Start(app);
+    CTreeMsgTransfer* pWorker = app.Components()->TreeWorker();
+    ASSERT_NE(nullptr, pWorker);
+    pWorker->WaitIdle();
+    EXPECT_FALSE(pWorker->IsShowDepWithoutDev()) << "not readable: off";
+    m_pConfig->Change(12, 1);
+    pWorker->WaitIdle();
+    EXPECT_TRUE(pWorker->IsShowDepWithoutDev());
+    m_pConfig->Change(12, 0);
+    pWorker->WaitIdle();
+    EXPECT_FALSE(pWorker->IsShowDepWithoutDev());
     app.ExitInstance();
 }
 

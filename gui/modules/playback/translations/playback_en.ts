@@ -475,6 +475,10 @@
             <translation>The record query failed</translation>
         </message>
         <message>
+            <source>Query error code</source>
+            <translation>Query error code</translation>
+        </message>
+        <message>
             <location line="+42" />
             <source>Playback failed</source>
             <translation>Playback failed</translation>

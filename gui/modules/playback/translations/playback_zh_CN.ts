@@ -475,6 +475,10 @@
             <translation>录像查询失败</translation>
         </message>
         <message>
+            <source>Query error code</source>
+            <translation>查询错误码</translation>
+        </message>
+        <message>
             <location line="+42" />
             <source>Playback failed</source>
             <translation>回放失败</translation>

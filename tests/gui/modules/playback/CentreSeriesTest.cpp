@@ -270,8 +270,12 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     pMgr->hide();
     Grid()->SelectWnd(0);
     m_pPage->OnCloseVideo();
+    EXPECT_FALSE(Grid()->Record(0)->strCameraId.isEmpty()) << "a closed window keeps its channel";
+    EXPECT_TRUE(HasSeries(nThird)) << "and the series its row plays again";
+    // The tab's closing empties the windows: the series goes with them.
+    m_pPage->ClearAllWindows();
     EXPECT_TRUE(Grid()->Record(0)->strCameraId.isEmpty());
-    EXPECT_FALSE(HasSeries(nThird)) << "a closed window's series goes with it";
+    EXPECT_FALSE(HasSeries(nThird)) << "an emptied window's series goes with it";
 }
 
 // A video wall decoder's first output on a loopback address of its own
@@ -320,8 +324,7 @@ protected:
         CentreSeriesPage::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(0, m_tvMatrix.Init(&m_login, m_entity.get(), &m_info));
-        m_pPage->SetTvMatrixComponent(&m_tvMatrix);
+        ASSERT_EQ(0, m_parts.tvMatrix.Init(&m_login, m_entity.get(), &m_info));
     }
     void TearDown() override
     {
@@ -329,7 +332,7 @@ protected:
             m_pPage->UnInit();
             m_pPage.reset();
         }
-        m_tvMatrix.UnInit();
+        m_parts.tvMatrix.UnInit();
         CentreSeriesPage::TearDown();
     }
     std::string Organisation() const override
@@ -350,7 +353,6 @@ protected:
     }
 
     DecoderPort m_decoder;
-    GXM::TVMatrixTask m_tvMatrix;
 };
 
 TEST_F(SeriesToMatrix, TheDecoderIsToldTheSpeedAgainForTheNextFile)

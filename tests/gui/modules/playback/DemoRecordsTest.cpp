@@ -627,8 +627,7 @@ protected:
         DemoRecordPage::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(0, m_tvMatrix.Init(&m_login, m_entity.get(), &m_info));
-        m_pPage->SetTvMatrixComponent(&m_tvMatrix);
+        ASSERT_EQ(0, m_parts.tvMatrix.Init(&m_login, m_entity.get(), &m_info));
     }
     void TearDown() override
     {
@@ -636,7 +635,7 @@ protected:
             m_pPage->UnInit();
             m_pPage.reset();
         }
-        m_tvMatrix.UnInit();
+        m_parts.tvMatrix.UnInit();
         DemoRecordPage::TearDown();
         m_outputs.Stop();
     }
@@ -658,7 +657,6 @@ protected:
 
     std::string m_strDecoderIp;
     platformsim::SimMatrixPlayback m_outputs{m_sim.Groups()};
-    GXM::TVMatrixTask m_tvMatrix;
 };
 
 // The operator sends a playing window to the wall's right screen: the decoder

@@ -7,6 +7,7 @@
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "OrganisationBuilds.h"
+#include "PlaybackPageParts.h"
 #include "SimLoginTest.h"
 #include "TestPageServices.h"
 #include "cfl/client/CFLCUQueryRecord.h"
@@ -91,6 +92,27 @@ inline bool Tick(GXM::QDeviceTreeWnd* pTree, const std::string& strId, bool bChe
     return true;
 }
 
+// The user a tag names and a lock is checked for: this client logs in through
+// the SDK entity, not through it; a case may make it a user of level 1.
+class CaseUser : public GXM::CLoginOperation {
+public:
+    void SetLevelOne(bool bOn) { m_bLevelOne = bOn; }
+    int GetClientInfo(GXM::ClientInfo* pInfo) override
+    {
+        if (!m_bLevelOne)
+            return GXM::CLoginOperation::GetClientInfo(pInfo);
+        InitClientInfo(*pInfo);
+        pInfo->m_nUserId = 1;
+        pInfo->m_nUserLevel = 1;
+        snprintf(pInfo->m_szUserName, sizeof pInfo->m_szUserName, "admin");
+        snprintf(pInfo->m_szLocalIp, sizeof pInfo->m_szLocalIp, "127.0.0.1");
+        return 0;
+    }
+
+private:
+    bool m_bLevelOne = false;
+};
+
 class RecordPage : public gui_test::SimLoginTest {
 protected:
     // Hourly: the demo site's day of records, each played from the start the path names.
@@ -104,10 +126,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
         ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
 
+        ASSERT_TRUE(m_parts.Start(m_entity.get()));
+
         m_pPage = std::make_unique<QTimePlayBackCtrl>();
-        ASSERT_EQ(-1, m_pPage->Init(nullptr, &m_info, nullptr, &m_oprLog));
-        ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
-        m_pPage->SetClientInit(&m_login);
+        ASSERT_EQ(0, StartPage(*m_pPage));
         ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
         // Its Init and its showing each ask for the tree: a build after a pick would drop it.
         ASSERT_TRUE(guitest::TreeBuilt(m_pPage->OrgTree()->TreeCtrl()));
@@ -120,10 +142,19 @@ protected:
             m_pPage->UnInit();
             m_pPage.reset();
         }
+        m_parts.Stop();
         m_oprLog.DetachComponent();
         // What a case chose (the query's source, its types) is not the next case's start.
         QFile::remove(GXM::QAppPaths::SettingsFile());
         SimLoginTest::TearDown();
+    }
+    // The page takes the components the shell would hand it.
+    int StartPage(QTimePlayBackCtrl& page)
+    {
+        return page.InitComponents(m_entity.get(), &m_parts.playback, &m_parts.render, &m_parts.query,
+                                   &m_parts.treeWorker, &m_parts.download, &m_info, &m_parts.ivsDraw,
+                                   &m_login, &m_parts.pictures, nullptr, nullptr, &m_oprLog, &m_parts.snap,
+                                   &m_parts.tvMatrix);
     }
     // The platform's organisation: a fixture of its own may give another.
     virtual std::string Organisation() const { return kOrganisation; }
@@ -187,8 +218,8 @@ protected:
 
     RecordServer m_server;
     GXM::COprLogHandle m_oprLog;
-    // The user a tag names: this client logs in through the SDK entity, not through it.
-    GXM::CLoginOperation m_login;
+    CaseUser m_login;
+    PlaybackPageParts m_parts;
     std::unique_ptr<QTimePlayBackCtrl> m_pPage;
     // The boxes of the page, which is given no services of its own: drawn, and
     // answered OK unless a case says otherwise.

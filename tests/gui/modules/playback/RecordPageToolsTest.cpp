@@ -182,7 +182,8 @@ TEST_F(RecordPageTools, ASnapshotOfACellIsShownForItsReasonAndSavedWithItsRow)
 {
     QTemporaryDir data;
     qputenv("KVA_DATA_DIR", QFile::encodeName(data.path() + "/"));
-    m_pPage->SetSnapDatabase("snaps");
+    // The shell's snapshot service lists its pictures in the server's database.
+    m_parts.snap.SetRender(&m_parts.render, "snaps");
     qunsetenv("KVA_DATA_DIR");
     m_pPage->SetPicturePath(data.path() + "/Picture");
     ASSERT_EQ(0, m_pPage->SetSilentCapture(false));
@@ -832,19 +833,6 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
 }
 
 // The user the platform gives the right to lock (level 1), as the log-in reports it.
-class LevelOneUser : public GXM::CLoginOperation {
-public:
-    int GetClientInfo(GXM::ClientInfo* pInfo) override
-    {
-        InitClientInfo(*pInfo);
-        pInfo->m_nUserId = 1;
-        pInfo->m_nUserLevel = 1;
-        snprintf(pInfo->m_szUserName, sizeof pInfo->m_szUserName, "admin");
-        snprintf(pInfo->m_szLocalIp, sizeof pInfo->m_szLocalIp, "127.0.0.1");
-        return 0;
-    }
-};
-
 class RowMenu : public RecordPageTools {
 protected:
     GXM::QPlaybackProgressBar* ZoomedRow(int nWnd)
@@ -887,7 +875,6 @@ protected:
             n += r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("OperatingType");
         return n;
     }
-    LevelOneUser m_levelOne;
 };
 
 TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows)
@@ -954,7 +941,7 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
 
     // The lock's reason is asked, the span sent, and the answer splits it over
     // the window's two files, drawn in the lock colour.
-    m_pPage->SetClientInit(&m_levelOne);
+    m_login.SetLevelOne(true);
     Pick(pBar, kRecordStart + 3, &QCutPosMenu::BeginLockAction);
     QString strShown;
     QTimer::singleShot(0, [&] {
@@ -1065,7 +1052,7 @@ TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
 {
     m_sim.SetRecordQueryBody(RecordBody(3, kTwoRecords));
     ASSERT_NO_FATAL_FAILURE(Query(1));
-    m_pPage->SetClientInit(&m_levelOne);
+    m_login.SetLevelOne(true);
     QTimer::singleShot(0, [&] {
         auto* pDialog = qobject_cast<GXM::QLockDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(nullptr, pDialog);
@@ -1079,8 +1066,7 @@ TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
     // A new page, as after a new log-in.
     m_pPage->UnInit();
     m_pPage = std::make_unique<QTimePlayBackCtrl>();
-    ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
-    m_pPage->SetClientInit(&m_login);
+    ASSERT_EQ(0, StartPage(*m_pPage));
     ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
     ASSERT_NO_FATAL_FAILURE(Query(1));
     GXM::QPlaybackProgressBar* pBar = ZoomedRow(0);

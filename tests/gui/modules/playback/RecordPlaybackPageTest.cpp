@@ -222,16 +222,31 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_EQ(0, m_pPage->TimeLine()->Bar(0)->TagCount()) << "and its mark goes with it";
     pTags->hide();
 
-    // Close: the cell stops and is empty again, so its buttons go.
+    // Close: the cell stops; the window keeps its channel and its records, whose row plays it again.
     QAbstractButton* pClose = CellButton(0, QTimePlayBackWndBtnMgr::BtnClose);
     ASSERT_TRUE(pClose->isEnabled());
     pClose->click();
     EXPECT_EQ(0, pCell->nPlayStatus);
-    EXPECT_TRUE(pCell->strCameraId.isEmpty());
+    EXPECT_EQ(QString(kCamera), pCell->strCameraId);
+    EXPECT_EQ(2u, m_pPage->RowRecords(0).size());
     EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 2));
     EXPECT_FALSE(Grid()->CellSurface(0)->HasFrame());
-    EXPECT_TRUE(Grid()->SmartWnd()->GetWndTitle(0).isEmpty());
     EXPECT_FALSE(Grid()->IsAnyWndPlaying());
+    DoubleClickRow(0, kRecordStart + 5);
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 3)) << "played again from its row";
+    EXPECT_EQ(1, pCell->nPlayStatus);
+
+    // The grid's close-all likewise: nothing plays, every window keeps what it held.
+    emit Grid()->sgnCloseAllWnd();
+    EXPECT_FALSE(Grid()->IsAnyWndPlaying());
+    EXPECT_EQ(QString(kCamera), pCell->strCameraId);
+    EXPECT_EQ(2u, m_pPage->RowRecords(0).size());
+    // The tab's closing empties them.
+    m_pPage->ClearAllWindows();
+    EXPECT_TRUE(pCell->strCameraId.isEmpty());
+    EXPECT_TRUE(m_pPage->RowRecords(0).empty());
+    EXPECT_TRUE(Grid()->SmartWnd()->GetWndTitle(0).isEmpty());
+    EXPECT_FALSE(PlayButton()->isEnabled());
 }
 
 TEST_F(RecordPage, AClickInAWindowSelectsItsRowAndShowsItsChannelInTheQueryPanel)
@@ -370,24 +385,31 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     EXPECT_NE(0, found[1][0].toInt());
     EXPECT_TRUE(m_pPage->StatusText().startsWith("The record query failed"))
         << m_pPage->StatusText().toStdString();
+    // The toast names the channel and gives a code it has no words for by its number.
+    EXPECT_TRUE(m_pPage->LastNotice().contains(QRegularExpression("^Channel Name:yard\nDevice Name:dev1 .+")))
+        << m_pPage->LastNotice().toStdString();
     m_sim.SetStatus(CFLCUQueryRecordRequest::kOperation, 0);
     // No result code reaches the operator as a number.
     for (int nCode : {0, -7302, -7303, -7307, -7308, 1, 2, 3, 1000531, 1000534, -1}) {
         const QString strText = QTimePlayBackCtrl::QueryResultText(nCode);
         EXPECT_FALSE(strText.contains(QRegularExpression("[0-9]"))) << nCode << ": " << strText.toStdString();
     }
+}
 
-    // Device records do not play backwards: the page says why and the cell plays on.
+// Device records stream forward only: the back button is refused with a word
+// and the window goes on as it played.
+TEST_F(RecordPage, DeviceRecordsAreRefusedReversePlay)
+{
     m_sim.SetRecordQueryBody(
         RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
     ASSERT_NO_FATAL_FAILURE(Query(0));
-    ASSERT_EQ(0, m_pPage->PlayRecords(0));
+    ASSERT_EQ(0, m_pPage->PlayRecords(0, kRecordStart + 20));
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
     m_pPage->OnBackBtnClicked();
     EXPECT_EQ(QString("Only center records play backwards"), m_pPage->LastNotice());
     EXPECT_FALSE(Grid()->Record(0)->bBackPlay);
     EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus);
-    EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
+    EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "source").size()) << "nothing asked again";
 }
 
 }  // namespace

@@ -235,4 +235,50 @@ TEST_F(RecordQueryPanelSim, ASearchMarksItsChannelsTagsOnTheirRows)
     Save("record-query-panel-tag-marks");
 }
 
+// With the local setting for slice placement each tag goes to the window whose
+// part of the searched period it falls in: one on a part's end to the next
+// window, though both windows' records hold it; one past the period to none.
+TEST_F(RecordQueryPanelSim, SlicePlacementPutsEachTagInTheWindowOfItsPart)
+{
+    m_sim.SetRecordQueryBody(RecordBody(3, {{kRecordStart, kRecordStart + 30}}));
+    RWSdk::TagInfo tag;
+    tag.nSource = 3;
+    qstrncpy(tag.szCameraId, kCamera, sizeof tag.szCameraId);
+    qstrncpy(tag.szSubject, "gate", sizeof tag.szSubject);
+    const int64_t s = kRecordStart;
+    for (int64_t nTime : {s + 7, s + 10, s + 22, s + 50}) {
+        tag.nTagTime = nTime;
+        ASSERT_GE(m_pPage->PlaybackComponent()->OperatorTagInfo(tag, QTimePlayBackCtrl::kTagAdd), 0);
+    }
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 4));
+    const QString strIni = GXM::QAppPaths::SettingsFile();
+    QDir().mkpath(QFileInfo(strIni).absolutePath());
+    {
+        QFile file(strIni);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[playback]\nrecordtype=3\n");
+    }
+
+    GXM::QQueryRecordCtrl* pPanel = Panel();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->TreeWnd()->FindItemById(kCamera) != nullptr; }));
+    Source(3);
+    pPanel->TimeSliceBox()->click();
+    ASSERT_TRUE(pPanel->IsTimeSlice());
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(kRecordStart);
+    pPanel->PickDay(start.date());
+    ASSERT_EQ(0, m_pPage->SetSplitNum(4));
+    ASSERT_TRUE(pPanel->TreeWnd()->SetItemCheckById(kCamera, true));
+    pPanel->SliceBeginEdit()->setTime(start.time());
+    pPanel->SliceEndEdit()->setTime(start.addSecs(28).time());
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    EXPECT_EQ(QStringList{}, SearchTold());
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->TimeLine()->Bar(3)->TagCount() > 0; }));
+    const std::vector<int> counts = {
+        m_pPage->TimeLine()->Bar(0)->TagCount(), m_pPage->TimeLine()->Bar(1)->TagCount(),
+        m_pPage->TimeLine()->Bar(2)->TagCount(), m_pPage->TimeLine()->Bar(3)->TagCount()};
+    EXPECT_EQ((std::vector<int>{0, 2, 0, 1}), counts);
+    Save("record-query-panel-tag-slices");
+}
+
 }  // namespace
