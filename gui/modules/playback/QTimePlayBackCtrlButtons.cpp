@@ -24,7 +24,13 @@ namespace GXM {
 
 namespace {
 const char* const kButtonsLog = "qtimeplaybackctrl";
+// A tag waiting for its add's answer is marked under a key no platform tag id
+// takes (ids and sequence numbers are both positive and would collide).
+int PendingTagKey(int nSequence)
+{
+    return -1 - nSequence;
 }
+}  // namespace
 
 void QTimePlayBackCtrl::ClosePlayback(int nWnd)
 {
@@ -145,7 +151,7 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
     // Marked under the request's sequence number until the platform gives the tag its id.
     calls.addTagToWnd = [this, nWnd](RecordTagItem tag) {
-        MarkTag(nWnd, tag.nTagId, tag.nTagTime, &tag);
+        MarkTag(nWnd, PendingTagKey(int(tag.nTagId)), tag.nTagTime, &tag);
         RedrawRow(nWnd);
         return 0;
     };
@@ -171,7 +177,7 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId,
             const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
             if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
                 continue;
-            RenameTag(n, nSequence, nTagId);
+            RenameTag(n, PendingTagKey(nSequence), nTagId);
         }
         // The manager shows its window's list, now with the new tag.
         if (m_pTagList->isVisible()) {
@@ -253,7 +259,7 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
         ShowNotifyDlg(tr("Add tag failed"));
         return -1;
     }
-    MarkTag(nWnd, nSequence, tag.nTagTime, &tag);
+    MarkTag(nWnd, PendingTagKey(nSequence), tag.nTagTime, &tag);
     RedrawRow(nWnd);
     ShowNotifyDlg(tr("Tag added"));
     return 0;
