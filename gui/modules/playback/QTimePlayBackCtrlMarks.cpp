@@ -332,6 +332,11 @@ void QTimePlayBackCtrl::ApplyTagResults()
             rows.insert(w);
     for (int w : rows)
         RedrawRow(w);
+    // An open tag manager lists its window's tags afresh.
+    if (m_pTagList->isVisible() && m_nTagWnd >= 0 && m_nTagWnd < kMaxWnd) {
+        const std::vector<RecordTagItem> tags = WindowTags(m_nTagWnd);
+        m_pTagList->LoadTagsFromPlayInfo(&tags);
+    }
 }
 
 void QTimePlayBackCtrl::ApplyLockResults()

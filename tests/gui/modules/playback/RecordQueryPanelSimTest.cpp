@@ -233,6 +233,15 @@ TEST_F(RecordQueryPanelSim, ASearchMarksItsChannelsTagsOnTheirRows)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->TimeLine()->Bar(0)->TagCount() > 0; }));
     EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "the tag past the records is left off";
     Save("record-query-panel-tag-marks");
+
+    // With the tag manager open for the window, the next search's tags refresh its list too.
+    m_pPage->OpenTagManager();
+    ASSERT_TRUE(m_pPage->TagList()->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->TagList()->Model()->rowCount() > 0; }));
+    m_pPage->TagList()->SetTagList({});
+    ASSERT_NO_FATAL_FAILURE(Query(0));
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pPage->TagList()->Model()->rowCount() == 1; }));
+    m_pPage->TagList()->hide();
 }
 
 // With the local setting for slice placement each tag goes to the window whose
