@@ -386,7 +386,8 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     EXPECT_TRUE(m_pPage->StatusText().startsWith("The record query failed"))
         << m_pPage->StatusText().toStdString();
     // The toast names the channel and gives a code it has no words for by its number.
-    EXPECT_TRUE(m_pPage->LastNotice().contains(QRegularExpression("^Channel Name:yard\nDevice Name:dev1 .+")))
+    EXPECT_TRUE(m_pPage->LastNotice().contains(
+        QRegularExpression("^Channel Name:yard\nDevice Name:dev1 Query error code: -?[0-9]+$")))
         << m_pPage->LastNotice().toStdString();
     m_sim.SetStatus(CFLCUQueryRecordRequest::kOperation, 0);
     // No result code reaches the operator as a number.
