@@ -107,7 +107,6 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QRecordLockListDlg.h"
-#include "gui/modules/playback/QRecordSpanWnd.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -500,11 +499,6 @@ const std::vector<DialogCase>& Dialogs()
                      Own([](QKVAClientApp&, QWidget* p) { return new QLocalPlayBackCtrl(p); })},
                     {"GXM::QTimePlayBackCtrl", "split choice",
                      Own([](QKVAClientApp&, QWidget* p) { return new QPopupSplitDlg(p); })},
-                    {"GXM::QTimePlayBackCtrl", "record span",
-                     Own(
-                         [](QKVAClientApp&, QWidget* p) {
-                             return new QRecordSpanWnd(1, QPoint(100, 100), p);
-                         })},
                     {"GXM::QTimePlayBackCtrl", "cut menu", Menu<QCutPosMenu>([](QCutPosMenu*) {})},
                     {"GXM::QTimePlayBackCtrl", "local file menu",
                      Menu<QLocalPlaybackMenu>(
