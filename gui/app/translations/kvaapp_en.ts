@@ -4,11 +4,6 @@
 <context>
     <name>GXM::QAlarmSuspendCtrl</name>
     <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="12"/>
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
         <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
         <source>Alarm </source>
         <translation>Real-time alarms</translation>
@@ -24,29 +19,9 @@
         <translation>State events</translation>
     </message>
     <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="46"/>
-        <source>New alarms: %1</source>
-        <translation>New alarms: %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="47"/>
-        <source>System alarms: %1</source>
-        <translation>System alarms: %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="48"/>
-        <source>State alarms: %1</source>
-        <translation>State alarms: %1</translation>
-    </message>
-    <message>
         <location filename="../QAlarmSuspendCtrl.cpp" line="51"/>
         <source>Close the alarm sound</source>
         <translation>Close the alarm sound</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="51"/>
-        <source>The alarm sound is off</source>
-        <translation>The alarm sound is off</translation>
     </message>
     <message>
         <source>CPU</source>
@@ -57,12 +32,14 @@
         <translation>NET</translation>
     </message>
     <message>
-        <source>Processor load of this computer</source>
-        <translation>Processor load of this computer</translation>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>Network load of this computer</source>
-        <translation>Network load of this computer</translation>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Dialog</source>
+        <translation>Alarm counts</translation>
     </message>
 </context>
 <context>

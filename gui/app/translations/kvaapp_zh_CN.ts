@@ -4,11 +4,6 @@
 <context>
     <name>GXM::QAlarmSuspendCtrl</name>
     <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="12"/>
-        <source>Alarm</source>
-        <translation>报警</translation>
-    </message>
-    <message>
         <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
         <source>Alarm </source>
         <translation>实时报警</translation>
@@ -24,29 +19,9 @@
         <translation>状态事件</translation>
     </message>
     <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="46"/>
-        <source>New alarms: %1</source>
-        <translation>新报警：%1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="47"/>
-        <source>System alarms: %1</source>
-        <translation>系统报警：%1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="48"/>
-        <source>State alarms: %1</source>
-        <translation>状态报警：%1</translation>
-    </message>
-    <message>
         <location filename="../QAlarmSuspendCtrl.cpp" line="51"/>
         <source>Close the alarm sound</source>
         <translation>关闭报警声音</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmSuspendCtrl.cpp" line="51"/>
-        <source>The alarm sound is off</source>
-        <translation>报警声音已关闭</translation>
     </message>
     <message>
         <source>CPU</source>
@@ -57,12 +32,14 @@
         <translation>网络</translation>
     </message>
     <message>
-        <source>Processor load of this computer</source>
-        <translation>本机处理器负载</translation>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>Network load of this computer</source>
-        <translation>本机网络负载</translation>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Dialog</source>
+        <translation>报警计数</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,14 @@
 // every by-name link to the alarm pop-up is made, the pop-up takes the
 // centre's counts, and its shortcut opens the centre's real-time page; the
 // pop-up's own figures.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,7 +101,7 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
         ASSERT_TRUE(live_test::WaitFor([&] { return pPop->AlarmCount() == 2; })) << pPop->AlarmCount();
 
         centre.OnBtnSystemEventListClicked();
-        pPop->findChild<QPushButton*>("BTN_ALARM_COUNT")->click();
+        pPop->findChild<QPushButton*>("BtnAlarm")->click();
         EXPECT_EQ(&centre, app.MainWindow()->CurrentModule());
         EXPECT_EQ(0, centre.Pages()->currentIndex()) << "the shortcut shows the real-time page";
     });
@@ -258,8 +262,7 @@ TEST(AlarmCounterBar, ShowsTheHostsLoadEverySecondAndItsCountsCut)
     } counts[] = {{0, "0"}, {99, "99"}, {100, "99+"}, {1000, "99+"}, {-5, "0"}};
     for (const auto& c : counts) {
         bar.OnChangeAlarmCount(c.count);
-        EXPECT_EQ(QStringLiteral("New alarms: %1").arg(c.text),
-                  bar.findChild<QPushButton*>("BTN_ALARM_COUNT")->text());
+        EXPECT_EQ(QString::fromLatin1(c.text), bar.findChild<QLabel*>("lbAlarmCount")->text());
     }
 }
 
@@ -268,24 +271,24 @@ TEST(AlarmCounterBar, NewSystemAlarmsBlinkUntilTheirButtonIsClicked)
     FakeHost host;
     host.Sample(1, 1, 1);
     QAlarmSuspendCtrl bar(host.Usage(), nullptr);
-    auto* pSystem = bar.findChild<QPushButton*>("BTN_SYSTEM_ALARM_COUNT");
+    auto* pSystem = bar.findChild<QPushButton*>("BtnSystemAlarm");
     EXPECT_FALSE(bar.IsFlashing());
     bar.OnChangeSystemAlarmCount(0);
     EXPECT_TRUE(bar.IsFlashing()) << "any change starts it, a change to 0 too";
     // Two looks in turn, the alarm look first.
     std::vector<bool> looks;
     while (looks.size() < 3) {
-        const bool bWas = !pSystem->styleSheet().isEmpty();
-        if (!live_test::WaitFor([&] { return !pSystem->styleSheet().isEmpty() != bWas; }))
+        const bool bWas = pSystem->styleSheet() == bar.AlarmStyle();
+        if (!live_test::WaitFor([&] { return (pSystem->styleSheet() == bar.AlarmStyle()) != bWas; }))
             break;
-        looks.push_back(!pSystem->styleSheet().isEmpty());
+        looks.push_back(pSystem->styleSheet() == bar.AlarmStyle());
     }
     EXPECT_EQ((std::vector<bool>{true, false, true}), looks);
     bar.OnChangeSystemAlarmCount(3);
     EXPECT_TRUE(bar.IsFlashing());
     QTest::mouseClick(pSystem, Qt::LeftButton);
     EXPECT_FALSE(bar.IsFlashing());
-    EXPECT_TRUE(pSystem->styleSheet().isEmpty()) << "the plain look stays, even from the alarm look";
+    EXPECT_EQ(bar.NormalStyle(), pSystem->styleSheet()) << "the plain look stays, even from the alarm look";
 }
 
 TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
@@ -295,13 +298,13 @@ TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
         ASSERT_NE(nullptr, pBar);
         FromAnalysis(centre, 120, "B-");
         ASSERT_TRUE(live_test::WaitFor([&] { return pBar->AlarmCount() == 120; })) << pBar->AlarmCount();
-        EXPECT_EQ("New alarms: 99+", pBar->findChild<QPushButton*>("BTN_ALARM_COUNT")->text());
+        EXPECT_EQ("99+", pBar->findChild<QLabel*>("lbAlarmCount")->text());
         for (QProgressBar* p : {pBar->CpuBar(), pBar->NetBar()}) {
             EXPECT_GE(p->value(), 0);
             EXPECT_LE(p->value(), 100);
         }
         pBar->show();
-        EXPECT_FALSE(pBar->findChild<QPushButton*>("BTN_STATE_ALARM_COUNT")->isVisible())
+        EXPECT_FALSE(pBar->findChild<QPushButton*>("BtnStateAlarm")->isVisible())
             << "the state events have no feed: their group is hidden";
         QDir().mkpath(KVA_ARTEFACT_DIR);
         pBar->grab().save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/alarm-counter-bar.png"));
@@ -314,6 +317,47 @@ TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
         pLink->OnDealALarmSound(true);
         EXPECT_FALSE(pBar->IsSoundOn());
     });
+}
+
+// The form: the strip's size, the sound switch off until a sound starts, the left
+// button dragging the bar by its background, the right one not.
+TEST(AlarmCounterBar, TheStripStartsSilentAndDragsByItsBackgroundWithTheLeftButton)
+{
+    FakeHost host;
+    host.Sample(1, 1, 1);
+    QAlarmSuspendCtrl bar(host.Usage(), nullptr);
+    EXPECT_EQ(QSize(QAlarmSuspendCtrl::kWidth, QAlarmSuspendCtrl::kHeight), bar.size());
+    EXPECT_EQ(QAlarmSuspendCtrl::kBgHeight, bar.Bg()->height());
+    EXPECT_TRUE(bar.testAttribute(Qt::WA_TranslucentBackground));
+    for (const char* pszLabel : {"lbAlarmCount", "lbSystemAlarmCount", "lbStateAlarmCount"})
+        EXPECT_EQ("0", bar.findChild<QLabel*>(pszLabel)->text()) << pszLabel;
+    auto* pSound = bar.findChild<QPushButton*>("BtnSound");
+    EXPECT_FALSE(pSound->isEnabled()) << "no sound to silence at start";
+    QSignalSpy closed(&bar, &QAlarmSuspendCtrl::sgnSendVolumeClosed);
+    bar.OnOpenSound();
+    ASSERT_TRUE(pSound->isEnabled());
+    pSound->click();
+    EXPECT_FALSE(pSound->isEnabled());
+    EXPECT_EQ(1, closed.count());
+    bar.OnOpenSound();
+    bar.OnSoundClosed();
+    EXPECT_FALSE(pSound->isEnabled());
+
+    bar.move(100, 100);
+    bar.show();
+    QWidget* pBg = bar.Bg();
+    QTest::mousePress(pBg, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseMove(pBg, QPoint(25, 15));
+    QTest::mouseRelease(pBg, Qt::RightButton, {}, QPoint(25, 15));
+    EXPECT_EQ(QPoint(100, 100), bar.pos()) << "the right button does not drag";
+    QTest::mousePress(pBg, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPoint(25, 15), bar.mapToGlobal(QPoint(25, 15)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pBg, &move);
+    QTest::mouseRelease(pBg, Qt::LeftButton, {}, QPoint(25, 15));
+    EXPECT_EQ(QPoint(120, 110), bar.pos());
+    QTest::mouseClick(bar.findChild<QPushButton*>("BtnClose"), Qt::LeftButton);
+    EXPECT_FALSE(bar.isVisible());
 }
 
 }  // namespace countbar

@@ -120,10 +120,11 @@ TEST(AlarmPopup, CountsShowItAndItOpensTheAlarmCentre)
             qApp->setStyleSheet(QString());
             QDir().mkpath(KVA_ARTEFACT_DIR);
             shot.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/alarm-popup.png"));
-            EXPECT_TRUE(apptest::Near(shot.pixelColor(pPop->width() / 2, 0),
+            const QRect bg = pPop->Bg()->geometry();
+            EXPECT_TRUE(apptest::Near(shot.pixelColor(bg.center().x(), bg.top()),
                                       QSkinPalette::Color(QSkinPalette::Alarm), 40))
-                << shot.pixelColor(pPop->width() / 2, 0).name().toStdString();
-            EXPECT_TRUE(apptest::Near(shot.pixelColor(pPop->width() - 6, pPop->height() - 6),
+                << shot.pixelColor(bg.center().x(), bg.top()).name().toStdString();
+            EXPECT_TRUE(apptest::Near(shot.pixelColor(bg.left() + 3, bg.bottom() - 3),
                                       QSkinPalette::Color(QSkinPalette::Panel), 6))
                 << "see artefacts/alarm-popup.png";
         }
@@ -144,7 +145,7 @@ TEST(AlarmPopup, CountsShowItAndItOpensTheAlarmCentre)
         // Sound: the centre turns it on; the pop-up's switch turns it off there.
         emit pCentre->sgnSendSystemAlarmSoundOpen();
         ASSERT_TRUE(pPop->IsSoundOn());
-        pPop->findChild<QPushButton*>("BTN_ALARM_SOUND")->click();
+        pPop->findChild<QPushButton*>("BtnSound")->click();
         EXPECT_FALSE(pPop->IsSoundOn());
         EXPECT_EQ(1, pCentre->m_nSoundClosed);
 
@@ -152,7 +153,7 @@ TEST(AlarmPopup, CountsShowItAndItOpensTheAlarmCentre)
         const struct {
             const char* pszButton;
             int nPage;
-        } pages[] = {{"BTN_STATE_ALARM_COUNT", 3}, {"BTN_SYSTEM_ALARM_COUNT", 2}, {"BTN_ALARM_COUNT", 0}};
+        } pages[] = {{"BtnStateAlarm", 3}, {"BtnSystemAlarm", 2}, {"BtnAlarm", 0}};
         for (const auto& p : pages) {
             SCOPED_TRACE(p.pszButton);
             pPop->findChild<QPushButton*>(p.pszButton)->click();

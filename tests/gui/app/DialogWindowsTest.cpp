@@ -26,7 +26,7 @@ namespace {
 
 struct DialogCase {
     const char* pszName;
-    std::function<QBmpDialog*(QWidget*)> make;
+    std::function<QDialog*(QWidget*)> make;
     // The window type: a dialog, or a tool window for the floating notices.
     Qt::WindowType type;
 };
@@ -52,7 +52,7 @@ TEST(SkinnedDialogs, MadeWithAParentTheyAreWindowsOfTheirOwn)
     QWidget parent;
     parent.resize(800, 600);
     for (const DialogCase& c : cases) {
-        std::unique_ptr<QBmpDialog> dialog(c.make(&parent));
+        std::unique_ptr<QDialog> dialog(c.make(&parent));
         EXPECT_TRUE(dialog->isWindow()) << c.pszName << ": a child of its parent, drawn inside it";
         EXPECT_EQ(dialog->windowType(), c.type) << c.pszName;
         EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint)) << c.pszName;
