@@ -46,6 +46,7 @@
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/QTextRoom.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
@@ -63,6 +64,7 @@ namespace {
 QKVAClientApp* g_pApp = nullptr;
 const int kReloginMs = 10000;
 const char kGuardKey[] = "KVA3.0";
+const char kTalkModuleClass[] = "GXM::QTalkMonitorCtrl";
 }  // namespace
 
 QKVAClientApp::QKVAClientApp()
@@ -226,11 +228,19 @@ bool QKVAClientApp::InitNetKeyboard()
     return true;
 }
 
+void QKVAClientApp::StopTalkOnExit()
+{
+    if (QWidget* pTalk = m_modules.value(QLatin1String(kTalkModuleClass)).data())
+        CallByName(pTalk, "StopTalkOnExit", {});
+}
+
 void QKVAClientApp::ReleaseModules()
 {
     if (m_bModulesReleased)
         return;
     m_bModulesReleased = true;
+    // A talk or broadcast still running ends first, its page drawn as free.
+    StopTalkOnExit();
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
         if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
             pComponent->Release();
@@ -466,12 +476,14 @@ void QKVAClientApp::CreateMainWindow()
                         return true;
             return false;
         };
-        hooks.moduleClosed = [](const QString& strClass, QWidget* pModule) {
+        hooks.moduleClosed = [this](const QString& strClass, QWidget* pModule) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
                     strClass.toUtf8().constData());
             // The playback tab's windows are emptied and their videos closed with it.
             if (auto* pPage = qobject_cast<QTimePlayBackCtrl*>(pModule))
                 pPage->ClearAllWindows();
+            if (strClass == QLatin1String(kTalkModuleClass))
+                StopTalkOnExit();
         };
         hooks.mainWindowClosed = [this] {
             if (m_pLoginDlg)

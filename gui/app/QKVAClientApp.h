@@ -246,6 +246,8 @@ private:
     void ShowMainWindow();
     void SetProgress(int nPercent, const QString& strText);
     void ReleaseModules();
+    // The talk page's own end of a running talk or broadcast, when the page exists.
+    void StopTalkOnExit();
     void StartComponentsBehindDialog();
     void ConnectSuspendDlg();
     // The password changed: the session ends to a log-in dialog that asks for the new one.

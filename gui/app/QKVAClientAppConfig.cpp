@@ -619,6 +619,8 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
         ConnectByName(pModule, SIGNAL(sgnConfigChange(int)), this, SLOT(OnConfigChange(int)));
         ConnectByName(m_pLoginDlg, SIGNAL(setAutoLogin(bool)), pModule, SLOT(setLocalAutoLogin(bool)));
         CallByName(pModule, "LoadConfigFile", {QAppPaths::ConfigFile("Config.xml")});
+        // This client has no SMS modem: its page stays closed.
+        CallByName(pModule, "EnableSMSSetting", {false});
         CallByName(pModule, "SetCurrentPage", {0});
         CallByName(pModule, "SetVersionInfo",
                    {QString("%1.%2").arg("3.11.000", "427246"), QString("2015-12-18")});

@@ -62,6 +62,11 @@ void QTalkModule::SetAutoAdjust(bool bOn)
         m_pPage->SetAutoAdjust(bOn);
 }
 
+int QTalkModule::StopTalkOnExit()
+{
+    return m_pPage ? m_pPage->StopTalkOnExit() : -1;
+}
+
 int QTalkModule::SetWndFlag(bool bMultiCast)
 {
     return m_pPage ? m_pPage->SetWndFlag(bMultiCast) : -1;

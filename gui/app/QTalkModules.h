@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE void SetStreamType(int nType);
     Q_INVOKABLE int SetWndFlag(bool bMultiCast);
     Q_INVOKABLE void SetAutoAdjust(bool bOn);
+    // Ends a running talk or broadcast at the program's end (-1 without a page).
+    Q_INVOKABLE int StopTalkOnExit();
 
 private:
     explicit QTalkModule(QWidget* pParent);

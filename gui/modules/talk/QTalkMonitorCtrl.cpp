@@ -1231,8 +1231,7 @@ int QTalkMonitorCtrl::StopTalkOnExit()
 
 int QTalkMonitorCtrl::Release()
 {
-    // Quietly: the module is going.
-    StopTalkOnExit();
+    // Quietly: the module is going (the shell's exit call has drawn the page already).
     EndTalk(QString());
     StopBroadcast();
     // The windows' streams close while their components stand; their bars and menus stay with the module.

@@ -110,6 +110,9 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     // The settings module is the real one, made at start: the live view takes its folders.
     auto* pConfig = qobject_cast<QLocalConfigCtrl*>(app.Module("GXM::QLocalConfigCtrl"));
     ASSERT_NE(nullptr, pConfig);
+    // This client has no SMS modem: the shell closes its fields as it makes the module.
+    EXPECT_FALSE(pConfig->IsSMSEnabled());
+    EXPECT_TRUE(pConfig->findChild<QWidget*>("btnStrech")->isHidden());
     EXPECT_EQ(m_dir.User().PictureFolder() + "/", pConfig->GetStrConfigInfo(28));
     // A new pictures folder saved in the settings applies at once, without a restart.
     const QString strPictures = m_dir.User().Path("Pictures/cameras");

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -533,8 +534,15 @@ TEST_F(TalkShell, TheMicrophoneTalksInTheParametersChosen)
     EXPECT_EQ(0, pPage->OnStatusChange("DEV1", 3, 0));
     EXPECT_EQ(-1, pPage->OnDeviceChange("DEV1", 3));
     EXPECT_TRUE(pPage->IsTalking());
-    // The program's end stops it, the button and the line drawn again.
-    EXPECT_EQ(0, pPage->StopTalkOnExit());
+    // Closing the talk tab (as the program's end does) stops it, the button and the line drawn again.
+    QPushButton* pTabClose = nullptr;
+    for (auto* pTab : app.MainWindow()->GetToolBar()->findChildren<QPushButton*>("BTN_TOOLBAR_TALKMONITOR"))
+        if (auto* pClose = pTab->findChild<QPushButton*>("BTN_TOOLBAR_TOP_CLOSE"))
+            pTabClose = pClose;
+    ASSERT_NE(nullptr, pTabClose);
+    QPointer<QTalkMonitorCtrl> pKept(pPage);
+    pTabClose->click();
+    ASSERT_FALSE(pKept.isNull()) << "the closed tab's page is kept";
     EXPECT_FALSE(pPage->IsTalking());
     EXPECT_FALSE(pPage->AudioBar()->TalkButton()->isChecked());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
