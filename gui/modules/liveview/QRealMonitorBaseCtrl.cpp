@@ -34,9 +34,9 @@ int QRealMonitorBaseCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, 
 {
     if (m_pPlayerWnd == nullptr || pStream == nullptr || pRender == nullptr)
         return -1;
-    if (pOprLog != nullptr)
-        m_pPlayerWnd->SetOprLogComponent(pOprLog);
-    const int nResult = m_pPlayerWnd->SetRealStreamComponent(pStream, pRender);
+    // A page given no operation log keeps the one its grid has.
+    const int nResult = m_pPlayerWnd->SetRealStreamComponent(
+        pStream, pRender, pOprLog != nullptr ? pOprLog : m_pPlayerWnd->OprLogComponent());
     if (nResult == 0) {
         m_pRealStream = pStream;
         m_pRender = pRender;

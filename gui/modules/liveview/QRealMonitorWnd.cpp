@@ -171,6 +171,15 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRend
     return 0;
 }
 
+int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                            IOprLogHandleComponent* pOprLog)
+{
+    if (pStream == nullptr || pRender == nullptr)
+        return RealMonitorWndResult::kMissing;
+    m_pOprLog = pOprLog;
+    return SetRealStreamComponent(pStream, pRender);
+}
+
 int QRealMonitorWnd::SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
 {
     if (pDeviceInfo == nullptr)

@@ -99,6 +99,9 @@ public:
 
     int InitWndCount(int n) override;
     int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender) override;
+    // The three together: kMissing without the first two; the operation log is kept as given.
+    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                               IOprLogHandleComponent* pOprLog);
     int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo) override;
     int SetSnapPicture(QSnapPic* pSnap);
     int SetTalkComponent(ITalkStreamComponent* pTalk);
@@ -288,6 +291,7 @@ signals:
     void sgnOnStreamRunState(int, long);
     void sgnOnReGetStreamResult(int, long, long);
     void sgnChangeVideoScreen();
+    // The short notices: the page shows them in its one notice box (the grid keeps no box of its own).
     void sgnshowNotify(QString);
     void sgnRealMonitorFirstStream(int, long, long);
     void sgnRealMonitorCloseStream(int, long, long);

@@ -19,6 +19,8 @@ int QRealMonitorWnd::ResolveCell(int nWnd) const
 
 void QRealMonitorWnd::ShowNotify(const QString& strText)
 {
+    // No notice box per grid: a page holds up to four grids and the embedding pages (tours, e-map,
+    // alarm linkage) have a box of their own; the notice goes to the page's.
     if (!strText.isEmpty())
         emit sgnshowNotify(strText);
 }

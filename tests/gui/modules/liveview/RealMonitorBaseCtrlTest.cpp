@@ -3,6 +3,7 @@
 // it is given.
 #include "PageFixture.h"
 
+#include "client/components/COprLogHandle.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
@@ -112,6 +113,14 @@ TEST_F(BaseCtrl, EveryLivePageIsSetUpThroughTheBase)
         ASSERT_EQ(pBase->SetRealStreamComponent(&m_stream, &m_render), 0);
         EXPECT_EQ(pBase->RealStreamComponent(), &m_stream);
         EXPECT_EQ(pBase->RenderComponent(), &m_render);
+        // The grid takes the three together; without a stream or render it keeps what it had.
+        GXM::COprLogHandle oprLog;
+        EXPECT_EQ(pGrid->SetRealStreamComponent(nullptr, &m_render, &oprLog), -7001);
+        EXPECT_EQ(pGrid->OprLogComponent(), nullptr);
+        ASSERT_EQ(pBase->SetRealStreamComponent(&m_stream, &m_render, &oprLog), 0);
+        EXPECT_EQ(pGrid->OprLogComponent(), &oprLog);
+        ASSERT_EQ(pBase->SetRealStreamComponent(&m_stream, &m_render), 0);
+        EXPECT_EQ(pGrid->OprLogComponent(), &oprLog) << "a page given no log keeps its grid's";
         pPage->Release();
     }
 }
