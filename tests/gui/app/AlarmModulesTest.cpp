@@ -26,6 +26,7 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
@@ -358,6 +359,28 @@ TEST(AlarmCounterBar, TheStripStartsSilentAndDragsByItsBackgroundWithTheLeftButt
     EXPECT_EQ(QPoint(120, 110), bar.pos());
     QTest::mouseClick(bar.findChild<QPushButton*>("BtnClose"), Qt::LeftButton);
     EXPECT_FALSE(bar.isVisible());
+}
+
+// The module skin, when the program folder has one, replaces the bar's own look.
+TEST(AlarmCounterBar, WearsTheModuleSkinWhenThereIsOne)
+{
+    FakeHost host;
+    host.Sample(1, 1, 1);
+    QTemporaryDir dir;
+    const QString strOld = GXM::QAppPaths::ProgramDir();
+    GXM::QAppPaths::SetProgramDir(dir.path());
+    {
+        QAlarmSuspendCtrl plain(host.Usage(), nullptr);
+        EXPECT_TRUE(plain.styleSheet().contains("m_pBg")) << "its own look without a skin";
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkpath("skin/theme/QAlarmCtrl"));
+    QFile sheet(dir.path() + "/skin/theme/QAlarmCtrl/QAlarmSuspendCtrl.qss");
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    sheet.write("QWidget#m_pBg { background-color: #123456; }");
+    sheet.close();
+    QAlarmSuspendCtrl skinned(host.Usage(), nullptr);
+    GXM::QAppPaths::SetProgramDir(strOld);
+    EXPECT_EQ("QWidget#m_pBg { background-color: #123456; }", skinned.styleSheet());
 }
 
 }  // namespace countbar
