@@ -21,8 +21,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -98,26 +100,27 @@ protected:
         m_render.UnInit();
         DmsLoginTest::TearDown();
     }
-    void Hold(const char* pszButton, int ms)
+    // Holds the pad's button down until the camera's window satisfies `far` (how far the camera goes);
+    // the window it reached.
+    QRect Hold(const char* pszButton, const std::function<bool(const QRect&)>& far)
     {
         QToolButton* pButton = m_pWnd->PtzButton(pszButton);
-        ASSERT_NE(nullptr, pButton) << pszButton;
-        ASSERT_TRUE(pButton->isEnabled()) << pszButton;
+        EXPECT_NE(nullptr, pButton) << pszButton;
+        if (pButton == nullptr)
+            return QRect();
+        EXPECT_TRUE(pButton->isEnabled()) << pszButton;
         QTest::mousePress(pButton, Qt::LeftButton);
         EXPECT_TRUE(m_pWnd->PtzTimerActive());
-        live_test::WaitFor([] { return false; }, ms);
-        QTest::mouseRelease(pButton, Qt::LeftButton);
-        EXPECT_FALSE(m_pWnd->PtzTimerActive());
-    }
-    QRect WaitWindowChange(const QRect& from)
-    {
-        QRect now = WindowOf(m_dome.Where());
-        live_test::WaitFor(
+        QRect now;
+        EXPECT_TRUE(live_test::WaitFor(
             [&] {
                 now = WindowOf(m_dome.Where());
-                return now != from;
+                return !now.isNull() && far(now);
             },
-            10000);
+            std::string("the camera to go far enough under ") + pszButton, [&] { return m_dome.Where(); },
+            60000));
+        QTest::mouseRelease(pButton, Qt::LeftButton);
+        EXPECT_FALSE(m_pWnd->PtzTimerActive());
         return now;
     }
 
@@ -139,16 +142,13 @@ TEST_F(PopupPtzPanel, ThePadPansTheDomeAndTheStepSliderShowsItsTip)
 
     const QRect before = WindowOf(m_dome.Where());
     ASSERT_FALSE(before.isNull()) << m_dome.Where();
-    ASSERT_NO_FATAL_FAILURE(Hold("m_pBtnRight", 800));
-    const QRect right = WaitWindowChange(before);
-    EXPECT_GT(right.x(), before.x()) << "right pans the window over the scene";
+    // Right pans the window over the scene.
+    const QRect right = Hold("m_pBtnRight", [&](const QRect& now) { return now.x() > before.x(); });
     EXPECT_EQ(before.y(), right.y());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-ptz.png");
 
-    ASSERT_NO_FATAL_FAILURE(Hold("m_pBtnUp", 800));
-    const QRect up = WaitWindowChange(right);
-    EXPECT_LT(up.y(), right.y());
+    Hold("m_pBtnUp", [&](const QRect& now) { return now.y() < right.y(); });
 
     // A click on the slider takes the value under it and shows it in the tip.
     QSlider* pSlider = m_pWnd->StepSlider();
@@ -185,27 +185,27 @@ TEST_F(PopupPtzPanel, MouseSimulationSteersTheDomeTowardsThePress)
     QWidget* pCell = m_pWnd->Cell(0);
     const QPoint right(pCell->width() * 15 / 16, pCell->height() / 2);
     const QPoint left(pCell->width() / 16, pCell->height() / 2);
-    const auto hold = [&](const QPoint& at) {
+    const auto windowX = [&] { return WindowOf(m_dome.Where()).x(); };
+    // Held until the dome has gone that way.
+    const auto hold = [&](const QPoint& at, const std::function<bool()>& gone) {
         QTest::mousePress(pCell, Qt::LeftButton, {}, at);
-        live_test::WaitFor([] { return false; }, 800);
+        const bool bGone = live_test::WaitFor(gone, 60000);
         QTest::mouseRelease(pCell, Qt::LeftButton, {}, at);
+        return bGone;
     };
 
-    const auto windowX = [&] { return WindowOf(m_dome.Where()).x(); };
     const QRect before = WindowOf(m_dome.Where());
     ASSERT_FALSE(before.isNull()) << m_dome.Where();
     m_pWnd->StepSlider()->setValue(1);
     m_pWnd->MouseSim()->setChecked(true);
-    hold(right);
-    ASSERT_TRUE(live_test::WaitFor([&] { return windowX() > before.x(); })) << m_dome.Where();
+    ASSERT_TRUE(hold(right, [&] { return windowX() > before.x(); })) << m_dome.Where();
     EXPECT_EQ(before.y(), WindowOf(m_dome.Where()).y());
     // The step the press at the edge gave shows on the slider and its tip.
     EXPECT_EQ(8, m_pWnd->StepSlider()->value());
     EXPECT_EQ("8", m_pWnd->StepTip()->text().toStdString());
     // A press on the left brings it back past where it was.
     const int nEast = windowX();
-    hold(left);
-    ASSERT_TRUE(live_test::WaitFor([&] { return windowX() < nEast; })) << m_dome.Where();
+    ASSERT_TRUE(hold(left, [&] { return windowX() < nEast; })) << m_dome.Where();
 }
 
 }  // namespace

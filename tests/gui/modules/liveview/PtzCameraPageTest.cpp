@@ -34,6 +34,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -321,24 +322,57 @@ protected:
         return WaitCommand(n, "the command \"" + command + "\" to reach the camera",
                            [&](const std::string& c) { return c == command; });
     }
-    // Holds the pad's button down for a while; the motion it starts has ended at the camera on return.
-    void Hold(const char* pszButton, int ms)
+    // Holds the pad's button down until `far` holds of the camera's window where the press found it and
+    // where it stands (how far the camera goes), or, for a camera another holds, until the refusal shows;
+    // the motion it starts has ended at the camera on return.
+    void Hold(const char* pszButton, const std::function<bool(const QRect&, const QRect&)>& far = {})
     {
         auto* pButton = m_pPage->PtzCtrl()->findChild<QPushButton*>(pszButton);
         ASSERT_NE(pButton, nullptr) << pszButton;
         ASSERT_TRUE(pButton->isEnabled()) << pszButton;
         const size_t from = m_tap.Count();
+        const QRect start = WindowOf(m_dome.Where());
+        ASSERT_FALSE(start.isNull()) << m_dome.Where();
         QTest::mousePress(pButton, Qt::LeftButton);
         EXPECT_TRUE(m_pPage->PtzCtrl()->HoldTimerActive()) << pszButton;
-        // How long the button is held, which is how far the camera goes.
-        live_test::WaitFor([] { return false; }, ms);
+        const ::testing::AssertionResult held =
+            m_bRefused ? live_test::WaitFor([&] { return Notice() == "PTZ is locked by user: operator"; },
+                                            "the refusal's notice", [&] { return Notice(); }, 60000)
+                       : live_test::WaitFor([&] { return far(start, WindowOf(m_dome.Where())); },
+                                            std::string("the camera to go far enough under ") + pszButton,
+                                            [&] { return m_dome.Where(); }, 60000);
         QTest::mouseRelease(pButton, Qt::LeftButton);
         EXPECT_FALSE(m_pPage->PtzCtrl()->HoldTimerActive()) << pszButton;
+        ASSERT_TRUE(held);
         if (m_bRefused)
             return;
         ASSERT_TRUE(
             WaitCommand(from, std::string("the release of ") + pszButton + " to stop the camera",
                         [](const std::string& c) { return c == "stop" || c.rfind("zoom 0 ", 0) == 0; }));
+    }
+    // The window has gone at least dx, dy scene pixels (their signs give the way; 0 asks nothing).
+    static std::function<bool(const QRect&, const QRect&)> Gone(int dx, int dy)
+    {
+        return [dx, dy](const QRect& from, const QRect& now) {
+            const int gx = now.x() - from.x();
+            const int gy = now.y() - from.y();
+            return !now.isNull() && (dx > 0 ? gx >= dx : dx == 0 || gx <= dx) &&
+                   (dy > 0 ? gy >= dy : dy == 0 || gy <= dy);
+        };
+    }
+    // The window has gone at least n scene pixels, whichever way.
+    static std::function<bool(const QRect&, const QRect&)> Moved(int n)
+    {
+        return [n](const QRect& from, const QRect& now) {
+            return !now.isNull() && std::abs(now.x() - from.x()) + std::abs(now.y() - from.y()) >= n;
+        };
+    }
+    // The window has narrowed to at most the share of its width.
+    static std::function<bool(const QRect&, const QRect&)> Narrowed(double share)
+    {
+        return [share](const QRect& from, const QRect& now) {
+            return !now.isNull() && now.width() <= from.width() * share;
+        };
     }
     void Shoot(const char* pszName)
     {
@@ -436,7 +470,7 @@ protected:
     {
         for (const char* pszMove : moves) {
             if (pszMove != nullptr) {
-                ASSERT_NO_FATAL_FAILURE(Hold(pszMove, 800));
+                ASSERT_NO_FATAL_FAILURE(Hold(pszMove, Moved(128)));
             }
             windows.push_back(WindowOf(m_dome.Where()));
             ASSERT_NO_FATAL_FAILURE(AddPreset(int(windows.size())));
@@ -491,7 +525,7 @@ TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPane
     const std::string windowBefore = m_dome.Where();
 
     // Right for a second and a half: the window slides right, the red of the middle grows, the green stays.
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 1500));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", Gone(240, 0)));
     const QImage panned = Shown(0);
     EXPECT_GT(Mean(panned, 0.5, 0.5, &QColor::red), redBefore + 15)
         << windowBefore << " then " << m_dome.Where();
@@ -504,7 +538,7 @@ TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPane
 
     // Zoom in for a second: the picture shows less of the scene, its red spans a narrower range.
     const double spanBefore = Mean(panned, 0.85, 0.5, &QColor::red) - Mean(panned, 0.15, 0.5, &QColor::red);
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnScale1", 1000));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnScale1", Narrowed(0.8)));
     const QImage zoomed = Shown(0);
     const double spanZoomed = Mean(zoomed, 0.85, 0.5, &QColor::red) - Mean(zoomed, 0.15, 0.5, &QColor::red);
     EXPECT_LT(spanZoomed, spanBefore * 0.85) << windowPanned << " then " << m_dome.Where();
@@ -526,7 +560,7 @@ TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPane
     })) << "the platform keeps the preset";
     const std::string windowSet = m_dome.Where();
     const QImage atPreset = Shown(0);
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnDown", 1000));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnDown", Gone(0, 160)));
     const QImage away = Shown(0);
     EXPECT_GT(Mean(away, 0.5, 0.5, &QColor::green), Mean(atPreset, 0.5, 0.5, &QColor::green) + 10)
         << "down shows more of the scene's green";
@@ -608,7 +642,7 @@ TEST_F(PtzCameraPage, ACruiseVisitsItsPresetsInOrderUntilStopped)
     ASSERT_NE(windows[0], windows[1]);
     ASSERT_NE(windows[1], windows[2]);
     // Away from all three, so the first point shows as the cruise's doing.
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnLeft", 800));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnLeft", Moved(128)));
 
     // The cruise goes to the platform through the component; the page lists it once the cell is chosen again.
     GXM::PtzCruise cruise;
@@ -658,7 +692,7 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
     std::vector<QRect> windows;
     ASSERT_NO_FATAL_FAILURE(SetPresets({nullptr, "m_btnLeft"}, windows));
     ASSERT_NE(windows[0], windows[1]);
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnUp", 800));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnUp", Moved(128)));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->PtzCtrl()->PresetPage()->PresetCount() == 2; },
                                    "the two presets listed",
                                    [&] { return m_pPage->PtzCtrl()->PresetPage()->PresetCount(); }, 60000));
@@ -731,7 +765,7 @@ TEST_F(PtzCameraPage, AnotherUsersLockRefusesThePadAndTheLockBoxNamesTheHolder)
     const std::string held = m_dome.Where();
     const size_t nBeforeRefused = m_tap.Count();
     m_bRefused = true;
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 800));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight"));
     m_bRefused = false;
     EXPECT_TRUE(live_test::WaitFor([&] { return Notice() == "PTZ is locked by user: operator"; },
                                    "the refusal's notice", [&] { return Notice(); }, 60000));
@@ -757,7 +791,7 @@ TEST_F(PtzCameraPage, AnotherUsersLockRefusesThePadAndTheLockBoxNamesTheHolder)
                                    [&] { return Notice(); }, 60000));
     EXPECT_TRUE(m_relay.IsLocked(kDome, &holder));
     EXPECT_NE(holder, other);
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 800));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", Gone(128, 0)));
     EXPECT_NE(WaitWindowChange(WindowOf(held)), WindowOf(held)) << "the holder steers";
     Shoot("ptz-lock-ours");
     pLock->click();
@@ -863,7 +897,7 @@ TEST_F(PtzCameraPage, RotationLineScanTracksAndTheFocusPadMoveTheDome)
     pPanel->findChild<QPushButton*>("m_btnSetLeftBorder")->click();
     ASSERT_TRUE(WaitCommand(nBeforeBorder, "border left"));
     const QRect left = WindowOf(m_dome.Where());
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 1000));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", Gone(64, 0)));
     nBeforeBorder = m_tap.Count();
     pPanel->findChild<QPushButton*>("m_btnSetRightBorder")->click();
     ASSERT_TRUE(WaitCommand(nBeforeBorder, "border right"));
@@ -885,12 +919,12 @@ TEST_F(PtzCameraPage, RotationLineScanTracksAndTheFocusPadMoveTheDome)
     const size_t nBeforeRecord = m_tap.Count();
     pPanel->LineScanTrack()->StartRecordTrack();
     ASSERT_TRUE(WaitCommand(nBeforeRecord, "track record 2"));
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 800));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", Gone(64, 0)));
     const QRect recordedEnd = WindowOf(m_dome.Where());
     const size_t nBeforeSave = m_tap.Count();
     pPanel->LineScanTrack()->StopRecordTrack();
     ASSERT_TRUE(WaitCommand(nBeforeSave, "track save 2"));
-    ASSERT_NO_FATAL_FAILURE(Hold("m_btnLeft", 1600));
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnLeft", Gone(-128, 0)));
     const QRect back = WindowOf(m_dome.Where());
     ASSERT_LT(back.x(), recordedEnd.x());
     pPanel->LineScanTrack()->RunButton()->click();
