@@ -1109,7 +1109,20 @@ TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersT
         QTaskCtrl* pView = client.m_manager->TaskView();
         ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Dome two") > 0; }));
         ASSERT_TRUE(live_test::WaitFor([&] { return asked() > nBefore; }));
-        live_test::WaitFor([&] { return false; }, 300);
+        // The lists ask in one pass; a question of the presets of a camera no task holds, sent after it
+        // on the same connection, arrives after all of them.
+        const auto barriers = [&] {
+            int n = 0;
+            for (const platformsim::Received& r : sim.Requests())
+                n += r.operation == CFLCUQueryPointRequest::kOperation && r.fields.count("devid") &&
+                             r.fields.at("devid") == "DEMO-IPC-01"
+                         ? 1
+                         : 0;
+            return n;
+        };
+        const int nBarriers = barriers();
+        ASSERT_GT(client.m_pPtz->QueryAllPrePoint("DEMO-IPC-01$1$0$0"), 0);
+        ASSERT_TRUE(live_test::WaitFor([&] { return barriers() > nBarriers; }));
         EXPECT_EQ(nBefore + 1, asked());
 
         // The module's editor has the PTZ component: the dome's presets are offered, a stored one shown.
