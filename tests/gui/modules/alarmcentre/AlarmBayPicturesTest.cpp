@@ -15,6 +15,7 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
@@ -177,6 +178,7 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
     QTest::mouseClick(pDlg->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_EQ("", Label(pDlg, "m_labelCarNOValue"));
+    const int nListed = m_centre->RealTime()->TotalCount();
     std::thread others([&] {
         GXM::AlarmLinkInfo plain = Wanted("W-3", "C1", nClosed, pictures.Port());
         plain.autoShowPic = false;
@@ -186,7 +188,10 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
         m_centre->OnAlarmNotify(&face);
     });
     others.join();
-    live_test::WaitFor([&] { return false; }, 500);
+    // The pass that lists an alarm hands it to the window: once both are listed, neither opened it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() == nListed + 2; },
+                                   "both alarms listed", [&] { return m_centre->RealTime()->TotalCount(); },
+                                   60000));
     EXPECT_FALSE(pDlg->isVisible());
     pictures.Stop();
 }
