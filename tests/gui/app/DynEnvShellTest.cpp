@@ -30,6 +30,17 @@ using namespace GXM;
 
 namespace {
 
+// Saves the widget's picture once the events posted before it (layouts, repaints) have run.
+void SaveShot(QWidget* pWidget, const char* pszName)
+{
+    bool bRan = false;
+    QMetaObject::invokeMethod(
+        qApp, [&bRan] { bRan = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(apptest::WaitFor([&] { return bRan; }));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pWidget->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/" + pszName);
+}
+
 class DynEnvShell : public apptest::ShellModuleTest {
 protected:
     void SetUp() override
@@ -88,9 +99,7 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     if (!kept.strRecordPath.isEmpty()) {
         EXPECT_EQ(kept.strRecordPath, pPage->LinkVideoWnd()->RecordPath());
     }
-    QTest::qWait(200);
-    QDir().mkpath(KVA_ARTEFACT_DIR);
-    pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-shell.png");
+    SaveShot(pPage, "dynenv-shell.png");
 }
 
 TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
@@ -139,9 +148,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     // The shell gave the window its tools: a playing cell can be photographed and steered.
     EXPECT_TRUE(pVideo->ToolButton("BTN_SNAP")->isEnabled());
     EXPECT_TRUE(pVideo->ToolButton("BTN_PTZ")->isEnabled());
-    QTest::qWait(100);
-    QDir().mkpath(KVA_ARTEFACT_DIR);
-    pVideo->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-linked-video.png");
+    SaveShot(pVideo, "dynenv-linked-video.png");
 
     // The camera the user may not view is listed, and its cell says so and plays nothing;
     // a change of rights that leaves it so changes nothing.
@@ -214,9 +221,7 @@ TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
     EXPECT_EQ("127.0.0.1_admin_DynEnvStatePieOrder", pBoard->OrderGroup());
     EXPECT_EQ((QList<int>{6, 5, 4, 3, 2, 1}), pBoard->Order()) << "admin's order on this server";
     EXPECT_LT(pBoard->PieOfType(6)->x(), pBoard->PieOfType(1)->x()) << "others first, temperature last";
-    QTest::qWait(100);
-    QDir().mkpath(KVA_ARTEFACT_DIR);
-    pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-pie-order-kept.png");
+    SaveShot(pPage, "dynenv-pie-order-kept.png");
 }
 
 }  // namespace
