@@ -1,5 +1,7 @@
 #include "client/components/CPtz.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include "Src/IRWSDKEntity.h"
@@ -138,6 +140,8 @@ CPtz::CPtz(CPtzOperation* component)
     m_handlers[RWSDK_CMD_PTZ_CRUISE_QUERY] = &CPtz::OnCruiseQuery;
     m_handlers[RWSDK_CMD_PTZ_SAVE_CRUISE] = &CPtz::OnCruiseSave;
     m_handlers[RWSDK_CMD_PTZ_SAVE_CRUISE_EX] = &CPtz::OnCruiseSave;
+    m_handlers[RWSDK_CMD_PTZ_NOTIFY] = &CPtz::OnNotifyRightGrabed;
+    m_handlers[RWSDK_CMD_USER_DATA_CHANGE] = &CPtz::OnUserDataChange;
 }
 
 CPtz::~CPtz()
@@ -570,6 +574,67 @@ void CPtz::OnRefused(RWSDKCBMessage* msg)
     const char* user = LockUserOf(msg);
     int result = msg->m_nResult;
     ForEachListener([&](IPtzListener* l) { l->OnPtzLockByUser(result, user); });
+}
+
+void CPtz::OnNotifyRightGrabed(RWSDKCBMessage* msg)
+{
+    auto* m = dynamic_cast<PtzNotifyMsg*>(msg);
+    if (!m)
+        return;
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "OnNotifyRightGrabed: m_cmd = %d,m_retVal =%d,notifyType = %d",
+            msg->m_nTypeId, msg->m_nResult, m->m_nMsgType);
+    if (msg->m_nResult != 0 || m->m_nMsgType != 1)
+        return;
+    std::string id, name;
+    {
+        wbl::DMutexGuard guard(m_deviceLock);
+        if (!m_pDeviceInfo)
+            return;
+        int units = 0;
+        if (m_pDeviceInfo->GetUnitCount(m->m_szDeviceId, 1, units) != 0)
+            units = 0;
+        for (int u = 0; u < units; ++u) {
+            if (m_pDeviceInfo->GetUnitChannelCount(m->m_szDeviceId, 1, u) <= m->m_nChannel)
+                continue;
+            EncChannelInfo info;
+            if (m_pDeviceInfo->GetChannelInfoByUnit(m->m_szDeviceId, 1, u, m->m_nChannel, info) == 0) {
+                id = info.m_strId;  // the last unit that has the channel
+                name = info.m_strName;
+            }
+        }
+    }
+    if (id.empty())
+        return;
+    {
+        wbl::DMutexGuard guard(m_lockListLock);
+        m_locked.remove_if([&](const LockedCamera& c) { return id == c.szCameraId; });
+    }
+    std::string user(m->m_szClientName, strnlen(m->m_szClientName, sizeof m->m_szClientName));
+    std::string level = std::to_string(m->m_nLevel);
+    ForEachListener(
+        [&](IPtzListener* l) { l->OnRightGrabed(id.c_str(), name.c_str(), user.c_str(), level.c_str()); });
+}
+
+void CPtz::OnUserDataChange(RWSDKCBMessage* msg)
+{
+    auto* m = dynamic_cast<UserDateChangeMsg*>(msg);
+    if (!m || m->m_nParam1 != 2)
+        return;
+    std::string id;
+    {
+        wbl::DMutexGuard guard(m_deviceLock);
+        if (!m_pDeviceInfo)
+            return;
+        std::string device(m->m_szMsg1, strnlen(m->m_szMsg1, sizeof m->m_szMsg1));
+        EncChannelInfo info;
+        if (m->m_nParam2 < 0 || m->m_nParam2 > INT32_MAX ||
+            m_pDeviceInfo->GetChannelInfoByUnit(device.c_str(), 1, 0, static_cast<int>(m->m_nParam2), info) !=
+                0)
+            return;
+        id = info.m_strId;
+    }
+    if (!id.empty())
+        QueryAllCruise(id.c_str(), true);
 }
 
 void CPtz::OnCtrlOutResult(RWSDKCBMessage* msg)

@@ -107,6 +107,8 @@ private:
 
     void OnRefused(RWSdk::RWSDKCBMessage* msg);
     void OnCtrlOutResult(RWSdk::RWSDKCBMessage* msg);
+    void OnNotifyRightGrabed(RWSdk::RWSDKCBMessage* msg);
+    void OnUserDataChange(RWSdk::RWSDKCBMessage* msg);
     void OnLockResult(RWSdk::RWSDKCBMessage* msg);
     void OnSitResult(RWSdk::RWSDKCBMessage* msg);
     void OnFocusStatus(RWSdk::RWSDKCBMessage* msg);

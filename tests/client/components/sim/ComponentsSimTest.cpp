@@ -6,8 +6,11 @@
 #include "ComponentsSimFixture.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUDoorProgram.h"
+#include "cfl/client/CFLCULoadCruise.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
+#include "cfl/client/CFLCUPtzNotify.h"
 #include "cfl/further/CFLCUOptNotify.h"
 #include "client/components/COprLogHandle.h"
 #include "client/components/CPtzInstance.h"
@@ -36,7 +39,11 @@ const char kOrg[] = R"(<Organization>
 
 class PtzLines : public GXM::IPtzListener {
 public:
-    int OnRightGrabed(const char*, const char*, const char*, const char*) override { return 0; }
+    int OnRightGrabed(const char* id, const char* name, const char* user, const char* level) override
+    {
+        m_lines.Add("grabbed " + std::string(id) + " " + name + " " + user + " " + level);
+        return 0;
+    }
     int OnQueryPrePoint(GXM::IPtzComponent*) override { return 0; }
     int OnQueryCruise(GXM::IPtzComponent*) override { return 0; }
     int OnPtzAutoUnlock(const char*) override { return 0; }
@@ -165,6 +172,60 @@ TEST_F(ComponentsOnSim, PtzCommandsReachTheDeviceServerAndPresetAnswersTheListen
     EXPECT_EQ((std::vector<std::string>{"ptz DEV1 1 direct 3 step 6,6 stop 0",
                                         "ptz DEV1 1 direct 3 step 6,6 stop 1", "point DEV1 1 7 type 1"}),
               seen.All());
+}
+
+// Another user taking a locked dome releases it here and tells the listeners;
+// a change of the channel's user data asks for its cruises again.
+TEST_F(ComponentsOnSim, PtzNoticesOfTheDeviceServerAndTheCmsReachTheComponent)
+{
+    m_ptz = m_ptzHolder.CreatePtzInstance();
+    ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
+    ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(m_device));
+    PtzLines& listener = m_ptzLines;
+    int id = -1;
+    ASSERT_EQ(0, m_ptz->AddListener(&listener, id));
+    ASSERT_GT(m_ptz->SetLock("DEV1$1$0$1", 1, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return m_ptz->IsPtzLocked("DEV1$1$0$1"); }));
+
+    auto push = [&](uint32_t type, uint32_t channel) {
+        auto* notice = new CFLCUPtzNotifyRequest;
+        notice->AddRef();
+        snprintf(notice->m_szId, sizeof notice->m_szId, "DEV1");
+        snprintf(notice->m_szClientName, sizeof notice->m_szClientName, "operator");
+        notice->m_nChannelNo = channel;
+        notice->m_nMsgType = type;
+        notice->m_nLevel = 3;
+        EXPECT_EQ(1, m_dms.Push(notice));
+        notice->Release();
+    };
+    push(2, 1);  // another kind of notice
+    push(1, 9);  // a channel the device does not have
+    push(1, 1);
+    ASSERT_TRUE(listener.m_lines.WaitFor("grabbed DEV1$1$0$1 Gate operator 3"));
+    EXPECT_FALSE(m_ptz->IsPtzLocked("DEV1$1$0$1"));
+    EXPECT_EQ(1u, listener.m_lines.All().size());
+
+    auto change = [&](uint64_t subType, uint64_t channel) {
+        auto* notice = new CFLCUMessageRequest;
+        notice->AddRef();
+        notice->m_nCode = 79;
+        notice->m_nParam1 = subType;
+        notice->m_nParam2 = channel;
+        snprintf(notice->m_szMsg1, sizeof notice->m_szMsg1, "DEV1");
+        EXPECT_EQ(1, m_sim.Push(notice));
+        notice->Release();
+    };
+    // Notices are handled in order: only the sub-type 2 ones ask.
+    change(1, 1);
+    change(2, 1);
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCULoadCruiseRequest::kOperation, 1));
+    change(2, 1);
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCULoadCruiseRequest::kOperation, 2));
+    std::vector<std::string> asked;
+    for (const auto& r : m_sim.Requests())
+        if (r.operation == CFLCULoadCruiseRequest::kOperation)
+            asked.push_back(r.fields.at("devid") + " " + r.fields.at("channelno"));
+    EXPECT_EQ((std::vector<std::string>{"DEV1 1", "DEV1 1"}), asked);
 }
 
 TEST_F(ComponentsOnSim, ADoorCommandAndACardQueryAnswerTheModuleThatAsked)
