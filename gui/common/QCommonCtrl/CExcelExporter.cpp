@@ -8,6 +8,11 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "wbl/file/DWholeFile.h"
 
 const char* const CExcelExporter::kCellXl32 =
     "  <td rowspan=1 class=xl32  style='border-bottom:.5pt solid black;border-top:none;' >\n";
@@ -25,6 +30,8 @@ QString CExcelExporter::TemplatePath()
     return GXM::QAppPaths::ProgramFile(QStringLiteral("xls_head.txt"));
 }
 
+// Cells carry the caller's text escaped rather than as raw bytes, so a value
+// holding '<' or '&' can never open markup of its own in the sheet.
 std::string CExcelExporter::Escape(const std::string& strValue)
 {
     std::string strOut;
@@ -87,10 +94,19 @@ int CExcelExporter::Open(const char* pszPath)
     Close();
     if (pszPath == nullptr || *pszPath == '\0')
         return 1;
-    m_pFile = std::fopen(pszPath, "w+");
+    // The table is gathered in memory and written whole when it ends, so an
+    // export cut short never leaves a part in place of an older file.
+    const std::string strPath = pszPath;
+    const size_t nSlash = strPath.rfind('/');
+    const std::string strFolder = nSlash == std::string::npos ? std::string(".")
+                                  : nSlash == 0               ? std::string("/")
+                                                              : strPath.substr(0, nSlash);
+    if (nSlash + 1 == strPath.size() || access(strFolder.c_str(), W_OK | X_OK) != 0)
+        return 1;
+    m_pFile = open_memstream(&m_pBuffer, &m_nBuffer);
     if (m_pFile == nullptr)
         return 1;
-    m_strPath = pszPath;
+    m_strPath = strPath;
     Write(
         "<html xmlns:v=\"urn:schemas-microsoft-com:vml\"\n"
         "xmlns:o=\"urn:schemas-microsoft-com:office:office\"\n"
@@ -100,7 +116,8 @@ int CExcelExporter::Open(const char* pszPath)
         // Nothing half-written is left behind.
         std::fclose(m_pFile);
         m_pFile = nullptr;
-        std::remove(m_strPath.c_str());
+        std::free(m_pBuffer);
+        m_pBuffer = nullptr;
         m_strPath.clear();
         return 2;
     }
@@ -202,8 +219,13 @@ int CExcelExporter::Close()
 {
     if (m_pFile == nullptr)
         return 0;
-    const int nResult = std::fclose(m_pFile);
+    int nResult = std::fclose(m_pFile);
     m_pFile = nullptr;
+    if (nResult == 0)
+        nResult = wbl::DWholeFile::Write(m_strPath, m_pBuffer, m_nBuffer, 0644);
+    std::free(m_pBuffer);
+    m_pBuffer = nullptr;
+    m_nBuffer = 0;
     m_strPath.clear();
     return nResult == 0 ? 0 : -1;
 }

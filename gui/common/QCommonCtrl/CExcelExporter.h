@@ -38,7 +38,7 @@ public:
     void WriteCellString(const char* pszCellStart, const std::string& strValue);
     void WriteCellXl32(const std::string& strValue);
     void WriteCellXl41(const std::string& strValue);
-    // 0; 4 no file open.
+    // 0; 4 no file open; -1 the file cannot be written (an older one stays whole).
     int EndTable();
     int Close();
     bool IsOpen() const { return m_pFile != nullptr; }
@@ -50,6 +50,8 @@ public:
 private:
     void Write(const char* pszText);
 
-    FILE* m_pFile = nullptr;
+    FILE* m_pFile = nullptr;  // the table so far, in memory
+    char* m_pBuffer = nullptr;
+    size_t m_nBuffer = 0;
     std::string m_strPath;
 };

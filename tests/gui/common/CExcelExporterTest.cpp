@@ -3,8 +3,10 @@
 
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
 #include "gui/common/QProgramPageServices.h"
+#include "wbl/file/DWholeFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -90,6 +92,39 @@ TEST(CExcelExporterTest, DialogCancelMissingTemplateAndDestructor)
     EXPECT_EQ(exporter.Open(dir.File("d.xls").toLocal8Bit().constData()), 2);
     EXPECT_FALSE(exporter.IsOpen());
     EXPECT_FALSE(QFile::exists(dir.File("d.xls")));
+}
+
+// An export replaces an older file only when it ends: until then, and for an
+// export that cannot be written, the older file stays as it was.
+TEST(CExcelExporterTest, AnOlderFileStaysWholeUntilTheTableEnds)
+{
+    guitest::ProgramDir dir;
+    dir.WriteFile("xls_head.txt", "<head></head>");
+    dir.WriteFile("old.xls", "older export");
+    const QByteArray path = dir.File("old.xls").toLocal8Bit();
+    {
+        CExcelExporter exporter;
+        ASSERT_EQ(exporter.Open(path.constData()), 0);
+        exporter.BeginRow(15);
+        exporter.WriteCellXl32("row");
+        exporter.EndRow();
+        EXPECT_EQ(ReadAll(dir.File("old.xls")), "older export") << "nothing written before the end";
+        EXPECT_EQ(exporter.EndTable(), 0);
+    }
+    const QByteArray text = ReadAll(dir.File("old.xls"));
+    EXPECT_TRUE(text.startsWith("<html xmlns:v="));
+    EXPECT_TRUE(text.endsWith("</table>\n</body>\n</html>\n"));
+    for (const QString& name : QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(wbl::DWholeFile::IsTemporaryName(name.toStdString())) << "no temporary left";
+    {
+        CExcelExporter exporter;
+        ASSERT_EQ(exporter.Open(path.constData()), 0);
+        ASSERT_TRUE(QFile::remove(dir.File("old.xls")));
+        ASSERT_TRUE(QDir().mkdir(dir.File("old.xls")));  // the place is taken meanwhile
+        EXPECT_EQ(exporter.EndTable(), -1);
+    }
+    CExcelExporter exporter;
+    EXPECT_EQ(exporter.Open(dir.File("").toLocal8Bit().constData()), 1) << "a folder, not a file";
 }
 
 // The program's save dialog starts in KVAClient/ of the user's documents, the
