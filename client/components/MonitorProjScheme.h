@@ -100,21 +100,21 @@ public:
     // The document (root "TVWallScheme").
     int loadFromFile(const char* path);
     int fromStream(const char* text);
-    // Written whole through a temporary file; external channels without passwords.
+    // Written whole through a temporary file, mode 0600 when it lists external
+    // channels (their passwords are in it).
     int saveToFile(const char* path);
-    // Prints into buffer (STREAM_CAPACITY bytes) without passwords; length gets
+    // Prints into buffer (STREAM_CAPACITY bytes); length gets
     // the bytes the print produced.
     int toStream(int* length, char* buffer);
-    // Only the screens of that decoder; external channels with their
-    // passwords, since the decoder logs in with them.
+    // Only the screens of that decoder.
     int toStreamOfDecoder(char* buffer, int* length, const char* decoderId);
     const char* LastError() const { return m_szError; }
 
 private:
     int Fail(int code, const char* text);
     int Read(pugi::xml_document& doc);
-    void Build(pugi::xml_document& doc, const char* decoderId, bool passwords);
-    int Print(char* buffer, int* length, const char* decoderId, bool passwords);
+    void Build(pugi::xml_document& doc, const char* decoderId);
+    int Print(char* buffer, int* length, const char* decoderId);
 
     std::list<std::unique_ptr<TVWallProject>> m_projects;
     std::list<std::unique_ptr<TVWallTask>> m_tasks;

@@ -345,7 +345,7 @@ int MonitorProjScheme::Read(pugi::xml_document& doc)
     return 0;
 }
 
-void MonitorProjScheme::Build(pugi::xml_document& doc, const char* decoderId, bool passwords)
+void MonitorProjScheme::Build(pugi::xml_document& doc, const char* decoderId)
 {
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
@@ -380,7 +380,9 @@ void MonitorProjScheme::Build(pugi::xml_document& doc, const char* decoderId, bo
             c.append_attribute("ip") = ch->ip.c_str();
             c.append_attribute("port") = ch->port;
             c.append_attribute("username") = ch->username.c_str();
-            c.append_attribute("password") = passwords ? ch->password.c_str() : "";
+            // Carried as held: other clients send a task to a decoder from this
+            // document, and the decoder logs in to the device with it.
+            c.append_attribute("password") = ch->password.c_str();
             c.append_attribute("no") = ch->no;
             c.append_attribute("type") = ch->type;
             c.append_attribute("channelNum") = ch->channelNum;
@@ -393,7 +395,7 @@ int MonitorProjScheme::saveToFile(const char* path)
     if (!path)
         return Fail(ERR_PARAM, "Invalid Param");
     pugi::xml_document doc;
-    Build(doc, nullptr, false);
+    Build(doc, nullptr);
     xml_string_writer writer;
     doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
     if (wbl::DWholeFile::Write(path, writer.text, m_channels.empty() ? 0644 : 0600) != 0)
@@ -401,12 +403,12 @@ int MonitorProjScheme::saveToFile(const char* path)
     return 0;
 }
 
-int MonitorProjScheme::Print(char* buffer, int* length, const char* decoderId, bool passwords)
+int MonitorProjScheme::Print(char* buffer, int* length, const char* decoderId)
 {
     if (!buffer)
         return Fail(ERR_PARAM, "Invalid Param");
     pugi::xml_document doc;
-    Build(doc, decoderId, passwords);
+    Build(doc, decoderId);
     xml_memory_writer writer(buffer, STREAM_CAPACITY);
     // A decoder's part travels as one value of a URL form, where a line
     // break would be refused: it is printed on one line.
@@ -421,12 +423,12 @@ int MonitorProjScheme::Print(char* buffer, int* length, const char* decoderId, b
 
 int MonitorProjScheme::toStream(int* length, char* buffer)
 {
-    return Print(buffer, length, nullptr, false);
+    return Print(buffer, length, nullptr);
 }
 
 int MonitorProjScheme::toStreamOfDecoder(char* buffer, int* length, const char* decoderId)
 {
-    return Print(buffer, length, decoderId ? decoderId : "", true);
+    return Print(buffer, length, decoderId ? decoderId : "");
 }
 
 int TVWallTask::fromStream(const char* text)

@@ -155,8 +155,7 @@ TEST(TVWallSchemeDocument, PrintsReadsBackAndPrintsTheSame)
     Fill(s);
     std::string text = Print(s);
     EXPECT_NE(std::string::npos, text.find("<Task id=\"4294967295\" name=\"night\"")) << text;
-    EXPECT_NE(std::string::npos, text.find("password=\"\"")) << "no password in the scheme's own text";
-    EXPECT_EQ(std::string::npos, text.find("secret"));
+    EXPECT_NE(std::string::npos, text.find("password=\"secret\"")) << "other clients send the task from it";
     MonitorProjScheme again;
     ASSERT_EQ(0, again.fromStream(text.c_str())) << again.LastError();
     EXPECT_EQ(text, Print(again));
