@@ -383,8 +383,13 @@ int CPtz::PtzCommand(const char* log, const char* cameraId, int command, int par
 
 int CPtz::CameraOperation(const char* what, const char* cameraId, int value, int op0, int op1, bool stop)
 {
-    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "%s: CameraID is %s, value is %d,bStop is %d", what, cameraId,
-            value, stop);
+    if (!what)
+        what = "";
+    const char* name = strcmp(what, "ChangeZoom") == 0    ? "nZoom"
+                       : strcmp(what, "ChangeFocus") == 0 ? "Focus"
+                                                          : "Aperture";
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "%s: CameraID is %s, %s is %d,bStop is %d", what, cameraId,
+            name, value, stop);
     if (!m_pPtz)
         return -1;
     int op = value == 0 ? op0 : value == 1 ? op1 : -1;
