@@ -4,6 +4,7 @@
 #include "gui/common/QNoDstDateTime.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -27,14 +28,26 @@ QQueryCalWndHideHoriz::QQueryCalWndHideHoriz(QWidget* pParent) : QQueryCalendarW
     m_pSeparator->setFixedWidth(20);
     m_pStartTitle->hide();
     m_pEndTitle->hide();
+    setObjectName("QQueryCalWndHideHoriz");
+    LoadModuleStyleSheet(this, "QQueryCtrl", objectName());
+    // The calendar button lies over a date's last 18 px: a date is as wide as its text in the
+    // sheet's font (the widest digits) and the button, its designed width the least.
+    for (QLabel* pDate : {m_pStartDate, m_pEndDate}) {
+        pDate->ensurePolished();
+        const QFontMetrics metrics = pDate->fontMetrics();
+        int nDigit = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            nDigit = std::max(nDigit, metrics.horizontalAdvance(QLatin1Char(c)));
+        const int nText = pDate->contentsMargins().left() + 8 * nDigit +
+                          2 * metrics.horizontalAdvance(QLatin1Char('-')) + 4;
+        pDate->resize(std::max(pDate->width(), nText + 18), pDate->height());
+    }
     // The row it places itself (resizeEvent) is its least size: a layout never squeezes it
     // under what stands beside it.
     const int nEndX =
         m_pStartDate->width() + m_pStartBtn->width() + pStart->width() + m_pSeparator->width() - 4;
     setMinimumSize(nEndX + m_pEndDate->width() + m_pEndBtn->width() - 12 + pEnd->width(),
                    std::max(m_pStartBtn->height(), pStart->height()));
-    setObjectName("QQueryCalWndHideHoriz");
-    LoadModuleStyleSheet(this, "QQueryCtrl", objectName());
 }
 
 int QQueryCalWndHideHoriz::Read(bool bEnd, int* pYear, int* pMonth, int* pDay, int* pHour, int* pMinute,
