@@ -630,3 +630,24 @@ TEST(AlarmCentrePanes, AnEmptyPicturePaneShowsTheDefaultPicture)
     const QRect area = pane.PictureArea()->geometry();
     EXPECT_EQ(QColor(0x5c, 0x65, 0x76), shot.pixelColor(area.left() + 2, area.top() + 2));
 }
+
+// The skin ships its own default picture: the empty pane draws its frame and its sign.
+TEST(AlarmCentrePanes, TheShippedDefaultPictureIsDrawn)
+{
+    const QString strSkins = QString::fromUtf8(KVA_SOURCE_DIR) + "/gui/common";
+    const QImage shipped(strSkins + "/skin/theme/public/default_pic_252_189.bmp");
+    ASSERT_FALSE(shipped.isNull());
+    EXPECT_EQ(QSize(252, 189), shipped.size());
+    const QString strOld = GXM::QAppPaths::ProgramDir();
+    GXM::QAppPaths::SetProgramDir(strSkins);
+    GXM::QAlarmManagePicShowDlg pane;
+    pane.resize(495, 395);
+    pane.show();
+    const QImage shot = pane.grab().toImage();
+    GXM::QAppPaths::SetProgramDir(strOld);
+    // The frame's corner and the sign's middle, where the bare fill would be plain.
+    EXPECT_EQ(shipped.pixelColor(0, 0), shot.pixelColor(121, 88));
+    EXPECT_EQ(shipped.pixelColor(126, 94), shot.pixelColor(121 + 126, 88 + 94));
+    EXPECT_NE(QColor(0x5c, 0x65, 0x76), shot.pixelColor(121, 88));
+    EXPECT_NE(QColor(0x5c, 0x65, 0x76), shot.pixelColor(121 + 126, 88 + 94));
+}
