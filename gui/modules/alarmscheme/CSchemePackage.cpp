@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace GXM {
@@ -18,27 +19,21 @@ std::string UpToZero(const std::string& text)
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
-// Reads "<digits>&" at pos; false for a field that is not one.
+// Reads a number field at pos: the bytes up to the next "&" or the end of the
+// file, converted by their leading digits (none gives 0); pos moves past it.
 CSchemePackage::Error ReadNumber(const std::string& bytes, size_t& pos, unsigned long long& value)
 {
     size_t amp = bytes.find('&', pos);
     size_t end = amp == std::string::npos ? bytes.size() : amp;
     if (end - pos > kMaxField)
         return CSchemePackage::ERR_FORMAT;
-    if (amp == std::string::npos)
-        return CSchemePackage::ERR_TRUNCATED;
-    if (end == pos)
-        return CSchemePackage::ERR_FORMAT;
     value = 0;
-    for (size_t i = pos; i < end; ++i) {
-        char c = bytes[i];
-        if (c < '0' || c > '9')
-            return CSchemePackage::ERR_FORMAT;
+    for (size_t i = pos; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
         if (value > static_cast<unsigned long long>(CSchemePackage::kMaxFileBytes))
             return CSchemePackage::ERR_TOO_LARGE;
-        value = value * 10 + static_cast<unsigned>(c - '0');
+        value = value * 10 + static_cast<unsigned>(bytes[i] - '0');
     }
-    pos = amp + 1;
+    pos = amp == std::string::npos ? bytes.size() : amp + 1;
     return CSchemePackage::NO_ERROR;
 }
 }  // namespace
@@ -79,41 +74,39 @@ CSchemePackage::Error CSchemePackage::Decode(const std::string& bytes, std::vect
     std::vector<std::string>& read = texts;
     size_t pos = 0;
     unsigned long long count = 0;
-    if (bytes.empty())
-        return ERR_FORMAT;
     Error error = ReadNumber(bytes, pos, count);
     if (error != NO_ERROR)
         return error;
     // A count no file of the size limit can hold is refused at once; any other
-    // runs out with the bytes there.
+    // runs out with the bytes there. A count of 0 reads nothing more.
     if (count > static_cast<unsigned long long>(kMaxFileBytes))
         return ERR_TOO_LARGE;
     for (unsigned long long n = 0; n < count; ++n) {
         unsigned long long length = 0;
-        if (pos >= bytes.size())
-            return ERR_TRUNCATED;
+        const bool atEnd = pos >= bytes.size();
         error = ReadNumber(bytes, pos, length);
         if (error != NO_ERROR)
             return error;
         if (length < 1)
-            return ERR_FORMAT;
+            return atEnd ? ERR_TRUNCATED : ERR_FORMAT;
         if (length > static_cast<unsigned long long>(kMaxFileBytes))
             return ERR_TOO_LARGE;
+        // A text that ends early keeps the bytes that were there.
         std::string text;
-        text.reserve(static_cast<size_t>(length));
-        while (text.size() < length) {
-            if (pos >= bytes.size())
-                return ERR_TRUNCATED;
+        text.reserve(std::min(static_cast<size_t>(length), bytes.size() - pos));
+        while (text.size() < length && pos < bytes.size()) {
             char c = bytes[pos++];
             if (c == '\r' && pos < bytes.size() && bytes[pos] == '\n')
                 c = bytes[pos++];
             text += c;
         }
-        if (pos >= bytes.size())
-            return ERR_TRUNCATED;
-        if (bytes[pos] != '&')
-            return ERR_FORMAT;
-        ++pos;
+        // The byte after a whole text must be its closing "&": a length that
+        // disagrees with its text is refused rather than read on out of step.
+        if (pos < bytes.size()) {
+            if (bytes[pos] != '&')
+                return ERR_FORMAT;
+            ++pos;
+        }
         read.push_back(UpToZero(text));
     }
     return NO_ERROR;

@@ -22,7 +22,9 @@ public:
     // Written whole through a temporary file; an empty list leaves the file alone.
     int Save(const std::string& path);
     // Appends the file's texts; at the first row the rules refuse it stops with -1,
-    // the texts before that row appended.
+    // the texts before that row appended. Number fields read their leading digits
+    // (none is 0, so a file without a count holds no texts); a text the file ends
+    // inside keeps the bytes that were there.
     int Load(const std::string& path);
 
     const std::vector<std::string>& Texts() const { return m_texts; }

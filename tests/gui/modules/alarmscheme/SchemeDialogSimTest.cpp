@@ -478,9 +478,12 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedAndBadSchemesAmongGoodOnesAr
         qint64 size;  // a file grown to this size instead
         const char* says;
     } kCases[] = {
-        {"cut short", good.substr(0, good.size() / 2), 0, "Scheme parse failed!"},
+        // A text cut short is read with the bytes there and then refused as a scheme;
+        // a file without a count reads as one of no schemes.
+        {"cut short", good.substr(0, good.size() / 2), 0, " The scheme file was failed to import!\nScheme 1"},
         {"too large", "", CSchemePackage::kMaxFileBytes + 1, "Scheme parse failed!"},
-        {"not a package", "<Alarm/>", 0, "Scheme parse failed!"},
+        {"a row of length zero", "1&0&&", 0, "Scheme parse failed!"},
+        {"not a package", "<Alarm/>", 0, " The scheme file was failed to import!"},
         {"nothing that can be taken", CSchemePackage::Encode({spaces}), 0,
          " The scheme file was failed to import!\n"
          "Scheme 1 of the file was refused: Be true that the schemeName is not include space."},

@@ -93,6 +93,14 @@ TEST_F(SchemePackageTest, SoundFilesLoad)
         {"no texts", "0&", {}},
         {"a zero byte ends the text", std::string("1&3&a\0b&", 8), {"a"}},
         {"bytes after the last text", "1&1&a&junk", {"a"}},
+        // Fields convert their leading digits, none giving 0; a last text cut
+        // short keeps the bytes that were there.
+        {"empty file", "", {}},
+        {"count not a number", "x&1&a&", {}},
+        {"count with letters after its digits", "1x&1&a&", {"a"}},
+        {"count running to the end", "0", {}},
+        {"last text cut short", "2&1&a&9&abc", {"a", "abc"}},
+        {"closing ampersand missing", "1&1&a", {"a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,16 +122,13 @@ TEST_F(SchemePackageTest, BadFilesStopAtTheirFirstRefusedRowWithTheirReason)
         std::vector<std::string> read;  // after "kept", the texts before the refused row
     };
     const std::vector<Case> cases = {
-        {"empty file", "", CSchemePackage::ERR_FORMAT, {}},
         {"text of length zero", "1&0&&", CSchemePackage::ERR_FORMAT, {}},
         {"a text of length zero after a sound one", "2&1&a&0&&", CSchemePackage::ERR_FORMAT, {"a"}},
-        {"count not a number", "x&1&a&", CSchemePackage::ERR_FORMAT, {}},
         {"length not a number", "1&-1&a&", CSchemePackage::ERR_FORMAT, {}},
         {"count without its ampersand", "12", CSchemePackage::ERR_TRUNCATED, {}},
         {"count field over-long", std::string(1024, '1') + "&", CSchemePackage::ERR_FORMAT, {}},
         {"second text missing", "2&1&a&", CSchemePackage::ERR_TRUNCATED, {"a"}},
-        {"text cut short", "2&1&a&9&abc", CSchemePackage::ERR_TRUNCATED, {"a"}},
-        {"closing ampersand missing", "1&1&a", CSchemePackage::ERR_TRUNCATED, {}},
+        {"a text cut short before another", "2&5&ab", CSchemePackage::ERR_TRUNCATED, {"ab"}},
         {"length disagrees with the text", "1&1&ab&", CSchemePackage::ERR_FORMAT, {}},
         {"count beyond the bytes there", "99999&1&a&", CSchemePackage::ERR_TRUNCATED, {"a"}},
         {"huge count", "99999999999999999999999&1&a&", CSchemePackage::ERR_TOO_LARGE, {}},
@@ -175,7 +180,8 @@ TEST_F(SchemePackageTest, AppendToCopiesInOrder)
     EXPECT_EQ((std::vector<std::string>{"1", "2", "1", "2"}), from.Texts());
 }
 
-// Any prefix or changed byte of a sound file reads the rows before the fault, never a row past it.
+// Any prefix or changed byte of a sound file reads the rows before the fault, never a row past it
+// (a cut in the last text keeps that text's bytes).
 TEST_F(SchemePackageTest, EveryCutOrChangedByteOfAFileIsHandled)
 {
     const std::vector<std::string> whole{"<Alarm>\n</Alarm>", "b&c", "d"};
@@ -192,12 +198,22 @@ TEST_F(SchemePackageTest, EveryCutOrChangedByteOfAFileIsHandled)
     for (size_t cut = 0; cut < full.size(); ++cut) {
         std::vector<std::string> texts;
         CSchemePackage::Error error = CSchemePackage::Decode(full.substr(0, cut), texts);
-        if (error == CSchemePackage::NO_ERROR) {
-            EXPECT_EQ(whole, texts) << cut;
+        if (error == CSchemePackage::NO_ERROR && texts.size() == whole.size()) {
+            // Only the last text may be cut short.
+            EXPECT_TRUE(std::equal(texts.begin(), texts.end() - 1, whole.begin())) << cut;
+            EXPECT_EQ(0u, whole.back().find(texts.back())) << cut;
+        } else if (error == CSchemePackage::NO_ERROR) {
+            EXPECT_EQ(0u, cut) << "an empty file reads nothing, " << cut;
+            EXPECT_TRUE(texts.empty()) << cut;
         } else {
             ASSERT_LT(texts.size(), whole.size()) << cut;
-            EXPECT_TRUE(std::equal(texts.begin(), texts.end(), whole.begin()))
-                << "a row before the cut, " << cut;
+            // A cut between a stored "\r\n" leaves the "\r".
+            for (size_t i = 0; i < texts.size(); ++i) {
+                std::string text = texts[i];
+                if (!text.empty() && text.back() == '\r')
+                    text.pop_back();
+                EXPECT_EQ(0u, whole[i].find(text)) << "a row before the cut, " << cut;
+            }
         }
     }
     std::vector<std::string> texts;
