@@ -72,6 +72,9 @@ QAlarmSchemeConfigDlg::QAlarmSchemeConfigDlg(QWidget* parent) : QWidget(parent)
     m_pLinkDlg->hide();
     BuildAlarmNoticeTable(m_mapAlarmNotice);
     BuildSourceAlarmTypeTable(m_mapSourceAlarmType);
+    // With a language of its own and no type table loaded the notice table
+    // would stay empty and the source page would offer no alarm type at all:
+    // the types of the source kinds stand in, named but without sound files.
     if (m_mapAlarmNotice.empty())
         AddNoticesOfKinds(m_mapSourceAlarmType, m_mapAlarmNotice);
 

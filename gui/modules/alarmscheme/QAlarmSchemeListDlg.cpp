@@ -816,9 +816,12 @@ void QAlarmSchemeListDlg::OnSaveAlarmSchemeNotify(int result, const QByteArray& 
 {
     m_pBook->SaveTimer()->stop();
     const std::string key = name.toStdString();
+    // The mark goes before the reload (not after it) so that a failed add's row,
+    // which the platform does not list, is not kept as one still on its way.
     m_pBook->SetUploading(key, false);
-    m_pBook->ReloadSchemeRows({key});
-    m_bMultiSetReady = true;
+    // The whole list and every record again: changes of other clients whose
+    // notices did not reach us are picked up with our own answer.
+    LoadSchemeList();
     if (result != 0) {
         Inform(tr("Failed save scheme"));
         m_pBook->UpdateSchemeMapByName(key);

@@ -778,4 +778,20 @@ TEST_F(SchemeDialogSimTest, ASchemeChangedElsewhereWhileModifiedHereIsAskedAbout
     }
 }
 
+// A save answer reloads every scheme's record, not only the answered one's.
+TEST_F(SchemeDialogSimTest, ASaveAnswerReadsEveryRecordAgain)
+{
+    QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    QAlarmSchemeListDlg* list = dlg.List();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch"); }));
+    const std::string kept = list->Book()->Record("Demo watch")->description;
+    list->Book()->Record("Demo watch")->description = "Out of date here";
+    list->OnSaveAlarmSchemeNotify(0, QByteArray("Another scheme"));
+    ASSERT_NE(nullptr, list->Book()->Record("Demo watch"));
+    EXPECT_EQ(kept, list->Book()->Record("Demo watch")->description);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 }  // namespace
