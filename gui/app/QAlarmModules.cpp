@@ -94,7 +94,8 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
                        : nullptr;
     auto* pVideo = new QPopupVideoComponents(pCtrl);
     if (!pLogin || !pVideo->Start(pApp->Entity()) ||
-        pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render, pLogin->OwnDeviceInfo()) != 0)
+        pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render, pLogin->OwnDeviceInfo(),
+                                  pApp->Components()->OprLog()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm linkage: linked videos cannot play in the window; its links still open the live view");
     // Its outputs are switched through the platform; presets through the PTZ component.

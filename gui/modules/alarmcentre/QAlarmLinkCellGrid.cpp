@@ -17,6 +17,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKTalk.h"
 #include "Src/RWSDKDefine.h"
+#include "client/components/IOprLogHandleComponent.h"
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
@@ -25,6 +26,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QListenerKeys.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -197,6 +199,12 @@ void QAlarmLinkCellGrid::SetComponents(IRealStreamComponent* pStream, IRenderCom
     }
 }
 
+void QAlarmLinkCellGrid::SetOprLogComponent(IOprLogHandleComponent* pOprLog)
+{
+    if (pOprLog)
+        m_pOprLog = pOprLog;
+}
+
 void QAlarmLinkCellGrid::UnInit()
 {
     CloseAllVideo();
@@ -314,6 +322,10 @@ int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, in
         return -1;
     }
     cell.pSurface->Accept();
+    // Video entries go to the log's category 3, as the live grid writes them.
+    if (m_pOprLog)
+        m_pOprLog->UploadOprLog(3, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch() / 1000,
+                                id.constData(), tr("Open Video").toUtf8().constData(), -1);
     const int nSession = m_pStream->GetStream(id.constData(), nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nKey, m_bGridOption);
     if (nSession <= 0) {

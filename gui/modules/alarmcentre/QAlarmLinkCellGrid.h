@@ -27,6 +27,7 @@ class QRealStreamListener;
 class QTalkStreamListener;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
+class IOprLogHandleComponent;
 
 // What a cell of the linkage grid plays.
 struct LinkCellInfo {
@@ -92,6 +93,8 @@ public:
     ~QAlarmLinkCellGrid() override;
 
     void SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pInfo);
+    // Each video the grid opens is written to the operation log; a null component is ignored.
+    void SetOprLogComponent(IOprLogHandleComponent* pOprLog);
     // Opens the channel in cell n; with a request stream other than 0 the
     // operator's right is checked first. 0, -1 when nothing was requested.
     int OpenVideo(const QString& strChannel, int nStreamType, int nNumber, int n, int nRequestStream);
@@ -194,6 +197,7 @@ private:
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
     bool m_bGridOption = false;

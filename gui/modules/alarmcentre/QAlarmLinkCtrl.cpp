@@ -151,11 +151,11 @@ int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
 }
 
 int QAlarmLinkCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                                       IDeviceInfoComponent* pInfo)
+                                       IDeviceInfoComponent* pInfo, IOprLogHandleComponent* pOprLog)
 {
     if (!pStream || !pRender || !pInfo)
         return -1;
-    m_pAlarmLinkVideoWndDlg->Init(pStream, pRender, pInfo);
+    m_pAlarmLinkVideoWndDlg->Init(pStream, pRender, pInfo, pOprLog);
     m_pAlarmLinkListShowDlg->Init(m_pAlarmLinkListShowDlg->Entity(), m_pAlarmLinkListShowDlg->Ptz(), pInfo);
     return 0;
 }

@@ -27,6 +27,7 @@ class IDeviceInfoComponent;
 class IPtzComponent;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
+class IOprLogHandleComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QAlarmLinkControlBtnDlg;
@@ -49,8 +50,9 @@ public:
     // What the panes play and switch through; they must outlive the window.
     // 0, or -1 when the stream, render or device data is missing (the list
     // then still lists the alarms).
+    // The operation log, when given, hears each linked video the window opens.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                           IDeviceInfoComponent* pInfo);
+                           IDeviceInfoComponent* pInfo, IOprLogHandleComponent* pOprLog = nullptr);
     // The platform the outputs are switched through and the presets driven by.
     void SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz);
     // The video window's talk to a cell's device.

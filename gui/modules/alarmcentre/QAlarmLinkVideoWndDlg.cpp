@@ -63,13 +63,17 @@ QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
     m_listWndQueue.clear();
 }
 
+// The window's own entity, talk and overlay components come by their own
+// setters (SetTalkComponent, SetIvsDrawComponent) rather than through Init.
 void QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender,
-                                 IDeviceInfoComponent* pDeviceInfo)
+                                 IDeviceInfoComponent* pDeviceInfo, IOprLogHandleComponent* pOprLog)
 {
     m_pRealStream = pRealStream;
     m_pRender = pRender;
     m_pDeviceInfo = pDeviceInfo;
     m_pRealMonitorWnd->SetComponents(pRealStream, pRender, pDeviceInfo);
+    if (pOprLog)
+        m_pRealMonitorWnd->SetOprLogComponent(pOprLog);
 }
 
 int QAlarmLinkVideoWndDlg::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)

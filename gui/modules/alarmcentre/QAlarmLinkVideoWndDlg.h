@@ -20,6 +20,7 @@ class IRealStreamComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
+class IOprLogHandleComponent;
 class QAlarmLinkCellGrid;
 
 // The record of one window of the linkage grid.
@@ -57,8 +58,9 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* pParent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
-    void Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender,
-              IDeviceInfoComponent* pDeviceInfo);
+    // The operation log reaches the grid only when given.
+    void Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
+              IOprLogHandleComponent* pOprLog = nullptr);
     // Talk to the selected cell's device; 0, -1 when the grid cannot take it.
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
     int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);

@@ -893,6 +893,10 @@ Description: %7</translation>
 <context>
     <name>GXM::QAlarmLinkCellGrid</name>
     <message>
+        <source>Open Video</source>
+        <translation>Open video</translation>
+    </message>
+    <message>
         <source>Audio</source>
         <translation>Sound</translation>
     </message>

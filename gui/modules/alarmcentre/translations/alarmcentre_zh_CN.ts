@@ -893,6 +893,10 @@ Description: %7</source>
 <context>
     <name>GXM::QAlarmLinkCellGrid</name>
     <message>
+        <source>Open Video</source>
+        <translation>打开视频</translation>
+    </message>
+    <message>
         <source>Audio</source>
         <translation>音频</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUStartTalk.h"
+#include "client/components/IOprLogHandleComponent.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/CTalkStreamOperation.h"
@@ -346,6 +347,52 @@ TEST_F(AlarmLinkVideo, ClosingAnUnlockedWindowReportsItsSourceAsNotWhollyLocked)
     emit wnd.Grid()->sgnRealMonitorFirstStream(0, 1, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return talkButton.count() == 2; }));
     EXPECT_EQ(QString("Open Talk"), talkButton.last().at(0).toString());
+    wnd.Release();
+}
+
+// Notes what the window writes to the operation log.
+class RecordingOprLog : public GXM::IOprLogHandleComponent {
+public:
+    struct Entry {
+        int type;
+        std::string camera;
+        std::string text;
+    };
+    int Init(RWSdk::IRWSDKEntity*) override { return 0; }
+    void SetEnable(int) override {}
+    int AddListener(GXM::IOprLogListener*, int) override { return 0; }
+    int DeleteListener(GXM::IOprLogListener*) override { return 0; }
+    int DeleteAllListener() override { return 0; }
+    int UploadOprLog(int type, int64_t, const char* camera, const char* text, int) override
+    {
+        entries.push_back({type, camera, text});
+        return int(entries.size());
+    }
+    int GetOprTypeCount(int*) override { return 0; }
+    int GetOprTypeInfo(int*, int) override { return 0; }
+    int LockOprType() override { return 0; }
+    int UnlockOprType() override { return 0; }
+    int DetachComponent() override { return 0; }
+    std::vector<Entry> entries;
+};
+
+// Each linked video opened is written to the operation log given with the components.
+TEST_F(AlarmLinkVideo, LinkedVideosOpenedAreWrittenToTheOperationLog)
+{
+    RecordingOprLog log;
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &log);
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$1");
+    ASSERT_EQ(1u, log.entries.size());
+    EXPECT_EQ(3, log.entries[0].type);
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", log.entries[0].camera);
+    EXPECT_EQ("Open Video", log.entries[0].text);
+    // Components given again without a log keep the one there.
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$2");
+    EXPECT_EQ(2u, log.entries.size());
     wnd.Release();
 }
 
