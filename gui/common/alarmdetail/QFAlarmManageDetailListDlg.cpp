@@ -11,6 +11,7 @@
 #include "gui/common/AlarmListSupport.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTextRoom.h"
 
 namespace GXM {
@@ -95,6 +96,8 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     for (const QString& strLabel : labels)
         m_pBaseModel->appendRow({TextItem(strLabel), TextItem(QString())});
     m_listBaseInfo->setColumnWidth(0, 90);
+    if (m_bCentre)
+        m_listBaseInfo->setColumnWidth(1, 150);
     m_listBaseInfo->setMouseTracking(true);
 
     m_pRealModel = new QStandardItemModel(this);
@@ -123,6 +126,7 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     m_radioRealInfo->hide();
     m_radioBaseInfo->setChecked(true);
     ShowTable(m_listBaseInfo);
+    resize(404, 399);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
@@ -204,11 +208,18 @@ int QFAlarmManageDetailListDlg::AddRecordFile(const AlarmRecordFile& file)
 {
     QString strChannel;
     if (m_pDeviceInfo) {
+        if (m_bCentre) {
+            // Records of a device that no longer exists are not listed; a
+            // channel that cannot be found leaves its name empty.
+            // The device is the channel id's first part ("dev$unit$index$n").
+            const std::string strDevId = file.strChannelId.substr(0, file.strChannelId.find('$'));
+            DeviceInfo device;
+            if (m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) != 0)
+                return -1;
+        }
         EncChannelInfo channel;
         if (m_pDeviceInfo->GetChannelInfo(file.strChannelId.c_str(), channel) == 0)
             strChannel = QString::fromStdString(channel.m_strName);
-        else if (m_bCentre)
-            return -1;  // the camera is gone: its records are not listed
     } else if (m_bCentre) {
         return -1;
     }
@@ -216,7 +227,7 @@ int QFAlarmManageDetailListDlg::AddRecordFile(const AlarmRecordFile& file)
     auto* pNumber = TextItem(QString::number(m_pRecordModel->rowCount() + 1));
     pNumber->setData(int(m_files.size() - 1), Qt::UserRole);
     const auto time = [](int32_t n) {
-        return QDateTime::fromSecsSinceEpoch(uint32_t(n)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return QNoDstDateTime::fromTime_t(uint32_t(n)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     };
     m_pRecordModel->appendRow({pNumber, NameItem(strChannel), TextItem(time(file.item.nBeginTime)),
                                TextItem(time(file.item.nEndTime)),

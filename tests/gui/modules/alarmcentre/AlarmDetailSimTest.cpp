@@ -36,6 +36,7 @@
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QMetaCall.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
@@ -541,6 +542,32 @@ TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeave
     wnd.Release();
     query.CanncelQueryRequest();
     query.DetachComponent();
+}
+
+// The centre lists a record file while its device exists, with an empty channel
+// name when the channel cannot be found; the times read as the client's clock.
+TEST_F(AlarmDetailSim, RecordFilesAreListedWhileTheirDeviceExists)
+{
+    GXM::QFAlarmManageDetailListDlg pane(true);
+    pane.SetDeviceInfoComponent(m_init->OwnDeviceInfo());
+    const auto file = [](const char* pszChannel) {
+        GXM::AlarmRecordFile f;
+        f.strChannelId = pszChannel;
+        f.item.nBeginTime = 1782000000;
+        f.item.nEndTime = 1782000600;
+        f.item.nValue1 = 2;
+        return f;
+    };
+    ASSERT_EQ(0, pane.AddRecordFile(file("DEMO-IPC-01$1$0$0")));
+    EXPECT_FALSE(pane.RecordModel()->item(0, 1)->text().isEmpty());
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(1782000000).toString("yyyy-MM-dd hh:mm:ss"),
+              pane.RecordModel()->item(0, 2)->text());
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(1782000600).toString("yyyy-MM-dd hh:mm:ss"),
+              pane.RecordModel()->item(0, 3)->text());
+    ASSERT_EQ(0, pane.AddRecordFile(file("DEMO-IPC-01$1$0$57")));
+    EXPECT_TRUE(pane.RecordModel()->item(1, 1)->text().isEmpty());
+    EXPECT_EQ(-1, pane.AddRecordFile(file("NO-SUCH-DEVICE$1$0$0")));
+    EXPECT_EQ(2, pane.RecordModel()->rowCount());
 }
 
 namespace {
