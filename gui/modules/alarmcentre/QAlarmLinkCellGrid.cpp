@@ -500,6 +500,27 @@ int QAlarmLinkCellGrid::SwitchSound(int n)
     return 0;
 }
 
+int QAlarmLinkCellGrid::OpenSound(int n)
+{
+    if (n < 0 || n >= kCells || !m_pRender)
+        return -1;
+    LinkCellInfo& info = m_cells[n].info;
+    if (IsTalking()) {
+        info.bSound = false;
+        return 0;
+    }
+    for (int i = 0; i < kCells; ++i)
+        if (i != n && m_cells[i].info.bSound && m_cells[i].info.nPort != 0)
+            m_pRender->CloseSound(m_cells[i].info.nPort, false);
+    if (info.nPort != 0) {
+        if (info.bSound)
+            m_pRender->OpenSound(info.nPort);
+        else
+            m_pRender->CloseSound(info.nPort, false);
+    }
+    return 0;
+}
+
 int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
 {
     if (!pTalk || !pEntity || m_pTalk)
@@ -767,11 +788,16 @@ QAlarmLinkCtrlBtnMgr::QAlarmLinkCtrlBtnMgr(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QAlarmLinkCtrlBtnMgr"));
     setAttribute(Qt::WA_StyledBackground);
+    // The skin's sheet for the bar, over the grid's own colours when present.
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 QAlarmLinkRMMenu::QAlarmLinkRMMenu(QWidget* pParent) : QMenu(pParent)
 {
+    // The menu is named, so its sheet is "QAlarmLinkRMMenu.qss" rather than a
+    // file of no name.
     setObjectName(QStringLiteral("QAlarmLinkRMMenu"));
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 int QAlarmLinkRMMenuCmd::Exec(QAction* pChosen) const

@@ -57,6 +57,10 @@ struct LinkCellInfo {
 // 13, 16, 20, 25 or 36) with a lock flag per cell and a small bar over the
 // cell under the mouse: lock, sound and share. Cells never swap their videos.
 // The floating button bar of the cell under the pointer: lock, talk, audio, share.
+// Only the frame the skin styles: its buttons and their slots (lock, talk,
+// audio, send the alarm's video) are the grid's, which owns the cells they act
+// on; this grid is the window's own rather than one derived from the live
+// view's, which a module may not include.
 class QAlarmLinkCtrlBtnMgr : public QWidget {
     Q_OBJECT
 public:
@@ -146,6 +150,10 @@ public:
     int HoverWnd() const { return m_nHover; }
     void SetHoverWnd(int n);
     int SwitchSound(int n);
+    // Applies cell n's sound flag: set, its sound plays and every other cell's
+    // stops; cleared, the sound that plays stops; during a talk the flag is
+    // cleared instead. -1 for a cell outside the grid.
+    int OpenSound(int n);
     QWidget* Cell(int n) const;
     QString CellNotice(int n) const;
     int FrameCount(int n) const;

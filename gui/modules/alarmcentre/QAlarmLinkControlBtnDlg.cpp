@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
@@ -20,31 +21,39 @@ namespace GXM {
 namespace {
 const int kTipSize = 39;
 
-// The preview of each slider position: the layout's cells drawn small.
+// The preview of each slider position: the skin's "tip_<cells>.png", or when
+// the skin has none, the layout's cells drawn small. Shared by every bar and
+// read again only when the program folder changes.
 const QMap<int, QPixmap>& SplitPixmaps()
 {
-    static QMap<int, QPixmap> s_map;
-    if (!s_map.isEmpty())
-        return s_map;
+    static QMap<int, QPixmap> s_mapSplitPixmap;
+    static QString s_strDir;
+    if (!s_mapSplitPixmap.isEmpty() && s_strDir == QAppPaths::ProgramDir())
+        return s_mapSplitPixmap;
+    s_mapSplitPixmap.clear();
+    s_strDir = QAppPaths::ProgramDir();
     for (int pos = 0; pos < 10; ++pos) {
-        QPixmap pixmap(kTipSize, kTipSize);
-        pixmap.fill(QColor(0x2b, 0x2d, 0x31));
-        QPainter painter(&pixmap);
-        painter.setPen(QColor(0xe6, 0xe6, 0xe6));
-        for (const QRect& r : QAlarmLinkCellGrid::CellRects(QAlarmLinkCellGrid::CountOfPosition(pos),
-                                                            QSize(kTipSize - 1, kTipSize - 1)))
-            painter.drawRect(r);
-        s_map.insert(pos, pixmap);
+        const int nCells = QAlarmLinkCellGrid::CountOfPosition(pos);
+        QPixmap pixmap(QAppPaths::ProgramFile(QStringLiteral("skin/theme/public/tip_%1.png").arg(nCells)));
+        if (pixmap.isNull()) {
+            pixmap = QPixmap(kTipSize, kTipSize);
+            pixmap.fill(QColor(0x2b, 0x2d, 0x31));
+            QPainter painter(&pixmap);
+            painter.setPen(QColor(0xe6, 0xe6, 0xe6));
+            for (const QRect& r : QAlarmLinkCellGrid::CellRects(nCells, QSize(kTipSize - 1, kTipSize - 1)))
+                painter.drawRect(r);
+        }
+        s_mapSplitPixmap.insert(pos, pixmap);
     }
-    return s_map;
+    return s_mapSplitPixmap;
 }
 
 QPushButton* SizedButton(const QString& strName, const QString& strText, QWidget* pParent)
 {
     auto* pButton = new QPushButton(strText, pParent);
     pButton->setObjectName(strName);
-    // As wide as its translated text, never narrower than 85 px.
-    pButton->setMinimumSize(85, 23);
+    // As wide as its translated text, never narrower than 90 px.
+    pButton->setMinimumSize(90, 23);
     pButton->setMaximumHeight(23);
     return pButton;
 }

@@ -402,6 +402,9 @@ void QAlarmLinkVideoWndDlg::OnSetSelectWnd(int nWndIndex)
 {
     if (!ValidWnd(nWndIndex))
         return;
+    // The sound follows the selection; the cell bar, which only shows the flags,
+    // needs no pass of its own since the active cell changes only here.
+    m_pRealMonitorWnd->OpenSound(nWndIndex);
     emit sgnSwitchAlarmSource(nWndIndex, m_vecWndInfo[static_cast<size_t>(nWndIndex)].Source());
     m_pRealMonitorWnd->SelectWnd(nWndIndex);
     UpdateTalkBtnBySelWnd();

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 
@@ -119,6 +120,29 @@ TEST(AlarmLinkControlBar, ThePreviewShowsEachLayoutAndNothingOutsideTheRange)
         else
             EXPECT_NE(first, picture) << "layout " << v << " looks like one window";
     }
+}
+
+// The skin's own preview pictures are shown when it has them.
+TEST(AlarmLinkControlBar, ThePreviewShowsTheSkinsPictures)
+{
+    const QString strOld = GXM::QAppPaths::ProgramDir();
+    const QString strSkins = QString::fromUtf8(KVA_SOURCE_DIR) + "/gui/common";
+    GXM::QAppPaths::SetProgramDir(strSkins);
+    QAlarmLinkControlBtnDlg bar;
+    bar.show();
+    const struct {
+        int position;
+        int cells;
+    } kCases[] = {{0, 1}, {6, 16}, {9, 36}};
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(bar.ShowSplitTip(c.position));
+        const QImage want(strSkins + QString("/skin/theme/public/tip_%1.png").arg(c.cells));
+        ASSERT_FALSE(want.isNull()) << c.cells;
+        EXPECT_EQ(want.convertToFormat(QImage::Format_RGB32),
+                  bar.SplitTip()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32))
+            << c.position;
+    }
+    GXM::QAppPaths::SetProgramDir(strOld);
 }
 
 }  // namespace

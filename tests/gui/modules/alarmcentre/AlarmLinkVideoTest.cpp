@@ -396,6 +396,35 @@ TEST_F(AlarmLinkVideo, LinkedVideosOpenedAreWrittenToTheOperationLog)
     wnd.Release();
 }
 
+// Selecting a cell applies its sound flag: its sound plays, or the one playing stops.
+TEST_F(AlarmLinkVideo, TheSoundFollowsTheSelectedCellsFlag)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$0");
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$1");
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pGrid->GetWndInfo(0)->nVideoState == 3 && pGrid->GetWndInfo(1)->nVideoState == 3; }));
+    const auto soundPort = [&] {
+        int nPort = -1;
+        m_render.GetSoundPort(&nPort);
+        return nPort;
+    };
+    const int nFirst = pGrid->GetWndInfo(0)->nPort;
+    ASSERT_EQ(0, pGrid->SwitchSound(0));
+    EXPECT_EQ(nFirst, soundPort());
+    wnd.OnSetSelectWnd(1);
+    EXPECT_NE(nFirst, soundPort()) << "the selected cell has no sound";
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->bSound) << "the first cell keeps its flag";
+    wnd.OnSetSelectWnd(0);
+    EXPECT_EQ(nFirst, soundPort());
+    EXPECT_EQ(-1, pGrid->OpenSound(36));
+    wnd.Release();
+}
+
 TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
 {
     GXM::QAlarmLinkVideoWndDlg wnd;
