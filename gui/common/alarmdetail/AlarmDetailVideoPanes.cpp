@@ -798,6 +798,8 @@ int QFAlarmManageRealVideoDlg::ToggleRecord()
 QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
 {
     m_pCellMenu->clear();
+    // clear() leaves the submenus it made; the cover is built afresh.
+    qDeleteAll(m_pCellMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
     if (!m_bBound)
         return m_pCellMenu;
     if (m_pSnap)
@@ -816,7 +818,60 @@ QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
         m_pCellMenu->addAction(tr("Centre the camera here"), this, [this, at] { CentreAt(at); })
             ->setObjectName(QStringLiteral("actCentre"));
     }
+    if (m_pIvsDraw) {
+        QMenu* pCover = m_pCellMenu->addMenu(tr("IVS Cover"));
+        pCover->setObjectName(QStringLiteral("menuIvsCover"));
+        pCover->menuAction()->setObjectName(QStringLiteral("actIvsCover"));
+        pCover->menuAction()->setEnabled(m_bIvsAttached);
+        const struct {
+            int nKind;
+            QString strText;
+            const char* pszName;
+        } kItems[] = {{1, tr("IVS Rule"), "actIvsRule"}, {2, tr("IVS Object"), "actIvsObject"}};
+        for (const auto& item : kItems) {
+            QAction* pAction =
+                pCover->addAction(item.strText, this, [this, item] { SwitchIvsShow(item.nKind); });
+            pAction->setObjectName(QString::fromLatin1(item.pszName));
+            pAction->setCheckable(true);
+            pAction->setChecked(IvsShown(item.nKind));
+        }
+    }
     return m_pCellMenu;
+}
+
+int QFAlarmManageRealVideoDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (!pIvsDraw)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+// An analysis camera's video gets the overlay drawer once it plays.
+void QFAlarmManageRealVideoDlg::AttachIvs()
+{
+    DeviceInfo device;
+    if (!m_pIvsDraw || !m_pRender || !m_pDeviceInfo || m_nPort <= 0 ||
+        m_pDeviceInfo->GetDeviceInfoByChnlId(m_strChannel.toUtf8().constData(), device) != 0 ||
+        !IsSpecialPlaybackDevType(device.m_nDevType))
+        return;
+    if (m_pIvsDraw->AttachPort(m_nPort, m_pCell->Surface()->Handle(), m_pRender->GetPlayer(m_nPort),
+                               device.m_nDevType) != 0)
+        return;
+    m_pRender->AddDrawCallBack(m_nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+    m_pRender->SetIVSCallBack(m_nPort, m_pIvsDraw->GetIvsInfoCallback(),
+                              m_pIvsDraw->GetPortUserData(m_nPort));
+    m_bIvsAttached = true;
+}
+
+int QFAlarmManageRealVideoDlg::SwitchIvsShow(int nKind)
+{
+    if ((nKind != 1 && nKind != 2) || !m_bIvsAttached || !m_pIvsDraw)
+        return -1;
+    int& nShow = nKind == 1 ? m_nShowRule : m_nShowObj;
+    nShow = nShow == 1 ? 0 : 1;
+    m_pIvsDraw->SetIvsShowFlag(m_nPort, nKind, nShow);
+    return 0;
 }
 
 QFAlarmManageRealVideoDlg::~QFAlarmManageRealVideoDlg()
@@ -1003,6 +1058,7 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
     if (nResult == 0 && m_pRender->BindSession(m_nPort, m_nSession) == 0) {
         m_bBound = true;
         m_pCell->SetText(QString());
+        AttachIvs();
         UpdateSoundBox();
         if (m_pOprLog)
             m_pOprLog->UploadOprLog(3, QDateTime::currentSecsSinceEpoch(), m_strChannel.toUtf8().constData(),
@@ -1055,6 +1111,11 @@ void QFAlarmManageRealVideoDlg::CloseStreams()
     if (m_nPort != 0 && m_pRender && m_bSound)
         m_pRender->CloseSound(m_nPort, false);
     m_bSound = false;
+    if (m_nPort != 0 && m_bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->DetachPort(m_nPort);
+    m_bIvsAttached = false;
+    m_nShowRule = 1;
+    m_nShowObj = 1;
     if (m_nPort != 0 && m_pRender)
         m_pRender->ClosePort(m_nPort, false);
     if (m_nSession > 0 && m_pStream)

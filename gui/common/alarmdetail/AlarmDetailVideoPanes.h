@@ -243,6 +243,13 @@ public:
     QString Channel() const { return m_strChannel; }
     QString Wanted() const { return m_strWanted; }
     bool IsBound() const { return m_bBound; }
+    // The overlays of an analysis camera's live video, switched from the
+    // cell menu's "IVS Cover": kind 1 the rules, 2 the objects. -1 while no
+    // overlay is drawn on the video.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    int SwitchIvsShow(int nKind);
+    bool IsIvsAttached() const { return m_bIvsAttached; }
+    bool IvsShown(int nKind) const { return (nKind == 1 ? m_nShowRule : m_nShowObj) == 1; }
     // The stream asked for: the main one (1), or with automatic choice off and
     // type 2 set, the sub-stream where the channel's unit has one. A playing
     // video moves to the stream chosen; without a sub-stream it stays and says so.
@@ -298,6 +305,7 @@ private:
     int OpenStream(const std::string& strChannelId, int nStreamType);
     // Why the cell has no picture, while the window shows such texts.
     void CellText(const QString& strText);
+    void AttachIvs();
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -331,6 +339,10 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     QSnapPic* m_pSnap = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    bool m_bIvsAttached = false;
+    int m_nShowRule = 1;
+    int m_nShowObj = 1;
     int m_nSnapsPending = 0;
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;

@@ -417,6 +417,8 @@ int QAlarmManageCtrl::SetDetailComponents(IRealStreamComponent* pStream, IRender
 
 int QAlarmManageCtrl::SetDetailIvsDraw(IIvsDrawComponent* pIvsDraw)
 {
+    // The live pane draws the overlays of an analysis camera too.
+    m_pDetail->PlayPane()->RealVideoPane()->SetIvsDrawComponent(pIvsDraw);
     return m_pDetail->PlayPane()->PlaybackPane()->SetIvsDrawComponent(pIvsDraw);
 }
 

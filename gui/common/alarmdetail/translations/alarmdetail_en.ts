@@ -337,6 +337,18 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>IVS Cover</source>
+        <translation>Analysis areas</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>Analysis rules</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>Analysis objects</translation>
+    </message>
+    <message>
         <source>Start talk</source>
         <translation>Start talk</translation>
     </message>

@@ -337,6 +337,18 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>IVS Cover</source>
+        <translation>智能区域</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>智能目标</translation>
+    </message>
+    <message>
         <source>Start talk</source>
         <translation>开始对讲</translation>
     </message>

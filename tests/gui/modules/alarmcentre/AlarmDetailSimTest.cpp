@@ -260,7 +260,8 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     QStringList entries;
     for (QAction* pAction : pCellMenu->actions())
         entries << pAction->objectName();
-    ASSERT_EQ((QStringList{"actSnapshot", "actCentre"}), entries);
+    // The centre hands the pane the overlay drawer, so its "IVS Cover" is there too.
+    ASSERT_EQ((QStringList{"actSnapshot", "actCentre", "actIvsCover"}), entries);
     const auto pLiveNotices = guitest::TestPageServices::Make();
     GXM::AttachPageServices(pLive, pLiveNotices);
     pCellMenu->actions().at(0)->trigger();
@@ -542,6 +543,44 @@ TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeave
     wnd.Release();
     query.CanncelQueryRequest();
     query.DetachComponent();
+}
+
+// The live pane of an analysis camera draws its overlays, switched in the cell menu's "IVS Cover".
+TEST_F(AlarmDetailSim, TheLivePaneOfAnAnalysisCameraSwitchesItsOverlays)
+{
+    GXM::QFAlarmManageRealVideoDlg pane(nullptr, true, "QAlarmManageRealVideoDlg");
+    ASSERT_EQ(0, pane.Init(&m_stream, &m_render, m_init->OwnDeviceInfo()));
+    ASSERT_EQ(0, pane.SetIvsDrawComponent(&m_ivs));
+    ASSERT_TRUE(live_test::Show(pane, 500, 400));
+    const auto cover = [&] {
+        QMenu* pMenu = pane.CellMenu(QPoint(10, 10));
+        return pMenu->findChild<QMenu*>("menuIvsCover");
+    };
+    ASSERT_GT(pane.OpenRealVideo("DEMO-PC-01$1$0$0", 0), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pane.IsBound(); }));
+    EXPECT_TRUE(pane.IsIvsAttached());
+    QMenu* pCover = cover();
+    ASSERT_NE(nullptr, pCover);
+    EXPECT_TRUE(pCover->menuAction()->isEnabled());
+    QAction* pRule = pCover->findChild<QAction*>("actIvsRule");
+    ASSERT_NE(nullptr, pRule);
+    EXPECT_TRUE(pRule->isChecked());
+    pRule->trigger();
+    EXPECT_FALSE(pane.IvsShown(1));
+    EXPECT_TRUE(pane.IvsShown(2));
+    EXPECT_FALSE(cover()->findChild<QAction*>("actIvsRule")->isChecked());
+    EXPECT_EQ(0, pane.SwitchIvsShow(2));
+    EXPECT_FALSE(pane.IvsShown(2));
+    EXPECT_EQ(-1, pane.SwitchIvsShow(3));
+
+    // A recorder's camera draws none; its overlays are fresh again.
+    ASSERT_GT(pane.OpenRealVideo("DEMO-NVR-01$1$0$0", 0), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pane.IsBound(); }));
+    EXPECT_FALSE(pane.IsIvsAttached());
+    EXPECT_FALSE(cover()->menuAction()->isEnabled());
+    EXPECT_EQ(-1, pane.SwitchIvsShow(1));
+    EXPECT_TRUE(pane.IvsShown(1));
+    pane.Release();
 }
 
 // The centre lists a record file while its device exists, with an empty channel
