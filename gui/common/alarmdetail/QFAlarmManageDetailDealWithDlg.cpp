@@ -26,6 +26,8 @@ QFAlarmManageDetailDealWithDlg::QFAlarmManageDetailDealWithDlg(QWidget* pParent,
     auto* pColumn = new QVBoxLayout(pBox);
     m_labelDealWith = new QLabel(tr("AlarmDealwith"), pBox);
     m_labelDealWith->setObjectName(QStringLiteral("m_labelDealWith"));
+    // 80 wide at the least (the form's fixed width) so a longer translation is not cut.
+    m_labelDealWith->setMinimumWidth(80);
     pColumn->addWidget(m_labelDealWith);
     auto* pRadios = new QHBoxLayout;
     const struct {
@@ -52,6 +54,7 @@ QFAlarmManageDetailDealWithDlg::QFAlarmManageDetailDealWithDlg(QWidget* pParent,
     pIdea->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pIdeaRow->addWidget(pIdea, 0, Qt::AlignTop);
     m_editIdea = new QTextEdit(pBox);
+    pIdea->setMinimumHeight(30);
     m_editIdea->setObjectName(QStringLiteral("m_editIdea"));
     m_editIdea->setAcceptRichText(false);
     pIdeaRow->addWidget(m_editIdea, 1);
@@ -65,6 +68,12 @@ QFAlarmManageDetailDealWithDlg::QFAlarmManageDetailDealWithDlg(QWidget* pParent,
     pIdeaRow->addWidget(m_btnReset, 0, Qt::AlignBottom);
     pColumn->addLayout(pIdeaRow, 1);
     m_radioUnProcess->setChecked(true);
+    QFont font9 = font();
+    font9.setPointSize(9);
+    for (QWidget* p : std::initializer_list<QWidget*>{m_labelDealWith, m_radioResolve, m_radioUnProcess,
+                                                      m_radioPending, m_radioSuggest, m_radioIngored, pIdea})
+        p->setFont(font9);
+    resize(690, 165);
     connect(m_btnOK, &QPushButton::clicked, this, &QFAlarmManageDetailDealWithDlg::OnBtnOk);
     connect(m_btnReset, &QPushButton::clicked, this, &QFAlarmManageDetailDealWithDlg::OnBtnReset);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());

@@ -31,6 +31,9 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
     m_pRadioPictureShow = new QRadioButton(tr("PictureShow"), this);
     m_pRadioPictureShow->setObjectName(QStringLiteral("m_pRadioPictureShow"));
     for (QRadioButton* p : {m_pRadioRecordFile, m_pRadioRealVideo, m_pRadioPictureShow}) {
+        // 75 x 22 at the least: a longer translation keeps its room.
+        p->setMinimumSize(75, 22);
+        p->setMaximumHeight(22);
         pRadios->addWidget(p);
         connect(p, &QRadioButton::clicked, this, &QFAlarmManageDetailPlayDlg::OnRadioClicked);
     }
@@ -38,7 +41,12 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
     pOuter->addLayout(pRadios);
     auto* pBox = new QGroupBox(this);
     pBox->setObjectName(QStringLiteral("m_groupBoxDetailPlayBk"));
-    auto* pPanes = new QHBoxLayout(pBox);
+    auto* pColumn = new QVBoxLayout(pBox);
+    pColumn->setContentsMargins(11, 11, 11, 11);
+    pColumn->setSpacing(6);
+    auto* pPanes = new QHBoxLayout;
+    pPanes->setSpacing(0);
+    pColumn->addLayout(pPanes);
     if (bCentre) {
         m_pAlarmManageRealVideoDlg = new QAlarmManageRealVideoDlg(pBox);
         m_pAlarmManagePicShowDlg = new QAlarmManagePicShowDlg(pBox);
@@ -56,6 +64,7 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
         m_pRadioPictureShow->hide();
     m_pRadioRecordFile->setChecked(true);
     SetShowType(ShowRecord);
+    resize(508, 443);
     connect(m_pAlarmManagePlaybackDlg, &QFAlarmManagePlaybackDlg::sgnStartPlay, this,
             &QFAlarmManageDetailPlayDlg::sgnStartPlay);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
