@@ -80,6 +80,9 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     m_radioRecordInfo = new QRadioButton(tr("Record File"), this);
     m_radioRecordInfo->setObjectName(QStringLiteral("m_radioRecordInfo"));
     for (QRadioButton* p : {m_radioBaseInfo, m_radioRecordInfo, m_radioRealInfo}) {
+        // 90 x 22 at the least: a longer translation keeps its room.
+        p->setMinimumSize(90, 22);
+        p->setMaximumHeight(22);
         pRadios->addWidget(p);
         connect(p, &QRadioButton::clicked, this, &QFAlarmManageDetailListDlg::OnRadioClicked);
     }

@@ -943,6 +943,9 @@ void QAlarmSchemeListDlg::MoveMultiSetDlg(int section)
     if (left + width - 20 > m_listAlarmScheme->rect().right())
         return;
     const QPoint at = m_listAlarmScheme->mapTo(this, QPoint(left + width - 79, 0));
+    // Just under the header, at the column's right end. The fixed form's
+    // "list height - table height - 101" assumed its own table place; in this
+    // laid-out list it would land on the buttons, so the header's foot is used.
     panel->move(at.x(), m_listAlarmScheme->geometry().top() + m_pHeader->height());
     panel->ResetSelection();
 }
