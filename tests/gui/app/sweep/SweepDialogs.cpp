@@ -12,6 +12,8 @@
 
 #include "../AppTestSupport.h"
 #include "SweepCheck.h"
+#include "client/media/DownloadInfoManager.h"
+#include "client/media/IDownloadComponent.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QHomeLoginInfo.h"
@@ -100,6 +102,7 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
+#include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QLockDlg.h"
@@ -214,6 +217,112 @@ QDownloadByDlg* DownloadByWithFiles(QWidget* pParent)
     return pDialog;
 }
 
+// A download component that only hands out ids: the by-time rows' states come
+// from the reports the sample makes.
+class IdsOnlyDownloads : public IDownloadComponent {
+public:
+    int DownloadDeviceStreamByTime(const char*, int64_t, int64_t, const char*, int64_t, int,
+                                   IDownloadListener*, int, bool, const char*, const char*, int) override
+    {
+        return ++m_nId;
+    }
+    int DownloadCenterStreamByTime(const char*, int64_t, int64_t, const char*, int64_t, int,
+                                   IDownloadListener*, int, bool, const char*, const char*, int) override
+    {
+        return ++m_nId;
+    }
+    int DownloadCenterStreamByFile(const char*, const RWSdk::PlaybackSourceInfo*, const char*, int64_t, int,
+                                   IDownloadListener*, bool, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByFile(const char*, const RWSdk::PlaybackSourceInfo*, const char*, int64_t, int,
+                                   IDownloadListener*, bool, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByTime(const std::vector<std::string>&, int, const std::vector<int64_t>&,
+                                   const std::vector<int64_t>&, const char*, int64_t, int, IDownloadListener*,
+                                   int, int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByFile(const char*, const char*, int, int, const char*, int64_t,
+                                   const RWSdk::PlaybackSourceInfo*, int, IDownloadListener*, int) override
+    {
+        return -1;
+    }
+    int StopDownload(int, bool) override { return 0; }
+    int PauseDownload(int) override { return 0; }
+    int ContinueDownload(int) override { return 0; }
+    int StopAllDownload() override { return 0; }
+    int PauseAllDownload() override { return 0; }
+    int ContinueAllDownload() override { return 0; }
+    int ReDownload(int, IDownloadListener*, int) override { return -1; }
+    int AddListen(IDownloadListener*, bool) override { return 0; }
+    int DeleteListen(IDownloadListener*) override { return 0; }
+    int Init(IPlaybackComponent*) override { return 0; }
+    int UnInit() override { return 0; }
+    DownloadInfoMap GetDownloadInfos() override { return {}; }
+    int DetachComponent() override { return 0; }
+    PlayBackCtrlDownloadMap GetDownloadInfoList() override { return m_infos.m_infos; }
+    PlayBackCtrlDownloadMap GetDownloadInfoList2() override { return m_infos.m_infos2; }
+    DownloadInfoManager* GetDownloadInfoManager() override { return &m_infos; }
+    int GetDownloadQueryId(int) override { return 0; }
+    int SetCountMarkedFiles(bool) override { return 0; }
+    int SetCutFileSize(int) override { return 0; }
+    int NewDownloadId() override { return ++m_nId; }
+
+private:
+    DownloadInfoManager m_infos;
+    int m_nId = 0;
+};
+
+// The by-time page of yesterday's query with a row in each state: the first
+// new, the others started and then reported waiting, downloading, paused,
+// finished and failed.
+QDownloadByDlg* DownloadByTimeWithRows(QWidget* pParent)
+{
+    static IdsOnlyDownloads component;
+    static QTemporaryDir folder;
+    auto* pDialog = new QDownloadByDlg(pParent);
+    auto* pManager = new QDownLoadMgrDlg(pDialog);
+    pManager->SetComponents(&component);
+    pDialog->SetComponents(&component);
+    pDialog->SetManager(pManager);
+    pDialog->SetDownloadPath(folder.path());
+    const QDate day = QDate::currentDate().addDays(-1);
+    pDialog->SetQueryDate(day.year(), day.month(), day.day());
+    const int64_t nDay = QDateTime(day, QTime(8, 0)).toSecsSinceEpoch();
+    const QString strChannel = QStringLiteral("1000001$1$0$0");
+    const int nRows = 6;
+    std::vector<RWSdk::RecordQueryItem> files(1);
+    files[0].nBeginTime = int32_t(nDay);
+    files[0].nEndTime = int32_t(nDay + nRows * 3600);
+    files[0].nValue2 = 2048;
+    pDialog->SetPlayCtrlInfo(0, strChannel, QStringLiteral("Lobby Camera"), QDownloadByDlg::kSourceDevice, 1,
+                             files[0].nBeginTime, files[0].nEndTime);
+    pDialog->SetRecordFiles(QStringLiteral("Head Office NVR"), files);
+    QDownloadByTimeWnd* pPage = pDialog->TimePage();
+    for (int n = 0; n < nRows; ++n) {
+        if (n > 0)
+            pPage->AddRow();
+        pPage->BeginEdit(n)->setDateTime(QDateTime::fromSecsSinceEpoch(nDay + n * 3600));
+        pPage->EndEdit(n)->setDateTime(QDateTime::fromSecsSinceEpoch(nDay + n * 3600 + 1800));
+        pPage->SetRowTicked(n, n > 0);
+    }
+    pDialog->StartDownload();
+    const int kStates[] = {QDownloadTask::kWaiting, QDownloadTask::kDownloading, QDownloadTask::kPaused,
+                           QDownloadTask::kFinished, QDownloadTask::kFailed};
+    for (int n = 1; n < nRows; ++n) {
+        const int nState = kStates[n - 1];
+        pDialog->UpdateDownloadState(strChannel, pPage->RowDownloadId(n), pDialog->FileName(),
+                                     nState == QDownloadTask::kFinished ? 100 : 25, nState, 1024);
+    }
+    pDialog->Tabs()->setCurrentIndex(QDownloadByDlg::kTabByTime);
+    return pDialog;
+}
+
 // The manager with a task in each state, as a store of an earlier run brings them.
 QDownLoadMgrDlg* DownloadManagerWithTasks(QWidget* pParent)
 {
@@ -320,6 +429,8 @@ const std::vector<DialogCase>& Dialogs()
                      Own([](QKVAClientApp&, QWidget* p) { return DownloadManagerWithTasks(p); })},
                     {"GXM::QTimePlayBackCtrl", "download by",
                      Own([](QKVAClientApp&, QWidget* p) { return DownloadByWithFiles(p); })},
+                    {"GXM::QTimePlayBackCtrl", "download by time",
+                     Own([](QKVAClientApp&, QWidget* p) { return DownloadByTimeWithRows(p); })},
                     {"GXM::QTimePlayBackCtrl", "record lock",
                      Own([](QKVAClientApp&, QWidget* p) { return new QLockDlg(p); })},
                     {"GXM::QTimePlayBackCtrl", "record filter",

@@ -68,18 +68,31 @@ QStringList NamedTexts(const Language& language)
 {
     const QString strToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (language.nType == 2)
-        return {"Cancel",           "Daily maintenance",
-                "Window1 Channel:", "Downloaded",
-                "Stream Type",      "OSD On",
-                "Stay Time (s)",    "Control Room Wall",
-                "Running",          "By time of day",
-                "Spin time (min)",  "Entrance",
-                "3D positioning",   "Mouse steering",
-                "Rename",           "North Gate",
-                "Vehicle passing",  "Alarm type",
-                "People Counter",   "Lobby Camera",
-                "Head Office (",    "Open a file...",
-                strToday,           "Search by name"};
+        return {"Cancel",
+                "Daily maintenance",
+                "Window1 Channel:",
+                "Downloaded",
+                "Stream Type",
+                "OSD On",
+                "Stay Time (s)",
+                "Control Room Wall",
+                "Running",
+                "By time of day",
+                "Spin time (min)",
+                "Entrance",
+                "3D positioning",
+                "Mouse steering",
+                "Rename",
+                "North Gate",
+                "Vehicle passing",
+                "Alarm type",
+                "People Counter",
+                "Lobby Camera",
+                "Head Office (",
+                "Open a file...",
+                strToday,
+                "Search by name",
+                "Finish Downloading"};
     return {QString::fromUtf8("停留时间(秒)"),
             QString::fromUtf8("OSD启用"),
             QString::fromUtf8("打开本地文件..."),
@@ -94,7 +107,8 @@ QStringList NamedTexts(const Language& language)
             QString::fromUtf8("运行中"),
             QString::fromUtf8("重命名"),
             QString::fromUtf8("取消"),
-            QString::fromUtf8("码流类型")};
+            QString::fromUtf8("码流类型"),
+            QString::fromUtf8("下载完成")};
 }
 
 class Sweep : public ::testing::TestWithParam<Language> {
