@@ -280,8 +280,9 @@ TEST(QCommonNamesTest, EveryChineseEntryHasATranslationWithTheSourcesPlaceholder
             const bool bChineseSource = std::any_of(strSource.begin(), strSource.end(), [](QChar c) {
                 return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
             });
-            if (!bChineseSource)
+            if (!bChineseSource) {
                 EXPECT_NE(strText, strSource) << strWhere << " is left in the source's words";
+            }
             EXPECT_EQ(placeholders(strText), placeholders(strSource)) << strWhere;
         }
     }
