@@ -48,11 +48,13 @@ extern "C" {
 #include "Src/SdkTestEnv.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/data/Login/CLoginOperation.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"
+#include "tests/gui/modules/playback/PlaybackPageParts.h"
 #include "wbl/log/DPrintLog.h"
 
 extern char** environ;
@@ -129,10 +131,11 @@ public:
         if (seq <= 0 || m_log.WaitSeq(seq).result != 0)
             return false;
         gui_test::AnswerGroups(m_info, m_entity.get());
-        return m_oprLog.Init(m_entity.get()) == 0;
+        return m_oprLog.Init(m_entity.get()) == 0 && m_parts.Start(m_entity.get());
     }
     void Close()
     {
+        m_parts.Stop();
         m_oprLog.DetachComponent();
         m_info.UnInit();
         if (m_general != nullptr)
@@ -144,6 +147,14 @@ public:
     RWSdk::RWSDKEntityImpl* Entity() { return m_entity.get(); }
     GXM::CDeviceInfoOper* Info() { return &m_info; }
     GXM::COprLogHandle* OprLog() { return &m_oprLog; }
+    // The page takes the components the shell would hand it.
+    int StartPage(GXM::QTimePlayBackCtrl& page)
+    {
+        return page.InitComponents(m_entity.get(), &m_parts.playback, &m_parts.render, &m_parts.query,
+                                   &m_parts.treeWorker, &m_parts.download, &m_info, &m_parts.ivsDraw,
+                                   &m_login, &m_parts.pictures, nullptr, nullptr, &m_oprLog, &m_parts.snap,
+                                   &m_parts.tvMatrix);
+    }
     std::string ServerLog() const { return m_server.Log(); }
 
 private:
@@ -154,6 +165,8 @@ private:
     rwsdktest::AnswerLog m_log;
     GXM::CDeviceInfoOper m_info;
     GXM::COprLogHandle m_oprLog;
+    GXM::CLoginOperation m_login;
+    playback_test::PlaybackPageParts m_parts;
 };
 
 bool RunEvents(int ms, const std::function<bool()>& done)
@@ -224,7 +237,7 @@ Ours RunOurs(Site& site, int nWindows)
 {
     Ours ours;
     GXM::QTimePlayBackCtrl page;
-    if (page.Init(site.Entity(), site.Info(), nullptr, site.OprLog()) != 0) {
+    if (site.StartPage(page) != 0) {
         ours.error = "the page did not start";
         return ours;
     }

@@ -21,7 +21,6 @@ namespace {
 const int kChannels = 36;
 const int kEntriesPerChannel = 10000;
 const int kFiles = 2000;
-const int kFinished = 500;
 
 // Begin times mostly ascending with local disorder and repeats, as files of
 // several recorders merged; the order the platform sends is not guaranteed.
@@ -91,40 +90,25 @@ const std::vector<RWSdk::RecordQueryItem>& Files()
     return files;
 }
 
-// Every fourth file was downloaded, among finished downloads of other channels.
-const QList<GXM::QDownloadTask>& FinishedTasks()
+// Every fourth file was downloaded: the states the window reads from the manager's tasks.
+const std::vector<int>& States()
 {
-    static const QList<GXM::QDownloadTask> tasks = [] {
-        QList<GXM::QDownloadTask> list;
-        for (int n = 0; n < kFinished; ++n) {
-            const RWSdk::RecordQueryItem& file = Files()[size_t(n) * 4];
-            GXM::QDownloadTask t;
-            t.strChannelId = n % 5 == 4 ? "DEV2$1$0$1" : "DEV1$1$0$1";
-            t.strFile = QString("/videos/f%1.zav").arg(n);
-            t.nBegin = file.nBeginTime;
-            t.nEnd = file.nEndTime;
-            t.nState = GXM::QDownloadTask::kFinished;
-            list.append(t);
-        }
+    static const std::vector<int> states = [] {
+        std::vector<int> list(Files().size(), GXM::QDownloadByFileModel::kNone);
+        for (size_t n = 0; n < list.size(); n += 4)
+            list[n] = GXM::QDownloadByFileModel::kDownloaded;
         return list;
     }();
-    return tasks;
+    return states;
 }
 
 void BM_ByFileTableFill(benchmark::State& state)
 {
     GXM::QDownloadByFileModel model;
-    // Four of five finished downloads are of this channel: a fill that marks none measures nothing.
-    const std::vector<bool> marks =
-        GXM::QDownloadByFileWnd::DownloadedFlags("DEV1$1$0$1", 2, Files(), FinishedTasks());
-    if (std::count(marks.begin(), marks.end(), true) != kFinished * 4 / 5) {
-        state.SkipWithError("the finished downloads do not mark their files");
-        return;
-    }
+    // The window's pass over the manager's tasks is not in this figure: the table's fill with them is.
     for (auto _ : state) {
         std::vector<RWSdk::RecordQueryItem> copy = Files();
-        model.SetFiles(std::move(copy), 2,
-                       GXM::QDownloadByFileWnd::FileStates("DEV1$1$0$1", 2, Files(), FinishedTasks()));
+        model.SetFiles(std::move(copy), 2, States());
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
@@ -179,6 +163,6 @@ int main(int argc, char** argv)
     reporter.PrintRatio("BM_ResultSort", "BM_ResultSort_StdSortFloor",
                         "result sort, 36 channels x 10,000 / std::sort of the same copies");
     reporter.PrintRatio("BM_ByFileTableFill", "BM_ByFileTableFill_StdSortFloor",
-                        "by-file fill, 2,000 files and 500 finished / std::sort of the same files");
+                        "by-file fill, 2,000 files, every fourth downloaded / std::sort of the same files");
     return 0;
 }

@@ -178,8 +178,9 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
             continue;
         bTokenSeen = true;
         const quint32 nTime = QString::fromStdString(request.substr(strAsk.size())).toUInt();
-        if (nBefore <= nAfter)  // the 32 bits did not wrap meanwhile
+        if (nBefore <= nAfter) {  // the 32 bits did not wrap meanwhile
             EXPECT_TRUE(nBefore <= nTime && nTime <= nAfter) << nBefore << " " << nTime << " " << nAfter;
+        }
     }
     EXPECT_TRUE(bTokenSeen);
     EXPECT_EQ(0, m_emap.Refused());
