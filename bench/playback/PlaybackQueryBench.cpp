@@ -1,6 +1,6 @@
 // What an operator waits for after a search: the record result of 36
 // channels of 10,000 files each sorted on its way to the GUI, and the
-// by-file table of 2,000 files filled with 500 finished downloads marked.
+// by-file table of 2,000 files filled, every fourth marked downloaded.
 // Each beside the floor: std::sort by begin time over the same records,
 // from the same copy of the unsorted input.
 #include <benchmark/benchmark.h>
