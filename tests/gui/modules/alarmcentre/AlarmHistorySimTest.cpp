@@ -63,7 +63,6 @@ protected:
         const int nBefore = pItem->GetCheckState();
         QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         // Two clicks in a row on one spot would make a double click.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         ASSERT_NE(nBefore, pItem->GetCheckState()) << pszId << " took the click";
     }
 

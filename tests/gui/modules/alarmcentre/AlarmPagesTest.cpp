@@ -56,8 +56,8 @@ AlarmInfoPtr Alarm(const std::string& strId)
     return a;
 }
 
-// Clicks the box of the row's first cell as the operator does, then waits out the
-// double-click time so the next click is a click of its own.
+// Clicks the box of the row's first cell as the operator does. The test's clicks
+// are stamped a double-click time apart, so each is a click of its own.
 void ClickBox(QTableView* pView, int nRow)
 {
     const QModelIndex index = pView->model()->index(nRow, QAlarmTableModel::ColCheck);
@@ -69,7 +69,6 @@ void ClickBox(QTableView* pView, int nRow)
     const QRect box = pView->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, pView);
     ASSERT_FALSE(box.isEmpty()) << nRow;
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
 }
 
 void SelectRows(QTableView* pView, int nFirst, int nLast)

@@ -693,21 +693,21 @@ TEST_F(ManagerRows, CheckingOneOfTheSelectedRowsChecksThemAll)
     const auto checked = [&] {
         QString s;
         for (int n = 0; n < m_mgr.DownloadingModel()->rowCount(); ++n)
-            s += m_mgr.DownloadingModel()->item(n, 0)->checkState() == Qt::Checked ? "x" : "-";
+            s += m_mgr.DownloadingModel()->item(n, 0)->checkState() == Qt::Checked ? "1" : "0";
         return s;
     };
     const struct {
         int nRow;
         bool bCheck;
         const char* after;
-    } steps[] = {{0, true, "xx-"}, {2, true, "xxx"}, {1, false, "--x"}, {2, false, "---"}};
+    } steps[] = {{0, true, "110"}, {2, true, "111"}, {1, false, "001"}, {2, false, "000"}};
     auto* pHeader = qobject_cast<GXM::QCheckBoxHeader*>(m_mgr.DownloadingList()->horizontalHeader());
     ASSERT_NE(nullptr, pHeader);
     for (const auto& step : steps) {
         m_mgr.SetRowChecked(0, step.nRow, step.bCheck);
         EXPECT_EQ(QString(step.after), checked()) << step.nRow;
-        EXPECT_EQ(QString(step.after) != "---", m_mgr.DeleteButton()->isEnabled());
-        EXPECT_EQ(QString(step.after) == "xxx" ? QStyle::State_On : QStyle::State_Off,
+        EXPECT_EQ(QString(step.after) != "000", m_mgr.DeleteButton()->isEnabled());
+        EXPECT_EQ(QString(step.after) == "111" ? QStyle::State_On : QStyle::State_Off,
                   pHeader->SectionState(0));
     }
 }
