@@ -164,6 +164,9 @@ public:
     const QSettingsCache& SettingsCache() const { return m_settings; }
     // The live-view modules, in their order.
     QList<QObject*> LiveViews() const;
+    // The live view the sharing service shares from: -1 without live views,
+    // -2 when the widget is none of them.
+    int SetAlarmSendSource(QWidget* pWidget);
     // Hands the server-time adjustment switch to the SDK; false without one.
     bool ApplyNetTimeAdjust(bool bOn);
     // What the shell does with a module it just made: the local settings
@@ -220,6 +223,8 @@ public slots:
     void OnEmapVisible(bool bVisible);
     // A changed local setting (1 to 49) applied to every module that uses it.
     void OnConfigChange(int n);
+    // The tour a live view ran last, kept as setting 49 for the next start.
+    void OnSaveLastTaskId(int nTaskId);
     void OnSetInitConfigInfo(int n);
     // The central server went away / came back: the toast, and the modules in their order.
     void OnDisconnectCms();

@@ -8,14 +8,17 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLiveViewModule.h"
 #include "gui/common/IRealMonitorCtrl.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QMetaCall.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
 
 namespace GXM {
 
@@ -369,6 +372,30 @@ QList<QObject*> QKVAClientApp::LiveViews() const
     if (QWidget* pLive = m_modules.value(kLiveView).data())
         views.append(pLive);
     return views;
+}
+
+int QKVAClientApp::SetAlarmSendSource(QWidget* pWidget)
+{
+    const QList<QObject*> views = LiveViews();
+    if (views.isEmpty())
+        return -1;
+    if (!pWidget || !views.contains(pWidget))
+        return -2;
+    if (auto* pShare = findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The service shares from the page inside the module.
+        auto* pModule = dynamic_cast<QLiveViewModule*>(pWidget);
+        QWidget* pPage = pModule ? static_cast<QWidget*>(pModule->Page()) : pWidget;
+        pShare->SetCurRealMonitorCtrl(pPage ? pPage : pWidget);
+    }
+    return 0;
+}
+
+void QKVAClientApp::OnSaveLastTaskId(int nTaskId)
+{
+    QObject* pConfig = m_modules.value(kLocalConfigClass).data();
+    if (nTaskId <= 0 || !pConfig)
+        return;
+    CallByName(pConfig, "OnSaveLastTaskId", {nTaskId});
 }
 
 void QKVAClientApp::ApplySetting(int nTarget, const char* pszMethod, const QVariant& value)

@@ -588,8 +588,12 @@ void QKVAToolBar::OnBtnReleased()
     PixmapButtonEx* pButton = m_tabs[nIndex].pButton;
     if (pButton->x() != m_tabs[nIndex].x)
         PlaceButton(pButton, m_tabs[nIndex].x, false);
-    if (pButton != m_pCurrent)
-        MakeCurrent(nIndex);
+    if (pButton == m_pCurrent)
+        return;
+    MakeCurrent(nIndex);
+    // A live view brought forward is the one the sharing service shares from.
+    if (QKVAClientApp* pApp = QKVAClientApp::Get())
+        pApp->SetAlarmSendSource(Module(nIndex));
 }
 
 void QKVAToolBar::StartButtonDrag(int nIndex)

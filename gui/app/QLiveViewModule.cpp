@@ -213,6 +213,8 @@ void QLiveViewModule::ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModu
     connect(pPage, &QRealMonitorCtrl::sgnShowAlarmSendDlg, pShare, &QAlarmSendCtrl::OnShowAlarmSendDlg);
     connect(pShare, &QAlarmSendCtrl::sngOpenShareVideo, pPage,
             &QRealMonitorCtrl::OnOpenShareVideoByChannelID);
+    // The tour it ran last is started again at the next start.
+    connect(pPage, &QRealMonitorCtrl::sgnSaveLastTaskId, pApp, &QKVAClientApp::OnSaveLastTaskId);
     // Videos shared with us open here: the page comes to the front to show them.
     connect(pPage, &QRealMonitorCtrl::sgnRealSwitchShowCtrl, pApp, &QKVAClientApp::OnSwitchShowCtrl);
 }

@@ -42,6 +42,7 @@ public:
     int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
     // The live-view page received live shares open in.
     void SetCurRealMonitorCtrl(QWidget* pPage) { m_pCurrentPage = pPage; }
+    QWidget* CurRealMonitorCtrl() const { return m_pCurrentPage; }
 
     QRealMonitorUserNotify* Dialog() const { return m_pUserNotify; }
     CFLSendAlarmListDlg* List() const { return m_pList; }

@@ -758,6 +758,16 @@ void QLocalConfigCtrl::OnSaveBtnClicked()
     emit sgnGetAlarmSuspendInfo(m_stAlarmInfo.ShowAlarmFloatWnd);
 }
 
+int QLocalConfigCtrl::OnSaveLastTaskId(int nTaskId)
+{
+    if (nTaskId <= 0 || !m_pStore)
+        return -1;
+    // The working copy too, so a later save keeps it.
+    m_stTaskConfig.LastTaskId = nTaskId;
+    m_pStore->SetValues({{49, nTaskId}});
+    return m_pStore->WriteConfig() ? 0 : -1;
+}
+
 void QLocalConfigCtrl::OnResumeClicked()
 {
     m_bApplied = true;

@@ -74,6 +74,8 @@ public slots:
     void EnableSMSSetting(bool bEnable);
     bool IsSMSEnabled() const { return m_bSMSEnable; }
     void OnSaveBtnClicked();
+    // Keeps the tour a live view ran last as setting 49 and writes the file; -1 for ids of 0 and below.
+    int OnSaveLastTaskId(int nTaskId);
     void OnResumeClicked();
     void OnPicPathClicked();
     void OnRecPathClicked();

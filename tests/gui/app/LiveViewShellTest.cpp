@@ -67,6 +67,7 @@
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
@@ -578,6 +579,20 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     EXPECT_TRUE(pIvsf->isVisible());
     EXPECT_FALSE(pLive->isVisible());
     EXPECT_EQ(0, m_nBoxes) << "nothing to tell the operator";
+    // The sharing service shares from the page last opened; a live view's tab brought forward
+    // by the operator takes it back, an intelligent page's tab does not.
+    auto* pShare = app.findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, pShare);
+    auto* pIvsfPage = dynamic_cast<QLiveViewModule*>(pIvsf)->Page();
+    EXPECT_EQ(static_cast<QWidget*>(pIvsfPage), pShare->CurRealMonitorCtrl());
+    emit pBar->Button(pBar->IndexOfModule(pLive))->sgnReleased();
+    EXPECT_EQ(pLive, pBar->CurrentModule());
+    EXPECT_EQ(static_cast<QWidget*>(pPage), pShare->CurRealMonitorCtrl());
+    EXPECT_EQ(-2, app.SetAlarmSendSource(pIvsf));
+    EXPECT_EQ(static_cast<QWidget*>(pPage), pShare->CurRealMonitorCtrl());
+    pShare->SetCurRealMonitorCtrl(pIvsfPage);
+    EXPECT_EQ(0, app.SetAlarmSendSource(pLive));
+    EXPECT_EQ(static_cast<QWidget*>(pPage), pShare->CurRealMonitorCtrl());
 
     // A tile whose page is open brings its tab forward, no second tab.
     ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
@@ -656,6 +671,26 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     EXPECT_EQ(pTaken, pBar->CurrentModule());
     EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
     app.ExitInstance();
+}
+
+// The tour the live view ran last is kept in the settings file when the program ends, so the
+// start-up preview finds it at the next start.
+TEST_F(LiveViewShell, TheLastTourIsKeptInTheSettingsAtExit)
+{
+    {
+        QKVAClientApp app;
+        QRealMonitorCtrl* pPage = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+        ASSERT_NE(nullptr, app.Module("GXM::QLocalConfigCtrl"));
+        // Before a tour no id is kept; ids of 0 and below are never kept.
+        app.OnSaveLastTaskId(0);
+        app.OnSaveLastTaskId(-1);
+        ASSERT_EQ(0, pPage->StartTaskById(7));
+        app.ExitInstance();
+    }
+    CConfigParser store;
+    ASSERT_EQ(0, store.ReadConfig(m_dir.ConfigFile("Config.xml")));
+    EXPECT_EQ(7, store.GetIntConfigInfo(49));
 }
 
 // "codec,width,height" of a picture file or a stream, as ffprobe reads it.
