@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -350,6 +351,7 @@ QString AppText(const char* pszText)
 
 bool QKVAClientApp::InitInstance()
 {
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::InitInstance:start");
     // Every window shown gives its texts the room the operator's language needs.
     if (findChild<QTextRoomWatcher*>() == nullptr)
         qApp->installEventFilter(new QTextRoomWatcher(this));
@@ -361,6 +363,9 @@ bool QKVAClientApp::InitInstance()
             Qt::UniqueConnection);
     connect(this, &QKVAClientApp::sgnUserDeleteLock, this, &QKVAClientApp::OnUserDeleteLock,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // The SDK's thread tells when the organisation tree arrived.
+    connect(this, &QKVAClientApp::sgnGetGroup, this, &QKVAClientApp::OnGetGroup,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     ConnectNotices();
     if (!Login())
         return false;
@@ -371,6 +376,10 @@ bool QKVAClientApp::InitInstance()
     m_pProgress->show();
     CreateMainWindow();
     SetProgress(1, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Get data")) + QStringLiteral("..."));
+    // The modules are made over the organisation tree: they wait for it, as long as it takes. The
+    // wait runs here, so the start-up still ends with the main window shown or with false.
+    if (!WaitForGroup())
+        return false;
     if (!LoadModules()) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the start-up modules did not load");
         return false;
@@ -382,7 +391,41 @@ bool QKVAClientApp::InitInstance()
     delete m_pProgress;
     m_pProgress = nullptr;
     m_bStarted = true;
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::InitInstance:end");
     return true;
+}
+
+bool QKVAClientApp::WaitForGroup()
+{
+    if (!m_bGotGroup && !m_bTerminating) {
+        QEventLoop wait;
+        m_pGroupWait = &wait;
+        m_pStartTimer = new QTimer(this);
+        connect(m_pStartTimer, &QTimer::timeout, this, &QKVAClientApp::OnTimeout);
+        m_pStartTimer->start(1000);
+        wait.exec();
+        m_pGroupWait = nullptr;
+        delete m_pStartTimer;
+        m_pStartTimer = nullptr;
+    }
+    return m_bGotGroup && !m_bTerminating && !IsRestartRequested();
+}
+
+void QKVAClientApp::OnGetGroup()
+{
+    m_bGotGroup = true;
+    if (m_pGroupWait)
+        m_pGroupWait->quit();
+}
+
+void QKVAClientApp::OnTimeout()
+{
+    if (!m_bGotGroup) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::get group fail!");
+        return;
+    }
+    if (m_pGroupWait)
+        m_pGroupWait->quit();
 }
 
 void QKVAClientApp::SetProgress(int nPercent, const QString& strText)
@@ -517,6 +560,7 @@ void QKVAClientApp::ShowMainWindow()
     }
     m_pHomePage->RefreshTiles();
     UpdateMenuRights();
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::UpdateMenuRightBeforeShow");
     if (m_nMenuRightTimerId != 0) {
         m_pMenuRightTimer->stop();
         m_nMenuRightTimerId = 0;

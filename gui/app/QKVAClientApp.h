@@ -18,6 +18,7 @@
 #include "gui/app/QMenuRights.h"
 #include "gui/app/QSettingsCache.h"
 
+class QEventLoop;
 class QTimer;
 class QWidget;
 
@@ -119,6 +120,8 @@ public:
     // (1 to 25), filled when the start-up loads the modules.
     QString ModuleTabObjectName(int nNumber) const;
     QString ModuleDisplayName(int nNumber) const;
+    // The start-up waits for the organisation tree before it loads the modules.
+    bool IsWaitingForGroup() const { return m_pGroupWait != nullptr; }
     bool IsCmsOffline() const { return m_bCmsOffline; }
     int ReloginAttempts() const { return m_nRelogins; }
 
@@ -211,6 +214,10 @@ public slots:
     void OnExitTimeout();
     void OnUpdateMenuRights();
     void OnMenuRightTimeout();
+    // The organisation tree arrived: the start-up may load the modules.
+    void OnGetGroup();
+    // The start timer's tick while the start-up waits for the organisation tree.
+    void OnTimeout();
     void OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation = false);
     void OnChangeAlarmCount(int nAlarmCount);
     void OnChangeSystemAlarmCount(int nAlarmCount);
@@ -250,6 +257,9 @@ private:
     void CreateMainWindow();
     void ShowMainWindow();
     void SetProgress(int nPercent, const QString& strText);
+    // Waits, a tick a second, until the organisation tree arrived; false when
+    // the program is to end first.
+    bool WaitForGroup();
     void ReleaseModules();
     // The talk page's own end of a running talk or broadcast, when the page exists.
     void StopTalkOnExit();
@@ -313,6 +323,9 @@ private:
     bool m_bRemovedWhileLocked = false;
     QTimer* m_pExitTimer = nullptr;
     bool m_bStarted = false;
+    bool m_bGotGroup = false;
+    QTimer* m_pStartTimer = nullptr;
+    QEventLoop* m_pGroupWait = nullptr;
     int m_nRelogins = 0;
     QMenuRights m_menuRights;
     QTimer* m_pMenuRightTimer = nullptr;

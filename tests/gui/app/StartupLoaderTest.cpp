@@ -2,6 +2,7 @@
 // steps, a module that fails to load, and a version that has no modules.
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -192,6 +193,39 @@ TEST_F(StartLoader, EveryStartModuleLoadsInOrderWithItsProgress)
     EXPECT_EQ(0, static_cast<StartModule*>(pEmap)->m_nNotices);
     app.OnDisconnectCms();
     EXPECT_EQ(1, static_cast<StartModule*>(pEmap)->m_nNotices);
+    app.ExitInstance();
+}
+
+// Until the organisation tree has arrived, the progress window says it gets the data and no
+// module is made; the tree's arrival loads them and shows the main window. (The log-in itself
+// waits for the tree, so here the shell's own notice of it is held back until the wait is seen.)
+TEST_F(StartLoader, TheModulesWaitForTheOrganisationTree)
+{
+    RegisterStartModules(0);
+    QKVAClientApp app;
+    SetArgs(app);
+    bool bSeenWaiting = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!app.IsWaitingForGroup() || bSeenWaiting)
+            return;
+        bSeenWaiting = true;
+        EXPECT_TRUE(m_created.empty());
+        ASSERT_NE(nullptr, app.MainWindow());
+        EXPECT_FALSE(app.MainWindow()->isVisible());
+        app.blockSignals(false);
+        // What the SDK's thread says once the tree is in.
+        emit app.sgnGetGroup();
+    });
+    poll.start(20);
+    app.blockSignals(true);
+    ASSERT_TRUE(app.InitInstance());
+    app.blockSignals(false);
+    EXPECT_TRUE(bSeenWaiting) << "the start-up waited for the tree";
+    EXPECT_FALSE(app.IsWaitingForGroup());
+    EXPECT_EQ((std::vector<int>{1, 6, 7, 8, 13, 19, 20, 21, 23}), m_created);
+    EXPECT_TRUE(app.MainWindow()->isVisible());
+    EXPECT_EQ("loading finish!", m_texts.value(m_texts.size() - 1));
     app.ExitInstance();
 }
 
