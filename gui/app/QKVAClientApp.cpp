@@ -197,6 +197,10 @@ bool QKVAClientApp::CreateComponents()
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the SDK entity did not start");
         return false;
     }
+    QIniSettings ini(QAppPaths::SettingsFile());
+    m_entity->SetOptions(1, 0, 0, 0);
+    // The device information comes compressed unless the settings say otherwise.
+    m_entity->SetDevInfoCompress(ini.ReadBool("DevinfoCompress", "compress", true) ? 1 : 0);
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pGeneral)
         return false;
@@ -204,6 +208,9 @@ bool QKVAClientApp::CreateComponents()
     if (m_pGeneral->AddCallbackInfo(&QKVAClientApp::OnSDKCallback, this) != 0)
         return false;
     m_pLogin = new QSdkLogin(m_entity.get(), this);
+    if (auto* pLogin = dynamic_cast<CLoginOperation*>(m_pLogin->Component()))
+        pLogin->SetClientVersion(ini.ReadInt("Version", "Major", 3), ini.ReadInt("Version", "Minor", 11),
+                                 ini.ReadInt("Version", "Revision", 0));
     connect(m_pLogin, &QSdkLogin::sgnDisconnected, this, &QKVAClientApp::OnDisconnected);
     connect(m_pLogin, &QSdkLogin::sgnLoggedIn, this, &QKVAClientApp::OnReloggedIn);
     connect(m_pLogin, &QSdkLogin::sgnFailed, this, [this](const QString&) {

@@ -2,12 +2,14 @@
 // steps, a module that fails to load, and a version that has no modules.
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "cfl/further/CFLCUGetOrgTree.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeTileRow.h"
@@ -227,6 +229,34 @@ TEST_F(StartLoader, TheModulesWaitForTheOrganisationTree)
     EXPECT_TRUE(app.MainWindow()->isVisible());
     EXPECT_EQ("loading finish!", m_texts.value(m_texts.size() - 1));
     app.ExitInstance();
+}
+
+// The organisation tree is asked for compressed unless the settings file turns it off.
+TEST_F(StartLoader, TheTreeIsAskedForCompressedUnlessTheSettingsSayNo)
+{
+    for (const char* pszValue : {"", "1", "0"}) {
+        SCOPED_TRACE(pszValue);
+        {
+            QSettings ini(m_dir.ConfigFile("Localcfg.ini"), QSettings::IniFormat);
+            if (*pszValue)
+                ini.setValue("DevinfoCompress/compress", pszValue);
+            else
+                ini.remove("DevinfoCompress");
+        }
+        const size_t nBefore = m_sim.Requests().size();
+        QKVAClientApp app;
+        SetArgs(app);
+        ASSERT_TRUE(app.InitInstance());
+        std::vector<std::string> asked;
+        const std::vector<platformsim::Received> requests = m_sim.Requests();
+        for (size_t i = nBefore; i < requests.size(); ++i)
+            if (requests[i].operation == CFLCUGetOrgTreeRequest::kOperation)
+                asked.push_back(requests[i].fields.at("compresstype"));
+        ASSERT_FALSE(asked.empty());
+        for (const std::string& type : asked)
+            EXPECT_EQ(std::string(*pszValue == '0' ? "0" : "1"), type);
+        app.ExitInstance();
+    }
 }
 
 // Each platform notice reaches its own modules in its own order; the department change
