@@ -2,6 +2,7 @@
 // number's effect on the modules, the settings cache and the start-up preview.
 
 #include "Src/IRWSDKGeneral.h"
+#include "client/media/IDownloadComponent.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeLoginInfo.h"
@@ -581,10 +582,15 @@ void QKVAClientApp::OnConfigChange(int n)
         case 48:
             cache.bAutoStartLastTask = readInt(48) != 0;
             break;
+        case 37:
+            // The largest file a download writes before it goes on in a new one.
+            if (m_components && m_components->Download())
+                m_components->Download()->SetCutFileSize(readInt(37));
+            break;
         case 49:
             RunStartupPreview(readInt(49));
             break;
-        default:  // 30 to 32, 36, 37 (no download component), 42 to 46
+        default:  // 30 to 32, 36, 42 to 46
             break;
     }
 }

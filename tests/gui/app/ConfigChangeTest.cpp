@@ -3,6 +3,7 @@
 #include "ConfigChangeTest.h"
 
 #include "AppTestSupport.h"
+#include "client/media/CDownloadThread.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
@@ -237,6 +238,24 @@ TEST_F(ConfigChange, DepartmentsWithoutDevicesReachTheSharedTreeWorker)
     pWorker->WaitIdle();
     EXPECT_FALSE(pWorker->IsShowDepWithoutDev());
     app.ExitInstance();
+}
+
+// The largest download file reaches the download component at once; a size of 0 or below keeps
+// the one before.
+TEST_F(ConfigChange, TheLargestDownloadFileReachesTheDownloads)
+{
+    const int64_t nBefore = CDownloadThread::CutSize();
+    QKVAClientApp app;
+    Start(app);
+    ASSERT_NE(nullptr, app.Components()->Download());
+    m_pConfig->Change(37, 300);
+    EXPECT_EQ(int64_t(300) * 1048576, CDownloadThread::CutSize());
+    m_pConfig->Change(37, 0);
+    EXPECT_EQ(int64_t(300) * 1048576, CDownloadThread::CutSize());
+    m_pConfig->Change(37, 20);
+    EXPECT_EQ(int64_t(20) * 1048576, CDownloadThread::CutSize());
+    app.ExitInstance();
+    CDownloadThread::SetCutSize(nBefore);
 }
 
 TEST_F(ConfigChange, StartupPreview)
