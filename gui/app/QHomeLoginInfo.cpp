@@ -13,6 +13,7 @@
 
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QSkinPalette.h"
 
@@ -68,18 +69,29 @@ QHomeLoginInfo::QHomeLoginInfo(QWidget* pParent) : QDialog(pParent, Qt::Frameles
     m_pServerIP->setFlat(true);
     m_pLoginDt = PlainLabel("lbLoginDt", this);
     m_pLoginMonth = PlainLabel("lbLoginMonth", this);
-    m_pChangeUser = new QPushButton(tr("Exchange user"), this);
+    m_pChangeUser = new QPushButton(tr("ChanUser"), this);
     m_pChangeUser->setObjectName("btnChangeUser");
-    m_pModifyPassw = new QPushButton(tr("Change password"), this);
+    m_pModifyPassw = new QPushButton(tr("ModifPas"), this);
     m_pModifyPassw->setObjectName("btnModifyPassw");
-    pGrid->addWidget(m_pTime, 0, 0);
-    pGrid->addWidget(m_pDate, 0, 1);
-    pGrid->addWidget(m_pUserName, 1, 0);
-    pGrid->addWidget(m_pServerIP, 1, 1);
-    pGrid->addWidget(m_pLoginDt, 2, 0);
-    pGrid->addWidget(m_pLoginMonth, 2, 1);
-    pGrid->addWidget(m_pChangeUser, 3, 0);
-    pGrid->addWidget(m_pModifyPassw, 3, 1);
+    // What each value is, right-aligned before it.
+    auto caption = [this](const char* pszName, const QString& strText) {
+        QLabel* pLabel = PlainLabel(pszName, this);
+        pLabel->setText(strText);
+        pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pLabel->setMinimumWidth(67);
+        return pLabel;
+    };
+    pGrid->addWidget(m_pTime, 0, 0, 1, 2);
+    pGrid->addWidget(m_pDate, 0, 2);
+    pGrid->addWidget(caption("label", tr("User Name:")), 1, 0);
+    pGrid->addWidget(m_pUserName, 1, 1, 1, 2);
+    pGrid->addWidget(caption("label_2", tr("Server IP:")), 2, 0);
+    pGrid->addWidget(m_pServerIP, 2, 1, 1, 2);
+    pGrid->addWidget(caption("label_3", tr("Login Time:")), 3, 0);
+    pGrid->addWidget(m_pLoginDt, 3, 1);
+    pGrid->addWidget(m_pLoginMonth, 3, 2);
+    pGrid->addWidget(m_pChangeUser, 4, 0, 1, 2);
+    pGrid->addWidget(m_pModifyPassw, 4, 2);
     for (QPushButton* pButton : {m_pChangeUser, m_pModifyPassw}) {
         pButton->setIconSize(QSize(kIconSize, kIconSize));
         ShowIcon(pButton, QSkinPalette::TintNormal);
@@ -96,7 +108,11 @@ QHomeLoginInfo::QHomeLoginInfo(QWidget* pParent) : QDialog(pParent, Qt::Frameles
 
 void QHomeLoginInfo::SetLoginInfo(const QString& strUser, const QString& strServer, const QString& strWebUrl)
 {
-    m_pUserName->setText(strUser);
+    // A long name is cut to the label; the whole of it is in the tool tip.
+    QString strShown;
+    ElideText(m_pUserName->fontMetrics(), m_pUserName->width(), strUser, strShown);
+    m_pUserName->setText(strShown);
+    m_pUserName->setToolTip(strUser);
     m_pServerIP->setText(strServer);
     m_strWebUrl = strWebUrl;
     ShowLoginTime();

@@ -63,14 +63,29 @@
 <context>
     <name>GXM::QHomeLoginInfo</name>
     <message>
-        <location filename="../QHomeLoginInfo.cpp" line="58"/>
-        <source>Exchange user</source>
+        <location filename="../QHomeLoginInfo.cpp" line="71"/>
+        <source>ChanUser</source>
         <translation>Switch user</translation>
     </message>
     <message>
-        <location filename="../QHomeLoginInfo.cpp" line="60"/>
-        <source>Change password</source>
+        <location filename="../QHomeLoginInfo.cpp" line="73"/>
+        <source>ModifPas</source>
         <translation>Change password</translation>
+    </message>
+    <message>
+        <location filename="../QHomeLoginInfo.cpp" line="86"/>
+        <source>User Name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location filename="../QHomeLoginInfo.cpp" line="88"/>
+        <source>Server IP:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location filename="../QHomeLoginInfo.cpp" line="90"/>
+        <source>Login Time:</source>
+        <translation>Logged in:</translation>
     </message>
 </context>
 <context>

@@ -63,14 +63,29 @@
 <context>
     <name>GXM::QHomeLoginInfo</name>
     <message>
-        <location filename="../QHomeLoginInfo.cpp" line="58"/>
-        <source>Exchange user</source>
+        <location filename="../QHomeLoginInfo.cpp" line="71"/>
+        <source>ChanUser</source>
         <translation>切换用户</translation>
     </message>
     <message>
-        <location filename="../QHomeLoginInfo.cpp" line="60"/>
-        <source>Change password</source>
+        <location filename="../QHomeLoginInfo.cpp" line="73"/>
+        <source>ModifPas</source>
         <translation>修改密码</translation>
+    </message>
+    <message>
+        <location filename="../QHomeLoginInfo.cpp" line="86"/>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <location filename="../QHomeLoginInfo.cpp" line="88"/>
+        <source>Server IP:</source>
+        <translation>服务器IP：</translation>
+    </message>
+    <message>
+        <location filename="../QHomeLoginInfo.cpp" line="90"/>
+        <source>Login Time:</source>
+        <translation>登录时间：</translation>
     </message>
 </context>
 <context>

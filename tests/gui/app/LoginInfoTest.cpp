@@ -1,5 +1,6 @@
 // The log-in panel's clock and log-in time in the 12- and 24-hour displays.
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "AppTestSupport.h"
@@ -55,6 +56,40 @@ TEST(LoginInfo, TimeFormats)
         EXPECT_EQ("admin", panel.UserText());
         EXPECT_TRUE(QRegularExpression(c.pszLogin).match(strLogin).hasMatch());
     }
+}
+
+// Each value has its caption before it; a name longer than its label is cut, and the tool tip
+// holds all of it.
+TEST(LoginInfo, CaptionsAndALongUserName)
+{
+    apptest::ProgramDir dir;
+    QHomeLoginInfo panel;
+    panel.resize(208, 160);
+    panel.show();
+    const struct {
+        const char* pszName;
+        const char* pszText;
+    } captions[] = {{"label", "User Name:"}, {"label_2", "Server IP:"}, {"label_3", "Login Time:"}};
+    for (const auto& c : captions) {
+        auto* pLabel = panel.findChild<QLabel*>(c.pszName);
+        ASSERT_NE(nullptr, pLabel) << c.pszName;
+        EXPECT_EQ(c.pszText, pLabel->text());
+        EXPECT_TRUE(pLabel->alignment() & Qt::AlignRight);
+        EXPECT_GE(pLabel->width(), 67);
+        EXPECT_TRUE(pLabel->isVisible());
+    }
+    EXPECT_EQ("ChanUser", panel.findChild<QPushButton*>("btnChangeUser")->text());
+    EXPECT_EQ("ModifPas", panel.findChild<QPushButton*>("btnModifyPassw")->text());
+    const QString strLong = QString("operator-of-the-night-shift-").repeated(4);
+    panel.SetLoginInfo(strLong, "10.0.0.1", QString());
+    auto* pUser = panel.findChild<QLabel*>("lbUserName");
+    EXPECT_NE(strLong, pUser->text());
+    EXPECT_TRUE(pUser->text().contains("...")) << pUser->text().toStdString();
+    EXPECT_LE(pUser->fontMetrics().horizontalAdvance(pUser->text()), pUser->width());
+    EXPECT_EQ(strLong, pUser->toolTip());
+    panel.SetLoginInfo("admin", "10.0.0.1", QString());
+    EXPECT_EQ("admin", pUser->text());
+    EXPECT_EQ("admin", pUser->toolTip());
 }
 
 }  // namespace
