@@ -673,8 +673,8 @@ void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
 
 void QKVAClientApp::OnDisconnected()
 {
+    // The modules hear of it; the log-in again follows the log-in's own failure reports.
     emit sgDisconnectCms();
-    OnLoginFailed();
 }
 
 void QKVAClientApp::OnReloggedIn()

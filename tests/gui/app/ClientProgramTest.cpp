@@ -476,14 +476,17 @@ TEST_F(ClientProgram, LogsInAgainEveryTenSecondsUntilTheServerIsBack)
     const int nPort = m_sim.Port();
     m_sim.Stop();
     ASSERT_TRUE(client.WaitLog("connection to the server lost")) << client.Log().toStdString();
-    // Two attempts fail while the server is away, about ten seconds apart.
-    ASSERT_TRUE(client.WaitLog("logging in again (attempt 2)", 90000)) << client.Log().toStdString();
+    // The server session tries again, about ten seconds apart, while the server is away.
+    ASSERT_TRUE(apptest::WaitFor([&] { return client.Log().count("StartTcpClient failed") >= 2; }, 90000))
+        << client.Log().toStdString();
     ASSERT_EQ(0, m_sim.Start(nPort));
     m_sim.SetUser("admin", "Adm1n-pass");
     ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.LoginCount() >= 2; }, 90000))
         << client.Log().toStdString();
     EXPECT_TRUE(apptest::WaitFor([&] { return client.Log().count("logged in to 127.0.0.1") >= 2; }, 30000))
         << client.Log().toStdString();
+    // A lost connection is no failed log-in: the shell asked for none of its own.
+    EXPECT_FALSE(client.Log().contains("logging in again")) << client.Log().toStdString();
 }
 
 // scripts/run stops the program with SIGTERM: it closes and releases
