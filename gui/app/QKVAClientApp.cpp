@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSharedMemory>
 #include <QTimer>
 #include <QWidget>
 
@@ -55,7 +56,6 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "progresspane/ProgressPane.h"
 #include "tts/Speaker.h"
-#include "wbl/file/DInstanceLock.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -74,7 +74,7 @@ QKVAClientApp::QKVAClientApp()
     m_pServices = std::make_shared<QProgramPageServices>();
     // Windows of no page ask and notify in the same queue as the pages.
     SetApplicationPageServices(m_pServices);
-    m_pGuard = new wbl::DInstanceLock;
+    m_pGuard = new QSharedMemory;
     m_pMenuRightTimer = new QTimer(this);
     connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
     connect(this, &QKVAClientApp::sgnUpdateMenuRights, this, &QKVAClientApp::OnUpdateMenuRights);
@@ -108,7 +108,7 @@ QKVAClientApp* QKVAClientApp::Get()
 
 QString QKVAClientApp::GuardKey()
 {
-    return QString::fromLatin1(kGuardKey) + "-" + QZrApplication::InstanceScope() + ".lock";
+    return QString::fromLatin1(kGuardKey) + "-" + QZrApplication::InstanceScope();
 }
 
 bool QKVAClientApp::CheckSingleInstance()
@@ -116,22 +116,35 @@ bool QKVAClientApp::CheckSingleInstance()
     if (!m_pGuard)
         return false;
     // Taken here, not at construction: the settings folder is known by now.
-    // The key is a lock in a folder only this user may write into, so no
-    // other user can take it first; a crashed instance's lock went with it.
-    const std::string folder = QFile::encodeName(QZrApplication::PrivateFolder()).toStdString();
-    const wbl::DInstanceLock::Result result =
-        m_pGuard->Take(folder, QFile::encodeName(GuardKey()).toStdString());
-    if (result == wbl::DInstanceLock::kFailed)
+    // The segment's key file lies in a folder only this user may write into,
+    // so no other user can hold the key first.
+    const QString strFolder = QZrApplication::PrivateFolder();
+    if (strFolder.isEmpty()) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
-                "the single-instance key cannot be taken in '%s': started without it", folder.c_str());
-    return result == wbl::DInstanceLock::kHeldByAnother;
+                "no private folder for the single-instance key: started without it");
+        return false;
+    }
+    m_pGuard->setNativeKey(strFolder + "/" + GuardKey());
+    // A segment left by an instance that crashed goes with the last detach.
+    for (int i = 0; i < 2; ++i)
+        if (m_pGuard->attach())
+            m_pGuard->detach();
+    if (m_pGuard->create(1))
+        return false;
+    if (m_pGuard->error() == QSharedMemory::AlreadyExists)
+        return true;
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+            "the single-instance key cannot be taken (%s): started without it",
+            m_pGuard->errorString().toUtf8().constData());
+    return false;
 }
 
 void QKVAClientApp::ReleaseSharedMemory()
 {
     if (!m_pGuard)
         return;
-    m_pGuard->Release();
+    if (m_pGuard->isAttached())
+        m_pGuard->detach();
     delete m_pGuard;
     m_pGuard = nullptr;
 }

@@ -19,12 +19,9 @@
 #include "gui/app/QSettingsCache.h"
 
 class QEventLoop;
+class QSharedMemory;
 class QTimer;
 class QWidget;
-
-namespace wbl {
-class DInstanceLock;
-}
 
 namespace RWSdk {
 class IRWSDKGeneral;
@@ -74,7 +71,7 @@ public:
     // true when another instance of this user and settings folder runs
     // (QZrApplication::InstanceScope).
     bool CheckSingleInstance();
-    // The name of that guard's lock file, in the user's private runtime folder.
+    // The name of that guard's key file, in the user's private runtime folder.
     static QString GuardKey();
     void ReleaseSharedMemory();
 
@@ -290,7 +287,7 @@ private:
     // The toast, unless the text is empty.
     void ShowNotifyText(const QString& strText);
 
-    wbl::DInstanceLock* m_pGuard = nullptr;
+    QSharedMemory* m_pGuard = nullptr;
     std::shared_ptr<QProgramPageServices> m_pServices;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
