@@ -23,6 +23,7 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/LoginMsg.h"
+#include "client/components/ITaskComponent.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
@@ -51,6 +52,7 @@
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/QTextRoom.h"
+#include "gui/common/listeners/QTaskListener.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -236,6 +238,20 @@ bool QKVAClientApp::CreateComponents()
     m_components.reset(new QKVAClientAppComponents);
     if (!m_components->Create(m_entity.get(), dynamic_cast<CLoginOperation*>(m_pLogin->Component())))
         return false;
+    if (ITaskComponent* pTask = m_components->Task()) {
+        if (!m_pTaskListener) {
+            m_pTaskListener = new QTaskListener(this);
+            // Notices of no grid are the document's own changes.
+            connect(m_pTaskListener, QOverload<int, int, void*, QString>::of(&QTaskListener::sgnOnTaskNotify),
+                    this, [this](int nTaskId, int nCode, void* pWho, const QString& strText) {
+                        if (pWho == nullptr)
+                            emit sgnOnTaskNotify(nTaskId, nCode, strText);
+                    });
+        }
+        pTask->SetListener(m_pTaskListener);
+        connect(this, &QKVAClientApp::sgnOnTaskNotify, this, &QKVAClientApp::OnVideoTaskNotify,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
     return InitNetKeyboard();
 }
 
@@ -289,6 +305,7 @@ void QKVAClientApp::ReleaseComponents()
     m_pProgress = nullptr;
     delete m_pLoginDlg;
     m_pLoginDlg = nullptr;
+    DetachTaskNotices();
     // The components stop before the log-in that knows them goes, and are
     // freed after it, while the entity they registered with still exists.
     if (m_components)
@@ -682,6 +699,24 @@ void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
     AttachDeviceInfoNotices();
     if (m_pLoginDlg && m_modules.contains("GXM::QLocalConfigCtrl"))
         emit m_pLoginDlg->setAutoLogin(m_pLoginDlg->IsAutoLoginChecked());
+}
+
+void QKVAClientApp::DetachTaskNotices()
+{
+    if (m_components && m_components->Task() && m_pTaskListener)
+        m_components->Task()->DeleteListener(m_pTaskListener);
+    disconnect(this, &QKVAClientApp::sgnOnTaskNotify, this, &QKVAClientApp::OnVideoTaskNotify);
+}
+
+void QKVAClientApp::OnVideoTaskNotify(int nTaskId, int nCode, const QString&)
+{
+    ITaskComponent* pTask = m_components ? m_components->Task() : nullptr;
+    if (!pTask || m_modules.value(QStringLiteral("GXM::QTaskCtrlManager")))
+        return;
+    // Added, changed, deleted, imported (id 0): what the tour module would store; never the
+    // answers of the store itself.
+    if (nCode == 0 || nCode == 1 || nCode == 2 || (nCode == 3 && nTaskId == 0))
+        pTask->SaveTaskToServer();
 }
 
 void QKVAClientApp::OnDisconnected()

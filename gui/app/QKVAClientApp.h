@@ -43,6 +43,7 @@ class QKVAHomePage;
 class QLoadProgressPane;
 class QNKBCommunicate;
 class QSdkLogin;
+class QTaskListener;
 class QSingleMainDlg;
 struct HomeTile;
 
@@ -122,6 +123,8 @@ public:
     bool IsCmsOffline() const { return m_bCmsOffline; }
     int ReloginAttempts() const { return m_nRelogins; }
 
+    // The tour module takes the task component's notices over from the shell.
+    void DetachTaskNotices();
     // At exit: the notices reach the modules no more, and the module list is emptied.
     void DetachModules();
 
@@ -194,6 +197,8 @@ signals:
     void sgnPopShowMsg(const QString& strMsg, int nCmd);
     void sgnExitClientapp();
     void sgnUserDeleteLock();
+    // A change of the tour task document (add, change, delete, import), for the shell's fallback.
+    void sgnOnTaskNotify(int nTaskId, int nCode, const QString& strText);
 
 public slots:
     void OnInitStatus(int nCode, const QString& strText);
@@ -222,6 +227,8 @@ public slots:
     // 16 the ANPR monitoring.
     void OnSwitchShowCtrl(int nModule, QWidget* pWidget);
     void OnShowAlarmManage();
+    // Without the tour module the shell stores a changed task document on the platform.
+    void OnVideoTaskNotify(int nTaskId, int nCode, const QString& strText);
     void OnShowSystemAlarmManage();
     void OnShowStateAlarmManage();
     void OnEmapVisible(bool bVisible);
@@ -337,6 +344,8 @@ private:
     // A child of the application object: it outlives the device information
     // that calls it on its own thread.
     QDeviceInfoListener* m_pInfoListener = nullptr;
+    // The shell's own listener of the task component, a child of the application object.
+    QTaskListener* m_pTaskListener = nullptr;
     IDeviceInfoComponent* m_pNoticeInfo = nullptr;
 };
 

@@ -51,6 +51,8 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
         return pListener && pListener->HelperFlag();
     });
     pCtrl->ApplyLocalSetting(pApp->SettingsCache().bMultiCast ? 1 : 0);
+    // The module hears the task notices from now on.
+    pApp->DetachTaskNotices();
     return pCtrl;
 }
 

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "Src/RWSDKEntityImpl.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
+#include "client/components/ITaskComponent.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QModuleTable.h"
+#include "gui/app/QSdkLogin.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/PixmapButtonEx.h"
@@ -25,6 +29,7 @@
 #include "gui/common/QProgramPageServices.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
 
 using namespace GXM;
 
@@ -257,6 +262,31 @@ TEST_F(StartLoader, TheTreeIsAskedForCompressedUnlessTheSettingsSayNo)
             EXPECT_EQ(std::string(*pszValue == '0' ? "0" : "1"), type);
         app.ExitInstance();
     }
+}
+
+// Without the tour module the shell stores a task just added on the platform, as the module would.
+TEST_F(StartLoader, WithoutTheTourModuleAChangedTaskIsStoredOnThePlatform)
+{
+    RegisterStartModules(0);
+    QKVAClientApp app;
+    SetArgs(app);
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(nullptr, app.Module("GXM::QTaskCtrlManager"));
+    ITaskComponent* pTask = app.Components()->Task();
+    ASSERT_NE(nullptr, pTask);
+    // As a live view does when it is made: the tasks are read from the platform.
+    ASSERT_EQ(0, pTask->Init(app.LoginComponent()->Component(), app.Components()->Ptz(), app.Entity()));
+    std::list<TaskWndChannels> windows;
+    ASSERT_GE(pTask->AddTask("Night patrol", 4, "", &windows), 0);
+    auto stored = [this] {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (const auto& file : m_sim.Groups().ownerFiles)
+            if (file.first.second == "task.xml" && file.second.find("Night patrol") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(apptest::WaitFor(stored)) << "the task document reached the platform";
+    app.ExitInstance();
 }
 
 // Each platform notice reaches its own modules in its own order; the department change
