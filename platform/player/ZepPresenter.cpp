@@ -54,6 +54,7 @@ DecodedFrame& DecodedFrame::operator=(DecodedFrame&& o) noexcept
         bEnd = o.bEnd;
         bShowNow = o.bShowNow;
         bMoreWaiting = o.bMoreWaiting;
+        bOverDelay = o.bOverDelay;
         nPtsMs = o.nPtsMs;
         bHasClock = o.bHasClock;
         std::copy(o.clock, o.clock + 6, clock);
@@ -581,6 +582,26 @@ bool CPresenter::CatchUp(Clock::time_point now, Clock::duration lag, bool newerW
     return newerWaiting;
 }
 
+bool CPresenter::Backlogged(Clock::time_point now, bool moreInput, bool overDelay)
+{
+    if (m_bDraining) {
+        m_bDraining = overDelay;
+        m_bBacklog = overDelay;
+        return overDelay;
+    }
+    if (!moreInput) {
+        m_bBacklog = false;
+        return false;
+    }
+    if (!m_bBacklog) {
+        m_bBacklog = true;
+        m_backlogSince = now;
+        return false;
+    }
+    m_bDraining = now - m_backlogSince >= std::chrono::milliseconds(kCatchUpWindowMs);
+    return m_bDraining;
+}
+
 void CPresenter::Run()
 {
     wbl::DThread::SetCurrentName("zep-present");
@@ -654,6 +675,8 @@ void CPresenter::Run()
             Clock::time_point now = m_now ? m_now() : Clock::now();
             if (!m_bAnchored) {
                 Anchor(now + std::chrono::milliseconds(m_bLive ? m_nMinDelayMs : 0), head.nPtsMs);
+                m_bBacklog = false;
+                m_bDraining = false;
             }
             Clock::time_point due = DueTime(head.nPtsMs);
             if (m_bLive && due > now + std::chrono::milliseconds(m_nMaxDelayMs)) {
@@ -678,6 +701,16 @@ void CPresenter::Run()
                 due = now;
             } else {
                 m_bBehind = false;
+                // On time by the clock, but a backlog waits in the input: the clock was set again
+                // on a lag taken for the source's before what it held back came in. Held for a
+                // window, the backlog goes: frames are dropped while more than the delay's worth
+                // waits behind them in the input, their newer ones being sure to come.
+                if (m_bLive && takeVideo && Backlogged(now, head.bMoreWaiting, head.bOverDelay)) {
+                    queue.pop_front();
+                    ++m_nDropped;
+                    m_room.notify_all();
+                    continue;
+                }
             }
             if (due > now) {
                 wait(&due);

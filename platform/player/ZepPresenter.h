@@ -50,6 +50,8 @@ struct DecodedFrame {
     bool bShowNow = false;
     // More input waited to be decoded when the frame was made.
     bool bMoreWaiting = false;
+    // The input held more than the live delay's worth and the demuxer's read-ahead.
+    bool bOverDelay = false;
     int64_t nPtsMs = 0;
     bool bHasClock = false;
     int32_t clock[6] = {0, 0, 0, 0, 0, 0};
@@ -168,6 +170,8 @@ private:
     // of the window's frames had newer input waiting behind them (a decoder slower than its input).
     bool CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, bool moreInput,
                  int64_t headPtsMs);
+    // True once the input has held a backlog for a whole catch-up window.
+    bool Backlogged(Clock::time_point now, bool moreInput, bool overDelay);
     enum class EShow { kNew, kFromHistory, kAgain };
     // Shows a picture; called on the presenting thread without the lock.
     void ShowPicture(const AVFrame* frame, EShow how);
@@ -216,6 +220,11 @@ private:
     // Frames of the window, and those of them with newer input waiting.
     int m_nBehindFrames = 0;
     int m_nBehindWithMore = 0;
+    // A live view whose input has held a backlog since then, though its clock says on time.
+    bool m_bBacklog = false;
+    Clock::time_point m_backlogSince;
+    // Held a window: frames go until the input holds no more than the delay's worth.
+    bool m_bDraining = false;
     int64_t m_nDropped = 0;
 
     std::array<Region, kRegions> m_regions;

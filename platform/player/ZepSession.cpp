@@ -562,7 +562,9 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
             rate = m_nFrameRate > 0 ? m_nFrameRate : 25;
         }
         const uint64_t delayPackets = uint64_t(m_presenter.MaxDelayMs()) * uint64_t(rate) / 1000;
-        out.bMoreWaiting = SourceRemain() > (kBacklogPackets + delayPackets) * m_nVideoPacketBytes;
+        const uint64_t remain = SourceRemain();
+        out.bMoreWaiting = remain > (kBacklogPackets + delayPackets) * m_nVideoPacketBytes;
+        out.bOverDelay = remain > (kReadAheadPackets + delayPackets) * m_nVideoPacketBytes;
     }
     m_presenter.Push(std::move(out), this);
     return !m_bStop;

@@ -49,6 +49,8 @@ public:
     static constexpr int kStopTimeoutMs = 3000;
     // Input waiting beyond this many video packets' worth is a backlog behind the decoder.
     static constexpr uint64_t kBacklogPackets = 8;
+    // What the demuxer reads ahead of the decoder.
+    static constexpr uint64_t kReadAheadPackets = 2;
 
     CSession(long port, int providerType);
     ~CSession() override;

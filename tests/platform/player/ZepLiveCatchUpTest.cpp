@@ -22,7 +22,7 @@ extern "C" {
 
 namespace {
 
-zep::DecodedFrame Picture(int64_t ptsMs, bool moreWaiting = false)
+zep::DecodedFrame Picture(int64_t ptsMs, bool moreWaiting = false, bool overDelay = false)
 {
     zep::DecodedFrame f;
     f.pFrame = av_frame_alloc();
@@ -36,6 +36,7 @@ zep::DecodedFrame Picture(int64_t ptsMs, bool moreWaiting = false)
     f.pFrame->pts = ptsMs;
     f.nPtsMs = ptsMs;
     f.bMoreWaiting = moreWaiting;
+    f.bOverDelay = moreWaiting || overDelay;
     return f;
 }
 
@@ -47,6 +48,9 @@ struct CatchUpCase {
     bool bSlowDecoder;
     // The first of them comes alone, the rest 1.2 s later (a busy machine held them on the way).
     bool bStall = false;
+    // The first 1.5 s of them trickle in at the stream's pace with nothing behind them (the view
+    // takes their lag for the source's), then the rest at once, to wait in the input.
+    bool bTrickle = false;
 };
 
 void PrintTo(const CatchUpCase& c, std::ostream* os)
@@ -70,7 +74,7 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
 {
     constexpr int64_t kFrameMs = 40;
     const CatchUpCase& c = GetParam();
-    const int64_t late = c.bSlowDecoder ? 1500 : c.bStall ? 1200 : 0;
+    const int64_t late = c.bSlowDecoder || c.bTrickle ? 1500 : c.bStall ? 1200 : 0;
     // Live is the frame the stream sends now: the time less this, from the pause's end on.
     const int64_t liveOffsetMs = c.bBurst ? late : 3000;
     std::vector<StreamFrame> feeds;
@@ -83,6 +87,11 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
             // A busy decoder gives what the pause held back no faster than the stream's pace.
             for (int i = 0; i < 1500 / kFrameMs; ++i, pts += kFrameMs)
                 feeds.push_back({5000 + i * kFrameMs, pts, true});
+            restAt = 5000 + 1500 / kFrameMs * kFrameMs;
+        }
+        if (c.bTrickle) {
+            for (int i = 0; i < 1500 / kFrameMs; ++i, pts += kFrameMs)
+                feeds.push_back({5000 + i * kFrameMs, pts, false});
             restAt = 5000 + 1500 / kFrameMs * kFrameMs;
         }
         if (c.bStall) {
@@ -122,7 +131,10 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
     std::atomic<int64_t> newest{-1};
     bool stop = false;
     std::thread feeder([&] {
-        for (const StreamFrame& f : feeds) {
+        for (size_t i = 0; i < feeds.size(); ++i) {
+            const StreamFrame& f = feeds[i];
+            bool more = f.bMoreWaiting;
+            bool overDelay = false;
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 nextAtMs = f.atMs;
@@ -130,8 +142,16 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
                 if (stop)
                     break;
                 pushing = true;
+                // Frames come in time order: those already come behind this one wait in the
+                // input: more than the session's backlog of them (8 and the delay's 6) is input
+                // waiting, more than the read-ahead and the delay (2 and 6) over the delay.
+                size_t arrived = i + 1;
+                while (arrived < feeds.size() && feeds[arrived].atMs <= nowMs.load())
+                    ++arrived;
+                more = more || arrived - i - 1 > 14;
+                overDelay = arrived - i - 1 > 8;
             }
-            presenter.Push(Picture(f.ptsMs, f.bMoreWaiting), nullptr);
+            presenter.Push(Picture(f.ptsMs, more, overDelay), nullptr);
             newest = f.ptsMs;
             pushing = false;
         }
@@ -204,13 +224,13 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
         printf("TRACE %s\n", trace.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pauses, ZepLiveCatchUp,
-                         ::testing::Values(CatchUpCase{"HeldBackFramesComeAtOnce", true, false},
-                                           CatchUpCase{"HeldBackFramesComeFromABusyDecoder", true, true},
-                                           CatchUpCase{"HeldBackFramesComeAfterAStall", true, false, true},
-                                           CatchUpCase{"TheStreamGoesOnLater", false, false}),
-                         [](const ::testing::TestParamInfo<CatchUpCase>& info) {
-                             return std::string(info.param.szName);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, ZepLiveCatchUp,
+    ::testing::Values(CatchUpCase{"HeldBackFramesComeAtOnce", true, false},
+                      CatchUpCase{"HeldBackFramesComeFromABusyDecoder", true, true},
+                      CatchUpCase{"HeldBackFramesComeAfterAStall", true, false, true},
+                      CatchUpCase{"HeldBackFramesTrickleInFirst", true, false, false, true},
+                      CatchUpCase{"TheStreamGoesOnLater", false, false}),
+    [](const ::testing::TestParamInfo<CatchUpCase>& info) { return std::string(info.param.szName); });
 
 }  // namespace
