@@ -13,16 +13,6 @@ int32_t GetInt32(const uint8_t* image, size_t offset)
     return static_cast<int32_t>(AX_ReadLE32(image + offset));
 }
 
-uint32_t GetUInt32(const uint8_t* image, size_t offset)
-{
-    return AX_ReadLE32(image + offset);
-}
-
-void PutUInt32(uint8_t* image, size_t offset, uint32_t value)
-{
-    AX_WriteLE32(image + offset, value);
-}
-
 void PutInt32(uint8_t* image, size_t offset, int32_t value)
 {
     AX_WriteLE32(image + offset, static_cast<uint32_t>(value));
@@ -75,97 +65,101 @@ std::vector<uint8_t> WriteList(const std::vector<Record>& list)
 
 void AlarmInfo::Read(const uint8_t* image)
 {
-    m_nType = GetInt32(image, 0);
-    m_nState = GetInt32(image, 4);
-    GetText(image, 8, m_szText8);
-    m_nValue72 = GetInt32(image, 72);
-    m_nValue76 = GetInt32(image, 76);
-    m_nTime = GetUInt32(image, 80);
-    m_nValue84 = GetInt32(image, 84);
-    m_byValue88 = image[88];
-    m_nValue92 = GetInt32(image, 92);
-    GetText(image, 96, m_szMessage);
-    GetText(image, 4192, m_szText4192);
-    m_nValue4448 = GetInt32(image, 4448);
-    m_nLevel = GetInt32(image, 4452);
-    GetText(image, 4456, m_szChannelId);
-    GetText(image, 4520, m_szText4520);
+    nAlarmType = GetInt32(image, 0);
+    nStatus = GetInt32(image, 4);
+    GetText(image, 8, szText1);
+    nValue1 = GetInt32(image, 72);
+    nValue2 = GetInt32(image, 76);
+    nAlarmTime = GetInt32(image, 80);
+    nValue3 = GetInt32(image, 84);
+    bFlag = image[88];
+    nValue4 = GetInt32(image, 92);
+    GetText(image, 96, szMessage);
+    GetText(image, 4192, szText2);
+    nValue5 = GetInt32(image, 4448);
+    nAlarmLevel = GetInt32(image, 4452);
+    GetText(image, 4456, szChannelId);
+    GetText(image, 4520, szText3);
 }
 
 void AlarmInfo::Write(uint8_t* image) const
 {
-    PutInt32(image, 0, m_nType);
-    PutInt32(image, 4, m_nState);
-    PutText(image, 8, m_szText8);
-    PutInt32(image, 72, m_nValue72);
-    PutInt32(image, 76, m_nValue76);
-    PutUInt32(image, 80, m_nTime);
-    PutInt32(image, 84, m_nValue84);
-    image[88] = m_byValue88;
+    PutInt32(image, 0, nAlarmType);
+    PutInt32(image, 4, nStatus);
+    PutText(image, 8, szText1);
+    PutInt32(image, 72, nValue1);
+    PutInt32(image, 76, nValue2);
+    PutInt32(image, 80, nAlarmTime);
+    PutInt32(image, 84, nValue3);
+    image[88] = bFlag;
     memset(image + 89, 0, 3);
-    PutInt32(image, 92, m_nValue92);
-    PutText(image, 96, m_szMessage);
-    PutText(image, 4192, m_szText4192);
-    PutInt32(image, 4448, m_nValue4448);
-    PutInt32(image, 4452, m_nLevel);
-    PutText(image, 4456, m_szChannelId);
-    PutText(image, 4520, m_szText4520);
+    PutInt32(image, 92, nValue4);
+    PutText(image, 96, szMessage);
+    PutText(image, 4192, szText2);
+    PutInt32(image, 4448, nValue5);
+    PutInt32(image, 4452, nAlarmLevel);
+    PutText(image, 4456, szChannelId);
+    PutText(image, 4520, szText3);
 }
 
 void AlarmInfoEx::Read(const uint8_t* image)
 {
-    memcpy(m_abyBlock0, image, sizeof(m_abyBlock0));
-    GetText(image, 16, m_szText16);
-    GetText(image, 80, m_szText80);
-    m_nType = GetInt32(image, 144);
-    m_nTime = GetUInt32(image, 148);
-    GetText(image, 152, m_szMessage);
-    m_nValue4248 = GetInt32(image, 4248);
-    m_nValue4252 = GetInt32(image, 4252);
-    m_nValue4256 = GetInt32(image, 4256);
-    GetText(image, 4260, m_szText4260);
-    m_nState = GetInt32(image, 4324);
-    m_nValue4328 = GetInt32(image, 4328);
-    GetText(image, 4332, m_szText4332);
-    GetText(image, 4396, m_szChannelId);
-    m_nLevel = GetInt32(image, 4460);
-    GetText(image, 4464, m_szText4464);
-    memcpy(m_abyBlock4528, image + 4528, sizeof(m_abyBlock4528));
+    for (size_t i = 0; i < 4; ++i)
+        nBlock1[i] = GetInt32(image, 4 * i);
+    GetText(image, 16, szText1);
+    GetText(image, 80, szText2);
+    nAlarmType = GetInt32(image, 144);
+    nAlarmTime = GetInt32(image, 148);
+    GetText(image, 152, szMessage);
+    nValue1 = GetInt32(image, 4248);
+    nValue2 = GetInt32(image, 4252);
+    nValue3 = GetInt32(image, 4256);
+    GetText(image, 4260, szText3);
+    nStatus = GetInt32(image, 4324);
+    nValue4 = GetInt32(image, 4328);
+    GetText(image, 4332, szDeviceName);
+    GetText(image, 4396, szChannelId);
+    nAlarmLevel = GetInt32(image, 4460);
+    GetText(image, 4464, szText4);
+    for (size_t i = 0; i < 4; ++i)
+        nBlock2[i] = GetInt32(image, 4528 + 4 * i);
 }
 
 void AlarmInfoEx::Write(uint8_t* image) const
 {
-    memcpy(image, m_abyBlock0, sizeof(m_abyBlock0));
-    PutText(image, 16, m_szText16);
-    PutText(image, 80, m_szText80);
-    PutInt32(image, 144, m_nType);
-    PutUInt32(image, 148, m_nTime);
-    PutText(image, 152, m_szMessage);
-    PutInt32(image, 4248, m_nValue4248);
-    PutInt32(image, 4252, m_nValue4252);
-    PutInt32(image, 4256, m_nValue4256);
-    PutText(image, 4260, m_szText4260);
-    PutInt32(image, 4324, m_nState);
-    PutInt32(image, 4328, m_nValue4328);
-    PutText(image, 4332, m_szText4332);
-    PutText(image, 4396, m_szChannelId);
-    PutInt32(image, 4460, m_nLevel);
-    PutText(image, 4464, m_szText4464);
-    memcpy(image + 4528, m_abyBlock4528, sizeof(m_abyBlock4528));
+    for (size_t i = 0; i < 4; ++i)
+        PutInt32(image, 4 * i, nBlock1[i]);
+    PutText(image, 16, szText1);
+    PutText(image, 80, szText2);
+    PutInt32(image, 144, nAlarmType);
+    PutInt32(image, 148, nAlarmTime);
+    PutText(image, 152, szMessage);
+    PutInt32(image, 4248, nValue1);
+    PutInt32(image, 4252, nValue2);
+    PutInt32(image, 4256, nValue3);
+    PutText(image, 4260, szText3);
+    PutInt32(image, 4324, nStatus);
+    PutInt32(image, 4328, nValue4);
+    PutText(image, 4332, szDeviceName);
+    PutText(image, 4396, szChannelId);
+    PutInt32(image, 4460, nAlarmLevel);
+    PutText(image, 4464, szText4);
+    for (size_t i = 0; i < 4; ++i)
+        PutInt32(image, 4528 + 4 * i, nBlock2[i]);
 }
 
 void AlarmPicInfo::Read(const uint8_t* image)
 {
-    AlarmInfo::Read(image);
-    GetText(image, 4776, m_szText4776);
-    GetText(image, 5032, m_szText5032);
+    alarm.Read(image);
+    GetText(image, 4776, szText1);
+    GetText(image, 5032, szText2);
 }
 
 void AlarmPicInfo::Write(uint8_t* image) const
 {
-    AlarmInfo::Write(image);
-    PutText(image, 4776, m_szText4776);
-    PutText(image, 5032, m_szText5032);
+    alarm.Write(image);
+    PutText(image, 4776, szText1);
+    PutText(image, 5032, szText2);
     memset(image + 5082, 0, kSize - 5082);
 }
 

@@ -11,62 +11,80 @@
 // unterminated text can never run past its field.
 namespace RWSdk {
 
+// The one definition of the SDK's alarm records (the SDK's own headers take
+// them from here). The layout is checked below, so an image can also be
+// copied byte for byte; fields without a name are carried unchanged.
+
 struct AlarmInfo {
     static constexpr size_t kSize = 4776;
 
-    int32_t m_nType = 0;          // 0
-    int32_t m_nState = 1;         // 4: 1 occurred, 2 disappeared
-    char m_szText8[64] = {};      // 8
-    int32_t m_nValue72 = 0;       // 72
-    int32_t m_nValue76 = 0;       // 76
-    uint32_t m_nTime = 0;         // 80: seconds since 1970
-    int32_t m_nValue84 = 0;       // 84
-    uint8_t m_byValue88 = 0;      // 88, then 3 bytes of padding
-    int32_t m_nValue92 = 0;       // 92
-    char m_szMessage[4096] = {};  // 96
-    char m_szText4192[256] = {};  // 4192
-    int32_t m_nValue4448 = 1;     // 4448
-    int32_t m_nLevel = 16;        // 4452: level n is the bit 2^n
-    char m_szChannelId[64] = {};  // 4456
-    char m_szText4520[256] = {};  // 4520
+    int32_t nAlarmType = 0;
+    int32_t nStatus = 1;  // 1 occurred, 2 disappeared
+    char szText1[64] = {};
+    int32_t nValue1 = 0;
+    int32_t nValue2 = 0;     // kept with the alarm by the alarm centre
+    int32_t nAlarmTime = 0;  // seconds since 1970
+    int32_t nValue3 = 0;
+    uint8_t bFlag = 0;
+    uint8_t padding[3] = {};
+    int32_t nValue4 = 0;
+    char szMessage[4096] = {};
+    char szText2[256] = {};
+    int32_t nValue5 = 1;
+    int32_t nAlarmLevel = 16;  // level n is the bit 2^n
+    char szChannelId[64] = {};
+    char szText3[256] = {};  // kept with the alarm by the alarm centre
 
     // image holds kSize bytes.
     void Read(const uint8_t* image);
     void Write(uint8_t* image) const;
 };
+static_assert(sizeof(AlarmInfo) == AlarmInfo::kSize, "alarm record size");
+static_assert(offsetof(AlarmInfo, nAlarmTime) == 80 && offsetof(AlarmInfo, bFlag) == 88 &&
+                  offsetof(AlarmInfo, szMessage) == 96 && offsetof(AlarmInfo, nAlarmLevel) == 4452 &&
+                  offsetof(AlarmInfo, szChannelId) == 4456 && offsetof(AlarmInfo, szText3) == 4520,
+              "alarm record offsets");
 
+// A record of the plain answer for alarm types 201 to 299.
 struct AlarmInfoEx {
     static constexpr size_t kSize = 4544;
 
-    uint8_t m_abyBlock0[16] = {};     // 0
-    char m_szText16[64] = {};         // 16
-    char m_szText80[64] = {};         // 80
-    int32_t m_nType = 0;              // 144
-    uint32_t m_nTime = 0;             // 148
-    char m_szMessage[4096] = {};      // 152
-    int32_t m_nValue4248 = 0;         // 4248
-    int32_t m_nValue4252 = 0;         // 4252
-    int32_t m_nValue4256 = 0;         // 4256
-    char m_szText4260[64] = {};       // 4260
-    int32_t m_nState = 0;             // 4324
-    int32_t m_nValue4328 = 0;         // 4328
-    char m_szText4332[64] = {};       // 4332
-    char m_szChannelId[64] = {};      // 4396
-    int32_t m_nLevel = 0;             // 4460
-    char m_szText4464[64] = {};       // 4464
-    uint8_t m_abyBlock4528[16] = {};  // 4528
+    int32_t nBlock1[4] = {};
+    char szText1[64] = {};
+    char szText2[64] = {};
+    int32_t nAlarmType = 0;
+    int32_t nAlarmTime = 0;
+    char szMessage[4096] = {};
+    int32_t nValue1 = 0;
+    int32_t nValue2 = 0;
+    int32_t nValue3 = 0;  // kept with the alarm by the alarm centre
+    char szText3[64] = {};
+    int32_t nStatus = 0;
+    int32_t nValue4 = 0;
+    char szDeviceName[64] = {};
+    char szChannelId[64] = {};
+    int32_t nAlarmLevel = 0;
+    char szText4[64] = {};
+    int32_t nBlock2[4] = {};
 
     void Read(const uint8_t* image);
     void Write(uint8_t* image) const;
 };
+static_assert(sizeof(AlarmInfoEx) == AlarmInfoEx::kSize, "traffic alarm record size");
+static_assert(offsetof(AlarmInfoEx, nAlarmType) == 144 && offsetof(AlarmInfoEx, szMessage) == 152 &&
+                  offsetof(AlarmInfoEx, nValue3) == 4256 && offsetof(AlarmInfoEx, nStatus) == 4324 &&
+                  offsetof(AlarmInfoEx, szChannelId) == 4396 && offsetof(AlarmInfoEx, nBlock2) == 4528,
+              "traffic alarm record offsets");
 
 // The record of "cuQueryAlarmEx" answers: an AlarmInfo image followed by two
 // picture path texts and 14 zero bytes.
-struct AlarmPicInfo : AlarmInfo {
+struct AlarmPicInfo {
     static constexpr size_t kSize = 5096;
 
-    char m_szText4776[256] = {};  // 4776
-    char m_szText5032[50] = {};   // 5032, then 14 zero bytes
+    AlarmInfo alarm;
+    char szText1[256] = {};  // 4776
+    char szText2[50] = {};   // 5032
+    uint8_t tail[14] = {};
 
     void Read(const uint8_t* image);
     void Write(uint8_t* image) const;
@@ -75,6 +93,9 @@ struct AlarmPicInfo : AlarmInfo {
     // received record are laid, the rest keeping its defaults.
     static AlarmPicInfo FromRecord(const void* bytes, size_t length);
 };
+static_assert(sizeof(AlarmPicInfo) == AlarmPicInfo::kSize && offsetof(AlarmPicInfo, szText2) == 5032 &&
+                  offsetof(AlarmPicInfo, tail) == 5082,
+              "handled alarm record layout");
 
 // Types 201 to 299 are answered with AlarmInfoEx records, all others with
 // AlarmInfo records.

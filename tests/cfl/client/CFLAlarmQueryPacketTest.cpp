@@ -132,8 +132,8 @@ TEST(AlarmQueryPackets, LevelFilterGivesLevelAndHandle)
 TEST(AlarmQueryPackets, AlarmAnswerBodyHoldsWholeRecords)
 {
     std::vector<RWSdk::AlarmInfo> infos(2);
-    infos[0].m_nType = 5;
-    strcpy(infos[1].m_szMessage, "smoke");
+    infos[0].nAlarmType = 5;
+    strcpy(infos[1].szMessage, "smoke");
     std::vector<uint8_t> records = RWSdk::WriteAlarmInfoList(infos);
     std::string body(records.begin(), records.end());
     ASSERT_EQ(body.size(), 9552u);
@@ -147,8 +147,8 @@ TEST(AlarmQueryPackets, AlarmAnswerBodyHoldsWholeRecords)
     EXPECT_EQ(consumed, static_cast<int32_t>(wire.size() - body.size()) + 8192);
     std::vector<RWSdk::AlarmInfo> read;
     EXPECT_EQ(RWSdk::ReadAlarmInfoList(body.data(), body.size(), read), 2);
-    EXPECT_EQ(read[0].m_nType, 5);
-    EXPECT_STREQ(read[1].m_szMessage, "smoke");
+    EXPECT_EQ(read[0].nAlarmType, 5);
+    EXPECT_STREQ(read[1].szMessage, "smoke");
     std::vector<RWSdk::AlarmInfoEx> readEx;
     EXPECT_EQ(RWSdk::ReadAlarmInfoExList(body.data(), body.size(), readEx), 2);
 
@@ -166,8 +166,8 @@ TEST(AlarmQueryPackets, AlarmAnswerBodyHoldsWholeRecords)
 TEST(AlarmQueryPackets, PictureRecordsTravelLengthPrefixed)
 {
     RWSdk::AlarmPicInfo first;
-    first.m_nType = 9;
-    strcpy(first.m_szText4776, "/pic/1.jpg");
+    first.alarm.nAlarmType = 9;
+    strcpy(first.szText1, "/pic/1.jpg");
     std::vector<uint8_t> image(RWSdk::AlarmPicInfo::kSize);
     first.Write(image.data());
 
@@ -193,11 +193,11 @@ TEST(AlarmQueryPackets, PictureRecordsTravelLengthPrefixed)
     ASSERT_EQ(reader.m_records.size(), 2u);
     RWSdk::AlarmPicInfo back =
         RWSdk::AlarmPicInfo::FromRecord(reader.m_records[0].data(), reader.m_records[0].size());
-    EXPECT_EQ(back.m_nType, 9);
-    EXPECT_STREQ(back.m_szText4776, "/pic/1.jpg");
+    EXPECT_EQ(back.alarm.nAlarmType, 9);
+    EXPECT_STREQ(back.szText1, "/pic/1.jpg");
     RWSdk::AlarmPicInfo shortOne =
         RWSdk::AlarmPicInfo::FromRecord(reader.m_records[1].data(), reader.m_records[1].size());
-    EXPECT_EQ(shortOne.m_nState, 1);
+    EXPECT_EQ(shortOne.alarm.nStatus, 1);
 }
 
 TEST(AlarmQueryPackets, PictureRecordReaderStaysInBounds)

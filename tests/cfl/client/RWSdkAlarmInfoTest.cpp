@@ -42,13 +42,13 @@ TEST(AlarmRecords, DefaultsSitAtTheirOffsets)
 TEST(AlarmRecords, FieldsRoundTripAtTheirOffsets)
 {
     RWSdk::AlarmInfo info;
-    info.m_nType = 7;
-    info.m_nState = 2;
-    info.m_nTime = 0x80000001u;
-    info.m_byValue88 = 0xab;
-    info.m_nLevel = 1 << 5;
-    strcpy(info.m_szMessage, "door forced");
-    strcpy(info.m_szChannelId, "D1$1$0$3");
+    info.nAlarmType = 7;
+    info.nStatus = 2;
+    info.nAlarmTime = static_cast<int32_t>(0x80000001u);
+    info.bFlag = 0xab;
+    info.nAlarmLevel = 1 << 5;
+    strcpy(info.szMessage, "door forced");
+    strcpy(info.szChannelId, "D1$1$0$3");
     std::vector<uint8_t> image(RWSdk::AlarmInfo::kSize);
     info.Write(image.data());
     EXPECT_EQ(Le32(image, 80), 0x80000001u);
@@ -58,18 +58,18 @@ TEST(AlarmRecords, FieldsRoundTripAtTheirOffsets)
 
     RWSdk::AlarmInfo back;
     back.Read(image.data());
-    EXPECT_EQ(back.m_nType, 7);
-    EXPECT_EQ(back.m_nState, 2);
-    EXPECT_EQ(back.m_nTime, 0x80000001u);
-    EXPECT_EQ(back.m_nLevel, 32);
-    EXPECT_STREQ(back.m_szMessage, "door forced");
+    EXPECT_EQ(back.nAlarmType, 7);
+    EXPECT_EQ(back.nStatus, 2);
+    EXPECT_EQ(static_cast<uint32_t>(back.nAlarmTime), 0x80000001u);
+    EXPECT_EQ(back.nAlarmLevel, 32);
+    EXPECT_STREQ(back.szMessage, "door forced");
 
     RWSdk::AlarmInfoEx ex;
-    ex.m_nType = 250;
-    ex.m_nState = 1;
-    ex.m_nLevel = 4;
-    ex.m_abyBlock0[15] = 9;
-    strcpy(ex.m_szChannelId, "C");
+    ex.nAlarmType = 250;
+    ex.nStatus = 1;
+    ex.nAlarmLevel = 4;
+    ex.nBlock1[3] = 9 << 24;
+    strcpy(ex.szChannelId, "C");
     std::vector<uint8_t> exImage(RWSdk::AlarmInfoEx::kSize);
     ex.Write(exImage.data());
     EXPECT_EQ(Le32(exImage, 144), 250u);
@@ -84,24 +84,23 @@ TEST(AlarmRecords, UnterminatedTextsAreCutInsideTheirFields)
     std::vector<uint8_t> image(RWSdk::AlarmInfo::kSize, 'A');
     RWSdk::AlarmInfo info;
     info.Read(image.data());
-    EXPECT_EQ(strlen(info.m_szText8), 63u);
-    EXPECT_EQ(strlen(info.m_szMessage), 4095u);
-    EXPECT_EQ(strlen(info.m_szText4192), 255u);
-    EXPECT_EQ(strlen(info.m_szChannelId), 63u);
-    EXPECT_EQ(strlen(info.m_szText4520), 255u);
+    EXPECT_EQ(strlen(info.szText1), 63u);
+    EXPECT_EQ(strlen(info.szMessage), 4095u);
+    EXPECT_EQ(strlen(info.szText2), 255u);
+    EXPECT_EQ(strlen(info.szChannelId), 63u);
+    EXPECT_EQ(strlen(info.szText3), 255u);
 
     std::vector<uint8_t> exImage(RWSdk::AlarmInfoEx::kSize, 'B');
     RWSdk::AlarmInfoEx ex;
     ex.Read(exImage.data());
-    for (const char* text :
-         {ex.m_szText16, ex.m_szText80, ex.m_szText4260, ex.m_szText4332, ex.m_szChannelId, ex.m_szText4464})
+    for (const char* text : {ex.szText1, ex.szText2, ex.szText3, ex.szDeviceName, ex.szChannelId, ex.szText4})
         EXPECT_EQ(strlen(text), 63u);
-    EXPECT_EQ(strlen(ex.m_szMessage), 4095u);
+    EXPECT_EQ(strlen(ex.szMessage), 4095u);
 
     std::vector<uint8_t> picImage(RWSdk::AlarmPicInfo::kSize, 'C');
     RWSdk::AlarmPicInfo pic = RWSdk::AlarmPicInfo::FromRecord(picImage.data(), picImage.size() + 100);
-    EXPECT_EQ(strlen(pic.m_szText4776), 255u);
-    EXPECT_EQ(strlen(pic.m_szText5032), 49u);
+    EXPECT_EQ(strlen(pic.szText1), 255u);
+    EXPECT_EQ(strlen(pic.szText2), 49u);
 }
 
 TEST(AlarmRecords, AnswerBodiesSplitIntoWholeRecords)
@@ -124,36 +123,36 @@ TEST(AlarmRecords, AnswerBodiesSplitIntoWholeRecords)
     EXPECT_FALSE(RWSdk::IsAlarmInfoExType(300));
 
     std::vector<RWSdk::AlarmInfo> two(2);
-    two[1].m_nType = 5;
+    two[1].nAlarmType = 5;
     std::vector<uint8_t> written = RWSdk::WriteAlarmInfoList(two);
     ASSERT_EQ(written.size(), 2 * RWSdk::AlarmInfo::kSize);
     std::vector<RWSdk::AlarmInfo> back;
     ASSERT_EQ(RWSdk::ReadAlarmInfoList(written.data(), written.size(), back), 2);
-    EXPECT_EQ(back[1].m_nType, 5);
+    EXPECT_EQ(back[1].nAlarmType, 5);
 }
 
 TEST(AlarmRecords, ShortPictureRecordsKeepTheDefaults)
 {
     RWSdk::AlarmPicInfo source;
-    source.m_nType = 3;
-    source.m_nState = 2;
-    strcpy(source.m_szText4776, "/pic/a.jpg");
+    source.alarm.nAlarmType = 3;
+    source.alarm.nStatus = 2;
+    strcpy(source.szText1, "/pic/a.jpg");
     std::vector<uint8_t> image(RWSdk::AlarmPicInfo::kSize);
     source.Write(image.data());
 
     RWSdk::AlarmPicInfo whole = RWSdk::AlarmPicInfo::FromRecord(image.data(), image.size());
-    EXPECT_EQ(whole.m_nType, 3);
-    EXPECT_STREQ(whole.m_szText4776, "/pic/a.jpg");
+    EXPECT_EQ(whole.alarm.nAlarmType, 3);
+    EXPECT_STREQ(whole.szText1, "/pic/a.jpg");
 
     // Four bytes: only the type arrives; the state keeps its default 1.
     RWSdk::AlarmPicInfo shortRecord = RWSdk::AlarmPicInfo::FromRecord(image.data(), 4);
-    EXPECT_EQ(shortRecord.m_nType, 3);
-    EXPECT_EQ(shortRecord.m_nState, 1);
-    EXPECT_EQ(shortRecord.m_nLevel, 16);
-    EXPECT_STREQ(shortRecord.m_szText4776, "");
+    EXPECT_EQ(shortRecord.alarm.nAlarmType, 3);
+    EXPECT_EQ(shortRecord.alarm.nStatus, 1);
+    EXPECT_EQ(shortRecord.alarm.nAlarmLevel, 16);
+    EXPECT_STREQ(shortRecord.szText1, "");
 
     RWSdk::AlarmPicInfo none = RWSdk::AlarmPicInfo::FromRecord(nullptr, 10);
-    EXPECT_EQ(none.m_nState, 1);
+    EXPECT_EQ(none.alarm.nStatus, 1);
 }
 
 }  // namespace

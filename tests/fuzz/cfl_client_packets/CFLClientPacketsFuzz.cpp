@@ -74,7 +74,7 @@ void AlarmRecords(const char* body, int32_t length)
     for (const std::vector<uint8_t>& record : answer.m_records) {
         used += 4 + record.size();
         RWSdk::AlarmPicInfo info = RWSdk::AlarmPicInfo::FromRecord(record.data(), record.size());
-        Check(strlen(info.m_szMessage) < sizeof(info.m_szMessage));
+        Check(strlen(info.alarm.szMessage) < sizeof(info.alarm.szMessage));
     }
     Check(answer.m_records.empty() || used <= static_cast<size_t>(length));
     if (!answer.m_records.empty())
@@ -86,7 +86,7 @@ void AlarmRecords(const char* body, int32_t length)
     std::vector<RWSdk::AlarmInfoEx> exs;
     RWSdk::ReadAlarmInfoExList(body, static_cast<size_t>(length), exs);
     for (const RWSdk::AlarmInfoEx& ex : exs)
-        Check(strlen(ex.m_szChannelId) < sizeof(ex.m_szChannelId));
+        Check(strlen(ex.szChannelId) < sizeof(ex.szChannelId));
 }
 
 void MatrixTasks(const char* body, int32_t length)
