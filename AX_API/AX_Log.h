@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <mutex>
 
+// The stack writes its own messages at AX_LOG_DEBUG, all but a failure to
+// create a thread (AX_LOG_ERR), so the default threshold lets only that pass.
 enum AX_LogLevel : int32_t { AX_LOG_NONE = 0, AX_LOG_DEBUG = 1, AX_LOG_INFO = 2, AX_LOG_ERR = 3 };
 
 // The network stack's own log writer: one per process, every output switched

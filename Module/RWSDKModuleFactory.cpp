@@ -12,6 +12,8 @@
 #include "Module/SCSClientMdl.h"
 #include "Module/ServerMgrMdl.h"
 #include "Module/TransitModule.h"
+#include "RTP/CRTCPPacketPool.h"
+#include "RTP/CRTPPacketPool.h"
 #include "Src/RWSDKFactory.h"
 
 namespace RWSdk {
@@ -58,6 +60,12 @@ IRWSDKModule* RWSDKModuleFactory::CreateModule(int kind, IRWSDKHost* host)
         if (maker.kind == kind)
             return maker.make(host);
     return nullptr;
+}
+
+void RWSDKModuleFactory::OnLastEntityGone()
+{
+    CRTPPacketPool::Release();
+    CRTCPPacketPool::Release();
 }
 
 IRWSDKModuleFactory& GetDefaultModuleFactory()

@@ -8,6 +8,8 @@ namespace RWSdk {
 class RWSDKModuleFactory : public IRWSDKModuleFactory {
 public:
     IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) override;
+    // Empties and frees the RTP and RTCP packet pools.
+    void OnLastEntityGone() override;
 };
 
 // The process's default factory; it lives as long as the process.

@@ -263,7 +263,7 @@ int32_t CRTPSession::EnlargeBuffer(int32_t which)
 int32_t CRTPSession::SetChannelMode(int32_t mode)
 {
     if (mode != 2)
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_INFO, "only support local rtp channel.\n");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "only support local rtp channel.\n");
     return 0;
 }
 
@@ -438,7 +438,7 @@ int32_t CRTPSession::CheckQueue()
     if (m_nQueueLimit != 0 && queued > m_nQueueLimit) {
         if (m_bKeepWhenFull)
             return -3;
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtp buffer exceed ,clean all.");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtp buffer exceed ,clean all.");
         ReleaseQueue();
     }
     return 0;

@@ -372,7 +372,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
     if (!buffer)
         buffer = new CFIFOBuffer(kReassemblyCapacity);
     if (buffer->Append(data, length) != 0) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                     remote ? "warning: _remoteRTPBuffer->AddData() failed!!\n"
                            : "warning: _localRTPBuffer->AddData() failed!!\n");
     }
@@ -388,7 +388,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
             break;
         int32_t header = FramedHeader(p);
         if (header == 0) {
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                         "wrong protocol: extenstion detection fault while over TCP! \n");
             ++m_nResets;
             Resync(buffer);
@@ -398,7 +398,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
         // A length that cannot hold the header is no packet: reset the
         // stream instead of spinning on it.
         if (length < header) {
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtp over tcp: bad packet length %d, stream reset",
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtp over tcp: bad packet length %d, stream reset",
                         length);
             ++m_nResets;
             Resync(buffer);
@@ -409,7 +409,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
         if (length > CRTPPacket::kMaxSize) {
             // A whole frame too long for a packet block: skip it, the
             // framing stays intact.
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtp over tcp: packet of %d bytes skipped", length);
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtp over tcp: packet of %d bytes skipped", length);
             ++m_nOversized;
             buffer->Consume(length);
             continue;
@@ -458,7 +458,7 @@ int32_t CRTPSession::OnConnect(int32_t objectId, int32_t connId, const char* pee
     if (m_nTransport != RTP_TRANSPORT_TCP)
         return 0;
     if (objectId != RTP_CHANNEL_REMOTE_RTP && objectId != RTP_CHANNEL_LOCAL_RTP) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "onConnect wtf? \n");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "onConnect wtf? \n");
         return 0;
     }
     if (m_peerRTP.length > 0) {
@@ -493,11 +493,11 @@ int32_t CRTPSession::OnSendDone(int32_t, int32_t, int32_t sendId, int32_t sentBy
         return 0;
     auto found = m_pending.find(sendId);
     if (found == m_pending.end()) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "what the ??\n");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "what the ??\n");
         return 0;
     }
     if (sentBytes != 0) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_INFO, "warning : RTP over TCP, send partial!!\n");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "warning : RTP over TCP, send partial!!\n");
         return 0;
     }
     CRTPPacket* packet = found->second;

@@ -169,7 +169,7 @@ int32_t CRTSPClient::OnData(int32_t objectId, int32_t socket, const char* data, 
 {
     int32_t result = Receive(objectId, socket, data, length);
     if (result == kOverflow) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp pdu len too large, drop!");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtsp pdu len too large, drop!");
         return 0;
     }
     return result;
@@ -211,7 +211,7 @@ bool CRTSPClient::SkipRefused()
 
 void CRTSPClient::Refuse(int64_t length, const char* why)
 {
-    AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: message of %lld bytes refused: %s",
+    AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtsp: message of %lld bytes refused: %s",
                 static_cast<long long>(length), why);
     ++m_nRefused;
     // The bytes not there yet are stepped over as they come.

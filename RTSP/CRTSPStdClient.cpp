@@ -187,7 +187,7 @@ void CRTSPStdClient::Take(int32_t objectId, int32_t socket, const char* data, in
 {
     if (Receive(objectId, socket, data, length) == kOverflow) {
         // Nothing after the lost bytes can be trusted to start a frame.
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: receive buffer full, stream reset");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtsp: receive buffer full, stream reset");
         ++m_nResets;
         m_buffer.Reset();
         m_nSkipBytes = 0;
@@ -242,7 +242,7 @@ int32_t CRTSPStdClient::ProcessReceived(int32_t objectId, int32_t socket)
         if (!FrameLengthValid(channel, frameLength)) {
             // The framing is lost: what follows cannot be trusted to start a
             // frame, so drop it all and look for the next plausible start.
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                         "rtsp: interleaved frame of channel %u with length %u, stream reset", channel,
                         frameLength);
             ++m_nResets;
@@ -254,7 +254,7 @@ int32_t CRTSPStdClient::ProcessReceived(int32_t objectId, int32_t socket)
         if (static_cast<uint32_t>(m_buffer.Available()) < frameLength + kFrameHeader)
             return 0;
         if (channel == 0 && frameLength > static_cast<uint32_t>(kMaxRtpFrame)) {
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: interleaved frame of %u bytes skipped",
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtsp: interleaved frame of %u bytes skipped",
                         frameLength);
             ++m_nOversized;
         } else if (channel == 0) {

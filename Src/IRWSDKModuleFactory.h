@@ -14,6 +14,9 @@ public:
     // A new module of the kind for the host, not yet referenced (the entity
     // takes the first reference), or null for a kind this factory does not make.
     virtual IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) = 0;
+    // Called by the destructor of the process's last live entity, after its
+    // modules are gone: frees what the modules' libraries keep process-wide.
+    virtual void OnLastEntityGone() {}
 };
 
 }  // namespace RWSdk

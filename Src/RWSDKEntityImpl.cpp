@@ -62,7 +62,8 @@ const int kStopOrder[] = {
 };
 }  // namespace
 
-RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory) : m_nClientType(clientType)
+RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory)
+    : m_pFactory(factory), m_nClientType(clientType)
 {
     for (auto& f : m_pFuncs)
         f.store(nullptr, std::memory_order_relaxed);
@@ -92,6 +93,9 @@ RWSDKEntityImpl::~RWSDKEntityImpl()
     for (auto& m : m_modules)
         m.reset();
     m_pTimerMgr.reset();
+    // The last entity frees the process-wide packet pools of the media stack.
+    if (g_nLiveEntities.load() <= 0 && m_pFactory)
+        m_pFactory->OnLastEntityGone();
 }
 
 int RWSDKEntityImpl::GetLiveCount()

@@ -67,6 +67,7 @@ private:
     friend class RWSDKEntityTestPeer;
     IRWSDKFuncBase* CreateFacade(int funcMdl);
 
+    IRWSDKModuleFactory* const m_pFactory;
     std::unique_ptr<wbl::DTimerMgr> m_pTimerMgr;
     std::mutex m_engineMutex;
     std::unique_ptr<wbl::DNetEngine> m_pNetEngine;  // after the modules' sockets are gone

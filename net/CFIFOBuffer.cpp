@@ -25,7 +25,7 @@ int32_t CFIFOBuffer::Append(const char* data, int32_t length)
     if (static_cast<int64_t>(m_nWrite) + length > maxUnread) {
         int32_t unread = m_nWrite - m_nRead;
         if (static_cast<int64_t>(unread) + length > maxUnread) {
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                         "fifo buffer overflow, len %d, _readPos %d, _writePos %d", length, m_nRead, m_nWrite);
             Empty();
             return -1;

@@ -38,11 +38,14 @@ public:
         if (!m_free.empty()) {
             T* object = m_free.front();
             m_free.pop_front();
+            ++m_nOut;
             return object;
         }
         T* object = new (std::nothrow) T();
-        if (object)
+        if (object) {
             object->SetPool(this);
+            ++m_nOut;
+        }
         return object;
     }
 
@@ -52,6 +55,16 @@ public:
         if (!object)
             return 0;
         AX_Guard<CThreadMutex> guard(m_lock);
+        if (m_nOut > 0)
+            --m_nOut;
+        if (m_bRetired) {
+            const bool last = m_nOut == 0;
+            guard.Release();
+            delete object;
+            if (last)
+                delete this;
+            return 0;
+        }
         if (m_free.size() < m_nLimit) {
             m_free.push_back(object);
             return 0;
@@ -59,6 +72,24 @@ public:
         guard.Release();
         delete object;
         return 0;
+    }
+
+    // Deletes every stored object, and the pool itself once no object it
+    // handed out is still held: a packet released later still finds its pool
+    // and is deleted by it. The pool must have been made with new; nothing
+    // may Take from it after.
+    void Retire()
+    {
+        AX_Guard<CThreadMutex> guard(m_lock);
+        m_bRetired = true;
+        std::deque<T*> stored;
+        stored.swap(m_free);
+        const bool last = m_nOut == 0;
+        guard.Release();
+        for (T* object : stored)
+            delete object;
+        if (last)
+            delete this;
     }
 
     void SetLimit(uint32_t limit)
@@ -81,6 +112,8 @@ private:
     std::deque<T*> m_free;
     CThreadMutex m_lock;
     uint32_t m_nLimit = kDefaultLimit;
+    uint64_t m_nOut = 0;  // handed out and not given back
+    bool m_bRetired = false;
 };
 
 // What a release below zero does: it never deletes or recycles.
@@ -104,7 +137,7 @@ public:
             return count;
         if (count < 0) {
             if (kOverRelease == PoolOverRelease::Report)
-                AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "error, _ref %d < 0", count);
+                AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "error, _ref %d < 0", count);
             return count;
         }
         T* self = static_cast<T*>(this);
@@ -131,7 +164,8 @@ private:
 };
 
 // The process-wide instance of a pool class, made on first use. Delete drops
-// it with every stored object; the next Instance makes a new one.
+// it with every stored object (the packets still held are deleted as they
+// come back, see Retire); the next Instance makes a new one.
 template <class Pool>
 class CProcessPool {
 public:
@@ -152,7 +186,8 @@ public:
     static void Delete()
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        delete m_pPool.exchange(nullptr, std::memory_order_acq_rel);
+        if (Pool* pool = m_pPool.exchange(nullptr, std::memory_order_acq_rel))
+            pool->Retire();
     }
 
 private:

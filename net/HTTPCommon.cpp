@@ -497,8 +497,11 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         return AX_PARSE_HEAD_INCOMPLETE;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
-    // The whole head is read in place, however long. Its lines end at the
-    // blank line, or at a zero byte before it: the start line's reader and
+    // The whole head is read in place, however long, where a head copied
+    // into a buffer of kHeadCopySize would lose the headers past its 2047th
+    // character (a Content-Length or Session there would be misread); every
+    // value is still bounded by its own field. Its lines end at the blank
+    // line, or at a zero byte before it: the start line's reader and
     // ParseHeaders read nothing past there.
     m_pHead = text;
     m_pHeadEnd = text + strnlen(text, static_cast<size_t>(headLength) - 4);
@@ -594,7 +597,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
                     ++v;
                 size_t valueLength = static_cast<size_t>(longEnd - v);
                 if (full > kLongLineSize - 1 || valueLength > static_cast<size_t>(named->capacity - 1)) {
-                    AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+                    AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                                 "http: %s value longer than %d characters, message refused", named->name,
                                 named->capacity - 1);
                     result = -1;

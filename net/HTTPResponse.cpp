@@ -38,11 +38,13 @@ int32_t HTTPResponse::ParseStartLine(const char* head)
     char status[64];
     AX_StrCopyField(' ', line, 2, status, sizeof(status));
     const int32_t code = AX_StrToStatusCode(status);
+    // The code must be plain digits, where a loose digit reader would turn
+    // any word into some number and report a garbled answer as an outcome.
     // RTSP and SIP codes are three digits; the platform's HTTP-framed answers
     // carry longer ones of their own.
     const bool bThreeDigits = m_nVersionType == HTTP_VERSION_RTSP || m_nVersionType == HTTP_VERSION_SIP;
     if (code < 0 || (bThreeDigits && (code < 100 || code > 999))) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "http: status line without a valid code refused");
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "http: status line without a valid code refused");
         return -1;
     }
     m_nStatusCode = code;

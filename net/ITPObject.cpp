@@ -336,7 +336,7 @@ int32_t ITPObject::RecvFromLocked(char* buffer, int32_t length, sockaddr_storage
         *fromLength = from ? static_cast<int32_t>(addressLength) : 0;
     if (received > length) {
         ++m_nTruncated;
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                     "udp: datagram of %zd bytes over a %d-byte buffer dropped", received, length);
         return kRecvTruncated;
     }
@@ -387,7 +387,7 @@ int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
         const int32_t room = item.capacity + (item.rest && item.restCapacity > 0 ? item.restCapacity : 0);
         if (length > static_cast<size_t>(room) || (messages[i].msg_hdr.msg_flags & MSG_TRUNC)) {
             ++m_nTruncated;
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
                         "udp: datagram of %zu bytes over a %d-byte buffer dropped", length, room);
             item.length = kRecvTruncated;
         } else {

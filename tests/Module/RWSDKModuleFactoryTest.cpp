@@ -6,6 +6,8 @@
 #include "Module/RWSDKAbsentModule.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/TransitModule.h"
+#include "RTP/CRTCPPacketPool.h"
+#include "RTP/CRTPPacketPool.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKFacadeServices.h"
@@ -86,4 +88,29 @@ TEST(RWSDKModuleFactory, InstalledItGivesEveryNewEntityTheRealModules)
     EXPECT_EQ("msgCallBack", a.thread);
     EXPECT_EQ(0, general->DelCallbackInfo(AnswerLog::OnMsg, &answers));
     RWSDKFactory::ReleaseSDKEntity(entity);
+}
+
+TEST(RWSDKModuleFactory, TheLastEntityGoneEmptiesTheMediaPacketPools)
+{
+    ASSERT_EQ(0, RWSDKEntityImpl::GetLiveCount());
+    auto* first = new RWSDKEntityImpl(1, &GetDefaultModuleFactory());
+    auto* second = new RWSDKEntityImpl(1, &GetDefaultModuleFactory());
+    CRTPPacket* held = CRTPPacketPool::Instance()->GetPacket();
+    CRTPPacket* rtp = CRTPPacketPool::Instance()->GetPacket();
+    CRTCPPacket* rtcp = CRTCPPacketPool::Instance()->GetRTCPPacket();
+    ASSERT_TRUE(held && rtp && rtcp);
+    held->AddRef();
+    rtp->AddRef();
+    rtp->Release();
+    rtcp->AddRef();
+    rtcp->Release();
+    ASSERT_EQ(1u, CRTPPacketPool::Instance()->FreeCount());
+    ASSERT_EQ(1u, CRTCPPacketPool::Instance()->FreeCount());
+
+    delete first;
+    EXPECT_EQ(1u, CRTPPacketPool::Instance()->FreeCount()) << "an entity still lives";
+    delete second;
+    EXPECT_EQ(0u, CRTPPacketPool::Instance()->FreeCount());
+    EXPECT_EQ(0u, CRTCPPacketPool::Instance()->FreeCount());
+    EXPECT_EQ(0, held->Release()) << "a packet held across the release is deleted when it comes back";
 }

@@ -215,13 +215,21 @@ TEST(CRTPPacket, CopyToCarriesHeaderAndPayload)
 
 TEST(CRTPPacket, ReleaseBelowZeroIsReported)
 {
+    // A stack message is a debug line: the default threshold drops it.
     AX_Log::Instance().SetConsole(true);
     testing::internal::CaptureStderr();
     auto* packet = new CRTPPacket();
     EXPECT_EQ(packet->Release(), -1);
     std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
+
+    AX_Log::Instance().SetLevel(AX_LOG_DEBUG);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(packet->Release(), -2);
+    err = testing::internal::GetCapturedStderr();
     AX_Log::Instance().SetConsole(false);
-    EXPECT_NE(err.find("error, _ref -1 < 0"), std::string::npos) << err;
+    AX_Log::Instance().SetLevel(AX_LOG_INFO);
+    EXPECT_NE(err.find("[DEBUG]error, _ref -2 < 0"), std::string::npos) << err;
     delete packet;
 }
 
@@ -286,6 +294,25 @@ TEST(CRTPPacketPool, LongReceivedPacketIsWholeAndRecycledToABlock)
     EXPECT_EQ(again->GetSize(), CRTPPacket::kBlockSize);
     again->AddRef();
     again->Release();
+}
+
+TEST(CRTPPacketPool, ReleasingTheProcessPoolFreesStoredPacketsAndLaterHeldOnes)
+{
+    CRTPPacket* held = CRTPPacketPool::Instance()->GetPacket();
+    CRTPPacket* stored = CRTPPacketPool::Instance()->GetPacket();
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(stored, nullptr);
+    held->AddRef();
+    stored->AddRef();
+    stored->Release();
+    EXPECT_EQ(CRTPPacketPool::Instance()->FreeCount(), 1u);
+    EXPECT_EQ(CRTPPacketPool::Release(), 0);
+    // A fresh pool is made on the next use; the packet still held goes back
+    // to the released one, which deletes it and then itself (ASan checks).
+    EXPECT_EQ(CRTPPacketPool::Instance()->FreeCount(), 0u);
+    EXPECT_EQ(held->Release(), 0);
+    EXPECT_EQ(CRTPPacketPool::Instance()->FreeCount(), 0u);
+    EXPECT_EQ(CRTPPacketPool::Release(), 0);
 }
 
 TEST(CRTPPacketPool, FullPoolDeletesAndEmptyPoolAllocates)

@@ -197,10 +197,12 @@ TEST(CRTPSessionTcp, SendDoneBookkeeping)
 {
     CRTPSession session(1, RTP_ROLE_SENDER, RTP_TRANSPORT_TCP);
     AX_Log::Instance().SetConsole(true);
+    AX_Log::Instance().SetLevel(AX_LOG_DEBUG);
     testing::internal::CaptureStderr();
     EXPECT_EQ(session.OnSendDone(100, 1, 77, 0), 0);
     std::string err = testing::internal::GetCapturedStderr();
     AX_Log::Instance().SetConsole(false);
+    AX_Log::Instance().SetLevel(AX_LOG_INFO);
     EXPECT_NE(err.find("what the ??"), std::string::npos);
     EXPECT_EQ(session.OnConnect(101, 1, "127.0.0.1", 5), 0);  // not an RTP channel
 }

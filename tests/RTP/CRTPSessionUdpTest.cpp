@@ -163,10 +163,12 @@ TEST(CRTPSessionUdp, QueueOverLimitIsCleanedOrRefused)
     ASSERT_EQ(session.SendFrame(big.data(), static_cast<int32_t>(big.size())), 0);
     EXPECT_EQ(session.GetQueueLength(), 51);
     AX_Log::Instance().SetConsole(true);
+    AX_Log::Instance().SetLevel(AX_LOG_DEBUG);
     testing::internal::CaptureStderr();
     ASSERT_EQ(session.SendFrame("tail", 4), 0);
     std::string err = testing::internal::GetCapturedStderr();
     AX_Log::Instance().SetConsole(false);
+    AX_Log::Instance().SetLevel(AX_LOG_INFO);
     EXPECT_NE(err.find("rtp buffer exceed ,clean all."), std::string::npos);
     EXPECT_EQ(session.GetQueueLength(), 1);
 
