@@ -11,5 +11,7 @@ public:
     static constexpr int32_t kCapacity = 512000;
     static constexpr int32_t kMaxUnread = kCapacity - 1;
 
-    CRTSPBuffer() : CFIFOBuffer(kCapacity) {}
+    // An overflow drops the unread bytes with the new ones; the line goes to
+    // the stack log, not to standard output.
+    CRTSPBuffer() : CFIFOBuffer(kCapacity, "warning: drop rtsp data, due to length-exceed. \n") {}
 };

@@ -167,7 +167,7 @@ int32_t CRTSPClient::GetPendingCount()
 
 int32_t CRTSPClient::OnData(int32_t objectId, int32_t socket, const char* data, int32_t length)
 {
-    int32_t result = Receive(objectId, socket, data, length);
+    int32_t result = ReceiveWhole(objectId, socket, data, length);
     if (result == kOverflow) {
         AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtsp pdu len too large, drop!");
         return 0;
@@ -191,6 +191,13 @@ int32_t CRTSPClient::Receive(int32_t objectId, int32_t socket, const char* data,
         length -= piece;
     }
     return 0;
+}
+
+int32_t CRTSPClient::ReceiveWhole(int32_t objectId, int32_t socket, const char* data, int32_t length)
+{
+    if (m_buffer.Append(data, length) != 0)
+        return kOverflow;
+    return CutReceived(objectId, socket);
 }
 
 int32_t CRTSPClient::CutReceived(int32_t objectId, int32_t socket)

@@ -54,10 +54,13 @@ protected:
     static constexpr int32_t kOverflow = -2;
 
     // Appends received bytes in pieces the buffer can hold and cuts what each
-    // completes with CutReceived, so that a long receive of bodies to step
+    // completes with CutReceived, so that a long block of bodies to step
     // over never overflows the buffer. 0, a cut's negative result, or
     // kOverflow.
     int32_t Receive(int32_t objectId, int32_t socket, const char* data, int32_t length);
+    // Appends one received block whole and cuts it: kOverflow (the unread
+    // bytes lost with it) when it does not fit beside the unread bytes.
+    int32_t ReceiveWhole(int32_t objectId, int32_t socket, const char* data, int32_t length);
     virtual int32_t CutReceived(int32_t objectId, int32_t socket);
 
     // Queues bytes owned by holder and records it under the send id.

@@ -185,6 +185,9 @@ int32_t CRTSPStdClient::OnData(int32_t objectId, int32_t socket, const char* dat
 
 void CRTSPStdClient::Take(int32_t objectId, int32_t socket, const char* data, int32_t length)
 {
+    // Bytes staged while another thread cut are joined into one block, which
+    // may be larger than any one receive: it goes in in pieces that fit, so
+    // it is never lost only for being joined.
     if (Receive(objectId, socket, data, length) == kOverflow) {
         // Nothing after the lost bytes can be trusted to start a frame.
         AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "rtsp: receive buffer full, stream reset");

@@ -9,6 +9,11 @@ CFIFOBuffer::CFIFOBuffer(int32_t capacity)
 {
 }
 
+CFIFOBuffer::CFIFOBuffer(int32_t capacity, const char* overflowText) : CFIFOBuffer(capacity)
+{
+    m_pOverflowText = overflowText;
+}
+
 void CFIFOBuffer::Empty()
 {
     m_nRead = 0;
@@ -25,8 +30,12 @@ int32_t CFIFOBuffer::Append(const char* data, int32_t length)
     if (static_cast<int64_t>(m_nWrite) + length > maxUnread) {
         int32_t unread = m_nWrite - m_nRead;
         if (static_cast<int64_t>(unread) + length > maxUnread) {
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
-                        "fifo buffer overflow, len %d, _readPos %d, _writePos %d", length, m_nRead, m_nWrite);
+            if (m_pOverflowText)
+                AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG, "%s", m_pOverflowText);
+            else
+                AX_WriteLog(__FILE__, __LINE__, AX_LOG_DEBUG,
+                            "fifo buffer overflow, len %d, _readPos %d, _writePos %d", length, m_nRead,
+                            m_nWrite);
             Empty();
             return -1;
         }

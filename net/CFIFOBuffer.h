@@ -12,6 +12,9 @@
 class CFIFOBuffer {
 public:
     explicit CFIFOBuffer(int32_t capacity);
+    // overflowText (a literal) is logged on an overflow in place of the
+    // buffer's own line.
+    CFIFOBuffer(int32_t capacity, const char* overflowText);
     CFIFOBuffer(const CFIFOBuffer&) = delete;
     CFIFOBuffer& operator=(const CFIFOBuffer&) = delete;
 
@@ -39,5 +42,6 @@ private:
     int32_t m_nCapacity = 0;
     int32_t m_nRead = 0;
     int32_t m_nWrite = 0;
+    const char* m_pOverflowText = nullptr;
     AX_Mutex m_lock;
 };

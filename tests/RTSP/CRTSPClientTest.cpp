@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AX_API/AX_Log.h"
 #include "RTSP/CRTSPBuffer.h"
 #include "RTSP/CRTSPClient.h"
 #include "RTSPTestUtil.h"
@@ -131,6 +132,36 @@ TEST(CRTSPClient, CutsMessagesAcrossReceives)
     Feed(client, describe.substr(describe.size() - 10));
     ASSERT_EQ(listener.Count(), 3u);
     EXPECT_EQ(listener.Notices()[2].body, sdp);
+}
+
+// A received block that does not fit beside the unread bytes is dropped with
+// them, even when it would have completed a message; the next one starts afresh.
+TEST(CRTSPClient, BlockBeyondTheUnreadRoomIsDroppedWithTheUnreadBytes)
+{
+    RecordingRTSPListener listener;
+    CRTSPClient client(&listener);
+    const std::string head = "RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Length: 511500\r\n\r\n";
+    const std::string bodyPart(511000 - head.size(), 'a');
+    Feed(client, head + bodyPart);
+    const std::string next = "RTSP/1.0 200 OK\r\nCSeq: 2\r\n\r\n";
+    const size_t rest = 511500 - bodyPart.size();
+    std::string block = std::string(rest, 'b') + next;
+    block += std::string(1000 - block.size(), ' ');
+
+    AX_Log::Instance().SetConsole(true);
+    AX_Log::Instance().SetLevel(AX_LOG_DEBUG);
+    testing::internal::CaptureStderr();
+    Feed(client, block);
+    const std::string err = testing::internal::GetCapturedStderr();
+    AX_Log::Instance().SetConsole(false);
+    AX_Log::Instance().SetLevel(AX_LOG_INFO);
+    EXPECT_EQ(listener.Count(), 0u);
+    EXPECT_NE(err.find("warning: drop rtsp data, due to length-exceed."), std::string::npos) << err;
+    EXPECT_NE(err.find("rtsp pdu len too large, drop!"), std::string::npos) << err;
+
+    Feed(client, "RTSP/1.0 200 OK\r\nCSeq: 3\r\n\r\n");
+    ASSERT_EQ(listener.Count(), 1u);
+    EXPECT_EQ(listener.Notices()[0].cseq, "3");
 }
 
 // A complete head that makes no message is dropped, so the connection goes on.

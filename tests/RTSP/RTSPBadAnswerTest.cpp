@@ -131,8 +131,10 @@ TEST(RTSPBadAnswer, EachIsConsumedWholeAndTheNextArrives)
         for (size_t piece : {size_t{0}, size_t{997}}) {
             SCOPED_TRACE(std::string(c.name) + (piece ? ", in pieces" : ", whole"));
             const std::string bytes = c.bytes + kNextAnswer;
+            // "Whole" is as whole as a receive comes: at most the 65536 bytes
+            // of the connection's receive buffer at a time.
             auto feed = [&](auto& client, const std::string& text) {
-                const size_t step = piece ? piece : text.size();
+                const size_t step = piece ? piece : 65536;
                 for (size_t at = 0; at < text.size(); at += step) {
                     const std::string part = text.substr(at, step);
                     client.OnData(0, 9, part.data(), static_cast<int32_t>(part.size()));
