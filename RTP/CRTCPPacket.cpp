@@ -167,7 +167,10 @@ int32_t CRTCPPacket::AddSDESChunk(int32_t n, const RTCPSDESChunk& chunk)
     int32_t textLength = std::min<int32_t>(chunk.length, sizeof chunk.text);
     // Trailing zeros of the text are padding, not text: the item list must
     // end with at least one null octet, or a reader takes the next part of
-    // the compound for more items.
+    // the compound for more items. So the length byte is the text's own
+    // ("quoran" and a zero give 6), not the padded length (10), which would
+    // count the null octets as text and leave the list unterminated; the
+    // part keeps its 20 bytes.
     while (textLength > 0 && chunk.text[textLength - 1] == 0)
         --textLength;
     // SSRC, type, length, text and 1 to 4 null octets make whole words.
