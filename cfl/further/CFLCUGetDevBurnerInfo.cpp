@@ -1,9 +1,11 @@
 #include "cfl/further/CFLCUGetDevBurnerInfo.h"
 
 #include <cstring>
+#include <exception>
 
 #include "cfl/CFLBodyText.h"
 #include "cfl/CXmlDocument.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ int32_t CFLCUGetDevBurnerInfoResponse::ParseBody(const char* text, int32_t lengt
     if (!text || length <= 0)
         return -1;
     m_burners.clear();
-    std::string copy(text, strnlen(text, static_cast<size_t>(length)));
     try {
+        std::string copy(text, strnlen(text, static_cast<size_t>(length)));
         CXmlDocument doc;
         doc.LoadString(copy.c_str());
         doc.EnterNode("DevBurnerInfo");
@@ -62,8 +64,12 @@ int32_t CFLCUGetDevBurnerInfoResponse::ParseBody(const char* text, int32_t lengt
                 m_burners.push_back(burner);
             } while (doc.NextNode("Burner"));
         }
-    } catch (const std::string&) {
+    } catch (const std::string& error) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "decode failed, err=%s.", error.c_str());
         return -2;
+    } catch (const std::exception&) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "decode failed.");
+        return -3;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "cfl/CFLParamsList.h"
 #include "cfl/CXmlDocument.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int32_t CFLCUGetDiskInfoResponse::BuildBody()
         }
         doc.SaveString(text);
     } catch (const std::string&) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "encode error");
         return -1;
     }
     m_strText = text;
@@ -67,6 +69,7 @@ int32_t CFLCUGetDiskInfoResponse::ParseBody(const char* text, int32_t length)
             m_disks.push_back(disk);
         } while (doc.NextNode("Disk"));
     } catch (const std::string&) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "decode error");
         return -1;
     }
     return 0;

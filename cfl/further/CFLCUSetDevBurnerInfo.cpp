@@ -4,6 +4,7 @@
 
 #include "cfl/CFLBodyText.h"
 #include "cfl/CXmlDocument.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int32_t CFLCUSetDevBurnerInfoRequest::BuildBody()
         AddChildAttr(doc, "channelNum", "channelNum", std::to_string(m_nChannelNum));
         doc.SaveString(text);
     } catch (const std::string&) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "xml failed.");
         explicit_bzero(text.data(), text.size());
         return -1;
     }
@@ -126,6 +128,7 @@ int32_t CFLCUSetDevBurnerInfoRequest::ParseBody(const char* text, int32_t length
         m_nChannelNum = doc.GetAttrInt("channelNum");
         doc.LeaveNode();
     } catch (const std::string&) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "xml failed");
         explicit_bzero(copy.data(), copy.size());
         return -1;
     }

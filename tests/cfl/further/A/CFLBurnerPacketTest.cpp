@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLCUControlDevBurner.h"
 #include "cfl/further/CFLCUGetDevBurnerCDState.h"
 #include "cfl/further/CFLCUGetDevBurnerInfo.h"
+#include "cfl/further/CFLCUGetDiskInfo.h"
 #include "cfl/further/CFLCUGetEncodePlan.h"
 #include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -205,3 +208,31 @@ TEST(CFLBurnerPacket, Answers)
 }
 
 }  // namespace
+
+// Documents that do not read are reported to the log with the reader's text.
+TEST(CFLBurnerPacket, DecodeFailuresAreLogged)
+{
+    std::vector<std::string> lines;
+    wbl::DPrintLog& log = wbl::DPrintLog::instance();
+    const int oldLevel = log.GetLevel();
+    log.SetLevel(wbl::DPrintLog::LEVEL_DEBUG);
+    log.SetHook([&lines](int, const std::string& line) { lines.push_back(line); });
+    auto logged = [&lines](const char* text) {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    const std::string junk = "junk";
+    CFLCUGetDevBurnerInfoResponse list;
+    EXPECT_EQ(list.ParseBody(junk.c_str(), 4), -2);
+    EXPECT_TRUE(logged("decode failed, err="));
+    CFLCUSetDevBurnerInfoRequest header;
+    EXPECT_EQ(header.ParseBody(junk.c_str(), 4), -1);
+    EXPECT_TRUE(logged("xml failed"));
+    CFLCUGetDiskInfoResponse disks;
+    EXPECT_EQ(disks.ParseBody(junk.c_str(), 4), -1);
+    EXPECT_TRUE(logged("decode error"));
+    log.SetHook(nullptr);
+    log.SetLevel(oldLevel);
+}
