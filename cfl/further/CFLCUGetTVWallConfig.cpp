@@ -9,6 +9,11 @@ int32_t CFLCUGetTVWallConfigRequest::BuildBody()
     size_t length = strnlen(m_szStrMsg1, sizeof(m_szStrMsg1));
     if (!CFLIsSafeUrlValue(m_szStrMsg1, length))
         return -1;
+    // The pair is formed in a 1024-byte scratch buffer, which holds at most
+    // 1014 bytes of text with its "strmsg1=" and "&"; a longer text would be
+    // sent cut and run into the next pair, so it is refused instead.
+    if (length > kMaxStrMsg1Sent)
+        return -1;
     std::string leading = "parm1=" + std::to_string(m_nParm1) + "&strmsg1=";
     leading.append(m_szStrMsg1, length);
     leading += '&';

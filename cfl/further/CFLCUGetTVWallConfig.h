@@ -10,6 +10,8 @@
 class CFLCUGetTVWallConfigRequest : public CFLFurtherRawRequest, public CFLPayloadBody {
 public:
     static constexpr uint32_t kOperation = 356;
+    // The longest "strmsg1" text BuildBody sends (-1 beyond).
+    static constexpr size_t kMaxStrMsg1Sent = 1014;
     static constexpr const char* kName = "getTVWallConfigInfo";
 
     CFLCUGetTVWallConfigRequest()

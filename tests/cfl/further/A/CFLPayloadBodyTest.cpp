@@ -89,12 +89,19 @@ TEST(CFLPayloadBody, FourPairReading)
     EXPECT_EQ(got.GetCount(), 3u);
     EXPECT_STREQ(got.GetData(), "a=b");
 
-    // A long message is written whole and read back to its field's width.
+    // A message that fits the pair's scratch buffer is written whole; a
+    // longer one is refused, never sent cut into the next pair. Received
+    // ones are read back to their field's width.
     CFLCUGetTVWallConfigRequest big;
-    std::string text(1020, 'm');
+    std::string text(1014, 'm');
     strcpy(big.m_szStrMsg1, text.c_str());
     ASSERT_EQ(big.BuildBody(), 0);
-    EXPECT_NE(BodyText(big).find(text + "&count=0&data="), std::string::npos);
+    EXPECT_NE(BodyText(big).find("&strmsg1=" + text + "&count=0&data="), std::string::npos);
+    CFLCUGetTVWallConfigRequest tooBig;
+    strcpy(tooBig.m_szStrMsg1, std::string(1015, 'm').c_str());
+    EXPECT_EQ(tooBig.BuildBody(), -1);
+    strcpy(tooBig.m_szStrMsg1, std::string(1020, 'm').c_str());
+    EXPECT_EQ(tooBig.BuildBody(), -1);
     std::string huge = "strmsg1=" + std::string(4000, 'h') + "&count=1&data=z";
     CFLCUGetTVWallConfigRequest cut;
     ASSERT_EQ(cut.ParseBody(static_cast<int32_t>(huge.size()), huge.c_str()), 0);
