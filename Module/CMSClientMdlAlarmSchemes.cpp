@@ -141,8 +141,11 @@ int CMSClientMdl::HandleSaveSchemeFile(RWSDKMessage* msg)
                               ? std::min(save->m_strFile.size(), static_cast<size_t>(save->m_nFileLength))
                               : 0;
     request->SetData(static_cast<uint32_t>(length), length ? save->m_strFile.data() : nullptr);
-    // A name or description that would add pairs to the body is refused.
-    return SendBodyAndWait(request, msg);
+    // A name or description that would add pairs to the body is refused;
+    // a failed writer is reported as a send failure.
+    if (request->BuildBody() != 0 || !request->GetBody())
+        return RWSDK_RET_SENDDATA_FAILED;
+    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
 }
 
 int CMSClientMdl::OnSaveSchemeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)

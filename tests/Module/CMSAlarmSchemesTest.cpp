@@ -246,7 +246,7 @@ TEST_F(CmsAlarmSchemes, SchemeTextsAreCutOrRefusedBeforeAnythingIsSent)
     for (const auto& c : refused) {
         int bad = m_alarm->SaveSchemeFile(0, c.name, 0, 1, c.desc, "f", 1, false);
         ASSERT_GT(bad, 0);
-        EXPECT_EQ(RWSDK_RET_SERIALIZE_PDU_FAILED, m_log.WaitSeq(bad).result) << c.name;
+        EXPECT_EQ(RWSDK_RET_SENDDATA_FAILED, m_log.WaitSeq(bad).result) << c.name;
     }
     EXPECT_EQ(1, m_sim.CountOf(CFLCUSaveSchemeFileRequest::kOperation));
 }
