@@ -236,7 +236,7 @@ int CMSClientMdl::HandleReDealTime(RWSDKMessage* msg)
     if (request) {
         request->m_nParam1 = 0;
         request->m_nParam2 = 0;
-        wbl::DStr::strcpy_x(request->m_szMsg1, sizeof request->m_szMsg1, "incevm");
+        wbl::DStr::strcpy_x(request->m_szMsg1, sizeof request->m_szMsg1, m_strReDealTimeKey.c_str());
         request->m_nSubType = 0;
     }
     return SendAndWait(request, msg);

@@ -110,7 +110,7 @@ TEST_F(CmsCustomers, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
         {"re-handling time",
          [](IRWSDKAlarmBusiness* b) { return b->GetAlarmReDealTime(); },
          CFLCUGeneralMessageRequest::kOperation,
-         {{"_strMsg1", "incevm"}, {"_subType", "0"}},
+         {{"_strMsg1", "vodrix"}, {"_subType", "0"}},
          "45"},
         {"application alarm",
          [](IRWSDKAlarmBusiness* b) { return b->SmSSendMessage("fire at gate 2 & 3"); },
