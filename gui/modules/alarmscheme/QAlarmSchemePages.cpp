@@ -60,10 +60,17 @@ QAlarmSchemeGlobalDlg::SoundPlayer& Player()
     return player;
 }
 
+// Item i stands for level i + 1.
+const char* const kLevelTexts[] = {QT_TRANSLATE_NOOP("GXM::QAlarmSchemeGlobalDlg", "Level1"),
+                                   QT_TRANSLATE_NOOP("GXM::QAlarmSchemeGlobalDlg", "Level2"),
+                                   QT_TRANSLATE_NOOP("GXM::QAlarmSchemeGlobalDlg", "Level3"),
+                                   QT_TRANSLATE_NOOP("GXM::QAlarmSchemeGlobalDlg", "Level4"),
+                                   QT_TRANSLATE_NOOP("GXM::QAlarmSchemeGlobalDlg", "Level5")};
+
 void FillLevels(QComboBox* combo)
 {
-    for (int level = 1; level <= 5; ++level)
-        combo->addItem(QAlarmSchemeGlobalDlg::tr("Level%1").arg(level));
+    for (const char* text : kLevelTexts)
+        combo->addItem(QAlarmSchemeGlobalDlg::tr(text));
     combo->setCurrentIndex(0);
 }
 

@@ -274,14 +274,6 @@ void QAlarmSchemeSourceDlg::LoadAlarmScheme(const std::map<int, AlarmNotice_t>& 
     ShowSources(QString(), -1);
 }
 
-QString QAlarmSchemeSourceDlg::AlarmTypeName(int alarmType) const
-{
-    auto it = m_mapAlarmNotice.find(alarmType);
-    if (it != m_mapAlarmNotice.end() && !it->second.name.empty())
-        return QString::fromStdString(it->second.name);
-    return QCommon::CovertAlarmNameByType(alarmType);
-}
-
 // "All", then the types of the scheme's sound map in the order of their numbers.
 void QAlarmSchemeSourceDlg::FillAlarmTypeCombo()
 {
@@ -304,7 +296,7 @@ void QAlarmSchemeSourceDlg::BuildAlarmTypeTree()
         for (const auto& entry : m_mapAlarmNotice) {
             if (!members.count(entry.first))
                 continue;
-            auto* child = new QTreeWidgetItem({AlarmTypeName(entry.first)});
+            auto* child = new QTreeWidgetItem({QCommon::CovertAlarmNameByType(entry.first)});
             child->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             child->setCheckState(0, Qt::Unchecked);
             child->setData(0, Qt::UserRole, entry.first);
@@ -357,7 +349,8 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
         number->setData(at++, Qt::UserRole);
         auto* device = new QStandardItem(name);
         device->setToolTip(PlainTip(name));
-        m_pModel->appendRow({number, device, new QStandardItem(AlarmTypeName(source.alarmType))});
+        m_pModel->appendRow(
+            {number, device, new QStandardItem(QCommon::CovertAlarmNameByType(source.alarmType))});
         ++row;
     }
     m_nSourceCount = static_cast<int>(sources.size());
@@ -440,7 +433,8 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items,
         for (const TickedType& type : types) {
             if (!IsAlarmTypeOfSource(kind, type.alarmType))
                 continue;
-            // An alarm input, of a device or of an alarm host, needs the operator's alarm-in right.
+            // An alarm input needs the operator's alarm-in right; so does an alarm host's zone,
+            // whose right would otherwise go unchecked.
             if (unit == 3 && m_pDeviceInfo && !m_pDeviceInfo->IsRight(item->GetId().c_str(), 0x40, 3)) {
                 ++rightless;
                 m_pDeviceTree->SetItemChecked(item, false, true);
@@ -450,7 +444,13 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items,
             source.alarmType = type.alarmType;
             source.baseType = type.text.toUtf8().toStdString();
             source.deviceCode = device;
-            (unit == 3 ? source.inputNum : source.channelNum) = index;
+            // Only video, traffic, door and environment channels carry a channel index;
+            // alarm inputs of a device or of an alarm host carry an input index.
+            const TreeItemType& node = item->GetType();
+            if (node.Has(54) || node.Has(9) || node.Has(13) || node.Has(47))
+                source.channelNum = index;
+            if (node.Has(4) || node.Has(56))
+                source.inputNum = index;
             source.displayName = MakeAlarmSourceName(deviceName, item->GetName(), true);
             if (AddSource(source) != 0) {
                 full = true;

@@ -102,7 +102,6 @@ private:
     void BuildAlarmTypeTree();
     void FillAlarmTypeCombo();
     void ShowSources(const QString& nameFilter, int alarmType);
-    QString AlarmTypeName(int alarmType) const;
     // 0 when the source is in the scheme afterwards, -1 when the scheme is full (said).
     int AddSource(const AlarmSchemeSource_t& source);
     QString DefaultSoundText(const AlarmSchemeSource_t& source) const;

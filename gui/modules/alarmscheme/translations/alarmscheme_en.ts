@@ -449,8 +449,24 @@
         <translation>This scheme name is in use; please choose another.</translation>
     </message>
     <message>
-        <source>Level%1</source>
-        <translation>Level%1</translation>
+        <source>Level1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Level2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Level3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Level4</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>Level5</source>
+        <translation>Level 5</translation>
     </message>
     <message>
         <source>Subsection</source>

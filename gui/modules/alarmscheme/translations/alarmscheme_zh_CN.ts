@@ -449,8 +449,24 @@
         <translation>预案名称已被使用，请使用其他名称！</translation>
     </message>
     <message>
-        <source>Level%1</source>
-        <translation>%1级</translation>
+        <source>Level1</source>
+        <translation>1级</translation>
+    </message>
+    <message>
+        <source>Level2</source>
+        <translation>2级</translation>
+    </message>
+    <message>
+        <source>Level3</source>
+        <translation>3级</translation>
+    </message>
+    <message>
+        <source>Level4</source>
+        <translation>4级</translation>
+    </message>
+    <message>
+        <source>Level5</source>
+        <translation>5级</translation>
     </message>
     <message>
         <source>Subsection</source>

@@ -29,6 +29,7 @@
 #include "client/components/XMLAlarmParser.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
@@ -313,6 +314,14 @@ TEST_F(SchemeDialogSimTest, ACheckedDeviceAddsItsChannelsAndItselfAndAZoneWithou
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     EXPECT_EQ(6, sources->SourceModel()->rowCount());
     EXPECT_EQ(1, m_services->Notices().size());
+    // A zone is an alarm input: it carries its input index and no channel index.
+    wizard->LockConfigAlarmScheme();
+    std::vector<std::pair<int, int>> zones;
+    for (const AlarmSchemeSource_t& source : wizard->GetConfigAlarmScheme()->sources)
+        if (source.deviceCode == "DEMO-AH-01")
+            zones.emplace_back(source.channelNum, source.inputNum);
+    wizard->UnLockConfigAlarmScheme();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{-1, 2}}), zones);
 }
 
 // The source page opens clean for every scheme, takes only the types the
@@ -434,6 +443,25 @@ TEST_F(SchemeDialogSimTest, TheSourcePageStartsCleanNamesItsSourcesAndChecksOnly
     wizard->InitAlarmScheme(&next, SCHEME_OP_ADD);
     EXPECT_TRUE(tree->GetCheckedItems().isEmpty());
     EXPECT_EQ(0, sources->SourceModel()->rowCount());
+
+    // The type tree and the table name a type as the combo does, whatever its sound entry is called.
+    std::map<int, AlarmNotice_t> renamed = wizard->AlarmNotices();
+    ASSERT_TRUE(renamed.count(1));
+    renamed[1].name = "Sound entry name";
+    sources->LoadAlarmScheme(renamed, wizard->SourceAlarmTypeTable());
+    const QString typeName = QCommon::CovertAlarmNameByType(1);
+    ASSERT_NE(QStringLiteral("Sound entry name"), typeName);
+    schemetest::TickTypes(sources->AlarmTypeTree(), {1});
+    QStringList typeTexts;
+    for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
+        if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == 1)
+            typeTexts << (*it)->text(0);
+    EXPECT_EQ(QStringList{typeName}, typeTexts);
+    ASSERT_TRUE(tree->SetItemCheckById("DEMO-NVR-01$1$0$2", true));
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(1, sources->SourceModel()->rowCount());
+    EXPECT_EQ(typeName, sources->SourceModel()->item(0, 2)->text());
+    scheme([&](AlarmScheme_t& s) { EXPECT_EQ(typeName.toStdString(), s.sources.front().baseType); });
 }
 
 // A package the reader refuses is refused whole; in a sound package, a

@@ -2,6 +2,7 @@
 // checks and what a save writes into the edited scheme, the link tables' rules.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTranslator>
 #include <QValidator>
 
 #include <map>
@@ -33,6 +35,7 @@
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/TestPageServices.h"
+#include "support/KvaTestPaths.h"
 
 // Texts read in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -190,6 +193,35 @@ TEST_F(SchemePagesTest, FormLabelsCarryTheirObjectNames)
                              "m_label7", "m_label8", "m_labelBegin", "m_labelEnd", "m_labelLevel", "m_label9",
                              "m_label10", "label", "m_staticOther", "m_labelSounLoopCount"})
         EXPECT_NE(nullptr, Page()->findChild<QLabel*>(QLatin1String(name))) << name;
+}
+
+// Each level is a text of its own in both languages.
+TEST(SchemeLevels, TheFiveLevelsReadInEachLanguage)
+{
+    struct Language {
+        const char* file;
+        QStringList texts;
+    };
+    for (const Language& language :
+         {Language{"alarmscheme_en.qm", {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5"}},
+          Language{"alarmscheme_zh_CN.qm",
+                   {QString::fromUtf8("1级"), QString::fromUtf8("2级"), QString::fromUtf8("3级"),
+                    QString::fromUtf8("4级"), QString::fromUtf8("5级")}}}) {
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QString(kva_test_paths::TranslationsDir()) + "/" + language.file));
+        QApplication::installTranslator(&texts);
+        {
+            QAlarmSchemeGlobalDlg page(nullptr);
+            for (QComboBox* combo :
+                 {page.LevelCombo(1), page.LevelCombo(10), page.AllDayLevelCombo(), page.OtherLevelCombo()}) {
+                QStringList shown;
+                for (int i = 0; i < combo->count(); ++i)
+                    shown << combo->itemText(i);
+                EXPECT_EQ(language.texts, shown) << language.file << " " << combo->objectName().toStdString();
+            }
+        }
+        QApplication::removeTranslator(&texts);
+    }
 }
 
 TEST_F(SchemePagesTest, SectionRowsGrowAndShrinkFromTheEnd)
