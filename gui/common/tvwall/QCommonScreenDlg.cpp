@@ -210,11 +210,6 @@ void QCommonScreenDlg::PaintPowerState()
         return;
     const QColor color = m_nPowerState == 0 ? m_disabledColor : m_nPowerState == 2 ? m_offColor : m_onColor;
     m_pGrid->SetWndBgColor(0, color);
-    // The switch dialog says the state in words as well.
-    if (m_nMode == 1)
-        m_pGrid->SetWndTitle(0, m_nPowerState == 0   ? tr("This screen is not switched here")
-                                : m_nPowerState == 2 ? tr("Screen off")
-                                                     : tr("Screen on"));
 }
 
 int QCommonScreenDlg::GetShownSplitNum() const

@@ -23,12 +23,22 @@
 
 namespace GXM {
 
+namespace {
+// A pixel from a server's number: what is no number is 0, what lies beyond any widget its edge.
+int ToPixel(double fValue)
+{
+    if (!std::isfinite(fValue))
+        return 0;
+    return int(qBound(-double(QWIDGETSIZE_MAX), fValue, double(QWIDGETSIZE_MAX)));
+}
+}  // namespace
+
 QRect TVWallRelativeToPixel(const QSize& area, float fLeft, float fTop, float fWidth, float fHeight)
 {
-    const int nLeft = int(area.width() * fLeft * 0.01);
-    const int nTop = int(area.height() * fTop * 0.01);
-    const int nRight = int(area.width() * fWidth * 0.01 + nLeft);
-    const int nBottom = int(area.height() * fHeight * 0.01 + nTop);
+    const int nLeft = ToPixel(area.width() * double(fLeft) * 0.01);
+    const int nTop = ToPixel(area.height() * double(fTop) * 0.01);
+    const int nRight = ToPixel(area.width() * double(fWidth) * 0.01 + nLeft);
+    const int nBottom = ToPixel(area.height() * double(fHeight) * 0.01 + nTop);
     return QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
 }
 
@@ -94,35 +104,7 @@ int QGraphicConfigWnd::LoadTVWall()
     if (m_nMode == 0)
         m_pTask->BuildScreens();
     m_screens.clear();
-    m_refused.clear();
-    TVWallScreenMap all;
-    m_pTask->GetScreenMap(&all);
-    // A screen must lie on the wall and beside, not over, the screens before it.
-    std::vector<QRectF> placed;
-    for (const auto& entry : all) {
-        const TVWallScreen& s = entry.second;
-        const QRectF r(s.left, s.top, s.width, s.height);
-        const bool bInside = std::isfinite(s.left) && std::isfinite(s.top) && std::isfinite(s.width) &&
-                             std::isfinite(s.height) && s.width > 0 && s.height > 0 && s.left >= 0 &&
-                             s.top >= 0 && s.left + s.width <= 100.01f && s.top + s.height <= 100.01f;
-        bool bOver = false;
-        for (const QRectF& p : placed) {
-            const QRectF both = p.intersected(r);
-            if (both.width() > 0.01 && both.height() > 0.01)
-                bOver = true;
-        }
-        if (!bInside || bOver) {
-            m_refused << QString::fromUtf8(s.name.c_str());
-            WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_ERROR, "screen %d left out: %s", s.screenId,
-                    bInside ? "over another screen" : "outside the wall");
-            continue;
-        }
-        placed.push_back(r);
-        m_screens.insert(entry);
-    }
-    // The task holds only the screens shown.
-    if (!m_refused.isEmpty())
-        m_pTask->SetScreenMap(&m_screens);
+    m_pTask->GetScreenMap(&m_screens);
     m_nScreenDlgCount = 0;
     for (const auto& entry : m_screens) {
         const TVWallScreen& screen = entry.second;

@@ -66,9 +66,6 @@ public:
     void SetOnlineMode(bool bOnline);
     bool IsOnlineMode() const { return m_bOnline; }
     int LoadTVWall();
-    // The names of the screens the last load left out: outside the wall,
-    // empty, or over a screen placed before them.
-    QStringList RefusedScreens() const { return m_refused; }
     void ResetWall();
     QCommonScreenDlg* GetOrCreateScreenDlg();
     QCommonScreenDlg* FindScreenDlg(int nScreenId) const;
@@ -209,7 +206,6 @@ private:
     BandOprTaskMap m_layouts;
     MatrixWndSourceMap m_wndSources;
     QMap<int, QCommonScreenDlg*> m_screenDlgs;
-    QStringList m_refused;
     int m_nPendingRows = 1;
     int m_nPendingColumns = 1;
     // The editor's lock: windows opened meanwhile may be dragged while it is on.

@@ -501,7 +501,8 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int nOperation, int nKind, QWidget
             request.type = 0;
             request.tvWallId = m_nWallId;
             request.projName = name.toStdString();
-            // A start the decoders refuse is not shown as running.
+            // The plain form marks the tile running whatever the result; a start the
+            // decoders refuse is told and not shown as running, a failure never passing for success.
             if (m_pTask->RunProject(&request) < 0) {
                 pTile->SetRunning(false);
                 m_pRunning = nullptr;

@@ -76,16 +76,10 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         }
         return;
     }
-    const int nScreen = pModel->GetCurScreenNo();
-    if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
-        PageServicesOf(this).Tell(this, tr("Please select one screen with decoder"));
-        return;
-    }
-    // The clicked screen's decoder decides: it opens windows or splits the screen.
+    // The clicked screen's decoder decides: it opens windows or splits the screen
+    // (a split selects the screen's first cell itself).
     const int nAbility = GetScreenWndAbility(m_nCurDevType, m_bCurCombined ? 1 : 0);
-    OpenOrSplit(nAbility, nCount, nScreen);
-    if (nAbility == 1 && pModel->IsSplitScreen(nScreen))
-        pModel->SelectScreenWnd(nScreen, 0);
+    OpenOrSplit(nAbility, nCount, pModel->GetCurScreenNo());
 }
 
 void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
@@ -311,10 +305,9 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         return;
     }
     const int nScreen = pModel->GetCurScreenNo();
-    if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
-        PageServicesOf(this).Tell(this, tr("Please select one screen with decoder"));
+    if (GetScreenWndAbility(m_nCurDevType, m_bCurCombined ? 1 : 0) != 0 ||
+        pModel->FindScreenDlg(nScreen) == nullptr)
         return;
-    }
     const int nLimit = pModel->GetScreenMaxOpenWnd(nScreen);
     if (nLimit < nRows * nColumns) {
         PageServicesOf(this).Tell(

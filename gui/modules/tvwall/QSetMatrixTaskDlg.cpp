@@ -51,7 +51,6 @@ namespace GXM {
 namespace {
 constexpr int kTreeFilter = 5;
 constexpr int kZoomStep = 20;  // pixels a wheel step adds to the wall's width and height
-constexpr int kMaxZoom = 400;  // percent of the area
 constexpr int kMaxTaskName = 21;
 constexpr int kListButtonWidth = 180;
 constexpr int kEyeButtonSize = 24;
@@ -507,7 +506,6 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
         InitTempTree();
     else if (pEntity != nullptr && m_pTreeMsg == nullptr)
         InitTree(pEntity);
-    RefreshWallList();
     return 0;
 }
 
@@ -728,10 +726,6 @@ void QSetMatrixTaskDlg::OnTVWallConfigReady(int nWallId)
         m_pTask->GetScreenMap(&screens);
         pTile->SetWndLayout(screens, BandOprTaskMap());
     }
-    const QStringList refused = m_pWndGraphicConfig->RefusedScreens();
-    if (!refused.isEmpty())
-        emit sgnShowNotify(tr("Screens outside the wall or over another screen are not shown: %1")
-                               .arg(refused.join(QStringLiteral(", "))));
     m_pTask->QueryTaskList(nWallId);
     UpdateButtons();
 }
@@ -1153,6 +1147,8 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
         PageServicesOf(this).Tell(this, QObject::tr("TVWall project is using current task, can not delete!"));
         return;
     }
+    // Unlike the plain form, which goes on whatever the result, a refused delete is told and
+    // the task kept on show: going on would drop a task the platform still holds.
     if (m_pTask->DeleteTask(nTaskId, m_pListener) < 0) {
         PageServicesOf(this).Tell(this, tr("Fail to delete task"));
         return;
@@ -1190,6 +1186,8 @@ void QSetMatrixTaskDlg::RenameTask(int nTaskId, QWidget* pThumb, const QString& 
             pTile->SetInfoText(strStored);
         return;
     }
+    // Unlike the plain form, which takes the new name whatever the result, a refused rename
+    // is told and the tile shows the stored name again: it would name a task the platform did not rename.
     if (m_pTask->ModifyTaskBaseInfo(nTaskId, strNew.toUtf8().constData(), 0, m_pListener) < 0) {
         PageServicesOf(this).Tell(this, tr("Fail to rename task"));
         if (pTile != nullptr)
@@ -1435,7 +1433,8 @@ void QSetMatrixTaskDlg::ZoomAt(int nDelta, QPoint at)
     }
     if (nDelta < 0 && m_nGrow <= 0)
         return;
-    if (nDelta > 0 && (area.width() + m_nGrow + kZoomStep) * 100 > area.width() * kMaxZoom)
+    // Growth has no bound of its own; only a widget's largest size stops it.
+    if (nDelta > 0 && qMax(area.width(), area.height()) + m_nGrow + kZoomStep > QWIDGETSIZE_MAX)
         return;
     m_nGrow += nDelta > 0 ? kZoomStep : -kZoomStep;
     const int w = area.width() + m_nGrow;

@@ -217,7 +217,15 @@ void QTVMatrixTaskCtrl::ShowTreePane(bool bShow)
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(const QString& strChannelId)
 {
+    if (!EditorHasWindow())
+        return -1;
     return m_pEditor->BoundChnlToWnd(strChannelId);
+}
+
+bool QTVMatrixTaskCtrl::EditorHasWindow() const
+{
+    // An editor that was never shown has no window yet; notices for it are dropped.
+    return m_pEditor != nullptr && m_pEditor->testAttribute(Qt::WA_WState_Created);
 }
 
 int QTVMatrixTaskCtrl::BindChannels(const QStringList& channels)
@@ -247,6 +255,8 @@ void QTVMatrixTaskCtrl::ShowNotifyDlg(const QString& strText)
 
 void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int nOperation, uint32_t nWallId)
 {
+    if (!EditorHasWindow())
+        return;
     WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO,
             "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d", nOperation, int(nWallId));
     emit SgnTVWallNotifyMsg(nOperation, nWallId);
@@ -257,6 +267,8 @@ void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int nOperation, uint32_t nWallId)
 
 void QTVMatrixTaskCtrl::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
 {
+    if (!EditorHasWindow())
+        return;
     m_pEditor->OnTaskNotifyUpdate(nKind, nWallId, nTaskId);
 }
 
@@ -274,7 +286,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
     QString strText;
     switch (nCode) {
         case 8:
-            if (nResult == 0)
+            if (nResult == 0 && EditorHasWindow())
                 m_pEditor->ResetTVWall();
             break;
         case 11:
@@ -290,15 +302,17 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
             if (nResult == 0) {
                 if (m_pTask != nullptr)
                     m_pTask->PurgeTasks(false, 0);
-                m_pEditor->RefreshWallList();
+                if (EditorHasWindow())
+                    m_pEditor->RefreshWallList();
             } else {
                 strText = tr("Fail to get tvwall list");
             }
             break;
         case 603:
-            if (nResult == 0)
-                m_pEditor->OnTVWallConfigReady(nWallId);
-            else if (nResult < 0)
+            if (nResult == 0) {
+                if (EditorHasWindow())
+                    m_pEditor->OnTVWallConfigReady(nWallId);
+            } else if (nResult < 0)
                 strText = QString("%1%2").arg(tr("Fail to parse tvwall xml,errcode="),
                                               QCommon::CovertErrorNameByType(nResult));
             else

@@ -83,6 +83,9 @@ public slots:
     void ShowNotifyDlg(const QString& strText);
 
 private:
+    // The editor has been shown, so it has a window of its own.
+    bool EditorHasWindow() const;
+
     QSetMatrixTaskDlg* m_pEditor = nullptr;
     ITVMatrixTaskComponent* m_pTask = nullptr;
     QMatrixTaskListener* m_pListener = nullptr;

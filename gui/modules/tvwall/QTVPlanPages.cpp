@@ -382,7 +382,9 @@ void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
         pTile->GetThumbnailInfo(nId, strInfo);
         items.push_back(TVWallProjectItem{nId, 0, 0, int(strInfo.toUInt(nullptr, 10) * 60)});
     }
-    // Stored as the checks saw it, without surrounding blanks.
+    // Stored as the checks saw it, without surrounding blanks: the plain form stores the
+    // blanks, so a name that passed the length and duplicate checks could still be refused
+    // or doubled. A refused save is told and the page stays, not closed as saved.
     const QString strStored = strName.trimmed();
     if (m_pTask != nullptr) {
         std::list<TVWallProjectItem> list = ToList(items);
@@ -633,6 +635,8 @@ void QTVPlanFixedTimeDlg::OnBtnSaveClick()
     if (m_pChLeaveTask->isChecked())
         items.push_back(TVWallProjectItem{
             m_pCmbTask->currentIndex() >= 0 ? m_pCmbTask->currentData().toInt() : 0, 0, 0, 0});
+    // As the relative plan: the trimmed name the checks saw is stored, a refused save is told
+    // and the page stays (the plain form stores the blanks and closes whatever the result).
     const QString strStored = strName.trimmed();
     if (m_pTask != nullptr) {
         std::list<TVWallProjectItem> list = ToList(items);

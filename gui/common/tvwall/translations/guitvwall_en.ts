@@ -163,17 +163,5 @@
 </context>
 <context>
     <name>GXM::QCommonScreenDlg</name>
-    <message>
-        <source>This screen is not switched here</source>
-        <translation>This screen is not switched here</translation>
-    </message>
-    <message>
-        <source>Screen off</source>
-        <translation>Screen off</translation>
-    </message>
-    <message>
-        <source>Screen on</source>
-        <translation>Screen on</translation>
-    </message>
 </context>
 </TS>

@@ -163,17 +163,5 @@
 </context>
 <context>
     <name>GXM::QCommonScreenDlg</name>
-    <message>
-        <source>This screen is not switched here</source>
-        <translation>此屏幕不能在此开关</translation>
-    </message>
-    <message>
-        <source>Screen off</source>
-        <translation>屏幕已关闭</translation>
-    </message>
-    <message>
-        <source>Screen on</source>
-        <translation>屏幕已打开</translation>
-    </message>
 </context>
 </TS>

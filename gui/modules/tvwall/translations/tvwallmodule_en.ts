@@ -140,10 +140,6 @@
         <translation>While online every change goes to the wall at once</translation>
     </message>
     <message>
-        <source>Screens outside the wall or over another screen are not shown: %1</source>
-        <translation>Screens outside the wall or over another screen are not shown: %1</translation>
-    </message>
-    <message>
         <source>Task has been modified,give up or not</source>
         <translation>The task was changed. Discard the changes?</translation>
     </message>

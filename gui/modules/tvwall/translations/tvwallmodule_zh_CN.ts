@@ -140,10 +140,6 @@
         <translation>在线模式下每次修改立即上墙</translation>
     </message>
     <message>
-        <source>Screens outside the wall or over another screen are not shown: %1</source>
-        <translation>超出电视墙或与其他屏幕重叠的屏幕未显示：%1</translation>
-    </message>
-    <message>
         <source>Task has been modified,give up or not</source>
         <translation>任务已修改，放弃修改吗？</translation>
     </message>

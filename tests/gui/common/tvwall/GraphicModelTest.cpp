@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,15 @@ TEST(GraphicModel, RelativeRectanglesBecomePixelsWithInclusiveEdges)
         {{400, 300}, 0, 0, 50, 60, QRect(QPoint(0, 0), QPoint(200, 180))},
         {{401, 301}, 33.3f, 33.3f, 33.3f, 33.3f, QRect(QPoint(133, 100), QPoint(266, 200))},
         {{0, 0}, 10, 10, 10, 10, QRect(QPoint(0, 0), QPoint(0, 0))},
+        // Off the wall is drawn off the wall; what is no number, or beyond any widget, stays in bounds.
+        {{400, 300}, 80, -10, 40, 20, QRect(QPoint(320, -30), QPoint(480, 30))},
+        {{400, 300},
+         std::nanf(""),
+         0,
+         std::numeric_limits<float>::infinity(),
+         100,
+         QRect(QPoint(0, 0), QPoint(0, 300))},
+        {{400, 300}, -1e30f, 0, 10, 10, QRect(QPoint(-QWIDGETSIZE_MAX, 0), QPoint(40 - QWIDGETSIZE_MAX, 30))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, TVWallRelativeToPixel(c.area, c.l, c.t, c.w, c.h)) << c.l << "," << c.w;

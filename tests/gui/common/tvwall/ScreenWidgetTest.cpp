@@ -32,9 +32,9 @@ const StateCase kStates[] = {
     {"no decoder", 0, "", true, 0, 301, "No decoder binded", false, 0, kEmpty},
     {"decoder offline", 0, "dec-1", false, 0, 301, "Device is offline", true, 0, kEmpty},
     {"decoder online", 0, "dec-1", true, 0, 301, "No video binded", true, 1, kEmpty},
-    // The switch dialog says the power state in words.
-    {"switch mode", 1, "dec-1", true, 0, 301, "This screen is not switched here", false, 0, kDisabled},
-    {"switch mode, combined 101", 1, "dec-1", true, 1, 101, "Screen on", true, 1, kOn},
+    // The switch dialog tells the power state by colour alone.
+    {"switch mode", 1, "dec-1", true, 0, 301, "", false, 0, kDisabled},
+    {"switch mode, combined 101", 1, "dec-1", true, 1, 101, "", true, 1, kOn},
 };
 
 TEST_F(TVWallScreenTest, DecoderStateShownInCellZero)

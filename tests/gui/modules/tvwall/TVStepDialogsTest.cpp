@@ -293,6 +293,11 @@ TEST_F(TVWallSim, ACountButtonSplitsTheScreenAndOnLineSendsTheSplitCount)
     EXPECT_EQ("4", sent("3").back());
     EXPECT_TRUE(Editor()->IsModified());
     EXPECT_EQ(nScreens, sent("1").size()) << "no screen's task is sent for a split";
+    // A split makes the screen's first cell the current one.
+    SelectWnd(2, 3);
+    ASSERT_EQ("2-3", Model()->GetCurWndKey().toStdString());
+    Click("m_btnOpenWnd_1");
+    EXPECT_EQ("2-0", Model()->GetCurWndKey().toStdString());
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 }
 

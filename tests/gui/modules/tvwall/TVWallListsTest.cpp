@@ -7,6 +7,7 @@
 #include "gui/common/QCommonCtrl/WaitingWidget.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/listeners/QMatrixTaskListener.h"
 
 #include "cfl/client/CFLCUMatrixControl.h"
 
@@ -275,8 +276,11 @@ TEST_F(TVWallLists, TheJoinedScreenIsSwitchedOffAndOnAndTheDecoderKeepsItsState)
         return picture.pixelColor(cell.left() + 6, cell.bottom() - 6);
     };
     EXPECT_TRUE(skin_test::Near(CellColour(pJoined), on)) << skin_test::Name(CellColour(pJoined));
-    EXPECT_EQ("Screen on", pJoined->Grid()->GetWndTitle(0).toStdString());
-    EXPECT_EQ("This screen is not switched here", pSide->Grid()->GetWndTitle(0).toStdString());
+    // The colour alone tells the state: no words in the cells.
+    EXPECT_EQ("", pJoined->Grid()->GetWndTitle(0).toStdString());
+    EXPECT_EQ("", pSide->Grid()->GetWndTitle(0).toStdString());
+    EXPECT_TRUE(skin_test::Near(CellColour(pSide), QColor(169, 169, 169)))
+        << skin_test::Name(CellColour(pSide));
 
     // A click on the screen switches it off; the decoder is told.
     QWidget* pCell = pJoined->Grid()->Cell(0);
@@ -285,7 +289,7 @@ TEST_F(TVWallLists, TheJoinedScreenIsSwitchedOffAndOnAndTheDecoderKeepsItsState)
     const std::map<int32_t, int32_t> joinedOff{{kJoined, 0}};
     ASSERT_TRUE(live_test::WaitFor([&] { return Power(kMeetingRoom) == joinedOff; }));
     EXPECT_TRUE(skin_test::Near(CellColour(pJoined), off)) << skin_test::Name(CellColour(pJoined));
-    EXPECT_EQ("Screen off", pJoined->Grid()->GetWndTitle(0).toStdString());
+    EXPECT_EQ("", pJoined->Grid()->GetWndTitle(0).toStdString());
     skin_test::Save(pDialog->grab().toImage(), "tvwall-joined-screen-off");
     QTest::mouseClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
     EXPECT_EQ(1, pJoined->GetPowerState());
@@ -488,6 +492,37 @@ TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
                                    "the control room drawn with its new screens",
                                    [&] { return Model()->GetScreenDlgCount(); }, 60000));
     EXPECT_EQ(kControlRoom, Editor()->CurWallId());
+}
+
+// A module whose editor was never shown takes no wall notices and builds no
+// walls; once shown, the next answers reach it.
+TEST_F(TVWallLists, AnEditorNeverShownTakesNoNotices)
+{
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    std::unique_ptr<QTVMatrixTaskCtrl> pHidden(new QTVMatrixTaskCtrl(nullptr, 1));
+    AttachPageServices(pHidden.get(), m_services);
+    ASSERT_EQ(0, pHidden->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
+    // The module's own slot runs before the spy's: once the spy has the wall list, the module had it.
+    QSignalSpy answers(pHidden->GetMatrixTaskListener(), &QMatrixTaskListener::SgnTaskNotify);
+    const auto answered = [&](int nCode) {
+        for (const QList<QVariant>& answer : answers)
+            if (answer.at(0).toInt() == nCode)
+                return true;
+        return false;
+    };
+    ASSERT_EQ(0, m_wall->QueryTVWallList());
+    ASSERT_TRUE(live_test::WaitFor([&] { return answered(602); }, "the wall list answered"));
+    EXPECT_EQ(0, pHidden->Editor()->WallCount()) << "no walls built for an editor never shown";
+    QSignalSpy passed(pHidden.get(), &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg);
+    pHidden->OnNotifyTVWallInfo(1, uint32_t(kControlRoom));
+    EXPECT_EQ(0, passed.count());
+    EXPECT_EQ(-1, pHidden->BoundChnlToWnd(kLane1));
+
+    ASSERT_TRUE(live_test::Show(*pHidden, 1100, 600));
+    pHidden->OnNotifyTVWallInfo(1, uint32_t(kControlRoom));
+    EXPECT_EQ(1, passed.count());
+    ASSERT_TRUE(BothWallsListed(*pHidden));
+    pHidden->Release();
 }
 
 // The e-map's window holds the module's control in its second mode: no

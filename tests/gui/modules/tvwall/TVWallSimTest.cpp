@@ -290,6 +290,16 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
     m_page->resize(1000, 640);
     QCoreApplication::processEvents();
     straight("resized while zoomed");
+    // Every step in grows the picture by 20 pixels, past four times the area too.
+    int nSteps = 0;
+    while (Editor()->ZoomPercent() <= 450 && nSteps < 1000) {
+        const QSize before = Model()->size();
+        Editor()->ZoomIn();
+        ASSERT_EQ(before + QSize(20, 20), Model()->size()) << "step " << nSteps;
+        ++nSteps;
+    }
+    EXPECT_GT(Editor()->ZoomPercent(), 450);
+    straight("zoomed far in");
 }
 
 TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
@@ -413,16 +423,25 @@ protected:
     }
 };
 
-TEST_F(BadWallSim, ScreensOffTheWallOrOverAnotherAreLeftOutAndARemovedChannelIsDropped)
+TEST_F(BadWallSim, ScreensAreDrawnWhereTheWallPutsThemAndARemovedChannelIsDropped)
 {
-    ASSERT_TRUE(live_test::WaitFor([&] { return Model()->GetScreenDlgCount() == 1; }))
-        << "only the screen that lies on the wall alone";
-    EXPECT_EQ((QStringList{"Over", "Off", "Empty"}), Model()->RefusedScreens());
-    EXPECT_EQ(1, m_services->Notices().filter("Screens outside the wall").size())
-        << "the operator is told: " << m_services->Notices().join("; ").toStdString();
+    // Off the wall, over another or of no width: each screen is drawn where its record puts it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Model()->GetScreenDlgCount() == 4; },
+                                   "every screen of the wall drawn",
+                                   [&] { return Model()->GetScreenDlgCount(); }));
+    const QSize model = Model()->size();
+    EXPECT_EQ(TVWallRelativeToPixel(model, 40, 20, 30, 30), Model()->FindScreenDlg(2)->geometry());
+    EXPECT_EQ(TVWallRelativeToPixel(model, 80, 0, 40, 50), Model()->FindScreenDlg(3)->geometry());
+    EXPECT_GT(Model()->FindScreenDlg(3)->geometry().right(), model.width()) << "past the wall's edge";
+    EXPECT_TRUE(m_services->Notices().filter("not shown").isEmpty())
+        << m_services->Notices().join("; ").toStdString();
+    // The wall's screens stay as the platform holds them, for the next save too.
+    TVWallScreenMap screens;
+    m_wall->GetScreenMap(&screens);
+    EXPECT_EQ(4u, screens.size());
     std::vector<int> bound;
     m_wall->GetBoundScreenIds(&bound);
-    EXPECT_EQ(std::vector<int>{1}, bound) << "tasks use only the screens shown";
+    EXPECT_EQ((std::vector<int>{1, 2}), bound);
 
     ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
     QTest::mouseClick(Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
