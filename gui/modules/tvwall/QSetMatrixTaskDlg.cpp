@@ -15,6 +15,7 @@
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/listeners/QPtzListener.h"
@@ -502,24 +503,46 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     }
     SetOpenWindowsCfgToTask(pTask);
     SetBigSrcCapToTask(pTask);
-    if (m_nMode == 1)
-        InitTempTree();
-    else if (pEntity != nullptr && m_pTreeMsg == nullptr)
+    if (m_nMode == 1) {
+        // With a record file the tree comes from the worker; without, it starts empty here.
+        if (m_strTempRecord.empty() && InitTempTreeRecord(pEntity) != 0)
+            InitTempTree();
+    } else if (pEntity != nullptr && m_pTreeMsg == nullptr) {
         InitTree(pEntity);
+    }
+    MakeTreeAction();
     return 0;
 }
 
-int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
+CTreeMsgTransfer* QSetMatrixTaskDlg::AttachTreeWorker(RWSdk::IRWSDKEntity* pEntity)
 {
     // The shell's worker when it gave one; an editor made alone runs its own.
-    if (m_pGivenWorker == nullptr) {
+    if (m_pGivenWorker == nullptr && !m_pTreeWorker) {
+        if (pEntity == nullptr)
+            return nullptr;
         auto pWorker = std::make_unique<CTreeMsgTransfer>();
         if (pWorker->SetRWSDKEntity(pEntity) != 0)
-            return -1;
+            return nullptr;
         m_pTreeWorker = std::move(pWorker);
     }
     m_pTreeMsg = m_pGivenWorker != nullptr ? m_pGivenWorker : m_pTreeWorker.get();
     m_pTree->SetTreeMsgTransfer(m_pTreeMsg);
+    return m_pTreeMsg;
+}
+
+int QSetMatrixTaskDlg::AskOwnWorkerForOrganisation(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (m_pGivenWorker != nullptr)
+        return 0;
+    // The log-in sent the organisation before this tree's own worker listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
+int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (AttachTreeWorker(pEntity) == nullptr)
+        return -1;
     m_pTree->SetFilterMode(kTreeFilter);
     // The cameras of every device kind that carries video.
     TreeItemType kinds;
@@ -529,11 +552,7 @@ int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
     if (m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0x7FFF, 0, false, "", 0) != 0)
         return -1;
     m_pTree->RequestTree();
-    if (m_pGivenWorker != nullptr)
-        return 0;
-    // The log-in sent the organisation before this tree's own worker listened: it is asked again.
-    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+    return AskOwnWorkerForOrganisation(pEntity);
 }
 
 void QSetMatrixTaskDlg::ReleaseComponents()
@@ -545,6 +564,7 @@ void QSetMatrixTaskDlg::ReleaseComponents()
     if (m_pTreeMsg != nullptr) {
         m_pTree->UnInitDeviceTreeCtrl();
         m_pTreeMsg = nullptr;
+        m_strTempRecord.clear();
     }
     if (m_pTreeWorker) {
         m_pTreeWorker->UnInit();
@@ -601,7 +621,7 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
     // The organisation went with the platform; it comes again with it.
     if (!bEnabled) {
         m_pTree->ClearTree();
-    } else if (m_nMode == 1) {
+    } else if (m_nMode == 1 && (m_strTempRecord.empty() || !m_pendingTreeChannels.isEmpty())) {
         InitTempTree();
     } else if (m_pTreeMsg != nullptr) {
         m_pTree->RequestTree();

@@ -35,6 +35,7 @@ class IRWSDKEntity;
 namespace GXM {
 
 class CTreeMsgTransfer;
+class IClientInitComponent;
 struct DeviceInfo;
 class IDeviceInfoComponent;
 class IMatrixTaskListener;
@@ -64,6 +65,10 @@ class QTVWallScreenSwitchDlg;
 class QTVMatrixTableView;
 class QTVMatrixTaskListDelegate;
 class QTaskMonitorBtnMgr;
+namespace DeviceTree {
+class QDevTreeRClickAction;
+class QDevTreeWndActions;
+}  // namespace DeviceTree
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -80,6 +85,11 @@ public:
     void ReleaseComponents();
     // The worker the editor's tree listens to (the shell's); without one it runs its own.
     void SetTreeMsgTransfer(CTreeMsgTransfer* pWorker) { m_pGivenWorker = pWorker; }
+    // The log-in record and the host window's index name the temporary tree's
+    // record file; set before Init.
+    void SetTempTreeRecord(IClientInitComponent* pInit, int nIndex);
+    const std::string& TempTreeRecordPath() const { return m_strTempRecord; }
+    DeviceTree::QDevTreeRClickAction* TreeAction() const { return m_pTreeAction; }
     void SetEditEnabled(bool bEnabled);
     void ResetTVWall();
 
@@ -289,6 +299,12 @@ protected:
 private:
     void BuildForm();
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
+    // The shell's tree worker when it gave one, else one of the editor's own.
+    CTreeMsgTransfer* AttachTreeWorker(RWSdk::IRWSDKEntity* pEntity);
+    int AskOwnWorkerForOrganisation(RWSdk::IRWSDKEntity* pEntity);
+    int InitTempTreeRecord(RWSdk::IRWSDKEntity* pEntity);
+    void SaveTempTree();
+    void MakeTreeAction();
     // The temporary tree: its top item, then the channels handed before it stood.
     void InitTempTree();
     void AddTreeChannels(const QStringList& channels);
@@ -364,6 +380,11 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     CTreeMsgTransfer* m_pGivenWorker = nullptr;
     CTreeMsgTransfer* m_pTreeMsg = nullptr;
+    IClientInitComponent* m_pClientInit = nullptr;
+    int m_nTempTreeIndex = 0;
+    std::string m_strTempRecord;
+    std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pTreeActions;
+    DeviceTree::QDevTreeRClickAction* m_pTreeAction = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;
     QDeviceTreeWndOrg* m_pOrgTree = nullptr;
     QDeviceTreeWndHistory* m_pTemTree = nullptr;

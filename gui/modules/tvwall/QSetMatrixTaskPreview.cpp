@@ -8,8 +8,12 @@
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/components/StreamRule.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/FileStore.h"
 #include "client/data/GXMRecords.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -25,6 +29,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+
+#include <cstring>
 
 namespace GXM {
 
@@ -266,6 +272,73 @@ void QSetMatrixTaskDlg::ShowTreeChannels(const QStringList& channels)
     m_pendingTreeChannels = channels;
 }
 
+void QSetMatrixTaskDlg::SetTempTreeRecord(IClientInitComponent* pInit, int nIndex)
+{
+    m_pClientInit = pInit;
+    m_nTempTreeIndex = nIndex;
+}
+
+int QSetMatrixTaskDlg::InitTempTreeRecord(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (m_pTemTree == nullptr || m_pClientInit == nullptr || m_pTreeMsg != nullptr)
+        return -1;
+    ClientInfo info;
+    InitClientInfo(info);
+    const int nResult = m_pClientInit->GetClientInfo(&info);
+    const std::string strServer(info.m_szServerIp, strnlen(info.m_szServerIp, sizeof info.m_szServerIp));
+    const std::string strUser(info.m_szUserName, strnlen(info.m_szUserName, sizeof info.m_szUserName));
+    // Only the names are wanted here.
+    volatile char* pPassword = info.m_szPassword;
+    for (size_t i = 0; i < sizeof info.m_szPassword; ++i)
+        pPassword[i] = 0;
+    if (nResult != 0 || AttachTreeWorker(pEntity) == nullptr)
+        return -1;
+    // "server-user--MatrixTemp-index.record": one file per server, user and host window.
+    m_strTempRecord = FileStore::DataFolder() + FileStore::SanitizeNamePart(strServer) + "-" +
+                      FileStore::SanitizeNamePart(strUser) + "--MatrixTemp-" +
+                      std::to_string(m_nTempTreeIndex) + ".record";
+    m_pTemTree->TreeCtrl()->SetTempNameAndValue(tr("tempTree"), 99999);
+    m_pTemTree->SetHistoryRootText(tr("tempTree"));
+    m_pTemTree->SetFilterMode(3);
+    TreeItemType kinds;
+    for (int nBit : {0,  1,  2,  6,  7,  8,  11, 14, 15, 16, 18, 19, 23, 24,
+                     25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51, 54})
+        kinds = kinds | TreeItemType::Bit(nBit);
+    if (m_pTemTree->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, m_strTempRecord, 0) != 0) {
+        m_strTempRecord.clear();
+        return -1;
+    }
+    m_bTreeLoaded = true;
+    m_pTemTree->RequestTree();
+    AskOwnWorkerForOrganisation(pEntity);
+    return 0;
+}
+
+void QSetMatrixTaskDlg::SaveTempTree()
+{
+    // The channels handed to this window are there again in the next run.
+    if (m_nMode == 1 && !m_strTempRecord.empty() && m_pTree != nullptr)
+        m_pTree->TreeCtrl()->SaveHistory();
+}
+
+void QSetMatrixTaskDlg::MakeTreeAction()
+{
+    if (m_pTreeAction != nullptr) {
+        m_pTreeAction->SetDeviceInfo(m_pDeviceInfo);
+        return;
+    }
+    // The tree's own menu (display, sort and refresh of the organisation); a channel's is the preview menu.
+    m_pTreeActions = std::make_unique<DeviceTree::QDevTreeWndActions>(m_pTree);
+    m_pTreeAction = new DeviceTree::QDevTreeRClickAction(this);
+    if (m_nMode == 1)
+        m_pTreeAction->SetActionContext(nullptr, nullptr, m_pTreeActions.get());
+    else
+        m_pTreeAction->SetActionContext(m_pTreeActions.get(), nullptr, nullptr);
+    m_pTreeAction->SetDeviceInfo(m_pDeviceInfo);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, m_pTreeAction,
+            QOverload<TreeItem*, QWidget*>::of(&DeviceTree::QDevTreeRClickAction::OnDevTreeItemRc));
+}
+
 void QSetMatrixTaskDlg::InitTempTree()
 {
     if (m_pTemTree == nullptr || m_pTemTree->GetRootItem() != nullptr)
@@ -330,6 +403,7 @@ void QSetMatrixTaskDlg::AddTreeChannels(const QStringList& channels)
             m_pDeviceInfo->GetDeviceState(device.m_strId.c_str(), nStatus);
         m_pTree->AddTempChannel(kind, strId, strName, nStatus, device.m_nDevType, nUnitType, nCameraType);
     }
+    SaveTempTree();
 }
 
 void QSetMatrixTaskDlg::RecheckPreviewChannel()

@@ -70,12 +70,14 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     return m_pEditor->Init(m_pTask, pDeviceInfo, pEntity, pPtz, m_pListener);
 }
 
-int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
+int QTVMatrixTaskCtrl::Init(void* const pCores[9], int nTempTreeIndex)
 {
     if (pCores == nullptr)
         return -1;
     // The host's tree worker (the shell's one) for the editor's tree.
     m_pEditor->SetTreeMsgTransfer(static_cast<CTreeMsgTransfer*>(pCores[7]));
+    // The log-in record and the host window's index name the temporary tree's record file.
+    m_pEditor->SetTempTreeRecord(static_cast<IClientInitComponent*>(pCores[1]), nTempTreeIndex);
     const int nResult =
         Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]), static_cast<IDeviceInfoComponent*>(pCores[2]),
              static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));

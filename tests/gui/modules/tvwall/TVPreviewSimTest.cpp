@@ -12,6 +12,7 @@
 #include "client/components/CPtzInstance.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/FileStore.h"
 #include "client/data/GXMRecords.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
@@ -298,6 +299,65 @@ TEST_F(TVWallPreviewSim, AHostWindowsEditorListsTheHandedChannelsAndPreviewsThem
     ASSERT_NE(nullptr, pEditor->Tree()->GetRootItem());
     EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception));
     pHosted.reset();
+}
+
+// With the log-in record a host window's tree keeps what it was handed in a
+// file of its server, user and window: the next run of that window lists it
+// again, another window does not.
+TEST_F(TVWallPreviewSim, AHostWindowsTreeKeepsItsChannelsInTheWindowsRecordFile)
+{
+    const auto hosted = [&](int nIndex) {
+        std::unique_ptr<QTVMatrixTaskCtrl> pHosted(new QTVMatrixTaskCtrl(nullptr, 1));
+        AttachPageServices(pHosted.get(), m_services);
+        void* const cores[9] = {m_wall,    m_init,  DeviceInfo(), m_entity.get(), &m_stream,
+                                &m_render, nullptr, nullptr,      m_ptz};
+        EXPECT_EQ(0, pHosted->Init(cores, nIndex));
+        EXPECT_TRUE(live_test::Show(*pHosted, 1280, 760));
+        return pHosted;
+    };
+    ClientInfo info;
+    InitClientInfo(info);
+    ASSERT_EQ(0, m_init->GetClientInfo(&info));
+    const std::string strUser = info.m_szUserName;
+    const std::string strServer = info.m_szServerIp;
+    std::string strPath;
+    {
+        std::unique_ptr<QTVMatrixTaskCtrl> pFirst = hosted(3);
+        QSetMatrixTaskDlg* pEditor = pFirst->Editor();
+        strPath = pEditor->TempTreeRecordPath();
+        EXPECT_EQ(FileStore::DataFolder() + FileStore::SanitizeNamePart(strServer) + "-" +
+                      FileStore::SanitizeNamePart(strUser) + "--MatrixTemp-3.record",
+                  strPath);
+        QFile::remove(QString::fromStdString(strPath));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->Tree()->GetRootItem() != nullptr; },
+                                       "the temporary tree from its worker"));
+        pFirst->ShowTreeChannels({kLane1, kStairs});
+        ASSERT_NE(nullptr, pEditor->Tree()->FindItemById(kLane1));
+        const auto recorded = [&] {
+            QFile file(QString::fromStdString(strPath));
+            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return text.contains(kLane1) && text.contains(kStairs);
+        };
+        ASSERT_TRUE(live_test::WaitFor(recorded, "both channels in the window's record file"));
+        pFirst->Release();
+    }
+    {
+        // The same window again lists them without being handed anything.
+        std::unique_ptr<QTVMatrixTaskCtrl> pAgain = hosted(3);
+        QSetMatrixTaskDlg* pEditor = pAgain->Editor();
+        EXPECT_TRUE(live_test::WaitFor(
+            [&] {
+                return pEditor->Tree()->FindItemById(kLane1) != nullptr &&
+                       pEditor->Tree()->FindItemById(kStairs) != nullptr;
+            },
+            "the recorded channels listed again"));
+        pAgain->Release();
+    }
+    // Another window has a file of its own.
+    std::unique_ptr<QTVMatrixTaskCtrl> pOther = hosted(4);
+    EXPECT_NE(strPath, pOther->Editor()->TempTreeRecordPath());
+    QFile::remove(QString::fromStdString(pOther->Editor()->TempTreeRecordPath()));
+    pOther->Release();
 }
 
 TEST_F(TVWallPreviewSim, AnEncoderThatLosesTheStreamPlayedIsPreviewedOnItsMainStream)

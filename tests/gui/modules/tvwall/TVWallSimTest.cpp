@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -213,6 +215,46 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     other.setText(QStringLiteral("1,2"));
     EXPECT_FALSE(Model()->HandleTreeDrop(&other)) << "only the tree's drags";
     skin_test::Save(m_page->grab().toImage(), "tvwall-dropped");
+}
+
+// The organisation tree keeps its own right-click menu beside the preview's:
+// on a department it offers the display entries, and a chosen one runs.
+TEST_F(TVWallSim, TheTreesOwnMenuSortsTheOrganisation)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    QDeviceTreeWnd* pTree = Editor()->Tree();
+    TreeItem* pRoot = pTree->GetRootItem();
+    ASSERT_NE(nullptr, pRoot);
+    ASSERT_NE(nullptr, Editor()->TreeAction());
+    QStringList offered;
+    QTimer walker;
+    walker.setInterval(20);
+    QObject::connect(&walker, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (pMenu == nullptr || !offered.isEmpty())
+            return;
+        for (QAction* pAction : pMenu->actions())
+            offered << pAction->text();
+        for (QAction* pAction : pMenu->actions())
+            if (pAction->text() == QLatin1String("Sort Down")) {
+                pMenu->setActiveAction(pAction);
+                QTest::keyClick(pMenu, Qt::Key_Return);
+                return;
+            }
+        pMenu->close();
+    });
+    // A menu that never comes up, or never closes, does not hold the case.
+    QTimer::singleShot(30000, pTree, [] {
+        while (QWidget* pPopup = QApplication::activePopupWidget())
+            pPopup->close();
+    });
+    walker.start();
+    emit pTree->sgnItemRClicked(pRoot, pTree);
+    walker.stop();
+    EXPECT_TRUE(offered.contains("Sort Down")) << offered.join(", ").toStdString();
+    EXPECT_TRUE(offered.contains("Show Ip")) << offered.join(", ").toStdString();
+    EXPECT_EQ(1, pTree->GetSortOrder()) << "the entry chosen ran on the editor's tree";
+    EXPECT_FALSE(Editor()->TreeMenu()->isVisible()) << "a department has no preview menu";
 }
 
 TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
