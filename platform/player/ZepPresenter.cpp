@@ -568,6 +568,7 @@ bool CPresenter::CatchUp(Clock::time_point now, Clock::duration lag, bool newerW
         const bool flowing = 2 * std::abs(headPtsMs - m_nBehindPtsMs) >= windowMs;
         if (!ours && flowing && m_behindLag - lag < std::chrono::milliseconds(kCatchUpWindowMs / 4)) {
             m_bBehind = false;
+            m_bLagTaken = true;
             Anchor(now, headPtsMs);
             return false;
         }
@@ -587,9 +588,10 @@ bool CPresenter::Backlogged(Clock::time_point now, bool moreInput, bool overDela
     if (m_bDraining) {
         m_bDraining = overDelay;
         m_bBacklog = overDelay;
+        m_bLagTaken = overDelay;
         return overDelay;
     }
-    if (!moreInput) {
+    if (!m_bLagTaken || !moreInput) {
         m_bBacklog = false;
         return false;
     }
@@ -677,6 +679,7 @@ void CPresenter::Run()
                 Anchor(now + std::chrono::milliseconds(m_bLive ? m_nMinDelayMs : 0), head.nPtsMs);
                 m_bBacklog = false;
                 m_bDraining = false;
+                m_bLagTaken = false;
             }
             Clock::time_point due = DueTime(head.nPtsMs);
             if (m_bLive && due > now + std::chrono::milliseconds(m_nMaxDelayMs)) {

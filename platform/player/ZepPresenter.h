@@ -220,6 +220,9 @@ private:
     // Frames of the window, and those of them with newer input waiting.
     int m_nBehindFrames = 0;
     int m_nBehindWithMore = 0;
+    // The clock was set again on a lag taken for the source's (not a stream that merely runs
+    // ahead of its pace from the start: that one is shown frame by frame).
+    bool m_bLagTaken = false;
     // A live view whose input has held a backlog since then, though its clock says on time.
     bool m_bBacklog = false;
     Clock::time_point m_backlogSince;
