@@ -1082,6 +1082,29 @@ bool IsChinese(QChar c)
 
 }  // namespace
 
+// A tip that repeats the value its label or button shows (whole, or cut with an ellipsis) is that
+// value, data like it: a user name, a device name.
+static bool RepeatsShownValue(const QString& strTip, const QWidget* pWidget)
+{
+    QString strShown;
+    if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget))
+        strShown = pLabel->text();
+    else if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget))
+        strShown = pButton->text();
+    strShown = strShown.trimmed();
+    if (strShown.isEmpty())
+        return false;
+    if (strShown == strTip)
+        return true;
+    for (const QString& strMark : {QStringLiteral("..."), QString(QChar(0x2026))}) {
+        if (strShown.endsWith(strMark)) {
+            const QString strHead = strShown.left(strShown.size() - strMark.size());
+            return !strHead.isEmpty() && strTip.startsWith(strHead);
+        }
+    }
+    return false;
+}
+
 void SweepCheck::ToolTip(const QString& strWho, const QString& strTip, const QWidget* pWidget)
 {
     const QString strText = Plain(strTip).trimmed();
@@ -1100,7 +1123,8 @@ void SweepCheck::ToolTip(const QString& strWho, const QString& strTip, const QWi
     // addresses are data.
     static const QRegularExpression word(QStringLiteral("[a-z]{2,}"));
     static const QRegularExpression data(QStringLiteral("\\S*[./\\\\:@]\\S*"));
-    if (m_bChinese && std::none_of(strText.cbegin(), strText.cend(), IsChinese) &&
+    if (m_bChinese && !RepeatsShownValue(strText, pWidget) &&
+        std::none_of(strText.cbegin(), strText.cend(), IsChinese) &&
         word.match(QString(strText).remove(data)).hasMatch()) {
         Fail(strAbout, QString("\"%1\" is not translated").arg(strText));
         return;

@@ -145,6 +145,8 @@ TEST_F(SweepCheckCase, AToolTipThatIsANameFromTheCodeOrUntranslatedIsNamed)
         QString strTip;
         bool bChinese;
         bool bNamed;
+        // What the button itself shows.
+        QString strShown = QStringLiteral("OK");
     };
     const std::vector<Tip> tips = {
         {"code", QStringLiteral("Back2home"), false, true},
@@ -157,13 +159,17 @@ TEST_F(SweepCheckCase, AToolTipThatIsANameFromTheCodeOrUntranslatedIsNamed)
         {"file", QStringLiteral("rec00.zav"), true, false},
         {"address", QStringLiteral("127.0.0.1"), true, false},
         {"code", QStringLiteral("PTZ"), true, false},
+        // A tip repeating the value the widget shows (a user name) is that value, whole or cut.
+        {"value", QStringLiteral("admin"), true, false, QStringLiteral("admin")},
+        {"cut", QStringLiteral("administrator"), true, false, QStringLiteral("admin...")},
+        {"other", QStringLiteral("admin"), true, true, QStringLiteral("root")},
     };
     for (const Tip& tip : tips) {
         SCOPED_TRACE(tip.pszName);
         sweep::SweepCheck check;
         check.ExpectChinese(tip.bChinese);
         QWidget form;
-        auto* pButton = new QPushButton(QStringLiteral("OK"), &form);
+        auto* pButton = new QPushButton(tip.strShown, &form);
         pButton->setObjectName(tip.pszName);
         pButton->setToolTip(tip.strTip);
         pButton->setGeometry(10, 10, 80, 28);
