@@ -16,26 +16,27 @@ struct Choice {
     int nValue;
 };
 
-const Choice kRates[] = {{QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "8K"), 8000},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "16K"), 16000},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "48K"), 48000},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "8192"), 8192}};
-const Choice kBits[] = {{QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "8bits"), 8},
-                        {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "16bits"), 16}};
-const Choice kTypes[] = {{QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "PCM"), 1},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G711a"), 2},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G711u"), 4},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "AMR"), 3},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G726"), 5},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "G722"), 101},
-                         {QT_TRANSLATE_NOOP("QTalkMediaTranDlg", "DEFAULT"), 0}};
+// The lists' texts are the class's own; the form's texts and title are the form's.
+const Choice kRates[] = {{QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "8K"), 8000},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "16K"), 16000},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "48K"), 48000},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "8192"), 8192}};
+const Choice kBits[] = {{QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "8bits"), 8},
+                        {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "16bits"), 16}};
+const Choice kTypes[] = {{QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "PCM"), 1},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G711a"), 2},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G711u"), 4},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "AMR"), 3},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G726"), 5},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "G722"), 101},
+                         {QT_TRANSLATE_NOOP("GXM::QTalkMediaTranDlg", "DEFAULT"), 0}};
 
 template <size_t N>
 void Fill(QComboBox* pBox, const Choice (&choices)[N], int nSelected)
 {
     for (const Choice& c : choices) {
-        pBox->insertItem(pBox->count(), QIcon(), QCoreApplication::translate("QTalkMediaTranDlg", c.pszText),
-                         c.nValue);
+        pBox->insertItem(pBox->count(), QIcon(),
+                         QCoreApplication::translate("GXM::QTalkMediaTranDlg", c.pszText), c.nValue);
         if (c.nValue == nSelected)
             pBox->setCurrentIndex(pBox->count() - 1);
     }

@@ -4451,12 +4451,7 @@
         </message>
     </context>
     <context>
-        <name>QTalkMediaTranDlg</name>
-        <message>
-            <location filename="../QTalkMediaTranDlg.cpp" />
-            <source>QTalkMediaTranDlg</source>
-            <translation>Audio parameters</translation>
-        </message>
+        <name>GXM::QTalkMediaTranDlg</name>
         <message>
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>8K</source>
@@ -4521,6 +4516,14 @@
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>DEFAULT</source>
             <translation>Default</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTalkMediaTranDlg</name>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>QTalkMediaTranDlg</source>
+            <translation>Audio parameters</translation>
         </message>
         <message>
             <location filename="../QTalkMediaTranDlg.cpp" />

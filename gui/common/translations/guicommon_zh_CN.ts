@@ -4451,12 +4451,7 @@
         </message>
     </context>
     <context>
-        <name>QTalkMediaTranDlg</name>
-        <message>
-            <location filename="../QTalkMediaTranDlg.cpp" />
-            <source>QTalkMediaTranDlg</source>
-            <translation>音频参数</translation>
-        </message>
+        <name>GXM::QTalkMediaTranDlg</name>
         <message>
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>8K</source>
@@ -4521,6 +4516,14 @@
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>DEFAULT</source>
             <translation>默认</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTalkMediaTranDlg</name>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>QTalkMediaTranDlg</source>
+            <translation>音频参数</translation>
         </message>
         <message>
             <location filename="../QTalkMediaTranDlg.cpp" />

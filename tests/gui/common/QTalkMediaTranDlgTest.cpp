@@ -91,18 +91,19 @@ TEST(QTalkMediaTranDlg, OkKeepsTheChoiceCancelAndCloseKeepTheGivenValues)
     EXPECT_EQ(1, nType);
 }
 
-// The form's title and texts are read in its own context, in both languages; the title stays the form's
-// whatever the mode, the label naming talk or broadcast.
+// The form's title and texts are read in its own context, the lists' texts in the class's, in both
+// languages; the title stays the form's whatever the mode, the label naming talk or broadcast.
 TEST(QTalkMediaTranDlg, TheFormsTextsAreReadInItsOwnContext)
 {
     struct Case {
         const char* pszFile;
-        const char *pszTitle, *pszOk, *pszLabel;
+        const char *pszTitle, *pszOk, *pszLabel, *pszBits, *pszType;
     };
     const Case cases[] = {
-        {"/guicommon_en.qm", "Audio parameters", "OK", "Broadcast settings"},
+        {"/guicommon_en.qm", "Audio parameters", "OK", "Broadcast settings", "16 bits", "G.711 \xc2\xb5-law"},
         {"/guicommon_zh_CN.qm", "\xe9\x9f\xb3\xe9\xa2\x91\xe5\x8f\x82\xe6\x95\xb0",
-         "\xe7\xa1\xae\xe5\xae\x9a", "\xe5\xb9\xbf\xe6\x92\xad\xe8\xae\xbe\xe7\xbd\xae"},
+         "\xe7\xa1\xae\xe5\xae\x9a", "\xe5\xb9\xbf\xe6\x92\xad\xe8\xae\xbe\xe7\xbd\xae", "16\xe4\xbd\x8d",
+         "G.711 \xc2\xb5\xe5\xbe\x8b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszFile);
@@ -115,6 +116,8 @@ TEST(QTalkMediaTranDlg, TheFormsTextsAreReadInItsOwnContext)
             EXPECT_EQ(QString::fromUtf8(c.pszTitle), dlg.windowTitle());
             EXPECT_EQ(QString::fromUtf8(c.pszOk), dlg.findChild<QPushButton*>("m_BtnOk")->text());
             EXPECT_EQ(QString::fromUtf8(c.pszLabel), dlg.findChild<QLabel*>("m_labelTitle")->text());
+            EXPECT_EQ(QString::fromUtf8(c.pszBits), Box(dlg, "m_cmbBitsPerSam")->currentText());
+            EXPECT_EQ(QString::fromUtf8(c.pszType), Box(dlg, "m_cmbAudioType")->currentText());
         }
         QCoreApplication::removeTranslator(&translator);
     }
