@@ -89,8 +89,9 @@ TEST_F(ConfigChange, TheSweepFillsTheCacheAndLaterModulesTakeIt)
 {
     QKVAClientApp app;
     Start(app);
-    EXPECT_EQ(QStringList({"load Config.xml", "page 0", "version 3.11.000.427246 2015-12-18", "auto 0"}),
-              m_pConfig->m_calls);
+    EXPECT_EQ(
+        QStringList({"load Config.xml", "sms 0", "page 0", "version 3.11.000.427246 2015-12-18", "auto 0"}),
+        m_pConfig->m_calls);
     EXPECT_FALSE(m_pConfig->isVisible());
     const QSettingsCache& cache = app.SettingsCache();
     EXPECT_EQ(9, cache.nSplitNum);

@@ -28,6 +28,7 @@ signals:
 
 public slots:
     int LoadConfigFile(const QString& strPath) { return m_calls << "load " + strPath.section('/', -1), 0; }
+    void EnableSMSSetting(bool b) { m_calls << QString("sms %1").arg(b); }
     void SetCurrentPage(int n) { m_calls << QString("page %1").arg(n); }
     int SetVersionInfo(const QString& strVersion, const QString& strDate)
     {
