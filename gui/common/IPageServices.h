@@ -74,7 +74,9 @@ public:
                                    const QString& strSuggested, const QString& strFilter) = 0;
     virtual QString ChooseOpenFile(QWidget* pParent, const QString& strCaption, FileKind kind,
                                    const QString& strFilter) = 0;
-    virtual QString ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind) = 0;
+    // A folder picker starts in strStart when that folder exists, else in the kind's folder.
+    virtual QString ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind,
+                                 const QString& strStart) = 0;
 
     // The audio format of a talk or a broadcast, asked over pParent with format
     // offered. True when the operator agreed: format then holds the choice;

@@ -43,8 +43,10 @@ QString RunFileDialog(QWidget* pParent, const QString& strCaption, const QString
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
-    if (fileMode == QFileDialog::Directory)
+    if (fileMode == QFileDialog::Directory) {
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setOption(QFileDialog::DontResolveSymlinks, true);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
@@ -104,10 +106,14 @@ QString QProgramPageServices::ChooseOpenFile(QWidget* pParent, const QString& st
                          QFileDialog::ExistingFile, strFilter);
 }
 
-QString QProgramPageServices::ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind)
+QString QProgramPageServices::ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind,
+                                           const QString& strStart)
 {
-    return RunFileDialog(pParent, strCaption, QAppPaths::StartFolder(kind), QFileDialog::AcceptOpen,
-                         QFileDialog::Directory, QString());
+    // A start that is no folder (empty, or gone since it was set) gives the kind's folder rather than
+    // the program's working folder the dialog would fall back to.
+    const bool bStartExists = !strStart.isEmpty() && QFileInfo(strStart).isDir();
+    return RunFileDialog(pParent, strCaption, bStartExists ? strStart : QAppPaths::StartFolder(kind),
+                         QFileDialog::AcceptOpen, QFileDialog::Directory, QString());
 }
 
 bool QProgramPageServices::ChooseTalkFormat(QWidget* pParent, TalkUse use, TalkFormat& format)

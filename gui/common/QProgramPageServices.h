@@ -27,7 +27,8 @@ public:
                            const QString& strSuggested, const QString& strFilter) override;
     QString ChooseOpenFile(QWidget* pParent, const QString& strCaption, FileKind kind,
                            const QString& strFilter) override;
-    QString ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind) override;
+    QString ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind,
+                         const QString& strStart) override;
     bool ChooseTalkFormat(QWidget* pParent, TalkUse use, TalkFormat& format) override;
     Language UiLanguage() const override;
     int ReadInt(IntSetting setting) const override;

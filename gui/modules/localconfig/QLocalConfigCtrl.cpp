@@ -808,9 +808,10 @@ void QLocalConfigCtrl::UpdateConfigData(bool bSaveAndValidate, bool bDefault)
 void QLocalConfigCtrl::PickFolder(int nKey)
 {
     auto* pEdit = static_cast<QLineEdit*>(m_controls.value(nKey));
-    // The picker starts in the kind's folder, as every folder dialog of the program does.
+    // The picker starts in the folder the edit holds; the kind's folder stands in when that is gone.
     const FileKind kind = nKey == 28 ? FileKind::Picture : FileKind::Recording;
-    const QString strFolder = PageServicesOf(this).ChooseFolder(this, TrObject("Open Directory"), kind);
+    const QString strFolder =
+        PageServicesOf(this).ChooseFolder(this, TrObject("Open Directory"), kind, pEdit->text());
     if (!strFolder.isEmpty())
         SetWorkingValue(nKey, ShownFolder(strFolder, nKey));
     // A cancelled picker leaves the edit as it was.

@@ -115,8 +115,8 @@ QString QResMgrRClickAction::ChooseTargetFolder(const QList<QLocalResItem>& item
     const bool bPictures = std::all_of(items.begin(), items.end(), [](const QLocalResItem& item) {
         return item.kind == QLocalResItem::Picture;
     });
-    return PageServicesOf(m_pParent).ChooseFolder(m_pParent, strTitle,
-                                                  bPictures ? FileKind::Picture : FileKind::Recording);
+    return PageServicesOf(m_pParent).ChooseFolder(
+        m_pParent, strTitle, bPictures ? FileKind::Picture : FileKind::Recording, QString());
 }
 
 bool QResMgrRClickAction::ConfirmLargeSelection(const QList<QLocalResItem>& items)

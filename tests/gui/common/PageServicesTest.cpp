@@ -161,15 +161,31 @@ TEST(PageServicesTest, FileDialogsStartInTheUsersFolders)
         EXPECT_EQ(strPath, row.strFolder + "/list.xls");
     }
 
-    QString strSeen;
-    QTimer::singleShot(0, [&]() {
-        QFileDialog* pDialog = WaitForFileDialog();
-        ASSERT_NE(pDialog, nullptr) << "no folder dialog came up";
-        strSeen = pDialog->directory().absolutePath();
-        pDialog->reject();
-    });
-    EXPECT_TRUE(services.ChooseFolder(nullptr, "Folder", GXM::FileKind::Picture).isEmpty());
-    EXPECT_EQ(strSeen, dir.User().PictureFolder());
+    // A folder picker starts in the folder it is given while that is there, else in the kind's; it
+    // keeps a link as the operator chose it.
+    const QString strChosen = dir.User().Path("Pictures/chosen");
+    ASSERT_TRUE(QDir().mkpath(strChosen));
+    const struct {
+        QString strStart, strExpected;
+    } starts[] = {{QString(), dir.User().PictureFolder()},
+                  {strChosen + "/", strChosen},
+                  {dir.User().Path("Pictures/gone"), dir.User().PictureFolder()}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.strStart.toStdString());
+        QString strSeen;
+        bool bKeepsLinks = false;
+        QTimer::singleShot(0, [&]() {
+            QFileDialog* pDialog = WaitForFileDialog();
+            ASSERT_NE(pDialog, nullptr) << "no folder dialog came up";
+            strSeen = pDialog->directory().absolutePath();
+            bKeepsLinks = pDialog->testOption(QFileDialog::DontResolveSymlinks);
+            pDialog->reject();
+        });
+        EXPECT_TRUE(
+            services.ChooseFolder(nullptr, "Folder", GXM::FileKind::Picture, start.strStart).isEmpty());
+        EXPECT_EQ(strSeen, start.strExpected);
+        EXPECT_TRUE(bKeepsLinks);
+    }
 }
 
 TEST(PageServicesTest, SettingsByName)

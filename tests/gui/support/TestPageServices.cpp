@@ -105,9 +105,10 @@ QString TestPageServices::ChooseOpenFile(QWidget*, const QString& strCaption, GX
     return NextPath({FileRequest::Open, strCaption, kind, QString(), strFilter});
 }
 
-QString TestPageServices::ChooseFolder(QWidget*, const QString& strCaption, GXM::FileKind kind)
+QString TestPageServices::ChooseFolder(QWidget*, const QString& strCaption, GXM::FileKind kind,
+                                       const QString& strStart)
 {
-    return NextPath({FileRequest::Folder, strCaption, kind, QString(), QString()});
+    return NextPath({FileRequest::Folder, strCaption, kind, strStart, QString()});
 }
 
 bool TestPageServices::ChooseTalkFormat(QWidget*, GXM::TalkUse use, GXM::TalkFormat& format)

@@ -31,7 +31,7 @@ public:
         enum Kind { Save, Open, Folder } request;
         QString strCaption;
         GXM::FileKind kind;
-        QString strSuggested;
+        QString strSuggested;  // for a folder, the start asked for
         QString strFilter;
     };
     struct TalkRequest {
@@ -68,7 +68,8 @@ public:
                            const QString& strSuggested, const QString& strFilter) override;
     QString ChooseOpenFile(QWidget* pParent, const QString& strCaption, GXM::FileKind kind,
                            const QString& strFilter) override;
-    QString ChooseFolder(QWidget* pParent, const QString& strCaption, GXM::FileKind kind) override;
+    QString ChooseFolder(QWidget* pParent, const QString& strCaption, GXM::FileKind kind,
+                         const QString& strStart) override;
     bool ChooseTalkFormat(QWidget* pParent, GXM::TalkUse use, GXM::TalkFormat& format) override;
 
     GXM::Language UiLanguage() const override { return m_language; }

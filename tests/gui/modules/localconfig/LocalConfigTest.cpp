@@ -527,7 +527,11 @@ TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
     EXPECT_EQ(QDir::toNativeSeparators(strPicked + "/"), Find<QLineEdit>("picPathEdit")->text());
     ASSERT_EQ(1, m_services->FileRequests().size());
     EXPECT_EQ(GXM::FileKind::Picture, m_services->FileRequests()[0].kind);
+    EXPECT_EQ(strStoredPictures, m_services->FileRequests()[0].strSuggested) << "starts in the edit's folder";
+    const QString strStoredRecords = Find<QLineEdit>("recPathEdit")->text();
     Find<QPushButton>("recPathBtn")->click();
+    ASSERT_EQ(2, m_services->FileRequests().size());
+    EXPECT_EQ(strStoredRecords, m_services->FileRequests()[1].strSuggested);
     EXPECT_FALSE(Find<QLineEdit>("recPathEdit")->text().isEmpty()) << "a cancelled picker leaves the folder";
     Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
     Accept(false);

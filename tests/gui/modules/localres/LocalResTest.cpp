@@ -66,9 +66,10 @@ QColor ColourOf(int n)
 class Operator : public guitest::TestPageServices {
 public:
     explicit Operator(const QString& strTarget) : m_strTarget(strTarget) {}
-    QString ChooseFolder(QWidget* pParent, const QString& strCaption, GXM::FileKind kind) override
+    QString ChooseFolder(QWidget* pParent, const QString& strCaption, GXM::FileKind kind,
+                         const QString& strStart) override
     {
-        TestPageServices::ChooseFolder(pParent, strCaption, kind);
+        TestPageServices::ChooseFolder(pParent, strCaption, kind, strStart);
         return m_strTarget;
     }
     const QString& m_strTarget;
