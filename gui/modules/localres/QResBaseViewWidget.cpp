@@ -89,7 +89,6 @@ int QResBaseViewWidget::SetResItemInfo(const ResFileItem_Info_t* pInfo)
         return -1;
     m_item = *pInfo;
     m_pResWnd->ClearThumb();
-    UpdateState();
     if (m_bShowTitle) {
         QString strTitle;
         ElideText(m_pTitle->fontMetrics(), width() - 3, m_item.strName, strTitle);
@@ -102,22 +101,6 @@ int QResBaseViewWidget::SetResItemInfo(const ResFileItem_Info_t* pInfo)
                    m_item.time.toString("yyyy-MM-dd hh:mm:ss"));
     }
     return 0;
-}
-
-void QResBaseViewWidget::UpdateState()
-{
-    m_pResWnd->SetRecordingMark(m_item.kind == QLocalResItem::Recording);
-    m_pResWnd->SetWarning(m_item.bMissing);
-    m_pResWnd->SetText(StateText());
-}
-
-QString QResBaseViewWidget::StateText() const
-{
-    if (m_item.bMissing)
-        return tr("File missing");
-    if (m_item.kind == QLocalResItem::Recording)
-        return tr("Recording");
-    return m_pResWnd->HasThumb() ? QString() : tr("Loading...");
 }
 
 void QResBaseViewWidget::SetPixmap(const QString& strPath, const bool& bScaled)
@@ -134,7 +117,6 @@ void QResBaseViewWidget::SetThumb(const QImage& image)
     } else {
         m_pResWnd->SetThumb(image, m_item.kind == QLocalResItem::Picture ? m_item.Path() : QString());
     }
-    UpdateState();
 }
 
 bool QResBaseViewWidget::HasThumb() const

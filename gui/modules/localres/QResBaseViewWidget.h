@@ -29,8 +29,6 @@ public:
     void SetText(const QString& strText);
     void SetSelected(bool bSelected);
     bool IsSelected() const { return m_bSelected; }
-    // What the picture area says in place of a picture, empty while it shows one.
-    QString StateText() const;
     QResWnd* PictureArea() const { return m_pResWnd; }
     QLineEdit* Title() const { return m_pTitle; }
     // The titles' look, set once on the widget that holds the cells.
@@ -57,7 +55,6 @@ protected:
 
 private:
     void PlaceParts(int nWidth, int nHeight);
-    void UpdateState();
 
     bool m_bDrawMark;
     bool m_bShowTitle;

@@ -76,18 +76,6 @@ void QResWnd::SetText(const QString& strText)
     update();
 }
 
-void QResWnd::SetRecordingMark(bool bOn)
-{
-    m_bRecording = bOn;
-    update();
-}
-
-void QResWnd::SetWarning(bool bOn)
-{
-    m_bWarning = bOn;
-    update();
-}
-
 void QResWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -109,28 +97,11 @@ void QResWnd::paintEvent(QPaintEvent*)
     } else {
         painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
         painter.drawRect(inner.adjusted(0, 0, -1, -1));
-        const QColor tint = QSkinPalette::Color(QSkinPalette::SecondaryText);
-        if (m_bRecording && !m_bWarning) {
-            // A film mark: a frame with a play triangle.
-            painter.setPen(QPen(tint, 2));
-            const QRect mark(inner.center().x() - 22, inner.center().y() - 26, 44, 32);
-            painter.drawRect(mark);
-            const QPolygon play({mark.center() + QPoint(-7, -9), mark.center() + QPoint(-7, 9),
-                                 mark.center() + QPoint(9, 0)});
-            painter.setBrush(tint);
-            painter.drawPolygon(play);
-            painter.setBrush(Qt::NoBrush);
-        }
+        // Without a picture only a caption given by the host is drawn: a grid cell has none.
         if (!m_strText.isEmpty()) {
             painter.setFont(CaptionFont(height()));
-            painter.setPen(m_bWarning ? QSkinPalette::Color(QSkinPalette::Warning) : tint);
-            // Under the film mark, or in the middle of the box.
-            const bool bUnderMark = m_bRecording && !m_bWarning;
-            const QRect text = bUnderMark ? inner.adjusted(4, inner.height() / 2 + 10, -4, -4)
-                                          : inner.adjusted(4, 4, -4, -4);
-            const int nFlags =
-                Qt::AlignHCenter | Qt::TextWordWrap | (bUnderMark ? Qt::AlignTop : Qt::AlignVCenter);
-            painter.drawText(text, nFlags, m_strText);
+            painter.setPen(QSkinPalette::Color(QSkinPalette::SecondaryText));
+            painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_strText);
         }
     }
     QPixmapCache::clear();

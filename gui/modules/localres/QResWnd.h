@@ -23,9 +23,6 @@ public:
     // A caption drawn over the box while there is no picture; empty: none.
     void SetText(const QString& strText);
     QString Text() const { return m_strText; }
-    // The film mark of a recording in place of a picture.
-    void SetRecordingMark(bool bOn);
-    void SetWarning(bool bOn);
     // The font a caption is drawn in over an area of that height.
     static QFont CaptionFont(int nHeight);
     // The thumbnails are the program's largest pictures: Qt's shared pixmap
@@ -58,8 +55,6 @@ private:
     QString m_strText;
     QString m_strPath;
     QPixmap m_picture;
-    bool m_bRecording = false;
-    bool m_bWarning = false;
 };
 
 }  // namespace GXM

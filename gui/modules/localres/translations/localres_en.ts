@@ -173,21 +173,6 @@
     </message>
 </context>
 <context>
-    <name>GXM::QResBaseViewWidget</name>
-    <message>
-        <source>File missing</source>
-        <translation>File missing</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Recording</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Loading...</translation>
-    </message>
-</context>
-<context>
     <name>QResViewCtrl</name>
     <message>
         <source>QResViewCtrl</source>

@@ -173,21 +173,6 @@
     </message>
 </context>
 <context>
-    <name>GXM::QResBaseViewWidget</name>
-    <message>
-        <source>File missing</source>
-        <translation>文件丢失</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>录像</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>正在加载...</translation>
-    </message>
-</context>
-<context>
     <name>QResViewCtrl</name>
     <message>
         <source>QResViewCtrl</source>

@@ -234,7 +234,7 @@ TEST_F(LocalRes, PagesOfThumbnailsPicturesFirstAndRowsOfGoneFilesLeaveTheDatabas
         nVisible += pCell->isVisible();
     EXPECT_EQ(kPictures + 2 - QLocalResMgrCtrl::kPageSize, nVisible);
     // The page's recordings after its pictures.
-    EXPECT_EQ("Recording", m_pPage->Cells()[8]->StateText());
+    EXPECT_EQ(QLocalResItem::Recording, m_pPage->Cells()[8]->Item().kind);
     EXPECT_EQ("cam1.mp4", m_pPage->Cells()[9]->Item().strName);
 
     // Files removed behind the module's back: at the next query their rows leave the
@@ -748,7 +748,7 @@ TEST_F(LocalRes, FilesDeletedOrMovedWhileAnotherPageIsShownLeaveTheResultRight)
     EXPECT_EQ(QDir(moveDir.path()).absolutePath(), QDir(pMoved->Item().strFolder).absolutePath());
     ASSERT_TRUE(WaitPage());
     EXPECT_TRUE(pMoved->HasThumb());
-    EXPECT_EQ(QString(), pMoved->StateText());
+    EXPECT_FALSE(pMoved->Item().bMissing);
 }
 
 TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)

@@ -408,8 +408,9 @@ TEST(ResGridBackground, TheSettingsFileNamesThePictureRecordingsShow)
     const QColor centre = shot.pixelColor(shot.rect().center());
     EXPECT_GT(centre.green(), 130);
     EXPECT_LT(centre.red(), 60);
+    // A missing file is the plain box: no caption.
     EXPECT_FALSE(pGrid->Cell(2)->HasThumb());
-    EXPECT_EQ("File missing", pGrid->Cell(2)->StateText());
+    EXPECT_TRUE(pGrid->Cell(2)->PictureArea()->Text().isEmpty());
     skin_test::Save(area.grab().toImage(), "local-resources-recording-background");
 }
 
