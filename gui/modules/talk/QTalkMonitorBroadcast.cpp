@@ -326,7 +326,7 @@ void QTalkMonitorCtrl::OnBroadcastResult(const std::string& strDevice, int nSess
         return;
     SetRowState(strDevice, StateName(nResult == 0 ? BC_OPENED : BC_FAILED),
                 nResult == 0 ? SOUND_AVAILABLE : SOUND_NONE);
-    UpdateBCBtnState();
+    emit sgnChangeBCBtnState();
 }
 
 void QTalkMonitorCtrl::ReleaseBroadcastPort()
@@ -487,7 +487,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
         ReopenChangedCells(strDevice);
         // The talk's line names the device as it is now.
         if (m_strDevice == strDevice)
-            SetState(TalkLine(m_strDevice, m_bTalking));
+            showResult(TalkLine(m_strDevice, m_bTalking));
         for (BroadcastDevInfo& e : m_listBroadcast) {
             if (e.strDevId != strDevice)
                 continue;

@@ -186,9 +186,19 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
         // The trees sit on the page's dark framed panel, not on the grey of their own sheet.
         pTree->setStyleSheet(pTree->styleSheet() +
                              QSkinPalette::Fill(QString::fromLatin1(kTreeOnPanelSheet)));
-        connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTreeItemDbClicked);
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QTalkMonitorCtrl::OnTreeItemDrag);
     }
+    connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTalkItemDBClick);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnBroadItemDBClick);
+    // The favourites have no window of their own: they play in the window of the side shown.
+    connect(m_pFavTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this,
+            [this](TreeItem* pItem, QWidget* pSource) {
+                if (m_nPageMode == 1)
+                    OnTalkItemDBClick(pItem, pSource);
+                else
+                    OnBroadItemDBClick(pItem, pSource);
+            });
+    connect(m_pFavTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this, &QTalkMonitorCtrl::OnFavTreeItemRClicked);
     pLeft->addWidget(pTreeTop, 1);
 
     m_pPageStack = new QStackedWidget(pTop);
@@ -229,12 +239,19 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pBCBtnMgr->CreateBtns();
     m_pBCRClickAction = new QTMRClickAction(this);
     connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnTalkBtnBtnClick, this,
-            &QTalkMonitorCtrl::ShowTalkPage);
+            &QTalkMonitorCtrl::OnBnClickedTalk);
     connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnBroadcastBtnClick, this,
-            &QTalkMonitorCtrl::ShowBroadcastPage);
-    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnOrgBtnClick, this, &QTalkMonitorCtrl::ShowOrgTree);
-    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnFavBtnClick, this, &QTalkMonitorCtrl::ShowFavTree);
+            &QTalkMonitorCtrl::OnBnClickedBroadcast);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnOrgBtnClick, this,
+            &QTalkMonitorCtrl::OnBtnClickedOrg);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnFavBtnClick, this,
+            &QTalkMonitorCtrl::OnBtnClickedFav);
     connect(this, &QTalkMonitorCtrl::sgnShowNotifyDlg, this, &QTalkMonitorCtrl::OnShowNotifyDlg);
+    connect(this, &QTalkMonitorCtrl::sgnOpenVideoByDevId, this, &QTalkMonitorCtrl::OnOpenVideoByDevId);
+    connect(this, &QTalkMonitorCtrl::sgnCloseVideoWnd, this, &QTalkMonitorCtrl::OnCloseVideoWnd);
+    connect(this, &QTalkMonitorCtrl::sgnChangeBCBtnState, this, &QTalkMonitorCtrl::OnChangeBCBtnState);
+    connect(this, &QTalkMonitorCtrl::sgnHandleTalkException, this, &QTalkMonitorCtrl::OnHandleTalkException);
+    connect(this, &QTalkMonitorCtrl::sgnShowResult, this, &QTalkMonitorCtrl::showResult);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QTalkMonitorCtrl::OnReCreateTreeCallback);
     // The bar's big buttons start and stop the talk and the broadcast.
     connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartTalk, this,
@@ -244,10 +261,10 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     // The skin's sheet, when the program folder has it, takes the place of the plain one above.
     LoadModuleStyleSheet(this, QStringLiteral("QTalkMonitorCtrl"), objectName());
     m_strSkin = styleSheet();
-    SetState(FreeText());
+    showResult(FreeText());
     LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     // The page opens on its broadcast half.
-    ShowBroadcastPage();
+    OnBnClickedBroadcast();
 }
 
 void QTalkMonitorCtrl::showEvent(QShowEvent* pEvent)
@@ -262,7 +279,7 @@ void QTalkMonitorCtrl::showEvent(QShowEvent* pEvent)
     }
 }
 
-void QTalkMonitorCtrl::ShowTalkPage()
+void QTalkMonitorCtrl::OnBnClickedTalk()
 {
     m_pRightBarWnd->TalkBtn()->setChecked(true);
     m_nPageMode = 1;
@@ -274,7 +291,7 @@ void QTalkMonitorCtrl::ShowTalkPage()
     m_pTalkRClickAction->SetCloseAll(false);
 }
 
-void QTalkMonitorCtrl::ShowBroadcastPage()
+void QTalkMonitorCtrl::OnBnClickedBroadcast()
 {
     m_pRightBarWnd->BroadcastBtn()->setChecked(true);
     m_nPageMode = 0;
@@ -285,14 +302,14 @@ void QTalkMonitorCtrl::ShowBroadcastPage()
     m_pTalkRClickAction->SetCloseAll(true);
 }
 
-void QTalkMonitorCtrl::ShowOrgTree()
+void QTalkMonitorCtrl::OnBtnClickedOrg()
 {
     m_pRightBarWnd->OrgBtn()->setChecked(true);
     m_nTreePage = 0;
     UpdateTreePage();
 }
 
-void QTalkMonitorCtrl::ShowFavTree()
+void QTalkMonitorCtrl::OnBtnClickedFav()
 {
     m_pRightBarWnd->FavBtn()->setChecked(true);
     m_nTreePage = 1;
@@ -377,18 +394,20 @@ QStringList QTalkMonitorCtrl::ItemChannels(const TreeItem* pItem) const
     return out;
 }
 
-void QTalkMonitorCtrl::OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource)
+void QTalkMonitorCtrl::OnTalkItemDBClick(TreeItem* pItem, QWidget* pSource)
 {
-    if (!pItem || !pSource || !m_bEnabled)
+    if (!pItem || !m_bEnabled || !m_pSoundTalkMonitor ||
+        (pSource != m_pTalkTreeWnd && pSource != m_pFavTreeWnd))
         return;
-    // The favourites open in the window of the side shown.
-    QRealPlayWnd* pWnd = nullptr;
-    if (pSource == m_pTalkTreeWnd || (pSource == m_pFavTreeWnd && m_nPageMode == 1))
-        pWnd = m_pSoundTalkMonitor;
-    else if (pSource == m_pBCTreeWnd || pSource == m_pFavTreeWnd)
-        pWnd = m_pBroadCastMonitor;
-    if (pWnd)
-        OpenItemVideo(pWnd, ItemChannels(pItem));
+    OpenItemVideo(m_pSoundTalkMonitor, ItemChannels(pItem));
+}
+
+void QTalkMonitorCtrl::OnBroadItemDBClick(TreeItem* pItem, QWidget* pSource)
+{
+    if (!pItem || !m_bEnabled || !m_pBroadCastMonitor ||
+        (pSource != m_pBCTreeWnd && pSource != m_pFavTreeWnd))
+        return;
+    OpenItemVideo(m_pBroadCastMonitor, ItemChannels(pItem));
 }
 
 void QTalkMonitorCtrl::OnTreeItemDrag(TreeItem* pItem, int, int, QWidget* pSource)
@@ -481,7 +500,7 @@ bool QTalkMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 void QTalkMonitorCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    SetState(m_strState);
+    showResult(m_strState);
 }
 
 void QTalkMonitorCtrl::SetAutoAdjust(bool bOn)
@@ -955,7 +974,7 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0) {
         PageServicesOf(this).Tell(this, tr("Fail to open SoundTalk!"));
-        SetState(FreeText());
+        showResult(FreeText());
         return -1;
     }
     int nPort = 0;
@@ -981,7 +1000,7 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         m_bRecording = false;
         m_pTalk->StopTalk(strDevice.c_str(), kTalkToDevice);
         PageServicesOf(this).Tell(this, tr("Fail to open SoundTalk!"));
-        SetState(FreeText());
+        showResult(FreeText());
         return -1;
     }
     m_pRender->OpenSound(nPort);
@@ -991,7 +1010,7 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     m_nSession = nSession;
     m_nPort = nPort;
     m_bTalkRequest = true;
-    SetState(TalkLine(strDevice, false));
+    showResult(TalkLine(strDevice, false));
     return 0;
 }
 
@@ -1054,7 +1073,7 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         // The notice window leaves after a few seconds; the line keeps the reason (with the
         // parameters a device recommends) until the next talk, where the free text would say
         // nothing of why the talk did not open.
-        SetState(QString(strText).replace(QLatin1Char('\n'), QStringLiteral("  ")));
+        showResult(QString(strText).replace(QLatin1Char('\n'), QStringLiteral("  ")));
         emit sgnShowNotifyDlg(strText);
         return;
     }
@@ -1063,14 +1082,25 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
     m_bTalking = true;
     m_bTalkRequest = false;
     m_pBar->SetTalkChecked(true);
-    SetState(TalkLine(m_strDevice, true));
+    showResult(TalkLine(m_strDevice, true));
     emit sgnShowNotifyDlg(tr("Succeed to open SoundTalk"));
+    emit sgnOpenVideoByDevId(QString::fromStdString(m_strDevice));
+}
+
+void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevId)
+{
     // The device's first camera plays beside the talk.
     EncChannelInfo channel;
-    if (m_pSoundTalkMonitor &&
-        m_pInfo->GetChannelInfoByUnit(m_strDevice.c_str(), kUnitEncoder, 0, 0, channel) == 0 &&
+    if (m_pSoundTalkMonitor && m_pInfo &&
+        m_pInfo->GetChannelInfoByUnit(strDevId.toStdString().c_str(), kUnitEncoder, 0, 0, channel) == 0 &&
         !channel.m_strId.empty())
         OpenWndCell(m_pSoundTalkMonitor, 0, QString::fromStdString(channel.m_strId));
+}
+
+void QTalkMonitorCtrl::OnCloseVideoWnd()
+{
+    if (m_pSoundTalkMonitor)
+        m_pSoundTalkMonitor->CloseCell(0);
 }
 
 int QTalkMonitorCtrl::StopTalk()
@@ -1096,9 +1126,8 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
     m_bTalking = false;
     m_bTalkRequest = false;
     m_pBar->SetTalkChecked(false);
-    SetState(FreeText());
-    if (m_pSoundTalkMonitor)
-        m_pSoundTalkMonitor->CloseCell(0);
+    showResult(FreeText());
+    emit sgnCloseVideoWnd();
     if (!strNotice.isEmpty())
         emit sgnShowNotifyDlg(strNotice);
 }
@@ -1126,16 +1155,32 @@ void QTalkMonitorCtrl::OnStopTalkResult(int nResult, QString strDevice, long)
 
 void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice, bool bTimeOut)
 {
+    if (!bTimeOut) {
+        // The talk's own session is named by the device as well.
+        if (!m_bBroadcasting && !m_strDevice.empty() && nSession == m_nSession)
+            strDevice = QString::fromStdString(m_strDevice);
+        emit sgnHandleTalkException(m_bBroadcasting ? 2 : 1, strDevice);
+        return;
+    }
     if (m_bBroadcasting) {
         OnBroadcastException(strDevice.toStdString());
         return;
     }
     if (m_strDevice.empty() || (nSession != m_nSession && strDevice.toStdString() != m_strDevice))
         return;
-    EndTalk(bTimeOut ? QCoreApplication::translate("QObject", "Opening SoundTalk is timeout")
-                     : tr("Talk Exception"));
-    if (bTimeOut)
-        SetState(QCoreApplication::translate("QObject", "Soundtalk is free now"));
+    EndTalk(QCoreApplication::translate("QObject", "Opening SoundTalk is timeout"));
+    showResult(QCoreApplication::translate("QObject", "Soundtalk is free now"));
+}
+
+void QTalkMonitorCtrl::OnHandleTalkException(int nRunState, QString strDevId)
+{
+    if (nRunState == 2) {
+        OnBroadcastException(strDevId.toStdString());
+        return;
+    }
+    if (nRunState != 1 || m_strDevice.empty() || strDevId.toStdString() != m_strDevice)
+        return;
+    EndTalk(tr("Talk Exception"));
 }
 
 void QTalkMonitorCtrl::UpdateTalkState()
@@ -1147,7 +1192,7 @@ void QTalkMonitorCtrl::UpdateTalkState()
     }
     if (!m_pTalk || !m_pInfo) {
         m_pBar->SetTalkChecked(false);
-        SetState(FreeText());
+        showResult(FreeText());
         return;
     }
     int nStatus = m_pTalk->RunStatus();
@@ -1159,11 +1204,11 @@ void QTalkMonitorCtrl::UpdateTalkState()
     // A talk another page runs keeps the button down too.
     m_pBar->SetTalkChecked(nStatus == 1);
     if (nStatus == 1)
-        SetState(TalkLine(m_pTalk->GetTalkCamID(), false));
+        showResult(TalkLine(m_pTalk->GetTalkCamID(), false));
     else if (nStatus == 2)
-        SetState(tr("Client is broadcasting"));
+        showResult(tr("Client is broadcasting"));
     else if (m_bEnabled)
-        SetState(FreeText());
+        showResult(FreeText());
 }
 
 QString QTalkMonitorCtrl::FreeText()
@@ -1200,7 +1245,7 @@ void QTalkMonitorCtrl::ReleasePort()
     m_nSession = 0;
 }
 
-void QTalkMonitorCtrl::SetState(const QString& strText)
+void QTalkMonitorCtrl::showResult(QString strText)
 {
     // One line: what does not fit its width (now, or once the label is laid out) is cut, the whole
     // text in the tip.
@@ -1316,7 +1361,7 @@ int QTalkMonitorCtrl::Enable()
     m_pTableBCInfo->setEnabled(true);
     m_pBar->SetBarEnabled(true);
     m_pRightBarWnd->SetBtnsEnabled(true);
-    SetState(FreeText());
+    showResult(FreeText());
     return 0;
 }
 

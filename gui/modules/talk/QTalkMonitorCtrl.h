@@ -158,12 +158,6 @@ public:
     // The node kinds the talk and broadcast trees show.
     static TreeItemType TalkTreeKinds();
 
-    // Shows the talk or the broadcast half of the page.
-    void ShowTalkPage();
-    void ShowBroadcastPage();
-    // Shows the organisation's tree of the side shown, or the favourites.
-    void ShowOrgTree();
-    void ShowFavTree();
     // Starts the broadcast to the listed devices, or stops it; 0 when asked, -1 with the reason shown.
     int StartBroadcast();
     int StopBroadcast();
@@ -191,9 +185,24 @@ public:
 signals:
     // A short result for the toast.
     void sgnShowNotifyDlg(QString strText);
+    // The module's own steps, each answered by the slot of the same name on the module.
+    void sgnOpenVideoByDevId(QString strDevId);
+    void sgnCloseVideoWnd();
+    void sgnChangeBCBtnState();
+    // The run state (1 a talk, 2 a broadcast) and the device whose talk broke off.
+    void sgnHandleTalkException(int nRunState, QString strDevId);
+    void sgnShowResult(QString strText);
 
 public slots:
     void OnShowNotifyDlg(QString strText);
+    // The result line: the text cut to the line's width, the whole of it in the tip.
+    void showResult(QString strText);
+    // Shows the talk or the broadcast half of the page.
+    void OnBnClickedTalk();
+    void OnBnClickedBroadcast();
+    // Shows the organisation's tree of the side shown, or the favourites.
+    void OnBtnClickedOrg();
+    void OnBtnClickedFav();
 
 private slots:
     // The audio bar's talk button: stops this page's talk, or starts one with the talk tree's device.
@@ -211,7 +220,15 @@ private slots:
     void OnMenuStartTalk();
     void OnMenuCloseTalk();
     void OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget* pSource);
-    void OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource);
+    void OnTalkItemDBClick(TreeItem* pItem, QWidget* pSource);
+    void OnBroadItemDBClick(TreeItem* pItem, QWidget* pSource);
+    // The favourites have no menu of their own.
+    void OnFavTreeItemRClicked(TreeItem*, QWidget*) {}
+    // The talking device's first camera in the talk window's cell; the cell closed.
+    void OnOpenVideoByDevId(QString strDevId);
+    void OnCloseVideoWnd();
+    void OnChangeBCBtnState() { UpdateBCBtnState(); }
+    void OnHandleTalkException(int nRunState, QString strDevId);
     // A tree's item dropped on the video window of its side.
     void OnTreeItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pSource);
 
@@ -241,7 +258,6 @@ private:
     void ReleasePort();
     // Ends the module's talk; the notice, when given, goes to the toast.
     void EndTalk(const QString& strNotice);
-    void SetState(const QString& strText);
     // The result line of a talk with the device: asked for, or just opened.
     QString TalkLine(const std::string& strDevice, bool bOpened) const;
     // The result line's idle text.

@@ -384,6 +384,9 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    QSignalSpy opens(pPage, &QTalkMonitorCtrl::sgnOpenVideoByDevId);
+    QSignalSpy exceptions(pPage, &QTalkMonitorCtrl::sgnHandleTalkException);
+    QSignalSpy closes(pPage, &QTalkMonitorCtrl::sgnCloseVideoWnd);
     QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
     QDeviceTreeWndOrg* pTree = pPage->TalkTree();
     TreeItem* pDev1 = WaitForItem(pTree, "DEV1");
@@ -393,6 +396,10 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
     QTest::mouseClick(pTalk, Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000; }, 30000)) << "the peer hears";
+    // The opened talk asks for the device's video.
+    ASSERT_EQ(1, opens.size());
+    EXPECT_EQ("DEV1", opens.at(0).at(0).toString().toStdString());
+    EXPECT_TRUE(closes.isEmpty());
 
     ASSERT_EQ(0, ::kill(m_peer.Pid(), SIGKILL));
     m_peer.Wait(5000);
@@ -401,6 +408,11 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pTalk->isChecked());
     EXPECT_TRUE(pPage->TalkVideo()->Channels().isEmpty());
+    // The break went through the talk's exception step, which closed the video.
+    ASSERT_FALSE(exceptions.isEmpty());
+    EXPECT_EQ(1, exceptions.at(0).at(0).toInt());
+    EXPECT_EQ("DEV1", exceptions.at(0).at(1).toString().toStdString());
+    EXPECT_EQ(1, closes.size());
     app.ExitInstance();
 }
 
@@ -569,7 +581,7 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
         app.PageServices().SetTalkFormatAnswerer(offer);
         ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
-        pPage->ShowTalkPage();
+        pPage->OnBnClickedTalk();
         QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
         ASSERT_EQ(1, offered.size());
