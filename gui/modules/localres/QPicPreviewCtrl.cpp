@@ -6,7 +6,9 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
+#include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResViewWidget.h"
+#include "gui/modules/localres/QResWnd.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -63,11 +66,12 @@ QString SizeText(const QSize& size)
 
 }  // namespace
 
-QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
+QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName("QPicPreviewCtrl");
     setWindowTitle(QCoreApplication::translate("QPicPreviewCtrl", "QPicPreviewCtrl"));
-    resize(900, 648);
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    resize(713, 648);
     auto* pLayout = new QVBoxLayout(this);
     // Room above the picture for the close button.
     pLayout->setContentsMargins(11, 28, 11, 11);
@@ -75,34 +79,35 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     m_pScroll = new QScrollArea(this);
     m_pScroll->setObjectName("m_scrollMainView");
     m_pScroll->setAlignment(Qt::AlignCenter);
-    m_pScroll->setMinimumSize(320, 240);
+    m_pScroll->setMinimumSize(460, 440);
     m_pScroll->setStyleSheet("QScrollArea { background: #000000; }");
-    m_pPicture = new QLabel;
-    m_pPicture->setObjectName("lblPicture");
-    m_pPicture->setAlignment(Qt::AlignCenter);
-    m_pPicture->setStyleSheet("background: #000000;");
-    m_pScroll->setWidget(m_pPicture);
+    // The cell is sized by the zoom; the area scrolls an enlarged one.
+    m_pCell = new QResBaseViewWidget(0, nullptr, false, true);
+    m_pScroll->setWidget(m_pCell);
     pTop->addWidget(m_pScroll, 1);
 
     m_pRecordPane = new QWidget(this);
     m_pRecordPane->setObjectName("wgtPicInfo");
-    m_pRecordPane->setFixedWidth(240);
+    m_pRecordPane->setFixedWidth(221);
     auto* pForm = new QFormLayout(m_pRecordPane);
+    // Each caption over its field: side by side, the narrow pane leaves a time or a long caption cut.
+    pForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    pForm->setVerticalSpacing(1);
+    pForm->setContentsMargins(6, 0, 0, 0);
     auto* pPaneTitle = new QLabel(FormText("Picture Info"), m_pRecordPane);
     pPaneTitle->setObjectName("m_labelPicInfo");
     pForm->addRow(pPaneTitle);
-    m_pDevice = new QLabel(m_pRecordPane);
-    m_pChannel = new QLabel(m_pRecordPane);
-    m_pTime = new QLabel(m_pRecordPane);
-    m_pRatio = new QLabel(m_pRecordPane);
-    for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime, m_pRatio}) {
-        pLabel->setTextFormat(Qt::PlainText);
-        pLabel->setWordWrap(true);
-    }
-    m_pDevice->setObjectName("lblDevice");
-    m_pChannel->setObjectName("lblChannel");
-    m_pTime->setObjectName("lblTime");
-    m_pRatio->setObjectName("lblRatio");
+    const auto field = [&](const char* pszName) {
+        auto* pEdit = new QLineEdit(m_pRecordPane);
+        pEdit->setObjectName(QLatin1String(pszName));
+        pEdit->setReadOnly(true);
+        pEdit->setFixedHeight(23);
+        return pEdit;
+    };
+    m_pDevice = field("m_editDevTitle");
+    m_pChannel = field("m_editChnlTitle");
+    m_pTime = field("m_editCatchTime");
+    m_pRatio = field("m_editRatio");
     m_pReason = new QComboBox(m_pRecordPane);
     m_pReason->setObjectName("reasonComboBox");
     for (const char* pszReason : kReasons)
@@ -114,19 +119,27 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     m_pRemark->setMinimumSize(130, 25);
     m_pSave = new QPushButton(FormText("Save"), m_pRecordPane);
     m_pSave->setObjectName("m_btnSaveInfo");
-    pForm->addRow(FormText("DeviceName:"), m_pDevice);
-    pForm->addRow(FormText("ChannelName:"), m_pChannel);
-    pForm->addRow(FormText("CatchTime:"), m_pTime);
-    pForm->addRow(FormText("Ratio:"), m_pRatio);
-    pForm->addRow(FormText("Reason:"), m_pReason);
-    pForm->addRow(FormText("Remark:"), m_pRemark);
+    m_pSave->setFixedSize(75, 23);
+    const std::pair<const char*, const char*> captions[] = {
+        {"m_labelDevName", QT_TRANSLATE_NOOP("QPicPreviewCtrl", "DeviceName:")},
+        {"m_labelChnlName", QT_TRANSLATE_NOOP("QPicPreviewCtrl", "ChannelName:")},
+        {"m_labelTime", QT_TRANSLATE_NOOP("QPicPreviewCtrl", "CatchTime:")},
+        {"label", QT_TRANSLATE_NOOP("QPicPreviewCtrl", "Ratio:")},
+        {"m_labelReason", QT_TRANSLATE_NOOP("QPicPreviewCtrl", "Reason:")},
+        {"m_labelRemark", QT_TRANSLATE_NOOP("QPicPreviewCtrl", "Remark:")}};
+    QWidget* const fields[] = {m_pDevice, m_pChannel, m_pTime, m_pRatio, m_pReason, m_pRemark};
+    for (int i = 0; i < 6; ++i) {
+        auto* pCaption = new QLabel(FormText(captions[i].second), m_pRecordPane);
+        pCaption->setObjectName(QLatin1String(captions[i].first));
+        pCaption->setMinimumSize(70, 25);
+        if (fields[i] == m_pRemark)
+            pCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        pForm->addRow(pCaption, fields[i]);
+    }
     pForm->addRow(m_pSave);
     pTop->addWidget(m_pRecordPane);
     pLayout->addLayout(pTop, 1);
 
-    m_pInfo = new QLabel(this);
-    m_pInfo->setObjectName("lblPicInfo");
-    m_pInfo->setTextFormat(Qt::PlainText);
     // Four buttons without text in one row of a box: previous, next, smaller ("ZoomIn"), larger ("ZoomOut").
     auto* pGroup = new QGroupBox(this);
     pGroup->setObjectName("m_PicGroupBox");
@@ -167,13 +180,13 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     m_pStripArea->setObjectName("m_scrollPreview");
     m_pStripArea->setWidgetResizable(true);
     m_pStripArea->setFixedHeight(120);
+    m_pStripArea->setMinimumWidth(680);
     m_pStrip = new QResViewWidget;
     m_pStrip->SetScrollArea(m_pStripArea);
     m_pStrip->SetWidgetSize(128, 96);
     m_pStripArea->setWidget(m_pStrip);
     connect(m_pStrip, &QResViewWidget::sgnClickedItem, this, &QPicPreviewCtrl::sltSelWidgetChange);
     pLayout->addWidget(m_pStripArea);
-    pLayout->addWidget(m_pInfo);
     pLayout->addWidget(pGroup);
     connect(pPrevious, &QPushButton::clicked, this, &QPicPreviewCtrl::OnPrevious);
     connect(pNext, &QPushButton::clicked, this, &QPicPreviewCtrl::OnNext);
@@ -185,6 +198,7 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
         // The next opening fills it again.
         m_pStrip->ClearAll();
     });
+    LoadModuleStyleSheet(this, QStringLiteral("QLocalResMgrCtrl"), objectName());
 }
 
 QPicPreviewCtrl::~QPicPreviewCtrl() = default;
@@ -249,29 +263,21 @@ void QPicPreviewCtrl::ShowCurrent()
     m_image = QImage();
     ShowRecord();
     if (m_nIndex < 0) {
-        m_pPicture->setPixmap(QPixmap());
-        m_pPicture->setText(tr("No picture"));
-        m_pInfo->clear();
+        m_pCell->SetThumb(QImage());
+        m_pCell->SetText(tr("No picture"));
         FitToView();
         return;
     }
     const QLocalResItem& item = m_pictures[m_nIndex];
+    m_pCell->SetResItemInfo(&item);
     QImageReader reader(item.Path());
     reader.setAutoTransform(true);
     m_image = reader.read();
-    m_pInfo->setText(
-        QString("%1  %2  %3 x %4")
-            .arg(QDir::toNativeSeparators(item.Path()), item.time.toString("yyyy-MM-dd hh:mm:ss"))
-            .arg(m_image.width())
-            .arg(m_image.height()));
     // The size of a picture that cannot be read leaves the last one's in place.
     const bool bRecordFailed = m_pDatabase != nullptr && !m_pRecord;
     if (!m_image.isNull() && !bRecordFailed)
         m_pRatio->setText(SizeText(m_image.size()));
-    if (m_image.isNull()) {
-        m_pPicture->setPixmap(QPixmap());
-        m_pPicture->setText(tr("File does not exist"));
-    }
+    m_pCell->SetText(m_image.isNull() ? tr("File does not exist") : QString());
     // Each picture starts fitted.
     FitToView();
 }
@@ -283,26 +289,29 @@ void QPicPreviewCtrl::ShowRecord()
     m_pRecordPane->setVisible(m_pDatabase != nullptr);
     m_pReason->setCurrentIndex(-1);
     m_pRemark->clear();
-    for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime})
-        pLabel->clear();
+    for (QLineEdit* pEdit : {m_pDevice, m_pChannel, m_pTime})
+        pEdit->clear();
     m_pSave->setEnabled(false);
     if (!bRecord)
         return;
     auto pRecord = std::make_unique<PicCaptureInfo>(1);
     if (m_pDatabase->GetPicCapture(m_pictures[m_nIndex].nId, *pRecord) != 0) {
         const QString strFailed = tr("Get picture info failed.");
-        for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime, m_pRatio})
-            pLabel->setText(strFailed);
+        for (QLineEdit* pEdit : {m_pDevice, m_pChannel, m_pTime, m_pRatio})
+            pEdit->setText(strFailed);
+        m_pRemark->setPlainText(strFailed);
         return;
     }
     // Long titles are cut in the middle to the field; the whole title is the tip.
-    for (const auto& [pLabel, strTitle] :
-         {std::pair<QLabel*, QString>{m_pDevice, QString::fromStdString(pRecord->szDevTitle)},
+    for (const auto& [pEdit, strTitle] :
+         {std::pair<QLineEdit*, QString>{m_pDevice, QString::fromStdString(pRecord->szDevTitle)},
           {m_pChannel, QString::fromStdString(pRecord->szChnlTitle)}}) {
         QString strShown;
-        ElideText(pLabel->fontMetrics(), std::max(20, pLabel->width()), strTitle, strShown);
-        pLabel->setText(strShown);
-        pLabel->setToolTip(strTitle);
+        // Inside the edit's frame and text margins.
+        ElideText(pEdit->fontMetrics(), std::max(20, pEdit->width() - 8), strTitle, strShown);
+        pEdit->setText(strShown);
+        pEdit->setCursorPosition(0);
+        pEdit->setToolTip(strTitle);
     }
     // Local standard time all year, as the capture was stamped.
     const QString strTime =
@@ -381,15 +390,17 @@ void QPicPreviewCtrl::ApplyZoom()
 {
     // The picture's cell is the view less a small margin; the scroll area scrolls an enlarged one.
     const QSize cell(qMax(1, m_viewSize.width() - 5), qMax(1, m_viewSize.height() - 5));
-    m_pPicture->setFixedSize(cell);
-    if (!m_image.isNull())
-        m_pPicture->setPixmap(
-            QPixmap::fromImage(m_image.scaled(cell, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_pCell->SetWidgetSize(cell.width(), cell.height());
+    // The picture fills its area with its aspect kept, as the thumbnails do: stretched, a
+    // photograph's people and plates come out distorted.
+    const QSize inner = m_pCell->PictureArea()->size() - QSize(6, 6);
+    if (!m_image.isNull() && inner.isValid())
+        m_pCell->SetThumb(m_image.scaled(inner, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void QPicPreviewCtrl::resizeEvent(QResizeEvent* pEvent)
 {
-    QDialog::resizeEvent(pEvent);
+    QBmpDialog::resizeEvent(pEvent);
     m_pClose->move(width() - m_pClose->width() - 3, 3);
     m_pClose->raise();
     // A new window size fits the picture again.
@@ -398,7 +409,7 @@ void QPicPreviewCtrl::resizeEvent(QResizeEvent* pEvent)
 
 void QPicPreviewCtrl::showEvent(QShowEvent* pEvent)
 {
-    QDialog::showEvent(pEvent);
+    QBmpDialog::showEvent(pEvent);
     FitToView();
 }
 
@@ -413,7 +424,7 @@ void QPicPreviewCtrl::keyPressEvent(QKeyEvent* pEvent)
     else if (pEvent->key() == Qt::Key_Minus)
         sltBtnClickZoomIn();
     else
-        QDialog::keyPressEvent(pEvent);
+        QBmpDialog::keyPressEvent(pEvent);
 }
 
 }  // namespace GXM

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gui/common/QBmpDialog.h"
 #include "gui/modules/localres/QLocalResItem.h"
-
-#include <QDialog>
 
 #include <memory>
 
 class QComboBox;
-class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
@@ -15,12 +14,13 @@ namespace GXM {
 
 class CDBHandler;
 struct PicCaptureInfo;
+class QResBaseViewWidget;
 class QResViewWidget;
 
 // The large view of one picture, stepping through the pictures of the list
 // (wrapping at both ends), enlarged in steps, with the picture's record of the
 // local database and its reason and remark saved back.
-class QPicPreviewCtrl : public QDialog {
+class QPicPreviewCtrl : public QBmpDialog {
     Q_OBJECT
 public:
     // Step 1 fits the picture to the view; each step above enlarges by 4/3.
@@ -39,7 +39,8 @@ public:
     // The folder of the default thumbnails; not used.
     void SetDefaultThumbPath(const QString&) {}
     int Index() const { return m_nIndex; }
-    const QLabel* PictureLabel() const { return m_pPicture; }
+    // The large picture: one resource cell titled with the file's name.
+    QResBaseViewWidget* PictureCell() const { return m_pCell; }
     int ZoomStep() const { return m_nZoomStep; }
     QSize ViewSize() const { return m_viewSize; }
     QComboBox* ReasonBox() const { return m_pReason; }
@@ -81,12 +82,11 @@ private:
     CDBHandler* m_pDatabase = nullptr;
     std::unique_ptr<PicCaptureInfo> m_pRecord;
     QScrollArea* m_pScroll = nullptr;
-    QLabel* m_pPicture = nullptr;
-    QLabel* m_pInfo = nullptr;
-    QLabel* m_pDevice = nullptr;
-    QLabel* m_pChannel = nullptr;
-    QLabel* m_pTime = nullptr;
-    QLabel* m_pRatio = nullptr;
+    QResBaseViewWidget* m_pCell = nullptr;
+    QLineEdit* m_pDevice = nullptr;
+    QLineEdit* m_pChannel = nullptr;
+    QLineEdit* m_pTime = nullptr;
+    QLineEdit* m_pRatio = nullptr;
     QComboBox* m_pReason = nullptr;
     QTextEdit* m_pRemark = nullptr;
     QPushButton* m_pSave = nullptr;

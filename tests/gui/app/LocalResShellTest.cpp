@@ -201,7 +201,7 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     QTest::mouseDClick(pPicture->PictureArea(), Qt::LeftButton);
     ASSERT_NE(nullptr, pRes->Preview());
     ASSERT_TRUE(apptest::WaitFor([&] { return pRes->Preview()->isVisible(); }));
-    EXPECT_FALSE(pRes->Preview()->PictureLabel()->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(pRes->Preview()->PictureCell()->HasThumb());
     Shot(pRes->Preview(), "shell-local-resources-preview");
     pRes->Preview()->close();
 

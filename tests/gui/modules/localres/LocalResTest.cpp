@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -285,7 +286,7 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     ASSERT_NE(nullptr, pPreview);
     ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
     EXPECT_EQ(1, pPreview->Index());
-    const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+    const QImage big = pPreview->PictureCell()->PictureArea()->grab().toImage();
     EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(1)), 12);
     skin_test::Save(pPreview->grab().toImage(), "local-resources-preview");
     // The strip holds the page's pictures, the shown one marked; a click in it shows another.
@@ -472,7 +473,7 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     EXPECT_EQ(fitted, pPreview->ViewSize());
     pLarger->click();
     EXPECT_EQ(QSize(fitted.width() * 4 / 3, fitted.height() * 4 / 3), pPreview->ViewSize());
-    EXPECT_EQ(pPreview->ViewSize() - QSize(5, 5), pPreview->PictureLabel()->size());
+    EXPECT_EQ(pPreview->ViewSize() - QSize(5, 5), pPreview->PictureCell()->size());
     for (int i = 0; i < 5; ++i)
         pLarger->click();
     EXPECT_EQ(GXM::QPicPreviewCtrl::kMaxZoomStep, pPreview->ZoomStep());
@@ -483,7 +484,9 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     // What the database keeps for the picture, as the pane shows it.
     pPreview->OnPrevious();
     ASSERT_TRUE(pPreview->SaveButton()->isEnabled()) << "the picture has its record";
-    QLabel* pRatio = pPreview->findChild<QLabel*>("lblRatio");
+    auto* pRatio = pPreview->findChild<QLineEdit*>("m_editRatio");
+    ASSERT_NE(nullptr, pRatio);
+    EXPECT_TRUE(pRatio->isReadOnly());
     EXPECT_EQ("640 * 360", pRatio->text());
     const struct {
         const char* pszName;
@@ -593,7 +596,7 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
     ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
     EXPECT_FALSE(pPreview->findChild<QWidget*>("wgtPicInfo")->isVisible());
     EXPECT_FALSE(pPreview->SaveButton()->isEnabled());
-    const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+    const QImage big = pPreview->PictureCell()->PictureArea()->grab().toImage();
     EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(3)), 12);
     pPreview->close();
     EXPECT_TRUE(played.isEmpty());

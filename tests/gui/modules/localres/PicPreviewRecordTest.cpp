@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <cstdlib>
 #include <ctime>
@@ -78,21 +81,52 @@ TEST(PicPreviewRecord, TheCaptureTimeIsStandardTimeAndLongTitlesAreCut)
     preview.resize(900, 600);
     preview.show();
 
-    auto* pTime = preview.findChild<QLabel*>("lblTime");
+    auto* pTime = preview.findChild<QLineEdit*>("m_editCatchTime");
     ASSERT_NE(nullptr, pTime);
     // Sydney's standard time is UTC+10; its summer clock would say 11:30.
     EXPECT_EQ("2026-12-28 10:30:00", pTime->text().toStdString());
     EXPECT_EQ(pTime->text(), pTime->toolTip());
-    for (const char* pszName : {"lblDevice", "lblChannel"}) {
-        auto* pLabel = preview.findChild<QLabel*>(pszName);
+    for (const char* pszName : {"m_editDevTitle", "m_editChnlTitle"}) {
+        auto* pLabel = preview.findChild<QLineEdit*>(pszName);
         ASSERT_NE(nullptr, pLabel);
-        const QString strTitle = QString::fromStdString(pszName[3] == 'D' ? row.szDevTitle : row.szChnlTitle);
+        const QString strTitle = QString::fromStdString(pszName[6] == 'D' ? row.szDevTitle : row.szChnlTitle);
         EXPECT_EQ(strTitle, pLabel->toolTip()) << pszName;
         EXPECT_TRUE(pLabel->text().contains("...")) << pszName << ": " << pLabel->text().toStdString();
         EXPECT_LE(pLabel->fontMetrics().horizontalAdvance(pLabel->text()), std::max(20, pLabel->width()))
             << pszName;
     }
     GXM::ReloadDstSwitch();
+}
+
+// A picture whose row cannot be read says so in every field of the pane, the remark too; the
+// dialog keeps its form's sizes.
+TEST(PicPreviewRecord, ARowThatCannotBeReadIsSaidInEveryField)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(dir.filePath("lost.jpg"), "JPG"));
+    // A database that did not open reads no row.
+    GXM::CDBHandler db;
+    GXM::QLocalResItem item;
+    item.nId = 4711;
+    item.strFolder = dir.path();
+    item.strName = "lost.jpg";
+    GXM::QPicPreviewCtrl preview;
+    EXPECT_EQ(QSize(713, 648), preview.size());
+    EXPECT_EQ(QSize(460, 440), preview.findChild<QScrollArea*>("m_scrollMainView")->minimumSize());
+    EXPECT_EQ(221, preview.findChild<QWidget*>("wgtPicInfo")->width());
+    preview.SetDatabase(&db);
+    ASSERT_EQ(0, preview.SetPictureList(0, &item, {item}, false));
+    for (const char* pszName : {"m_editDevTitle", "m_editChnlTitle", "m_editCatchTime", "m_editRatio"}) {
+        auto* pEdit = preview.findChild<QLineEdit*>(pszName);
+        ASSERT_NE(nullptr, pEdit) << pszName;
+        EXPECT_EQ("Get picture info failed.", pEdit->text().toStdString()) << pszName;
+    }
+    EXPECT_EQ("Get picture info failed.", preview.RemarkEdit()->toPlainText().toStdString());
+    EXPECT_EQ(-1, preview.ReasonBox()->currentIndex());
+    EXPECT_FALSE(preview.SaveButton()->isEnabled());
 }
 
 // A query's answer lists a picture at the clock the snapshot stored it at.
