@@ -344,6 +344,9 @@ void QTalkMonitorCtrl::UpdateTreePage()
 
 QRealPlayWnd* QTalkMonitorCtrl::CreateVideoWnd(QWidget* pHost, int nCells)
 {
+    // The live grid belongs to the live view, which a page may not build on, and the preview grid the
+    // shell can hand over has no split, selection, drops, cell bars or menus: the popup live window's
+    // cells are the common layer's grid that has them. Its opens are not logged, as that window's are not.
     auto* pWnd = new QRealPlayWnd(0, m_pStream, m_pRender, m_pInfo, pHost);
     // A pane of the page, sized by it, without the steering panel.
     pWnd->setWindowFlags(Qt::Widget);
