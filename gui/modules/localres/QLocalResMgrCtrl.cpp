@@ -57,8 +57,7 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pResViewCtrl, &QResViewCtrl::sgnSubCurrentPage, this, &QLocalResMgrCtrl::OnSubCurrentPage);
     connect(m_pResViewCtrl, &QResViewCtrl::sgnResFileDel, this, &QLocalResMgrCtrl::OnResFileDel);
     connect(m_pResViewCtrl, &QResViewCtrl::sgnResFileCut, this, &QLocalResMgrCtrl::OnResFileCut);
-    connect(m_pResViewCtrl->Action(), &QResMgrRClickAction::sgnDeleteRecordFile, this,
-            &QLocalResMgrCtrl::sgnDeleteRecordFile);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnDeleteRecordFile, this, &QLocalResMgrCtrl::OnDeleteRecordFile);
 }
 
 QLocalResMgrCtrl::~QLocalResMgrCtrl()
@@ -116,14 +115,20 @@ void QLocalResMgrCtrl::OnQueryResultNotify(PicCaptureInfoSet pictures, RecordInf
     m_pQuery->ClearChannelChecks();
     // Told on the sets as they came: rows of missing files alone give an empty page without a word.
     if (pictures.empty() && (nKind == 0 || nKind == 2))
-        PageServicesOf(this).Notify(ModuleText("No Local picture"));
+        ShowNoResultNotice(1);
     if (records.empty() && (nKind == 1 || nKind == 2))
-        PageServicesOf(this).Notify(ModuleText("No Local record"));
+        ShowNoResultNotice(2);
     m_shown = m_store.Found(pictures, records);
     m_nPictures = int(pictures.size());
     m_nRecordings = int(records.size());
     m_nPendingDeletions = -1;
     SetPage(0);
+}
+
+void QLocalResMgrCtrl::ShowNoResultNotice(int nKind)
+{
+    if (nKind == 1 || nKind == 2)
+        PageServicesOf(this).Notify(ModuleText(nKind == 1 ? "No Local picture" : "No Local record"));
 }
 
 void QLocalResMgrCtrl::OnBtnSearchClicked()
@@ -179,9 +184,11 @@ void QLocalResMgrCtrl::BuildForm()
     m_pResViewCtrl->setObjectName("m_pResViewCtrl");
     verticalLayout_3->addWidget(m_pResViewCtrl, 1);
 
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnWidgetClick, this, &QLocalResMgrCtrl::OnWidgetClick);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnWidgetRClick, this, &QLocalResMgrCtrl::OnWidgetRClick);
     connect(m_pResViewCtrl, &QResViewCtrl::sgnWidgetDBClick, this, &QLocalResMgrCtrl::OnWidgetDBClick);
-    connect(m_pResViewCtrl, &QResViewCtrl::sgnPrePageClicked, this, [this] { SetPage(m_nPage - 1); });
-    connect(m_pResViewCtrl, &QResViewCtrl::sgnNextPageClicked, this, [this] { SetPage(m_nPage + 1); });
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnPrePageClicked, this, &QLocalResMgrCtrl::OnPrePageClicked);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnNextPageClicked, this, &QLocalResMgrCtrl::OnNextPgeClicked);
     connect(m_pResViewCtrl, &QResViewCtrl::sgnOpenLocalVideo, this, &QLocalResMgrCtrl::HandleOpenLocalVideo);
     connect(m_pResViewCtrl, &QResViewCtrl::sgnOpenLocalImage, this, &QLocalResMgrCtrl::HandleOpenLocalImage);
     connect(m_pResViewCtrl->Grid(), &QResViewWidget::sgnThumbsLoaded, this,
@@ -272,8 +279,18 @@ void QLocalResMgrCtrl::SetPage(int nPage)
 
 void QLocalResMgrCtrl::ShowPage()
 {
-    m_pResViewCtrl->SetResFileList(m_shown.mid(m_nPage * kPageSize, kPageSize));
+    ShowPageFiles(GetPageFiles(m_nPage));
     m_pResViewCtrl->UpdatePageInfo(m_nPictures, m_nRecordings, m_nPage + 1, PageCount());
+}
+
+ResFile_List QLocalResMgrCtrl::GetPageFiles(int nPage) const
+{
+    return m_shown.mid(nPage * kPageSize, kPageSize);
+}
+
+void QLocalResMgrCtrl::ShowPageFiles(const ResFile_List& list)
+{
+    m_pResViewCtrl->SetResFileList(list);
 }
 
 QList<QResBaseViewWidget*> QLocalResMgrCtrl::Cells() const
@@ -364,16 +381,30 @@ void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
 
 void QLocalResMgrCtrl::Open(const QLocalResItem& item)
 {
+    if (item.kind == QLocalResItem::Recording) {
+        HandleRecordPlay(item);
+        return;
+    }
     if (item.bMissing || !QFileInfo(item.Path()).isFile()) {
-        if (item.kind == QLocalResItem::Recording)
-            WBL_LOG("LocalRes", wbl::DPrintLog::LEVEL_INFO, "FilePath=%s", item.Path().toUtf8().constData());
         PageServicesOf(this).Tell(this, ModuleText("the file is not existed!"));
         return;
     }
-    if (item.kind == QLocalResItem::Recording) {
-        emit sgnOpenRecording(item.Path());
-        return;
+    OpenPicturePreview(item);
+}
+
+int QLocalResMgrCtrl::HandleRecordPlay(const QLocalResItem& item)
+{
+    if (item.bMissing || !QFileInfo(item.Path()).isFile()) {
+        WBL_LOG("LocalRes", wbl::DPrintLog::LEVEL_INFO, "FilePath=%s", item.Path().toUtf8().constData());
+        PageServicesOf(this).Tell(this, ModuleText("the file is not existed!"));
+        return -1;
     }
+    emit sgnOpenRecording(item.Path());
+    return 0;
+}
+
+int QLocalResMgrCtrl::OpenPicturePreview(const QLocalResItem& item)
+{
     // The pictures of the shown page; the index is the picture's place among
     // them, as cells keep their numbers when others are taken out.
     ResFile_List pagePictures;
@@ -396,6 +427,7 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
     unsetCursor();
     if (bOpened)
         ShowPreview();
+    return bOpened ? 0 : -1;
 }
 
 void QLocalResMgrCtrl::DeleteSelected()

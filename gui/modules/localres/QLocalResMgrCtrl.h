@@ -47,6 +47,11 @@ public:
     // After Init and the log-in: the query panel's tree from the entity,
     // through the given worker (the shell's) or one of the page's own, and its
     // reads over the store's database; 0, or -1 without either.
+    // The page reads and writes its rows through the store, which also drops rows of missing files and
+    // the rows of files it moves or deletes, so the access objects are made here over the store's database
+    // rather than taken from the shell; the recordings play in the playback module's page, which a page
+    // may not build on: the shell holds it and plays what sgnOpenRecording names, and a render or IVS
+    // draw component would have nothing here to go to.
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker = nullptr);
     QQueryLocalResCtrl* Query() const { return m_pQuery; }
 
@@ -95,6 +100,13 @@ public slots:
     void SetRecordPath(const QString& strFolder);
     void SetPage(int nPage);
     void Open(const GXM::QLocalResItem& item);
+    // A click and a right click in the view: the view itself marks the cells and opens the menu.
+    void OnWidgetClick(int, const GXM::ResFileItem_Info_t*) {}
+    void OnWidgetRClick(int, const GXM::ResFileItem_Info_t*) {}
+    void OnPrePageClicked() { SetPage(m_nPage - 1); }
+    void OnNextPgeClicked() { SetPage(m_nPage + 1); }
+    // Recordings about to be deleted: told on, so that the one playing lets go of it.
+    void OnDeleteRecordFile(QVector<QString>& paths) { emit sgnDeleteRecordFile(paths); }
     void DeleteSelected();
     void ExportSelected(bool bMove);
     void SelectAll();
@@ -115,6 +127,15 @@ protected:
 private:
     void BuildForm();
     void ShowPage();
+    // A copy of the items of the page (counted from 0); handed to the view.
+    ResFile_List GetPageFiles(int nPage) const;
+    void ShowPageFiles(const ResFile_List& list);
+    // The picture previewed with the shown page's pictures; -1 when it is not shown.
+    int OpenPicturePreview(const QLocalResItem& item);
+    // The recording played in the local-file playback page; -1 when its file is gone (the operator is told).
+    int HandleRecordPlay(const QLocalResItem& item);
+    // "No Local picture" for kind 1, "No Local record" for kind 2.
+    void ShowNoResultNotice(int nKind);
     void ShowPreview();
     void CountKinds();
 
