@@ -79,7 +79,9 @@ public:
     int SetComponents(IDownloadComponent* pDownload);
     // Where the records are kept across runs (empty: the user's data folder).
     // False when the file of the last run cannot be read: it is left as it is
-    // and nothing is written over it.
+    // and nothing is written over it. Kept because a download the program's end
+    // or a crash broke off leaves its part of the file on the disk: without its
+    // row the operator could neither continue it nor find and delete that part.
     bool SetStore(const QString& strPath);
     // Where each started download is logged; null logs nothing.
     void SetOprLog(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
