@@ -40,42 +40,55 @@ const int kFullVolume = 65535;
 
 }  // namespace
 
-QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
+QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QPlayBackBaseDlg(pParent)
 {
     setObjectName("QLocalPlayBackCtrl");
-    // The window and the information panel beside it; under them the play
-    // slider and the control bar; a strip above for opening and closing.
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(2, 2, 2, 2);
-    pLayout->setSpacing(0);
-    auto* pTop = new QHBoxLayout;
-    pTop->setContentsMargins(0, 0, 0, 2);
+    // A dialog of its own, on the skinned background the playback base hides.
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    if (m_pBackground != nullptr)
+        m_pBackground->show();
+    m_pPlayTimer = new QTimer(this);
+    m_pPlayTimer->setInterval(1000);
+    connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
+    // The player's volume can change outside the page; the slider follows it while the sound is on.
+    m_pVoiceTimer = new QTimer(this);
+    connect(m_pVoiceTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeCheckVoice);
+    m_pVoiceTimer->start(1000);
+    // Made here: nothing else builds the page before it is shown.
+    InitWindowSize();
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
+    UpdateState();
+}
+
+void QLocalPlayBackCtrl::InitWidgets(int nBarHeight, int)
+{
+    // A strip above the window for opening and closing.
     m_pOpen = new QPushButton(tr("Open"), this);
     m_pOpen->setObjectName("BTN_OPEN");
     m_pOpen->setToolTip(tr("Open a recording"));
     connect(m_pOpen, &QPushButton::clicked, this, &QLocalPlayBackCtrl::OnOpenClicked);
-    pTop->addWidget(m_pOpen);
-    pTop->addStretch(1);
     m_pStatus = new QLabel(this);
     m_pStatus->setTextFormat(Qt::PlainText);
-    pTop->addWidget(m_pStatus);
     m_pClose = new QPushButton(QStringLiteral("\u2715"), this);
     m_pClose->setObjectName("m_btnClose");
     m_pClose->setToolTip(tr("Close"));
     m_pClose->setFixedSize(36, 23);
     connect(m_pClose, &QPushButton::clicked, this, &QLocalPlayBackCtrl::OnBnClickedClose);
-    pTop->addWidget(m_pClose);
-    pLayout->addLayout(pTop);
 
-    auto* pRow = new QHBoxLayout;
-    pRow->setSpacing(0);
     m_pWnd = new QLocalPlayBackWnd(this);
-    m_pWnd->setMinimumWidth(590);
-    pRow->addWidget(m_pWnd, 1);
-    pRow->addWidget(BuildSidePanel());
-    pLayout->addLayout(pRow, 1);
+    m_pPlayWnd = m_pWnd;
+    connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
+    connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
+    connect(m_pWnd, &QBasePlayWnd::sgnWndClick, this, &QLocalPlayBackCtrl::OnClickWnd);
+
+    m_pBar = new QPlayBackCtrlBar(this);
+    m_pCtrlBar = m_pBar;
+    m_pBar->setObjectName("m_pPlayBackCtrlBar");
+    m_pBar->setFixedHeight(nBarHeight - 1);
+    m_pBar->SetLocalMode(true);
 
     m_pSlider = new QSlider(Qt::Horizontal, this);
+    m_pProgress = m_pSlider;
     m_pSlider->setObjectName("playSlider");
     m_pSlider->setRange(1, 100);
     m_pSlider->setPageStep(1);
@@ -86,15 +99,6 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pSlider, &QSlider::sliderReleased, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
     connect(m_pSlider, &QSlider::sliderPressed, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
     connect(m_pSlider, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
-    m_pBar = new QPlayBackCtrlBar(this);
-    m_pBar->setObjectName("m_pPlayBackCtrlBar");
-    m_pBar->setFixedHeight(QPlayBackCtrlBar::kHeight - 1);
-    m_pBar->SetLocalMode(true);
-    auto* pControls = new QVBoxLayout;
-    pControls->setSpacing(0);
-    pControls->addWidget(m_pSlider);
-    pControls->addWidget(m_pBar);
-    pLayout->addLayout(pControls);
 
     connect(m_pBar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, [this] { PlayOrPause(); });
     connect(m_pBar, &QPlayBackCtrlBar::sgnStopBtnClicked, this, [this] { Stop(); });
@@ -104,20 +108,60 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pBar, &QPlayBackCtrlBar::sgnSilenceBtnClicked, this, [this](bool) { SwitchSound(); });
     connect(m_pBar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QLocalPlayBackCtrl::OnVolumeChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnBackBtnClicked, this, [this] { SwitchDirection(); });
+}
 
-    m_pPlayTimer = new QTimer(this);
-    m_pPlayTimer->setInterval(1000);
-    connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
-    // The player's volume can change outside the page; the slider follows it while the sound is on.
-    m_pVoiceTimer = new QTimer(this);
-    connect(m_pVoiceTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeCheckVoice);
-    m_pVoiceTimer->start(1000);
+int QLocalPlayBackCtrl::InitLayout()
+{
+    if (m_pHLayout == nullptr || m_pVLayout == nullptr || m_pMainLayout == nullptr)
+        return -1;
+    // The window and the information panel beside it; under them the play slider and the control bar.
+    auto* pTop = new QHBoxLayout;
+    pTop->setContentsMargins(0, 0, 0, 2);
+    pTop->addWidget(m_pOpen);
+    pTop->addStretch(1);
+    pTop->addWidget(m_pStatus);
+    pTop->addWidget(m_pClose);
+    m_pWnd->setMinimumWidth(590);
+    m_pHLayout->setSpacing(0);
+    m_pHLayout->addWidget(m_pWnd, 1);
+    m_pHLayout->addWidget(BuildSidePanel());
+    m_pVLayout->addWidget(m_pSlider);
+    m_pVLayout->addWidget(m_pBar);
+    m_pMainLayout->addLayout(pTop);
+    m_pMainLayout->addLayout(m_pHLayout, 1);
+    m_pMainLayout->addLayout(m_pVLayout);
+    m_pMainLayout->setContentsMargins(2, 2, 2, 2);
+    // The skinned base sets a least size of its own; the page's parts need more.
+    m_pMainLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    setLayout(m_pMainLayout);
+    return 0;
+}
 
-    connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
-    connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
-    connect(m_pWnd, &QBasePlayWnd::sgnWndClick, this, &QLocalPlayBackCtrl::OnClickWnd);
-    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
-    UpdateState();
+int QLocalPlayBackCtrl::GetWndInfo(int nIndex, BaseWndInfo* pInfo)
+{
+    if (nIndex < 0 || nIndex > 64)
+        return -1;
+    return QPlayBackBaseDlg::GetWndInfo(nIndex, pInfo);
+}
+
+void QLocalPlayBackCtrl::mousePressEvent(QMouseEvent* pEvent)
+{
+    QBmpDialog::mousePressEvent(pEvent);
+}
+
+void QLocalPlayBackCtrl::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    QBmpDialog::mouseMoveEvent(pEvent);
+}
+
+void QLocalPlayBackCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QBmpDialog::resizeEvent(pEvent);
+}
+
+void QLocalPlayBackCtrl::reject()
+{
+    OnBnClickedClose();
 }
 
 QLocalPlayBackCtrl::~QLocalPlayBackCtrl()
@@ -195,24 +239,38 @@ QSlider* QLocalPlayBackCtrl::SpeedSlider() const
     return m_pBar->SpeedSlider();
 }
 
+int QLocalPlayBackCtrl::SetComponents(IRenderComponent* pRender, IIvsDrawComponent* pIvsDraw)
+{
+    if (!m_bRendering)
+        m_pRender = pRender;
+    SetIvsDrawComponent(pIvsDraw);
+    return 0;
+}
+
 int QLocalPlayBackCtrl::Init()
 {
     if (m_bRendering)
         return 0;
-    m_bRendering = m_render.Init();
-    if (!m_bRendering) {
-        WBL_LOG(kLocalPlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
-                "Init: the render component did not start");
-        return LocalPlayBackCtrlResult::kNoRender;
+    if (m_pRender == nullptr) {
+        if (!m_ownRender.Init()) {
+            WBL_LOG(kLocalPlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "Init: the render component did not start");
+            return LocalPlayBackCtrlResult::kNoRender;
+        }
+        m_bOwnRender = true;
+        m_pRender = &m_ownRender;
     }
-    m_pWnd->SetRenderComponent(&m_render);
+    m_bRendering = true;
+    m_pWnd->SetRenderComponent(m_pRender);
     UpdateState();
     return 0;
 }
 
 void QLocalPlayBackCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
 {
-    m_pWnd->SetIvsDrawComponent(pIvsDraw);
+    m_pIvsDraw = pIvsDraw;
+    if (pIvsDraw != nullptr)
+        m_pWnd->SetIvsDrawComponent(pIvsDraw);
 }
 
 int QLocalPlayBackCtrl::UnInit()
@@ -223,7 +281,11 @@ int QLocalPlayBackCtrl::UnInit()
     if (pInfo != nullptr && pInfo->nPlayStatus != 0)
         m_pWnd->Stop();
     m_pWnd->ReleaseRenderComponent();
-    m_render.UnInit();
+    if (m_bOwnRender)
+        m_ownRender.UnInit();
+    m_bOwnRender = false;
+    m_pRender = nullptr;
+    m_pIvsDraw = nullptr;
     m_bRendering = false;
     return 0;
 }
@@ -381,7 +443,7 @@ void QLocalPlayBackCtrl::OnTimeout()
     const LocalWndInfo* pInfo = m_pWnd->Record();
     if (!m_bRendering || pInfo == nullptr || pInfo->strFilePath.isEmpty())
         return;
-    const float fPos = m_render.GetPlayPos(pInfo->nPort);
+    const float fPos = m_pRender->GetPlayPos(pInfo->nPort);
     if (!IsPlayEnd(fPos)) {
         SetSliderQuietly(int(fPos * 100));
         return;
@@ -406,7 +468,7 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
     switch (pInfo->nPlayStatus) {
         case 0:
             if (!pInfo->strFilePath.isEmpty() && PlayFile(pInfo->strFilePath) == 0)
-                m_render.SetPlayPos(m_pWnd->Record()->nPort, fPos);
+                m_pRender->SetPlayPos(m_pWnd->Record()->nPort, fPos);
             return;
         case 2:
         case 3:
@@ -415,7 +477,7 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
         default:
             break;
     }
-    m_render.SetPlayPos(pInfo->nPort, fPos);
+    m_pRender->SetPlayPos(pInfo->nPort, fPos);
     m_bPausedByUser = false;
     if (!m_pPlayTimer->isActive())
         m_pPlayTimer->start();
@@ -425,7 +487,7 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
 bool QLocalPlayBackCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched != m_pSlider || pEvent->type() != QEvent::MouseButtonPress)
-        return QWidget::eventFilter(pWatched, pEvent);
+        return QPlayBackBaseDlg::eventFilter(pWatched, pEvent);
     const int nX = static_cast<QMouseEvent*>(pEvent)->pos().x();
     if (nX < 0 || nX > m_pSlider->width())
         return true;
@@ -521,7 +583,7 @@ void QLocalPlayBackCtrl::SliderToStep(bool bMove)
     m_pPlayTimer->stop();
     const LocalWndInfo* pInfo = m_pWnd->Record();
     if (bMove && m_bRendering && pInfo != nullptr && pInfo->nPlayStatus != 0)
-        SetSliderQuietly(int(m_render.GetPlayPos(pInfo->nPort) * 100));
+        SetSliderQuietly(int(m_pRender->GetPlayPos(pInfo->nPort) * 100));
 }
 
 int QLocalPlayBackCtrl::SwitchDirection()
@@ -543,7 +605,7 @@ void QLocalPlayBackCtrl::OnRefFinishNotify()
     if (m_bLoopFromEnd && m_bRendering && pInfo != nullptr && pInfo->nPlayStatus != 0) {
         // Backwards first, so the seek sets where the backward run starts.
         m_pWnd->SwitchPlayDirection();
-        m_render.SetPlayPos(pInfo->nPort, 1.0f);
+        m_pRender->SetPlayPos(pInfo->nPort, 1.0f);
     }
     m_bLoopFromEnd = false;
     UpdateState();
@@ -565,15 +627,15 @@ void QLocalPlayBackCtrl::OnClickWnd(int nWnd, int, int)
     if (!m_bRendering || nWnd != 0 || pInfo == nullptr || pInfo->nPort <= 0)
         return;
     if (pInfo->bAudioOpen)
-        m_render.OpenSound(pInfo->nPort);
+        m_pRender->OpenSound(pInfo->nPort);
     else
-        m_render.CloseSound(pInfo->nPort, false);
+        m_pRender->CloseSound(pInfo->nPort, false);
 }
 
 void QLocalPlayBackCtrl::showEvent(QShowEvent* pEvent)
 {
     m_pClose->setVisible(isWindow());
-    QWidget::showEvent(pEvent);
+    QPlayBackBaseDlg::showEvent(pEvent);
 }
 
 void QLocalPlayBackCtrl::OnBnClickedClose()
@@ -587,7 +649,7 @@ void QLocalPlayBackCtrl::OnTimeCheckVoice()
     const LocalWndInfo* pInfo = m_pWnd->Record();
     if (!m_bRendering || pInfo == nullptr || !pInfo->bAudioOpen)
         return;
-    const int nVolume = m_render.GetVolume(pInfo->nPort);
+    const int nVolume = m_pRender->GetVolume(pInfo->nPort);
     if (nVolume >= 0 && nVolume != pInfo->nVolume)
         ShowVolume(nVolume);
 }

@@ -7,9 +7,9 @@
 
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/modules/playback/QPlayBackBaseDlg.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class QAbstractButton;
 class QLabel;
@@ -36,17 +36,27 @@ constexpr int kNoRender = -7001;
 // recording's information and the files played, under them the play slider
 // and the playback control bar in its local form (play, pause and resume,
 // single steps, speed, sound, reverse, loop, stop), and a file chooser. The
-// page owns the render component the window plays through.
-class QLocalPlayBackCtrl : public QWidget, public IModuleComponent {
+// window plays through the render component it is handed, or one of its own.
+class QLocalPlayBackCtrl : public QPlayBackBaseDlg, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QLocalPlayBackCtrl(QWidget* pParent = nullptr);
     ~QLocalPlayBackCtrl() override;
 
-    // LocalPlayBackCtrlResult::kNoRender when the render component does not start.
+    // The render component the window plays through and the rules' drawer, before Init; 0.
+    int SetComponents(IRenderComponent* pRender, IIvsDrawComponent* pIvsDraw);
+    // Starts playing through the render component handed, or, when none was, through one of the page's
+    // own, so that a page made alone still plays. LocalPlayBackCtrlResult::kNoRender when that does not
+    // start.
     int Init();
     void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     int UnInit();
+
+    // The page's parts, made and laid out once by InitWindowSize (the constructor runs it).
+    void InitWidgets(int nBarHeight, int nProgressHeight) override;
+    int InitLayout() override;
+    // The record of the window's cell; -1 for an index outside 0 to 64 or without the window.
+    int GetWndInfo(int nIndex, BaseWndInfo* pInfo) override;
 
     // Stops what plays and plays the file; -1 for an empty path or a file the player refuses.
     int PlayFile(const QString& strPath);
@@ -80,8 +90,8 @@ public:
     // The bar's speed levels 1 to 9 (5 is normal).
     QSlider* SpeedSlider() const;
     QPlayBackCtrlBar* CtrlBar() const { return m_pBar; }
-    // The render component the window plays through.
-    IRenderComponent* RenderComponent() { return &m_render; }
+    // The render component the window plays through; null before Init.
+    IRenderComponent* RenderComponent() { return m_bRendering ? m_pRender : nullptr; }
     QListView* PlayedList() const { return m_pList; }
     QStringListModel* PlayedFiles() const { return m_pListModel; }
     QLabel* ChannelLabel() const { return m_pChnlName; }
@@ -116,6 +126,12 @@ public slots:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    // A window of its own is dragged and resized as the skinned dialog it is.
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    // Escape closes the page as its close button does.
+    void reject() override;
     // The close button is there when the page is a window of its own.
     void showEvent(QShowEvent* pEvent) override;
 
@@ -137,8 +153,11 @@ private:
     void ShowVolume(int nVolume);
     void SliderToStep(bool bMove);
 
-    Render m_render;
+    // Started by Init when no render component was handed.
+    Render m_ownRender;
+    bool m_bOwnRender = false;
     bool m_bRendering = false;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
     QLocalPlayBackWnd* m_pWnd = nullptr;
     QPlayBackCtrlBar* m_pBar = nullptr;
     QPushButton* m_pOpen = nullptr;

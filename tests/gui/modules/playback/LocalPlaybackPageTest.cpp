@@ -6,7 +6,9 @@
 #include "LiveTestSupport.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/Render.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/playwnd/LocalWndInfo.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
@@ -375,6 +377,32 @@ TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
     EXPECT_FALSE(Cell()->bAudioOpen);
     EXPECT_FALSE(pVolume->isEnabled());
     EXPECT_EQ(0, m_services->Questions().size());
+}
+
+// A render component handed to the page is the one its window plays through; without one the page
+// starts its own. The cell's record is read only for the grid's indexes.
+TEST(LocalPageComponents, AHandedRenderIsTheOneThePagePlaysThrough)
+{
+    GXM::Render render;
+    ASSERT_TRUE(render.Init());
+    {
+        QLocalPlayBackCtrl page;
+        EXPECT_EQ(0, page.SetComponents(&render, nullptr));
+        ASSERT_EQ(0, page.Init());
+        EXPECT_EQ(&render, page.RenderComponent());
+        GXM::LocalWndInfo info;
+        EXPECT_EQ(0, page.GetWndInfo(0, &info));
+        for (int nIndex : {-1, 65})
+            EXPECT_EQ(-1, page.GetWndInfo(nIndex, &info)) << nIndex;
+        page.UnInit();
+        EXPECT_EQ(nullptr, page.RenderComponent());
+    }
+    QLocalPlayBackCtrl alone;
+    ASSERT_EQ(0, alone.Init());
+    EXPECT_NE(nullptr, alone.RenderComponent());
+    EXPECT_NE(&render, alone.RenderComponent());
+    alone.UnInit();
+    render.UnInit();
 }
 
 // The page's form: the window beside the recording's panel, under them the
