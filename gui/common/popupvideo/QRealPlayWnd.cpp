@@ -205,13 +205,18 @@ void QRealPlayWnd::OnCmsOffline()
 {
     EnablePtz(false);
     QStringList channels;
-    for (const CellState& cell : m_cells)
+    QList<int> values;
+    for (const CellState& cell : m_cells) {
         channels << cell.strChannel;
+        values << cell.nDeviceValue;
+    }
     bool bAny = false;
     for (const QString& strChannel : channels)
         bAny |= !strChannel.isEmpty();
-    if (bAny)
+    if (bAny) {
         m_offlineChannels = channels;
+        m_offlineDeviceValues = values;
+    }
     CloseVideo();
     for (int i = 0; i < m_nShownCells && i < m_cells.size(); ++i)
         ClearWnd(i, tr("CMS is offLine"));
@@ -222,11 +227,13 @@ void QRealPlayWnd::OnCmsOnline()
     for (int i = 0; i < m_cells.size(); ++i)
         ClearWnd(i, QString());
     const QStringList channels = m_offlineChannels;
+    const QList<int> values = m_offlineDeviceValues;
     m_offlineChannels.clear();
+    m_offlineDeviceValues.clear();
     // Each cell plays its channel again, a linked camera's window all four.
     for (int i = 0; i < channels.size() && i < m_cells.size(); ++i)
         if (!channels[i].isEmpty())
-            OpenCell(i, channels[i]);
+            OpenCell(i, channels[i], i < values.size() ? values[i] : 1);
 }
 
 int QRealPlayWnd::OpenVideo(const QStringList& channels, int nStream)
@@ -238,21 +245,25 @@ int QRealPlayWnd::OpenVideo(const QStringList& channels, int nStream)
     int nOpened = 0;
     for (int i = 0; i < channels.size() && i < kCells; ++i)
         nOpened += OpenCell(i, channels[i]) == 0 ? 1 : 0;
-    if (!channels.isEmpty()) {
-        std::string strName;
-        std::string strDevice;
-        const QByteArray first = channels.first().toUtf8();
-        QString strTitle = channels.first();
-        if (m_pInfo && m_pInfo->GetChannelAndDeviceName(first.constData(), strName, strDevice) == 0 &&
-            !strName.empty())
-            strTitle = QString::fromStdString(strName);
-        m_pTitle->setText(QFontMetrics(m_pTitle->font()).elidedText(strTitle, Qt::ElideRight, kWidth - 40));
-        m_pTitle->setToolTip(strTitle);
-    }
+    if (!channels.isEmpty())
+        ShowTitleOf(channels.first());
     return nOpened > 0 ? 0 : -1;
 }
 
-int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
+void QRealPlayWnd::ShowTitleOf(const QString& strChannel)
+{
+    std::string strName;
+    std::string strDevice;
+    const QByteArray id = strChannel.toUtf8();
+    QString strTitle = strChannel;
+    if (m_pInfo && m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice) == 0 &&
+        !strName.empty())
+        strTitle = QString::fromStdString(strName);
+    m_pTitle->setText(QFontMetrics(m_pTitle->font()).elidedText(strTitle, Qt::ElideRight, kWidth - 40));
+    m_pTitle->setToolTip(strTitle);
+}
+
+int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel, int nDeviceValue)
 {
     if (!m_pStream || !m_pRender || nCell < 0 || nCell >= m_cells.size() || strChannel.isEmpty())
         return -1;
@@ -261,6 +272,8 @@ int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
     CellState& cell = m_cells[nCell];
     const QByteArray id = strChannel.toUtf8();
     cell.strChannel = strChannel;
+    cell.nDeviceValue = nDeviceValue;
+    cell.bPtz = m_ptzChannels.contains(strChannel);
     cell.pSurface->Accept();
     const int nSession = m_pStream->GetStream(id.constData(), m_nStream, m_pRender->GetDataCallback(),
                                               m_pRender, m_nKey, m_bMultiCast);
@@ -270,7 +283,7 @@ int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
         return -1;
     }
     int nPort = 0;
-    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, m_bMultiCast) != 0) {
+    if (m_pRender->OpenPort(nDeviceValue, cell.pSurface->Handle(), &nPort, m_bMultiCast) != 0) {
         m_pStream->CloseStream(nSession);
         return -1;
     }
@@ -302,6 +315,8 @@ void QRealPlayWnd::CloseCell(int nCell)
     cell.nSession = 0;
     cell.bBound = false;
     cell.strChannel.clear();
+    cell.nDeviceValue = 1;
+    cell.bPtz = false;
     if (cell.pSurface)
         cell.pSurface->Clear();
     ClearWnd(nCell, QString());

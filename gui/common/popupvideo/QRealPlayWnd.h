@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -53,6 +54,17 @@ public:
     // Opens the channels into the cells in order (the first four) on one
     // stream (1 main, 2 sub, 3 third); 0, or -1 when none could be requested.
     int OpenVideo(const QStringList& channels, int nStream = 1);
+    // Opens one channel into a cell (-1: the selected one) on a stream, its picture drawn for the
+    // device value of its maker; with the check, a channel the user may not view says so in the
+    // cell and opens nothing. 0, or -1 when not requested.
+    int OpenVideo(const QString& strChannel, int nStream, int nDeviceValue, int nCell, bool bCheckRight);
+    // The device value the cell's channel was opened for (1 for a cell opened without one).
+    int CellDeviceValue(int nCell) const;
+    // Marks every cell showing the channel as steerable (or not); a marked channel stays marked
+    // for the cells that open it later. 0 when a cell showed it, else -1.
+    int SetChannelPtzEnabled(bool bOn, int nReserved, const QString& strChannel);
+    bool IsCellPtzEnabled(int nCell) const;
+    bool IsChannelPtzEnabled(const QString& strChannel) const { return m_ptzChannels.contains(strChannel); }
     // The stream the cells were last opened on.
     int StreamType() const { return m_nStream; }
     // Cells opened from now on ask for multicast streams, which come unframed.
@@ -70,7 +82,7 @@ public:
     void OnCmsOffline();
     void OnCmsOnline();
     // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
-    int OpenCell(int nCell, const QString& strChannel);
+    int OpenCell(int nCell, const QString& strChannel, int nDeviceValue = 1);
     void CloseCell(int nCell);
     bool CellHasVideo(int nCell) const;
     // The channel the cell plays, or empty.
@@ -161,6 +173,8 @@ private slots:
     void OnMouseSimChanged(int nState);
 
 private:
+    // The title names the channel, elided, its full name in the tip.
+    void ShowTitleOf(const QString& strChannel);
     void BuildPtzPanel(QLayout* pLayout);
     void EnablePtz(bool bEnable);
     bool HasPtzRight(const QString& strChannel) const;
@@ -185,7 +199,9 @@ private:
         int nSession = 0;
         int nPort = 0;
         bool bBound = false;
-        int nRecord = 0;  // the local recording's stream session
+        int nRecord = 0;       // the local recording's stream session
+        int nDeviceValue = 1;  // how the render draws the channel's stream
+        bool bPtz = false;     // marked steerable by the window's owner
     };
 
     qint64 m_nWndId;
@@ -245,6 +261,9 @@ private:
     int m_nTalkCell = -1;
     // The channels the cells played when the platform was lost.
     QStringList m_offlineChannels;
+    QList<int> m_offlineDeviceValues;
+    // The channels marked steerable.
+    QSet<QString> m_ptzChannels;
 };
 
 }  // namespace GXM

@@ -358,7 +358,8 @@ private:
     void OpenNewTaskWindows();
     void LeaveBatchAndLock();
     void BuildTreeMenu();
-    bool OpenInPreview(const QString& strChannel, int nStream);
+    // Without the check the channel plays even while the rights are not known yet.
+    bool OpenInPreview(const QString& strChannel, int nStream, bool bCheckRight = true);
     // The number of streams of the channel's unit; false when the channel is not found.
     bool PreviewStreamCount(const QString& strChannel, int& nCount) const;
     bool OrgLoaded() const;

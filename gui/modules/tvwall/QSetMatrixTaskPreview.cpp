@@ -30,6 +30,7 @@
 #include <QLayout>
 #include <QMenu>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace GXM {
@@ -134,7 +135,7 @@ void QSetMatrixTaskDlg::OnPopRCTreeMenu(TreeItem* pItem, QWidget* pWnd)
     m_pTreeMenu->popup(QCursor::pos());
 }
 
-bool QSetMatrixTaskDlg::OpenInPreview(const QString& strChannel, int nStream)
+bool QSetMatrixTaskDlg::OpenInPreview(const QString& strChannel, int nStream, bool bCheckRight)
 {
     if (m_pRealMonitorWnd == nullptr || m_pDeviceInfo == nullptr || strChannel.isEmpty())
         return false;
@@ -145,7 +146,9 @@ bool QSetMatrixTaskDlg::OpenInPreview(const QString& strChannel, int nStream)
     const QString strBefore = m_strPreviewChannel;
     EncChannelInfo channel;
     const bool bChannel = m_pDeviceInfo->GetChannelInfo(id.constData(), channel) == 0;
-    if (m_pRealMonitorWnd->OpenVideo({strChannel}, nStream) != 0) {
+    // Cell 0 (the selected one), drawn for the maker of the channel's device.
+    const int nDeviceValue = std::atoi(device.m_strManufacturer.c_str());
+    if (m_pRealMonitorWnd->OpenVideo(strChannel, nStream, nDeviceValue, -1, bCheckRight) != 0) {
         m_strPreviewChannel.clear();
         if (!strBefore.isEmpty())
             OnRealStreamResult(strBefore, 0, 0);
@@ -244,15 +247,20 @@ void QSetMatrixTaskDlg::UpdatePreviewPtz()
         return;
     const QByteArray id = strChannel.toUtf8();
     if (m_pPtz->HasPtzRight(id.constData()) > 0 && m_pDeviceInfo != nullptr &&
-        m_pDeviceInfo->IsRight(id.constData(), kPtzRight, kVideoUnit))
+        m_pDeviceInfo->IsRight(id.constData(), kPtzRight, kVideoUnit)) {
+        m_pRealMonitorWnd->SetChannelPtzEnabled(true, 0, strChannel);
         m_pPtzCtrl->setEnabled(true);
+    }
 }
 
 void QSetMatrixTaskDlg::OnRealStreamResult(QString strChannel, int, int)
 {
-    if (m_pPtz != nullptr && !strChannel.isEmpty() &&
-        m_pPtz->HasPtzRight(strChannel.toUtf8().constData()) > 0)
-        m_pPtzCtrl->setEnabled(false);
+    if (m_pPtz == nullptr || strChannel.isEmpty() ||
+        m_pPtz->HasPtzRight(strChannel.toUtf8().constData()) <= 0)
+        return;
+    if (m_pRealMonitorWnd != nullptr)
+        m_pRealMonitorWnd->SetChannelPtzEnabled(false, 0, strChannel);
+    m_pPtzCtrl->setEnabled(false);
 }
 
 bool QSetMatrixTaskDlg::OrgLoaded() const
@@ -436,7 +444,7 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
         OnReloadCurWndConfig();
     } else if (!strChannel.isEmpty()) {
         // Nothing to check against yet: what played plays again.
-        OpenInPreview(strChannel, nStream);
+        OpenInPreview(strChannel, nStream, false);
     }
 }
 

@@ -59,6 +59,10 @@
 <context>
     <name>GXM::QRealPlayWnd</name>
         <message>
+            <source>No device right</source>
+            <translation>No device right</translation>
+        </message>
+        <message>
             <source>start </source>
             <translation>Start </translation>
         </message>

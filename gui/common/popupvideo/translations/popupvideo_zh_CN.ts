@@ -59,6 +59,10 @@
 <context>
     <name>GXM::QRealPlayWnd</name>
         <message>
+            <source>No device right</source>
+            <translation>没有设备权限</translation>
+        </message>
+        <message>
             <source>start </source>
             <translation>开始</translation>
         </message>

@@ -37,7 +37,18 @@ using namespace tvwall_test;
 const char* const kReception = "DEMO-NVR-01$1$0$0";  // a unit of two streams
 const char* const kCorridor = "DEMO-NVR-01$1$0$1";
 const char* const kStairs = "DEMO-IPC-03$1$0$0";  // a unit of one stream
-const char* const kDome = "DEMO-PTZ-01$1$0$0";    // a dome the operator may steer
+const char* const kDome = "DEMO-PTZ-01$1$0$0";    // a dome the operator may steer, of maker 2
+
+// The real render, telling the maker value the last port was opened for.
+class MakerRender : public GXM::Render {
+public:
+    int OpenPort(int nProvider, PlayWnd wnd, int* pPort, bool bRaw) override
+    {
+        m_nLastMaker = nProvider;
+        return Render::OpenPort(nProvider, wnd, pPort, bRaw);
+    }
+    int m_nLastMaker = 0;
+};
 
 // The demo wall with cameras that play, and the north gate encoder's unit
 // offering three streams.
@@ -50,6 +61,10 @@ protected:
         QFile file(QString(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         m_org = file.readAll().toStdString();
+        const size_t dome = m_org.find("<Device id=\"DEMO-PTZ-01\" type=");
+        const size_t maker = m_org.find("manufacturer=\"1\"", dome);
+        ASSERT_NE(std::string::npos, maker);
+        m_org.replace(maker, 16, "manufacturer=\"2\"");
         ASSERT_TRUE(SetEncoderStreams("3"));
     }
     bool SetEncoderStreams(const char* pszCount)
@@ -104,7 +119,7 @@ protected:
     IPtzComponent* m_ptz = nullptr;
     gui_test::BarsServer m_bars;
     std::string m_org;
-    GXM::Render m_render;
+    MakerRender m_render;
     GXM::CRealStreamOperation m_stream;
 };
 
@@ -231,6 +246,67 @@ TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStr
     EXPECT_TRUE(Editor()->PreviewChannel().isEmpty());
     EXPECT_FALSE(Preview()->CellHasVideo(0));
     EXPECT_FALSE(pBar->isVisible()) << "the bar goes with the video";
+}
+
+// The preview draws a channel for its device's maker, from the menu and from
+// a step's row, and marks a dome steerable while it plays.
+TEST_F(TVWallPreviewSim, ThePreviewOpensForTheDevicesMakerAndMarksASteerableChannelWhileItPlays)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    struct OpenCase {
+        const char* channel;
+        int nMaker;
+        bool bSteerable;
+    };
+    for (const OpenCase& c :
+         {OpenCase{kDome, 2, true}, OpenCase{kReception, 1, false}, OpenCase{kDome, 2, true}}) {
+        PopMenuOn(c.channel);
+        Editor()->OpenVideoAction()->trigger();
+        ASSERT_EQ(QStringList{c.channel}, Preview()->Channels());
+        EXPECT_EQ(c.nMaker, Preview()->CellDeviceValue(0)) << c.channel;
+        EXPECT_EQ(c.nMaker, m_render.m_nLastMaker) << c.channel << ": the stream is drawn for its maker";
+        EXPECT_TRUE(Plays(0)) << c.channel;
+        EXPECT_EQ(c.bSteerable, Preview()->IsCellPtzEnabled(0)) << c.channel;
+        EXPECT_EQ(c.bSteerable, Editor()->PtzBar()->isEnabled()) << c.channel;
+        EXPECT_FALSE(Preview()->IsChannelPtzEnabled(kDome) && !c.bSteerable)
+            << c.channel << ": the dome replaced is no longer marked";
+    }
+    // Closed: the dome's mark goes with its stream.
+    PopMenuOn(kDome);
+    Editor()->CloseVideoAction()->trigger();
+    EXPECT_FALSE(Preview()->IsChannelPtzEnabled(kDome));
+    EXPECT_FALSE(Preview()->IsCellPtzEnabled(0));
+    EXPECT_FALSE(Editor()->PtzBar()->isEnabled());
+
+    // A step's row plays its source for the maker the binding stored.
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kDome));
+    ASSERT_EQ(1, Editor()->StepModel()->rowCount());
+    MatrixWndSource source;
+    ASSERT_EQ(0, Editor()->Graphic()->GetSource(0, source));
+    EXPECT_EQ(2, source.manufacturerType);
+    Editor()->StepTable()->selectRow(0);
+    m_render.m_nLastMaker = 0;
+    Editor()->OnBnClickedOpenVideo();
+    ASSERT_EQ(QStringList{kDome}, Preview()->Channels());
+    EXPECT_EQ(2, Preview()->CellDeviceValue(0));
+    EXPECT_EQ(2, m_render.m_nLastMaker);
+    EXPECT_TRUE(Preview()->IsCellPtzEnabled(0));
+    EXPECT_TRUE(Plays(0));
+
+    // A step's camera the operator may no longer see is refused in the cell.
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kReception));
+    ASSERT_EQ(2, Editor()->StepModel()->rowCount());
+    ASSERT_TRUE(m_sim.SetChannelRights(kReception, 0));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsRight(kReception, 1, 1); }));
+    Editor()->StepTable()->selectRow(1);
+    Editor()->OnBnClickedOpenVideo();
+    EXPECT_TRUE(Preview()->Channels().isEmpty());
+    EXPECT_EQ("No device right", Preview()->CellNote(0));
+    EXPECT_TRUE(Editor()->PreviewChannel().isEmpty());
+    EXPECT_FALSE(Editor()->PtzBar()->isEnabled()) << "the dome it replaced is unmarked";
+    EXPECT_FALSE(Preview()->IsChannelPtzEnabled(kDome));
 }
 
 // The control a host window holds (editor mode 1): its tree lists the
