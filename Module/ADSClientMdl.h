@@ -12,6 +12,7 @@ class CFLReportAlarmRequest;
 class CFLTransferAlarmRequest;
 class CFLPeccancyAlarmRequest;
 class CFLCUMessageRequest;
+class CFLOptionRequest;
 
 namespace RWSdk {
 
@@ -56,10 +57,12 @@ private:
     // The answers of the requests of HandleMoreRequest and of the extended
     // query; false for another waiting request.
     bool OnMoreAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
-    // Traffic-violation alarms and handled-alarm messages; false for another packet.
+    // Traffic-violation alarms, handled-alarm messages and duty alarms; false
+    // for another packet.
     bool OnPush(CFLMessage* packet);
     void OnPeccancyAlarm(CFLPeccancyAlarmRequest* in);
     void OnHandledAlarm(CFLCUMessageRequest* in);
+    void OnDutyAlarm(const CFLOptionRequest* in);
     void OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);

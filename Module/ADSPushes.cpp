@@ -1,10 +1,11 @@
-// What an ADS pushes besides alarms: traffic-violation alarms and the
-// handling of an alarm by another client.
+// What an ADS pushes besides alarms: traffic-violation alarms, the
+// handling of an alarm by another client and duty alarms.
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "Module/ADSClientMdl.h"
+#include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -13,6 +14,7 @@
 #include "Src/msg/AlarmReportMsg.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLPeccancyAlarm.h"
+#include "cfl/further/CFLOption.h"
 #include "wbl/charset/DCharsetConv.h"
 #include "wbl/doc/pugi.h"
 #include "wbl/str/DStr.h"
@@ -21,6 +23,7 @@ namespace RWSdk {
 
 namespace {
 const int kHandledAlarmCode = 529;
+const int kDutyAlarmType = 2702;
 }  // namespace
 
 bool ADSClientMdl::OnPush(CFLMessage* packet)
@@ -32,6 +35,12 @@ bool ADSClientMdl::OnPush(CFLMessage* packet)
     if (auto* message = dynamic_cast<CFLCUMessageRequest*>(packet)) {
         if (message->m_nCode == kHandledAlarmCode)
             OnHandledAlarm(message);
+        return true;
+    }
+    // An alarm server pushes no other option request than the duty alarm,
+    // so its option name is not looked at.
+    if (auto* option = dynamic_cast<CFLOptionRequest*>(packet)) {
+        OnDutyAlarm(option);
         return true;
     }
     return false;
@@ -63,6 +72,30 @@ void ADSClientMdl::OnPeccancyAlarm(CFLPeccancyAlarmRequest* in)
     out->m_nChannel = static_cast<int32_t>(in->m_nChnId);
     wbl::DStr::strcpy_x(out->m_szDevName, sizeof out->m_szDevName, in->m_szDevName);
     wbl::DStr::strcpy_x(out->m_szAlarmId, sizeof out->m_szAlarmId, in->m_szAlarmID);
+    PostMsg(nullptr, msg.get(), callback, true);
+}
+
+void ADSClientMdl::OnDutyAlarm(const CFLOptionRequest* in)
+{
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
+    auto* alarm = msg ? msg->Payload<ADSReportAlarmMsg>() : nullptr;
+    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
+    if (!alarm || !callback)
+        return;
+    using srvmdl::Copy;
+    using srvmdl::ToInt;
+    alarm->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    alarm->m_nSequence = GetHost()->NewSequence();
+    alarm->m_nAlarmType = kDutyAlarmType;
+    Copy(alarm->m_szAlarmId, in->GetParam("alarmID"));
+    Copy(alarm->m_szMessage, in->GetParam("detailInfo"));
+    Copy(alarm->m_szLineName, in->GetParam("lineName"));
+    alarm->m_nWatchDate = ToInt(in->GetParam("watchDate"));
+    Copy(alarm->m_szWatchTurn, in->GetParam("watchTurn"));
+    alarm->m_nPlanBeginTime = ToInt(in->GetParam("planBeginTime"));
+    alarm->m_nTurnTime = ToInt(in->GetParam("turnTime"));
+    alarm->m_nRealTurnTime = ToInt(in->GetParam("RealTurnTime"));
+    Copy(alarm->m_szChargePerson, in->GetParam("chargePerson"));
     PostMsg(nullptr, msg.get(), callback, true);
 }
 

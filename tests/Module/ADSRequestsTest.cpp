@@ -17,6 +17,7 @@
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
 #include "cfl/further/CFLClientAlarm.h"
+#include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 
 namespace {
@@ -282,6 +283,62 @@ TEST_F(AdsEndToEnd, AnAlarmIsTransferredWithItsBlocksAndARefusalIsMapped)
                                       body.GetPictureDataLength()));
     }
     EXPECT_EQ(1, sent);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dmstest;
+using AdsEndToEnd = DmsEndToEnd;
+
+struct DutySeen {
+    rwsdktest::Collected<std::string> texts;
+    static int OnMsg(int, RWSDKCBMessage* p, void* user)
+    {
+        auto* a = dynamic_cast<ADSReportAlarmMsg*>(p);
+        if (!a || dynamic_cast<ADSTransferAlarmMsg*>(p))
+            return 0;
+        static_cast<DutySeen*>(user)->texts.Add(
+            std::to_string(a->m_nAlarmType) + " kind" + std::to_string(a->m_nKind) + " [" + a->m_szChannelId +
+            "] " + a->m_szAlarmId + " " + a->m_szLineName + " " + std::to_string(a->m_nWatchDate) + " " +
+            a->m_szWatchTurn + " " + std::to_string(a->m_nPlanBeginTime) + "/" +
+            std::to_string(a->m_nTurnTime) + "/" + std::to_string(a->m_nRealTurnTime) + " " +
+            a->m_szChargePerson + " [" + a->m_szMessage + "]");
+        return 0;
+    }
+};
+
+TEST_F(AdsEndToEnd, ADutyAlarmOptionBecomesAnAlarmReportOfItsOwnType)
+{
+    DutySeen seen;
+    ASSERT_EQ(0, m_alarm->AddCallbackInfo(DutySeen::OnMsg, &seen));
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    const std::vector<std::pair<const char*, const char*>> full = {
+        {"alarmID", "duty-5"},    {"lineName", "Line 2"},          {"watchDate", "20260105"},
+        {"watchTurn", "night"},   {"planBeginTime", "1700000000"}, {"turnTime", "3600"},
+        {"RealTurnTime", "3725"}, {"chargePerson", "Wang"},        {"detailInfo", "turn missed"},
+    };
+    for (const auto* params : {&full, static_cast<decltype(&full)>(nullptr)}) {
+        auto* duty = new CFLOptionRequest;
+        duty->AddRef();
+        duty->SetOptionName("DutyAlarm");
+        if (params) {
+            for (const auto& p : *params)
+                duty->SetParam(p.first, p.second);
+        } else {
+            duty->SetParam("alarmID", "duty-6");  // the rest absent: empty and 0
+        }
+        EXPECT_EQ(1, m_adsSim.Push(duty));
+        duty->Release();
+    }
+    ASSERT_TRUE(seen.texts.WaitCount(2));
+    EXPECT_EQ((std::vector<std::string>{
+                  "2702 kind2 [] duty-5 Line 2 20260105 night 1700000000/3600/3725 Wang [turn missed]",
+                  "2702 kind2 [] duty-6  0  0/0/0  []"}),
+              seen.texts.All());
+    m_alarm->DelCallbackInfo(DutySeen::OnMsg, &seen);
 }
 
 }  // namespace
