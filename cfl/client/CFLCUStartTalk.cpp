@@ -13,17 +13,17 @@ const CFLUrlField kStartTalkFields[] = {
 };
 
 const CFLXmlField kStartTalkAnswerFields[] = {
-    CFL_XML_FIELD(CFLCUStartTalkResponse, "token", m_nToken),
-    CFL_XML_FIELD(CFLCUStartTalkResponse, "autiotype", m_nAudioType),
-    CFL_XML_FIELD(CFLCUStartTalkResponse, "session", m_nSession),
-    CFL_XML_FIELD(CFLCUStartTalkResponse, "url", m_szUrl),
+    CFL_XML_FIELD_F(CFLCUStartTalkResponse, "token", m_nToken, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(CFLCUStartTalkResponse, "autiotype", m_nAudioType, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(CFLCUStartTalkResponse, "session", m_nSession, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(CFLCUStartTalkResponse, "url", m_szUrl, CFL_XML_REQUIRED),
     CFL_XML_FIELD(CFLCUStartTalkResponse, "audiobit", m_nAudioBits),
     CFL_XML_FIELD(CFLCUStartTalkResponse, "auSampleRate", m_nSampleRate),
 };
 
 }  // namespace
 
-const CFLUrlForm CFLCUStartTalkRequest::kForm = CFLMakeUrlForm(kStartTalkFields, 128, 128);
+const CFLUrlForm CFLCUStartTalkRequest::kForm = CFLMakeUrlForm(kStartTalkFields, 192, 128);
 const CFLXmlForm CFLCUStartTalkResponse::kForm = CFLMakeXmlForm(kStartTalkAnswerFields);
 
 const CFLPacketDescriptor CFLCUStartTalkDescriptor =

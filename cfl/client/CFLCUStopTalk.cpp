@@ -11,7 +11,7 @@ const CFLUrlField kStopTalkFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLCUStopTalkRequest::kForm = CFLMakeUrlForm(kStopTalkFields, 128, 128);
+const CFLUrlForm CFLCUStopTalkRequest::kForm = CFLMakeUrlForm(kStopTalkFields, 192, 128);
 
 const CFLPacketDescriptor CFLCUStopTalkDescriptor =
     CFLDescribe<CFLCUStopTalkRequest, CFLCUStopTalkResponse>();

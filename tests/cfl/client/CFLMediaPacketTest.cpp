@@ -10,6 +10,7 @@
 #include "cfl/client/CFLCUSnap.h"
 #include "cfl/client/CFLCUSnapBak.h"
 #include "cfl/client/CFLCUStartPlayBack.h"
+#include "cfl/client/CFLCUStartTalk.h"
 #include "cfl/client/CFLCUStopIscsiPlayBack.h"
 #include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUVideo.h"
@@ -347,6 +348,43 @@ TEST(MediaPackets, PlaybackAnswersNeedAllFourElements)
     EXPECT_NE(clienttest::As<CFLCUStopIscsiPlayBackResponse>(stop), nullptr);
     clienttest::PacketPtr bak = Receive(ResponseWire("cuSnapPicBak", "<body><useless/></body>"));
     EXPECT_NE(clienttest::As<CFLCUSnapBakResponse>(bak), nullptr);
+}
+
+TEST(MediaPackets, TalkAnswerNeedsTokenAudioTypeSessionAndUrl)
+{
+    const std::string full =
+        "<token>6</token><autiotype>2</autiotype><session>9</session><url>rtsp://m/t</url>";
+    struct Case {
+        const char* what;
+        std::string body;
+        bool ok;
+        uint32_t bits;
+        uint32_t rate;
+    } cases[] = {
+        {"the four required: bits 8, rate 8000", "<body>" + full + "</body>", true, 8, 8000},
+        {"all six", "<body>" + full + "<audiobit>16</audiobit><auSampleRate>16000</auSampleRate></body>",
+         true, 16, 16000},
+        {"no token", "<body><autiotype>2</autiotype><session>9</session><url>u</url></body>", false, 8, 8000},
+        {"no audio type", "<body><token>6</token><session>9</session><url>u</url></body>", false, 8, 8000},
+        {"no session", "<body><token>6</token><autiotype>2</autiotype><url>u</url></body>", false, 8, 8000},
+        {"no url", "<body><token>6</token><autiotype>2</autiotype><session>9</session></body>", false, 8,
+         8000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t result = 0;
+        auto talk = DecodeInto<CFLCUStartTalkResponse>(ResponseWire("cuStartTalk", c.body), &result);
+        EXPECT_EQ(result > 0, c.ok);
+        EXPECT_EQ(result < 0, !c.ok);
+        EXPECT_EQ(talk->m_nAudioBits, c.bits);
+        EXPECT_EQ(talk->m_nSampleRate, c.rate);
+        if (c.ok) {
+            EXPECT_EQ(talk->m_nToken, 6u);
+            EXPECT_EQ(talk->m_nAudioType, 2u);
+            EXPECT_EQ(talk->m_nSession, 9u);
+            EXPECT_STREQ(talk->m_szUrl, "rtsp://m/t");
+        }
+    }
 }
 
 }  // namespace
