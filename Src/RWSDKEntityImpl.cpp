@@ -279,6 +279,13 @@ int RWSDKEntityImpl::PauseTimer(int timerId)
     return m_pTimerMgr ? m_pTimerMgr->PauseTimer(timerId) : 0;
 }
 
+// The engine is made by the first module that asks, not started by Init nor
+// stopped by UnInit: the base library's engine runs its thread from its
+// construction to its destruction and has no start or stop of its own
+// (nor the type and sizes a start would take). Deleting it in UnInit would
+// leave the stopped modules' sessions, which close their sockets when they
+// are destroyed, with a dead engine; so it goes with the entity, after the
+// modules. One engine still serves every server connection.
 wbl::DNetEngine* RWSDKEntityImpl::GetNetEngine()
 {
     std::lock_guard<std::mutex> guard(m_engineMutex);
