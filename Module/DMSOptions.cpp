@@ -175,9 +175,8 @@ int DMSClientSession::HandleOptionRequest(RWSDKMessage* msg)
         auto* base = msg->Payload<IntelligentBaseMsg>();
         if (!base)
             return RWSDK_RET_MSG_EMPTY;
-        if ((result = LookupChannel(base->m_szCameraId, device, channel)) != 0)
-            return result;
-        request->SetParam("DevId", device);
+        // The device takes the camera id itself; no channel is looked up.
+        request->SetParam("DevId", FieldText(base->m_szCameraId, sizeof base->m_szCameraId));
         request->SetParam("ChannelNo", "0");
         if (auto* track = msg->Payload<IntelligentMasterSlaveTrackMsg>()) {
             request->SetOptionName("MasterSlaveManualTrack");

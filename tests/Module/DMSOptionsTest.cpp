@@ -305,10 +305,12 @@ TEST_F(DmsOptions, StatusQueriesOfPtzAndTracksWaitForNothing)
         EXPECT_TRUE(a.sequence != status && a.sequence != track && a.sequence != point) << a.typeId;
     std::vector<std::string> sent = m_options.All();
     std::sort(sent.begin(), sent.end());
-    EXPECT_EQ((std::vector<std::string>{"MasterSlaveManualTrack DevId=DEV1 ChannelNo=0 DwObject=6",
-                                        "MasterSlavePointTrack DevId=DEV1 ChannelNo=0 PointX=11 PointY=12",
-                                        "QueryClusterState DevId=DEV1", "QueryDevPTZStatusInfo DevId=DEV1"}),
-              sent);
+    // The tracks name the camera itself.
+    EXPECT_EQ(
+        (std::vector<std::string>{"MasterSlaveManualTrack DevId=DEV1$1$0$1 ChannelNo=0 DwObject=6",
+                                  "MasterSlavePointTrack DevId=DEV1$1$0$1 ChannelNo=0 PointX=11 PointY=12",
+                                  "QueryClusterState DevId=DEV1", "QueryDevPTZStatusInfo DevId=DEV1"}),
+        sent);
     intelligent->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
 }
 

@@ -283,14 +283,16 @@ TEST_F(IntelligentCells, ClickModesSendTheObjectUnderTheMouseOrThePointToTheDevi
     ASSERT_GT(pIntelligent->MasterSlaveIntellFixedPointTrack("DEV7$1$0$0", 1, 1), 0);
     ASSERT_TRUE(live_test::WaitFor([&] {
         const std::vector<std::string> all = Lines("MasterSlave");
-        return !all.empty() && all.back() == "MasterSlavePointTrack DevId=DEV7 ChannelNo=0 PointX=1 PointY=1";
+        return !all.empty() &&
+               all.back() == "MasterSlavePointTrack DevId=DEV7$1$0$0 ChannelNo=0 PointX=1 PointY=1";
     }));
-    const std::string strPoint = "MasterSlavePointTrack DevId=DEV7 ChannelNo=0 PointX=" +
+    const std::string strPoint = "MasterSlavePointTrack DevId=DEV7$1$0$0 ChannelNo=0 PointX=" +
                                  std::to_string((w / 2 + 8191 * point.x()) / w) +
                                  " PointY=" + std::to_string((h / 2 + 8191 * point.y()) / h);
-    EXPECT_EQ(Lines("MasterSlave"),
-              (std::vector<std::string>{"MasterSlaveManualTrack DevId=DEV7 ChannelNo=0 DwObject=42", strPoint,
-                                        "MasterSlavePointTrack DevId=DEV7 ChannelNo=0 PointX=1 PointY=1"}));
+    EXPECT_EQ(
+        Lines("MasterSlave"),
+        (std::vector<std::string>{"MasterSlaveManualTrack DevId=DEV7$1$0$0 ChannelNo=0 DwObject=42", strPoint,
+                                  "MasterSlavePointTrack DevId=DEV7$1$0$0 ChannelNo=0 PointX=1 PointY=1"}));
 }
 
 TEST(LiveClickScale, PointsBetweenCellPixelsAndPictureRanges)
