@@ -46,9 +46,6 @@ int RWSDKGeneral::GeneralJsonTransport(wbl::Json::Value& value, int moduleType, 
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] a JSON request must be an object");
         return -1;
     }
-    wbl::Json::Value original;
-    if (transportType != RWSDK_JSON_ANSWER)
-        original = value;
     wbl::DRefPtr<RWSDKMessage> msg;
     GeneralJsonTransportMsg* payload;
     if (!NewRequest(RWSDK_CMD_GENERAL_JSON_TRANSPORT, msg, payload)) {
@@ -58,6 +55,7 @@ int RWSDKGeneral::GeneralJsonTransport(wbl::Json::Value& value, int moduleType, 
     payload->m_request = value;
     payload->m_nModuleType = moduleType;
     payload->m_nTransportType = transportType;
+    // A request's "id" is 0 from here on, also when no module takes it.
     if (transportType != RWSDK_JSON_ANSWER)
         value["id"] = 0;
 
@@ -80,13 +78,9 @@ int RWSDKGeneral::GeneralJsonTransport(wbl::Json::Value& value, int moduleType, 
         } else {
             result = PostRequestAs(msg.get(), module, sequence) == 0 ? sequence : -1;
         }
-        if (result < 0 && transportType != RWSDK_JSON_ANSWER)
-            value = original;
         return result;
     }
     RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] dst is a invalid module, mdltype = %d", moduleType);
-    if (transportType != RWSDK_JSON_ANSWER)
-        value = original;
     return -1;
 }
 

@@ -309,11 +309,14 @@ TEST(GeneralFacadeCalls, TheJsonTransportStampsItsIdAndGoesByModuleType)
 
     // Types that no module serves, and types out of range.
     for (int moduleType : {6, 7, 9, 10, 11}) {
-        value["id"] = 5;
-        int before = env.TotalPushes();
-        EXPECT_EQ(-1, g->GeneralJsonTransport(value, moduleType, 0)) << moduleType;
-        EXPECT_EQ(before, env.TotalPushes());
-        EXPECT_EQ(5, value["id"].asInt()) << "a refused request leaves the caller's value as it was";
+        for (int transport : {0, 1, 2}) {
+            value["id"] = 5;
+            int before = env.TotalPushes();
+            EXPECT_EQ(-1, g->GeneralJsonTransport(value, moduleType, transport)) << moduleType;
+            EXPECT_EQ(before, env.TotalPushes());
+            EXPECT_EQ(transport == 1 ? 5 : 0, value["id"].asInt())
+                << "a refused request's id was already set to 0; an answer's is kept";
+        }
     }
     EXPECT_TRUE(log.Contains("[WSDK] dst is a invalid module, mdltype = 9"));
     EXPECT_EQ(-1, g->GeneralJsonTransport(value, 13, 0));
