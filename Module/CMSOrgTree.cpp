@@ -79,6 +79,22 @@ int OrgPending(OrgChangeMsg* change)
 {
     return change->m_nParam[1];
 }
+
+// A department added by a change whose tree came back without a name, time,
+// serial or memo is no department of the server's: it leaves its parent.
+void DropEmptyDepartment(DGP::DGroupParser& main, const OrgChangeMsg& change)
+{
+    const std::string code(change.m_szText, strnlen(change.m_szText, sizeof change.m_szText));
+    DGP::DepInfo info;
+    if (code.empty() || main.GetDepInfo(code.c_str(), info) != 0)
+        return;
+    if (!info.m_strName.empty() || !info.m_strModifyTime.empty() || !info.m_strSn.empty() ||
+        !info.m_strMemo.empty())
+        return;
+    std::string parent;
+    if (main.GetParentDepCode(code.c_str(), parent) == 0)
+        main.RemoveDepMember(parent.c_str(), 0, code.c_str());
+}
 }  // namespace
 
 const CMSClientMdl::RequestRow CMSClientMdl::kOrgRequestRows[] = {
@@ -570,8 +586,12 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     }
     if (payload->m_nTypeId == RWSDK_CMD_GET_GROUP)
         NotifyTreeLoaded(*static_cast<GetGroupMsg*>(payload));
-    if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE)
-        --static_cast<OrgChangeMsg*>(payload)->m_nParam[1];  // this tree arrived
+    if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE) {
+        auto* change = static_cast<OrgChangeMsg*>(payload);
+        --change->m_nParam[1];  // this tree arrived
+        if (change->m_nChangeKind == 4 && main)
+            DropEmptyDepartment(*main, *change);
+    }
     int result = RequestDeviceTrees(waiting, kUserParser);
     if (result != 0)
         ReturnMsg(waiting, result);

@@ -494,6 +494,42 @@ TEST_F(CmsOrgTree, PushedChangesAskTheModuleForTheirReloads)
     }
 }
 
+TEST_F(CmsOrgTree, AnAddedDepartmentWhoseTreeComesBackEmptyLeavesItsParent)
+{
+    // 001003 is known to the server by its code only.
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization>\n"
+        "<Department coding=\"001\" name=\"root\">\n"
+        "<Department coding=\"001001\" name=\"North\"><Device id=\"DEV0000\"/></Department>\n"
+        "<Department coding=\"001003\"><Device id=\"DEV0001\"/></Department>\n"
+        "</Department>\n<Devices MaxDevID=\"10\">\n"
+        "<Device id=\"DEV0000\" type=\"65541\" name=\"Encoder 0\" ip=\"10.0.0.1\" port=\"37777\" "
+        "status=\"1\"/>\n"
+        "<Device id=\"DEV0001\" type=\"65541\" name=\"Encoder 1\" ip=\"10.0.0.2\" port=\"37777\" "
+        "status=\"1\"/>\n"
+        "</Devices>\n</Organization>\n"));
+    LogIn();
+    ASSERT_EQ(0, m_log.Answer(m_general->GetGroup("001", 0, -1)).result);
+    ASSERT_EQ(2, Main()->GetDepMemberCount("001", 0));
+    struct Case {
+        const char* code;
+        bool kept;
+    };
+    for (const Case& c : {Case{"001001", true}, Case{"001003", false}}) {
+        SCOPED_TRACE(c.code);
+        wbl::DRefPtr<ResultQueue> reply(new ResultQueue);
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_ORG_CHANGE));
+        msg->Payload<OrgChangeMsg>()->m_nChangeKind = 4;
+        snprintf(msg->Payload<OrgChangeMsg>()->m_szText, 4096, "%s", c.code);
+        const int seq = Post(msg, reply.get());
+        ASSERT_EQ(0, reply->Wait(seq));
+        EXPECT_EQ(c.code, RequestsOf(CFLCUGetOrgTreeRequest::kOperation).back().fields["code"]);
+        std::string parent;
+        EXPECT_EQ(c.kept, Main()->GetParentDepCode(c.code, parent) == 0);
+    }
+    EXPECT_EQ(1, Main()->GetDepMemberCount("001", 0));
+}
+
 // A pushed organisation document as the CMS frames it.
 CFLMessage* OrgDocumentPush(const std::string& xml)
 {
