@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
@@ -33,6 +34,45 @@ namespace {
 size_t HeldLength(const std::string& data, int32_t length)
 {
     return length > 0 ? std::min(data.size(), static_cast<size_t>(length)) : 0;
+}
+
+// Minutes since midnight of an hour and a minute, -1 while either is unknown.
+int32_t MinuteOfDay(long hour, long minute)
+{
+    if (hour < 0 || minute < 0 || hour > 24 * 60 || minute > 24 * 60)
+        return -1;
+    return static_cast<int32_t>(hour * 60 + minute);
+}
+
+// The sleep times "hh:mm-hh:mm,..." as ranges of minutes since midnight (the
+// message holds two values a range, so hour and minute travel together).
+// The four values start as -1 once; a part without ":" keeps the values an
+// earlier piece left, and only a piece whose end has ":" adds a range.
+std::vector<SleepMsg::TimeRange> SleepRanges(const std::string& list)
+{
+    std::vector<SleepMsg::TimeRange> ranges;
+    long values[4] = {-1, -1, -1, -1};  // start hour, start minute, end hour, end minute
+    auto read = [&values](const std::string& part, int at) {
+        const size_t colon = part.find(':', 1);
+        if (colon == std::string::npos)
+            return false;
+        values[at] = strtol(part.c_str(), nullptr, 10);
+        values[at + 1] = strtol(part.c_str() + colon + 1, nullptr, 10);
+        return true;
+    };
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        const std::string piece = list.substr(at, comma - at);
+        at = comma + 1;
+        const size_t dash = piece.find('-', 1);
+        if (dash == std::string::npos)
+            continue;
+        read(piece.substr(0, dash), 0);
+        if (read(piece.substr(dash + 1), 2))
+            ranges.push_back({MinuteOfDay(values[0], values[1]), MinuteOfDay(values[2], values[3])});
+    }
+    return ranges;
 }
 }  // namespace
 
@@ -268,24 +308,11 @@ int CMSClientMdl::OnGeneralMessageResponse(CFLMessage* packet, RWSDKMessage* wai
         sleep->m_nValue2 = static_cast<int32_t>(answer->m_nParam2);
         wbl::DStr::strcpy_x(sleep->m_szText1, sizeof sleep->m_szText1, answer->m_szMsg1);
         wbl::DStr::strcpy_x(sleep->m_szText2, sizeof sleep->m_szText2, answer->m_szMsg2);
+        answer->m_szMsg1[sizeof answer->m_szMsg1 - 1] = '\0';
+        sleep->m_nValue3 = static_cast<int32_t>(strtol(answer->m_szMsg1, nullptr, 10));
         if (auto* ranges = dynamic_cast<SleepMsg*>(sleep)) {
-            // Text 2 lists the sleep times "start-end,start-end".
-            ranges->m_ranges.clear();
-            std::string list = answer->m_szMsg2;
-            size_t at = 0;
-            while (at < list.size()) {
-                size_t comma = list.find(',', at);
-                const std::string item =
-                    list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                const size_t dash = item.find('-');
-                if (dash != std::string::npos)
-                    ranges->m_ranges.push_back(
-                        {static_cast<int32_t>(strtol(item.c_str(), nullptr, 10)),
-                         static_cast<int32_t>(strtol(item.c_str() + dash + 1, nullptr, 10))});
-                if (comma == std::string::npos)
-                    break;
-                at = comma + 1;
-            }
+            answer->m_szMsg2[sizeof answer->m_szMsg2 - 1] = '\0';
+            ranges->m_ranges = SleepRanges(answer->m_szMsg2);
         }
     }
     ReturnMsg(waiting, 0);

@@ -53,6 +53,7 @@ protected:
         auto sleep = [](SleepBaseMsg& m, Fields& f) {
             f["values"] = std::to_string(m.m_nValue1) + "," + std::to_string(m.m_nValue2) + "," +
                           m.m_szText1 + "," + m.m_szText2;
+            f["value3"] = std::to_string(m.m_nValue3);
             if (auto* ranges = dynamic_cast<SleepMsg*>(&m))
                 for (const auto& r : ranges->m_ranges)
                     f["ranges"] += std::to_string(r.nStart) + "-" + std::to_string(r.nEnd) + ";";
@@ -188,7 +189,8 @@ TEST_F(CmsStoredData, LogTasksSleepSettingsAndDownloadsReachTheServer)
         std::lock_guard<std::mutex> guard(State().mutex);
         State().files[101] = "<UserOrg><Org code=\"A\"/></UserOrg>";
         State().files[25] = "3";
-        State().generalAnswers[1] = {1, 0, "on", "60-120,300-360"};
+        // Pieces without "-", or whose end has no ":", add no range.
+        State().generalAnswers[1] = {1, 0, "5", "08:00-12:00,13:30-18:00,0930,9-10"};
         State().generalAnswers[2] = {0, 0, "saved", ""};
     }
     const std::string route = "<Route><P id=\"1\"/></Route>";
@@ -242,7 +244,10 @@ TEST_F(CmsStoredData, LogTasksSleepSettingsAndDownloadsReachTheServer)
          CFLCUGeneralMessageRequest::kOperation,
          {{"_subType", "1"}},
          0,
-         {{"values", "1,0,on,60-120,300-360"}, {"ranges", "60-120;300-360;"}}},
+         // Each range in minutes since midnight.
+         {{"values", "1,0,5,08:00-12:00,13:30-18:00,0930,9-10"},
+          {"value3", "5"},
+          {"ranges", "480-720;810-1080;"}}},
         {"save sleep settings",
          [&] { return m_general->SaveSleepAlarm(1, 0, "on", "60-90"); },
          CFLCUGeneralMessageRequest::kOperation,
