@@ -62,7 +62,18 @@ int CMSClientMdl::OnJsonResponse(CFLMessage* packet, const char* body)
     HTTPCommon& http = packet->Http();
     const char* text = body ? body : http.m_body;
     const size_t length = static_cast<size_t>(body ? http.m_nContentLength : http.m_nBodyLength);
-    payload->DecodeJson(text, text ? length : 0);  // a body that does not parse leaves the value null
+    const int32_t decoded = payload->DecodeJson(text, text ? length : 0);
+    if (decoded < 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] CMSClientMdl JSON body of sequence %u does not decode (%d)",
+                  packet->m_nSequence, decoded);
+        // Unlike a dropped push, an answer still ends its request, with a
+        // failure, so that the caller does not wait for ever.
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        if (packet->GetDirection() == 2 &&
+            PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) == 0 && waiting)
+            ReturnMsg(waiting.get(), RWSDK_RET_DECODE_PDU_FAILED);
+        return decoded;
+    }
     if (OnJsonMethod(packet, payload->m_jsonValue))
         return 0;
     if (packet->GetDirection() == 2) {

@@ -204,6 +204,44 @@ TEST_F(CmsJsonMethods, ADeviceConfigurationDocumentGoesAsItIsAndItsAnswerComesBa
               Request(CFLGeneralJsonTransportRequest::kOperation).fields["json"]);
 }
 
+TEST_F(CmsJsonMethods, ABodyThatIsNoJsonFailsItsRequestAndIsNoNotice)
+{
+    Listen(RWSDK_FUNC_MDL_EXTRA_M);
+    m_sim.SetJsonMethod("device.getConfig",
+                        [](platformsim::Connection& connection, CFLMessage* request,
+                           platformsim::Received&) -> CFLMessageResponse* {
+                            connection.m_strBody = "{\"method\": \"device.getConfig\", \"params\": ";
+                            return CFLMessage::CreateResponseFor(request, 200, "OK");
+                        });
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_DEV_CONFIG_INFO));
+    auto* config = msg->Payload<DevConfigInfoMsg>();
+    ASSERT_NE(nullptr, config);
+    config->m_request["method"] = "device.getConfig";
+    const int seq = m_entity->NewSequence();
+    config->m_nSequence = seq;
+    ASSERT_EQ(0, PostMsg(m_entity->GetModule(RWSDK_MDL_CALLBACK), msg.get(),
+                         m_entity->GetModule(RWSDK_MDL_CMS), true));
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, m_log.WaitSeq(seq).result);
+
+    // A push that does not decode is dropped: the next one is the first notice.
+    m_log.SetReader(RWSDK_CMD_GENERAL_JSON_TRANSPORT,
+                    ReaderOf<GeneralJsonTransportMsg>([](GeneralJsonTransportMsg& m, Fields& f) {
+                        f["method"] = m.m_answer["method"].asString();
+                    }));
+    auto* broken = new CFLGeneralJsonTransportRequest;
+    const std::string text = "{\"method\": \"user.Broken\"";
+    broken->Http().SetBody(text.data(), static_cast<int32_t>(text.size()));
+    broken->Http().m_nContentLength = static_cast<int32_t>(text.size());
+    broken->m_nSequence = ++m_pushSeq;
+    ASSERT_TRUE(Push(broken));
+    wbl::Json::Value good(wbl::Json::objectValue);
+    good["method"] = "user.SomethingNew";
+    PushJson(good);
+    Delivered d = m_log.WaitNotice(RWSDK_CMD_GENERAL_JSON_TRANSPORT);
+    ASSERT_NE(-1, d.typeId);
+    EXPECT_EQ("user.SomethingNew", d.fields["method"]);
+}
+
 // A document far past the size from which a body travels apart from its head
 // reaches the server whole.
 TEST_F(CmsJsonMethods, ALargeDeviceConfigurationDocumentArrivesWhole)
