@@ -7,6 +7,7 @@
 
 #include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdlRows.h"
+#include "Module/CMSGroupRecords.h"
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "cfl/further/CFLCUNotifyInformation.h"
@@ -16,17 +17,8 @@ namespace RWSdk {
 
 namespace {
 constexpr int kMainParser = 2;
-constexpr size_t kLayoutA = 1880;
+constexpr size_t kLayoutA = kGroupRecordA;
 constexpr size_t kLayoutB = 1344;
-
-// A layout-A record as it is handed on: two of its integers are not.
-std::string CopyLayoutA(const char* record)
-{
-    std::string copy(record, kLayoutA);
-    std::fill(copy.begin() + 1860, copy.begin() + 1864, '\0');
-    std::fill(copy.begin() + 1876, copy.begin() + 1880, '\0');
-    return copy;
-}
 
 // A layout-B record as the push hands it on: its second, third and fifth
 // texts cut at 63 characters.
@@ -107,7 +99,7 @@ int CMSClientMdl::OnGroupInformationNotify(CFLMessage* packet, const char* body)
         std::string& records = notice->m_strBuffer[size == kLayoutA ? 0 : 1];
         for (size_t i = 0; i < count; ++i) {
             const char* record = push->GetData() + i * size;
-            records += size == kLayoutA ? CopyLayoutA(record) : CopyLayoutB(record);
+            records += size == kLayoutA ? CopyGroupRecordA(record) : CopyLayoutB(record);
         }
         notice->m_nValue2 = static_cast<int32_t>(count);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Module/CMSClientMdl.h"
+#include "Module/CMSGroupRecords.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/PlaybackQueryMsg.h"
@@ -48,8 +49,11 @@ int CMSClientMdl::OnQueryInformationResponse(CFLMessage* packet, RWSDKMessage* w
         const uint32_t size = CFLInformationRecordSize(type);
         const uint32_t count = CFLInformationRecordCount(type, static_cast<uint32_t>(length));
         query->m_records.clear();
-        for (uint32_t i = 0; i < count; ++i)
-            query->m_records.emplace_back(bytes + static_cast<size_t>(i) * size, size);
+        for (uint32_t i = 0; i < count; ++i) {
+            const char* record = bytes + static_cast<size_t>(i) * size;
+            query->m_records.push_back(size == kGroupRecordA ? CopyGroupRecordA(record)
+                                                             : std::string(record, size));
+        }
         query->m_nCount = static_cast<int32_t>(count);
     }
     ReturnMsg(waiting, 0);

@@ -12,6 +12,7 @@
 
 #include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
+#include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/GeneralOrgMsg.h"
@@ -287,8 +288,8 @@ int CMSClientMdl::HandleGetDevicesInfo(RWSDKMessage* msg)
 
 void CMSClientMdl::NotifyServerManager(int kind, const std::string& text)
 {
-    wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ORG_CHANGE));
-    auto* change = notice ? notice->Payload<OrgChangeMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> notice;
+    auto* change = NewNoticeOf<OrgChangeMsg>(notice, RWSDK_CMD_ORG_CHANGE);
     if (!change)
         return;
     change->m_nChangeKind = kind;
@@ -499,8 +500,8 @@ void CMSClientMdl::AskPcsBatchStatus(RWSDKMessage* waiting)
 // Told once the tree loaded, so that no one reads a document that failed.
 void CMSClientMdl::NotifyTreeLoaded(const GetGroupMsg& group)
 {
-    wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GET_GROUP));
-    auto* copy = notice ? notice->Payload<GetGroupMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> notice;
+    auto* copy = NewNoticeOf<GetGroupMsg>(notice, RWSDK_CMD_GET_GROUP);
     if (!copy)
         return;
     copy->m_nSpare = group.m_nSpare;
@@ -670,8 +671,8 @@ void CMSClientMdl::PostTrailingOrgChange(const CFLCUMessageRequest& push, int c)
             if (msg2.empty() && push.m_nParam1 != 0) {
                 PostOrgChange(9, text, 0);
             } else if (msg2.empty() && !msg1.empty()) {
-                wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_USER_PSW_CHANGE));
-                if (auto* psw = notice ? notice->Payload<UserPswChangeMsg>() : nullptr) {
+                wbl::DRefPtr<RWSDKMessage> notice;
+                if (auto* psw = NewNoticeOf<UserPswChangeMsg>(notice, RWSDK_CMD_USER_PSW_CHANGE)) {
                     wbl::DStr::strcpy_x(psw->m_szUserName, sizeof psw->m_szUserName,
                                         msg1.substr(0, 63).c_str());
                     Notify(notice.get());

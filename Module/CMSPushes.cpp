@@ -7,6 +7,7 @@
 
 #include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
+#include "Module/CMSClientMdlRows.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/CustomerInfoNotifyMsg.h"
@@ -34,14 +35,6 @@ namespace {
 int32_t Low(uint64_t v)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(v));
-}
-
-// A new notification envelope whose payload is of class T, or null.
-template <class T>
-T* NewNotice(wbl::DRefPtr<RWSDKMessage>& msg, int typeId)
-{
-    msg.reset(new (std::nothrow) RWSDKMessage(typeId));
-    return msg ? msg->Payload<T>() : nullptr;
 }
 }  // namespace
 
@@ -108,13 +101,13 @@ int CMSClientMdl::PushTransitText(const CFLCUMessageRequest& push, int code)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
     if (code == 72) {
-        auto* notice = NewNotice<VideoExpctionMsg>(msg, RWSDK_CMD_VIDEO_EXCEPTION);
+        auto* notice = NewNoticeOf<VideoExpctionMsg>(msg, RWSDK_CMD_VIDEO_EXCEPTION);
         if (!notice)
             return -1;
         notice->m_nForm = 0;
         wbl::DStr::strcpy_x(notice->m_szText, sizeof notice->m_szText, push.m_szMsg1);
     } else {
-        auto* notice = NewNotice<SSExpctionMsg>(msg, RWSDK_CMD_SS_EXPCTION);
+        auto* notice = NewNoticeOf<SSExpctionMsg>(msg, RWSDK_CMD_SS_EXPCTION);
         if (!notice)
             return -1;
         wbl::DStr::strcpy_x(notice->m_szText, sizeof notice->m_szText, push.m_szMsg1);
@@ -127,13 +120,13 @@ int CMSClientMdl::PushTransitCoded(const CFLCUMessageRequest& push, int code)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
     if (code == 171) {
-        auto* notice = NewNotice<VideoExpctionMsg>(msg, RWSDK_CMD_VIDEO_EXCEPTION);
+        auto* notice = NewNoticeOf<VideoExpctionMsg>(msg, RWSDK_CMD_VIDEO_EXCEPTION);
         if (!notice)
             return -1;
         notice->m_nForm = 1;
         notice->m_nCode = Low(push.m_nParam1);
     } else {
-        auto* notice = NewNotice<TalkExpctionMsg>(msg, RWSDK_CMD_TALK_EXPCTION);
+        auto* notice = NewNoticeOf<TalkExpctionMsg>(msg, RWSDK_CMD_TALK_EXPCTION);
         if (!notice)
             return -1;
         notice->m_nValue1 = 1;
@@ -146,7 +139,7 @@ int CMSClientMdl::PushTransitCoded(const CFLCUMessageRequest& push, int code)
 int CMSClientMdl::PushDecoderStatus(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<DevStatusNotifyMsg>(msg, RWSDK_CMD_DEV_STATUS_NOTIFY);
+    auto* notice = NewNoticeOf<DevStatusNotifyMsg>(msg, RWSDK_CMD_DEV_STATUS_NOTIFY);
     if (!notice)
         return -1;
     wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, push.m_szMsg1);
@@ -159,7 +152,7 @@ int CMSClientMdl::PushDecoderStatus(const CFLCUMessageRequest& push, int)
 int CMSClientMdl::PushUserData(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<UserDateChangeMsg>(msg, RWSDK_CMD_USER_DATA_CHANGE);
+    auto* notice = NewNoticeOf<UserDateChangeMsg>(msg, RWSDK_CMD_USER_DATA_CHANGE);
     if (!notice)
         return -1;
     notice->m_nParam1 = static_cast<int64_t>(push.m_nParam1);
@@ -172,9 +165,9 @@ int CMSClientMdl::PushUserData(const CFLCUMessageRequest& push, int)
 
 int CMSClientMdl::PushAreaOrRelation(const CFLCUMessageRequest&, int code)
 {
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(
-        code == 86 ? RWSDK_CMD_NOTIFY_RELATION_CHANGE : RWSDK_CMD_NOTIFY_AREA_CHANGE));
-    if (!msg || !msg->GetPayload())
+    wbl::DRefPtr<RWSDKMessage> msg;
+    if (!NewNoticeOf<RWSDKCBMessage>(
+            msg, code == 86 ? RWSDK_CMD_NOTIFY_RELATION_CHANGE : RWSDK_CMD_NOTIFY_AREA_CHANGE))
         return -1;
     Notify(msg.get());
     return 0;
@@ -183,7 +176,7 @@ int CMSClientMdl::PushAreaOrRelation(const CFLCUMessageRequest&, int code)
 int CMSClientMdl::PushFtpChange(const CFLCUMessageRequest&, int code)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<FtpServerInfoMsg>(msg, RWSDK_CMD_FTP_SERVER_INFO);
+    auto* notice = NewNoticeOf<FtpServerInfoMsg>(msg, RWSDK_CMD_FTP_SERVER_INFO);
     if (!notice)
         return -1;
     notice->m_nFtpKind = code == 91 ? 2 : 1;
@@ -227,7 +220,7 @@ int CMSClientMdl::PushRegisteredDeviceStatus(const CFLCUMessageRequest& push)
     if (!org || org->GetDeviceInfo(push.m_szMsg1, &device) != 0)
         return 0;
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<DevStatusNotifyMsg>(msg, RWSDK_CMD_DEV_STATUS_NOTIFY);
+    auto* notice = NewNoticeOf<DevStatusNotifyMsg>(msg, RWSDK_CMD_DEV_STATUS_NOTIFY);
     if (!notice)
         return -1;
     wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, push.m_szMsg1);
@@ -249,7 +242,7 @@ int CMSClientMdl::PushLinkedResource(const CFLCUMessageRequest& push, int code)
     else
         action = (code - 223) % 3 + 1;
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<LinkResNotifyMsg>(msg, RWSDK_CMD_LINK_RES_NOTIFY);
+    auto* notice = NewNoticeOf<LinkResNotifyMsg>(msg, RWSDK_CMD_LINK_RES_NOTIFY);
     if (!notice)
         return -1;
     notice->m_nChange = action;
@@ -262,7 +255,7 @@ int CMSClientMdl::PushLinkedResource(const CFLCUMessageRequest& push, int code)
 int CMSClientMdl::PushUserState(const CFLCUMessageRequest& push, int code)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<UserStateNotifyMsg>(msg, RWSDK_CMD_USER_STATE_NOTIFY);
+    auto* notice = NewNoticeOf<UserStateNotifyMsg>(msg, RWSDK_CMD_USER_STATE_NOTIFY);
     if (!notice)
         return -1;
     notice->m_nUserId = Low(push.m_nParam1);
@@ -290,15 +283,15 @@ int CMSClientMdl::PushOrgChange(const CFLCUMessageRequest& push, int code)
 
 void CMSClientMdl::PushLeaderAndImRef(const CFLCUMessageRequest& push, int code)
 {
-    wbl::DRefPtr<RWSDKMessage> leader(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NOIFY_MODIFY_LEADER));
-    if (leader && leader->GetPayload()) {
-        leader->GetPayload()->m_nTypeId = RWSDK_CMD_NOIFY_MODIFY_LEADER;
+    wbl::DRefPtr<RWSDKMessage> leader;
+    if (auto* notice = NewNoticeOf<RWSDKCBMessage>(leader, RWSDK_CMD_NOIFY_MODIFY_LEADER)) {
+        notice->m_nTypeId = RWSDK_CMD_NOIFY_MODIFY_LEADER;
         Notify(leader.get());
     }
     if (push.m_nParam2 != m_nId)
         return;
     wbl::DRefPtr<RWSDKMessage> msg;
-    if (auto* im = NewNotice<IMRefChangeNotifyMsg>(msg, RWSDK_CMD_IM_REF_CHANGE_NOTIFY)) {
+    if (auto* im = NewNoticeOf<IMRefChangeNotifyMsg>(msg, RWSDK_CMD_IM_REF_CHANGE_NOTIFY)) {
         im->m_nUserId = static_cast<int64_t>(push.m_nParam2);
         im->m_strText1 = push.m_szMsg1;
         im->m_strText2 = push.m_szMsg2;
@@ -325,7 +318,7 @@ int CMSClientMdl::PushOrgItems(const CFLCUMessageRequest& push, int change)
     }
     if (!group.empty()) {
         wbl::DRefPtr<RWSDKMessage> msg;
-        auto* tree = NewNotice<NotifyOrgTreeMsg>(msg, RWSDK_CMD_NOTIFY_ORG_TREE);
+        auto* tree = NewNoticeOf<NotifyOrgTreeMsg>(msg, RWSDK_CMD_NOTIFY_ORG_TREE);
         if (!tree)
             return -1;
         tree->m_nChange = change == 8 ? 1 : change == 9 ? 3 : change == 10 ? 2 : 0;
@@ -359,7 +352,7 @@ void CMSClientMdl::RequestUserOrgInfo()
 int CMSClientMdl::PushGroupChanged(const CFLCUMessageRequest& push, int code)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<KVATGroupChangedMsg>(msg, RWSDK_CMD_KVAT_GROUP_CHANGED);
+    auto* notice = NewNoticeOf<KVATGroupChangedMsg>(msg, RWSDK_CMD_KVAT_GROUP_CHANGED);
     if (!notice)
         return -1;
     notice->m_nValue1 = code == 158 ? 3 : code == 161 ? 5 : 9;
@@ -370,8 +363,8 @@ int CMSClientMdl::PushGroupChanged(const CFLCUMessageRequest& push, int code)
 
 int CMSClientMdl::PushParkingLot(const CFLCUMessageRequest& push, int code)
 {
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PARKING_LOT_CHANGE));
-    auto* lot = msg ? msg->Payload<ParkingLotChangeMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* lot = NewNoticeOf<ParkingLotChangeMsg>(msg, RWSDK_CMD_PARKING_LOT_CHANGE);
     IRWSDKHost* host = GetHost();
     if (!lot || !host || !host->GetCallbackQueue())
         return -1;
@@ -387,7 +380,7 @@ int CMSClientMdl::PushParkingLot(const CFLCUMessageRequest& push, int code)
 int CMSClientMdl::PushOrgChanged(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<UserOrgChangedNotifyMsg>(msg, RWSDK_CMD_USER_ORG_CHANGED_NOTIFY);
+    auto* notice = NewNoticeOf<UserOrgChangedNotifyMsg>(msg, RWSDK_CMD_USER_ORG_CHANGED_NOTIFY);
     if (!notice)
         return -1;
     notice->m_strText1 = push.m_szMsg1;
@@ -404,7 +397,7 @@ int CMSClientMdl::PushCustomerRemoved(const CFLCUMessageRequest& push, int)
         return 0;
     }
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<CustomerInfoNotifyMsg>(msg, RWSDK_CMD_CUSTOMER_INFO_NOTIFY);
+    auto* notice = NewNoticeOf<CustomerInfoNotifyMsg>(msg, RWSDK_CMD_CUSTOMER_INFO_NOTIFY);
     if (!notice)
         return -1;
     wbl::DStr::strcpy_x(notice->m_szCustomerId, sizeof notice->m_szCustomerId, push.m_szMsg1);
@@ -415,7 +408,7 @@ int CMSClientMdl::PushCustomerRemoved(const CFLCUMessageRequest& push, int)
 int CMSClientMdl::PushServiceTimeout(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<ServiceTimeOutNotifyMsg>(msg, RWSDK_CMD_SERVICE_TIME_OUT_NOTIFY);
+    auto* notice = NewNoticeOf<ServiceTimeOutNotifyMsg>(msg, RWSDK_CMD_SERVICE_TIME_OUT_NOTIFY);
     if (!notice)
         return -1;
     notice->m_nParam1 = static_cast<int64_t>(push.m_nParam1);
@@ -432,7 +425,7 @@ int CMSClientMdl::PushSleepChange(const CFLCUMessageRequest&, int)
 {
     // The notice class carries the JSON transport's id until it is sent.
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<UpdataSleepMsg>(msg, RWSDK_CMD_UPDATA_SLEEP);
+    auto* notice = NewNoticeOf<UpdataSleepMsg>(msg, RWSDK_CMD_UPDATA_SLEEP);
     if (!notice)
         return -1;
     notice->m_nTypeId = RWSDK_CMD_UPDATA_SLEEP;
@@ -443,7 +436,7 @@ int CMSClientMdl::PushSleepChange(const CFLCUMessageRequest&, int)
 int CMSClientMdl::PushReDealTime(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<GetAlarmReDealTimeMsg>(msg, RWSDK_CMD_GET_ALARM_RE_DEAL_TIME);
+    auto* notice = NewNoticeOf<GetAlarmReDealTimeMsg>(msg, RWSDK_CMD_GET_ALARM_RE_DEAL_TIME);
     if (!notice)
         return -1;
     notice->m_nReDealTime = atoi(push.m_szMsg1);
@@ -454,7 +447,7 @@ int CMSClientMdl::PushReDealTime(const CFLCUMessageRequest& push, int)
 int CMSClientMdl::PushMaxPlayWindows(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<SetMaxPlayWndNumMsg>(msg, RWSDK_CMD_SET_MAX_PLAY_WND);
+    auto* notice = NewNoticeOf<SetMaxPlayWndNumMsg>(msg, RWSDK_CMD_SET_MAX_PLAY_WND);
     if (!notice)
         return -1;
     notice->m_nWndNum = Low(push.m_nParam1);
@@ -465,7 +458,7 @@ int CMSClientMdl::PushMaxPlayWindows(const CFLCUMessageRequest& push, int)
 int CMSClientMdl::PushCustomCase(const CFLCUMessageRequest& push, int)
 {
     wbl::DRefPtr<RWSDKMessage> msg;
-    auto* notice = NewNotice<CustomCaseNotifyMsg>(msg, RWSDK_CMD_CUSTOM_CASE_NOTIFY);
+    auto* notice = NewNoticeOf<CustomCaseNotifyMsg>(msg, RWSDK_CMD_CUSTOM_CASE_NOTIFY);
     if (!notice)
         return -1;
     wbl::DStr::strcpy_x(notice->m_szText, sizeof notice->m_szText, push.m_szMsg1);

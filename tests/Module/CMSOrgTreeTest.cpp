@@ -804,7 +804,11 @@ TEST_F(CmsOrgTree, FileInformationAndFirstRecordAnswersReachTheirRequests)
     const int infoSeq = Post(info, reply.get());
     ASSERT_EQ(0, reply->Wait(infoSeq));
     ASSERT_EQ(2, info->Payload<GetGroupByTypeMsg>()->m_nCount);
-    EXPECT_EQ(std::string(1880, 'b'), info->Payload<GetGroupByTypeMsg>()->m_records[1]);
+    // As in the push, the integers at 1860 and 1876 are not handed on.
+    std::string second(1880, 'b');
+    second.replace(1860, 4, 4, '\0');
+    second.replace(1876, 4, 4, '\0');
+    EXPECT_EQ(second, info->Payload<GetGroupByTypeMsg>()->m_records[1]);
     EXPECT_EQ("001001", RequestsOf(CFLCUQueryInformationRequest::kOperation).back().fields["orgCode"]);
 
     wbl::DRefPtr<RWSDKMessage> first(new RWSDKMessage(RWSDK_CMD_FIRST_RECORD));

@@ -2,6 +2,9 @@
 // the CMS module's handling and what the facades' callbacks receive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,42 @@ TEST_F(CmsPushes, ServiceTimeOutAndSleepChangeNotices)
     Delivered sleep = m_log.WaitNotice(RWSDK_CMD_UPDATA_SLEEP);
     ASSERT_EQ(RWSDK_CMD_UPDATA_SLEEP, sleep.typeId);
     EXPECT_EQ(RWSDK_FUNC_MDL_GENERAL, sleep.funcMdl);
+}
+
+}  // namespace
+
+namespace {
+
+// The notices the pushes make are new messages: each has a sequence of its
+// own. The instant-messaging reference is told only to the user it names.
+TEST_F(CmsPushes, EveryNoticeOfAPushHasASequenceOfItsOwn)
+{
+    Listen(RWSDK_FUNC_MDL_EXTRA_A);
+    Listen(RWSDK_FUNC_MDL_EXTRA_M);
+    const uint32_t user = UserId();
+    ASSERT_TRUE(PushMessage(1, 0, user, "004001", "ref"));
+    ASSERT_TRUE(PushMessage(1, 0, user + 1, "004002", "other"));
+    ASSERT_TRUE(PushMessage(158, 0, 0, "group", ""));
+    ASSERT_TRUE(PushMessage(533, 0, 0, "", ""));
+    ASSERT_TRUE(PushMessage(86, 0, 0, "", ""));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    const std::vector<int> types = {RWSDK_CMD_NOIFY_MODIFY_LEADER, RWSDK_CMD_IM_REF_CHANGE_NOTIFY,
+                                    RWSDK_CMD_NOTIFY_ORG_TREE,     RWSDK_CMD_KVAT_GROUP_CHANGED,
+                                    RWSDK_CMD_UPDATA_SLEEP,        RWSDK_CMD_NOTIFY_RELATION_CHANGE};
+    std::map<int, int> counts;
+    std::set<int> sequences;
+    for (const Delivered& d : m_log.All()) {
+        if (std::find(types.begin(), types.end(), d.typeId) == types.end())
+            continue;
+        ++counts[d.typeId];
+        EXPECT_NE(0, d.sequence) << d.typeId;
+        EXPECT_TRUE(sequences.insert(d.sequence).second) << d.typeId << " repeats " << d.sequence;
+    }
+    EXPECT_EQ(2, counts[RWSDK_CMD_NOIFY_MODIFY_LEADER]);
+    EXPECT_EQ(1, counts[RWSDK_CMD_IM_REF_CHANGE_NOTIFY]);
+    EXPECT_EQ(2, counts[RWSDK_CMD_NOTIFY_ORG_TREE]);
+    for (int type : {RWSDK_CMD_KVAT_GROUP_CHANGED, RWSDK_CMD_UPDATA_SLEEP, RWSDK_CMD_NOTIFY_RELATION_CHANGE})
+        EXPECT_EQ(1, counts[type]) << type;
 }
 
 }  // namespace
