@@ -404,7 +404,8 @@ private:
     int64_t m_nLastHeardMs = 0;  // monotonic: the last bytes from the server
     std::string m_strAdapterAddrs;
     int m_nLoginType = 0;
-    std::string m_strRealm;
+    std::string m_strRealm;        // the server's, empty when its challenge named none
+    std::string m_strDigestRealm;  // the one the last digest log-in was made with
     std::string m_strNonce;
     bool m_bEncrypted = false;
     std::string m_strUserName;

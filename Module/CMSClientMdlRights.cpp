@@ -155,7 +155,10 @@ int CMSClientMdl::HandleChangePassword(RWSDKMessage* msg)
     const bool plainOnly = change->m_nTypeId == RWSDK_CMD_CHANGE_USER_PWD;
     request->m_nUnitId = static_cast<uint32_t>(change->m_nUnitId);
     if (!plainOnly && m_bEncrypted) {
-        const std::string realm = m_strRealm.empty() ? "cmb" : m_strRealm;
+        // The realm of the log-in's own digest, the server's or the log-in's
+        // default: a fallback of its own ("cmb") would give digests the
+        // server cannot match with the log-in's.
+        const std::string& realm = m_strDigestRealm;
         const std::string user = GetLoginUserName();
         std::string oldDigest = DigestHa1(user, realm, change->m_szOldPsw);
         std::string newDigest = DigestHa1(user, realm, change->m_szNewPsw);

@@ -244,6 +244,7 @@ int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool 
     if (digest) {
         if (!m_strRealm.empty())
             request->m_strRealm = m_strRealm;
+        m_strDigestRealm = request->m_strRealm;
         request->m_strNonce = m_strNonce;
         std::string ha1 = DigestHa1(m_strUserName, request->m_strRealm, m_strPassword);
         request->m_strResponse = DigestResponse(ha1, m_strNonce);

@@ -8,6 +8,7 @@
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "cfl/client/CFLCUChangePassword.h"
+#include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUGetAuthority.h"
 #include "cfl/further/CFLCUGetFunRight.h"
 #include "cfl/further/CFLCUGetLeaderIds.h"
@@ -200,6 +201,27 @@ TEST_F(CmsRightsDigest, PasswordChangesAfterADigestLogInSendDigests)
     Request(op, 3);
     m_log.WaitSeq(seq);
     EXPECT_EQ("n3xt", Request(op, 3).fields["oldpassword"]);
+}
+
+// A challenge that names no realm: the log-in digests with its default
+// realm, and the password change must use the same one.
+class CmsRightsDefaultRealm : public CmsRightsDigest {
+protected:
+    void SetUp() override
+    {
+        m_sim.SetRealmInChallenge(false);
+        CmsRightsDigest::SetUp();
+    }
+};
+
+TEST_F(CmsRightsDefaultRealm, PasswordChangesUseTheRealmOfTheLogIn)
+{
+    const uint32_t op = CFLCUChangePasswordRequest::kOperation;
+    EXPECT_EQ("kva", Request(CFLCULoginRequest::kOperation, 2).fields["realm"]);
+    int seq = m_general->ChangeUserPsw(3, "admin", "s3cret");
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ("digest", Request(op, 1).fields["form"]);
+    EXPECT_EQ(0, m_log.WaitSeq(seq).result);
 }
 
 }  // namespace
