@@ -158,6 +158,10 @@ int CMSClientMdl::PushMsg(wbl::DMessage* raw)
 {
     auto* msg = dynamic_cast<RWSDKMessage*>(raw);
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    // Unlike the rest of the module's work, a request of a logged-in, idle
+    // module is handled and sent on the caller's thread: the queue lets it
+    // run only while nothing is queued or running, so handling stays one at
+    // a time and in order, and a request is not held up by a thread switch.
     if (payload && payload->m_nKind == RWSDK_MSG_KIND_REQUEST && IsLogined() &&
         !IsLoginRequest(payload->m_nTypeId) && DispatchAtOnce(msg))
         return 0;
@@ -174,8 +178,9 @@ int CMSClientMdl::OnData(int socketId, const char* data, int length)
         return -1;
     pdu->SetData(data, length);
     snprintf(pdu->m_szServerId, sizeof pdu->m_szServerId, "%d", socketId);
-    // An idle module takes the bytes on this thread: plain answers go back
-    // to their callers from here, anything else is queued for the module.
+    // An idle module takes the bytes on this thread rather than the module's
+    // (by the same one-at-a-time rule as requests): plain answers go back to
+    // their callers from here, anything else is queued for the module.
     const CMSClientMdl* receiving = t_pReceiving;
     t_pReceiving = this;
     const bool handled = DispatchAtOnce(msg.get());
@@ -279,6 +284,8 @@ void CMSClientMdl::OnWatch()
     const int period = m_nHeartbeatMs.load();
     if (IsLogined() && period > 0 && now - m_nLastHeardMs > static_cast<int64_t>(kSilentPeriods) * period) {
         // Heartbeats go unanswered: the server is gone though the socket stays.
+        // Beyond the close report, silence also reconnects, else a server
+        // that vanished without closing would never be noticed.
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl no answer for %lld ms, reconnecting",
                   static_cast<long long>(now - m_nLastHeardMs));
         HandleNetClose();
@@ -519,7 +526,9 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
     const int status = response ? response->m_nStatusCode : 0;
     const uint32_t operation = packet->m_nOperation;
     if (operation == kHeartbeatOperation) {
-        // A heartbeat the server refuses means it no longer knows the session.
+        // A heartbeat the server refuses means it no longer knows the session:
+        // waiting for a close report that may never come would leave the
+        // client logged in to nothing, so the session is dropped and redone.
         if ((status < 200 || status > 299) && IsLogined()) {
             RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl heartbeat refused with %d, reconnecting", status);
             HandleNetClose();
