@@ -12,6 +12,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/PecMsg.h"
@@ -24,6 +25,8 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
+#include "cfl/further/CFLJsonPayload.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "wbl/str/DStr.h"
 
@@ -172,12 +175,54 @@ void PESClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
     CFLMessage* packet = pdu->GetPacket();
     if (!packet)
         return;
-    if (auto* meter = dynamic_cast<CFLMCDReportDevDataRequest*>(packet))
+    if (packet->m_nOperation == CFLGeneralJsonTransportRequest::kOperation)
+        OnJsonResponse(packet, pdu->GetBody());
+    else if (auto* meter = dynamic_cast<CFLMCDReportDevDataRequest*>(packet))
         OnMeterData(meter, pdu->GetBody());
     else if (packet->GetDirection() == 1)
         HandleServerRequest(packet);
     else
         HandleAnswer(packet, pdu->GetBody());
+}
+
+int PESClientMdl::DealWithSendJson(RWSDKMessage* msg)
+{
+    auto* json = msg ? msg->Payload<GeneralJsonTransportMsg>() : nullptr;
+    if (!json)
+        return -1;
+    // Without a session the request could never be answered: refused at once
+    // as before the log-in, where the plain requests get the same code.
+    if (!m_pSession)
+        return RWSDK_RET_PES_NOT_LOGIN;
+    return m_pSession->SendJsonTransport(json);
+}
+
+int PESClientMdl::OnJsonResponse(CFLMessage* packet, const std::vector<char>& body)
+{
+    auto* payload = dynamic_cast<CFLJsonPayload*>(packet);
+    if (!payload)
+        return -1;
+    // A body delivered apart is the text; else the packet's own.
+    if (body.empty())
+        payload->DecodeJson(packet->Http().m_body);
+    else
+        payload->DecodeJson(body.data(), body.size());  // a body that does not parse leaves the value null
+    if (packet->GetDirection() == 2) {
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
+            return -1;
+        if (auto* json = waiting->Payload<GeneralJsonTransportMsg>())
+            json->m_answer = payload->m_jsonValue;
+        ReturnMsg(waiting.get(), 0);
+        return 0;
+    }
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+    auto* notice = msg ? msg->Payload<GeneralJsonTransportMsg>() : nullptr;
+    if (!notice)
+        return -1;
+    notice->m_answer = payload->m_jsonValue;
+    Notify(msg.get());
+    return 0;
 }
 
 void PESClientMdl::NotifyDeviceStatus(const char* deviceId, int status)

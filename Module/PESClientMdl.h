@@ -42,6 +42,8 @@ public:
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
+    // A JSON request on the session; the base keeps it waiting under its "id".
+    int DealWithSendJson(RWSDKMessage* msg) override;
 
 private:
     void AddPesServer(const char* serverId, const std::vector<ServerAddress>& addrs);
@@ -49,6 +51,9 @@ private:
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
     void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
     void HandleServerRequest(CFLMessage* packet);
+    // A "generalJsonTransport" packet: the answer of a waiting request, or a
+    // server's notice for the callback queue.
+    int OnJsonResponse(CFLMessage* packet, const std::vector<char>& body);
     // The first entry of an alarm-host ability answer; empty: 51.
     void OnAbilityAnswer(const std::vector<std::vector<std::string>>& entries, bool empty,
                          RWSDKMessage* waiting);

@@ -11,12 +11,14 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/PecMsg.h"
 #include "Src/msg/ServerLoginMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUDoorProgram.h"
 #include "cfl/client/CFLCUEnvQuery.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -40,6 +42,30 @@ int PESClientSession::SendLogin()
     request->m_nClientId = m_nId;
     request->m_nExtend = 1;
     return SendAndWait(request, msg.get());
+}
+
+int PESClientSession::SendJsonTransport(GeneralJsonTransportMsg* json)
+{
+    if (!json->m_request.isObject() && !json->m_request.isNull())
+        return -1;  // "id" can only be set on an object
+    CFLMessage* packet = nullptr;
+    if (json->m_nTransportType == RWSDK_JSON_REQUEST || json->m_nTransportType == RWSDK_JSON_NO_ANSWER)
+        packet = new (std::nothrow) CFLGeneralJsonTransportRequest;
+    else if (json->m_nTransportType == RWSDK_JSON_ANSWER)
+        packet = new (std::nothrow) CFLGeneralJsonTransportResponse;
+    else
+        return -1;
+    if (!packet)
+        return -1;
+    json->m_request["id"] = json->m_nSequence;
+    if (auto* payload = dynamic_cast<CFLJsonPayload*>(packet))
+        payload->m_jsonValue = json->m_request;
+    wbl::Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    const std::string text = wbl::Json::writeString(compact, json->m_request);
+    // The module keeps the request waiting under its "id".
+    return SendWithSequence(packet, nullptr, json->m_nSequence, true, text.c_str(),
+                            static_cast<int>(text.size()));
 }
 
 std::string PESClientSession::ResolveSource(IRWSDKHost* host, const char* id, int unitType)

@@ -10,6 +10,7 @@ namespace RWSdk {
 class PESClientMdl;
 class IRWSDKHost;
 class RWSDKMessage;
+class GeneralJsonTransportMsg;
 
 // The connection of a PES module to its peripheral-equipment server: the
 // first reachable address, the log-in, the relay of the engine's events to
@@ -21,6 +22,10 @@ public:
 
     int SendLogin() override;
     int HandleRequest(RWSDKMessage* msg) override;
+    // The message's JSON as "generalJsonTransport", its "id" and the packet's
+    // sequence being the message's sequence: the send result, -1 when the
+    // kind is unknown or the JSON is no object.
+    int SendJsonTransport(GeneralJsonTransportMsg* json);
     static bool Handles(int typeId);
     // Alarm hosts, power grids and power-and-environment channels.
     static bool IsMoreType(int typeId);

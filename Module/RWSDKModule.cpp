@@ -227,7 +227,9 @@ void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
 void RWSDKModule::DispatchJsonRequest(RWSDKMessage* msg)
 {
     // A send failure is a result code of its own (above 0): answered at once
-    // like the module's own refusals, never left waiting for an answer.
+    // like the module's own refusals. Keeping it waiting, as for a sent
+    // request, would leave its caller without an answer, since nothing was
+    // sent that a server could answer.
     int result = DealWithSendJson(msg);
     if (result != 0) {
         ReturnMsg(msg, result);

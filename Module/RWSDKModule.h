@@ -75,7 +75,7 @@ protected:
     virtual int DealWithOneResponse(RWSDKMessage* msg);
     virtual int DealWithOneMsg(RWSDKMessage* msg);
     virtual int DealWithSendJson(RWSDKMessage* msg);
-    // A JSON request (type 2): sent by DealWithSendJson; a negative result is
+    // A JSON request (type 2): sent by DealWithSendJson; a non-zero result is
     // the caller's answer, a sent request expecting an answer waits under its
     // "id" when that is above 0.
     void DispatchJsonRequest(RWSDKMessage* msg);

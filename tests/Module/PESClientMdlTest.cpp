@@ -30,6 +30,7 @@
 #include "cfl/client/CFLCUSetAlarmHost.h"
 #include "cfl/client/CFLCUSetElectricNet.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "platformsim/PlatformSim.h"
@@ -74,6 +75,25 @@ struct PecSeen {
             self->statuses.emplace_back(s->m_szDeviceId, s->m_nStatus);
         if (auto* d = dynamic_cast<QueryDoorInfoMsg*>(payload))
             self->doors = d->m_doors;
+        return 0;
+    }
+};
+
+// The JSON messages the general callback received: kind, sequence, result
+// and the answer in compact form.
+struct JsonSeen : rwsdktest::Collected<std::string> {
+    static std::string Compact(const wbl::Json::Value& value)
+    {
+        wbl::Json::StreamWriterBuilder compact;
+        compact["indentation"] = "";
+        return wbl::Json::writeString(compact, value);
+    }
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* self = static_cast<JsonSeen*>(user);
+        if (auto* json = dynamic_cast<GeneralJsonTransportMsg*>(payload))
+            self->Add(std::to_string(payload->m_nKind) + " " + std::to_string(payload->m_nSequence) + " " +
+                      std::to_string(payload->m_nResult) + " " + Compact(json->m_answer));
         return 0;
     }
 };
@@ -289,6 +309,69 @@ TEST_F(PesEndToEnd, JsonRequestsAreRoutedByTheirMethodAndDevice)
             asked.push_back(r.fields.at("devid"));
     // Requests are routed in order, so the other method's question would have come first.
     EXPECT_EQ(std::vector<std::string>{"DOOR1"}, asked);
+}
+
+TEST_F(PesEndToEnd, JsonRequestsGoToTheServerAndAnswersAndNoticesComeBack)
+{
+    JsonSeen seen;
+    ASSERT_EQ(0, m_general->AddCallbackInfo(JsonSeen::OnMsg, &seen));
+    std::vector<std::string> sent;  // the compact body and whether "id" is the CFL sequence
+    m_pesSim.SetBodyHandler(CFLGeneralJsonTransportRequest::kOperation,
+                            [&](CFLMessage* request, std::string& body) -> CFLMessageResponse* {
+                                auto* ask = dynamic_cast<CFLGeneralJsonTransportRequest*>(request);
+                                if (!ask)
+                                    return nullptr;
+                                HTTPCommon& http = ask->Http();
+                                const std::string text(http.m_body, static_cast<size_t>(http.m_nBodyLength));
+                                ask->DecodeJson(text);
+                                const bool idIsSequence = ask->m_jsonValue["id"].asInt64() ==
+                                                          static_cast<int64_t>(ask->m_nSequence);
+                                sent.push_back(text + (idIsSequence ? " id=seq" : " id!=seq"));
+                                CFLGeneralJsonTransportResponse* reply =
+                                    CFLGeneralJsonTransportResponse::MakeReply(ask, 200, "OK");
+                                if (!reply)
+                                    return nullptr;
+                                reply->m_jsonValue["params"]["state"] = 1;
+                                body = JsonSeen::Compact(reply->m_jsonValue);
+                                return reply;
+                            });
+    // A sluice is a peripheral device, so its server is asked for as a PES.
+    DGP::DeviceInfo gateInfo;
+    gateInfo.m_nDevType = 601;
+    std::string gate;
+    ASSERT_EQ(0, m_entity->GetGroupParser(2)->AddDevice(&gateInfo, gate));
+    m_cmsSim.SetDeviceDms(gate, "pes-1", m_pesSim.Address());
+    LogIn();
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+    auto* json = msg->Payload<GeneralJsonTransportMsg>();
+    json->m_nTransportType = RWSDK_JSON_REQUEST;
+    json->m_request["method"] = "pesSluice.controlSluice";
+    json->m_request["params"]["DevID"] = gate;
+    const int seq = m_entity->NewSequence();
+    json->m_nSequence = seq;
+    ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), msg.get(), m_mgr, true));
+    const std::string answer = "1 " + std::to_string(seq) + " 0 {\"id\":" + std::to_string(seq) +
+                               ",\"params\":{\"state\":1},\"result\":true}";
+    ASSERT_TRUE(seen.WaitCount(1));
+    EXPECT_EQ(answer, seen.All().at(0));
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("{\"id\":" + std::to_string(seq) +
+                  ",\"method\":\"pesSluice.controlSluice\",\"params\":{\"DevID\":\"" + gate + "\"}} id=seq",
+              sent[0]);
+    // A request of the server becomes a notice.
+    auto* push = new CFLGeneralJsonTransportRequest;
+    push->AddRef();
+    wbl::Json::Value notice(wbl::Json::objectValue);
+    notice["method"] = "pesSluice.notifyState";
+    notice["params"]["state"] = 2;
+    const std::string text = JsonSeen::Compact(notice);
+    push->Http().SetBody(text.data(), static_cast<int32_t>(text.size()));
+    push->Http().m_nContentLength = static_cast<int32_t>(text.size());
+    ASSERT_EQ(1, m_pesSim.Push(push));
+    push->Release();
+    ASSERT_TRUE(seen.WaitCount(2));
+    EXPECT_EQ("2 0 0 " + text, seen.All().at(1));
+    m_general->DelCallbackInfo(JsonSeen::OnMsg, &seen);
 }
 
 TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
