@@ -449,6 +449,14 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
             RWSDK_LOG(RWSDK_LOG_DEBUG, "dms report device(%s) status: %d", notice->m_szDeviceId,
                       notice->m_nStatus);
             Notify(msg.get());
+            // A recorder back online is asked for its channels' alarm status on
+            // the server that told it; other devices are not asked.
+            if (notice->m_nStatus == 1) {
+                pdu->m_szReserved[sizeof pdu->m_szReserved - 1] = '\0';
+                if (SessionRef session = GetOnlineSession(pdu->m_szReserved))
+                    static_cast<DMSClientSession*>(session.get())
+                        ->QueryRecorderAlarmStatus(report->m_szDevId);
+            }
             return;
         }
         case CFLCUPtzNotifyRequest::kOperation: {
@@ -486,7 +494,8 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
                 snap->m_strData.assign(large.data(), large.size());
             else if (http.m_nBodyLength > 0)
                 snap->m_strData.assign(http.m_body, static_cast<size_t>(http.m_nBodyLength));
-            snap->m_nDataLength = static_cast<int32_t>(snap->m_strData.size());
+            // The count includes the terminating zero the string keeps.
+            snap->m_nDataLength = static_cast<int32_t>(snap->m_strData.size() + 1);
             Notify(msg.get(), RWSDK_MDL_EXTRA);
             return;
         }
@@ -515,6 +524,8 @@ void DMSClientMdl::NotifyPushedStatus(CFLMessage* packet)
             wbl::DStr::strcpy_x(notice->m_szStatus, sizeof notice->m_szStatus, burn->m_szStatus);
             notice->m_nTotalSpace = static_cast<int32_t>(burn->m_nTotalSpace);
             notice->m_nRemainSpace = static_cast<int32_t>(burn->m_nRemainSpace);
+            // The character code of the text's first character, 0 when it is empty.
+            notice->m_nReserved = static_cast<signed char>(burn->m_szReserved[0]);
             Notify(msg.get());
         }
     } else if (auto* host = dynamic_cast<CFLCUReportAlarmHostStatusRequest*>(packet)) {

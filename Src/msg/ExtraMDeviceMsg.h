@@ -123,7 +123,7 @@ public:
     int32_t m_nIndex = 0;
     wbl::DStr m_strPath;
     std::string m_strData;
-    int32_t m_nDataLength = 0;
+    int32_t m_nDataLength = 0;  // counting the NUL
 };
 
 class DeviceRecord2PlatformMsg : public RWSDKCBMessage {

@@ -9,6 +9,7 @@
 
 #include "DmsEndToEnd.h"
 #include "cfl/further/CFLCUSetBurnRecordFormat.h"
+#include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 
@@ -39,6 +40,10 @@ struct JsonSeen {
                    p->m_nTypeId == RWSDK_CMD_FISH_EYE_CONTROL) {
             if (auto* json = dynamic_cast<GeneralJsonTransportMsg*>(p))
                 self->texts.Add("fisheye " + Compact(json->m_answer));
+        } else if (auto* burn = dynamic_cast<GetBurnStatusNotifyMsg*>(p)) {
+            self->texts.Add(std::string("burn ") + burn->m_szBurnDeviceId + " " + burn->m_szBurnerName + " " +
+                            burn->m_szStatus + " " + std::to_string(burn->m_nTotalSpace) + " " +
+                            std::to_string(burn->m_nRemainSpace) + " " + std::to_string(burn->m_nReserved));
         }
         return 0;
     }
@@ -190,6 +195,29 @@ TEST_F(DmsJson, TheBurnersRecordFormatIsSavedOnTheDevice)
     LogInAndListDms();
     EXPECT_EQ(0, WaitResult(m_prison->SetBurnRecordFormat("DEV1", "mp4")));
     EXPECT_EQ("DEV1 mp4", sent);
+}
+
+TEST_F(DmsJson, ABurnStatusPushIsToldWithEveryField)
+{
+    LogInAndListDms();
+    ASSERT_EQ(0, WaitResult(m_prison->SetBurnRecordFormat("DEV1", "mp4")));  // the session is online
+    // "reserved" is told by the code of its first character, 0 when empty.
+    for (const char* reserved : {"A9", ""}) {
+        auto* push = new CFLCUSetBurnRecordStatusRequest;
+        push->AddRef();
+        snprintf(push->m_szDeviceId, sizeof push->m_szDeviceId, "DEV1");
+        snprintf(push->m_szBurnerName, sizeof push->m_szBurnerName, "dvd-a");
+        snprintf(push->m_szStatus, sizeof push->m_szStatus, "burning");
+        push->m_nTotalSpace = 4700;
+        push->m_nRemainSpace = 1200;
+        snprintf(push->m_szReserved, sizeof push->m_szReserved, "%s", reserved);
+        EXPECT_EQ(1, m_dmsSim.Push(push));
+        push->Release();
+    }
+    ASSERT_TRUE(m_seen.texts.WaitCount(2));
+    EXPECT_EQ((std::vector<std::string>{"burn DEV1 dvd-a burning 4700 1200 65",
+                                        "burn DEV1 dvd-a burning 4700 1200 0"}),
+              m_seen.texts.All());
 }
 
 }  // namespace

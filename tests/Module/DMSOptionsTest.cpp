@@ -371,4 +371,31 @@ TEST_F(DmsOptions, RecordersAreAskedForTheirAlarmStatusAfterTheLogIn)
     EXPECT_EQ((std::vector<std::string>{asked, asked}), m_options.All());
 }
 
+TEST_F(DmsOptions, ARecorderComingOnlineIsAskedForItsAlarmStatusOnItsServer)
+{
+    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+    DGP::DeviceInfo nvr;
+    nvr.m_nDevType = 10;
+    std::string code;
+    ASSERT_EQ(0, org->AddDevice(&nvr, code));
+    ASSERT_GE(org->AddDepMember("G1", 1, code.c_str()), 0);
+    DGP::EncChannelInfo enc;
+    ASSERT_EQ(0, org->AddChannel((code + "$1$0$1").c_str(), code.c_str(), enc));
+    LogInAndListDms();
+    const std::string asked = "QueryAlarmIPCStatus DevId=" + code + " nChannelNum=1";
+    ASSERT_TRUE(m_dmsSim.WaitForCount(CFLOptionRequest::kOperation, 1));
+    // Only the third push asks: a device that is no recorder, and a recorder going offline, do not.
+    const std::pair<std::string, uint32_t> pushes[] = {{"DEV1", 1}, {code, 0}, {code, 1}};
+    for (const auto& p : pushes) {
+        auto* status = new CFLCUDeviceStatusRequest;
+        status->AddRef();
+        snprintf(status->m_szDevId, sizeof status->m_szDevId, "%s", p.first.c_str());
+        status->m_nStatus = p.second;
+        EXPECT_EQ(1, m_dmsSim.Push(status));
+        status->Release();
+    }
+    ASSERT_TRUE(m_dmsSim.WaitForCount(CFLOptionRequest::kOperation, 2));
+    EXPECT_EQ((std::vector<std::string>{asked, asked}), m_options.All());
+}
+
 }  // namespace

@@ -185,9 +185,11 @@ protected:
     }
     static int OnSnap(int, RWSDKCBMessage* p, void* user)
     {
-        if (auto* snap = dynamic_cast<DeviceSnapNotifyMsg*>(p))
+        if (auto* snap = dynamic_cast<DeviceSnapNotifyMsg*>(p)) {
+            static_cast<ExtraEndToEnd*>(user)->m_snapLengths.Add(snap->m_nDataLength);
             static_cast<ExtraEndToEnd*>(user)->m_snaps.Add(
                 snap->m_strName.str() + "|" + std::to_string(snap->m_nIndex) + "|" + snap->m_strPath.str());
+        }
         return 0;
     }
     std::vector<std::string> Files()
@@ -207,13 +209,15 @@ protected:
         wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_DEVICE_SNAP_NOTIFY));
         auto* snap = msg->Payload<DeviceSnapNotifyMsg>();
         snap->m_strData = text;
-        snap->m_nDataLength = static_cast<int32_t>(text.size());
+        snap->m_nDataLength =
+            static_cast<int32_t>(text.size() + 1);  // with the NUL, as the DMS module counts
         ASSERT_EQ(0, PostMsg(nullptr, msg.get(), m_entity->GetModule(RWSDK_MDL_EXTRA), true));
     }
 
     IRWSDKExtra_M* m_extra = nullptr;
     std::string m_folder;
     rwsdktest::Collected<std::string> m_snaps;
+    rwsdktest::Collected<int> m_snapLengths;
 };
 
 TEST_F(ExtraEndToEnd, AnOsdTextReachesTheDeviceServerAsItsDocument)
@@ -295,6 +299,7 @@ TEST_F(ExtraEndToEnd, ASnapshotPushedByTheDeviceServerIsSavedThroughTheExtraModu
     push->Release();
     ASSERT_TRUE(m_snaps.WaitCount(1));
     EXPECT_EQ(0u, m_snaps.All()[0].find("gate|1|" + m_folder + "gate02_")) << m_snaps.All()[0];
+    EXPECT_EQ(static_cast<int>(body.size()) + 1, m_snapLengths.All().at(0)) << "the bytes and their NUL";
     ASSERT_EQ(1u, Files().size());
 }
 
