@@ -62,10 +62,9 @@ private:
     void OnControlOutResponse(RWSDKMessage* waiting);
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting);
-    // The status or information answer of a device into the waiting message:
-    // false (the message waits again, holding the error text) when a
-    // required parameter is missing.
-    bool FillGbtAnswer(const CFLOptionResponse& option, RWSDKMessage* waiting);
+    // The status or information answer of a device into the waiting message,
+    // a parameter the answer lacks as an empty text.
+    void FillGbtAnswer(const CFLOptionResponse& option, RWSDKMessage* waiting);
     // A "generalJsonForDMS" answer with a 2xx status, by the waiting type.
     // Face and IVS answers: counts, or data blocks (51 when undecodable).
     void OnFaceAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);

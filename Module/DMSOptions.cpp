@@ -317,66 +317,48 @@ bool DMSClientMdl::PortReport(const std::string& name, int& unitType, bool& enab
     return false;
 }
 
-bool DMSClientMdl::FillGbtAnswer(const CFLOptionResponse& option, RWSDKMessage* waiting)
+void DMSClientMdl::FillGbtAnswer(const CFLOptionResponse& option, RWSDKMessage* waiting)
 {
     struct Field {
         const char* name;
         char* to;
         size_t size;
-        bool required;
     };
     std::vector<Field> fields;
-    auto add = [&fields](const char* name, char* to, size_t size, bool required) {
-        fields.push_back(Field{name, to, size, required});
+    auto add = [&fields](const char* name, char* to, size_t size) {
+        fields.push_back(Field{name, to, size});
     };
-    auto* gbt = dynamic_cast<GBTBaseMsg*>(waiting->GetPayload());
     if (auto* s = waiting->Payload<GetDeviceStatusInfoMsg>()) {
-        add("AlarmNum", s->m_szAlarmNum, sizeof s->m_szAlarmNum, true);
-        add("Record", s->m_szRecord, sizeof s->m_szRecord, true);
-        add("DeviceTime", s->m_szDeviceTime, sizeof s->m_szDeviceTime, true);
-        add("Status", s->m_szStatus, sizeof s->m_szStatus, true);
-        add("DevId", s->m_szDevId, sizeof s->m_szDevId, true);
-        add("Online", s->m_szOnline, sizeof s->m_szOnline, true);
-        add("AlarmId1", s->m_szAlarmId1, sizeof s->m_szAlarmId1, false);
-        add("AlarmStatus1", s->m_szAlarmStatus1, sizeof s->m_szAlarmStatus1, false);
-        add("AlarmId2", s->m_szAlarmId2, sizeof s->m_szAlarmId2, false);
-        add("AlarmStatus2", s->m_szAlarmStatus2, sizeof s->m_szAlarmStatus2, false);
-        add("Encode", s->m_szEncode, sizeof s->m_szEncode, false);
+        add("AlarmNum", s->m_szAlarmNum, sizeof s->m_szAlarmNum);
+        add("Record", s->m_szRecord, sizeof s->m_szRecord);
+        add("DeviceTime", s->m_szDeviceTime, sizeof s->m_szDeviceTime);
+        add("Status", s->m_szStatus, sizeof s->m_szStatus);
+        add("DevId", s->m_szDevId, sizeof s->m_szDevId);
+        add("Online", s->m_szOnline, sizeof s->m_szOnline);
+        add("AlarmId1", s->m_szAlarmId1, sizeof s->m_szAlarmId1);
+        add("AlarmStatus1", s->m_szAlarmStatus1, sizeof s->m_szAlarmStatus1);
+        add("AlarmId2", s->m_szAlarmId2, sizeof s->m_szAlarmId2);
+        add("AlarmStatus2", s->m_szAlarmStatus2, sizeof s->m_szAlarmStatus2);
+        add("Encode", s->m_szEncode, sizeof s->m_szEncode);
     } else if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
-        add("SN", info->m_szSnAnswer, sizeof info->m_szSnAnswer, true);
-        add("DevId", info->m_szDevId, sizeof info->m_szDevId, true);
-        add("DevType", info->m_szDevType, sizeof info->m_szDevType, true);
-        add("Manu", info->m_szManu, sizeof info->m_szManu, true);
-        add("Model", info->m_szModel, sizeof info->m_szModel, true);
-        add("Firmware", info->m_szFirmware, sizeof info->m_szFirmware, true);
-        add("MaxCamera", info->m_szMaxCamera, sizeof info->m_szMaxCamera, true);
-        add("MaxAlarm", info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, true);
-        add("DiskNum", info->m_szDiskNum, sizeof info->m_szDiskNum, true);
-        add("DiskTotal", info->m_szDiskTotal, sizeof info->m_szDiskTotal, true);
-        add("DiskUsed", info->m_szDiskUsed, sizeof info->m_szDiskUsed, true);
-        add("DiskRemained", info->m_szDiskRemained, sizeof info->m_szDiskRemained, true);
-        add("Encode", info->m_szEncode, sizeof info->m_szEncode, false);
-        add("Record", info->m_szRecord, sizeof info->m_szRecord, false);
+        add("SN", info->m_szSnAnswer, sizeof info->m_szSnAnswer);
+        add("DevId", info->m_szDevId, sizeof info->m_szDevId);
+        add("DevType", info->m_szDevType, sizeof info->m_szDevType);
+        add("Manu", info->m_szManu, sizeof info->m_szManu);
+        add("Model", info->m_szModel, sizeof info->m_szModel);
+        add("Firmware", info->m_szFirmware, sizeof info->m_szFirmware);
+        add("MaxCamera", info->m_szMaxCamera, sizeof info->m_szMaxCamera);
+        add("MaxAlarm", info->m_szMaxAlarm, sizeof info->m_szMaxAlarm);
+        add("DiskNum", info->m_szDiskNum, sizeof info->m_szDiskNum);
+        add("DiskTotal", info->m_szDiskTotal, sizeof info->m_szDiskTotal);
+        add("DiskUsed", info->m_szDiskUsed, sizeof info->m_szDiskUsed);
+        add("DiskRemained", info->m_szDiskRemained, sizeof info->m_szDiskRemained);
+        add("Encode", info->m_szEncode, sizeof info->m_szEncode);
+        add("Record", info->m_szRecord, sizeof info->m_szRecord);
     }
-    const CFLOptionBody::Params& params = option.Option().GetParams();
-    for (const Field& f : fields) {
-        auto it = params.find(f.name);
-        if (it != params.end()) {
-            wbl::DStr::strcpy_x(f.to, f.size, it->second.c_str());
-            continue;
-        }
-        if (!f.required)
-            continue;
-        char error[64];
-        snprintf(error, sizeof error, "GetParam %s is NULL", f.name);
-        RWSDK_LOG(RWSDK_LOG_ERROR, "%s", error);
-        if (gbt)
-            wbl::DStr::strcpy_x(gbt->m_szError, sizeof gbt->m_szError, error);
-        // Put back under its sequence: the caller hears of it only when it expires.
-        PushWaitingMsg(static_cast<int>(option.m_nSequence), waiting);
-        return false;
-    }
-    return true;
+    // Every field is copied: one the answer lacks reads as an empty text.
+    for (const Field& f : fields)
+        wbl::DStr::strcpy_x(f.to, f.size, option.GetParam(f.name).c_str());
 }
 
 void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting)
@@ -389,8 +371,7 @@ void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiti
     int unitType = 0;
     bool enabled = false;
     if (name == "DeviceStatusInfo" || name == "DeviceInfo") {
-        if (!FillGbtAnswer(*option, waiting))
-            return;  // no answer: the request waits in the map until it expires
+        FillGbtAnswer(*option, waiting);
     } else if (PortReport(name, unitType, enabled)) {
         NotifyPortReport(param("DevId"), param("Channel"), unitType, enabled, option->m_nSequence);
     } else if (name == "PTZLocationInfo") {

@@ -246,25 +246,15 @@ TEST_F(DmsOptions, RequestsNameTheirOptionAndChannelAndAnswersFillTheMessages)
 // A status or information answer that lacks a required parameter is not
 // answered: the request waits, holding "GetParam <name> is NULL", until the
 // module stops and answers what still waits.
-TEST_F(DmsOptions, AnAnswerWithoutARequiredParameterGivesNoAnswer)
+TEST_F(DmsOptions, AnAnswerWithoutAParameterIsAnsweredWithItEmpty)
 {
-    rwsdktest::LogCapture capture;
     LogInAndListDms();
-    const int noAlarm = m_gbt->GetDeviceStatusInfo("DEV1", "NOALARM");
-    const int noDisk = m_gbt->GetDeviceInfo("DEV1", "NODISK");
-    ASSERT_GT(noAlarm, 0);
-    ASSERT_GT(noDisk, 0);
-    // Answered in order: once this one is back, the two before it had theirs.
-    ASSERT_EQ(0, WaitResult(m_gbt->GetDeviceInfo("DEV1", "I1")));
+    // The handler leaves out "AlarmNum" for "NOALARM" and "DiskRemained" for "NODISK".
+    EXPECT_EQ(0, WaitResult(m_gbt->GetDeviceStatusInfo("DEV1", "NOALARM")));
+    EXPECT_EQ(0, WaitResult(m_gbt->GetDeviceInfo("DEV1", "NODISK")));
+    EXPECT_TRUE(m_seen.WaitFor("info DEV1 NODISK  [] kind1"));
+    EXPECT_EQ(0, WaitResult(m_gbt->GetDeviceInfo("DEV1", "I1")));
     EXPECT_TRUE(m_seen.WaitFor("info DEV1 I1 DEV1 [] kind1"));
-    for (const Answer& a : m_log.All())
-        EXPECT_TRUE(a.sequence != noAlarm && a.sequence != noDisk) << a.typeId;
-    EXPECT_TRUE(capture.Contains("GetParam AlarmNum is NULL"));
-    EXPECT_TRUE(capture.Contains("GetParam DiskRemained is NULL"));
-    m_mgr->StopMdlMgr();
-    EXPECT_EQ(RWSDK_RET_DMSSESSION_NOT_FOUND, WaitResult(noAlarm));
-    EXPECT_TRUE(m_seen.WaitFor("error #" + std::to_string(noAlarm) + " GetParam AlarmNum is NULL kind1"));
-    EXPECT_TRUE(m_seen.WaitFor("error #" + std::to_string(noDisk) + " GetParam DiskRemained is NULL kind1"));
 }
 
 // The device information and status queries towards another maker's
