@@ -24,6 +24,8 @@ namespace RWSdk {
 namespace {
 
 const int kDocumentCapacity = 4194304;
+const int kUserParser = 1;  // the last organisation tree received
+const int kMainParser = 2;
 const int kStatusRefreshed = 13;  // the OrgChangeMsg kind the SDK user is told
 
 bool IsCheckpoint(int type)
@@ -47,10 +49,18 @@ int PCSClientMdl::HandleBatchStatus(RWSDKMessage* msg)
         ReturnMsg(msg, RWSDK_RET_PCS_NOT_LOGIN);
         return 0;
     }
-    DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(2) : nullptr;
+    DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(kMainParser) : nullptr;
     if (!org)
         return 0;
-    const std::vector<std::string> codes = OrgDeviceCodes(*org);
+    // Devices added or moved (change kinds 1 and 2) are those of the last
+    // organisation tree received; their records are the main parser's.
+    DGP::DGroupParser* source = org;
+    if (auto* change = msg->Payload<OrgChangeMsg>();
+        change && (change->m_nChangeKind == 1 || change->m_nChangeKind == 2))
+        source = GetHost()->GetGroupParser(kUserParser);
+    if (!source)
+        return 0;
+    const std::vector<std::string> codes = OrgDeviceCodes(*source);
     std::vector<DevStatusRecord> list;
     bool counted = false;
     for (const std::string& code : codes) {

@@ -447,6 +447,8 @@ void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
     m_nSession = packet->m_nSession;
     m_nLoginTime = static_cast<int64_t>(time(nullptr));
     m_bLogined = true;
+    if (auto* login = waiting->Payload<PcsLoginMsg>(); login && answer)
+        login->m_nUserId = answer->m_nUserId;
     ReturnMsg(waiting, 0);
     RenewSubscriptions();
     if (m_timerHeartBeat == -1 && GetHost()) {

@@ -11,7 +11,7 @@ namespace RWSdk {
 // requests of the central server.
 class GBTBaseMsg : public RWSDKCBMessage {
 public:
-    char m_szError[64] = {};  // "GetParam <name> is NULL" when a required answer parameter is missing
+    char m_szError[64] = {};  // an error text; no answer writes one now
     char m_szServerId[32] = {};
     char m_szDeviceId[64] = {};  // "DevId"
 

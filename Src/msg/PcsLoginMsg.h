@@ -19,6 +19,7 @@ public:
     char m_szPassword[64] = {};
     int32_t m_nReconnect = 0;
     int32_t m_nReserved = 0;
+    uint32_t m_nUserId = 0;  // out: the answer's "id"
 };
 
 }  // namespace RWSdk

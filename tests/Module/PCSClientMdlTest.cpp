@@ -23,9 +23,12 @@
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/OrgChangeMsg.h"
+#include "Src/msg/PcsLoginMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/client/CFLCULogout.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
@@ -166,6 +169,84 @@ TEST_F(PcsEndToEnd, CheckpointStatusesAreAskedInOneDocumentAfterTheLogIn)
     EXPECT_EQ(1, status);
     ASSERT_EQ(0, org->GetBayChannelStatus(laneId.c_str(), &status));
     EXPECT_EQ(2, status) << "a status 0 marks the lane offline";
+}
+
+// The ids a "batchGetStatus" request asked for, request by request.
+std::vector<std::vector<std::string>> BatchesAsked(platformsim::ServerRoleSim& sim)
+{
+    std::vector<std::vector<std::string>> batches;
+    for (const auto& seen : sim.Requests()) {
+        CFLCUBatchGetStatusRequest body;
+        std::vector<DevStatusRecord> records;
+        if (seen.operation != CFLCUBatchGetStatusRequest::kOperation ||
+            body.ParseBody(static_cast<int32_t>(seen.body.size()), seen.body.c_str()) < 0)
+            continue;
+        CPraserDevStatus().ParseDevStatus(
+            std::string(body.GetData() ? body.GetData() : "", body.GetCount()).c_str(), records);
+        batches.emplace_back();
+        for (const auto& r : records)
+            batches.back().push_back(r.szId);
+    }
+    return batches;
+}
+
+TEST_F(PcsEndToEnd, DevicesAddedOrMovedAreAskedFromTheLastTreeReceived)
+{
+    std::string first, second;
+    AddCheckpoint(first);
+    AddCheckpoint(second);
+    const std::string lane1 = AddBay(first, 0, 0);
+    const std::string lane2 = AddBay(second, 0, 0);
+    // The last tree received holds only the second device.
+    ASSERT_EQ(0, m_entity->GetGroupParser(1)->AddDepartment("001"));
+    ASSERT_EQ(0, m_entity->GetGroupParser(1)->AddDevice(second.c_str(), 1));
+    ASSERT_GE(m_entity->GetGroupParser(1)->AddDepMember("001", 1, second.c_str()), 0);
+    LogIn();
+    ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCUBatchGetStatusRequest::kOperation, 1));
+    const struct {
+        int kind;
+        std::vector<std::string> asked;
+    } cases[] = {{1, {second, lane2}}, {2, {second, lane2}}, {4, {first, lane1, second, lane2}}};
+    int count = 1;
+    for (const auto& c : cases) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_ORG_CHANGE));
+        msg->Payload<OrgChangeMsg>()->m_nChangeKind = c.kind;
+        ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), msg.get(), m_pcs, false));
+        ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCUBatchGetStatusRequest::kOperation, ++count));
+        EXPECT_EQ(c.asked, BatchesAsked(m_pcsSim).back()) << "change kind " << c.kind;
+    }
+    EXPECT_EQ((std::vector<std::string>{first, lane1, second, lane2}), BatchesAsked(m_pcsSim).at(0))
+        << "the log-in asks for every checkpoint";
+}
+
+TEST_F(PcsEndToEnd, ALogInRequestReceivesTheIdOfTheAnswer)
+{
+    m_pcsSim.SetHandler(kLoginOp, [](CFLMessage* request) {
+        auto* answer = dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        if (answer) {
+            answer->m_nExpires = 1;  // heartbeats every 250 ms
+            answer->m_nUserId = 4321;
+        }
+        return static_cast<CFLMessageResponse*>(answer);
+    });
+    rwsdktest::Collected<uint32_t> ids;
+    SetInspect([&](RWSDKCBMessage* payload) {
+        if (auto* login = dynamic_cast<PcsLoginMsg*>(payload))
+            ids.Add(login->m_nUserId);
+    });
+    LogIn();
+    // Logged out, the module takes a log-in of the SDK user's on the same connection.
+    wbl::DRefPtr<RWSDKMessage> out(new RWSDKMessage(RWSDK_CMD_PCS_LOGIN_OUT));
+    ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), out.get(), m_pcs, false));
+    ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCULogoutRequest::kOperation, 1));
+    wbl::DRefPtr<RWSDKMessage> in(new RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
+    auto* login = in->Payload<PcsLoginMsg>();
+    snprintf(login->m_szIpAddr, sizeof login->m_szIpAddr, "127.0.0.1");
+    login->m_nPort = m_pcsSim.Port();
+    ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), in.get(), m_pcs, false));
+    ASSERT_TRUE(ids.WaitCount(1));
+    EXPECT_EQ(4321u, ids.All().at(0));
+    SetInspect(nullptr);
 }
 
 TEST(PCSClientMdl, PcsStatusesMapToTheirCodes)
