@@ -122,6 +122,9 @@ bool DmsRoute(RWSDKCBMessage* payload, Route& route)
         route.deviceOut = base->m_szDeviceId;
         return true;
     }
+    // Of the alarm-business family only the alarm-host control carries a
+    // device and a server id; the others have neither (the facades send them
+    // to the CMS), so they cannot be routed to a DMS and are refused with 50.
     if (type == RWSDK_CMD_CONTROL_ALARM_HOST) {
         auto* host = dynamic_cast<AlarmBusinessBaseMsg*>(payload);
         if (!host)
@@ -425,6 +428,9 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
     if (InRange(type, 2003, 2004))
         if (auto* power = msg->Payload<PowerEnergyPEScmdBaseMsg>())
             return RoutePes(msg, power->m_szText2);
+    // A request of the PES families whose class names no device (no class
+    // above) has nothing to park a server question on: answered at once
+    // rather than left unanswered.
     if (InRange(type, 553, 559) || InRange(type, 2003, 2004))
         return RWSDK_RET_PESSESSION_NOT_FOUND;
 
