@@ -45,10 +45,11 @@ bool AlarmTypeInRange(uint32_t v, uint32_t first, uint32_t last)
 }  // namespace
 
 ADSClientMdl::ADSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : ServerModuleMdl(RWSDK_MDL_ADS, host, "ADSClientMdl", kHeartbeatMs, kReconnectMs),
-      m_pEngine(engine),
-      m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_ADS, host, kHeartbeatMs, kReconnectMs), m_pEngine(engine), m_nUserId(userId)
 {
+    SetTimerTexts({"[WSDK] ADSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id=%d, ms=%d",
+                   "[WSDK] ADSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d", false,
+                   "ADSClientMdl::OnAdsReconnect(), m_timerReconnect->KILL, id=%d"});
 }
 
 ADSClientMdl::~ADSClientMdl()

@@ -55,10 +55,11 @@ const uint32_t kSnapPicBakOp = 1001;  // "cuSnapPicBak"
 }  // namespace
 
 DMSClientMdl::DMSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : ServerModuleMdl(RWSDK_MDL_DMS, host, "DMSClientMdl", kHeartbeatMs, kReconnectMs),
-      m_pEngine(engine),
-      m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_DMS, host, kHeartbeatMs, kReconnectMs), m_pEngine(engine), m_nUserId(userId)
 {
+    SetTimerTexts({"[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+                   "[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d", true,
+                   "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=%d"});
 }
 
 DMSClientMdl::~DMSClientMdl()

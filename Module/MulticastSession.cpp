@@ -2,9 +2,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "net/TPUDPServer.h"
@@ -130,18 +132,18 @@ int MulticastSession::PollRecv()
 {
     std::unique_lock<wbl::DMutex> lock(m_mutex);
     const int fd = m_pSocket ? m_pSocket->GetSocket() : -1;
-    if (fd < 0 || fd >= FD_SETSIZE)
+    if (fd < 0)
         return 1;
     const int opens = m_nOpens;
-    timeval wait{m_nWaitSec, m_nWaitUsec};
+    // The wait in milliseconds, rounded up so a short wait still waits.
+    const int64_t waitMs = static_cast<int64_t>(m_nWaitSec) * 1000 + (m_nWaitUsec + 999) / 1000;
     lock.unlock();
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(fd, &readable);
-    const int ready = select(fd + 1, &readable, nullptr, nullptr, &wait);
+    pollfd readable{fd, POLLIN, 0};
+    const int ready =
+        poll(&readable, 1, static_cast<int>(std::min<int64_t>(std::max<int64_t>(waitMs, 0), INT32_MAX)));
     lock.lock();
     // A socket reopened during the wait: the readiness was another socket's.
-    if (ready <= 0 || !FD_ISSET(fd, &readable) || opens != m_nOpens || !m_pSocket)
+    if (ready <= 0 || !(readable.revents & POLLIN) || opens != m_nOpens || !m_pSocket)
         return 1;
     char data[kDatagramSize] = {};
     sockaddr_storage from{};

@@ -39,9 +39,12 @@ namespace RWSdk {
 
 PCSClientMdl::PCSClientMdl(IRWSDKHost* host)
     : ServerSession(kUnit),
-      ServerModuleMdl(RWSDK_MDL_PCS, host, "PCSClientMdl", 0, kReconnectMs),
+      ServerModuleMdl(RWSDK_MDL_PCS, host, 0, kReconnectMs),
       m_rtpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::SOCKET_OBJECT))
 {
+    SetTimerTexts({"[WSDK] PCSClientMdl::StartHBTimer(), id=%d, ms=%d",
+                   "[WSDK] PCSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms = %d", true,
+                   "[WSDK] PCSClientMdl::DealWithOneResponse(), m_timerReconnect->KillTimer, id=%d"});
     CRTPServerBase* server = m_rtpServer.get();
     m_rtpThread.reset(new TransitPollThread([server] { return server->Poll(); },
                                             [server] { return server->GetSessionCount() == 0; }));

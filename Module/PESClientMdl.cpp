@@ -51,10 +51,11 @@ std::vector<std::string> Fields(const CFLEnvRecord& record)
 }  // namespace
 
 PESClientMdl::PESClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : ServerModuleMdl(RWSDK_MDL_PES, host, "PESClientMdl", kHeartbeatMs, kReconnectMs),
-      m_pEngine(engine),
-      m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_PES, host, kHeartbeatMs, kReconnectMs), m_pEngine(engine), m_nUserId(userId)
 {
+    SetTimerTexts({"[WSDK] PESClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+                   "[WSDK] PESClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d", true,
+                   "[WSDK] PESClientMdl::OnPESReconnect(), m_timerReconnect->kill, id=%d"});
 }
 
 PESClientMdl::~PESClientMdl()

@@ -11,9 +11,8 @@
 
 namespace RWSdk {
 
-ServerModuleMdl::ServerModuleMdl(int kind, IRWSDKHost* host, const char* className, int heartbeatMs,
-                                 int reconnectMs)
-    : RWSDKModule(kind, host), m_szClass(className), m_nHeartbeatMs(heartbeatMs), m_nReconnectMs(reconnectMs)
+ServerModuleMdl::ServerModuleMdl(int kind, IRWSDKHost* host, int heartbeatMs, int reconnectMs)
+    : RWSDKModule(kind, host), m_nHeartbeatMs(heartbeatMs), m_nReconnectMs(reconnectMs)
 {
 }
 
@@ -40,24 +39,23 @@ void ServerModuleMdl::StartHBTimer()
     if (m_timerHeartBeat != -1 || !GetHost())
         return;
     m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::StartHBTimer(), id=%d, ms=%d", m_szClass, m_timerHeartBeat.load(),
-              m_nHeartbeatMs);
+    RWSDK_LOG(RWSDK_LOG_INFO, m_texts.heartbeat, m_timerHeartBeat.load(), m_nHeartbeatMs);
 }
 
 void ServerModuleMdl::StartReconTimer()
 {
-    if (m_timerReconnect != -1 || !GetHost())
-        return;
-    m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::StartReconTimer(), id=%d, ms=%d", m_szClass,
-              m_timerReconnect.load(), m_nReconnectMs);
+    const bool create = m_timerReconnect == -1 && GetHost();
+    if (create)
+        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
+    if (create || m_texts.reconnectEveryCall)
+        RWSDK_LOG(RWSDK_LOG_INFO, m_texts.reconnect, m_timerReconnect.load(), m_nReconnectMs);
 }
 
 void ServerModuleMdl::StopReconTimer()
 {
     if (m_timerReconnect == -1)
         return;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s reconnect timer killed, id=%d", m_szClass, m_timerReconnect.load());
+    RWSDK_LOG(RWSDK_LOG_INFO, m_texts.kill, m_timerReconnect.load());
     if (GetHost())
         GetHost()->DestroyTimer(m_timerReconnect);
     m_timerReconnect = -1;

@@ -15,7 +15,7 @@ namespace RWSdk {
 // id (all, online, pending) that the modules serving several servers share.
 class ServerModuleMdl : public RWSDKModule {
 public:
-    ServerModuleMdl(int kind, IRWSDKHost* host, const char* className, int heartbeatMs, int reconnectMs);
+    ServerModuleMdl(int kind, IRWSDKHost* host, int heartbeatMs, int reconnectMs);
 
     // The timer periods; tests shorten them before the first server.
     void SetPeriods(int heartbeatMs, int reconnectMs)
@@ -33,6 +33,16 @@ public:
 protected:
     using SessionRef = wbl::DRefPtr<ServerModuleSession>;
     using SessionMap = std::map<std::string, SessionRef>;
+
+    // The log lines of the timers, each server kind's own: printf forms of
+    // the id and the period (the reconnect line may leave the period out).
+    struct TimerTexts {
+        const char* heartbeat;
+        const char* reconnect;
+        bool reconnectEveryCall;  // also when the timer runs already
+        const char* kill;         // the id only
+    };
+    void SetTimerTexts(const TimerTexts& texts) { m_texts = texts; }
 
     void StartHBTimer();
     void StartReconTimer();
@@ -58,7 +68,8 @@ protected:
     void OnServerLost(const std::string& serverId);
     SessionRef GetOnlineSession(const std::string& serverId) const;
 
-    const char* const m_szClass;
+    TimerTexts m_texts{"[WSDK] StartHBTimer(), id=%d, ms=%d", "[WSDK] StartReconTimer(), id=%d, ms=%d", false,
+                       "[WSDK] reconnect timer killed, id=%d"};
     SessionMap m_all;
     SessionMap m_online;
     SessionMap m_pending;

@@ -4,10 +4,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -143,6 +145,35 @@ TEST(MulticastSession, AUnicastAddressIsBoundDirectlyAndItsDatagramsReachTheList
     SendFrom("127.0.0.1", "127.0.0.1", port2, "again");
     ASSERT_TRUE(PollUntil(session, [&] { return recorder.Got().size() == 2; }));
     EXPECT_EQ("9:again", recorder.Got()[1]);
+}
+
+TEST(MulticastSession, ASocketNumberedAbove1023StillReceives)
+{
+    rlimit limit{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &limit));
+    if (limit.rlim_max < 1100)
+        GTEST_SKIP() << "the descriptor limit stays below 1100";
+    const rlimit old = limit;
+    limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, 1100);
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &limit));
+    // Fill the low numbers so the session's socket gets one of 1024 or more.
+    std::vector<int> fillers;
+    for (int fd = dup(0); fd >= 0 && fd < 1024; fd = dup(0))
+        fillers.push_back(fd);
+    {
+        MulticastSession session(4);
+        Recorder recorder;
+        session.SetDataListener(&recorder);
+        const int port = FreeUdpPort();
+        ASSERT_GE(session.StartMulticast("127.0.0.1", port), 0);
+        EXPECT_GE(session.GetSocket(), 1024);
+        SendFrom("127.0.0.1", "127.0.0.1", port, "high");
+        EXPECT_TRUE(PollUntil(session, [&] { return !recorder.Got().empty(); }));
+        session.RemoveDataListener();
+    }
+    for (int fd : fillers)
+        close(fd);
+    setrlimit(RLIMIT_NOFILE, &old);
 }
 
 // Holds each datagram until let go, calling back into its session meanwhile.

@@ -374,6 +374,20 @@ TEST_F(PesEndToEnd, JsonRequestsGoToTheServerAndAnswersAndNoticesComeBack)
     m_general->DelCallbackInfo(JsonSeen::OnMsg, &seen);
 }
 
+TEST_F(PesEndToEnd, TheTimerLinesNameTheModuleAndItsTimers)
+{
+    rwsdktest::LogCapture capture;
+    LogIn();
+    // The reconnect tick that finds the session logged in ends the timer.
+    const std::string kill = "PESClientMdl::OnPESReconnect(), m_timerReconnect->kill, id=";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!capture.Contains(kill) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(capture.Contains(kill));
+    EXPECT_TRUE(capture.Contains("PESClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = "));
+    EXPECT_TRUE(capture.Contains("PESClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id="));
+}
+
 TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
 {
     LogIn();
