@@ -56,9 +56,10 @@ int ADSClientSession::SendLogin()
     auto* request = new (std::nothrow) CFLLoginRequest;
     if (!request)
         return RWSDK_RET_SENDDATA_EMPTY;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::SendLoginADSPdu serverId[%s] ip[%s]",
-              login->m_szServerId, m_strServerIp.c_str());
-    return SendAndWait(request, msg.get());
+    const int sequence = m_pHost ? m_pHost->NewSequence() : 1;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::SendLoginADSPdu sequence[%d] serverId[%s] ip[%s]",
+              sequence, login->m_szServerId, m_strServerIp.c_str());
+    return SendWithSequence(request, msg.get(), sequence, true, nullptr, 0);
 }
 
 int ADSClientSession::SendAlarmEnable(const std::string& document, RWSDKMessage* waiting)
@@ -177,9 +178,11 @@ int ADSClientSession::HandleSchemeInvalidate(RWSDKMessage* msg)
     request->m_nSchemeID = scheme->m_nSchemeId;
     request->m_nNotifyType = static_cast<uint32_t>(scheme->m_nNotifyType);
     request->m_nState = 2;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::HandleSchemeInvalidate serverId[%s] schemeID[%d]",
-              m_strServerId.c_str(), static_cast<int>(scheme->m_nSchemeId));
-    return SendAndWait(request, msg);
+    const int sequence = m_pHost ? m_pHost->NewSequence() : 1;
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "[WSDK] ADSClientSession::HandleSchemeInvalidate sequence[%d] serverId[%s] schemeID[%d]",
+              sequence, m_strServerId.c_str(), static_cast<int>(scheme->m_nSchemeId));
+    return SendWithSequence(request, msg, sequence, true, nullptr, 0);
 }
 
 int ADSClientSession::ConfirmSource(const char* channelId, int type, std::string& device, int& channel)

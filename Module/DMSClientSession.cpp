@@ -63,6 +63,7 @@ DMSClientSession::DMSClientSession(IRWSDKHost* host, DMSClientMdl* owner,
     : ServerModuleSession("DMSClientSession", RWSDK_CMD_DIS_CONNECT_TO_DMS, owner, host, addrs, serverId,
                           userId, engine)
 {
+    UseDmsTexts();
 }
 
 int DMSClientSession::SendLogin()

@@ -121,7 +121,7 @@ int PCSClientMdl::MapErrorStatus(int status)
 
 bool PCSClientMdl::ConnectToPcsServer(bool relogin)
 {
-    if (!ConnectFirstReachable(m_addrs, kProbeMs, "PCSClientMdl"))
+    if (!ConnectFirstReachable(m_addrs, kProbeMs, ProbeLog::Pcs))
         return false;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
     auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;

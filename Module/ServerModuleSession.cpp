@@ -51,7 +51,8 @@ ServerModuleSession::ServerModuleSession(const char* className, int closeType, R
 ServerModuleSession::~ServerModuleSession()
 {
     DetachSocketHandler();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::~%s serverId[%s]", m_szClass, m_szClass, m_strServerId.c_str());
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::~%s %s[%s]", m_szClass, m_szClass, m_szIdKey,
+              m_strServerId.c_str());
     CloseSocket();
 }
 
@@ -60,13 +61,13 @@ int ServerModuleSession::StopSession()
     CloseSocket();
     wbl::DMutexGuard guard(m_mutex);
     m_pOwner = nullptr;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::StopSession serverId[%s]", m_szClass, m_strServerId.c_str());
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::StopSession %s[%s]", m_szClass, m_szIdKey, m_strServerId.c_str());
     return 0;
 }
 
 bool ServerModuleSession::ConnectToServer()
 {
-    return ConnectFirstReachable(m_addrs, kProbeMs, m_szClass);
+    return ConnectFirstReachable(m_addrs, kProbeMs, m_probeLog);
 }
 
 int ServerModuleSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed, const char* body,
@@ -180,7 +181,8 @@ int ServerModuleSession::DealWithNetClose(int socketId, int)
             Owner()->PushMsg(msg.get());
     }
     CloseSocket();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::DealWithNetClose serverId[%s]", m_szClass, m_strServerId.c_str());
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::DealWithNetClose %s[%s]", m_szClass, m_szIdKey,
+              m_strServerId.c_str());
     return result;
 }
 

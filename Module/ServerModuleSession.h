@@ -70,6 +70,12 @@ protected:
     // A decoded packet the session hands on itself, under the mutex with the
     // owner set; true when it took the packet, with result for the parser.
     virtual bool RelayDirect(CFLMessage* packet, int& result);
+    // The DMS's own log texts: the probe lines and "serveId" for the server id.
+    void UseDmsTexts()
+    {
+        m_probeLog = ProbeLog::Dms;
+        m_szIdKey = "serveId";
+    }
     // Null once the session is stopped. Safe to use under m_mutex, or on
     // the owner's own thread, where the owner outlives the call.
     RWSDKModule* Owner() const { return m_pOwner.load(std::memory_order_acquire); }
@@ -84,6 +90,8 @@ private:
     int Relay(CFLMessage* packet, const char* body);
 
     const char* const m_szClass;
+    ProbeLog m_probeLog = ProbeLog::None;
+    const char* m_szIdKey = "serverId";
     const int m_nCloseType;
     // Written under m_mutex; atomic so that the owner's thread may read it
     // without the lock.

@@ -64,16 +64,18 @@ void ServerSession::DetachSocketHandler()
         m_pHandler->Detach();
 }
 
-bool ServerSession::ConnectFirstReachable(const std::vector<ServerAddress>& addrs, int probeMs,
-                                          const char* tag)
+bool ServerSession::ConnectFirstReachable(const std::vector<ServerAddress>& addrs, int probeMs, ProbeLog log)
 {
     std::vector<wbl::RemoteAddrStat> probes;
     for (size_t i = 0; i < addrs.size(); ++i) {
         wbl::RemoteAddrStat probe;
         wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, addrs[i].szIp);
         probe.nPort = addrs[i].nPort;
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s server ip list(%d)=>%s:%d", tag, static_cast<int>(i), probe.szIp,
-                  probe.nPort);
+        if (log == ProbeLog::Dms)
+            RWSDK_LOG(RWSDK_LOG_INFO, "Dms Server ip list(%d)=>%s:%d", static_cast<int>(i), probe.szIp,
+                      probe.nPort);
+        else if (log == ProbeLog::Pcs)
+            RWSDK_LOG(RWSDK_LOG_INFO, "CheckTcpConnect ip[%s] port[%d]", probe.szIp, probe.nPort);
         probes.push_back(probe);
     }
     if (probes.empty())
@@ -84,7 +86,8 @@ bool ServerSession::ConnectFirstReachable(const std::vector<ServerAddress>& addr
             continue;
         SetServerIp(probe.szIp);
         m_nPort = probe.nPort;
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s ConnectServer=>%s:%d", tag, probe.szIp, probe.nPort);
+        if (log == ProbeLog::Dms)
+            RWSDK_LOG(RWSDK_LOG_INFO, "Dms ConnectServer=>%s:%d", probe.szIp, probe.nPort);
         return true;
     }
     return false;

@@ -111,10 +111,12 @@ protected:
     // Stops the engine's events reaching this session; derived destructors
     // call it first.
     void DetachSocketHandler();
+    // The log lines of a probe and connect: none, or the DMS's or the PCS's.
+    enum class ProbeLog { None, Dms, Pcs };
     // Probes every address at once and connects to the first reachable one in
     // list order, which becomes the current address; false when none could
-    // be connected. tag names the caller in log lines.
-    bool ConnectFirstReachable(const std::vector<ServerAddress>& addrs, int probeMs, const char* tag);
+    // be connected.
+    bool ConnectFirstReachable(const std::vector<ServerAddress>& addrs, int probeMs, ProbeLog log);
     // The pause between send pieces; a test may shorten it.
     virtual void PauseMs(int ms);
     // Feeds received bytes to the reassembly (module thread).
