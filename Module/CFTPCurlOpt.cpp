@@ -196,9 +196,9 @@ int CFTPCurlOpt::QueryRemoteSize(const std::string& url, int timeoutSec, int64_t
     if (timeoutSec > 0)
         curl_easy_setopt(m_pCurl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSec));
     (void)url;
-    if (Perform() != 0 || !reply.seen)
+    if (Perform() != 0)
         return -1;
-    size = reply.size;
+    size = reply.seen ? reply.size : 0;  // a server that names no size reads as 0
     return 0;
 }
 
@@ -246,8 +246,8 @@ int CFTPCurlOpt::Upload(const std::string& localPath, const std::string& url, bo
     const bool transferred = Perform() == 0;
     fclose(f);
 
-    // The size on the server decides; a server that names no size leaves the
-    // transfer's own result.
+    // The size on the server decides; one that names no size reads as 0, so
+    // only an empty file passes the check there.
     int64_t after = 0;
     if (Init(target, m_strUser, m_strPassword) == 0 && QueryRemoteSize(target, timeoutSec, after) == 0)
         result = after == localSize ? FTP_OK : FTP_ERR_TRANSFER;

@@ -97,12 +97,14 @@ TEST_F(CFTPCurlOptTest, ResumeOfACompleteServerCopySendsNothing)
     EXPECT_EQ("other text", ReadFile(server.Root() + "/f.bin"));
 }
 
-TEST_F(CFTPCurlOptTest, ServerWithoutSizeKeepsTheTransferResult)
+TEST_F(CFTPCurlOptTest, ServerWithoutSizeFailsTheCheckUnlessTheFileIsEmpty)
 {
     Start({"--no-size"});
     WriteFile(local.File("f.bin"), "0123456789");
-    EXPECT_EQ(0, ftp.Upload(local.File("f.bin"), server.Url("f.bin"), true, 30));
-    EXPECT_EQ("0123456789", ReadFile(server.Root() + "/f.bin"));
+    EXPECT_EQ(CFTPCurlOpt::FTP_ERR_TRANSFER, ftp.Upload(local.File("f.bin"), server.Url("f.bin"), true, 30));
+    EXPECT_EQ("0123456789", ReadFile(server.Root() + "/f.bin")) << "the transfer itself went through";
+    WriteFile(local.File("e.bin"), "");
+    EXPECT_EQ(CFTPCurlOpt::FTP_OK, ftp.Upload(local.File("e.bin"), server.Url("e.bin"), true, 30));
 }
 
 TEST_F(CFTPCurlOptTest, RefusedLoginFailsTheTransfer)
