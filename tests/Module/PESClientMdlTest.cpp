@@ -332,7 +332,9 @@ TEST_F(PesEndToEnd, JsonRequestsGoToTheServerAndAnswersAndNoticesComeBack)
                                 if (!reply)
                                     return nullptr;
                                 reply->m_jsonValue["params"]["state"] = 1;
-                                body = JsonSeen::Compact(reply->m_jsonValue);
+                                body = ask->m_jsonValue["params"]["bad"].asBool()
+                                           ? "not json"
+                                           : JsonSeen::Compact(reply->m_jsonValue);
                                 return reply;
                             });
     // A sluice is a peripheral device, so its server is asked for as a PES.
@@ -371,6 +373,18 @@ TEST_F(PesEndToEnd, JsonRequestsGoToTheServerAndAnswersAndNoticesComeBack)
     push->Release();
     ASSERT_TRUE(seen.WaitCount(2));
     EXPECT_EQ("2 0 0 " + text, seen.All().at(1));
+    // An answer whose body does not read is still the request's answer, with result 0.
+    wbl::DRefPtr<RWSDKMessage> bad(new RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+    auto* badJson = bad->Payload<GeneralJsonTransportMsg>();
+    badJson->m_nTransportType = RWSDK_JSON_REQUEST;
+    badJson->m_request["method"] = "pesSluice.controlSluice";
+    badJson->m_request["params"]["DevID"] = gate;
+    badJson->m_request["params"]["bad"] = true;
+    const int badSeq = m_entity->NewSequence();
+    badJson->m_nSequence = badSeq;
+    ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), bad.get(), m_mgr, true));
+    ASSERT_TRUE(seen.WaitCount(3));
+    EXPECT_EQ("1 " + std::to_string(badSeq) + " 0 null", seen.All().at(2));
     m_general->DelCallbackInfo(JsonSeen::OnMsg, &seen);
 }
 

@@ -15,6 +15,7 @@
 #include "Src/RWSDKTime.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "wbl/sync/DEvent.h"
 
@@ -157,6 +158,56 @@ TEST(RWSDKModule, MessagesWithoutPayloadAreIgnored)
     ASSERT_EQ(1u, module->Log().size());
     EXPECT_EQ(29, module->Log()[0].typeId);
     EXPECT_EQ(1, foreign->refcount()) << "released by the queue";
+}
+
+// A module whose JSON send sets the "id" to the sequence and gives a set result.
+class JsonModule : public ScriptedModule {
+public:
+    std::atomic<int> m_sendResult{0};
+    using RWSDKModule::WaitingCount;
+
+protected:
+    int DealWithSendJson(RWSDKMessage* msg) override
+    {
+        auto* json = msg->Payload<GeneralJsonTransportMsg>();
+        json->m_request["id"] = json->m_nSequence;
+        return m_sendResult;
+    }
+};
+
+// A JSON request that was sent and expects an answer waits under an "id"
+// above 0; any other is not kept; a failed send is answered at once, a
+// positive code too; a request posted without a reply queue is a notice.
+TEST(RWSDKModule, JsonRequestsWaitUnderTheirIdOnlyWhenSentAndAnswerable)
+{
+    DRefPtr<ScriptedModule> caller(new ScriptedModule());
+    DRefPtr<JsonModule> module(new JsonModule());
+    caller->Start();
+    module->Start();
+    auto post = [&](int sequence, int kind, int sendResult, RWSDKModule* replyTo) {
+        DRefPtr<RWSDKMessage> msg = NewMsg(RWSDK_CMD_GENERAL_JSON_TRANSPORT);
+        auto* json = msg->Payload<GeneralJsonTransportMsg>();
+        json->m_nSequence = sequence;
+        json->m_nTransportType = kind;
+        module->m_sendResult = sendResult;
+        EXPECT_EQ(0, PostMsg(replyTo, msg.get(), module.get(), false));
+    };
+    post(7, RWSDK_JSON_REQUEST, 0, caller.get());
+    post(0, RWSDK_JSON_REQUEST, 0, caller.get());
+    post(8, RWSDK_JSON_NO_ANSWER, 0, caller.get());
+    // The sends above are done once a later message reached its handler.
+    DRefPtr<RWSDKMessage> mark = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, mark.get(), module.get(), false));
+    ASSERT_TRUE(module->WaitLog(1));
+    EXPECT_EQ("notify", module->Log()[0].handler) << "a request without a reply queue is a notice";
+    post(9, RWSDK_JSON_REQUEST, 2, caller.get());
+    ASSERT_TRUE(caller->WaitLog(1));
+    EXPECT_EQ(2, caller->Log()[0].result) << "a failed send is answered with its code";
+    module->Stop();
+    EXPECT_EQ(1u, module->WaitingCount());
+    EXPECT_NE(nullptr, module->PeekWaitingMsg(7));
+    caller->Stop();
+    EXPECT_EQ(1u, caller->Log().size()) << "nothing else was answered";
 }
 
 TEST(RWSDKModule, WaitingMapKeepsOneMessagePerKey)
