@@ -70,7 +70,8 @@ int ADSClientMdl::StopMdl()
     Stop();
     StopTimers();
     StopSessions();
-    // Requests sent on the stopped sessions can get no answer now.
+    // Requests sent on the stopped sessions can get no answer now: each is
+    // answered here rather than left in the map until the module goes.
     FailWaitingMsgs(RWSDK_RET_ADSSESSION_NOT_FOUND);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StopMdl sessionId[%d]", m_nSessionNo);
     return 0;

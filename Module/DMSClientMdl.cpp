@@ -80,7 +80,8 @@ int DMSClientMdl::StopMdl()
     Stop();
     StopTimers();
     StopSessions();
-    // Requests sent on the stopped sessions can get no answer now.
+    // Requests sent on the stopped sessions can get no answer now: each is
+    // answered here rather than left in the map until the module goes.
     FailWaitingMsgs(RWSDK_RET_DMSSESSION_NOT_FOUND);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StopMdl");
     return 0;

@@ -215,6 +215,8 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
     else
         answer->DecodeJson(body.data(), body.size());
     const wbl::Json::Value& value = answer->m_jsonValue;
+    // An answer that is no JSON object holds no screen: a decoding failure,
+    // not 0 with the screen left as it was asked.
     if (!value.isObject()) {
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return;
@@ -265,6 +267,8 @@ int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)
         return -1;
     auto* response = dynamic_cast<CFLMessageResponse*>(packet);
     const int status = response ? response->m_nStatusCode : 0;
+    // A refusal is the DMS's error code, not 0 with whatever the refusal
+    // held: a failure never reaches the caller as a success.
     if (status < 200 || status > 299) {
         ReturnMsg(waiting.get(), MapErrorStatus(status));
         return 0;

@@ -278,7 +278,8 @@ int ExtraAreaStore::WriteRelations(std::string& out, size_t limit) const
     for (const auto& device : m_relations)
         for (const auto& area : device.second)
             entries[{device.first.str(), area.second}] += area.first.str() + "$";
-    // A changed device with no areas of that type left is named empty.
+    // A changed device with no areas of that type left is named empty (and
+    // counted), so the server drops the relations it still holds for it.
     for (const auto& changed : m_changed)
         entries.insert({{changed.first, changed.second}, std::string()});
     root.append_attribute("count").set_value(static_cast<int>(entries.size()));

@@ -300,7 +300,8 @@ void ExtraModule::OnAreaAnswer(RWSDKMessage* msg)
         case RWSDK_CMD_ADD_AREA: {
             auto* add = msg->Payload<AddAreaMsg>();
             if (add->m_strAreaId.str().empty()) {
-                // No id came back: nothing to file the area under.
+                // No id came back: nothing to file the area under. Filed under
+                // an empty id, it would be an area no later request could name.
                 RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ExtraModule add area: the answer names no area id");
                 ReturnMsg(msg, RWSDK_RET_DECODE_PDU_FAILED);
                 return;

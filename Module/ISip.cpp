@@ -265,6 +265,8 @@ int ISip::Send(CSIPPacket* packet)
                 return SendOutOfCall(packet);
             case SIP_METHOD_BYE:
                 // One termination ends the call: BYE after the answer, CANCEL before.
+                // A CANCEL after the BYE would only draw an error for a call
+                // that is already over, and its result would hide the BYE's.
                 return Bye(packet);
             case SIP_METHOD_CANCEL:
                 return Cancel(packet);

@@ -86,7 +86,8 @@ int PCSClientMdl::Stop()
     m_rtpThread->Stop();
     ResetConnection();
     // Requests sent on the closed connection can get no answer now; left
-    // waiting, they would hold the module's queue and themselves for ever.
+    // waiting (as a stop otherwise leaves them), they would hold the module's
+    // queue and themselves for ever.
     FailWaitingMsgs(RWSDK_RET_NET_CONNECT_FAILED);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::Stop");
     return 0;

@@ -77,7 +77,8 @@ int PESClientMdl::StopMdl()
     StopTimers();
     if (m_pSession)
         m_pSession->StopSession();
-    // Requests sent on the stopped session can get no answer now.
+    // Requests sent on the stopped session can get no answer now: each is
+    // answered here rather than left in the map until the module goes.
     FailWaitingMsgs(RWSDK_RET_PESSESSION_NOT_FOUND);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::StopMdl sessionId[%d]", m_nSessionNo);
     return 0;
@@ -289,6 +290,8 @@ void PESClientMdl::HandleServerRequest(CFLMessage* packet)
         host->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
         wbl::DStr::strcpy_x(host->m_szChannelId, sizeof host->m_szChannelId, channel.c_str());
         // The second kind repeats the first: 1 is a host's arming (its id a device id), 2 a zone's bypass.
+        // An arming would otherwise keep the second kind 0, and the device
+        // information, which tells the two apart by that kind alone, could not.
         host->m_nKind = sub == 101 ? 1 : 2;
         host->m_nKind2 = host->m_nKind;
         host->m_nValue = atoi(report->m_szMessage);

@@ -98,7 +98,8 @@ int SCSClientMdl::Stop()
     if (timer >= 0 && GetHost())
         GetHost()->DestroyTimer(timer);
     const int result = RWSDKModule::Stop();
-    // Calls are enabled from the chosen SCS until the CMS connection closes.
+    // Calls are enabled from the chosen SCS until the CMS connection closes;
+    // the next log-in may bind another local address, so the port closes too.
     DisableSip();
     m_bConnected = false;
     m_nLastRegisterOk = -1;
@@ -231,7 +232,9 @@ void SCSClientMdl::OnServerList(RWSDKMessage* msg)
         }
     if (servers.empty())
         return;
-    // The SCS takes calls from here on: the agent listens from now.
+    // The SCS takes calls from here on: the agent listens from now, not from
+    // the session's making, because it binds the CMS connection's local
+    // address (known only once logged in) rather than every address.
     if (EnableSip() != 0)
         return;
     m_lstScsServer = servers;

@@ -84,6 +84,9 @@ void ServerModuleMdl::AddSession(const SessionRef& session)
 {
     const std::string& id = session->GetServerId();
     auto old = m_all.find(id);
+    // An added server that is known already replaces its session: the old one
+    // is stopped and no longer counts as online, so nothing is sent on two
+    // connections to one server.
     if (old != m_all.end() && old->second != session)
         old->second->StopSession();
     m_online.erase(id);
@@ -158,6 +161,7 @@ void ServerModuleMdl::OnServerLost(const std::string& serverId)
     m_online.erase(serverId);
     auto it = m_all.find(serverId);
     if (it != m_all.end()) {
+        // Closed here too, so the reconnect tick starts from a clean socket.
         it->second->CloseSocket();
         m_pending[serverId] = it->second;
     }

@@ -162,7 +162,9 @@ int ServerModuleSession::OnData(int, const char* data, int length)
 
 int ServerModuleSession::DealWithNetClose(int socketId, int)
 {
-    // A late report of an older socket leaves the current connection alone.
+    // A late report of an older socket leaves the current connection alone,
+    // its log-in included: clearing the flag for it would refuse requests on
+    // a connection that is still logged in.
     if (socketId != GetSocketId())
         return 0;
     m_bLoggedIn = false;

@@ -77,7 +77,9 @@ public:
     // At most 11 engine calls of up to the send buffer size (halved after a
     // would-block answer), with growing pauses between them: 0 when all bytes
     // went out, 3 when the socket is closed or its connection failed, 2 for
-    // any other failure (never the engine's own codes).
+    // any other failure (never the engine's own codes: the callers hand the
+    // result on as an SDK result, where an engine code would mean another
+    // failure).
     int SendData(const char* data, int length);
     // "cuHeartbeat" with the session's id and the seconds since log-in.
     int SendHeartBeat(int sequence);
