@@ -49,8 +49,45 @@ TEST_F(PcsEndToEnd, TheListedServerIsLoggedInWithoutCredentialsAndKeptAlive)
     LogIn();
     EXPECT_TRUE(m_pcs->IsPcsLogined());
     EXPECT_TRUE(m_pcs->IsPcsConfigured());
+    // The batch status query went before the first heartbeat: with no
+    // checkpoint device in the organisation nothing was asked.
+    EXPECT_EQ(0, m_pcsSim.CountOf(CFLCUBatchGetStatusRequest::kOperation));
     std::lock_guard<std::mutex> g(m_mutex);
     EXPECT_EQ(std::vector<std::string>{"/"}, m_users);
+}
+
+TEST_F(PcsEndToEnd, TheHeartbeatTimerStartsOnceWithAQuarterOfTheExpiry)
+{
+    m_pcsSim.SetHandler(kLoginOp, [](CFLMessage* request) {
+        auto* answer = dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        if (answer)
+            answer->m_nExpires = 60;
+        return static_cast<CFLMessageResponse*>(answer);
+    });
+    rwsdktest::LogCapture capture;
+    auto loggedIn = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!m_pcs->IsPcsLogined() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return m_pcs->IsPcsLogined();
+    };
+    int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
+    ASSERT_GT(pre, 0);
+    m_log.WaitSeq(pre);
+    ASSERT_GT(m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55"), 0);
+    ASSERT_TRUE(loggedIn());
+    m_pcsSim.DropConnections();
+    ASSERT_TRUE(m_pcsSim.WaitForCount(kLoginOp, 2));
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(WaitType(RWSDK_CMD_PCS_CLOSE, 1));
+    int started = 0;
+    for (const std::string& line : capture.Lines())
+        if (line.find("PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = ") !=
+            std::string::npos) {
+            ++started;
+            EXPECT_NE(std::string::npos, line.find("ms=15000")) << line;
+        }
+    EXPECT_EQ(1, started) << "a second log-in answer leaves the running timer";
 }
 
 TEST_F(PcsEndToEnd, DeviceStatusPushesBecomeNotices)

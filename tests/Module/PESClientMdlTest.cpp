@@ -402,6 +402,19 @@ TEST_F(PesEndToEnd, TheTimerLinesNameTheModuleAndItsTimers)
     EXPECT_TRUE(capture.Contains("PESClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id="));
 }
 
+TEST_F(PesEndToEnd, ARequestBeforeTheLogInAnswerIsRefused)
+{
+    m_pesSim.SetNoAnswer(kPesLoginOp, true);
+    int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
+    ASSERT_GT(pre, 0);
+    m_log.WaitSeq(pre);
+    ASSERT_EQ(
+        0, WaitResult(m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55")));
+    ASSERT_TRUE(m_pesSim.WaitForCount(kPesLoginOp, 1));
+    EXPECT_EQ(RWSDK_RET_PES_NOT_LOGIN, WaitResult(m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0)));
+    EXPECT_EQ(0, m_pesSim.CountOf(CFLCUDoorProgramRequest::kOperation));
+}
+
 TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
 {
     LogIn();
