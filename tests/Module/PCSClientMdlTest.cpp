@@ -23,6 +23,7 @@
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/PcsLoginMsg.h"
 #include "cfl/CFLMessage.h"
@@ -284,6 +285,27 @@ TEST_F(PcsEndToEnd, ALogInRequestReceivesTheIdOfTheAnswer)
     ASSERT_TRUE(ids.WaitCount(1));
     EXPECT_EQ(4321u, ids.All().at(0));
     SetInspect(nullptr);
+}
+
+// Without an alarm server module the video-alarm queries of the alarm
+// business are answered 20 at once, with a log line.
+TEST_F(PcsEndToEnd, VideoAlarmQueriesWithoutAnAlarmServerAreRefused)
+{
+    rwsdktest::LogCapture capture;
+    LogIn();
+    wbl::DRefPtr<rwsdktest::ScriptedModule> caller(new rwsdktest::ScriptedModule());
+    caller->Start();
+    IRWSDKModule* manager = m_entity->GetModule(RWSDK_MDL_SERVER_MGR);
+    ASSERT_NE(nullptr, manager);
+    for (int type : {RWSDK_CMD_TODAY_VIDEO_ALARM, RWSDK_CMD_VIDEO_ALARM_COUNT}) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(type));
+        ASSERT_EQ(0, PostMsg(caller.get(), msg.get(), manager, false));
+    }
+    ASSERT_TRUE(caller->WaitLog(2));
+    for (const auto& seen : caller->Log())
+        EXPECT_EQ(RWSDK_RET_ADSSESSION_NOT_FOUND, seen.result) << seen.typeId;
+    EXPECT_TRUE(capture.Contains("[WSDK] RWSDK_CMD_VIDEOALARM_QUERY m_ADSClientMdlMap is Empty!"));
+    caller->Stop();
 }
 
 TEST(PCSClientMdl, PcsStatusesMapToTheirCodes)

@@ -50,6 +50,7 @@ struct PecSeen {
     std::mutex mutex;
     std::vector<std::pair<std::string, int>> statuses;  // device, status
     std::vector<DoorStateInfo> doors;
+    std::vector<DefenceAreaInfo> areas;
     std::vector<std::string> texts;  // abilities, channel states and meter data
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
@@ -75,6 +76,8 @@ struct PecSeen {
             self->statuses.emplace_back(s->m_szDeviceId, s->m_nStatus);
         if (auto* d = dynamic_cast<QueryDoorInfoMsg*>(payload))
             self->doors = d->m_doors;
+        if (auto* a = dynamic_cast<QueryDefInfoMsg*>(payload))
+            self->areas = a->m_areas;
         return 0;
     }
 };
@@ -231,6 +234,35 @@ TEST_F(PesEndToEnd, DoorStatesComeBackWithTheirChannelsAndEmptyEntriesZeroed)
     EXPECT_STREQ("", m_seen.doors[1].szChannelId);
     EXPECT_EQ(0, m_seen.doors[1].nState);
     EXPECT_STREQ("", m_seen.doors[2].szChannelId);  // a door the organisation lacks
+}
+
+TEST_F(PesEndToEnd, ADefenceAreaKind83IsTheSpecialValue)
+{
+    m_pesSim.SetHandler(CFLCUEnvQueryRequest::kOperation, [](CFLMessage* request) {
+        auto* answer =
+            dynamic_cast<CFLCUEnvQueryResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        if (!answer)
+            return static_cast<CFLMessageResponse*>(nullptr);
+        for (const char* t : {"AH1$2^83^1^0", "AH1$3^5^0^7"}) {
+            CFLEnvRecord r;
+            snprintf(r.m_szData, sizeof r.m_szData, "%s", t);
+            r.m_nDataLen = static_cast<int32_t>(strlen(t));
+            answer->m_records.push_back(r);
+        }
+        answer->EncodeBody();
+        return static_cast<CFLMessageResponse*>(answer);
+    });
+    LogIn();
+    ASSERT_EQ(0, WaitResult(m_pec->QueryDefInfo("DOOR1", 0)));
+    std::lock_guard<std::mutex> g(m_seen.mutex);
+    ASSERT_EQ(2u, m_seen.areas.size());
+    EXPECT_EQ(0, m_seen.areas[0].nValue);
+    EXPECT_EQ(83, m_seen.areas[0].nSpecial);
+    EXPECT_TRUE(m_seen.areas[0].bFlag1);
+    EXPECT_FALSE(m_seen.areas[0].bFlag2);
+    EXPECT_EQ(5, m_seen.areas[1].nValue);
+    EXPECT_EQ(0, m_seen.areas[1].nSpecial);
+    EXPECT_TRUE(m_seen.areas[1].bFlag2) << "any non-zero flag reads as set";
 }
 
 TEST_F(PesEndToEnd, StatusAndEnvironmentReportsBecomeDeviceStatusNotices)
