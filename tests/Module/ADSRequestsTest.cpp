@@ -248,6 +248,21 @@ namespace {
 using namespace dmstest;
 using AdsEndToEnd = DmsEndToEnd;
 
+// An alarm-family type the alarm server module does not serve reaches it
+// through the manager and is refused as an unknown command.
+TEST_F(AdsEndToEnd, AnAlarmTypeTheModuleDoesNotServeIsRefused)
+{
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_CMS_ALARM_NOTIFY));
+    ASSERT_NE(nullptr, msg->GetPayload());
+    const int seq = m_entity->NewSequence();
+    msg->GetPayload()->m_nSequence = seq;
+    // The manager hands it on with the callback module as the reply address.
+    ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), msg.get(), m_mgr, false));
+    EXPECT_EQ(RWSDK_RET_MSG_INVALID_CMD, WaitResult(seq));
+}
+
 TEST_F(AdsEndToEnd, AnAlarmIsTransferredWithItsBlocksAndARefusalIsMapped)
 {
     m_adsSim.SetStatus(CFLTransferAlarmRequest::kOperation, 436);

@@ -170,6 +170,24 @@ TEST_F(DmsDeviceRequests, RecordPlansAreReadAndWrittenAndTheirAnswersReachTheCal
     EXPECT_EQ(3, sent[1]["request"]["week"][0].asInt());
 }
 
+// Until its log-in is answered a server is pending: a request naming it is
+// answered 19 at once and nothing reaches the server.
+TEST_F(DmsEndToEnd, ARequestForAServerNotYetLoggedInIsAnswered19)
+{
+    m_dmsSim.SetNoAnswer(kLoginOp, true);
+    int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
+    ASSERT_GT(pre, 0);
+    m_log.WaitSeq(pre);
+    ASSERT_EQ(
+        0, WaitResult(m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55")));
+    wbl::DRefPtr<RWSDKMessage> list(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
+    list->Payload<GetServerListMsg>()->m_nServerType = 4;
+    ASSERT_EQ(0, PostMsg(m_mgr, list.get(), m_entity->GetModule(RWSDK_MDL_CMS), false));
+    ASSERT_TRUE(m_dmsSim.WaitForCount(kLoginOp, 1));
+    EXPECT_EQ(RWSDK_RET_DMSSESSION_NOT_FOUND, Ptz("DEV1$1$0$1"));
+    EXPECT_EQ(0, m_dmsSim.CountOf(kPtzOp));
+}
+
 TEST_F(DmsDeviceRequests, OtherConfigurationSavesSendThePreparedOptionDocument)
 {
     std::vector<std::string> options;
