@@ -1,7 +1,9 @@
 // PTZ positioning, remote snapshots, the burners' disc header and record
 // plans, end to end from the facades to the DMS role of the simulator.
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DmsEndToEnd.h"
@@ -186,6 +188,21 @@ TEST_F(DmsEndToEnd, ARequestForAServerNotYetLoggedInIsAnswered19)
     ASSERT_TRUE(m_dmsSim.WaitForCount(kLoginOp, 1));
     EXPECT_EQ(RWSDK_RET_DMSSESSION_NOT_FOUND, Ptz("DEV1$1$0$1"));
     EXPECT_EQ(0, m_dmsSim.CountOf(kPtzOp));
+}
+
+TEST_F(DmsEndToEnd, TheTimerLinesNameTheModuleAndItsTimers)
+{
+    rwsdktest::LogCapture capture;
+    LogInAndListDms();
+    // The first reconnect tick with nothing pending ends the timer.
+    const std::string kill = "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!capture.Contains(kill) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(capture.Contains(kill));
+    EXPECT_TRUE(capture.Contains("[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = "));
+    EXPECT_TRUE(capture.Contains("[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id="));
+    EXPECT_TRUE(capture.Contains("Dms ConnectServer=>" + m_dmsSim.Address()));
 }
 
 TEST_F(DmsDeviceRequests, OtherConfigurationSavesSendThePreparedOptionDocument)
