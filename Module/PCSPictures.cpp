@@ -226,7 +226,8 @@ void PCSClientMdl::OnStartCarInfoAnswer(CFLMessage* packet, RWSDKMessage* waitin
     }
     auto* answer = dynamic_cast<CFLCUCarInfoResponse*>(packet);
     if (!session) {
-        // Stopped while the PCS was still opening it: the stream it opened ends now.
+        // Stopped while the PCS was still opening it: the stream it opened ends now
+        // (told to the PCS, which would otherwise keep sending to nobody).
         ReturnMsg(waiting, RWSDK_RET_ALREADY_CANCELED);
         if (status == 200 && answer)
             SendStopCarInfo(answer->m_nSession, waiting);
@@ -250,7 +251,7 @@ void PCSClientMdl::OnStartCarInfoAnswer(CFLMessage* packet, RWSDKMessage* waitin
     if (!open) {
         ClosePicSession(start->m_nSessionId);
         ReturnMsg(waiting, RWSDK_RET_RTP_CONNECT_FAILED);
-        // The PCS opened a stream nobody will read.
+        // The PCS opened a stream nobody will read: told to stop it.
         SendStopCarInfo(answer->m_nSession, waiting);
         return;
     }
