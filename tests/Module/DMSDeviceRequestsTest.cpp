@@ -205,6 +205,35 @@ TEST_F(DmsEndToEnd, TheTimerLinesNameTheModuleAndItsTimers)
     EXPECT_TRUE(capture.Contains("Dms ConnectServer=>" + m_dmsSim.Address()));
 }
 
+// A lost DMS connection forgets which devices that server serves, and only
+// those: the next request for one of them asks the CMS again.
+TEST_F(DmsEndToEnd, ALostServerIsAskedForAgainButNotTheOthers)
+{
+    platformsim::ServerRoleSim second{kLoginOp, kDmsSession};
+    ASSERT_EQ(0, second.Start());
+    m_cmsSim.SetServers(4, {{"dms-1", m_dmsSim.Address()}, {"dms-2", second.Address()}});
+    m_cmsSim.SetDeviceDms("DEV2", "dms-2", second.Address());
+    LogInAndListDms();
+    ASSERT_TRUE(second.WaitForCount(kLoginOp, 1));
+    ASSERT_TRUE(second.WaitForCount(kHeartbeatOp, 1));
+    ASSERT_EQ(0, Ptz("DEV1$1$0$1"));
+    ASSERT_EQ(0, Ptz("DEV2$1$0$1"));
+    ASSERT_EQ(2, m_cmsSim.CountOf(kDevDmsOp));
+    m_dmsSim.DropConnections();
+    ASSERT_TRUE(m_dmsSim.WaitForCount(kLoginOp, 2));
+    // Refused until the new log-in is answered.
+    int result = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (result != 0 && std::chrono::steady_clock::now() < deadline)
+        result = Ptz("DEV1$1$0$1");
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(0, Ptz("DEV2$1$0$1"));
+    EXPECT_EQ(3, m_cmsSim.CountOf(kDevDmsOp)) << "asked again for the lost server's device only";
+    second.Stop();
+    for (const std::string& failure : second.Failures())
+        ADD_FAILURE() << "second DMS: " << failure;
+}
+
 TEST_F(DmsDeviceRequests, OtherConfigurationSavesSendThePreparedOptionDocument)
 {
     std::vector<std::string> options;
