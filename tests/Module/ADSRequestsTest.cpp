@@ -10,6 +10,7 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmRecords.h"
 #include "Src/msg/AlarmReportMsg.h"
+#include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/client/CFLPeccancyAlarm.h"
@@ -250,6 +251,36 @@ using AdsEndToEnd = DmsEndToEnd;
 
 // An alarm-family type the alarm server module does not serve reaches it
 // through the manager and is refused as an unknown command.
+// With two alarm servers the enable document goes to each, a confirmation
+// to the first only, and both are kept alive.
+TEST_F(AdsEndToEnd, TwoAlarmServersGetTheEnableDocumentAndTheFirstTheRequests)
+{
+    platformsim::ServerRoleSim second{kAdsLoginOp, kAdsSession};
+    ASSERT_EQ(0, second.Start());
+    m_cmsSim.SetServers(16, {{"ads-1", m_adsSim.Address()}, {"ads-2", second.Address()}});
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 2));
+    ASSERT_TRUE(m_adsSim.WaitForCount(kHeartbeatOp, 1));
+    ASSERT_TRUE(second.WaitForCount(kHeartbeatOp, 1));
+    const char doc[] = "<Alarm />";
+    const int enable = m_alarm->SetAlarmEnable(doc, sizeof doc - 1);
+    ASSERT_GT(enable, 0);
+    // One answer per server; the first tells the caller.
+    EXPECT_EQ(0, WaitResult(enable));
+    ASSERT_TRUE(m_adsSim.WaitForCount(kAlarmEnableOp, 2));
+    ASSERT_TRUE(second.WaitForCount(kAlarmEnableOp, 2))
+        << "the empty document after the log-in, then this one";
+    AlarmConfirmInfo info;
+    snprintf(info.szChannelId, sizeof info.szChannelId, "DEV1$1$0$1");
+    info.nAlarmType = 1;
+    EXPECT_EQ(0, WaitResult(m_alarm->ConfirmAlarm(&info)));
+    EXPECT_EQ(1, m_adsSim.CountOf(CFLCUAlarmUpdateRequest::kOperation));
+    EXPECT_EQ(0, second.CountOf(CFLCUAlarmUpdateRequest::kOperation));
+    second.Stop();
+    for (const std::string& failure : second.Failures())
+        ADD_FAILURE() << "second ADS: " << failure;
+}
+
 TEST_F(AdsEndToEnd, AnAlarmTypeTheModuleDoesNotServeIsRefused)
 {
     LogInAndListDms();
