@@ -636,9 +636,11 @@ int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, s
     ReadContext context = StartRead(form, object);
     context.other = other;
     context.otherContext = otherContext;
-    const bool trimValues = (form.flags & CFL_FORM_KEEP_VALUE_BLANKS) == 0;
-    ForEachPiece(text, length, cfl_url_detail::PieceRules{form.decodeBuffer, 0, trimValues, nullptr, nullptr},
-                 ReadPair, &context);
+    const bool helper = (form.flags & CFL_FORM_HELPER_PARSE) != 0;
+    const bool trimValues = !helper && (form.flags & CFL_FORM_KEEP_VALUE_BLANKS) == 0;
+    cfl_url_detail::PieceRules rules{form.decodeBuffer, 0, trimValues, nullptr, nullptr};
+    rules.helper = helper;
+    ForEachPiece(text, length, rules, ReadPair, &context);
     return 0;
 }
 

@@ -34,7 +34,8 @@
 // wbl::DStr::asInt64, uint64 with wbl::DStr::atoull, float and double with
 // strtod; text[N] keeps at most N - 1 characters. Unknown keys and pieces
 // without "=" are ignored, a later pair overwrites an earlier one, absent
-// keys leave the field as it was.
+// keys leave the field as it was. A form with CFL_FORM_HELPER_PARSE is read
+// as the field helper reads: no piece ends the cutting and nothing is trimmed.
 //
 // Use in a packet class (fields must be public members of the class):
 //
@@ -129,6 +130,10 @@ enum : uint32_t {
     CFL_FORM_REFUSE_CUT = 1u << 1,
     // Values are read as they come, blanks and all; keys are still trimmed.
     CFL_FORM_KEEP_VALUE_BLANKS = 1u << 2,
+    // Read as the field helper reads a body: cut at every "&", an empty
+    // piece skipped (the pieces after it still read), keys and values taken
+    // as they are, nothing trimmed.
+    CFL_FORM_HELPER_PARSE = 1u << 3,
 };
 
 constexpr uint32_t CFL_URL_DEFAULT_BUFFER = 4224;
@@ -272,6 +277,7 @@ struct PieceRules {
     int64_t (*stated)(void* context, const char* key, size_t keyLength);
     void* statedContext;
     bool measured = false;  // no zero byte lies within length: no length pass
+    bool helper = false;    // the field helper's cut: see CFL_FORM_HELPER_PARSE
 };
 
 // The pieces of text as the readers below cut them: fn(key, keyLength, value,
@@ -289,7 +295,7 @@ __attribute__((always_inline)) inline void ForEachPiece(const char* text, size_t
         const char* start = text + pos;
         size_t rest = length - pos;
         const char* amp = static_cast<const char*>(memchr(start, '&', rest));
-        bool last = !amp || amp == start || (rules.pieces != 0 && number == rules.pieces);
+        bool last = !amp || (amp == start && !rules.helper) || (rules.pieces != 0 && number == rules.pieces);
         size_t piece = last ? rest : static_cast<size_t>(amp - start);
         const char* eq = static_cast<const char*>(memchr(start, '=', piece));
         if (eq && rules.stated) {
@@ -315,7 +321,8 @@ __attribute__((always_inline)) inline void ForEachPiece(const char* text, size_t
             size_t keyLength = static_cast<size_t>(eq - start);
             const char* value = eq + 1;
             size_t valueLength = piece - keyLength - 1;
-            CFLTrimSpan(&key, &keyLength);
+            if (!rules.helper)
+                CFLTrimSpan(&key, &keyLength);
             if (rules.trimValues)
                 CFLTrimSpan(&value, &valueLength);
             fn(key, keyLength, value, valueLength);

@@ -12,7 +12,7 @@ const CFLUrlField kCUControlAlarmHostFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUControlAlarmHostRequest::kForm =
-    CFLMakeUrlForm(kCUControlAlarmHostFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUControlAlarmHostFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUControlAlarmHostDescriptor =
     CFLDescribe<CFLCUControlAlarmHostRequest, CFLCUControlAlarmHostResponse>();

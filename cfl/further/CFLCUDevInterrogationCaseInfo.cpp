@@ -30,7 +30,7 @@ const CFLUrlField kCUDevInterrogationCaseInfoFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUDevInterrogationCaseInfoRequest::kForm =
-    CFLMakeUrlForm(kCUDevInterrogationCaseInfoFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUDevInterrogationCaseInfoFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUDevInterrogationCaseInfoDescriptor =
     CFLDescribe<CFLCUDevInterrogationCaseInfoRequest, CFLCUDevInterrogationCaseInfoResponse>();

@@ -11,7 +11,7 @@ const CFLUrlField kCUGetChnDiagResultCountFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetChnDiagResultCountRequest::kForm =
-    CFLMakeUrlForm(kCUGetChnDiagResultCountFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetChnDiagResultCountFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUGetChnDiagResultCountDescriptor =
     CFLDescribe<CFLCUGetChnDiagResultCountRequest, CFLCUGetChnDiagResultCountResponse>();

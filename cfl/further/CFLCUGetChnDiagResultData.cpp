@@ -17,7 +17,7 @@ const CFLUrlField kCUGetChnDiagResultDataFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetChnDiagResultDataRequest::kForm =
-    CFLMakeUrlForm(kCUGetChnDiagResultDataFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetChnDiagResultDataFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetChnDiagResultDataResponse::ToXml()
 {

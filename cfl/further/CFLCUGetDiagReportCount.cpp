@@ -9,7 +9,7 @@ const CFLUrlField kCUGetDiagReportCountFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetDiagReportCountRequest::kForm =
-    CFLMakeUrlForm(kCUGetDiagReportCountFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetDiagReportCountFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUGetDiagReportCountDescriptor =
     CFLDescribe<CFLCUGetDiagReportCountRequest, CFLCUGetDiagReportCountResponse>();

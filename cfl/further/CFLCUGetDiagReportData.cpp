@@ -17,7 +17,7 @@ const CFLUrlField kCUGetDiagReportDataFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetDiagReportDataRequest::kForm =
-    CFLMakeUrlForm(kCUGetDiagReportDataFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetDiagReportDataFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetDiagReportDataResponse::ToXml()
 {

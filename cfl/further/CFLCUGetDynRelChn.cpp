@@ -11,7 +11,7 @@ const CFLUrlField kCUGetDynRelChnFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetDynRelChnRequest::kForm =
-    CFLMakeUrlForm(kCUGetDynRelChnFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetDynRelChnFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetDynRelChnResponse::ToXml()
 {

@@ -25,9 +25,9 @@ CFLCUGetFunRightRequest::~CFLCUGetFunRightRequest()
 }
 
 const CFLUrlForm CFLCUGetFunRightRequest::kForm =
-    CFLMakeUrlForm(kCUGetFunRightFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetFunRightFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLCUGetFunRightResponse::kForm =
-    CFLMakeUrlForm(kCUGetFunRightAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetFunRightAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUGetFunRightDescriptor =
     CFLDescribe<CFLCUGetFunRightRequest, CFLCUGetFunRightResponse>();

@@ -12,7 +12,7 @@ const CFLUrlField kCUGetLeaderIdsFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetLeaderIdsRequest::kForm =
-    CFLMakeUrlForm(kCUGetLeaderIdsFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetLeaderIdsFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetLeaderIdsResponse::Encode()
 {

@@ -17,7 +17,7 @@ void MenuRightTypes(XmlHelper& xml, const std::vector<std::string>& types)
 }  // namespace
 
 const CFLUrlForm CFLCUGetMenuRightExRequest::kForm =
-    CFLMakeUrlForm(kMenuRightExFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kMenuRightExFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetMenuRightExResponse::Encode()
 {

@@ -15,7 +15,7 @@ const CFLUrlField kCUGetMeterStatusFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetMeterStatusRequest::kForm =
-    CFLMakeUrlForm(kCUGetMeterStatusFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetMeterStatusFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 namespace {
 

@@ -17,7 +17,8 @@ const CFLUrlField kCUGetPeDataFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLCUGetPeDataRequest::kForm = CFLMakeUrlForm(kCUGetPeDataFields, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm CFLCUGetPeDataRequest::kForm =
+    CFLMakeUrlForm(kCUGetPeDataFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetPeDataResponse::ToXml()
 {

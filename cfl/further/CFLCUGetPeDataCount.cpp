@@ -19,9 +19,9 @@ const CFLUrlField kCUGetPeDataCountAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetPeDataCountRequest::kForm =
-    CFLMakeUrlForm(kCUGetPeDataCountFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetPeDataCountFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLCUGetPeDataCountResponse::kForm =
-    CFLMakeUrlForm(kCUGetPeDataCountAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetPeDataCountAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUGetPeDataCountDescriptor =
     CFLDescribe<CFLCUGetPeDataCountRequest, CFLCUGetPeDataCountResponse>();

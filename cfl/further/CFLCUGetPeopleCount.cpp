@@ -12,7 +12,7 @@ const CFLUrlField kCUGetPeopleCountFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetPeopleCountRequest::kForm =
-    CFLMakeUrlForm(kCUGetPeopleCountFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetPeopleCountFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetPeopleCountResponse::ToXml()
 {

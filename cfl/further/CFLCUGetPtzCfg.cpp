@@ -9,7 +9,8 @@ const CFLUrlField kGetPtzCfgFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLCUGetPtzCfgRequset::kForm = CFLMakeUrlForm(kGetPtzCfgFields, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm CFLCUGetPtzCfgRequset::kForm =
+    CFLMakeUrlForm(kGetPtzCfgFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetPtzCfgRequset::Decode(const char* bytes, int32_t length)
 {

@@ -20,9 +20,9 @@ const CFLUrlField kCUGetSCSChnStateAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetSCSChnStateRequest::kForm =
-    CFLMakeUrlForm(kCUGetSCSChnStateFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetSCSChnStateFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLCUGetSCSChnStateResponse::kForm =
-    CFLMakeUrlForm(kCUGetSCSChnStateAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetSCSChnStateAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUGetSCSChnStateDescriptor =
     CFLDescribe<CFLCUGetSCSChnStateRequest, CFLCUGetSCSChnStateResponse>();

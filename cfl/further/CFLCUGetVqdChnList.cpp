@@ -13,7 +13,7 @@ const CFLUrlField kCUGetVqdChnListFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetVqdChnListRequest::kForm =
-    CFLMakeUrlForm(kCUGetVqdChnListFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUGetVqdChnListFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUGetVqdChnListResponse::ToXml()
 {

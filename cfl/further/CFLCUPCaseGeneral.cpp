@@ -31,7 +31,7 @@ const CFLUrlField kCUPCaseGeneralFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUPCaseGeneralRequest::kForm =
-    CFLMakeUrlForm(kCUPCaseGeneralFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUPCaseGeneralFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUPCaseGeneralDescriptor =
     CFLDescribe<CFLCUPCaseGeneralRequest, CFLCUPCaseGeneralResponse>();

@@ -17,7 +17,7 @@ const CFLUrlField kCUPhoneSubscribeFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUPhoneSubscribeRequest::kForm =
-    CFLMakeUrlForm(kCUPhoneSubscribeFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUPhoneSubscribeFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUPhoneSubscribeDescriptor =
     CFLDescribe<CFLCUPhoneSubscribeRequest, CFLCUPhoneSubscribeResponse>();

@@ -11,7 +11,7 @@ const CFLUrlField kCUQueryContactFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQueryContactRequest::kForm =
-    CFLMakeUrlForm(kCUQueryContactFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUQueryContactFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUQueryContactDescriptor =
     CFLDescribe<CFLCUQueryContactRequest, CFLCUQueryContactResponse>();

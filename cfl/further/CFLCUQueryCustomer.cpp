@@ -11,7 +11,7 @@ const CFLUrlField kCUQueryCustomerFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQueryCustomerRequest::kForm =
-    CFLMakeUrlForm(kCUQueryCustomerFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUQueryCustomerFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUQueryCustomerDescriptor =
     CFLDescribe<CFLCUQueryCustomerRequest, CFLCUQueryCustomerResponse>();

@@ -20,7 +20,7 @@ const CFLUrlField kCUQueryDefendCustomerFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQueryDefendCustomerRequest::kForm =
-    CFLMakeUrlForm(kCUQueryDefendCustomerFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUQueryDefendCustomerFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUQueryDefendCustomerDescriptor =
     CFLDescribe<CFLCUQueryDefendCustomerRequest, CFLCUQueryDefendCustomerResponse>();

@@ -20,7 +20,7 @@ const CFLUrlField kCUQueryOnlineCustomerFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQueryOnlineCustomerRequest::kForm =
-    CFLMakeUrlForm(kCUQueryOnlineCustomerFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUQueryOnlineCustomerFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUQueryOnlineCustomerDescriptor =
     CFLDescribe<CFLCUQueryOnlineCustomerRequest, CFLCUQueryOnlineCustomerResponse>();

@@ -16,7 +16,7 @@ const CFLUrlField kCUQueryTalkRecordFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQueryTalkRecordRequest::kForm =
-    CFLMakeUrlForm(kCUQueryTalkRecordFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUQueryTalkRecordFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLCUQueryTalkRecordResponse::ParseTalkRecordList(const char* text)
 {

@@ -11,7 +11,7 @@ const CFLUrlField kCUQueryVideoAlarmDeviceFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQueryVideoAlarmDeviceRequest::kForm =
-    CFLMakeUrlForm(kCUQueryVideoAlarmDeviceFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUQueryVideoAlarmDeviceFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUQueryVideoAlarmDeviceDescriptor =
     CFLDescribe<CFLCUQueryVideoAlarmDeviceRequest, CFLCUQueryVideoAlarmDeviceResponse>();

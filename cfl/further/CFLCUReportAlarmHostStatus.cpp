@@ -34,7 +34,7 @@ const CFLUrlField kCUReportAlarmHostStatusFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUReportAlarmHostStatusRequest::kForm =
-    CFLMakeUrlForm(kCUReportAlarmHostStatusFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUReportAlarmHostStatusFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUReportAlarmHostStatusDescriptor =
     CFLDescribe<CFLCUReportAlarmHostStatusRequest, CFLCUReportAlarmHostStatusResponse>();

@@ -16,7 +16,7 @@ const CFLUrlField kCUReportPeopleCountFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUReportPeopleCountRequest::kForm =
-    CFLMakeUrlForm(kCUReportPeopleCountFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUReportPeopleCountFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUReportPeopleCountDescriptor =
     CFLDescribe<CFLCUReportPeopleCountRequest, CFLCUReportPeopleCountResponse>();

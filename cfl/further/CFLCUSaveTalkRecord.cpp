@@ -26,7 +26,7 @@ const CFLUrlField kCUSaveTalkRecordFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUSaveTalkRecordRequest::kForm =
-    CFLMakeUrlForm(kCUSaveTalkRecordFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUSaveTalkRecordFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUSaveTalkRecordDescriptor =
     CFLDescribe<CFLCUSaveTalkRecordRequest, CFLCUSaveTalkRecordResponse>();

@@ -13,7 +13,7 @@ const CFLUrlField kCUSignStatusFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUSignStatusRequest::kForm =
-    CFLMakeUrlForm(kCUSignStatusFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUSignStatusFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUSignStatusDescriptor =
     CFLDescribe<CFLCUSignStatusRequest, CFLCUSignStatusResponse>();

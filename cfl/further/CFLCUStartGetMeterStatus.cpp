@@ -21,9 +21,9 @@ const CFLUrlField kCUStartGetMeterStatusAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUStartGetMeterStatusRequest::kForm =
-    CFLMakeUrlForm(kCUStartGetMeterStatusFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUStartGetMeterStatusFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLCUStartGetMeterStatusResponse::kForm =
-    CFLMakeUrlForm(kCUStartGetMeterStatusAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUStartGetMeterStatusAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUStartGetMeterStatusDescriptor =
     CFLDescribe<CFLCUStartGetMeterStatusRequest, CFLCUStartGetMeterStatusResponse>();

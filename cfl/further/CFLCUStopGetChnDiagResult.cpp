@@ -10,7 +10,7 @@ const CFLUrlField kCUStopGetChnDiagResultFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUStopGetChnDiagResultRequest::kForm =
-    CFLMakeUrlForm(kCUStopGetChnDiagResultFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUStopGetChnDiagResultFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUStopGetChnDiagResultDescriptor =
     CFLDescribe<CFLCUStopGetChnDiagResultRequest, CFLCUStopGetChnDiagResultResponse>();

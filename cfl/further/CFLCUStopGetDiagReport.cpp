@@ -10,7 +10,7 @@ const CFLUrlField kCUStopGetDiagReportFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUStopGetDiagReportRequest::kForm =
-    CFLMakeUrlForm(kCUStopGetDiagReportFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUStopGetDiagReportFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUStopGetDiagReportDescriptor =
     CFLDescribe<CFLCUStopGetDiagReportRequest, CFLCUStopGetDiagReportResponse>();

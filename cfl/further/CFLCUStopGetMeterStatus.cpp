@@ -10,7 +10,7 @@ const CFLUrlField kCUStopGetMeterStatusFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUStopGetMeterStatusRequest::kForm =
-    CFLMakeUrlForm(kCUStopGetMeterStatusFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUStopGetMeterStatusFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUStopGetMeterStatusDescriptor =
     CFLDescribe<CFLCUStopGetMeterStatusRequest, CFLCUStopGetMeterStatusResponse>();

@@ -21,7 +21,7 @@ CFLCUUserPwdUpdateRequest::~CFLCUUserPwdUpdateRequest()
 }
 
 const CFLUrlForm CFLCUUserPwdUpdateRequest::kForm =
-    CFLMakeUrlForm(kCUUserPwdUpdateFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUUserPwdUpdateFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUUserPwdUpdateDescriptor =
     CFLDescribe<CFLCUUserPwdUpdateRequest, CFLCUUserPwdUpdateResponse>();

@@ -15,7 +15,7 @@ const CFLUrlField kCUVideoWallRecordFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUVideoWallRecordRequest::kForm =
-    CFLMakeUrlForm(kCUVideoWallRecordFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCUVideoWallRecordFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCUVideoWallRecordDescriptor =
     CFLDescribe<CFLCUVideoWallRecordRequest, CFLCUVideoWallRecordResponse>();

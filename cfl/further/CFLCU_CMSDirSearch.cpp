@@ -9,7 +9,7 @@ const CFLUrlField kCMSDirSearchFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCU_CMSDirSearchRequest::kForm =
-    CFLMakeUrlForm(kCMSDirSearchFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kCMSDirSearchFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCU_CMSDirSearchDescriptor =
     CFLDescribe<CFLCU_CMSDirSearchRequest, CFLCU_CMSDirSearchResponse>();

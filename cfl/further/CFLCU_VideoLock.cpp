@@ -9,7 +9,8 @@ const CFLUrlField kVideoLockFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLCU_VideoLockRequest::kForm = CFLMakeUrlForm(kVideoLockFields, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm CFLCU_VideoLockRequest::kForm =
+    CFLMakeUrlForm(kVideoLockFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLCU_VideoLockDescriptor =
     CFLDescribe<CFLCU_VideoLockRequest, CFLCU_VideoLockResponse>();

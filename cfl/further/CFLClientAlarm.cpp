@@ -16,7 +16,8 @@ const CFLUrlField kClientAlarmFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLClientAlarmRequest::kForm = CFLMakeUrlForm(kClientAlarmFields, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm CFLClientAlarmRequest::kForm =
+    CFLMakeUrlForm(kClientAlarmFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLClientAlarmDescriptor =
     CFLDescribe<CFLClientAlarmRequest, CFLClientAlarmResponse>();

@@ -14,9 +14,9 @@ const CFLUrlField kFiveUnionListAbandonAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLFiveUnionListAbandonRequest::kForm =
-    CFLMakeUrlForm(kFiveUnionListAbandonFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kFiveUnionListAbandonFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLFiveUnionListAbandonResponse::kForm =
-    CFLMakeUrlForm(kFiveUnionListAbandonAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kFiveUnionListAbandonAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLFiveUnionListAbandonDescriptor =
     CFLDescribe<CFLFiveUnionListAbandonRequest, CFLFiveUnionListAbandonResponse>();

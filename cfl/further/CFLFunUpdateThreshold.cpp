@@ -22,7 +22,7 @@ const CFLUrlField kFunUpdateThresholdFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLFunUpdateThresholdRequest::kForm =
-    CFLMakeUrlForm(kFunUpdateThresholdFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kFunUpdateThresholdFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLFunUpdateThresholdDescriptor =
     CFLDescribe<CFLFunUpdateThresholdRequest, CFLFunUpdateThresholdResponse>();

@@ -16,7 +16,8 @@ constexpr size_t kVqdsDocumentCut = 2097151;
 
 }  // namespace
 
-const CFLUrlForm CFLFunVQDSTaskResponse::kForm = CFLMakeUrlForm(kVqdsTaskAnswer, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm CFLFunVQDSTaskResponse::kForm =
+    CFLMakeUrlForm(kVqdsTaskAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLKeepVqdsDocument(const std::string& text, std::vector<char>& held)
 {

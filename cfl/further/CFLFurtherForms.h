@@ -114,7 +114,8 @@ public:
 // Fields of the UrlHelper form: a key absent from the body reads as 0 or
 // empty.
 constexpr uint32_t CFL_URL_HELPER = CFL_URL_ZERO_IF_ABSENT;
-// Pieces of a UrlHelper-form body are never cut below the body buffer.
+// Pieces of a UrlHelper-form body are never cut below the body buffer; such a
+// form is made with CFL_URL_HELPER_BUFFER and CFL_FORM_HELPER_PARSE.
 constexpr uint32_t CFL_URL_HELPER_BUFFER = 8193;
 
 // A 64-bit time that travels as the signed decimal of its low 32 bits and is

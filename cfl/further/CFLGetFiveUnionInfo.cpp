@@ -12,7 +12,7 @@ const CFLUrlField kGetFiveUnionInfoFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLGetFiveUnionInfoRequest::kForm =
-    CFLMakeUrlForm(kGetFiveUnionInfoFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kGetFiveUnionInfoFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 namespace {
 

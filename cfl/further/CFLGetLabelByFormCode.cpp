@@ -11,7 +11,7 @@ const CFLUrlField kGetLabelByFormCodeFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLGetLabelByFormCodeRequest::kForm =
-    CFLMakeUrlForm(kGetLabelByFormCodeFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kGetLabelByFormCodeFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLGetLabelByFormCodeResponse::Encode()
 {

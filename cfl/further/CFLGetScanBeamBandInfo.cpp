@@ -9,7 +9,7 @@ const CFLUrlField kGetScanBeamBandInfoFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLGetScanBeamBandInfoRequest::kForm =
-    CFLMakeUrlForm(kGetScanBeamBandInfoFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kGetScanBeamBandInfoFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 namespace {
 

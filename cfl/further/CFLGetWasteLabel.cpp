@@ -13,7 +13,7 @@ const CFLUrlField kGetWasteLabelFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLGetWasteLabelRequest::kForm =
-    CFLMakeUrlForm(kGetWasteLabelFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kGetWasteLabelFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 namespace {
 

@@ -15,9 +15,9 @@ const CFLUrlField kLoginWithVersionAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLLoginWithVersionRequest::kForm =
-    CFLMakeUrlForm(kLoginWithVersionFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kLoginWithVersionFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLLoginWithVersionResponse::kForm =
-    CFLMakeUrlForm(kLoginWithVersionAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kLoginWithVersionAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLLoginWithVersionDescriptor =
     CFLDescribe<CFLLoginWithVersionRequest, CFLLoginWithVersionResponse>();

@@ -18,9 +18,9 @@ const CFLUrlField kMCDDevControlAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLMCDDevControlRequest::kForm =
-    CFLMakeUrlForm(kMCDDevControlFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kMCDDevControlFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLMCDDevControlResponse::kForm =
-    CFLMakeUrlForm(kMCDDevControlAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kMCDDevControlAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLMCDDevControlDescriptor =
     CFLDescribe<CFLMCDDevControlRequest, CFLMCDDevControlResponse>();

@@ -9,7 +9,7 @@ const CFLUrlField kNotifyScanBeamChangeFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLNotifyScanBeamChangeRequest::kForm =
-    CFLMakeUrlForm(kNotifyScanBeamChangeFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kNotifyScanBeamChangeFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLNotifyScanBeamChangeDescriptor =
     CFLDescribe<CFLNotifyScanBeamChangeRequest, CFLNotifyScanBeamChangeResponse>();

@@ -11,7 +11,7 @@ const CFLUrlField kPESGetChnlIdFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLPESGetChnlIdRequest::kForm =
-    CFLMakeUrlForm(kPESGetChnlIdFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kPESGetChnlIdFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLPESGetChnlIdResponse::ToXml()
 {

@@ -17,9 +17,9 @@ const CFLUrlField kPlatformFlowAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLQueryPlatformFlowRequest::kForm =
-    CFLMakeUrlForm(kPlatformFlowFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kPlatformFlowFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLQueryPlatformFlowResponse::kForm =
-    CFLMakeUrlForm(kPlatformFlowAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kPlatformFlowAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLQueryPlatformFlowDescriptor =
     CFLDescribe<CFLQueryPlatformFlowRequest, CFLQueryPlatformFlowResponse>();

@@ -26,7 +26,7 @@ const CFLUrlField kReportMeterStatusFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLReportMeterStatusRequest::kForm =
-    CFLMakeUrlForm(kReportMeterStatusFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kReportMeterStatusFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLReportMeterStatusDescriptor =
     CFLDescribe<CFLReportMeterStatusRequest, CFLReportMeterStatusResponse>();

@@ -51,7 +51,7 @@ const CFLUrlField kReportSpanTestInfoFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLReportSpanTestInfoRequest::kForm =
-    CFLMakeUrlForm(kReportSpanTestInfoFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kReportSpanTestInfoFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLReportSpanTestInfoDescriptor =
     CFLDescribe<CFLReportSpanTestInfoRequest, CFLReportSpanTestInfoResponse>();

@@ -14,7 +14,7 @@ const CFLXmlField kSubscribeTrafficFlowXml[] = {
 }  // namespace
 
 const CFLUrlForm CFLSubscribeTrafficFlowRequest::kForm =
-    CFLMakeUrlForm(kSubscribeTrafficFlowFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kSubscribeTrafficFlowFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 const CFLXmlForm CFLSubscribeTrafficFlowResponse::kForm = CFLMakeXmlForm(kSubscribeTrafficFlowXml);
 
 const CFLPacketDescriptor CFLSubscribeTrafficFlowDescriptor =

@@ -16,7 +16,7 @@ const CFLUrlField kVMSReportErrorFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLVMSReportErrorRequest::kForm =
-    CFLMakeUrlForm(kVMSReportErrorFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kVMSReportErrorFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLVMSReportErrorDescriptor =
     CFLDescribe<CFLVMSReportErrorRequest, CFLVMSReportErrorResponse>();

@@ -12,7 +12,7 @@ const CFLUrlField kVideoLockNotifyFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLVideoLockNotifyRequest::kForm =
-    CFLMakeUrlForm(kVideoLockNotifyFields, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kVideoLockNotifyFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLVideoLockNotifyDescriptor =
     CFLDescribe<CFLVideoLockNotifyRequest, CFLVideoLockNotifyResponse>();

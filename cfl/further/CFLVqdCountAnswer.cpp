@@ -9,7 +9,8 @@ const CFLUrlField kVqdCountFields[] = {
     CFL_URL_FIELD_F(CFLVqdCountAnswer, "querySession", m_nQuerySession, CFL_URL_HELPER | CFL_URL_SIGNED),
 };
 
-const CFLUrlForm kVqdCountForm = CFLMakeUrlForm(kVqdCountFields, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm kVqdCountForm =
+    CFLMakeUrlForm(kVqdCountFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 }  // namespace
 

@@ -13,6 +13,7 @@ const CFLUrlField kVqdsAlarmFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLVqdsAlarmRequest::kForm = CFLMakeUrlForm(kVqdsAlarmFields, 0, CFL_URL_HELPER_BUFFER);
+const CFLUrlForm CFLVqdsAlarmRequest::kForm =
+    CFLMakeUrlForm(kVqdsAlarmFields, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLVqdsAlarmDescriptor = CFLDescribe<CFLVqdsAlarmRequest, CFLVqdsAlarmResponse>();

@@ -35,7 +35,7 @@ const ScreenAttribute kScreenAttributes[] = {
 
 const CFLUrlForm CFLZevIdidPicInPicRequest::kBodyForm = CFLMakeUrlForm(kPicInPicFields, 1024, 1024);
 const CFLUrlForm CFLZevIdidPicInPicResponse::kForm =
-    CFLMakeUrlForm(kPicInPicAnswer, 0, CFL_URL_HELPER_BUFFER);
+    CFLMakeUrlForm(kPicInPicAnswer, 0, CFL_URL_HELPER_BUFFER, CFL_FORM_HELPER_PARSE);
 
 int32_t CFLZevIdidPicInPicRequest::BuildBody()
 {

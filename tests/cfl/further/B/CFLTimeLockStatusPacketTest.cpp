@@ -145,6 +145,40 @@ TEST(CFLTimeLockStatusPacketTest, UrlHelperAbsentKeysReadAsZero)
     EXPECT_EQ(unsafe.Encode(), -1);
 }
 
+TEST(CFLTimeLockStatusPacketTest, UrlHelperParseCutsAtEveryAmpersandAndTrimsNothing)
+{
+    struct Case {
+        const char* body;
+        const char* cameraId;
+        int32_t opratorType;
+    };
+    const Case cases[] = {
+        {"cameraId= C$1 &opratorType=3", " C$1 ", 3},
+        {"cameraId=a&&opratorType=3", "a", 3},
+        {"&&cameraId=a&", "a", 0},
+        {"cameraId=a&opratorType=3&cameraId=b", "b", 3},
+        {"cameraId&opratorType=4", "", 4},
+        {" cameraId=a&opratorType=5", "", 5},
+        {"cameraId=a=b&opratorType=1", "a=b", 1},
+        {"cameraId=&opratorType=-7&&&", "", -7},
+        {"cameraId=x\t&opratorType= 8", "x\t", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        PacketPtr packet = Receive(RequestWire("CU_VideoLock", c.body));
+        auto* lock = As<CFLCU_VideoLockRequest>(packet);
+        ASSERT_NE(lock, nullptr);
+        EXPECT_STREQ(lock->m_szCameraId, c.cameraId);
+        EXPECT_EQ(lock->m_nOpratorType, c.opratorType);
+    }
+
+    PacketPtr packet = Receive(RequestWire("CU_ClientAlarm", "messageData= x &&type=2"));
+    auto* alarm = As<CFLClientAlarmRequest>(packet);
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_STREQ(alarm->m_szMessageData, " x ");
+    EXPECT_EQ(alarm->m_nType, 2);
+}
+
 TEST(CFLTimeLockStatusPacketTest, DoorTimesReadIntoTheLowBits)
 {
     auto* door = new CFLCUQueryDoorInAndOutRequest();
