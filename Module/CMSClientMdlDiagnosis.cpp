@@ -264,7 +264,11 @@ int CMSClientMdl::OnPeopleCountResponse(CFLMessage* packet, RWSDKMessage* waitin
         return 0;
     }
     answer->m_vecRecords.clear();
-    answer->FromXml(XmlOf(packet, body).c_str());
+    // An answer that is no XML document is a failure, not an empty result.
+    if (answer->FromXml(XmlOf(packet, body).c_str()) != 0) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
     // No record leaves the message as it was.
     if (!answer->m_vecRecords.empty()) {
         query->m_records.clear();

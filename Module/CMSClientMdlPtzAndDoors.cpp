@@ -119,13 +119,20 @@ int CMSClientMdl::OnPointResponse(CFLMessage* packet, RWSDKMessage* waiting, con
     return 0;
 }
 
-int CMSClientMdl::OnPointTimeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)
+int CMSClientMdl::OnPointTimeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
 {
     auto* points = waiting->Payload<TimePtzPointQueryMsg>();
     auto* answer = dynamic_cast<CFLCUQueryPointTimeResponse*>(packet);
     if (!points || !answer) {
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return 0;
+    }
+    if (body) {
+        // An answer of 8192 bytes or more came beside the packet.
+        const char* text = nullptr;
+        int32_t length = 0;
+        BodyOf(packet, body, &text, &length);
+        answer->ReadRecords(text, static_cast<size_t>(length));
     }
     const uint32_t count = std::min<uint32_t>(answer->m_nCount, TimePtzPointQueryMsg::MAX_POINTS);
     static_assert(sizeof(PtzTimePresetPoint) == CFLCUQueryPointTimeResponse::kRecordSize,

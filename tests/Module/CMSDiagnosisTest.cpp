@@ -13,6 +13,7 @@
 #include "cfl/further/CFLCUGetDiagReportData.h"
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetPeDataCount.h"
+#include "cfl/further/CFLCUGetPeopleCount.h"
 #include "cfl/further/CFLCUReportPeopleCount.h"
 
 using namespace RWSdk;
@@ -128,6 +129,16 @@ TEST_F(CmsDiagnosis, PeopleCountsAreReportedAndQueriedBack)
     EXPECT_EQ(RWSDK_FUNC_MDL_IVSPCSTAT, d.funcMdl);
     EXPECT_EQ("1", d.fields["count"]);
     EXPECT_EQ("2026-01-01 08:00|2026-01-01 09:00|gate|DEP7|12|9;", d.fields["records"]);
+
+    // An answer that is no XML document fails; its records are not taken as none.
+    m_sim.SetHandler(CFLCUGetPeopleCountRequest::kOperation,
+                     [](platformsim::Connection& connection, CFLMessage* request, platformsim::Received&) {
+                         connection.m_strBody = "<root><Data beginTime=";
+                         return CFLMessage::CreateResponseFor(request, 200, "OK");
+                     });
+    seq = stat->GetPeopleCount("2026-01-01 00:00", "2026-01-02 00:00");
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, m_log.WaitSeq(seq).result);
 }
 
 }  // namespace

@@ -113,6 +113,13 @@ TEST_F(CmsPtzAndDoors, PresetsAndCruisesOfAChannelComeFromTheServer)
     Walk("timed presets", m_ptz->TimePtzPointQuery("DEV1$1$0$1"), CFLCUQueryPointTimeRequest::kOperation,
          {{"channelno", "1"}, {"devid", "DEV1"}}, 0,
          {{"count", "2"}, {"points", "1:Gate:08:00;2:Yard:12:00;"}}, ptz);
+    // 128 records are more than the packet's own body: they come beside it.
+    std::string timed;
+    for (int i = 0; i < 128; ++i)
+        timed += std::to_string(i) + ":P" + std::to_string(i) + "::;";
+    Walk("timed presets past the packet's body", m_ptz->TimePtzPointQuery("DEV1$1$0$2"),
+         CFLCUQueryPointTimeRequest::kOperation, {{"channelno", "2"}}, 0,
+         {{"count", "128"}, {"points", timed}}, ptz);
     Walk("cruise of the user", m_ptz->PtzCruiseQuery("DEV1$1$0$1", -1), CFLCULoadCruiseRequest::kOperation,
          {{"channelno", "1"}, {"devid", "DEV1"}, {"cameraid", "DEV1$1"}, {"CruiseId", "0"}}, 0,
          {{"xml", "<Cruise><Point id=\"1\"/></Cruise>"}}, ptz);
