@@ -239,12 +239,19 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
 void DMSClientMdl::OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char>& body,
                                       DevRecordTimeRangeMsg* plan, RWSDKMessage* waiting)
 {
-    HTTPCommon& http = packet->Http();
-    const char* text = body.empty() ? http.m_body : body.data();
-    const size_t length = body.empty() ? static_cast<size_t>(std::max(0, http.m_nBodyLength)) : body.size();
-    wbl::Json::Value value;
-    if (!ParseJsonText(text, length, value) || !value.isObject())
-        return;  // released without an answer
+    // The answer may come packed: it is unpacked with the packet's numbers. One
+    // that does not read is answered as a failure; dropped, its caller would
+    // wait for ever.
+    auto* answer = dynamic_cast<CFLJsonPayload*>(packet);
+    int32_t read = -1;
+    if (answer)
+        read = body.empty() ? answer->DecodeJson(packet->Http().m_body)
+                            : answer->DecodeJson(body.data(), body.size());
+    if (read != 0 || !answer->m_jsonValue.isObject()) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return;
+    }
+    const wbl::Json::Value& value = answer->m_jsonValue;
     wbl::DStr::strcpy_x(plan->m_szDeviceId2, sizeof plan->m_szDeviceId2,
                         JsonText(JsonMember(JsonMember(value, "_head"), "devId")).c_str());
     const wbl::Json::Value& channel = JsonMember(JsonMember(value, "common"), "chId");

@@ -1,5 +1,6 @@
 // PTZ positioning, remote snapshots, the burners' disc header and record
 // plans, end to end from the facades to the DMS role of the simulator.
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -9,8 +10,10 @@
 #include "DmsEndToEnd.h"
 #include "Src/IRWSDKExtra_M.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
+#include "cfl/CFLJsonBody.h"
 #include "cfl/client/CFLCUSit.h"
 #include "cfl/client/CFLCUSnap.h"
+#include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
 
 namespace dmstest {
@@ -28,12 +31,14 @@ protected:
         // The plan reader goes first: once the log has the answer, it was read.
         ASSERT_EQ(0, m_extra->AddCallbackInfo(OnPlan, this));
         ASSERT_EQ(0, m_extra->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+        ASSERT_EQ(0, m_prison->AddCallbackInfo(OnPlan, this));
         ASSERT_EQ(0, m_prison->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
     }
     void TearDown() override
     {
         m_extra->DelCallbackInfo(OnPlan, this);
         m_extra->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+        m_prison->DelCallbackInfo(OnPlan, this);
         m_prison->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
         DmsEndToEnd::TearDown();
     }
@@ -44,6 +49,12 @@ protected:
             std::lock_guard<std::mutex> g(self->m_mutex);
             self->m_plans.push_back(std::string(plan->m_szDeviceId2) + " " + std::to_string(plan->m_nValue) +
                                     " " + plan->m_szAnswer);
+        }
+        if (auto* burn = dynamic_cast<GetBurnStatusNotifyMsg*>(p)) {
+            auto* self = static_cast<DmsDeviceRequests*>(user);
+            std::lock_guard<std::mutex> g(self->m_mutex);
+            self->m_burns.push_back(std::string(burn->m_szBurnDeviceId) + " " + burn->m_szStatus + " " +
+                                    std::to_string(burn->m_nReserved));
         }
         return 0;
     }
@@ -67,6 +78,7 @@ protected:
     IRWSDKPrison* m_prison = nullptr;
     std::mutex m_mutex;
     std::vector<std::string> m_plans;
+    std::vector<std::string> m_burns;
 };
 
 TEST_F(DmsDeviceRequests, PositioningGoesToTheChannelsDeviceWithItsPoint)
@@ -232,6 +244,55 @@ TEST_F(DmsEndToEnd, ALostServerIsAskedForAgainButNotTheOthers)
     second.Stop();
     for (const std::string& failure : second.Failures())
         ADD_FAILURE() << "second DMS: " << failure;
+}
+
+TEST_F(DmsDeviceRequests, APackedRecordPlanIsUnpackedAndOneThatDoesNotReadFails)
+{
+    std::atomic<bool> broken{false};
+    m_dmsSim.SetHandler(
+        CFLDMSGeneralJsonRequest::kOperation, [&](CFLMessage* request) -> CFLMessageResponse* {
+            CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+            // Past the packing threshold: the answer goes packed.
+            std::string text = R"({"_head":{"devId":"DEV1"},"common":{"chId":3},)"
+                               R"("response":{"sdkcfg":{"week":[5]},"pad":")" +
+                               std::string(40000, 'p') + "\"}}";
+            HTTPCommon& http = answer->Http();
+            EXPECT_EQ(0, CFLCompressJsonBody(text, http.m_nCompressType, http.m_nBeforeCompressLength,
+                                             http.m_nBeforeBase64Length));
+            EXPECT_EQ(1, http.m_nCompressType);
+            if (broken)
+                text = "not base64 of a packed text";
+            http.SetBody(text.data(), static_cast<int32_t>(text.size()));
+            return answer;
+        });
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(m_extra->GetDevConfigInfo("DEV1", RWSDK_CMD_DEV_RECORD_TIME_RANGE, 3)));
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        EXPECT_EQ(std::vector<std::string>{R"(DEV1 3 {"week":[5]})"}, m_plans);
+    }
+    broken = true;
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED,
+              WaitResult(m_extra->GetDevConfigInfo("DEV1", RWSDK_CMD_DEV_RECORD_TIME_RANGE, 3)));
+}
+
+TEST_F(DmsDeviceRequests, ABurnStatusNoticeCarriesTheCodeOfTheFirstReservedCharacter)
+{
+    LogInAndListDms();
+    const char* reserved[] = {"A-rest", "", "\xE9t\xE9"};
+    for (const char* text : reserved) {
+        auto* status = new CFLCUSetBurnRecordStatusRequest;
+        status->AddRef();
+        snprintf(status->m_szDeviceId, sizeof status->m_szDeviceId, "BURN1");
+        snprintf(status->m_szStatus, sizeof status->m_szStatus, "burning");
+        snprintf(status->m_szReserved, sizeof status->m_szReserved, "%s", text);
+        ASSERT_EQ(1, m_dmsSim.Push(status));
+        status->Release();
+    }
+    ASSERT_TRUE(WaitType(RWSDK_CMD_GET_BURN_STATUS_NOTIFY, 3));
+    std::lock_guard<std::mutex> g(m_mutex);
+    EXPECT_EQ((std::vector<std::string>{"BURN1 burning 65", "BURN1 burning 0", "BURN1 burning -23"}),
+              m_burns);
 }
 
 TEST_F(DmsDeviceRequests, OtherConfigurationSavesSendThePreparedOptionDocument)
