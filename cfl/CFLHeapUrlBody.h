@@ -34,7 +34,8 @@ public:
     // Frees the data and sets its length to 0; when bytes are given and
     // length is not 0, keeps a copy of them followed by a zero byte.
     void SetData(uint32_t length, const void* bytes);
-    // The data followed by a zero byte; null when none is held.
+    // The data followed by a zero byte; null when none is held (a parsed body
+    // without data reads as null, not as an empty text: every reader checks).
     const char* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }
     uint32_t GetDataLen() const { return m_nDataLen; }
     // The built body, followed by a zero byte; null before a build.
@@ -75,6 +76,17 @@ protected:
     // reader cuts at most pieces pieces: a zero byte over each "&" that ends
     // a piece and over the first "=" of each piece.
     void KeepCutCopy(const char* text, int32_t length, uint32_t pieces);
+    // Parse (rule Stated) from a data length of 0, then KeepCutCopy.
+    int32_t ParseKeepingCutCopy(const CFLUrlForm& form, void* packet, const char* text, int32_t length,
+                                uint32_t pieces)
+    {
+        if (text && length >= 0)
+            m_nDataLen = 0;
+        int32_t result = Parse(form, packet, text, length, pieces, Length::Stated);
+        if (result == 0)
+            KeepCutCopy(text, length, pieces);
+        return result;
+    }
 
 private:
     int32_t DataText(std::string& value) const;

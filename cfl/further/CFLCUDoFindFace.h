@@ -26,9 +26,10 @@ class CFLCUDoFindFaceResponse
       public CFLHeapUrlBody {
 public:
     int32_t BuildBody() { return Build(kBodyForm, this); }
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 2, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 2);
     }
 
     static const CFLUrlForm kBodyForm;

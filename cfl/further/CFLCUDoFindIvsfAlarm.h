@@ -29,9 +29,10 @@ class CFLCUDoFindIvsfAlarmResponse
 public:
     int32_t BuildBody() { return Build(kBodyForm, this); }
     // The data length is "count", never above the data held.
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 2, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 2);
     }
     int32_t GetBodyLength() const { return GetBodyLen(); }
 

@@ -21,9 +21,10 @@ public:
     int32_t BuildBody() { return Build(kBodyForm, this); }
     // -1 for null text; at most four pairs, "data" the rest of the text. The
     // data length is "count", never above the data held.
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 4, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 4);
     }
 
     char m_szDevId[64] = {};

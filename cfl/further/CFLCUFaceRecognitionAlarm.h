@@ -18,9 +18,10 @@ public:
     static constexpr const char* kName = "CU_FaceRecognitionAlarm";
 
     int32_t BuildBody() { return Build(kBodyForm, this); }
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 10, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 10);
     }
 
     char m_szId[64] = {};

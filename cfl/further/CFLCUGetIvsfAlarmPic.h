@@ -16,9 +16,10 @@ public:
     static constexpr const char* kName = "CU_GetIvsfAlarmPic";
 
     int32_t BuildBody() { return Build(kBodyForm, this); }
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 3, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 3);
     }
     int32_t GetBodyLength() const { return GetBodyLen(); }
 
@@ -32,9 +33,10 @@ class CFLCUGetIvsfAlarmPicResponse
       public CFLHeapUrlBody {
 public:
     int32_t BuildBody() { return Build(kBodyForm, this); }
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 2, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 2);
     }
     int32_t GetBodyLength() const { return GetBodyLen(); }
 

@@ -29,10 +29,14 @@ class CFLCUQueryInformationResponse
       public CFLHeapUrlBody {
 public:
     int32_t BuildBody() { return Build(kBodyForm, this); }
-    // The data length is "length", never above the data held.
+    // The data length is "length", never above the data held. The built body
+    // becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 3, Length::Stated);
+        int32_t result = Parse(kBodyForm, this, text, length, 3, Length::Stated);
+        if (result == 0)
+            KeepCutCopy(text, length, 3);
+        return result;
     }
     int32_t GetBodyLength() const { return GetBodyLen(); }
 

@@ -30,7 +30,8 @@ public:
     // could add pairs.
     int32_t BuildBody() { return Build(kBodyForm, this); }
     // -1 for a null text; the data length is "_len", never above the data
-    // read.
+    // read. The text is read where it lies and left whole (no zero bytes
+    // written into it).
     int32_t ParseBody(const char* text, int32_t length)
     {
         return Parse(kBodyForm, this, text, length, 11, Length::Stated);

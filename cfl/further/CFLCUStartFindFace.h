@@ -16,9 +16,10 @@ public:
     static constexpr const char* kName = "CU_StartFindFace";
 
     int32_t BuildBody() { return Build(kBodyForm, this); }
+    // The built body becomes the text's copy, cut where it was read.
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 4, Length::Stated);
+        return ParseKeepingCutCopy(kBodyForm, this, text, length, 4);
     }
 
     char m_szDevId[64] = {};

@@ -69,6 +69,12 @@ TEST(CFLFacePacketTest, ParsedBodies)
     std::string lying = "count=900&data=abc";
     ASSERT_EQ(page.ParseBody(lying.data(), static_cast<int32_t>(lying.size())), 0);
     EXPECT_EQ(page.GetDataLen(), 3u);
+    // Without "count" the data length is 0; the built body is the text cut
+    // where it was read.
+    std::string bare = "data=xyz";
+    ASSERT_EQ(page.ParseBody(bare.data(), static_cast<int32_t>(bare.size())), 0);
+    EXPECT_EQ(page.GetDataLen(), 0u);
+    EXPECT_EQ(Built(page.GetBody(), page.GetBodyLen()), std::string("data\0xyz\0", 9));
     EXPECT_EQ(page.ParseBody(nullptr, 3), -1);
 
     CFLCUDetectFaceRequest detect;

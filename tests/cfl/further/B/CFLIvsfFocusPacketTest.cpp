@@ -137,6 +137,14 @@ TEST(CFLIvsfFocusPacketTest, IvsfAnswersAndBuiltBodies)
     ASSERT_EQ(back.ParseBody(text.data(), static_cast<int32_t>(text.size())), 0);
     EXPECT_STREQ(back.m_szDevId, "IV1");
     EXPECT_STREQ(back.GetData(), "x&y");
+    // The built body is the parsed text cut where it was read; without "count"
+    // the data length is 0 whatever it was.
+    EXPECT_EQ(std::string(back.GetBody(), static_cast<size_t>(back.GetBodyLength())),
+              std::string("_devId\0IV1\0count\0003\0data\0x&y\0", 28));
+    std::string bare = "_devId=IV2&data=zz";
+    ASSERT_EQ(back.ParseBody(bare.data(), static_cast<int32_t>(bare.size())), 0);
+    EXPECT_EQ(back.GetDataLen(), 0u);
+    EXPECT_EQ(back.GetBodyLength(), static_cast<int32_t>(bare.size()) + 1);
 
     // A length set without data keeps the old body.
     CFLCUGetIvsfAlarmPicResponse answer;
