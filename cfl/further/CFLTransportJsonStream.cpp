@@ -21,9 +21,9 @@ const CFLUrlField kTransportJsonStreamAnswer[] = {
 // Every pair is written whole; a body is read in pieces as long as the body
 // buffer.
 const CFLUrlForm CFLTransportJsonStreamRequest::kForm =
-    CFLMakeUrlForm(kTransportJsonStreamFields, 0, HTTPCommon::kBodySize + 1);
+    CFLMakeUrlForm(kTransportJsonStreamFields, 0, HTTPCommon::kBodySize + 1, CFL_FORM_HELPER_PARSE);
 const CFLUrlForm CFLTransportJsonStreamResponse::kForm =
-    CFLMakeUrlForm(kTransportJsonStreamAnswer, 0, HTTPCommon::kBodySize + 1);
+    CFLMakeUrlForm(kTransportJsonStreamAnswer, 0, HTTPCommon::kBodySize + 1, CFL_FORM_HELPER_PARSE);
 
 const CFLPacketDescriptor CFLTransportJsonStreamDescriptor =
     CFLDescribe<CFLTransportJsonStreamRequest, CFLTransportJsonStreamResponse>();
