@@ -34,8 +34,12 @@ void MediaSession::SetDataCallback(fMediaDataCallBack callback, void* userData)
 
 void MediaSession::SetState(int state)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_state = state;
+    // A stop returns once no payload is on its way to the callback, so that
+    // nothing reaches the caller after the close.
+    if (state == STATE_STOPPED)
+        m_gate.WaitIdle(lock);
 }
 
 int MediaSession::GetState()
@@ -104,6 +108,10 @@ int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPa
         Deliver(lock, payload, length);
         return 0;
     }
+    // Not a fixed list that hands out its oldest packet only once 200 are
+    // held: that would keep every frame 200 packets behind, seconds of delay
+    // on a live view. Packets in order leave at once, a gap holds what is
+    // behind it until it fills, 200 are held, or (live) the hold time passes.
     // The list is walked under the lock; what leaves it is delivered after.
     std::vector<CRTPPacket*> out;
     auto take = [&out](CRTPPacket* next) {
@@ -302,7 +310,8 @@ int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPa
         m_preBuffering = false;
         m_preCount = 0;
         Deliver(lock, block.data(), static_cast<int>(block.size()));
-        // The packet that let the block go is delivered too, not lost.
+        // The packet that let the block go is delivered too: dropped, a
+        // packet of audio would be lost at every talk start.
     }
     if (m_audioType == 0)
         shift(const_cast<unsigned char*>(payload), length);

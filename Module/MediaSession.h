@@ -46,6 +46,7 @@ public:
     ~MediaSession() override;
 
     void SetDataCallback(fMediaDataCallBack callback, void* userData);
+    // A stop returns once no callback of this session is running.
     void SetState(int state);
     int GetState();
     int GetSessionId() const { return m_sessionId; }

@@ -1,5 +1,7 @@
 #include "Module/RTSPClientCommMdl.h"
 
+#include <sys/socket.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -153,6 +155,7 @@ CRTSPClientCommMdl::CRTSPClientCommMdl(IRWSDKHost* host, int moduleId, int trans
       m_bMulticast(multicast),
       m_pClient(new CRTSPStdClient(this))
 {
+    m_pClient->GetTransport()->SetSocketBufferSize(kSocketReceiveBytes, TP_BUFFER_RECEIVE);
 }
 
 CRTSPClientCommMdl::~CRTSPClientCommMdl()
@@ -211,6 +214,17 @@ bool CRTSPClientCommMdl::IsConnected()
 {
     wbl::DMutexGuard guard(m_mutex);
     return m_bConnected;
+}
+
+int CRTSPClientCommMdl::GetSocketReceiveBuffer()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    const int fd = m_bConnected && m_pClient ? m_pClient->GetTransport()->GetSocket() : -1;
+    int size = 0;
+    socklen_t length = sizeof size;
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &length) != 0)
+        return -1;
+    return size;
 }
 
 bool CRTSPClientCommMdl::IsKeepAliveAwaited()

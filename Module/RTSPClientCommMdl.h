@@ -29,6 +29,8 @@ public:
     static constexpr int kProbeMs = 3000;
     static constexpr int kConnectSeconds = 5;
     static constexpr int kAddrCount = 4;
+    // The socket receive buffer of the RTSP connection, in bytes.
+    static constexpr int kSocketReceiveBytes = 131072;
     // An answer status outside 2xx reaches the caller as this plus the status.
     static constexpr int kStatusBase = 1003000;
 
@@ -60,6 +62,9 @@ public:
     // The index of the connected address, -1 before a connection.
     int GetConnectedIndex();
     bool IsConnected();
+    // The connection's socket receive buffer as the system reports it, -1
+    // without a connection.
+    int GetSocketReceiveBuffer();
 
     // Builds the request of a step as it would be sent: 0, the step's reply
     // code otherwise (57 for an unknown step or text no request may carry).

@@ -198,11 +198,12 @@ size_t TransitModule::GetRtspMdlCount()
     return m_rtspMdls.size();
 }
 
-wbl::DRefPtr<CRTSPClientCommMdl> TransitModule::FindRtspMdl(const ServerAddrs& addrs)
+wbl::DRefPtr<CRTSPClientCommMdl> TransitModule::FindRtspMdl(const ServerAddrs& addrs,
+                                                            const std::set<int>& skip)
 {
     wbl::DMutexGuard guard(m_rtspMutex);
     for (auto& m : m_rtspMdls) {
-        bool same = true;
+        bool same = skip.count(m.first) == 0;
         for (int i = 0; i < ServerAddrs::kMaxUrls && same; ++i)
             same =
                 m.second->GetServerHost(i) == addrs.hosts[i] && m.second->GetServerPort(i) == addrs.ports[i];
@@ -284,10 +285,12 @@ int TransitModule::CloseSession(MediaSession* session)
         return -1;
     if (CRTPCommUnit* unit = session->GetRtpUnit())
         UnregisterRtp(unit);
-    if (session->GetMediaType() == RWSDK_MEDIA_TALK) {
+    if (!CmsLogined()) {
+        // Nobody at the CMS to tell.
+    } else if (session->GetMediaType() == RWSDK_MEDIA_TALK) {
         auto* talk = static_cast<TalkSession*>(session);
         StopTalkAtCms(talk->m_cameraId.c_str(), talk->m_talkType, talk->m_sessionForCMS);
-    } else if (CmsLogined() && session->m_sessionForCMS != 0) {
+    } else if (session->m_sessionForCMS != 0) {
         if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
             CloseCmsPlayback(session->m_sessionForCMS);
         else
@@ -445,7 +448,7 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
     if (payload && payload->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT)
         return HandleVideoRtspDisconnect(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_TALK_EXPCTION)
-        return HandleTalkStoppedByServer(msg);
+        return HandleTalkException(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
         NotifyPlaybackOver(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_VIDEO_EXCEPTION)
@@ -588,6 +591,11 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
     wbl::DRefPtr<RealSession> session = AcceptOpenAnswer(msg, open->m_nCmsSession);
     if (!session)
         return;
+    if (open->m_nNoCheck != 1 && !OrganisationKnows(open->m_szCameraId, open->m_bByDevice != 0)) {
+        CloseSession(session.get());
+        ReturnMsg(msg, RWSDK_RET_UNKNOW_DEVICE);
+        return;
+    }
     const int seq = open->m_nSequence;
     const bool multicast = open->m_bMulticast != 0;
     const int transport =
@@ -603,7 +611,8 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
               "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
               seq, open->m_nCmsSession, p->m_nSequence);
-    SendStep(msg, step.get(), rtsp.get(), *session);
+    if (SendStep(msg, step.get(), rtsp.get(), *session))
+        LearnDeviceServer(open->m_szCameraId);
 }
 
 void TransitModule::OnRtstResponse(RWSDKMessage* msg)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,7 @@ class RtstMsg;
 class OpenVideoMsg;
 class OpenVideoExMsg;
 class VideoExpctionMsg;
+class SSExpctionMsg;
 struct ServerAddrs;
 
 // Media transit ("transitMdl"): carries the live streams. It asks the CMS
@@ -81,8 +83,9 @@ public:
     CRTSPClientCommMdl* GetRtspMdl(int moduleId);
     int DelRtspMdl(int moduleId);
     size_t GetRtspMdlCount();
-    // The first module whose four server addresses are these, or none.
-    wbl::DRefPtr<CRTSPClientCommMdl> FindRtspMdl(const ServerAddrs& addrs);
+    // The first module whose four server addresses are these, or none;
+    // modules in skip are passed over.
+    wbl::DRefPtr<CRTSPClientCommMdl> FindRtspMdl(const ServerAddrs& addrs, const std::set<int>& skip = {});
 
     // Enters a receive unit in its poll server: the slot, or -1.
     int RegisterRtp(CRTPCommUnit* unit);
@@ -164,6 +167,10 @@ private:
     void HandleMediaServerFailure(const VideoExpctionMsg& notice);
     void HandleCmsSessionFailure(RWSDKMessage* msg);
     void HandleStorageServerException(RWSDKMessage* msg);
+    void HandleStorageServerFailure(const SSExpctionMsg& notice);
+    // A talk exception: of a media server (kind 0) or of one talk (kind 1);
+    // the storage-server failure of its text follows either.
+    int HandleTalkException(RWSDKMessage* msg);
     // The server list: the CMS's part, then the PCS's.
     int HandleQueryServerList(RWSDKMessage* msg);
     void OnQueryServerListResponse(RWSDKMessage* msg);
@@ -187,6 +194,11 @@ private:
     // cannot be posted closes the session and answers the request: false.
     bool SendStep(RWSDKMessage* request, RWSDKMessage* stepMsg, CRTSPClientCommMdl* rtsp,
                   MediaSession& session);
+    // Whether the organisation still knows the device or channel.
+    bool OrganisationKnows(const char* code, bool isDevice);
+    // For a channel of the camera type that asks for it, the server manager
+    // is to learn the device's server from the CMS.
+    void LearnDeviceServer(const char* channelId);
     // On a SETUP answer: the receiver joins the group or opens towards the
     // server's ports, and is entered in its poll server. 0 or a failure code.
     int ConnectReceiver(MediaSession& session, CRTSPClientCommMdl& rtsp, const RtstMsg& step);

@@ -4,6 +4,7 @@
 // hears of its own stream by its session id.
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,15 @@ void TransitModule::HandleMediaServerFailure(const VideoExpctionMsg& notice)
     const ServerAddrs addrs = ServerAddrs::Parse(urls);
     if (addrs.hosts[0].empty())
         return;
-    while (wbl::DRefPtr<CRTSPClientCommMdl> rtsp = FindRtspMdl(addrs)) {
+    // A playback module on the same server is left to the storage-server
+    // failure, which tells its callers; removed here they would hear nothing.
+    std::set<int> playback;
+    {
+        wbl::DMutexGuard guard(m_pbMutex);
+        for (auto& s : m_pbSessions)
+            playback.insert(s.second->m_rtspMdlId);
+    }
+    while (wbl::DRefPtr<CRTSPClientCommMdl> rtsp = FindRtspMdl(addrs, playback)) {
         const int moduleId = rtsp->GetModuleId();
         rtsp->UnlinkTcpSession();
         // The sessions leave their maps first, and the callers hear of them
@@ -140,11 +149,37 @@ void TransitModule::HandleCmsSessionFailure(RWSDKMessage* msg)
     PushCallback(msg);
 }
 
+int TransitModule::HandleTalkException(RWSDKMessage* msg)
+{
+    auto* notice = msg->Payload<TalkExpctionMsg>();
+    if (!notice)
+        return -1;
+    // The text is taken first: a talk notice goes on to the callers.
+    SSExpctionMsg storage;
+    memcpy(storage.m_szText, notice->m_szText, sizeof storage.m_szText);
+    storage.m_szText[sizeof storage.m_szText - 1] = '\0';
+    if (notice->m_nValue1 == 0) {
+        VideoExpctionMsg failed;
+        failed.m_nForm = 0;
+        memcpy(failed.m_szText, notice->m_szText, sizeof failed.m_szText);
+        failed.m_szText[sizeof failed.m_szText - 1] = '\0';
+        HandleMediaServerFailure(failed);
+    } else if (notice->m_nValue1 == 1) {
+        HandleTalkStoppedByServer(msg);
+    }
+    HandleStorageServerFailure(storage);
+    return 0;
+}
+
 void TransitModule::HandleStorageServerException(RWSDKMessage* msg)
 {
-    auto* notice = msg->Payload<SSExpctionMsg>();
-    if (!notice)
-        return;
+    if (auto* notice = msg->Payload<SSExpctionMsg>())
+        HandleStorageServerFailure(*notice);
+}
+
+void TransitModule::HandleStorageServerFailure(const SSExpctionMsg& failed)
+{
+    const SSExpctionMsg* notice = &failed;
     const ServerAddrs addrs =
         ServerAddrs::Parse(std::string(notice->m_szText, strnlen(notice->m_szText, sizeof notice->m_szText)));
     if (addrs.hosts[0].empty())

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "DGP/DGroupParser.h"
 #include "Module/CMSTextHelpers.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/TransitModule.h"
@@ -13,11 +12,6 @@
 #include "Src/msg/RtstMsg.h"
 
 namespace RWSdk {
-
-namespace {
-// The entity's main organisation parser.
-const int kForwardOrgParser = 2;
-}  // namespace
 
 int TransitModule::HandleOpenVideoEx(RWSDKMessage* msg)
 {
@@ -40,8 +34,7 @@ void TransitModule::OnOpenVideoResponseEx(RWSDKMessage* msg)
     wbl::DRefPtr<RealSession> session = AcceptOpenAnswer(msg, open->m_nCmsSession);
     if (!session)
         return;
-    DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(kForwardOrgParser) : nullptr;
-    if (!org || !org->IsExist(open->m_szCameraId, false)) {
+    if (!OrganisationKnows(open->m_szCameraId, false)) {
         CloseSession(session.get());
         ReturnMsg(msg, RWSDK_RET_UNKNOW_DEVICE);
         return;
@@ -63,7 +56,8 @@ void TransitModule::OnOpenVideoResponseEx(RWSDKMessage* msg)
               "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
               session->GetSessionId(), open->m_nCmsSession, p->m_nSequence);
-    SendStep(msg, step.get(), rtsp.get(), *session);
+    if (SendStep(msg, step.get(), rtsp.get(), *session))
+        LearnDeviceServer(open->m_szCameraId);
 }
 
 void TransitModule::OnExtendedStepResponse(RWSDKMessage* msg)

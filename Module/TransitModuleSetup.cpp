@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSTextHelpers.h"
 #include "Module/CRTPCommUnit.h"
 #include "Module/RTSPClientCommMdl.h"
@@ -15,11 +17,21 @@
 #include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
+#include "Src/msg/QueryDevServerMsg.h"
 #include "Src/msg/RtstMsg.h"
 
 namespace RWSdk {
 
 namespace {
+
+// The entity's main organisation parser.
+const int kOrgParser = 2;
+// A device-server query whose answer only fills the server manager's cache,
+// for the device servers (DMS).
+const int32_t kQueryOnlyLearns = 1;
+const int32_t kDmsServerType = 4;
+// The camera type whose device server the server manager is to learn.
+const int32_t kCameraTypeToLearn = 1;
 
 // The value of one "key=value" parameter of a Transport text; empty when absent.
 std::string TransportValue(const std::string& transport, const char* key)
@@ -191,6 +203,38 @@ bool TransitModule::PlayAfterSetup(RWSDKMessage* request, RWSDKMessage* stepMsg,
     step->m_nStep = RtstMsg::STEP_PLAY;
     step->m_strSession = session.m_rtspSession;
     return SendStep(request, stepMsg, rtsp, session);
+}
+
+bool TransitModule::OrganisationKnows(const char* code, bool isDevice)
+{
+    DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(kOrgParser) : nullptr;
+    return org && code && org->IsExist(code, isDevice);
+}
+
+void TransitModule::LearnDeviceServer(const char* channelId)
+{
+    IRWSDKHost* host = GetHost();
+    DGP::DGroupParser* org = host ? host->GetGroupParser(kOrgParser) : nullptr;
+    if (!org || !channelId)
+        return;
+    DGP::EncChannelInfo record;
+    if (org->GetChannelInfo(channelId, record) != 0 || record.m_nCameraType != kCameraTypeToLearn)
+        return;
+    IRWSDKModule* cms = host->GetModule(RWSDK_MDL_CMS);
+    IRWSDKModule* serverMgr = host->GetModule(RWSDK_MDL_SERVER_MGR);
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_QUERY_DEV_SERVER));
+    auto* query = msg->Payload<QueryDevServerMsg>();
+    if (!cms || !serverMgr || !query)
+        return;
+    std::string device;
+    org->GetDevIdByChnlId(channelId, device);
+    snprintf(query->m_szChannelId, sizeof query->m_szChannelId, "%s", channelId);
+    snprintf(query->m_szDeviceId, sizeof query->m_szDeviceId, "%s", device.c_str());
+    query->m_nRecordOnly = kQueryOnlyLearns;
+    query->m_nServerType = kDmsServerType;
+    query->m_nSequence = host->NewSequence();
+    query->m_nKind = RWSDK_MSG_KIND_REQUEST;
+    PostMsg(serverMgr, msg.get(), cms, false);
 }
 
 }  // namespace RWSdk

@@ -145,10 +145,22 @@ void TransitModule::OnStartTalkResponse(RWSDKMessage* msg)
               start->m_szId);
     wbl::DRefPtr<TalkSession> session = GetTalkSession(seq);
     if (!session || session->GetState() == MediaSession::STATE_STOPPED) {
-        if (result == 0)
+        if (result == 0) {
             StopTalkAtCms(start->m_szId, start->m_nTalkType, start->m_nCmsSession);
-        if (session)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::OnStartTalkResponse StopTalk: sequence[%d],sessionForCMS[%d]",
+                      seq, start->m_nCmsSession);
+        }
+        if (session) {
             DelTalkSession(session->m_rtspMdlId, seq);
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::OnStartTalkResponse DelTalkSession: sequence[%d]", seq);
+        } else {
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::OnStartTalkResponse DelTalkSession Session is NULL: sequence[%d]",
+                seq);
+        }
         ReturnMsg(msg, RWSDK_RET_ALREADY_CANCELED);
         return;
     }
@@ -161,7 +173,9 @@ void TransitModule::OnStartTalkResponse(RWSDKMessage* msg)
         return;
     }
     if (session->m_mediaStep >= MediaSession::MEDIA_STEP_RTSP) {
-        // A second answer for a talk under way: that one stands, this one is refused.
+        // A second answer for a talk under way: that one stands, this one is
+        // refused. Removing the talk and answering 0 would have the caller
+        // believe in a talk that is gone.
         StopTalkAtCms(start->m_szId, session->m_talkType, start->m_nCmsSession);
         RWSDK_LOG(RWSDK_LOG_ERROR,
                   "[WSDK] TransitModule::OnStartTalkResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
@@ -349,8 +363,6 @@ int TransitModule::HandleTalkStoppedByServer(RWSDKMessage* msg)
     auto* notice = msg->Payload<TalkExpctionMsg>();
     if (!notice)
         return -1;
-    if (notice->m_nValue1 != 1)
-        return 0;
     wbl::DRefPtr<TalkSession> found;
     {
         wbl::DMutexGuard guard(m_talkMutex);

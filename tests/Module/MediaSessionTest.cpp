@@ -252,8 +252,9 @@ TEST(RealSession, EmptyFirstPacketIsEndNotFirstDataAndStoppedDeliversNothing)
 }
 
 // The data callback runs without the session's lock: while it is held up,
-// another thread's state calls answer at once, the state set meanwhile stops
-// the next frame, and replacing the callback waits for the one under way.
+// another thread's state query answers at once; a stop, and replacing the
+// callback, wait for the call under way, and nothing is delivered after the
+// stop returns.
 struct HeldCallback {
     static int Call(int, int, const char*, int, const unsigned char*, int, void* user)
     {
@@ -281,27 +282,37 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
     CRTPPacket* data = Packet(2, 2, 10);
     int32_t n = 0;
     uint8_t* payload = data->GetPayload(&n);
+    std::atomic<bool> secondSent{false};
     std::thread receiver([&] {
         session->onRTPData(6, payload, n, data);
         session->onRTPData(6, payload, n, data);
+        secondSent = true;
     });
     {
         std::unique_lock<std::mutex> lock(held.mutex);
         ASSERT_TRUE(held.changed.wait_for(lock, std::chrono::seconds(10), [&] { return held.calls == 1; }));
     }
-    // On a thread of its own, so that a call held up by the callback fails
+    // On a thread of its own, so that a query held up by the callback fails
     // the test instead of hanging it.
-    std::atomic<bool> stopped{false};
-    std::thread stopper([&] {
-        session->SetState(MediaSession::STATE_STOPPED);
-        stopped = session->GetState() == MediaSession::STATE_STOPPED;
-    });
-    // The callback stays held: a stop that waited for it would never end.
+    std::atomic<bool> answered{false};
+    std::thread reader([&] { answered = session->GetState() == MediaSession::STATE_RUNNING; });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!stopped && std::chrono::steady_clock::now() < deadline)
+    while (!answered && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(stopped.load());
+    EXPECT_TRUE(answered.load());
+    reader.join();
 
+    // The stop waits for the held callback.
+    std::atomic<bool> stopped{false};
+    std::atomic<pid_t> stopperId{0};
+    std::thread stopper([&] {
+        stopperId = kva_test::ThisThreadId();
+        session->SetState(MediaSession::STATE_STOPPED);
+        stopped = true;
+    });
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(stopperId, kva_test::LockWaits(), [&] { return stopped.load(); }));
+    EXPECT_FALSE(stopped.load());
     std::atomic<bool> replaced{false};
     std::atomic<pid_t> replacerId{0};
     std::thread replacer([&] {
@@ -309,7 +320,6 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
         session->SetDataCallback(CountCallback, nullptr);
         replaced = true;
     });
-    // The replacement waits for the held callback.
     EXPECT_TRUE(
         kva_test::WaitUntilSleepingIn(replacerId, kva_test::LockWaits(), [&] { return replaced.load(); }));
     EXPECT_FALSE(replaced.load());
@@ -318,10 +328,15 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
         held.open = true;
         held.changed.notify_all();
     }
-    replacer.join();
     stopper.join();
+    // Once the stop is back the call under way has ended.
+    {
+        std::lock_guard<std::mutex> lock(held.mutex);
+        EXPECT_TRUE(held.left);
+    }
+    replacer.join();
     receiver.join();
-    EXPECT_TRUE(held.left);
+    EXPECT_TRUE(secondSent.load());
     EXPECT_EQ(1, held.calls);  // the second frame came after the stop
     data->Release();
 }

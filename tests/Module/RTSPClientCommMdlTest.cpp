@@ -403,6 +403,8 @@ TEST_F(RTSPClientCommMdlTest, ConcurrentChecksConnectOnce)
     EXPECT_EQ(0, results[1]);
     EXPECT_TRUE(module->IsConnected());
     EXPECT_EQ(0, module->GetConnectedIndex());
+    // Linux reports twice the size asked for.
+    EXPECT_EQ(2 * CRTSPClientCommMdl::kSocketReceiveBytes, module->GetSocketReceiveBuffer());
     int accepted = 0;
     pollfd p{listener, POLLIN, 0};
     while (poll(&p, 1, 200) > 0) {

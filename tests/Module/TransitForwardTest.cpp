@@ -28,8 +28,10 @@
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
 #include "Src/msg/TalkMsg.h"
+#include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "support/Process.h"
 
 using namespace RWSdk;
@@ -453,6 +455,90 @@ TEST_F(TransitForward, CmsSessionFailureClosesItsStream)
     EXPECT_TRUE(m_transit->GetRealSession(kept));
     EXPECT_EQ(1u, m_transit->GetRtspMdlCount());
     EXPECT_EQ(1u, m_log.CountOfType(RWSDK_CMD_VIDEO_EXCEPTION));
+}
+
+// A live open of a channel of camera type 1 has the server manager learn
+// the device's server from the CMS (a query whose answer only fills its
+// cache); other channels ask nothing. A channel the organisation forgets
+// while the CMS answers is refused with 8, and the CMS told to close.
+TEST_F(TransitForward, LiveOpenChecksTheChannelAgainAndLearnsItsServer)
+{
+    const char* const kCamera = "DEV3$1$0$1";
+    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+    ASSERT_EQ(0, org->AddDevice("DEV3", 1));
+    DGP::EncChannelInfo camera;
+    camera.m_nRight = 1;
+    camera.m_nCameraType = 1;
+    ASSERT_EQ(0, org->AddChannel(kCamera, "DEV3", camera));
+    m_sim.SetDeviceDms("DEV3", "dms-3", "127.0.0.1:9100");
+    const uint32_t query = CFLCUGetDevDmsRequest::kOperation;
+    const int asked = m_sim.CountOf(query);
+
+    const int plain = OpenLive(kLive);
+    ASSERT_GT(plain, 0);
+    const int typed = OpenLive(kCamera);
+    ASSERT_GT(typed, 0);
+    ASSERT_TRUE(m_sim.WaitForCount(query, asked + 1));
+    std::vector<platformsim::Received> queries;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == query)
+            queries.push_back(r);
+    ASSERT_EQ(size_t(asked + 1), queries.size()) << "only the camera of type 1 asks";
+    EXPECT_EQ("DEV3", queries.back().fields["devid"]);
+    EXPECT_EQ(0, m_log.WaitSeq(m_real->CloseVideo(typed)).result);
+    EXPECT_EQ(0, m_log.WaitSeq(m_real->CloseVideo(plain)).result);
+
+    // The device leaves the organisation while the CMS answers.
+    const std::string url = ServerUrl() + "/test";
+    std::atomic<int> session{0};
+    m_sim.SetHandler(CFLCUVideoRequest::kOperation,
+                     [&](platformsim::Connection&, CFLMessage* request, platformsim::Received&) {
+                         org->DeleteDevice("DEV3");
+                         CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+                         if (auto* ok = dynamic_cast<CFLCUVideoResponse*>(answer)) {
+                             snprintf(ok->m_szUrl, sizeof ok->m_szUrl, "%s", url.c_str());
+                             snprintf(ok->m_szIp, sizeof ok->m_szIp, "127.0.0.1");
+                             ok->m_nSession = 777;
+                             session = 777;
+                         }
+                         return answer;
+                     });
+    const int stops = m_sim.CountOf(CFLCUStopVideoRequest::kOperation);
+    EXPECT_EQ(-RWSDK_RET_UNKNOW_DEVICE, OpenLive(kCamera));
+    platformsim::Received stop = Request(CFLCUStopVideoRequest::kOperation, stops + 1);
+    EXPECT_EQ(std::to_string(session.load()), stop.fields["session"]);
+    EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
+}
+
+// A talk exception of a media server (kind 0) ends the live streams of that
+// server as a media-server failure does, and the storage-server failure of
+// its text follows: a playback from the same server ends too, its caller
+// told by a stream exception.
+TEST_F(TransitForward, TalkExceptionOfAServerEndsItsLiveAndPlaybackStreams)
+{
+    const int live = OpenLive(kRecorded);
+    const int playback = PlayByTime(kRecorded);
+    ASSERT_GT(live, 0);
+    ASSERT_GT(playback, 0);
+    ASSERT_EQ(2u, m_transit->GetRtspMdlCount());
+
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_TALK_EXPCTION));
+    auto* notice = msg->Payload<TalkExpctionMsg>();
+    ASSERT_NE(nullptr, notice);
+    notice->m_nValue1 = 0;
+    snprintf(notice->m_szText, sizeof notice->m_szText, "%s/test", ServerUrl().c_str());
+    ASSERT_EQ(0, PostMsg(nullptr, msg.get(), m_transit, true));
+
+    Delivered video = m_log.WaitNotice(RWSDK_CMD_VIDEO_EXCEPTION);
+    EXPECT_EQ(live, video.sequence);
+    EXPECT_EQ("0", video.fields["form"]);
+    Delivered storage = m_log.WaitNotice(RWSDK_CMD_SS_EXPCTION);
+    EXPECT_EQ(playback, storage.sequence);
+    EXPECT_EQ(std::to_string(RWSDK_MEDIA_PLAYBACK), storage.fields["kind"]);
+    EXPECT_EQ(kRecorded, storage.fields["camera"]);
+    EXPECT_FALSE(m_transit->GetRealSession(live));
+    EXPECT_FALSE(m_transit->GetPbSession(playback));
+    EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ protected:
         p->m_nSequence = seq;
         snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "dev1$1$0$0");
         p->m_nTransportType = transport;
+        // The host has no organisation: unchecked channels still open.
+        p->m_nNoCheck = 1;
         p->m_pDataCallback = OnData;
         p->m_pUserData = &seq;
         EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));

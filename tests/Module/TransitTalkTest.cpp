@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,6 +34,16 @@ namespace {
 
 using namespace RWSdk;
 
+// The CMS queue, logged in: a closed talk is told to it.
+class LoggedInCms : public rwsdktest::CollectingModule, public IRWSDKCmsState {
+public:
+    bool IsLogined() const override { return true; }
+    void GetLocalIp(char* buffer, int size) override { snprintf(buffer, size_t(size), "127.0.0.1"); }
+    void TakeServerAddrs(std::list<std::string>&) override {}
+    void RemoveFollowUp(int) override {}
+    void AppendFollowUp(int) override {}
+};
+
 class TalkHost : public rwsdktest::ScsTestHost {
 public:
     IRWSDKModule* GetModule(int kind) const override
@@ -42,7 +54,7 @@ public:
             return transit;
         return nullptr;
     }
-    wbl::DRefPtr<rwsdktest::CollectingModule> cms{new rwsdktest::CollectingModule};
+    wbl::DRefPtr<LoggedInCms> cms{new LoggedInCms};
     IRWSDKModule* transit = nullptr;
 };
 
