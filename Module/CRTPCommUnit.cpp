@@ -175,7 +175,9 @@ int CRTPCommUnit::ListenRtpPort(CRTPCommUnit* unit, bool ipv6, int* lastPort)
         int result = unit->m_rtpSession->Listen(ipv6 ? "::" : "0.0.0.0", port);
         if (result >= 0)
             return port;
-        RWSDK_LOG(RWSDK_LOG_INFO, "RTP listen failed at: %d, ret=%d", port, result);
+        char text[64];
+        snprintf(text, sizeof text, "RTP listen failed at: %d, ret=%d\n", port, result);
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] listen times[%d] on %s", attempt, text);
     }
     return -1;
 }

@@ -20,6 +20,7 @@
 #include "RTP/CRTPPacket.h"
 #include "RTP/CRTPPacketPool.h"
 #include "RTP/CRTPSession.h"
+#include "Src/SdkTestEnv.h"
 #include "Src/msg/RtstMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/BlockedThread.h"
@@ -170,7 +171,15 @@ TEST(CRTPCommUnit, PortsWrapAndListenGivesUpAfterFour)
     unit.CreateRtpSession(RTP_TRANSPORT_UDP);
     CRTPCommUnit::SetNextRtpPort(base);
     int last = 0;
-    EXPECT_EQ(-1, CRTPCommUnit::ListenRtpPort(&unit, false, &last));
+    {
+        rwsdktest::LogCapture log;
+        EXPECT_EQ(-1, CRTPCommUnit::ListenRtpPort(&unit, false, &last));
+        // Each failed try names its number and port.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(log.Contains("[WSDK] listen times[" + std::to_string(i) +
+                                     "] on RTP listen failed at: " + std::to_string(base + 2 * i) + ", ret="))
+                << i;
+    }
     EXPECT_EQ(last, base + 6);
     for (int h : held)
         close(h);
