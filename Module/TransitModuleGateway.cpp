@@ -71,7 +71,8 @@ int TransitModule::HandleOpenVideoExMgw(RWSDKMessage* msg)
     auto* open = msg->Payload<OpenVideoExMgw>();
     if (!open)
         return RWSDK_RET_MSG_EMPTY;
-    if (open->m_nNoCheck != 1 && !open->m_bByDevice && GetHost()) {
+    // The gateway open has no way to skip the check.
+    if (GetHost()) {
         int check = GetHost()->GetChannelInfo(open->m_szCameraId, 1, true);
         if (check != 0)
             return check;
@@ -167,6 +168,11 @@ void TransitModule::OnOpenVideoReDirectResponse(RWSDKMessage* stepMsg)
                   step->m_nResult);
         DelRealSession(0, seq);
         ReturnMsg(request.get(), step->m_nResult);
+        return;
+    }
+    if (!OrganisationKnows(open->m_szCameraId, false)) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), RWSDK_RET_UNKNOW_DEVICE);
         return;
     }
     open->m_strUrl = step->m_strUrl;

@@ -1,4 +1,7 @@
 // Media transit: stream URLs for other players and stream URLs given back.
+#include <strings.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -148,12 +151,40 @@ int TransitModule::HandelCloseStreamUrl(RWSDKMessage* msg)
 
 namespace RWSdk {
 
+namespace {
+
+// A list of RTSP URLs joined by "|", each "rtsp://..." without control
+// characters.
+bool IsPlainRtspUrlList(const std::string& list)
+{
+    if (list.empty())
+        return false;
+    size_t from = 0;
+    for (;;) {
+        const size_t end = std::min(list.find('|', from), list.size());
+        const std::string url = list.substr(from, end - from);
+        if (url.size() <= 7 || strncasecmp(url.c_str(), "rtsp://", 7) != 0)
+            return false;
+        for (unsigned char c : url)
+            if (c < 0x20 || c == 0x7f)
+                return false;
+        if (end == list.size())
+            return true;
+        from = end + 1;
+    }
+}
+
+}  // namespace
+
 int TransitModule::HandlePlayRtspUrl(RWSDKMessage* msg)
 {
     auto* p = msg->Payload<PlayRtspUrlMsg>();
     if (!p)
         return RWSDK_RET_MSG_EMPTY;
     p->m_szUrl[sizeof p->m_szUrl - 1] = '\0';
+    // The URLs come from another client: only RTSP URLs of plain text.
+    if (!IsPlainRtspUrlList(p->m_szUrl))
+        return RWSDK_RET_RTSPMSG_INVALID_CMD;
     const int seq = p->m_nSequence;
     wbl::DRefPtr<RealSession> session(new RealSession(seq));
     session->SetListener(this);

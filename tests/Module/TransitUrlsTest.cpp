@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/IMediaGatewayAddrs.h"
 #include "Module/ScsTestHost.h"
 #include "Module/TransitGstServer.h"
@@ -39,6 +41,12 @@ public:
 
 class UrlHost : public rwsdktest::ScsTestHost {
 public:
+    UrlHost()
+    {
+        org.AddDevice("1001", 1);
+        org.AddChannel("1001$1$0$2", "1001", DGP::EncChannelInfo());
+    }
+    DGP::DGroupParser* GetGroupParser(int) override { return &org; }
     IRWSDKModule* GetModule(int kind) const override
     {
         if (kind == RWSDK_MDL_CMS)
@@ -47,6 +55,7 @@ public:
     }
     wbl::DRefPtr<GatewayCms> cms{new GatewayCms};
     IRWSDKModule* transit = nullptr;
+    DGP::DGroupParser org;
 };
 
 class TransitUrlsTest : public ::testing::Test {
@@ -167,6 +176,25 @@ int OnData(int, int, const char*, int, const unsigned char* data, int length, vo
     return 0;
 }
 
+// Shared URLs come from other clients: anything but RTSP URLs of plain text
+// is refused before a session or module is made.
+TEST_F(TransitUrlsTest, SharedUrlsOtherThanRtspAreRefused)
+{
+    for (const char* url : {"", "http://10.0.0.1/live", "rtsp://10.0.0.1/a\r\nX-Added: 1",
+                            "rtsp://10.0.0.1/a|file:///etc/passwd", "rtsp://"}) {
+        SCOPED_TRACE(url);
+        wbl::DRefPtr<RWSDKMessage> play(new RWSDKMessage(RWSDK_CMD_PLAY_RTSP_URL));
+        auto* p = play->Payload<PlayRtspUrlMsg>();
+        p->m_nValue1 = 32;
+        snprintf(p->m_szUrl, sizeof p->m_szUrl, "%s", url);
+        auto back = Ask(play);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_RTSPMSG_INVALID_CMD);
+        EXPECT_FALSE(transit->GetRealSession(back->GetPayload()->m_nSequence));
+        EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    }
+}
+
 TEST_F(TransitUrlsTest, SharedRtspUrlPlaysAndIsTornDown)
 {
     transittest::GstServer server;
@@ -259,7 +287,6 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
         wbl::DRefPtr<RWSDKMessage> open(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));
         auto* p = open->Payload<OpenVideoExMgw>();
         snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "1001$1$0$2");
-        p->m_nNoCheck = 1;
         p->m_nStreamType = 0;
         p->m_nTransportType = transport;
         p->m_pDataCallback = OnData;
@@ -300,10 +327,23 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
 
+    // A channel the organisation does not know is refused once redirected.
+    {
+        wbl::DRefPtr<RWSDKMessage> unknown(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));
+        snprintf(unknown->Payload<OpenVideoExMgw>()->m_szCameraId, 64, "1001$1$0$5");
+        auto refused = Ask(unknown);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->GetPayload()->m_nResult, RWSDK_RET_UNKNOW_DEVICE);
+        EXPECT_FALSE(transit->GetRealSession(refused->GetPayload()->m_nSequence));
+        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (transit->GetRtspMdlCount() != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    }
+
     host.cms->gatewayHost.clear();
     wbl::DRefPtr<RWSDKMessage> open(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));
     snprintf(open->Payload<OpenVideoExMgw>()->m_szCameraId, 64, "1001$1$0$2");
-    open->Payload<OpenVideoExMgw>()->m_nNoCheck = 1;
     auto back = Ask(open);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_NO_FOUND_MGW);
