@@ -127,10 +127,25 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     const int result = start->m_nResult;
     wbl::DRefPtr<PlaybackSession> session = GetPbSession(seq);
     if (!session || session->GetState() == MediaSession::STATE_STOPPED) {
-        if (result == 0)
+        if (result == 0) {
             CloseCmsPlayback(start->m_nCmsSession);
-        if (session)
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::OnStartPlaybackResonse StopPlayback: sequence[%d],sessionForCMS[%d]",
+                seq, start->m_nCmsSession);
+        }
+        if (session) {
             DelPbSession(session->m_rtspMdlId, seq);
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::OnStartPlaybackResonse DelPbSession: sequence[%d], RtspMdlID[%d]", seq,
+                session->m_rtspMdlId);
+        } else {
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::OnStartPlaybackResonse DelPbSession Session is NULL: sequence[%d]",
+                seq);
+        }
         ReturnMsg(msg, RWSDK_RET_ALREADY_CANCELED);
         return;
     }
@@ -145,10 +160,20 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     if (session->m_mediaStep > MediaSession::MEDIA_STEP_REQTOCMS) {
         CloseCmsPlayback(start->m_nCmsSession);
         DelPbSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "[WSDK] TransitModule::OnStartPlaybackResonse m_mediaStep > MEDIA_STEP_REQTOCMS : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+                  seq, start->m_nCmsSession, session->m_rtspMdlId);
         ReturnMsg(msg, 0);
         return;
     }
     session->m_sessionForCMS = start->m_nCmsSession;
+    // The redirected forms have no way to skip the check.
+    if ((kRedirects<Start> || start->m_nDirectId != 1) && !OrganisationKnows(start->m_szCameraId, false)) {
+        CloseSession(session.get());
+        ReturnMsg(msg, RWSDK_RET_UNKNOW_DEVICE);
+        return;
+    }
     ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
     // A redirected stream goes to the caller's destination: this end needs
     // only the RTSP connection.
@@ -160,6 +185,10 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
         CloseCmsPlayback(start->m_nCmsSession);
         DelPbSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "TransitModule::OnStartPlaybackResonse rtp listen failed : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                  seq, start->m_nCmsSession, session->m_rtspMdlId, last);
         ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
         return;
     }
@@ -178,6 +207,10 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
             p->m_nDestPort = static_cast<uint16_t>(start->m_nDestPort);
         }
     }
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "[WSDK] TransitModule::OnStartPlaybackResonse sendMsg to RtspMdl : "
+              "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+              seq, start->m_nCmsSession, session->m_rtspMdlId);
     SendStep(msg, step.get(), rtsp.get(), *session);
 }
 

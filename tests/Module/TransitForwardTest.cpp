@@ -30,7 +30,9 @@
 #include "Src/msg/TalkMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUMessage.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
 #include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUVideo.h"
 #include "support/Process.h"
 
@@ -539,6 +541,35 @@ TEST_F(TransitForward, TalkExceptionOfAServerEndsItsLiveAndPlaybackStreams)
     EXPECT_FALSE(m_transit->GetRealSession(live));
     EXPECT_FALSE(m_transit->GetPbSession(playback));
     EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
+}
+
+// A playback whose channel the organisation forgets while the CMS answers
+// is refused with 8 and the CMS told to stop; with the skip flag the same
+// channel plays.
+TEST_F(TransitForward, PlaybackChecksTheChannelAgainUnlessSkipped)
+{
+    const char* const kCamera = "DEV3$1$0$1";
+    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+    ASSERT_EQ(0, org->AddDevice("DEV3", 1));
+    DGP::EncChannelInfo camera;
+    camera.m_nRight = 1 | 2 | 4;
+    ASSERT_EQ(0, org->AddChannel(kCamera, "DEV3", camera));
+    m_sim.SetBeforeAnswer(CFLCUTimePlayRequest::kOperation, [&] { org->DeleteDevice("DEV3"); });
+    const int stops = m_sim.CountOf(CFLCUStopPlayBackRequest::kOperation);
+    EXPECT_EQ(-RWSDK_RET_UNKNOW_DEVICE, PlayByTime(kCamera));
+    platformsim::Received stop = Request(CFLCUStopPlayBackRequest::kOperation, stops + 1);
+    EXPECT_NE("", stop.fields["session"]);
+    EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
+
+    // The skip flag also skips the request's own check.
+    const int seq =
+        m_playback->StartPlaybackByTime(kCamera, 3, kBegin, kBegin + 30, RWSDK_PLAY_PLAYBACK,
+                                        &rwsdktest::FrameLog::OnData, &m_frames, 1, 0, "", 2, 0, 0);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, m_log.WaitSeq(seq).result);
+    EXPECT_TRUE(m_transit->GetPbSession(seq));
+    m_sim.SetBeforeAnswer(CFLCUTimePlayRequest::kOperation, nullptr);
+    EXPECT_EQ(0, m_log.WaitSeq(m_playback->StopPlayback(seq)).result);
 }
 
 }  // namespace

@@ -413,6 +413,7 @@ TEST_F(TransitModuleTest, PlaybackByFileWithControls)
     p->m_nBeginTime = 1797490000;
     p->m_nEndTime = 1797490020;
     p->m_nImmediate = 2;
+    p->m_nDirectId = 1;  // the host has no organisation
     p->m_pDataCallback = OnData;
     p->m_pUserData = &seq;
     ASSERT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
