@@ -243,11 +243,18 @@ bool TransitModule::TakePlaybackStart(RWSDKMessage* stepMsg, wbl::DRefPtr<RWSDKM
     }
     session = GetPbSession(request->GetPayload()->m_nSequence);
     if (!session) {
+        RWSDK_LOG(
+            RWSDK_LOG_INFO,
+            "[WSDK] TransitModule::OnPlaybackSetupResponse pbSession is NULL: mediaSessId[%d], sequence[%d]",
+            step->m_nSessionId, step->m_nSequence);
         ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
         return false;
     }
     *rtsp = GetRtspMdl(session->m_rtspMdlId);
     if (!*rtsp) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackSetupResponse rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                  step->m_nSequence, session->m_rtspMdlId);
         CloseSession(session.get());
         ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
         return false;
@@ -277,6 +284,12 @@ void TransitModule::OnPlaybackSetupResponse(RWSDKMessage* stepMsg)
         ReturnMsg(request.get(), result);
         return;
     }
+    if (session->GetState() != MediaSession::STATE_PAUSED)
+        RWSDK_LOG(
+            RWSDK_LOG_INFO,
+            "[WSDK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
+            "RtspSessionId[%s]",
+            step->m_nSequence, session->m_rtspMdlId, session->m_rtspSession.c_str());
     PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
 }
 
@@ -324,15 +337,26 @@ void TransitModule::OnPlaybackPlayResponse(RWSDKMessage* stepMsg)
     }
     wbl::DRefPtr<PlaybackSession> session = GetPbSession(request->GetPayload()->m_nSequence);
     if (!session) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackPlayResponse pRealSession is NULL: mediaSessId[%d], "
+                  "sequence[%d]",
+                  step->m_nSessionId, step->m_nSequence);
         ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
         return;
     }
     if (step->m_nResult != 0) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackPlayResponse failed: sequence[%d], retVal[%d]",
+                  step->m_nSequence, step->m_nResult);
         CloseSession(session.get());
         ReturnMsg(request.get(), step->m_nResult);
         return;
     }
     session->m_mediaStep = MediaSession::MEDIA_STEP_PLAY;
+    if (!step->m_bExtended)
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
+                  step->m_nSessionId, step->m_nSequence);
     ReturnMsg(request.get(), 0);
 }
 
@@ -340,20 +364,32 @@ void TransitModule::OnPlaybackPauseResponse(RWSDKMessage* stepMsg)
 {
     auto* step = stepMsg->Payload<RtstMsg>();
     wbl::DRefPtr<PlaybackSession> session = GetPbSession(step->m_nSessionId);
-    if (!session)
+    if (!session) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackPauseResponse pPlaybackSession is NULL: sessionId[%d]",
+                  step->m_nSessionId);
         return;
+    }
     session->SetState(MediaSession::STATE_PAUSED);
     if (!step->m_nPauseResumeMark)
         return;
     CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
-    if (!rtsp)
+    if (!rtsp) {
+        RWSDK_LOG(
+            RWSDK_LOG_INFO,
+            "[WSDK] TransitModule::OnPlaybackPauseResponse RtspMdl not found: sessionId[%d], RtspMdl[%d]",
+            step->m_nSessionId, session->m_rtspMdlId);
         return;
+    }
     wbl::DRefPtr<RWSDKMessage> play = PlaybackStep(*session, RtstMsg::STEP_PLAY);
     auto* p = play->Payload<RtstMsg>();
     p->m_fSpeed = step->m_fSpeed;
     p->m_nStart = 0;
     p->m_nEnd = 0;
     session->SetState(MediaSession::STATE_RUNNING);
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "[WSDK] TransitModule::OnPlaybackPauseResponse Send Rstp play: sessionId[%d], RtspMdl[%d]",
+              step->m_nSessionId, session->m_rtspMdlId);
     PostMsg(this, play.get(), rtsp, true);
 }
 
@@ -395,14 +431,46 @@ int TransitModule::HandlePlaybackControl(RWSDKMessage* msg)
     const int type = payload->m_nTypeId;
     if (!session ||
         (type == RWSDK_CMD_PAUSE_PLAYBACK && session->m_mediaStep != MediaSession::MEDIA_STEP_PLAY)) {
-        RWSDK_LOG(RWSDK_LOG_INFO,
-                  "[WSDK] TransitModule playback control pbSession is NULL: sessionId[%d], mediaStep[%d]",
-                  sessionId, session ? session->m_mediaStep : -1);
+        if (type == RWSDK_CMD_PAUSE_PLAYBACK)
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::HandlePausePlayback pbSession is NULL: sessionId[%d], mediaStep[%d]",
+                sessionId, session ? session->m_mediaStep : -1);
+        else if (type == RWSDK_CMD_RESUME_PLAYBACK)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::HandleResumePlayback pbSession is NULL: sessionId[%d]",
+                      sessionId);
+        else if (type == RWSDK_CMD_SET_SPEED_PLAYBACK)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::HandleSetSpeedPlayback pPlaybackSession is NULL: sessionId[%d]",
+                      sessionId);
+        else
+            RWSDK_LOG(RWSDK_LOG_ERROR,
+                      "[WSDK] TransitModule::HandleSeekPlayback pRealSession is NULL: sessionId[%d]",
+                      sessionId);
         return RWSDK_RET_UNKNOWN_SESSION;
     }
     CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
-    if (!rtsp)
+    if (!rtsp) {
+        const int module = session->m_rtspMdlId;
+        if (type == RWSDK_CMD_PAUSE_PLAYBACK)
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::HandlePausePlayback RtspMdl not found: MdlId[%d], sessionId is %d",
+                module, sessionId);
+        else if (type == RWSDK_CMD_RESUME_PLAYBACK)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::HandleResumePlayback RtspMdl not found: MdlId[%d]", module);
+        else if (type == RWSDK_CMD_SET_SPEED_PLAYBACK)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::HandleSetSpeedPlayback RtspMdl not found: MdlId[%d]", module);
+        else
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::HandleSeekPlayback RtspMdl not found: sessionId[%d], RtspMdl[%d]",
+                sessionId, module);
         return RWSDK_RET_RTSPMDL_NOT_FIND;
+    }
     wbl::DRefPtr<RWSDKMessage> step;
     if (type == RWSDK_CMD_SEEK_PLAYBACK) {
         auto* k = msg->Payload<SeekPlaybackMsg>();
@@ -428,6 +496,16 @@ int TransitModule::HandlePlaybackControl(RWSDKMessage* msg)
     }
     if (playType == RWSDK_PLAY_DOWNLOAD)
         step->Payload<RtstMsg>()->m_nPlayMode = RWSDK_PLAY_DOWNLOAD;
+    if (type == RWSDK_CMD_PAUSE_PLAYBACK)
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::HandlePausePlayback Send Rtsp pause: MdlId[%d] SessionId[%d] "
+                  "RtspSession[%s]",
+                  session->m_rtspMdlId, sessionId, session->m_rtspSession.c_str());
+    else if (type == RWSDK_CMD_RESUME_PLAYBACK)
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::HandleResumePlayback Send Rtsp play: MdlId[%d] SessionId[%d] "
+                  "RtspSession[%s]",
+                  session->m_rtspMdlId, sessionId, session->m_rtspSession.c_str());
     PostMsg(this, step.get(), rtsp, true);
     ReturnMsg(msg, 0);
     return 0;
