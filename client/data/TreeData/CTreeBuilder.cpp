@@ -413,7 +413,9 @@ int CTreeBuilder::ReadChannels(CTreeData& tree, const DGP::DeviceInfo& device, i
                 int c = MarkedChannelState(r->m_strChannelId);
                 bool doorLike = k.unitType == DGP::UNIT_DOOR_CTRL || kind == NODE_ALARM_IN_601;
                 int status = doorLike ? DoorLike(s, c) : Plain(s, c);
-                TreeDataNode* added = tree.AddChild(node, ChannelItem(kind, *r, status, 0));
+                // Decoder channels keep the unit they sit on; the first-unit kinds are on 0.
+                int unitIndex = k.unitType == DGP::UNIT_DEC ? u : 0;
+                TreeDataNode* added = tree.AddChild(node, ChannelItem(kind, *r, status, unitIndex));
                 if (added)
                     Register(added, r->m_strChannelId, false);
             }

@@ -191,3 +191,36 @@ TEST_F(Builder, FavouritesAndHistory)
     EXPECT_EQ("h1 ", Names(top));
     remove(path.c_str());
 }
+
+TEST(BuilderDecoders, EveryDecoderChannelCarriesTheUnitItSitsOn)
+{
+    // 101 = group 2 index 1; the camera makes the device visible; the
+    // dynamic-environment channel of unit 1 stays on 0.
+    std::string text =
+        R"(<Organization><Department coding="001" name="root"><Device id="D"/></Department><Devices>
+  <Device id="D" type="131073" name="dec" status="1">
+    <UnitNodes type="1" index="0"/><UnitNodes type="1" index="1"><Channel id="D$1$1$0" channelType="1" name="cam" rights="1"/></UnitNodes>
+    <UnitNodes type="2" index="0"><Channel id="D$2$0$0" name="out0" rights="1"/></UnitNodes>
+    <UnitNodes type="2" index="1"><Channel id="D$2$1$0" name="out1" rights="1"/>
+      <Channel id="D$2$1$1" name="out2" rights="1"/></UnitNodes>
+    <UnitNodes type="10" index="0"/>
+    <UnitNodes type="10" index="1"><Channel id="D$10$1$0" name="env" rights="1" channelType="1"/></UnitNodes>
+  </Device></Devices></Organization>)";
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
+    States states{parser};
+    CTreeBuilder builder{&parser, &states};
+    CTreeData tree;
+    TreeDataNode* root = builder.GetDevice(tree, TREE_DEPARTMENTS | TREE_DEVICES | TREE_CHANNELS, 1);
+    ASSERT_NE(nullptr, root);
+    TreeDataNode* dev = root->m_pFirstChild;
+    ASSERT_NE(nullptr, dev);
+    std::map<std::string, int> units;
+    for (TreeDataNode* c = dev->m_pFirstChild; c; c = c->m_pNext) {
+        auto* item = static_cast<Device_Tree_Item_Chnl*>(c->m_pItem.get());
+        units[item->m_strChannelId] = item->m_nUnitIndex;
+    }
+    EXPECT_EQ((std::map<std::string, int>{
+                  {"D$1$1$0", 1}, {"D$2$0$0", 0}, {"D$2$1$0", 1}, {"D$2$1$1", 1}, {"D$10$1$0", 0}}),
+              units);
+}
