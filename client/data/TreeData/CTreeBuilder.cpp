@@ -122,6 +122,21 @@ bool CTreeBuilder::DeviceTypeAdmitted(uint64_t mask, int32_t code)
     return false;
 }
 
+bool CTreeBuilder::DeviceTypeHidden(uint64_t mask, int32_t code)
+{
+    if ((mask & kDeviceTypeBits) == 0)
+        return false;
+    bool listed = false;
+    for (const TypeBit& t : kTypeBits) {
+        if (t.code != code)
+            continue;
+        if (mask & Bit(t.bit))
+            return false;
+        listed = true;
+    }
+    return listed;
+}
+
 std::vector<TreeDataNode*> CTreeBuilder::NodesOf(const std::string& id) const
 {
     std::vector<TreeDataNode*> nodes;
@@ -298,37 +313,6 @@ TreeDataNode* CTreeBuilder::PlaceDevice(CTreeData& tree, const DGP::DeviceInfo& 
         return nullptr;
     }
     return node;
-}
-
-TreeDataNode* CTreeBuilder::AddDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* dep,
-                                      int& channels)
-{
-    channels = 0;
-    if (!m_pParser || !dep)
-        return nullptr;
-    m_pParser->Lock();
-    TreeDataNode* node = nullptr;
-    if (m_nMask & TREE_DEVICES) {
-        if (IsDeviceVisible(device.m_strId.c_str(), m_nPurpose)) {
-            int count = 0;
-            node = PlaceDevice(tree, device, dep, count);
-            channels = count > 0 ? count : 0;
-        }
-    } else if (m_nMask & TREE_CHANNELS) {
-        channels = ReadChannels(tree, device, device.m_nDevType, dep);
-    }
-    m_pParser->Unlock();
-    return node;
-}
-
-int CTreeBuilder::AddChannels(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* node)
-{
-    if (!m_pParser || !node || !(m_nMask & TREE_CHANNELS))
-        return 0;
-    m_pParser->Lock();
-    int count = ReadChannels(tree, device, device.m_nDevType, node);
-    m_pParser->Unlock();
-    return count;
 }
 
 int CTreeBuilder::ReadChannels(CTreeData& tree, const DGP::DeviceInfo& device, int32_t code,

@@ -50,18 +50,14 @@ public:
                                   int purpose);
     TreeDataNode* GetHistoryTree(CTreeData& tree, HistoryFile& history, uint64_t mask, int purpose);
 
-    // A device that a change notice added, placed under its department as
-    // the build places devices (mask and purpose of the last build): the
-    // device node left in the tree or null; channels counts what was created
-    // (under the department when the tree shows no devices).
-    TreeDataNode* AddDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* dep, int& channels);
-    // The channels of a device created again under its node; their number.
-    int AddChannels(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* node);
     bool IsDeviceVisible(const char* devId, int purpose);
     bool IsChannelVisible(const char* channelId, int nodeKind, int purpose);
 
     // Whether the mask's device-type bits admit a device-type code.
     static bool DeviceTypeAdmitted(uint64_t mask, int32_t code);
+    // Whether an active device-type filter lists the code without its bit;
+    // codes the filter does not list are never hidden.
+    static bool DeviceTypeHidden(uint64_t mask, int32_t code);
     // Whether the mask admits an item the caller inserts, by its kind: a
     // department needs bit 0, a folder bit 3, a device bit 1 and (with
     // device-type bits) a bit of its kind, a channel bit 2 and (with

@@ -144,6 +144,9 @@ private:
     void HandleDeviceChange(const TreeDataEvent& event);
     void AddDeviceNode(const TreeDataEvent& event);
     void ModifyDeviceNode(const TreeDataEvent& event);
+    // The channels of an added (notified later as one subtree) or a modified
+    // device (each notified) under parent; how many passed their rights test.
+    int ChangedDeviceChannels(const std::string& devId, int32_t code, TreeDataNode* parent, bool modified);
     // The change handlers' insertion and removal, with the maps kept.
     TreeDataNode* InsertNode(TreeDataNode* parent, const Device_Tree_Item& item, bool notify);
     void RemoveItemNode(TreeDataNode* node);

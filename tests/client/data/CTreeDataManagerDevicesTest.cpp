@@ -117,13 +117,13 @@ TEST_F(DeviceChanges, ADeviceWithoutVisibleChannelsStaysOutUnlessEmptyDevicesAre
     manager.UnlockTree();
 
     // A tree that keeps empty devices and filters no rights, built before
-    // the device came.
+    // a device without channels came.
     manager.ReleaseTreeData();
     ASSERT_NE(nullptr, root = manager.GetDevice(0x7 | (1u << 16), 0, 12));
     recorder.calls.clear();
     Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/><Device id=\"F\"/>",
                       Device("D", "dev", "10.0.0.1") + Device("E", "new", "10.0.0.2", 0) +
-                          Device("F", "newer", "10.0.0.3", 0)));
+                          "<Device id=\"F\" name=\"newer\" type=\"65537\" status=\"1\"/>"));
     Change(0, "001001", "F");
     EXPECT_EQ((std::vector<std::string>{"subtree newer under a after new"}), recorder.calls);
 }
@@ -167,6 +167,82 @@ TEST_F(DeviceChanges, AChangedDeviceTheTreeLacksIsAdded)
     Change(2, "001001", "E");
     manager.WaitIdle();  // the re-queued event
     EXPECT_EQ((std::vector<std::string>{"subtree new under a +camE after dev"}), recorder.calls);
+}
+
+// A device with a camera, a checkpoint channel without the checkpoint right
+// and a decoder output on its second decoder unit, offline in the organisation.
+std::string MixedDevice()
+{
+    return R"(<Device id="E" name="new" type="65537" status="2" ip="10.0.0.2">
+  <UnitNodes type="1"><Channel id="E$1$0$0" name="camE" channelType="1" rights="1"/>
+    <Channel id="E$1$0$1" name="bayE" channelType="2" rights="1"/></UnitNodes>
+  <UnitNodes type="2" index="0"/>
+  <UnitNodes type="2" index="1"><Channel id="E$2$1$0" name="outE" rights="1"/></UnitNodes></Device>)";
+}
+
+TEST_F(DeviceChanges, AnAddedDeviceTakesItsChannelsByTheChangeRules)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    int bits = 0;
+    cache.SetChannelOnline("E$1$0$0", false, bits);
+    int cameraState = cache.GetChannelState("E$1$0$0", bits) == 0 ? bits : -1;
+    Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/>",
+                      Device("D", "dev", "10.0.0.1") + MixedDevice()));
+    Change(0, "001001", "E");
+    ASSERT_EQ((std::vector<std::string>{"subtree new under a +camE +bayE +outE after dev"}), recorder.calls);
+    manager.LockTree();
+    TreeDataNode* e = Department(root)->m_pFirstChild->m_pNext;
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ(0, e->m_pItem->m_nStatus) << "offline in the organisation";
+    TreeDataNode* cam = e->m_pFirstChild;
+    EXPECT_EQ(cameraState | 0x1, cam->m_pItem->m_nStatus) << "the channel state with the offline bit";
+    EXPECT_EQ(1, cam->m_pNext->m_pItem->m_nStatus);
+    auto* out = static_cast<Device_Tree_Item_Chnl*>(cam->m_pNext->m_pNext->m_pItem.get());
+    EXPECT_EQ(NODE_DECODER, out->m_eKind);
+    EXPECT_EQ(1, out->m_nUnitIndex);
+    manager.UnlockTree();
+}
+
+// The door bit hides no camera of an added device, but a changed device's
+// cameras are made again only without it.
+TEST_F(DeviceChanges, TheDoorBitHidesCamerasOfChangedDevicesOnly)
+{
+    TreeDataNode* root = manager.GetDevice(0x7 | (1u << 13) | (1u << 16), 0, 1);
+    ASSERT_NE(nullptr, root);
+    Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/>",
+                      Device("D", "dev", "10.0.0.1") + MixedDevice()));
+    Change(0, "001001", "E");
+    ASSERT_EQ((std::vector<std::string>{"subtree new under a +camE after dev"}), recorder.calls);
+    recorder.calls.clear();
+    Change(2, "001001", "E");
+    EXPECT_EQ((std::vector<std::string>{"changed new", "removing camE"}), recorder.calls);
+}
+
+TEST_F(DeviceChanges, AChangedTypeGivesTheNodeItsKindAndATypeWithoutKindStays)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    auto typed = [](const char* type) {
+        return std::string("<Device id=\"D\" name=\"dev\" type=\"") + type +
+               "\" status=\"1\"><UnitNodes type=\"1\"><Channel id=\"D$1$0$0\" name=\"camD\" "
+               "channelType=\"1\" "
+               "rights=\"1\"/></UnitNodes></Device>";
+    };
+    auto kind = [&] {
+        manager.LockTree();
+        TreeDataNode* d = Department(root)->m_pFirstChild;
+        int k = d ? d->m_pItem->m_eKind : -1;
+        manager.UnlockTree();
+        return k;
+    };
+    ASSERT_EQ(DeviceNodeKind(1), kind());
+    Load(Organisation("", "<Device id=\"D\"/>", typed("65538")));  // code 2
+    Change(2, "001001", "D");
+    EXPECT_EQ(DeviceNodeKind(2), kind());
+    Load(Organisation("", "<Device id=\"D\"/>", typed("65544")));  // code 8 has no node kind
+    Change(2, "001001", "D");
+    EXPECT_EQ(DeviceNodeKind(2), kind()) << "stays a device node";
 }
 
 }  // namespace
