@@ -228,7 +228,9 @@ int CDeviceInfo::GetOrgFromSvr()
 {
     Push([this] { m_org.ResetOrgLoaded(); });
     std::lock_guard<std::mutex> guard(m_facadeLock);
-    return m_pGeneral ? m_pGeneral->GetGroup("001", 0, -1) : -1;
+    if (!m_pGeneral)
+        return DeviceInfoResult::kNoFacade;
+    return m_pGeneral->GetGroup("001", 0, -1);
 }
 
 int CDeviceInfo::RWSDKCallback(int, RWSdk::RWSDKCBMessage* payload, void* user)

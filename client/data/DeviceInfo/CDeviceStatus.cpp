@@ -207,7 +207,7 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
         std::lock_guard<std::mutex> guard(m_sessionLock);
         sessions[n.m_nSessionId] = id;
     }
-    if (n.m_nType == 102)
+    if (n.m_nType == 102 || n.m_nType == 704)
         WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
                 "---------------------RwsSdk_OpenVideo, return : sessionid = %d ", n.m_nSessionId);
     m_cache.UpdateActivity(id, n.m_nType);

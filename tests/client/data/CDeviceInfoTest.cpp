@@ -131,6 +131,7 @@ TEST(CDeviceInfo, OrganisationAnswerAndAStormOfNotices)
         }
     }
     EXPECT_EQ(0, info.UnInit());
+    EXPECT_EQ(-7003, info.GetOrgFromSvr()) << "no General facade, no request";
 }
 
 TEST(CDeviceInfo, DeletionNoticesCarryTheChannelsOfTheDevice)

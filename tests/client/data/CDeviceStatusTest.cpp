@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/data/DeviceInfo/CDeviceStatus.h"
+#include "wbl/log/DPrintLog.h"
 
 using namespace GXM;
 
@@ -95,6 +96,61 @@ TEST_F(Status, LiveSessionsShareTheCount)
     failed.m_nResult = 5;
     status.OnStatusNotify(failed);
     EXPECT_EQ(0u, status.SessionCount());
+}
+
+// The logger's lines while it lives.
+class LogLines {
+public:
+    LogLines()
+    {
+        m_nOldLevel = wbl::DPrintLog::instance().GetLevel();
+        wbl::DPrintLog::instance().SetLevel(wbl::DPrintLog::LEVEL_DEBUG);
+        wbl::DPrintLog::instance().SetHook([this](int, const std::string& line) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_lines.push_back(line);
+        });
+    }
+    ~LogLines()
+    {
+        wbl::DPrintLog::instance().SetHook(nullptr);
+        wbl::DPrintLog::instance().SetLevel(m_nOldLevel);
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    int Count(const std::string& text)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        int n = 0;
+        for (const std::string& line : m_lines)
+            n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_lines;
+    int m_nOldLevel = 0;
+};
+
+TEST_F(Status, OpensOfBothKindsAreLoggedAndAnUnknownCloseIsNamed)
+{
+    LogLines log;
+    status.OnStatusNotify(Notice(102, "c$1$0$0", 11));
+    status.OnStatusNotify(Notice(704, "c$1$0$0", 12));
+    EXPECT_EQ(1, log.Count("RwsSdk_OpenVideo, return : sessionid = 11 "));
+    EXPECT_EQ(1, log.Count("RwsSdk_OpenVideo, return : sessionid = 12 "));
+    recorder.calls.clear();
+    status.OnStatusNotify(Notice(705, "", 13));
+    EXPECT_EQ(1, log.Count("RwsSdk_CloseVideo, NOT FIND session : sessionid = 13 "));
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST_F(Status, APcsDeviceStatusIsToldAsSuchBeforeThePlainNotice)
+{
+    StatusNotice n = Notice(238, "d1", 0, 2);
+    n.m_nSource = 2;
+    status.OnStatusNotify(n);
+    EXPECT_EQ((std::vector<std::string>{"pcs d1 1 2", "status d1 1 2"}), recorder.calls);
 }
 
 TEST_F(Status, DeviceOfflineMatchesWholeDeviceCodes)
