@@ -624,6 +624,7 @@ TreeDataNode* CTreeDataManager::GetHistoryTree(uint32_t maskLow, uint32_t maskHi
     if (!m_pBuilder)
         m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
     m_pTree.reset(new CTreeData);
+    RefreshHistoryPath();
     return m_pBuilder->GetHistoryTree(*m_pTree, m_history, m_nMask.load(), purpose);
 }
 
@@ -723,6 +724,7 @@ int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& it
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "UpdateHistory:: pChInfoVec size is 0");
         return TreeDataResult::kMissing;
     }
+    RefreshHistoryPath();
     std::vector<HistoryRecord> records;
     for (const Device_Tree_Item_Chnl& item : items)
         records.push_back({item.m_strName, item.m_strChannelId, item.m_eKind, item.m_nChannelIndex});
@@ -736,6 +738,7 @@ int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& it
 // leaves the file alone.
 int CTreeDataManager::SaveHistory()
 {
+    RefreshHistoryPath();
     if (m_history.Path().empty())
         return 0;
     wbl::DMutexGuard tree(m_treeLock);

@@ -28,6 +28,8 @@ class RWSDKCBMessage;
 
 namespace GXM {
 
+class IClientInitComponent;
+
 // One queued change for the tree.
 struct TreeDataEvent {
     int m_nType = 0;
@@ -91,6 +93,14 @@ public:
     std::string FavoriteText();
     // History: the file of this log-in, the channels opened, and the history
     // tree written back.
+    // The log-in whose server and user name the history file; TreeDataResult::kMissing for none.
+    int SetClientInfo(IClientInitComponent* init);
+    // The last part of the history file's name (empty by default).
+    void SetHistoryName(const std::string& name);
+    // The history file of the logged-in user in the data folder, "" without a
+    // log-in component or before its log-in data is there.
+    std::string HistoryFileName();
+    // A history file named outright; a log-in component set later names it again.
     void SetHistoryPath(const std::string& path) { m_history.SetPath(path); }
     int UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items);
     int SaveHistory();
@@ -155,6 +165,8 @@ private:
     TreeDataNode* Neighbour(TreeDataNode* node, const char* operation, TreeDataNode* TreeDataNode::*link);
     void Notify(TreeDataNode* node, bool changed);
     int RebuildFavorites();
+    // The history file's path taken again from the log-in component, when one is set.
+    void RefreshHistoryPath();
     void WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth);
 
     std::atomic<CDeviceInfoQueries*> m_pInfo{nullptr};  // read by the notifying thread
@@ -171,6 +183,9 @@ private:
     wbl::DMutex m_favLock;  // re-entrant: a top-level node takes it again
     RWSdkToolKit::XMLFavoriteDoc m_favorites;
     HistoryFile m_history;
+    std::atomic<IClientInitComponent*> m_pClientInit{nullptr};
+    std::mutex m_historyNameLock;
+    std::string m_strHistoryName;
     int m_nPurpose = 0;
     std::string m_strFavoriteRoot = "Favourite";
 

@@ -195,6 +195,7 @@ TreeDataNode* CTreeDataManager::GetNodeNextSiblingPtr(TreeDataNode* node)
 int CTreeDataManager::ClearHistory()
 {
     ClearTreeData();
+    RefreshHistoryPath();
     wbl::DMutexGuard guard(m_treeLock);
     return m_history.Clear();
 }

@@ -8,6 +8,8 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GeneralFileMsg.h"
 #include "Src/msg/LoginMsg.h"
+#include "client/data/FileStore.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -113,6 +115,49 @@ void CTreeDataManager::SetDeviceSortMode(int mode)
     }
     if (ITreeDataListener* l = m_pListener)
         l->OnTreeReset(0, 0);
+}
+
+int CTreeDataManager::SetClientInfo(IClientInitComponent* init)
+{
+    if (!init) {
+        WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetClientInfo:: pIClientInitCom is NULL");
+        return TreeDataResult::kMissing;
+    }
+    m_pClientInit = init;
+    return 0;
+}
+
+void CTreeDataManager::SetHistoryName(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(m_historyNameLock);
+    m_strHistoryName = name;
+}
+
+std::string CTreeDataManager::HistoryFileName()
+{
+    IClientInitComponent* init = m_pClientInit;
+    if (!init)
+        return std::string();
+    ClientInfo info;
+    InitClientInfo(info);
+    const int result = init->GetClientInfo(&info);
+    const std::string server(info.m_szServerIp, strnlen(info.m_szServerIp, sizeof info.m_szServerIp));
+    const std::string user(info.m_szUserName, strnlen(info.m_szUserName, sizeof info.m_szUserName));
+    // Only the names are wanted here.
+    volatile char* password = info.m_szPassword;
+    for (size_t i = 0; i < sizeof info.m_szPassword; ++i)
+        password[i] = 0;
+    if (result != 0)
+        return std::string();
+    std::lock_guard<std::mutex> guard(m_historyNameLock);
+    return HistoryFile::FileName(FileStore::DataFolder(), server, user, m_strHistoryName);
+}
+
+void CTreeDataManager::RefreshHistoryPath()
+{
+    if (m_pClientInit.load())
+        m_history.SetPath(HistoryFileName());
 }
 
 }  // namespace GXM

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "client/data/DeviceInfo/CDeviceStatus.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 
 using namespace GXM;
@@ -188,6 +190,77 @@ TEST(TreeDataManagerFiles, HistoryKeepsItsOrder)
     EXPECT_EQ("c0", file.front().m_strName) << "oldest first, in the tree's order";
     EXPECT_EQ("c2", file.back().m_strName);
     remove(path.c_str());
+}
+
+namespace {
+
+// A log-in that answers its server and user once it is logged in.
+class LoggedIn : public IClientInitComponent {
+public:
+    bool m_bLoggedIn = false;
+    int SetIRWSDKEntity(RWSdk::IRWSDKEntity*) override { return 0; }
+    int SetIDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
+    int SetAlarmAnalyse(IAlarmAnalyseComponent*) override { return 0; }
+    int SetITreeDataMgrComponent(ITreeDataMgrComponent*) override { return 0; }
+    int SetIPtzComponent(IPtzComponent*) override { return 0; }
+    int SetListener(IClientInitListener*) override { return 0; }
+    int RemoveListener(IClientInitListener*) override { return 0; }
+    int SetSkipInit(uint8_t) override { return 0; }
+    int Login(const char*, int, const char*, const char*) override { return 0; }
+    int ReLogin() override { return 0; }
+    int Logout() override { return 0; }
+    int CancelLogin() override { return 0; }
+    int GetInitStatus(int*, char*, int) override { return 0; }
+    int GetClientInfo(ClientInfo* info) override
+    {
+        if (!m_bLoggedIn)
+            return -7002;
+        InitClientInfo(*info);
+        snprintf(info->m_szServerIp, sizeof info->m_szServerIp, "%s", "10.0.0.5");
+        snprintf(info->m_szUserName, sizeof info->m_szUserName, "%s", "op/1");
+        return 0;
+    }
+    int DetachComponent() override { return 0; }
+    int GetLoginState() override { return 0; }
+    int SetCheckVersion(uint8_t) override { return 0; }
+    int ChangeUserPassword(int, const char*, const char*) override { return 0; }
+    int ForceLogout() override { return 0; }
+    int SetClientVersion(int, int, int) override { return 0; }
+    wbl::DStr GetWebUrl() override { return wbl::DStr(); }
+};
+
+}  // namespace
+
+TEST(TreeDataManagerFiles, TheHistoryFileIsNamedByTheLogIn)
+{
+    const std::string dir = testing::TempDir() + "/" + std::to_string(getpid()) + "-history-data";
+    std::string old = getenv("KVA_DATA_DIR") ? getenv("KVA_DATA_DIR") : "";
+    setenv("KVA_DATA_DIR", dir.c_str(), 1);
+    CTreeDataManager manager;
+    EXPECT_EQ("", manager.HistoryFileName()) << "no log-in component";
+    EXPECT_EQ(-7001, manager.SetClientInfo(nullptr));
+    LoggedIn login;
+    ASSERT_EQ(0, manager.SetClientInfo(&login));
+    EXPECT_EQ("", manager.HistoryFileName()) << "no log-in data yet";
+    Device_Tree_Item_Chnl c(NODE_CAMERA_0);
+    c.m_strName = "c0";
+    c.m_strChannelId = "D$1$0$0";
+    EXPECT_EQ(0, manager.UpdateHistory({c}));
+    EXPECT_EQ(1u, manager.History().Records().size()) << "the memory changes without a file";
+
+    login.m_bLoggedIn = true;
+    manager.SetHistoryName("tour");
+    const std::string path = manager.HistoryFileName();
+    EXPECT_EQ("/10.0.0.5-op_1-tourHistory.record", path.substr(path.rfind('/'))) << path;
+    EXPECT_EQ(0u, path.rfind(dir, 0)) << path;
+    remove(path.c_str());
+    EXPECT_EQ(0, manager.UpdateHistory({c}));
+    EXPECT_EQ(1u, HistoryFile::ReadFile(path).size()) << "written where the log-in names it";
+    remove(path.c_str());
+    if (old.empty())
+        unsetenv("KVA_DATA_DIR");
+    else
+        setenv("KVA_DATA_DIR", old.c_str(), 1);
 }
 
 namespace {
