@@ -44,6 +44,9 @@ public:
     {
     }
 
+    void SetParser(DGP::DGroupParser* parser) { m_pParser = parser; }
+    void SetStates(IDeviceStateSource* states) { m_pStates = states; }
+
     // The whole organisation, built under the parser's lock.
     TreeDataNode* GetDevice(CTreeData& tree, uint64_t mask, int purpose);
     TreeDataNode* GetFavoriteTree(CTreeData& tree, RWSdkToolKit::XMLFavoriteDoc* doc, uint64_t mask,

@@ -20,33 +20,42 @@ constexpr uint64_t MaskBit(int n)
 
 }  // namespace
 
-CTreeDataManager::CTreeDataManager()
+CTreeDataManager::CTreeDataManager() = default;
+
+CTreeDataManager::~CTreeDataManager()
 {
+    Uninitialize();
+    std::lock_guard<std::mutex> guard(m_eventLock);
+    m_events.clear();
+}
+
+void CTreeDataManager::StartThread()
+{
+    std::lock_guard<std::mutex> guard(m_eventLock);
+    if (m_bRunning)
+        return;
+    m_bStop = false;
+    m_bRunning = true;
     m_thread = std::thread([this] {
         pthread_setname_np(pthread_self(), "TreeDataManager");
         Run();
     });
 }
 
-CTreeDataManager::~CTreeDataManager()
-{
-    if (m_pGeneral)
-        m_pGeneral->DelCallbackInfo(RWSDKCallback, this);
-    Uninitialize();
-}
-
 void CTreeDataManager::SetDataMgrModule(CDeviceInfoQueries* info)
 {
     wbl::DMutexGuard guard(m_treeLock);
     m_pInfo = info;
-    m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    if (m_pBuilder)
+        m_pBuilder->SetStates(info);
+    UseParser();
 }
 
 void CTreeDataManager::SetGroupParser(DGP::DGroupParser* parser)
 {
     wbl::DMutexGuard guard(m_treeLock);
     m_pParser = parser;
-    m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    UseParser();
 }
 
 TreeDataNode* CTreeDataManager::GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose)
@@ -54,25 +63,32 @@ TreeDataNode* CTreeDataManager::GetDevice(uint32_t maskLow, uint32_t maskHigh, i
     wbl::DMutexGuard guard(m_treeLock);
     m_nMask = (static_cast<uint64_t>(maskHigh) << 32) | maskLow;
     m_nPurpose = purpose;
-    if (!m_pBuilder)
-        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    UseParser();
     if (!m_pTree)
         m_pTree.reset(new CTreeData);
     return m_pBuilder->GetDevice(*m_pTree, m_nMask.load(), purpose);
 }
 
+// Stops the thread; queued events stay in the list.
 void CTreeDataManager::Uninitialize()
 {
     {
         std::lock_guard<std::mutex> guard(m_eventLock);
         m_bStop = true;
-        m_events.clear();
         m_eventSignal.notify_all();
     }
     if (m_thread.joinable())
         m_thread.join();
+    {
+        std::lock_guard<std::mutex> guard(m_eventLock);
+        m_bRunning = false;
+        m_eventSignal.notify_all();
+    }
+    if (RWSdk::IRWSDKGeneral* general = m_pGeneral.exchange(nullptr))
+        general->DelCallbackInfo(RWSDKCallback, this);
     m_pListener = nullptr;
     m_pInfo = nullptr;
+    m_pClientInit = nullptr;
 }
 
 int CTreeDataManager::ReleaseTreeData()
@@ -88,7 +104,7 @@ int CTreeDataManager::ReleaseTreeData()
 void CTreeDataManager::WaitIdle()
 {
     std::unique_lock<std::mutex> lock(m_eventLock);
-    m_eventSignal.wait(lock, [this] { return m_bStop || (m_events.empty() && !m_bBusy); });
+    m_eventSignal.wait(lock, [this] { return m_bStop || !m_bRunning || (m_events.empty() && !m_bBusy); });
 }
 
 void CTreeDataManager::Queue(TreeDataEvent event)
@@ -150,7 +166,17 @@ int CTreeDataManager::OnGroupChange(int changeKind, const std::string& depCode)
     event.m_nType = 1;
     event.m_nKind = changeKind;
     event.m_strText1 = depCode;
-    Queue(std::move(event));
+    std::lock_guard<std::mutex> guard(m_eventLock);
+    // A new organisation: the entity's parser is taken again before its notice is queued.
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    if (changeKind == 4 && general) {
+        if (DGP::DGroupParser* parser = general->GetGroupParser())
+            m_pParser = parser;
+    }
+    if (m_bStop)
+        return 0;
+    m_events.push_back(std::move(event));
+    m_eventSignal.notify_all();
     return 0;
 }
 
@@ -200,8 +226,22 @@ int CTreeDataManager::OnBayBatDevStatusNotify()
     return 0;
 }
 
+// The builder reads the parser the manager holds now (a new organisation
+// replaces it); made on first use.
+void CTreeDataManager::UseParser()
+{
+    if (!m_pBuilder)
+        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    else
+        m_pBuilder->SetParser(m_pParser.load());
+}
+
 void CTreeDataManager::Apply(const TreeDataEvent& e)
 {
+    {
+        wbl::DMutexGuard tree(m_treeLock);
+        UseParser();
+    }
     switch (e.m_nType) {
         case 0:
             if (!m_pInfo || !m_pParser)
@@ -607,8 +647,7 @@ TreeDataNode* CTreeDataManager::GetFavoriteTree(uint32_t maskLow, uint32_t maskH
     m_nMask = (static_cast<uint64_t>(maskHigh) << 32) | maskLow;
     m_nPurpose = purpose;
     m_bHistoryTree = false;
-    if (!m_pBuilder)
-        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    UseParser();
     if (!m_pTree)
         m_pTree.reset(new CTreeData);
     m_pBuilder->SetFavoriteRootName(m_strFavoriteRoot);
@@ -621,8 +660,7 @@ TreeDataNode* CTreeDataManager::GetHistoryTree(uint32_t maskLow, uint32_t maskHi
     m_nMask = (static_cast<uint64_t>(maskHigh) << 32) | maskLow;
     m_nPurpose = purpose;
     m_bHistoryTree = true;
-    if (!m_pBuilder)
-        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    UseParser();
     m_pTree.reset(new CTreeData);
     RefreshHistoryPath();
     return m_pBuilder->GetHistoryTree(*m_pTree, m_history, m_nMask.load(), purpose);
@@ -689,7 +727,8 @@ int CTreeDataManager::SaveOwnerTempFile()
 
 int CTreeDataManager::SaveOwnerFile()
 {
-    if (!m_pGeneral) {
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    if (!general) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
         return TreeDataResult::kBadState;
@@ -706,7 +745,7 @@ int CTreeDataManager::SaveOwnerFile()
         return TreeDataResult::kBadState;
     // Printed whole: a document of any size is uploaded, never an empty or cut one.
     std::string text = FavoriteText();
-    m_pGeneral->SaveOwnerFile("favorite.xml", text.c_str(), static_cast<int>(text.size()), 0, 0, 0, "", -1);
+    general->SaveOwnerFile("favorite.xml", text.c_str(), static_cast<int>(text.size()), 0, 0, 0, "", -1);
     return 0;
 }
 

@@ -52,15 +52,22 @@ public:
 
     void SetDataMgrModule(CDeviceInfoQueries* info);
     void SetGroupParser(DGP::DGroupParser* parser);
-    void SetListener(ITreeDataListener* listener) { m_pListener = listener; }
+    // TreeDataResult::kMissing for none.
+    int SetListener(ITreeDataListener* listener)
+    {
+        if (!listener)
+            return TreeDataResult::kMissing;
+        m_pListener = listener;
+        return 0;
+    }
     // The organisation tree under a filter mask (low and high words) and a purpose.
     TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose);
     // Deletes the tree and empties both node maps and the history records; 0.
     int ReleaseTreeData();
     int ClearTreeData() override { return ReleaseTreeData(); }
-    // Keeps the entity and its General facade and registers for the results
-    // about the user's files; TreeDataResult::kMissing for no entity, TreeDataResult::kNoFacade without the
-    // facade.
+    // Keeps the entity and its General facade, registers for the results
+    // about the user's files and starts the thread; TreeDataResult::kMissing
+    // for no entity, TreeDataResult::kNoFacade without the facade (no thread).
     int SetWSDK(RWSdk::IRWSDKEntity* entity) override;
     // Asks for the user's "favorite.xml": the facade's sequence number or -1.
     int RequestFavoriteFile();
@@ -73,6 +80,8 @@ public:
     static int RWSDKCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
     void LockTree() { m_treeLock.Lock(); }
     void UnlockTree() { m_treeLock.Unlock(); }
+    // Stops the thread, leaves the General facade's results and forgets the
+    // listener and the components; the queued events stay.
     void Uninitialize();
 
     void SetGeneral(RWSdk::IRWSDKGeneral* general) { m_pGeneral = general; }
@@ -105,7 +114,8 @@ public:
     int UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items);
     int SaveHistory();
     const HistoryFile& History() const { return m_history; }
-    // Blocks until every event queued before the call has been applied.
+    // Blocks until every event queued before the call has been applied; at
+    // once while the thread does not run.
     void WaitIdle();
 
     int OnStatusChange(const std::string& id, int statusKind, int status) override;
@@ -145,6 +155,8 @@ public:
 
 private:
     void Queue(TreeDataEvent event);
+    void StartThread();
+    void UseParser();
     void Run();
     void Apply(const TreeDataEvent& event);
     void ChangeDeviceState(int state, const std::string& devId);
@@ -177,7 +189,7 @@ private:
     std::unique_ptr<CTreeBuilder> m_pBuilder;
     std::atomic<uint64_t> m_nMask{0};
     bool m_bHistoryTree = false;
-    RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
+    std::atomic<RWSdk::IRWSDKGeneral*> m_pGeneral{nullptr};
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::atomic<bool> m_bFavoriteNotify{false};
     wbl::DMutex m_favLock;  // re-entrant: a top-level node takes it again
@@ -193,6 +205,7 @@ private:
     std::condition_variable m_eventSignal;
     std::deque<TreeDataEvent> m_events;
     bool m_bStop = false;
+    bool m_bRunning = false;
     bool m_bBusy = false;
     std::thread m_thread;
 };

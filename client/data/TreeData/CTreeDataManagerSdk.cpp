@@ -40,18 +40,18 @@ int CTreeDataManager::SetWSDK(RWSdk::IRWSDKEntity* entity)
                 "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
         return TreeDataResult::kNoFacade;
     }
-    if (m_pGeneral)
-        m_pGeneral->DelCallbackInfo(RWSDKCallback, this);
+    if (RWSdk::IRWSDKGeneral* old = m_pGeneral)
+        old->DelCallbackInfo(RWSDKCallback, this);
     m_pGeneral = general;
     general->AddCallbackInfo(RWSDKCallback, this);
+    StartThread();
     return 0;
 }
 
 int CTreeDataManager::RequestFavoriteFile()
 {
-    if (!m_pGeneral)
-        return -1;
-    return m_pGeneral->GetOwnerFile(kFavoriteFile, -1);
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    return general ? general->GetOwnerFile(kFavoriteFile, -1) : -1;
 }
 
 int CTreeDataManager::RWSDKCallback(int, RWSdk::RWSDKCBMessage* msg, void* user)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "StartedEntity.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 
 using namespace GXM;
@@ -66,6 +67,7 @@ protected:
         manager.SetGroupParser(&parser);
         manager.SetDataMgrModule(&queries);
         manager.SetListener(&recorder);
+        ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     }
     void Load(std::string text) { ASSERT_EQ(0, parser.LoadBuffer(&text[0], text.size(), 0)); }
     TreeDataNode* Department(TreeDataNode* root) { return root->m_pFirstChild; }
@@ -78,6 +80,7 @@ protected:
     DGP::DGroupParser parser;
     CDeviceStatusCache cache;
     CDeviceInfoQueries queries{cache};
+    StartedEntity entity;
     CTreeDataManager manager;
     DeviceRecorder recorder;
 };

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKDefine.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/GeneralFileMsg.h"
 #include "Src/msg/LoginMsg.h"
+#include "StartedEntity.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 
 using namespace GXM;
@@ -62,11 +65,66 @@ TEST(TreeDataManagerSdk, SetUpNeedsAnEntityWithAGeneralFacade)
     EXPECT_EQ(-1, manager.GetFavFromSvr());
 }
 
-TEST(TreeDataManagerSdk, OnlyAFetchedOrSavedFavouritesFileWithContentIsReloaded)
+// An entity without facades.
+struct BareEntity : RWSdk::IRWSDKEntity {
+    int Init() override { return 0; }
+    int UnInit() override { return 0; }
+    RWSdk::IRWSDKFuncBase* GetFuncMdl(int) override { return nullptr; }
+    int SetOptions(int, int, int, int) override { return 0; }
+    void SetFlag(bool) override {}
+    int SetDevInfoCompress(int) override { return 0; }
+    int NewSequence() override { return 0; }
+};
+
+TEST(TreeDataManagerSdk, TheThreadStartsWithTheSetUpAndAppliesWhatWaited)
 {
+    StartedEntity entity;  // outlives the manager, which leaves its facade
+    CTreeDataManager manager;
+    FileRecorder recorder;
+    EXPECT_EQ(-7001, manager.SetListener(nullptr));
+    ASSERT_EQ(0, manager.SetListener(&recorder));
+    BareEntity bare;
+    EXPECT_EQ(-7003, manager.SetWSDK(&bare));
+    ASSERT_EQ(0, manager.OnGrantChange());
+    manager.WaitIdle();
+    EXPECT_TRUE(recorder.Calls().empty()) << "no thread without a General facade";
+
+    ASSERT_EQ(0, manager.SetWSDK(entity.get()));
+    manager.WaitIdle();
+    EXPECT_EQ((std::vector<std::string>{"reset 11"}), recorder.Calls()) << "the waiting event applied";
+}
+
+TEST(TreeDataManagerSdk, ANewOrganisationTakesTheParserOfTheGeneralFacade)
+{
+    StartedEntity entity;
+    auto* general =
+        dynamic_cast<RWSdk::IRWSDKGeneral*>(entity.get()->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, general);
+    DGP::DGroupParser other;
+    CDeviceStatusCache cache;
+    CDeviceInfoQueries queries{cache};
     CTreeDataManager manager;
     FileRecorder recorder;
     manager.SetListener(&recorder);
+    manager.SetGroupParser(&other);
+    manager.SetDataMgrModule(&queries);
+    ASSERT_EQ(0, manager.SetWSDK(entity.get()));
+    ASSERT_EQ(0, manager.OnGroupChange(1, "001"));
+    manager.WaitIdle();
+    EXPECT_EQ(&other, manager.GroupParser()) << "only a new organisation";
+    ASSERT_EQ(0, manager.OnGroupChange(4, ""));
+    EXPECT_EQ(general->GetGroupParser(), manager.GroupParser());
+    manager.WaitIdle();
+    EXPECT_EQ((std::vector<std::string>{"refetch"}), recorder.Calls());
+}
+
+TEST(TreeDataManagerSdk, OnlyAFetchedOrSavedFavouritesFileWithContentIsReloaded)
+{
+    StartedEntity entity;
+    CTreeDataManager manager;
+    FileRecorder recorder;
+    manager.SetListener(&recorder);
+    ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     struct Case {
         const char* name;
         std::string data;
@@ -96,9 +154,11 @@ TEST(TreeDataManagerSdk, OnlyAFetchedOrSavedFavouritesFileWithContentIsReloaded)
 
 TEST(TreeDataManagerSdk, AChangeElsewhereIsToldOnlyWhileAskedFor)
 {
+    StartedEntity entity;
     CTreeDataManager manager;
     FileRecorder recorder;
     manager.SetListener(&recorder);
+    ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     RWSdk::UserDateChangeMsg change;
     snprintf(change.m_szMsg1, sizeof change.m_szMsg1, "favorite.xml");
     CTreeDataManager::RWSDKCallback(0, &change, &manager);

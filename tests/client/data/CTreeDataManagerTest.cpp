@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "StartedEntity.h"
 #include "client/data/DeviceInfo/CDeviceStatus.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "client/data/TreeData/CTreeDataManager.h"
@@ -62,6 +63,7 @@ protected:
         manager.SetGroupParser(&parser);
         manager.SetDataMgrModule(&queries);
         manager.SetListener(&recorder);
+        ASSERT_EQ(0, manager.SetWSDK(entity.get()));
         status.AddListener(&manager);
         ASSERT_NE(nullptr, manager.GetDevice(0x7, 0, 1));
     }
@@ -77,6 +79,7 @@ protected:
     CDeviceStatusCache cache;
     CDeviceInfoQueries queries{cache};
     CDeviceStatus status{cache};
+    StartedEntity entity;
     CTreeDataManager manager;
     TreeRecorder recorder;
 };
@@ -299,11 +302,13 @@ TEST(TreeDataManagerChanges, DepartmentsAndDeletedDevices)
     CDeviceStatusCache cache;
     CDeviceInfoQueries queries{cache};
     queries.SetGroupParser(&parser);
+    StartedEntity entity;
     CTreeDataManager manager;
     ChangeRecorder recorder;
     manager.SetGroupParser(&parser);
     manager.SetDataMgrModule(&queries);
     manager.SetListener(&recorder);
+    ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
     ASSERT_NE(nullptr, root);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "StartedEntity.h"
 #include "client/data/DeviceInfo/CDeviceStatus.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 
@@ -63,6 +64,7 @@ protected:
         manager.SetGroupParser(&parser);
         manager.SetDataMgrModule(&queries);
         manager.SetListener(&calls);
+        EXPECT_EQ(0, manager.SetWSDK(entity.get()));
         status.AddListener(&manager);
         return manager.GetDevice(mask, 0, 1);
     }
@@ -77,6 +79,7 @@ protected:
     CDeviceStatusCache cache;
     CDeviceInfoQueries queries{cache};
     CDeviceStatus status{cache};
+    StartedEntity entity;
     CTreeDataManager manager;
     NodeCalls calls;
 };
