@@ -42,13 +42,16 @@ void CTreeDataManager::StartThread()
     });
 }
 
-void CTreeDataManager::SetDataMgrModule(CDeviceInfoQueries* info)
+int CTreeDataManager::SetDataMgrModule(CDeviceInfoQueries* info)
 {
+    if (!info)
+        return TreeDataResult::kMissing;
     wbl::DMutexGuard guard(m_treeLock);
     m_pInfo = info;
     if (m_pBuilder)
         m_pBuilder->SetStates(info);
     UseParser();
+    return 0;
 }
 
 void CTreeDataManager::SetGroupParser(DGP::DGroupParser* parser)

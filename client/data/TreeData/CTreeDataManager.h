@@ -50,7 +50,8 @@ public:
     CTreeDataManager();
     ~CTreeDataManager() override;
 
-    void SetDataMgrModule(CDeviceInfoQueries* info);
+    // The device information queries; TreeDataResult::kMissing for none.
+    int SetDataMgrModule(CDeviceInfoQueries* info);
     void SetGroupParser(DGP::DGroupParser* parser);
     // TreeDataResult::kMissing for none.
     int SetListener(ITreeDataListener* listener)
@@ -152,6 +153,9 @@ public:
     // The recorder address of a camera channel ("NvrChnlIp").
     int GetNvrChannelIp(const char* channelId, std::string& ip);
     int OnBayBatDevStatusNotify() override;
+    // The visibility tests of the trees under the current filter mask.
+    bool IsDeviceVisible(const char* devId, int purpose);
+    bool IsChannelVisible(const char* channelId, int nodeKind, int purpose);
 
 private:
     void Queue(TreeDataEvent event);

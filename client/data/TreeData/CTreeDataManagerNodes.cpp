@@ -218,4 +218,18 @@ int CTreeDataManager::GetNvrChannelIp(const char* channelId, std::string& ip)
     return 0;
 }
 
+bool CTreeDataManager::IsDeviceVisible(const char* devId, int purpose)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    UseParser();
+    return m_pBuilder->IsDeviceVisible(devId, purpose);
+}
+
+bool CTreeDataManager::IsChannelVisible(const char* channelId, int nodeKind, int purpose)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    UseParser();
+    return m_pBuilder->IsChannelVisible(channelId, nodeKind, purpose);
+}
+
 }  // namespace GXM

@@ -217,8 +217,11 @@ IOprLogHandleComponent* QRealMonitorCtrl::OprLogComponent() const
 
 int QRealMonitorCtrl::SetTreeDataManager(CTreeDataManager* pManager)
 {
-    // The trees run a worker of their own over the entity; the shell's manager is not read.
-    return pManager == nullptr ? -1 : 0;
+    // The trees run a worker of their own over the entity; the shell's manager names the history file.
+    if (pManager == nullptr)
+        return -1;
+    m_pTreeManager = pManager;
+    return 0;
 }
 
 int QRealMonitorCtrl::SetSnapPicture(QSnapPic* pSnap)

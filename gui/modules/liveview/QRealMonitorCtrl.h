@@ -229,8 +229,9 @@ public:
     DeviceTree::QDevTreeRClickAction* TreeMenu() const;
     // The favourites tree's add dialog, made on first use.
     QFavouriteAddWnd* FavouriteAddWnd() const;
-    // The log-in names the history file: its server address and user.
+    // The log-in names the history file, through the tree data manager: its server address and user.
     int SetTreeData(IClientInitComponent* pInit);
+    // The history file of a page set up without a log-in component.
     void SetHistoryOwner(const QString& strServer, const QString& strUser);
     QString HistoryPath() const;
     // The third part of the history file's name: empty here, an intelligent page's own tag there.
@@ -470,6 +471,7 @@ private:
     bool m_bInstantPlayback = false;
     QRealMonitorTrees* m_pTrees = nullptr;
     std::string m_strHistoryPath;
+    CTreeDataManager* m_pTreeManager = nullptr;
     bool m_bTreeMenuWired = false;
 };
 

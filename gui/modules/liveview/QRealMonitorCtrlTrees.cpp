@@ -4,6 +4,7 @@
 #include "client/data/FileStore.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QCommon.h"
@@ -102,28 +103,23 @@ void QRealMonitorCtrl::OnTreeAlarmOutputList(QString strDeviceId)
 
 int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
 {
-    if (QRealMonitorBaseCtrl::SetTreeData(pInit) != 0)
+    if (QRealMonitorBaseCtrl::SetTreeData(pInit) != 0 || m_pTreeManager == nullptr)
         return -1;
-    ClientInfo info;
-    InitClientInfo(info);
-    const int nResult = pInit->GetClientInfo(&info);
-    const QString strServer =
-        QString::fromUtf8(info.m_szServerIp, int(strnlen(info.m_szServerIp, sizeof info.m_szServerIp)));
-    const QString strUser =
-        QString::fromUtf8(info.m_szUserName, int(strnlen(info.m_szUserName, sizeof info.m_szUserName)));
-    // Only the names are wanted here.
-    volatile char* pPassword = info.m_szPassword;
-    for (size_t i = 0; i < sizeof info.m_szPassword; ++i)
-        pPassword[i] = 0;
-    if (nResult != 0)
+    // The tree data manager names the history file of this log-in; the tag makes this page's own
+    // ("server-user-TAG-History.record", the tag empty on this page).
+    if (m_pTreeManager->SetClientInfo(pInit) != 0)
         return -1;
-    SetHistoryOwner(strServer, strUser);
+    m_pTreeManager->SetHistoryName(HistoryTag().toStdString() + "-");
+    std::string strPath = m_pTreeManager->HistoryFileName();
+    if (strPath.empty())
+        return -1;
+    m_strHistoryPath = std::move(strPath);
+    InitTreesPanel();
     return 0;
 }
 
 void QRealMonitorCtrl::SetHistoryOwner(const QString& strServer, const QString& strUser)
 {
-    // "server-user-TAG-History.record": the tag is empty on this page, an intelligent page's own otherwise.
     m_strHistoryPath = HistoryFile::FileName(FileStore::DataFolder(), strServer.toStdString(),
                                              strUser.toStdString(), HistoryTag().toStdString() + "-");
     InitTreesPanel();

@@ -145,6 +145,20 @@ TEST_F(Status, OpensOfBothKindsAreLoggedAndAnUnknownCloseIsNamed)
     EXPECT_TRUE(recorder.calls.empty());
 }
 
+TEST_F(Status, AListenerTwiceIsToldTwiceAndOnlyARegisteredOneLeaves)
+{
+    ASSERT_EQ(0, status.AddListener(&recorder));
+    status.OnStatusNotify(Notice(240, "c$1$0$0", 0, 2));
+    EXPECT_EQ(2u, recorder.calls.size());
+    Recorder stranger;
+    EXPECT_EQ(-7001, status.RemoveListener(&stranger));
+    EXPECT_EQ(-7001, status.RemoveListener(nullptr));
+    EXPECT_EQ(-7001, status.AddListener(nullptr));
+    EXPECT_EQ(0, status.RemoveListener(&recorder));
+    EXPECT_EQ(0, status.RemoveListener(&recorder));
+    EXPECT_EQ(-7001, status.RemoveListener(&recorder));
+}
+
 TEST_F(Status, APcsDeviceStatusIsToldAsSuchBeforeThePlainNotice)
 {
     StatusNotice n = Notice(238, "d1", 0, 2);

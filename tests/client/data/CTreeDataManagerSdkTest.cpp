@@ -107,7 +107,8 @@ TEST(TreeDataManagerSdk, ANewOrganisationTakesTheParserOfTheGeneralFacade)
     FileRecorder recorder;
     manager.SetListener(&recorder);
     manager.SetGroupParser(&other);
-    manager.SetDataMgrModule(&queries);
+    EXPECT_EQ(-7001, manager.SetDataMgrModule(nullptr));
+    ASSERT_EQ(0, manager.SetDataMgrModule(&queries));
     ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     ASSERT_EQ(0, manager.OnGroupChange(1, "001"));
     manager.WaitIdle();
@@ -116,6 +117,9 @@ TEST(TreeDataManagerSdk, ANewOrganisationTakesTheParserOfTheGeneralFacade)
     EXPECT_EQ(general->GetGroupParser(), manager.GroupParser());
     manager.WaitIdle();
     EXPECT_EQ((std::vector<std::string>{"refetch"}), recorder.Calls());
+    EXPECT_TRUE(manager.IsDeviceVisible("nobody", 12)) << "the manager answers the trees' visibility tests";
+    EXPECT_FALSE(manager.IsDeviceVisible("nobody", 1));
+    EXPECT_TRUE(manager.IsChannelVisible("nobody", NODE_CAMERA_0, 12));
 }
 
 TEST(TreeDataManagerSdk, OnlyAFetchedOrSavedFavouritesFileWithContentIsReloaded)

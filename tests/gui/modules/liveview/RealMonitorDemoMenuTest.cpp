@@ -6,6 +6,7 @@
 #include "PageFixture.h"
 
 #include "cfl/client/CFLCUControlOut.h"
+#include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
@@ -34,6 +35,9 @@ protected:
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice));
         ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
+        // As the application gives the page the log-in's channel tree, which names the history file.
+        ASSERT_EQ(0,
+                  m_pPage->SetTreeDataManager(dynamic_cast<GXM::CTreeDataManager*>(m_init->OwnTreeData())));
         ASSERT_EQ(0, m_pPage->SetRWSDKEntity(m_entity.get()));
         ASSERT_EQ(0, m_pPage->SetTreeData(m_init));
         ASSERT_EQ(0, m_pPage->LoadTrees());
