@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -147,6 +148,33 @@ TEST_F(Manager, AStormOfStatusNoticesWhileTheTreeIsRead)
     }
     manager.UnlockTree();
     EXPECT_EQ(200, checked);
+}
+
+TEST_F(Manager, InAFavouritesTreeADeviceGoingOfflineMarksEveryNodeOfItsChannels)
+{
+    std::string text = Organisation(2);
+    ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
+    queries.SetGroupParser(&parser);
+    manager.SetGroupParser(&parser);
+    manager.SetDataMgrModule(&queries);
+    manager.SetListener(&recorder);
+    ASSERT_EQ(0, manager.SetWSDK(entity.get()));
+    // The camera of D0 in two folders and at the top, and one of D1.
+    ASSERT_EQ(0, manager.LoadFavorites(R"(<?xml version="1.0" encoding="UTF-8" ?>
+<history>
+    <favorite name="a" xmltype="1" id="1"><favorite name="x" xmltype="2" id="D0$1$0$0" favtype="44" chlnum="0" /></favorite>
+    <favorite name="b" xmltype="1" id="2"><favorite name="y" xmltype="2" id="D0$1$0$0" favtype="44" chlnum="0" /></favorite>
+    <favorite name="z" xmltype="2" id="D0$1$0$0" favtype="44" chlnum="0" />
+    <favorite name="other" xmltype="2" id="D1$1$0$0" favtype="44" chlnum="0" />
+</history>)"));
+    TreeDataNode* root = manager.GetFavoriteTree(0xC, 0, 1);
+    ASSERT_NE(nullptr, root);
+    recorder.calls.clear();
+    ASSERT_EQ(0, manager.OnStatusChange("D0", 1, 2));
+    manager.WaitIdle();
+    std::vector<std::string> calls = recorder.calls;
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ((std::vector<std::string>{"x 1 1", "y 1 1", "z 1 1"}), calls);
 }
 
 TEST(TreeDataManagerFiles, FavouritesRoundTripAndTheOwnerFile)
