@@ -52,10 +52,8 @@ void CLoginOperation::UseOwnComponents()
     }
     if (!m_bTreeGiven && !m_pOwnTree) {
         m_pOwnTree.reset(new CTreeDataManager);
-        if (m_pOwnInfo) {
-            m_pOwnTree->SetDataMgrModule(&m_pOwnInfo->Worker().Queries());
-            m_pOwnInfo->AddListener(m_pOwnTree.get());
-        }
+        if (m_pOwnInfo)
+            m_pOwnTree->SetDataMgrModule(m_pOwnInfo.get());
         if (m_pLogin->SetITreeDataMgrComponent(m_pOwnTree.get()) != 0)
             m_pOwnTree.reset();
     }
@@ -64,8 +62,8 @@ void CLoginOperation::UseOwnComponents()
 // While the entity is still there: both unregister from its facades.
 void CLoginOperation::ReleaseOwnComponents()
 {
-    if (m_pOwnInfo && m_pOwnTree)
-        m_pOwnInfo->RemoveListener(m_pOwnTree.get());
+    if (m_pOwnTree)
+        m_pOwnTree->Uninitialize();
     m_pOwnTree.reset();
     if (m_pOwnInfo)
         m_pOwnInfo->UnInit();

@@ -22,9 +22,12 @@ constexpr uint64_t MaskBit(int n)
 
 CTreeDataManager::CTreeDataManager() = default;
 
+// The owner has left the device information component's listeners by now.
 CTreeDataManager::~CTreeDataManager()
 {
-    Uninitialize();
+    StopThread();
+    if (RWSdk::IRWSDKGeneral* general = m_pGeneral.exchange(nullptr))
+        general->DelCallbackInfo(RWSDKCallback, this);
     std::lock_guard<std::mutex> guard(m_eventLock);
     m_events.clear();
 }
@@ -42,7 +45,17 @@ void CTreeDataManager::StartThread()
     });
 }
 
-int CTreeDataManager::SetDataMgrModule(CDeviceInfoQueries* info)
+int CTreeDataManager::SetDataMgrModule(CDeviceInfoOper* component)
+{
+    if (!component)
+        return TreeDataResult::kMissing;
+    SetQueries(&component->Worker().Queries());
+    if (CDeviceInfoOper* old = m_pComponent.exchange(component))
+        old->RemoveListener(this);
+    return component->AddListener(this);
+}
+
+int CTreeDataManager::SetQueries(CDeviceInfoQueries* info)
 {
     if (!info)
         return TreeDataResult::kMissing;
@@ -72,8 +85,20 @@ TreeDataNode* CTreeDataManager::GetDevice(uint32_t maskLow, uint32_t maskHigh, i
     return m_pBuilder->GetDevice(*m_pTree, m_nMask.load(), purpose);
 }
 
-// Stops the thread; queued events stay in the list.
+// Queued events stay in the list.
 void CTreeDataManager::Uninitialize()
+{
+    StopThread();
+    if (CDeviceInfoOper* component = m_pComponent.exchange(nullptr))
+        component->RemoveListener(this);
+    if (RWSdk::IRWSDKGeneral* general = m_pGeneral.exchange(nullptr))
+        general->DelCallbackInfo(RWSDKCallback, this);
+    m_pListener = nullptr;
+    m_pInfo = nullptr;
+    m_pClientInit = nullptr;
+}
+
+void CTreeDataManager::StopThread()
 {
     {
         std::lock_guard<std::mutex> guard(m_eventLock);
@@ -87,11 +112,6 @@ void CTreeDataManager::Uninitialize()
         m_bRunning = false;
         m_eventSignal.notify_all();
     }
-    if (RWSdk::IRWSDKGeneral* general = m_pGeneral.exchange(nullptr))
-        general->DelCallbackInfo(RWSDKCallback, this);
-    m_pListener = nullptr;
-    m_pInfo = nullptr;
-    m_pClientInit = nullptr;
 }
 
 int CTreeDataManager::ReleaseTreeData()

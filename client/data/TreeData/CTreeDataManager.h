@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/data/DeviceInfo/CDeviceInfoQueries.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "client/data/HistoryFile.h"
@@ -50,8 +51,11 @@ public:
     CTreeDataManager();
     ~CTreeDataManager() override;
 
-    // The device information queries; TreeDataResult::kMissing for none.
-    int SetDataMgrModule(CDeviceInfoQueries* info);
+    // The device information component: its queries answer the trees and
+    // the manager listens to it; TreeDataResult::kMissing for none.
+    int SetDataMgrModule(CDeviceInfoOper* component);
+    // Queries alone, for a manager that no component tells; TreeDataResult::kMissing for none.
+    int SetQueries(CDeviceInfoQueries* info);
     void SetGroupParser(DGP::DGroupParser* parser);
     // TreeDataResult::kMissing for none.
     int SetListener(ITreeDataListener* listener)
@@ -81,8 +85,9 @@ public:
     static int RWSDKCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
     void LockTree() { m_treeLock.Lock(); }
     void UnlockTree() { m_treeLock.Unlock(); }
-    // Stops the thread, leaves the General facade's results and forgets the
-    // listener and the components; the queued events stay.
+    // Stops the thread, leaves the device information component and the
+    // General facade's results and forgets the listener and the components;
+    // the queued events stay.
     void Uninitialize();
 
     void SetGeneral(RWSdk::IRWSDKGeneral* general) { m_pGeneral = general; }
@@ -160,6 +165,7 @@ public:
 private:
     void Queue(TreeDataEvent event);
     void StartThread();
+    void StopThread();
     void UseParser();
     void Run();
     void Apply(const TreeDataEvent& event);
@@ -186,6 +192,7 @@ private:
     void WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth);
 
     std::atomic<CDeviceInfoQueries*> m_pInfo{nullptr};  // read by the notifying thread
+    std::atomic<CDeviceInfoOper*> m_pComponent{nullptr};
     std::atomic<DGP::DGroupParser*> m_pParser{nullptr};
     std::atomic<ITreeDataListener*> m_pListener{nullptr};
     wbl::DMutex m_treeLock;

@@ -65,7 +65,7 @@ protected:
         Load(Organisation("", "<Device id=\"D\"/>", Device("D", "dev", "10.0.0.1")));
         queries.SetGroupParser(&parser);
         manager.SetGroupParser(&parser);
-        manager.SetDataMgrModule(&queries);
+        manager.SetQueries(&queries);
         manager.SetListener(&recorder);
         ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     }

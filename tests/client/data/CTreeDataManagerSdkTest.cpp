@@ -107,8 +107,8 @@ TEST(TreeDataManagerSdk, ANewOrganisationTakesTheParserOfTheGeneralFacade)
     FileRecorder recorder;
     manager.SetListener(&recorder);
     manager.SetGroupParser(&other);
-    EXPECT_EQ(-7001, manager.SetDataMgrModule(nullptr));
-    ASSERT_EQ(0, manager.SetDataMgrModule(&queries));
+    EXPECT_EQ(-7001, manager.SetQueries(nullptr));
+    ASSERT_EQ(0, manager.SetQueries(&queries));
     ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     ASSERT_EQ(0, manager.OnGroupChange(1, "001"));
     manager.WaitIdle();
@@ -120,6 +120,20 @@ TEST(TreeDataManagerSdk, ANewOrganisationTakesTheParserOfTheGeneralFacade)
     EXPECT_TRUE(manager.IsDeviceVisible("nobody", 12)) << "the manager answers the trees' visibility tests";
     EXPECT_FALSE(manager.IsDeviceVisible("nobody", 1));
     EXPECT_TRUE(manager.IsChannelVisible("nobody", NODE_CAMERA_0, 12));
+}
+
+TEST(TreeDataManagerSdk, TheDeviceInformationComponentTellsTheManagerUntilItStops)
+{
+    CDeviceInfoOper component;
+    CTreeDataManager manager;
+    EXPECT_EQ(-7001, manager.SetDataMgrModule(nullptr));
+    ASSERT_EQ(0, manager.SetDataMgrModule(&component));
+    EXPECT_EQ(&component.Worker().Queries(), manager.DataMgrModule());
+    ASSERT_EQ(0, component.RemoveListener(&manager)) << "registered by the set-up";
+    ASSERT_EQ(0, component.AddListener(&manager));
+    manager.Uninitialize();
+    EXPECT_EQ(-7001, component.RemoveListener(&manager)) << "left at the stop";
+    EXPECT_EQ(nullptr, manager.DataMgrModule());
 }
 
 TEST(TreeDataManagerSdk, OnlyAFetchedOrSavedFavouritesFileWithContentIsReloaded)
@@ -188,7 +202,7 @@ TEST(TreeDataManagerSdk, SortSettingsSortTheTreeAndAskForItToBeShownAgain)
     CTreeDataManager manager;
     FileRecorder recorder;
     manager.SetGroupParser(&parser);
-    manager.SetDataMgrModule(&queries);
+    manager.SetQueries(&queries);
     manager.SetListener(&recorder);
     TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
     ASSERT_NE(nullptr, root);

@@ -62,7 +62,7 @@ protected:
         queries.SetGroupParser(&parser);
         status.SetGroupParser(&parser);
         manager.SetGroupParser(&parser);
-        manager.SetDataMgrModule(&queries);
+        manager.SetQueries(&queries);
         manager.SetListener(&recorder);
         ASSERT_EQ(0, manager.SetWSDK(entity.get()));
         status.AddListener(&manager);
@@ -156,7 +156,7 @@ TEST_F(Manager, InAFavouritesTreeADeviceGoingOfflineMarksEveryNodeOfItsChannels)
     ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
     queries.SetGroupParser(&parser);
     manager.SetGroupParser(&parser);
-    manager.SetDataMgrModule(&queries);
+    manager.SetQueries(&queries);
     manager.SetListener(&recorder);
     ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     // The camera of D0 in two folders and at the top, and one of D1.
@@ -334,7 +334,7 @@ TEST(TreeDataManagerChanges, DepartmentsAndDeletedDevices)
     CTreeDataManager manager;
     ChangeRecorder recorder;
     manager.SetGroupParser(&parser);
-    manager.SetDataMgrModule(&queries);
+    manager.SetQueries(&queries);
     manager.SetListener(&recorder);
     ASSERT_EQ(0, manager.SetWSDK(entity.get()));
     TreeDataNode* root = manager.GetDevice(0x7, 0, 1);

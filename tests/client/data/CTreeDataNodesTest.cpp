@@ -62,7 +62,7 @@ protected:
         queries.SetGroupParser(&parser);
         status.SetGroupParser(&parser);
         manager.SetGroupParser(&parser);
-        manager.SetDataMgrModule(&queries);
+        manager.SetQueries(&queries);
         manager.SetListener(&calls);
         EXPECT_EQ(0, manager.SetWSDK(entity.get()));
         status.AddListener(&manager);
@@ -117,7 +117,7 @@ TEST_F(TreeNodes, InsertedItemsPassTheMaskAndTheRegistration)
     // Nodes of another manager's tree count as unknown.
     CTreeDataManager other;
     other.SetGroupParser(&parser);
-    other.SetDataMgrModule(&queries);
+    other.SetQueries(&queries);
     TreeDataNode* foreign = other.GetDevice(0x4F, 0, 1);
     ASSERT_NE(nullptr, foreign);
     Device_Tree_Item* item = nullptr;

@@ -57,7 +57,7 @@ void SimLoginTest::LogIn(const std::string& strOrg)
 void SimLoginTest::ShareOrganisation()
 {
     ASSERT_NO_FATAL_FAILURE(AnswerGroups(m_info, m_entity.get()));
-    m_tree.SetDataMgrModule(&m_info.Worker().Queries());
+    m_tree.SetQueries(&m_info.Worker().Queries());
     m_tree.SetGroupParser(m_entity->GetGroupParser(2));
     m_bTree = true;
 }
