@@ -20,7 +20,15 @@ constexpr uint64_t MaskBit(int n)
 
 }  // namespace
 
-CTreeDataManager::CTreeDataManager() = default;
+// A manager made after the favourites came reads them at once.
+CTreeDataManager::CTreeDataManager()
+{
+    const std::string shared = EnterProcess();
+    if (!shared.empty()) {
+        wbl::DMutexGuard fav(m_favLock);
+        m_favorites.LoadFromText(shared.c_str());
+    }
+}
 
 // The owner has left the device information component's listeners by now.
 CTreeDataManager::~CTreeDataManager()
@@ -28,8 +36,11 @@ CTreeDataManager::~CTreeDataManager()
     StopThread();
     if (RWSdk::IRWSDKGeneral* general = m_pGeneral.exchange(nullptr))
         general->DelCallbackInfo(RWSDKCallback, this);
-    std::lock_guard<std::mutex> guard(m_eventLock);
-    m_events.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_eventLock);
+        m_events.clear();
+    }
+    LeaveProcess();
 }
 
 void CTreeDataManager::StartThread()

@@ -165,6 +165,11 @@ public:
 private:
     void Queue(TreeDataEvent event);
     void StartThread();
+    // The state every manager of the process shares: the last favourites
+    // text from the server and the number of live managers.
+    static std::string EnterProcess();
+    static void LeaveProcess();
+    static void ShareFavorites(const std::string& text);
     void StopThread();
     void UseParser();
     void Run();

@@ -1,6 +1,8 @@
 // The tree data manager's SDK side: set-up, the user-file results, the
 // favourites request and the sort settings.
 #include <cstring>
+#include <mutex>
+#include <string>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
@@ -25,7 +27,45 @@ bool IsFavoriteFile(const char* name, size_t width)
     return strnlen(name, width) == sizeof kFavoriteFile - 1 && strncmp(name, kFavoriteFile, width) == 0;
 }
 
+struct ProcessShare {
+    std::mutex lock;
+    std::string favorites;
+    int live = 0;
+};
+
+ProcessShare& Shared()
+{
+    static ProcessShare share;
+    return share;
+}
+
 }  // namespace
+
+std::string CTreeDataManager::EnterProcess()
+{
+    ProcessShare& share = Shared();
+    std::lock_guard<std::mutex> guard(share.lock);
+    ++share.live;
+    return share.favorites;
+}
+
+void CTreeDataManager::LeaveProcess()
+{
+    ProcessShare& share = Shared();
+    std::lock_guard<std::mutex> guard(share.lock);
+    if (--share.live > 0)
+        return;
+    share.live = 0;
+    share.favorites.clear();
+    WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_DEBUG, "CTreeDataManager NULL");
+}
+
+void CTreeDataManager::ShareFavorites(const std::string& text)
+{
+    ProcessShare& share = Shared();
+    std::lock_guard<std::mutex> guard(share.lock);
+    share.favorites = text;
+}
 
 int CTreeDataManager::SetWSDK(RWSdk::IRWSDKEntity* entity)
 {
@@ -68,6 +108,7 @@ int CTreeDataManager::RWSDKCallback(int, RWSdk::RWSDKCBMessage* msg, void* user)
             return 0;
         event.m_nType = 5;
         event.m_strText1 = std::string(file->m_strData.c_str());
+        ShareFavorites(event.m_strText1);
     } else if (msg->m_nTypeId == RWSdk::RWSDK_CMD_SAVE_OWNER_FILE) {
         auto* file = dynamic_cast<RWSdk::SaveOwnerFileMsg*>(msg);
         if (!file || file->m_strData.empty() ||
@@ -75,6 +116,7 @@ int CTreeDataManager::RWSDKCallback(int, RWSdk::RWSDKCBMessage* msg, void* user)
             return 0;
         event.m_nType = 5;
         event.m_strText1 = std::string(file->m_strData.c_str());
+        ShareFavorites(event.m_strText1);
     } else if (msg->m_nTypeId == RWSdk::RWSDK_CMD_USER_DATA_CHANGE) {
         auto* change = dynamic_cast<RWSdk::UserDateChangeMsg*>(msg);
         if (!change || !self->m_bFavoriteNotify || !IsFavoriteFile(change->m_szMsg1, sizeof change->m_szMsg1))

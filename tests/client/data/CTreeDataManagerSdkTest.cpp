@@ -94,6 +94,24 @@ TEST(TreeDataManagerSdk, TheThreadStartsWithTheSetUpAndAppliesWhatWaited)
     EXPECT_EQ((std::vector<std::string>{"reset 11"}), recorder.Calls()) << "the waiting event applied";
 }
 
+TEST(TreeDataManagerSdk, AManagerMadeLaterReadsTheFavouritesUntilTheLastManagerGoes)
+{
+    {
+        CTreeDataManager first;
+        RWSdk::GetOwnerFileMsg fetched =
+            Fetched("favorite.xml", "<history><favorite name=\"mine\" xmltype=\"1\" id=\"4\"/></history>");
+        EXPECT_EQ(0, CTreeDataManager::RWSDKCallback(0, &fetched, &first));
+        CTreeDataManager second;
+        TreeDataNode* root = second.GetFavoriteTree(0xC, 0, 1);
+        ASSERT_NE(nullptr, root);
+        ASSERT_NE(nullptr, root->m_pFirstChild);
+        EXPECT_EQ("mine", root->m_pFirstChild->m_pItem->m_strName);
+    }
+    CTreeDataManager alone;
+    TreeDataNode* root = alone.GetFavoriteTree(0xC, 0, 1);
+    EXPECT_TRUE(root == nullptr || root->m_pFirstChild == nullptr) << "forgotten with the last manager";
+}
+
 TEST(TreeDataManagerSdk, ANewOrganisationTakesTheParserOfTheGeneralFacade)
 {
     StartedEntity entity;
