@@ -143,6 +143,14 @@ TEST_F(Status, OpensOfBothKindsAreLoggedAndAnUnknownCloseIsNamed)
     status.OnStatusNotify(Notice(705, "", 13));
     EXPECT_EQ(1, log.Count("RwsSdk_CloseVideo, NOT FIND session : sessionid = 13 "));
     EXPECT_TRUE(recorder.calls.empty());
+
+    // A picture stream's RTP close changes nothing.
+    const ChannelActivity before = Activity("c$1$0$0");
+    status.OnStatusNotify(Notice(706, "c$1$0$0", 12));
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(before.m_nState, Activity("c$1$0$0").m_nState);
+    EXPECT_EQ(before.m_nLiveCount, Activity("c$1$0$0").m_nLiveCount);
+    EXPECT_EQ(2u, status.SessionCount());
 }
 
 TEST_F(Status, AListenerTwiceIsToldTwiceAndOnlyARegisteredOneLeaves)
