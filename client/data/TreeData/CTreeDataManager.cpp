@@ -56,8 +56,10 @@ void CTreeDataManager::StartThread()
     });
 }
 
-int CTreeDataManager::SetDataMgrModule(CDeviceInfoOper* component)
+// The trees need the component's own queries: another kind of component is refused.
+int CTreeDataManager::SetDataMgrModule(IDeviceInfoComponent* given)
 {
+    auto* component = dynamic_cast<CDeviceInfoOper*>(given);
     if (!component)
         return TreeDataResult::kMissing;
     SetQueries(&component->Worker().Queries());

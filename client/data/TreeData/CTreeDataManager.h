@@ -53,12 +53,12 @@ public:
 
     // The device information component: its queries answer the trees and
     // the manager listens to it; TreeDataResult::kMissing for none.
-    int SetDataMgrModule(CDeviceInfoOper* component);
+    int SetDataMgrModule(IDeviceInfoComponent* component) override;
     // Queries alone, for a manager that no component tells; TreeDataResult::kMissing for none.
     int SetQueries(CDeviceInfoQueries* info);
     void SetGroupParser(DGP::DGroupParser* parser);
     // TreeDataResult::kMissing for none.
-    int SetListener(ITreeDataListener* listener)
+    int SetListener(ITreeDataListener* listener) override
     {
         if (!listener)
             return TreeDataResult::kMissing;
@@ -66,29 +66,29 @@ public:
         return 0;
     }
     // The organisation tree under a filter mask (low and high words) and a purpose.
-    TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose) override;
     // Deletes the tree and empties both node maps and the history records; 0.
-    int ReleaseTreeData();
+    int ReleaseTreeData() override;
     int ClearTreeData() override { return ReleaseTreeData(); }
     // Keeps the entity and its General facade, registers for the results
     // about the user's files and starts the thread; TreeDataResult::kMissing
     // for no entity, TreeDataResult::kNoFacade without the facade (no thread).
     int SetWSDK(RWSdk::IRWSDKEntity* entity) override;
     // Asks for the user's "favorite.xml": the facade's sequence number or -1.
-    int RequestFavoriteFile();
+    int RequestFavoriteFile() override;
     int GetFavFromSvr() override { return RequestFavoriteFile(); }
     // Order 3 asks for the organisation again and leaves the sort as it is.
-    void SetSortType(int key, int order, int deviceSortMode);
-    void SetDeviceSortMode(int mode);
+    void SetSortType(int key, int order, int deviceSortMode) override;
+    void SetDeviceSortMode(int mode) override;
     // Whether a change of "favorite.xml" elsewhere is told to the listener.
-    void SetFavoriteNotify(uint8_t notify) { m_bFavoriteNotify = notify != 0; }
+    void SetFavoriteNotify(uint8_t notify) override { m_bFavoriteNotify = notify != 0; }
     static int RWSDKCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
-    void LockTree() { m_treeLock.Lock(); }
-    void UnlockTree() { m_treeLock.Unlock(); }
+    void LockTree() override { m_treeLock.Lock(); }
+    void UnlockTree() override { m_treeLock.Unlock(); }
     // Stops the thread, leaves the device information component and the
     // General facade's results and forgets the listener and the components;
     // the queued events stay.
-    void Uninitialize();
+    void Uninitialize() override;
 
     void SetGeneral(RWSdk::IRWSDKGeneral* general) { m_pGeneral = general; }
     // What the manager was set up with, for a second manager of another tree over the same data.
@@ -96,29 +96,29 @@ public:
     DGP::DGroupParser* GroupParser() const { return m_pParser.load(); }
     RWSdk::IRWSDKGeneral* General() const { return m_pGeneral; }
     // The favourites tree from the favourites document.
-    TreeDataNode* GetFavoriteTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    TreeDataNode* GetFavoriteTree(uint32_t maskLow, uint32_t maskHigh, int purpose) override;
     // The history tree from the history file.
-    TreeDataNode* GetHistoryTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    TreeDataNode* GetHistoryTree(uint32_t maskLow, uint32_t maskHigh, int purpose) override;
     // The text of "favorite.xml" as the server sent it: the document is read again.
     int LoadFavorites(const std::string& text);
     // The favourites tree written into the document and uploaded as
     // "favorite.xml"; TreeDataResult::kBadState without facade, tree or document.
-    int SaveOwnerFile();
-    int SaveOwnerTempFile();
+    int SaveOwnerFile() override;
+    int SaveOwnerTempFile() override;
     std::string FavoriteText();
     // History: the file of this log-in, the channels opened, and the history
     // tree written back.
     // The log-in whose server and user name the history file; TreeDataResult::kMissing for none.
-    int SetClientInfo(IClientInitComponent* init);
+    int SetClientInfo(IClientInitComponent* init) override;
     // The last part of the history file's name (empty by default).
-    void SetHistoryName(const std::string& name);
+    void SetHistoryName(const std::string& name) override;
     // The history file of the logged-in user in the data folder, "" without a
     // log-in component or before its log-in data is there.
     std::string HistoryFileName();
     // A history file named outright; a log-in component set later names it again.
     void SetHistoryPath(const std::string& path) { m_history.SetPath(path); }
-    int UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items);
-    int SaveHistory();
+    int UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items) override;
+    int SaveHistory() override;
     const HistoryFile& History() const { return m_history; }
     // Blocks until every event queued before the call has been applied; at
     // once while the thread does not run.
@@ -130,37 +130,37 @@ public:
     int OnDeviceChange(int change, const std::string& depCode, const std::string& devId,
                        const std::string& name, const std::string& channels) override;
     // TreeDataResult::kMissing for no node, TreeDataResult::kNotFound for a node the maps do not hold.
-    int ModifyItemNodeName(TreeDataNode* node, const std::string& name);
+    int ModifyItemNodeName(TreeDataNode* node, const std::string& name) override;
 
     // Node operations of the tree windows. Only nodes the manager registered
     // count; the others change nothing. Callers that walk the tree while its
     // thread may change it hold LockTree.
     // The node and its subtree out of the tree and the maps; no listener call.
-    int DeleteItemNode(TreeDataNode* node);
+    int DeleteItemNode(TreeDataNode* node) override;
     // A copy of the item after insertAfter, else under parent (else the root),
     // when the filter mask and the visibility tests admit it; a folder gets
     // the next folder id. The new node, or null.
     TreeDataNode* InsertItemNode(const Device_Tree_Item& item, TreeDataNode* parent,
-                                 TreeDataNode* insertAfter);
+                                 TreeDataNode* insertAfter) override;
     // The item's values into the node's item.
-    int ModifyItemNode(TreeDataNode* node, const Device_Tree_Item& item);
+    int ModifyItemNode(TreeDataNode* node, const Device_Tree_Item& item) override;
     // Moves the node under newParent; insertAfter, when given, must be one of its children.
-    int SetItemNode(TreeDataNode* node, TreeDataNode* newParent, TreeDataNode* insertAfter);
+    int SetItemNode(TreeDataNode* node, TreeDataNode* newParent, TreeDataNode* insertAfter) override;
     // The node's own item; TreeDataResult::kUnregistered for a node the manager did not register.
-    int GetNodeItem(TreeDataNode* node, Device_Tree_Item** item);
-    TreeDataNode* GetNodeParentPtr(TreeDataNode* node);
-    TreeDataNode* GetNodeFirstChildPtr(TreeDataNode* node);
-    TreeDataNode* GetNodePrevSiblingPtr(TreeDataNode* node);
-    TreeDataNode* GetNodeNextSiblingPtr(TreeDataNode* node);
+    int GetNodeItem(TreeDataNode* node, Device_Tree_Item** item) override;
+    TreeDataNode* GetNodeParentPtr(TreeDataNode* node) override;
+    TreeDataNode* GetNodeFirstChildPtr(TreeDataNode* node) override;
+    TreeDataNode* GetNodePrevSiblingPtr(TreeDataNode* node) override;
+    TreeDataNode* GetNodeNextSiblingPtr(TreeDataNode* node) override;
     // Clears the tree and empties the history file.
-    int ClearHistory();
-    void SetFavoriteRootName(const std::string& name);
+    int ClearHistory() override;
+    void SetFavoriteRootName(const std::string& name) override;
     // The recorder address of a camera channel ("NvrChnlIp").
-    int GetNvrChannelIp(const char* channelId, std::string& ip);
+    int GetNvrChannelIp(const char* channelId, std::string& ip) override;
     int OnBayBatDevStatusNotify() override;
     // The visibility tests of the trees under the current filter mask.
-    bool IsDeviceVisible(const char* devId, int purpose);
-    bool IsChannelVisible(const char* channelId, int nodeKind, int purpose);
+    bool IsDeviceVisible(const char* devId, int purpose) override;
+    bool IsChannelVisible(const char* channelId, int nodeKind, int purpose) override;
 
 private:
     void Queue(TreeDataEvent event);

@@ -195,6 +195,45 @@ public:
             m_onRequest();
         return m_nAnswer;
     }
+    // The log-in reaches nothing else.
+    int SetDataMgrModule(GXM::IDeviceInfoComponent*) override { return 0; }
+    int SetListener(GXM::ITreeDataListener*) override { return 0; }
+    int ReleaseTreeData() override { return 0; }
+    int SaveOwnerFile() override { return 0; }
+    int SaveOwnerTempFile() override { return 0; }
+    int RequestFavoriteFile() override { return 0; }
+    GXM::TreeDataNode* GetDevice(uint32_t, uint32_t, int) override { return nullptr; }
+    GXM::TreeDataNode* GetFavoriteTree(uint32_t, uint32_t, int) override { return nullptr; }
+    GXM::TreeDataNode* GetHistoryTree(uint32_t, uint32_t, int) override { return nullptr; }
+    void SetSortType(int, int, int) override {}
+    void SetDeviceSortMode(int) override {}
+    int DeleteItemNode(GXM::TreeDataNode*) override { return 0; }
+    GXM::TreeDataNode* InsertItemNode(const GXM::Device_Tree_Item&, GXM::TreeDataNode*,
+                                      GXM::TreeDataNode*) override
+    {
+        return nullptr;
+    }
+    int ModifyItemNode(GXM::TreeDataNode*, const GXM::Device_Tree_Item&) override { return 0; }
+    int SetItemNode(GXM::TreeDataNode*, GXM::TreeDataNode*, GXM::TreeDataNode*) override { return 0; }
+    int ModifyItemNodeName(GXM::TreeDataNode*, const std::string&) override { return 0; }
+    int GetNodeItem(GXM::TreeDataNode*, GXM::Device_Tree_Item**) override { return 0; }
+    GXM::TreeDataNode* GetNodeParentPtr(GXM::TreeDataNode*) override { return nullptr; }
+    GXM::TreeDataNode* GetNodeFirstChildPtr(GXM::TreeDataNode*) override { return nullptr; }
+    GXM::TreeDataNode* GetNodePrevSiblingPtr(GXM::TreeDataNode*) override { return nullptr; }
+    GXM::TreeDataNode* GetNodeNextSiblingPtr(GXM::TreeDataNode*) override { return nullptr; }
+    void Uninitialize() override {}
+    void SetHistoryName(const std::string&) override {}
+    int UpdateHistory(const std::vector<GXM::Device_Tree_Item_Chnl>&) override { return 0; }
+    int SetClientInfo(GXM::IClientInitComponent*) override { return 0; }
+    int ClearHistory() override { return 0; }
+    int SaveHistory() override { return 0; }
+    void LockTree() override {}
+    void UnlockTree() override {}
+    void SetFavoriteNotify(uint8_t) override {}
+    bool IsDeviceVisible(const char*, int) override { return false; }
+    bool IsChannelVisible(const char*, int, int) override { return false; }
+    void SetFavoriteRootName(const std::string&) override {}
+    int GetNvrChannelIp(const char*, std::string&) override { return 0; }
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::atomic<int> m_nAnswer{0};
     std::atomic<int> m_nRequests{0};
