@@ -190,7 +190,9 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     }
     connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTalkItemDBClick);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnBroadItemDBClick);
-    // The favourites have no window of their own: they play in the window of the side shown.
+    // A double-click on a favourite opens its video as it does in the talk and broadcast trees
+    // beside it (an operator expects the same gesture to act alike); the favourites have no
+    // window of their own, so it plays in the window of the side shown.
     connect(m_pFavTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this,
             [this](TreeItem* pItem, QWidget* pSource) {
                 if (m_nPageMode == 1)

@@ -6,6 +6,7 @@
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include "client/components/IPtzComponent.h"
@@ -312,7 +313,8 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
     if (nLimit < nRows * nColumns) {
         PageServicesOf(this).Tell(
             this, QString("%1%2%3%4")
-                      .arg(tr("The open num should not bigger than"), " ", QString::number(nLimit), tr(".")));
+                      .arg(tr("The open num should not bigger than"), " ", QString::number(nLimit),
+                           QCoreApplication::translate("QObject", ".")));
         return;
     }
     pModel->SetPendingGrid(nRows, nColumns);

@@ -270,6 +270,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
         <source>the max open wnd of the screen is</source>
         <translation>The most windows this screen opens is</translation>
     </message>
