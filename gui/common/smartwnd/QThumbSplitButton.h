@@ -2,6 +2,7 @@
 
 #include "gui/common/smartwnd/TaskWndScheme.h"
 
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,8 @@ public:
     void SetScheme(const TaskWndScheme& scheme);
     void SetWndCount(int nCount);
     QString CountText() const;
+    // The colour the count is written in.
+    QColor CountColour() const;
     QEditSplitControl* Picture() const { return m_pPicture; }
 
 signals:
@@ -29,9 +32,12 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    void PlaceChildren();
+
     QEditSplitControl* m_pPicture = nullptr;
     QLabel* m_pCount = nullptr;
     bool m_bChecked = false;

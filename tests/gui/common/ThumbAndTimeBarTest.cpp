@@ -5,6 +5,9 @@
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QCommonCtrl/QTimeBarHoverWidget.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/QSkinPalette.h"
+#include "gui/common/smartwnd/QEditSplitControl.h"
+#include "gui/common/smartwnd/QThumbSplitButton.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -72,6 +75,53 @@ TEST(QThumbWidgetTest, WrappedRows)
     EXPECT_EQ(strip.ItemAt(2)->pos(), QPoint(134, 0));
     EXPECT_EQ(strip.ItemAt(3)->pos(), QPoint(0, 50));
     EXPECT_EQ(strip.size(), QSize(185, 90));
+}
+
+// The split button's two looks: its own fill, the count's colour and the
+// miniature's fill and lines all change with the check; the children keep
+// their places whatever the button's size.
+TEST(QThumbSplitButtonTest, CheckedLookAndFixedPlaces)
+{
+    QThumbSplitButton button;
+    button.SetScheme(TaskWndScheme::Uniform(2, 2));
+    button.SetWndCount(4);
+    button.resize(300, 60);
+    button.show();
+    EXPECT_EQ(button.Picture()->geometry(), QRect(15, 5, 30, 24));
+    QWidget* pCount = button.findChild<QWidget*>(QStringLiteral("m_labelCount"));
+    ASSERT_NE(pCount, nullptr);
+    EXPECT_EQ(pCount->geometry().topLeft(), QPoint(110, 5));
+    EXPECT_EQ(pCount->height(), 24);
+    EXPECT_GE(pCount->width(), 15);
+    button.SetWndCount(64);
+    EXPECT_GE(pCount->width(), pCount->fontMetrics().boundingRect("64").width()) << "the number fits";
+
+    // Pixels of the picture: the commonest is its fill, the lines are there too.
+    const auto pictureHas = [&](const QImage& shot, const QColor& colour) {
+        int n = 0;
+        for (int y = 5; y < 29; ++y)
+            for (int x = 15; x < 45; ++x)
+                n += QColor(shot.pixel(x, y)) == colour;
+        return n;
+    };
+    struct Look {
+        bool bChecked;
+        QSkinPalette::Role button, fill, line, count;
+    };
+    for (const Look& look :
+         {Look{true, QSkinPalette::Accent, QSkinPalette::Text, QSkinPalette::Accent, QSkinPalette::OnAccent},
+          Look{false, QSkinPalette::Panel, QSkinPalette::SecondaryText, QSkinPalette::Text,
+               QSkinPalette::Text}}) {
+        SCOPED_TRACE(look.bChecked ? "checked" : "not checked");
+        button.SetChecked(look.bChecked);
+        EXPECT_EQ(button.IsChecked(), look.bChecked);
+        const QImage shot = guitest::Grab(&button, look.bChecked ? "split-button-checked" : "split-button");
+        EXPECT_EQ(QColor(shot.pixel(2, 2)), QSkinPalette::Color(look.button));
+        EXPECT_EQ(QColor(shot.pixel(299, 59)), QSkinPalette::Color(look.button)) << "the outline";
+        EXPECT_GT(pictureHas(shot, QSkinPalette::Color(look.fill)), 30 * 24 / 2);
+        EXPECT_GT(pictureHas(shot, QSkinPalette::Color(look.line)), 10);
+        EXPECT_EQ(button.CountColour(), QSkinPalette::Color(look.count));
+    }
 }
 
 TEST(QThumbContainerTest, ModesWheelAndItems)
