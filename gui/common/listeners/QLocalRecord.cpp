@@ -74,6 +74,9 @@ int QLocalRecord::StartRecord(const QString& strCameraId, int nStreamType, int n
     const QByteArray folder = strFolder.toUtf8();
     const int nRecord = m_pRecord->CreateRecordSession(nSession, camera.constData(), folder.constData(), -1,
                                                        nFileType, nFlag != 0);
+    // Every id below 1 is refused, not only 0 and -1: the component numbers its
+    // sessions from 1, so any other negative answer is an error too, and
+    // pairing it would report a recording that can never write.
     if (nRecord <= 0) {
         // The stream opened for it is not left running.
         m_pStream->CloseStream(nSession);

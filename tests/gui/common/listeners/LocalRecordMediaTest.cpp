@@ -90,6 +90,13 @@ QString LargestFile(const QString& strFolder, qint64* pSize = nullptr)
     return strBest;
 }
 
+// A record component that answers every new record session with an error
+// code of its own (neither 0 nor -1).
+class ErrorCodeRecordAccess : public GXM::CRecordAccess {
+public:
+    int CreateRecordSession(int, const char*, const char*, int, int, bool) override { return -2; }
+};
+
 class LocalRecordMedia : public ::testing::Test {
 protected:
     void SetUp() override
@@ -312,6 +319,21 @@ TEST_F(LocalRecordMedia, FailuresAreReportedAndNothingIsLeftOpen)
     EXPECT_EQ(Results(results), (std::vector<std::pair<int, int>>{{nFailed, 1}}));
     EXPECT_EQ(pRecorder->StopRecord(nFailed), 0);
     EXPECT_GT(m_stream.CloseStream(nOther), 0);
+}
+
+TEST_F(LocalRecordMedia, AnyNegativeRecordSessionIsRefusedAndItsStreamClosed)
+{
+    ErrorCodeRecordAccess refusing;
+    QLocalRecord* pRecorder = NewRecorder();
+    QSignalSpy results(pRecorder, &QLocalRecord::sgnRecordResult);
+    ASSERT_EQ(pRecorder->SetRealStreamComponent(&m_stream), 0);
+    ASSERT_EQ(pRecorder->SetRecordAccessComponent(&refusing), 0);
+    ASSERT_EQ(0, m_stream.AddListen(&m_own, pRecorder->CallbackKey()));
+    EXPECT_EQ(pRecorder->StartRecord(kCamera, 0, 1, Folder("refused"), 0), 0);
+    EXPECT_EQ(pRecorder->RecordingCount(), 0);
+    ASSERT_TRUE(m_own.WaitFor("close")) << "the stream opened for it is closed again";
+    EXPECT_EQ(results.count(), 0);
+    pRecorder->DetachComponents();
 }
 
 }  // namespace
