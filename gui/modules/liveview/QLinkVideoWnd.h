@@ -68,7 +68,12 @@ public:
     void SetDefaultStreamType(int nType);
     void SetAutoStreamType(bool bAuto) { m_bAutoStreamType = bAuto; }
     int SetStreamParam(int nValue);
+    void SetWndTitle(const QString& strTitle);
+    // The stream's kind, rate and size in the hovered cell.
     void SetShowStreamText(bool bShow);
+    // The state texts in the cells ("No device right" ...).
+    void SetShowCellText(bool bShow);
+    void SetGridExtra(QObject* pExtra);
     void SetTitleText(const QString& strText);
     void AddUserWidget(QWidget* pWidget);
 

@@ -332,10 +332,28 @@ int QLinkVideoWnd::SetStreamParam(int nValue)
     return 0;
 }
 
+void QLinkVideoWnd::SetWndTitle(const QString& strTitle)
+{
+    if (m_pRealWnd != nullptr)
+        m_pRealWnd->SetWndTitle(strTitle);
+}
+
 void QLinkVideoWnd::SetShowStreamText(bool bShow)
 {
     if (m_pRealWnd != nullptr)
+        m_pRealWnd->SetShowInfo(bShow);
+}
+
+void QLinkVideoWnd::SetShowCellText(bool bShow)
+{
+    if (m_pRealWnd != nullptr)
         m_pRealWnd->SetShowTexts(bShow);
+}
+
+void QLinkVideoWnd::SetGridExtra(QObject* pExtra)
+{
+    if (m_pRealWnd != nullptr)
+        m_pRealWnd->SetGridExtra(pExtra);
 }
 
 void QLinkVideoWnd::SetTitleText(const QString& strText)

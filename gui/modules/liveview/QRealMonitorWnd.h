@@ -135,6 +135,17 @@ public:
     void SetDelayLevel(int nLevel) { m_nDelayLevel = nLevel; }
     int SetDelayTime(int nMs);
     void SetShowTexts(bool bShow) { m_byShowTexts = bShow ? 1 : 0; }
+    bool IsShowTexts() const { return m_byShowTexts != 0; }
+    // The grid's title, kept for its owners; an empty text leaves it as it is.
+    void SetWndTitle(const QString& strTitle)
+    {
+        if (!strTitle.isEmpty())
+            m_strWndTitle = strTitle;
+    }
+    QString WndTitle() const { return m_strWndTitle; }
+    // An object an owner leaves with the grid; not owned.
+    void SetGridExtra(QObject* pExtra) { m_pGridExtra = pExtra; }
+    QObject* GridExtra() const { return m_pGridExtra; }
     void SetRecordPath(const QString& strPath);
     // The longest a local recording runs, in seconds (0: the recording component's own limit).
     int SetRecordMaxTime(int nSeconds);
@@ -189,6 +200,7 @@ public:
 
     // Hover controls and selection.
     void SetShowInfo(bool bShow) { m_byShowInfo = bShow ? 1 : 0; }
+    bool IsShowInfo() const { return m_byShowInfo != 0; }
     void SetPtzShow(bool bShow) { m_byPtzShow = bShow ? 1 : 0; }
     // Focuses cell n and emits the grid's click (n, 0, 0); -1 for n outside 0..63 or without the grid.
     int SelectWnd(int n);
@@ -509,6 +521,8 @@ private:
     int m_nDelayLevel = 0;
     int m_nDelayValue = 1500;
     uint8_t m_byShowTexts = 1;
+    QString m_strWndTitle;
+    QObject* m_pGridExtra = nullptr;
     uint8_t m_byTourRunning = 0;
     uint8_t m_byPlanRunning = 0;
     uint8_t m_byTourFlag2 = 0;

@@ -166,6 +166,36 @@ TEST_F(LinkVideoWnd, WithoutComponentsEveryOperationRefuses)
     EXPECT_EQ(m_pWnd->CloseLinkCell(0), -1);
 }
 
+// The owners' settings reach the grid: its title (an empty text keeps it),
+// the stream text of the hovered cell, the state texts in the cells and the
+// owner's object; without a grid they are dropped.
+TEST_F(LinkVideoWnd, SettingsAreHandedToTheGrid)
+{
+    GXM::QRealMonitorWnd* pGrid = m_pWnd->Grid();
+    m_pWnd->SetWndTitle("Gate 3");
+    m_pWnd->SetWndTitle(QString());
+    EXPECT_EQ(pGrid->WndTitle(), "Gate 3");
+    for (bool bShow : {false, true}) {
+        m_pWnd->SetShowStreamText(bShow);
+        EXPECT_EQ(pGrid->IsShowInfo(), bShow);
+        EXPECT_TRUE(pGrid->IsShowTexts()) << "the cells' state texts are another setting";
+    }
+    for (bool bShow : {false, true}) {
+        m_pWnd->SetShowCellText(bShow);
+        EXPECT_EQ(pGrid->IsShowTexts(), bShow);
+    }
+    QObject extra;
+    m_pWnd->SetGridExtra(&extra);
+    EXPECT_EQ(pGrid->GridExtra(), &extra);
+    ASSERT_EQ(Init(), 0);
+    EXPECT_EQ(m_pWnd->CloseAll(), 0);
+    m_pWnd->SetWndTitle("Gate 4");
+    m_pWnd->SetShowStreamText(false);
+    m_pWnd->SetShowCellText(false);
+    m_pWnd->SetGridExtra(nullptr);
+    EXPECT_EQ(m_pWnd->Grid(), nullptr);
+}
+
 TEST_F(LinkVideoWnd, OpeningSizesTheGridAndListsTheCameras)
 {
     ASSERT_EQ(Init(), 0);
