@@ -279,6 +279,7 @@ TEST_F(PcsEndToEnd, ALogInRequestReceivesTheIdOfTheAnswer)
     ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCULogoutRequest::kOperation, 1));
     wbl::DRefPtr<RWSDKMessage> in(new RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
     auto* login = in->Payload<PcsLoginMsg>();
+    ASSERT_NE(nullptr, login);
     snprintf(login->m_szIpAddr, sizeof login->m_szIpAddr, "127.0.0.1");
     login->m_nPort = m_pcsSim.Port();
     ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), in.get(), m_pcs, false));
