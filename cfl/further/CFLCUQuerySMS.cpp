@@ -1,5 +1,11 @@
 #include "cfl/further/CFLCUQuerySMS.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "cfl/CFLBodyText.h"
+
 namespace {
 
 const CFLUrlField kCUQuerySMSFields[] = {
@@ -24,6 +30,29 @@ const CFLUrlField kQuerySMSAnswer[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUQuerySMSResponse::kBodyForm = CFLMakeUrlForm(kQuerySMSAnswer, 1024, 1024);
+
+int32_t CFLCUQuerySMSResponse::ParseBody(const char* text, int32_t length)
+{
+    if (!text || length < 0)
+        return -1;
+    SetData(0, nullptr);
+    const size_t size = static_cast<size_t>(length);
+    CFLForEachPairInline(text, strnlen(text, size), size,
+                         [this](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+                             if (CFLKeyIs(key, keyLength, "count"))
+                                 m_nDataLen = static_cast<uint32_t>(
+                                     strtoul(std::string(value, valueLength).c_str(), nullptr, 10));
+                             else if (CFLKeyIs(key, keyLength, "data"))
+                                 ReadData<CFLCUQuerySMSResponse>(this, value, valueLength);
+                         });
+    // The length the sender states, but never past the copy: a reader of
+    // GetDataLength bytes stays within the data held.
+    const char* data = GetData();
+    const uint32_t held = data ? static_cast<uint32_t>(strlen(data)) : 0;
+    if (m_nDataLen > held)
+        m_nDataLen = held;
+    return 0;
+}
 
 const CFLPacketDescriptor CFLCUQuerySMSDescriptor =
     CFLDescribe<CFLCUQuerySMSRequest, CFLCUQuerySMSResponse>();

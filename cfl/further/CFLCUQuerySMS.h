@@ -28,11 +28,9 @@ class CFLCUQuerySMSResponse
       public CFLHeapUrlBody {
 public:
     int32_t BuildBody() { return Build(kBodyForm, this); }
-    // The data length is "count", never above the data held.
-    int32_t ParseBody(const char* text, int32_t length)
-    {
-        return Parse(kBodyForm, this, text, length, 0, Length::Stated);
-    }
+    // Pairs end at every "&"; keys and values are trimmed. The data length is
+    // "count", never above the data held.
+    int32_t ParseBody(const char* text, int32_t length);
     uint32_t GetDataLength() const { return GetDataLen(); }
     int32_t GetBodyLength() const { return GetBodyLen(); }
 

@@ -201,6 +201,12 @@ TEST(CFLIvsfFocusPacketTest, FocusAnswers)
     ASSERT_EQ(sms.ParseBody(smsBody.data(), static_cast<int32_t>(smsBody.size())), 0);
     EXPECT_STREQ(sms.GetData(), "hello");
     EXPECT_EQ(sms.GetDataLength(), 5u);
+    // Keys and values are trimmed; the stated count stands when the data holds it.
+    smsBody = " count = 4 & data =  two words \t&";
+    ASSERT_EQ(sms.ParseBody(smsBody.data(), static_cast<int32_t>(smsBody.size())), 0);
+    EXPECT_STREQ(sms.GetData(), "two words");
+    EXPECT_EQ(sms.GetDataLength(), 4u);
+    EXPECT_EQ(sms.ParseBody(nullptr, 4), -1);
 
     int32_t consumed = 0;
     EXPECT_EQ(Receive(ResponseWire("CU_UserPwdUpdate", "", nullptr, 200, "OK", 100) + "x", &consumed),
