@@ -98,8 +98,8 @@ int CMSClientMdl::OnServerListResponse(CFLMessage* packet, RWSDKMessage* waiting
             wbl::DStr::strcpy_x(out.szIp, 46, a.szHost);  // at most 45 characters
             out.nPort = a.nPort;
             addrs.push_back(out);
-            if (kind == 103 && addrs.size() == 1 && list->m_addrs.size() == 1) {
-                // The first address of the first gateway.
+            if (kind == 103) {
+                // Every gateway address in turn: the last one listed stays.
                 m_mgw.ip = out.szIp;
                 m_mgw.port = out.nPort;
                 wbl::DMutexGuard guard(m_mutex);
@@ -111,6 +111,9 @@ int CMSClientMdl::OnServerListResponse(CFLMessage* packet, RWSDKMessage* waiting
         }
     }
     list->m_orgCodes.insert(answer->m_mapOrgCodes.begin(), answer->m_mapOrgCodes.end());
+    // The notice has the message's own layout: the servers as a list and by
+    // server id; the answer's text pairs stay in the list message, since the
+    // notice has no field for them and its readers take only addresses.
     if (kind == 105 && GetHost() && GetHost()->GetCallbackQueue()) {
         wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SPM_SERVER_LIST));
         if (auto* spm = notice ? notice->Payload<GetSPMServerListMsg>() : nullptr) {

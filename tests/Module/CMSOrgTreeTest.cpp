@@ -843,10 +843,11 @@ TEST_F(CmsOrgTree, TheGatewayAddressesComeFromTheLogInAndTheServerList)
     LogIn();
     EXPECT_EQ("127.0.0.1", addrs->GetCmsServerHost());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUGetServerListRequest::kOperation, 6));
-    for (int i = 0; i < 3000 && addrs->GetGatewayPort() == 0; ++i)
+    // Every listed address becomes the gateway in turn: the last one stays.
+    for (int i = 0; i < 3000 && addrs->GetGatewayPort() != 9556; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ("127.0.0.1", addrs->GetGatewayHost());
-    EXPECT_EQ(9554, addrs->GetGatewayPort());
+    EXPECT_EQ("127.0.0.2", addrs->GetGatewayHost());
+    EXPECT_EQ(9556, addrs->GetGatewayPort());
 }
 
 TEST(PlatformSimOrganisation, RefusesDocumentsAndCameraListsItCannotServe)
