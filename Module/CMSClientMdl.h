@@ -249,8 +249,9 @@ private:
     void RequestFtpConfigs();
     void SendFtpQuery(RWSDKMessage* msg);
     int OnFtpConfigResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
-    // Sends packet without waiting for its answer; false when it did not go.
-    bool SendOneWay(CFLMessage* packet);
+    // Sends packet without waiting for its answer: 0 when it went, else the
+    // send result (5 while not logged in).
+    int SendOneWay(CFLMessage* packet);
 
     // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.
     using PushHandler = int (CMSClientMdl::*)(const CFLCUMessageRequest& push, int code);

@@ -80,7 +80,7 @@ int CMSClientMdl::HandleTalkLog(RWSDKMessage* msg)
         request->Http().m_nContentLength = static_cast<int32_t>(xml.size());
     }
     // Nothing waits for its answer: the send result is the result.
-    const int result = SendOneWay(request) ? 0 : RWSDK_RET_SENDDATA_FAILED;
+    const int result = SendOneWay(request);
     ReturnMsg(msg, result);
     return 0;
 }

@@ -38,13 +38,15 @@ CFLCUVideoRequest* NewVideoRequest(const char* cameraId, int type, int streamTyp
 }
 }  // namespace
 
-bool CMSClientMdl::SendOneWay(CFLMessage* packet)
+int CMSClientMdl::SendOneWay(CFLMessage* packet)
 {
     PacketRef<CFLMessage> hold(packet);
-    if (!packet || !IsLogined())
-        return false;
+    if (!packet)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    if (!IsLogined())
+        return RWSDK_RET_ALREADY_LOGOUT;
     FillRequestLine(packet, GetHost() ? GetHost()->NewSequence() : 1);
-    return SendPacket(packet) == 0;
+    return SendPacket(packet);
 }
 
 int CMSClientMdl::HandleOpenVideo(RWSDKMessage* msg)
@@ -127,7 +129,7 @@ void CMSClientMdl::SendCloseVideo(RWSDKMessage* msg)
         return;
     request->m_nPlanId = 0;
     request->m_nSession = static_cast<uint32_t>(close->m_nSessionId);
-    if (!SendOneWay(request))
+    if (SendOneWay(request) != 0)
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl stop of video session %d not sent",
                   close->m_nSessionId);
 }
@@ -226,7 +228,7 @@ void CMSClientMdl::SendStopTalk(RWSDKMessage* msg)
     request->m_nSession = static_cast<uint32_t>(stop->m_nSessionId);
     request->m_nType = static_cast<uint32_t>(stop->m_nTalkType);
     request->m_nChannelNo = static_cast<uint32_t>(channelNo);
-    if (!SendOneWay(request))
+    if (SendOneWay(request) != 0)
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl stop of talk session %d not sent", stop->m_nSessionId);
 }
 

@@ -131,7 +131,7 @@ void CMSClientMdl::SendStopPlayback(RWSDKMessage* msg)
     if (!request)
         return;
     request->m_nSession = static_cast<uint32_t>(stop->m_nCmsSession);
-    if (!SendOneWay(request))
+    if (SendOneWay(request) != 0)
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl stop of playback session %d not sent",
                   stop->m_nCmsSession);
 }
