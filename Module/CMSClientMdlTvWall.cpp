@@ -303,7 +303,10 @@ int CMSClientMdl::HandleSnvdPlayPort(RWSDKMessage* msg)
     request->m_nPort = static_cast<uint32_t>(play->m_nPort);
     wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, play->m_szDeviceId);
     FillRequestLine(request, GetHost() ? GetHost()->NewSequence() : 1);
-    // Nothing answers this command; the caller learns that it went out.
+    // Nothing waits for the server's answer, which matches no waiting request
+    // and is dropped. Unlike a bare send, the caller is answered: 0 once the
+    // command went out, else its send result, so a caller that follows its
+    // sequence is never left waiting and hears a failure.
     const int result = IsLogined() ? SendPacket(request) : RWSDK_RET_ALREADY_LOGOUT;
     if (result == 0)
         ReturnMsg(msg, 0);

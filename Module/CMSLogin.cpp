@@ -333,6 +333,10 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
         hook(m_nId, local, m_strServerIp);
     ReturnMsg(waiting, 0);
 
+    // A quarter of the keep-alive, with two settled ends: no keep-alive beats
+    // every 30 s, and nothing beats faster than once a second (a keep-alive of
+    // 1 to 3 s would otherwise give 250 to 750 ms, and three silent periods
+    // would drop the session after under a second of network delay).
     uint32_t period = answer->HeartbeatPeriodMs();
     StartHeartbeat(period > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(period));
 
