@@ -404,6 +404,19 @@ TEST_F(CmsEndToEnd, AnUnansweredLogInIsGivenUp)
     EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, m_log.WaitSeq(pre).result);
 }
 
+TEST_F(CmsEndToEnd, APlainLogInOnAConnectedSocketBeforeTheLogInIsRefused)
+{
+    m_sim.SetNoAnswer(kLoginOp, true);
+    int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
+    ASSERT_GT(pre, 0);
+    ASSERT_TRUE(m_sim.WaitForCount(kLoginOp, 1));
+    // Connected by the waiting pre-log-in, not logged in: nothing is sent.
+    int plain = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "s3cret-Pa55", 1);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(RWSDK_RET_ALREADY_LOGIN, m_log.WaitSeq(plain).result);
+    EXPECT_EQ(1, m_sim.CountOf(kLoginOp));
+}
+
 // tshark reads the log-in exchange as well-formed HTTP, and no password or
 // digest of it crosses in the clear.
 TEST_F(CmsEndToEnd, TheLogInExchangeDissectsAsHttp)

@@ -146,6 +146,15 @@ TEST_F(CmsRights, RightQueriesCarryTheUserAndReturnTheServersAnswer)
     Delivered d = m_log.WaitSeq(leader);
     EXPECT_EQ("1", d.fields["leader"]);
     EXPECT_EQ("", d.fields["members"]);
+    // A database-type answer without its value reads as type 0, not as the
+    // video limit beside it.
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().authorityName = "CU_GET_DB_TYPE";
+    }
+    d = m_log.WaitSeq(m_general->AskForSystemTime());
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("0", d.fields["value"]);
 }
 
 TEST_F(CmsRights, PasswordChangesAreCheckedByTheServerAndKeptForTheNextLogIn)
