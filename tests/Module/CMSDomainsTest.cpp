@@ -20,6 +20,7 @@
 #include "cfl/further/CFLCU_NotifyRelation.h"
 #include "cfl/further/CFLCU_TalkLog.h"
 #include "cfl/further/CFLShareRtspUrl.h"
+#include "wbl/net/DNetEngine.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -234,6 +235,32 @@ TEST_F(CmsDomains, TalkLogsAreRecordedAndNewsIsReadSkippingItemsWithoutAnId)
         State().news = "<Other/>";
     }
     EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, m_log.WaitSeq(m_extra->GetNews(-1)).result);
+}
+
+// An engine whose connection fails under every talk record it is given.
+class TalkLogFailingEngine : public wbl::DNetEngine {
+public:
+    int Send(int socketId, const char* data, int length) override
+    {
+        if (std::string(data, static_cast<size_t>(length)).find(CFLCU_TalkLogRequest::kName) !=
+            std::string::npos)
+            return ERR_SEND;
+        return DNetEngine::Send(socketId, data, length);
+    }
+};
+
+class CmsDomainsSendFault : public CmsDomains {
+protected:
+    wbl::DNetEngine* CmsEngine() override { return &m_engine; }
+    TalkLogFailingEngine m_engine;
+};
+
+TEST_F(CmsDomainsSendFault, ATalkLogThatCannotGoIsAnsweredWithTheSendResult)
+{
+    Delivered d =
+        m_log.WaitSeq(m_extra->SaveTalkLog(12, 0, 2, 1, 1700000000, 1700000060, "D1$1$0$1", "done"));
+    EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, d.result);
+    EXPECT_EQ(0, m_sim.CountOf(CFLCU_TalkLogRequest::kOperation));
 }
 
 TEST_F(CmsDomains, NewsAndNavigationNoticesReachTheCallbacks)

@@ -1,5 +1,6 @@
 #include "Module/CmsSimFixture.h"
 
+#include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKGeneral.h"
@@ -103,6 +104,11 @@ void CmsSimFixture::SetUp()
     m_sim.SetDigest(DigestLogin());
     m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
     ASSERT_EQ(0, m_entity->Init());
+    if (wbl::DNetEngine* engine = CmsEngine()) {
+        auto* cms = dynamic_cast<CMSClientMdl*>(m_entity->GetModule(RWSDK_MDL_CMS));
+        ASSERT_NE(nullptr, cms);
+        cms->SetNetEngine(engine);
+    }
     auto* general = Facade<IRWSDKGeneral>(RWSDK_FUNC_MDL_GENERAL);
     ASSERT_NE(nullptr, general);
     int pre = general->PreLogin("127.0.0.1", m_sim.Port(), "admin");

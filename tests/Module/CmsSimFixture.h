@@ -16,6 +16,9 @@
 #include "platformsim/PlatformSimGroups.h"
 
 class CFLMessage;
+namespace wbl {
+class DNetEngine;
+}
 
 namespace rwsdktest {
 
@@ -69,6 +72,9 @@ protected:
     void TearDown() override;
     // The log-in of SetUp answers the digest challenge when true.
     virtual bool DigestLogin() const { return false; }
+    // The engine the CMS module connects and sends with, when not the SDK's
+    // own; taken before the log-in. It must outlive TearDown.
+    virtual wbl::DNetEngine* CmsEngine() { return nullptr; }
 
     template <class F>
     F* Facade(int funcMdl)
