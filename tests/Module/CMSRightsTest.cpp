@@ -1,7 +1,10 @@
 // User rights and password changes through the general facade, the CMS
 // module and the platform simulator.
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "Module/CMSClientMdl.h"
 #include "Module/CmsSimFixture.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/msg/GeneralRightMsg.h"
@@ -184,6 +187,23 @@ TEST_F(CmsRights, PasswordChangesAreCheckedByTheServerAndKeptForTheNextLogIn)
     seq = m_general->ChangeUserPsw(7, "last", "a&b");
     EXPECT_EQ(RWSDK_RET_SERIALIZE_PDU_FAILED, m_log.WaitSeq(seq).result);
     EXPECT_EQ(4, m_sim.CountOf(op));
+}
+
+TEST_F(CmsRights, AfterALossTheModuleLogsInAgainWithTheChangedPassword)
+{
+    auto* cms = dynamic_cast<CMSClientMdl*>(m_entity->GetModule(RWSDK_MDL_CMS));
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(300);
+    ASSERT_EQ(0, m_log.WaitSeq(m_general->ChangeUserPsw(7, "admin", "s3cret")).result);
+    const int before = m_sim.LoginCount();
+    m_sim.DropConnections();
+    // The server now knows only the new password; the module's own log-in
+    // after the loss must carry it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((m_sim.LoginCount() <= before || !cms->IsLogined()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(before + 1, m_sim.LoginCount());
+    EXPECT_TRUE(cms->IsLogined());
 }
 
 // The same change after a digest log-in carries digests of both passwords.
