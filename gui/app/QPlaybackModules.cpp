@@ -60,13 +60,14 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
 QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
 {
     auto* pPage = new QLocalPlayBackCtrl(pParent);
+    // The files play through the shell's render component and its rules' drawer.
+    if (pApp && pApp->Components())
+        pPage->SetComponents(pApp->Components()->Render(), pApp->Components()->IvsDraw());
     if (pPage->Init() != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local playback: the page did not start");
         delete pPage;
         return nullptr;
     }
-    if (pApp && pApp->Components())
-        pPage->SetIvsDrawComponent(pApp->Components()->IvsDraw());
     return pPage;
 }
 

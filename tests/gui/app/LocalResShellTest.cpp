@@ -11,6 +11,7 @@
 #include "TestPageServices.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
@@ -215,6 +216,8 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
         },
         30000))
         << "the recording's pictures are drawn";
+    EXPECT_EQ(app.Components()->Render(), pPlayer->RenderComponent())
+        << "it plays through the shell's render";
     Shot(pPlayer, "shell-local-resources-playback");
     pPlayer->close();
 
