@@ -227,13 +227,21 @@ bool QHomeLoginInfo::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QDialog::eventFilter(pWatched, pEvent);
 }
 
+QUrl QHomeLoginInfo::ServerLink() const
+{
+    const QString strServer = m_pServerIP->text().trimmed();
+    const QUrl url(m_strWebUrl.isEmpty() ? QStringLiteral("http://%1").arg(strServer) : m_strWebUrl);
+    // Only an http(s) address with a host goes to the browser.
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+        return QUrl();
+    return url;
+}
+
 void QHomeLoginInfo::OnBtnServerIPClicked()
 {
-    // Only an http(s) address with a host goes to the browser.
-    const QUrl url(m_strWebUrl);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
-        return;
-    QDesktopServices::openUrl(url);
+    const QUrl url = ServerLink();
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
 }
 
 }  // namespace GXM

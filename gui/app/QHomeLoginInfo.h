@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QUrl>
 
 #include "gui/common/QSkinPalette.h"
 
@@ -28,6 +29,9 @@ public:
     QString UserText() const;
     QString ServerText() const;
     QString WebUrl() const { return m_strWebUrl; }
+    // What the server button opens: the platform's web address, else "http://" and the server's
+    // address; empty when that is no http(s) address with a host.
+    QUrl ServerLink() const;
     // 12 for the 12-hour display, anything else 24-hour; the texts follow at once.
     void SetTimeFormat(int nFormat);
     int TimeFormat() const { return m_nTimeFormat; }

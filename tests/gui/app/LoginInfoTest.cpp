@@ -92,4 +92,27 @@ TEST(LoginInfo, CaptionsAndALongUserName)
     EXPECT_EQ("admin", pUser->toolTip());
 }
 
+// The server button opens the platform's web address, or without one the server's own over http;
+// anything else than an http(s) address with a host opens nothing.
+TEST(LoginInfo, TheServerLinkFallsBackToTheServersAddress)
+{
+    apptest::ProgramDir dir;
+    QHomeLoginInfo panel;
+    const struct {
+        const char* pszServer;
+        const char* pszWebUrl;
+        const char* pszLink;
+    } cases[] = {
+        {"10.0.0.1", "", "http://10.0.0.1"},
+        {"10.0.0.1", "https://portal.example/web", "https://portal.example/web"},
+        {"10.0.0.1", "file:///etc/passwd", ""},
+        {"", "", ""},
+        {"a b", "", ""},
+    };
+    for (const auto& c : cases) {
+        panel.SetLoginInfo("admin", c.pszServer, c.pszWebUrl);
+        EXPECT_EQ(QString(c.pszLink), panel.ServerLink().toString()) << c.pszServer << " " << c.pszWebUrl;
+    }
+}
+
 }  // namespace
