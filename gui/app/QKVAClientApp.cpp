@@ -491,6 +491,10 @@ bool QKVAClientApp::LoadModules()
     }
     SetProgress(QModuleTable::Percent(QModuleTable::kBusinessPosition),
                 AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Initialize the business...")));
+    // The one alarm-send service every module's shares go through, listening before any module.
+    // The snapshot service the playback pages share is the components'; a module with a render of
+    // its own takes its pictures through a snapshot service on that render.
+    QLiveViewModule::SharingService(this);
     const QModuleCreators& creators = QModuleCreators::Instance();
     for (int n = 1; n <= QModuleTable::kCount && !IsRestartRequested(); ++n) {
         const ModuleEntry* pEntry = QModuleTable::ByNumber(n);

@@ -27,6 +27,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -75,8 +76,10 @@ protected:
             const QString strClass = QString::fromLatin1(pEntry->pszClass);
             m_registered << strClass;
             QModuleCreators::Instance().Register(
-                strClass, [this, n, nFailing](QKVAClientApp*, QWidget* pParent) {
+                strClass, [this, n, nFailing](QKVAClientApp* pApp, QWidget* pParent) {
                     m_created.push_back(n);
+                    m_sharing.push_back(
+                        pApp->findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly) != nullptr);
                     m_parents.push_back(pParent);
                     return n == nFailing ? nullptr : new StartModule(pParent);
                 });
@@ -96,6 +99,7 @@ protected:
     platformsim::PlatformSim m_sim;
     QStringList m_registered;
     std::vector<int> m_created;
+    std::vector<bool> m_sharing;
     std::vector<QWidget*> m_parents;
     std::vector<int> m_percents;
     QStringList m_texts;
@@ -168,6 +172,8 @@ TEST_F(StartLoader, EveryStartModuleLoadsInOrderWithItsProgress)
     ASSERT_NE(nullptr, app.MainWindow());
     EXPECT_TRUE(app.MainWindow()->isVisible());
     EXPECT_EQ((std::vector<int>{1, 6, 7, 8, 13, 19, 20, 21, 23}), m_created);
+    // The alarm-send service was there before the first module.
+    EXPECT_EQ(std::vector<bool>(m_created.size(), true), m_sharing);
     for (QWidget* pParent : m_parents)
         EXPECT_EQ(app.MainWindow(), pParent);
     EXPECT_EQ((std::vector<int>{1, 15, 23, 30, 38, 46, 53, 61, 69, 76, 84, 100}), m_percents);
