@@ -23,8 +23,13 @@ public:
     {
         const QString strText = QString::fromUtf8(pszText ? pszText : "");
         QSdkLogin* pOwner = m_pOwner;
+        // The step the report belongs to, read as it is made: the GUI thread sees it later.
+        const int nStep = pOwner->LoginState();
         QMetaObject::invokeMethod(
-            pOwner, [pOwner, nPercent, strText, nResult] { pOwner->OnStatus(nPercent, strText, nResult); },
+            pOwner,
+            [pOwner, nPercent, strText, nResult, nStep] {
+                pOwner->OnStatus(nPercent, strText, nResult, nStep);
+            },
             Qt::QueuedConnection);
         return 0;
     }
@@ -126,7 +131,7 @@ void QSdkLogin::OnReconnect()
         MarkLoggedIn(100, QLatin1String(kDone));
 }
 
-void QSdkLogin::OnStatus(int nPercent, const QString& strText, int nResult)
+void QSdkLogin::OnStatus(int nPercent, const QString& strText, int nResult, int nStep)
 {
     // After a lost connection the server module may log in again by itself.
     if (m_bDisconnected && nResult == 0 && strText == QLatin1String("Login OK")) {
@@ -137,8 +142,12 @@ void QSdkLogin::OnStatus(int nPercent, const QString& strText, int nResult)
         MarkLoggedIn(nPercent, strText);
         return;
     }
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO,
+            "QKVAClientApp::OnInitStatus: LoginStep(%d), nPercent(%d), szStatus(%s), nResult(%d)", nStep,
+            nPercent, strText.toUtf8().constData(), nResult);
     emit sgnStatus(nPercent, strText, nResult);
-    if (nResult == -1) {
+    // A failure after the organisation is loaded leaves the log-in standing: no new attempt.
+    if (nResult == -1 && nStep != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "log-in to %s:%d failed: %s",
                 m_strServer.toUtf8().constData(), m_nPort, strText.toUtf8().constData());
         emit sgnFailed(strText);

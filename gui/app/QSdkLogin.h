@@ -57,7 +57,8 @@ signals:
 
 private:
     class Listener;
-    void OnStatus(int nPercent, const QString& strText, int nResult);
+    // nStep: the log-in's state when the report was made (as LoginState()).
+    void OnStatus(int nPercent, const QString& strText, int nResult, int nStep);
     void OnDisconnect();
     void OnReconnect();
     void MarkLoggedIn(int nPercent, const QString& strText);
