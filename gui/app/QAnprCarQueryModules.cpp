@@ -120,4 +120,10 @@ void RegisterAnprCarQueryModules()
     QModuleCreators::Instance().Register(QStringLiteral("GXM::QAnprCarQueryCtrl"), &CreateAnprCarQuery);
 }
 
+void ReopenAnprCarQuery(QWidget* pModule)
+{
+    if (auto* pPage = qobject_cast<QAnprCarQueryCtrl*>(pModule))
+        pPage->ReloadPage();
+}
+
 }  // namespace GXM

@@ -28,6 +28,7 @@
 #include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
+#include "gui/app/QAnprCarQueryModules.h"
 #include "gui/app/QAnprModules.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QContainManager.h"
@@ -626,6 +627,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     int nIndex = -1;
     const bool bHaveRow = m_pHomePage && m_pHomePage->FindTile(strClass, &pRow, &nIndex);
     const char* pszContext = bHaveRow ? pRow->Context() : "QHomeBasic";
+    ReopenAnprCarQuery(m_modules.value(strClass));
     // Open as often as it may be: its tab comes to the front.
     const int nFull = m_pContainer->IsModuleFull(strClass);
     if (nFull == 1)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 
 #include <fstream>
@@ -25,8 +26,10 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
+#include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QANPRForEntrance.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "platformsim/SimAnprServer.h"
@@ -120,6 +123,31 @@ TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
         app.ExitInstance();
     }
     pcs.Stop();
+}
+
+// The car record query's tile clicked again loads the platform's page afresh.
+TEST_F(AnprShell, TheCarQueryTileClickedAgainLoadsItsPageAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Anpr-pass3", apptest::kTwoCameraSite, ""));
+    QKVAClientApp app;
+    AnswerBoxes(app);
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass3"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(1));
+    auto* pPage = qobject_cast<QAnprCarQueryCtrl*>(app.Module("GXM::QAnprCarQueryCtrl"));
+    ASSERT_NE(nullptr, pPage);
+    const QUrl origin = pPage->WebHost()->AllowedOrigin();
+    ASSERT_FALSE(origin.isEmpty());
+    // Each start of the page gives the bridge to the platform's origin again; taken away here, the
+    // second click's start is seen.
+    pPage->WebHost()->SetAllowedOrigin(QUrl());
+    QSignalSpy loaded(pPage->WebHost(), &QWebHost::sgnLoadFinished);
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(1));
+    EXPECT_EQ(origin, pPage->WebHost()->AllowedOrigin()) << "the second click loads the page again";
+    EXPECT_TRUE(apptest::WaitFor([&] { return loaded.count() >= 1; }));
+    EXPECT_EQ(pPage, app.Module("GXM::QAnprCarQueryCtrl")) << "the same page";
+    app.ExitInstance();
 }
 
 // The shell hands the platform's device status notices to the monitoring page and
