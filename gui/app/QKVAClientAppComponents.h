@@ -56,8 +56,13 @@ public:
     QKVAClientAppComponents(const QKVAClientAppComponents&) = delete;
     QKVAClientAppComponents& operator=(const QKVAClientAppComponents&) = delete;
 
-    // Makes and wires the components in the chain's order; false at the first
-    // that cannot be had. A second call keeps what exists.
+    // Makes and wires the components one after another; false at the first
+    // that cannot be had. A second call keeps what exists. The tree worker comes
+    // first so that it hears the organisation the log-in loads, and the media
+    // components last. Not made here: the log-in's own device information and
+    // tree data; the real-stream and render pair each live-video page plays
+    // through, which is the page's own; the door component, which its module's
+    // holder makes with the module.
     bool Create(RWSdk::IRWSDKEntity* pEntity, CLoginOperation* pLogin);
     // After a log-in: the device information the log-in made reaches the
     // components that read it, and the local record database is named after the server.
