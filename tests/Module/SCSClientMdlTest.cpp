@@ -266,6 +266,57 @@ TEST_F(SCSClientMdlTest, ServerNearestToTheCmsIsChosen)
     EXPECT_EQ("10.1.2.9", module->GetScsIp());
 }
 
+// The module's timer never fires here, so every REGISTER after the first
+// is one the module sent of its own accord.
+class StillTimerHost : public ScsTestHost {
+public:
+    int StartTimer(wbl::DTimerHandler*, int) override { return 1; }
+    int DestroyTimer(int) override { return 0; }
+};
+
+TEST(SCSClientMdlRegisterTest, RefusedRegisterIsSentAgainAtOnce)
+{
+    if (!SippPeer::Available())
+        GTEST_SKIP() << "sipp is not installed";
+    kva_test::TempDir dir;
+    const int scsPort = SippPeer::FreeUdpPort();
+    SippPeer scs;
+    ASSERT_TRUE(scs.StartService("scs_register_400_once.xml", scsPort, dir.File("scs.log")));
+    StillTimerHost host;
+    wbl::DRefPtr<SCSClientMdl> module(new SCSClientMdl(&host));
+    module->SetLoginInfo(5, "127.0.0.1", "127.0.0.1");
+    ASSERT_EQ(0, module->Start());
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
+    auto* list = msg->Payload<GetServerListMsg>();
+    list->m_nKind = RWSDK_MSG_KIND_RESPONSE;
+    ServerAddress a{};
+    snprintf(a.szIp, sizeof a.szIp, "127.0.0.1");
+    a.nPort = scsPort;
+    list->m_addrs["scs"].push_back(a);
+    ASSERT_EQ(0, module->PushMsg(msg.get()));
+
+    // The 400 to the first REGISTER draws a second one, answered 200, and
+    // that is the end of it.
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string wire;
+    while (std::chrono::steady_clock::now() < deadline) {
+        wire = ReadFile(dir.File("scs.log"));
+        if (count(wire, "SIP/2.0 200 OK") >= 1)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(1u, count(wire, "SIP/2.0 400 Bad Request")) << wire;
+    EXPECT_EQ(1u, count(wire, "SIP/2.0 200 OK")) << wire;
+    EXPECT_EQ(2u, count(wire, "REGISTER sip:127.0.0.1:" + std::to_string(scsPort) + " SIP/2.0")) << wire;
+    module->Stop();
+}
+
 TEST(SCSClientMdlMaskTest, AddressMasks)
 {
     const struct {
