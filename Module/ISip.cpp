@@ -560,6 +560,7 @@ int ISip::heartbeat()
         case SipEventType::CallRedirected:
         case SipEventType::CallMessageAnswered:
         case SipEventType::MessageAnswered:
+        case SipEventType::SubscriptionAnswered:
             DeliverAnswer(*e, true);
             break;
         case SipEventType::CallAnswered: {
@@ -582,6 +583,19 @@ int ISip::heartbeat()
         case SipEventType::MessageServerFailure:
         case SipEventType::MessageGlobalFailure:
             DeliverAnswer(*e, false);
+            break;
+        case SipEventType::CallNoAnswer:
+            // A failure, not a success: the call was never taken, and its
+            // owner must not go on to open media for it.
+            DeliverAnswer(*e, false);
+            break;
+        case SipEventType::InSubscriptionNew:
+        case SipEventType::SubscriptionUpdate:
+            WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_INFO, "订阅请求");
+            DeliverRequest(*e, SIP_METHOD_SUBSCRIBE);
+            break;
+        case SipEventType::SubscriptionNotify:
+            DeliverRequest(*e, SIP_METHOD_CALL_NOTIFY);
             break;
         case SipEventType::CallMessageNew: {
             const char* method = e->request ? e->request->sip_method : nullptr;

@@ -21,6 +21,8 @@ const char* SipEventTypeName(SipEventType type)
             return "CallInvite";
         case SipEventType::CallReinvite:
             return "CallReinvite";
+        case SipEventType::CallNoAnswer:
+            return "CallNoAnswer";
         case SipEventType::CallProceeding:
             return "CallProceeding";
         case SipEventType::CallRinging:
@@ -61,6 +63,14 @@ const char* SipEventTypeName(SipEventType type)
             return "MessageServerFailure";
         case SipEventType::MessageGlobalFailure:
             return "MessageGlobalFailure";
+        case SipEventType::SubscriptionAnswered:
+            return "SubscriptionAnswered";
+        case SipEventType::SubscriptionNotify:
+            return "SubscriptionNotify";
+        case SipEventType::InSubscriptionNew:
+            return "InSubscriptionNew";
+        case SipEventType::SubscriptionUpdate:
+            return "SubscriptionUpdate";
     }
     return "?";
 }

@@ -13,6 +13,9 @@ enum class SipEventType {
     RegistrationFailure,
     CallInvite,
     CallReinvite,
+    // A placed call that got no final answer in time (the event carries a
+    // local 408).
+    CallNoAnswer,
     CallProceeding,
     CallRinging,
     CallAnswered,
@@ -33,6 +36,14 @@ enum class SipEventType {
     MessageRequestFailure,
     MessageServerFailure,
     MessageGlobalFailure,
+    // A 2xx to a SUBSCRIBE we sent.
+    SubscriptionAnswered,
+    // A NOTIFY of a subscription we made, answered 200 by the stack.
+    SubscriptionNotify,
+    // A SUBSCRIBE that starts a subscription to us, and one that refreshes a
+    // subscription we accepted (its To carries our tag).
+    InSubscriptionNew,
+    SubscriptionUpdate,
 };
 
 const char* SipEventTypeName(SipEventType type);

@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -108,6 +109,8 @@ void SipStack::Quit()
         osip_transaction_free(tr);
     m_garbage.clear();
     m_registrations.clear();
+    m_outSubscriptions.clear();
+    m_inSubscriptions.clear();
     if (m_osip) {
         osip_release(m_osip);
         m_osip = nullptr;
@@ -309,10 +312,12 @@ void SipStack::KillCallback(int, osip_transaction_t* tr)
             0) {
             self->m_strSourceIp.clear();
             self->m_nSourcePort = 0;
+            self->m_bLocalTimeout = true;
             if (tr->ctx_type == ICT)
                 self->OnInviteAnswer(tr, it->second, timeout);
             else
                 self->OnClientAnswer(tr, timeout);
+            self->m_bLocalTimeout = false;
             osip_message_free(timeout);
         }
     }
@@ -490,7 +495,9 @@ void SipStack::OnInviteAnswer(osip_transaction_t* tr, TrInfo& info, osip_message
         return;
     }
     SipEventType type = SipEventType::CallRequestFailure;
-    if (status < 400)
+    if (m_bLocalTimeout)
+        type = SipEventType::CallNoAnswer;
+    else if (status < 400)
         type = SipEventType::CallRedirected;
     else if (status >= 600)
         type = SipEventType::CallGlobalFailure;
@@ -519,6 +526,14 @@ void SipStack::OnClientAnswer(osip_transaction_t* tr, osip_message_t* answer)
     }
     if (IsMethod(request, "CANCEL") || IsMethod(request, "ACK"))
         return;
+    if (IsMethod(request, "SUBSCRIBE")) {
+        if (status < 300) {
+            Emit(SipEventType::SubscriptionAnswered, tr->transactionid, 0, 0, 0, request, answer, fromPeer);
+            return;
+        }
+        Forget(m_outSubscriptions, SipMessageFactory::CallIdText(request),
+               SipMessageFactory::FromTag(request));
+    }
     if (info.did != 0) {
         Emit(status < 300 ? SipEventType::CallMessageAnswered : SipEventType::CallMessageFailure,
              tr->transactionid, info.cid, info.did, 0, request, answer, fromPeer);
@@ -710,12 +725,68 @@ void SipStack::OnNewRequest(osip_event_t* evt, const std::string& ip, int port)
         return;
     }
     m_trInfo[tid] = info;
+    if (OnSubscriptionRequest(req, tid))
+        return;
     if (!SipMessageFactory::ToTag(req).empty()) {
         // A request for a dialog we do not have.
         AnswerServerTransaction(tid, 481, nullptr, false);
         return;
     }
     Emit(SipEventType::MessageNew, tid, 0, 0, 0, req, nullptr, true);
+}
+
+bool SipStack::OnSubscriptionRequest(osip_message_t* req, int tid)
+{
+    const std::string callId = SipMessageFactory::CallIdText(req);
+    const std::string toTag = SipMessageFactory::ToTag(req);
+    if (IsMethod(req, "NOTIFY") && Holds(m_outSubscriptions, callId, toTag)) {
+        Emit(SipEventType::SubscriptionNotify, tid, 0, 0, 0, req, nullptr, true);
+        osip_header_t* state = nullptr;
+        if (osip_message_header_get_byname(req, "subscription-state", 0, &state) >= 0 && state &&
+            state->hvalue && strncasecmp(state->hvalue, "terminated", 10) == 0)
+            Forget(m_outSubscriptions, callId, toTag);
+        AnswerServerTransaction(tid, 200, nullptr, false);
+        return true;
+    }
+    if (!IsMethod(req, "SUBSCRIBE"))
+        return false;
+    if (toTag.empty()) {
+        Emit(SipEventType::InSubscriptionNew, tid, 0, 0, 0, req, nullptr, true);
+        return true;
+    }
+    if (Holds(m_inSubscriptions, callId, toTag)) {
+        Emit(SipEventType::SubscriptionUpdate, tid, 0, 0, 0, req, nullptr, true);
+        return true;
+    }
+    return false;
+}
+
+bool SipStack::Holds(const std::deque<Subscription>& list, const std::string& callId, const std::string& tag)
+{
+    if (callId.empty() || tag.empty())
+        return false;
+    for (const Subscription& s : list)
+        if (s.callId == callId && s.localTag == tag)
+            return true;
+    return false;
+}
+
+void SipStack::Remember(std::deque<Subscription>& list, const std::string& callId, const std::string& tag)
+{
+    // A peer that never ends its subscriptions holds only the newest.
+    const size_t kMaxSubscriptions = 64;
+    if (callId.empty() || tag.empty() || Holds(list, callId, tag))
+        return;
+    if (list.size() >= kMaxSubscriptions)
+        list.pop_front();
+    list.push_back({callId, tag});
+}
+
+void SipStack::Forget(std::deque<Subscription>& list, const std::string& callId, const std::string& tag)
+{
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Subscription& s) { return s.callId == callId && s.localTag == tag; }),
+               list.end());
 }
 
 void SipStack::OnCancel(osip_message_t* cancel, int cancelTid)

@@ -17,8 +17,9 @@ namespace sipua {
 
 // A small SIP user agent over UDP on libosip2's parser and transaction state
 // machines: registration (with digest credentials), calls (INVITE, 100 Trying,
-// answers, ACK, BYE, CANCEL), requests inside a call and outside any, and a
-// queue of events. Transactions, calls, dialogs and registrations are named by
+// answers, ACK, BYE, CANCEL), requests inside a call and outside any,
+// subscriptions both ways (the NOTIFYs of one we made are answered 200 here),
+// and a queue of events. Transactions, calls, dialogs and registrations are named by
 // positive integer ids. The stack runs its own thread once listening; every
 // public operation takes the stack's lock, which callers may also hold across
 // several calls (Lock/Unlock). Datagrams from any address other than the
@@ -107,6 +108,17 @@ private:
         int64_t deadline = 0;  // client transactions only
         int64_t answerBy = 0;  // server transactions: dropped unanswered after this
     };
+    // A subscription by its Call-ID and our tag on it (From of the SUBSCRIBE
+    // we sent, To of our answer to one we took).
+    struct Subscription {
+        std::string callId, localTag;
+    };
+    static bool Holds(const std::deque<Subscription>& list, const std::string& callId,
+                      const std::string& tag);
+    static void Remember(std::deque<Subscription>& list, const std::string& callId, const std::string& tag);
+    static void Forget(std::deque<Subscription>& list, const std::string& callId, const std::string& tag);
+    bool OnSubscriptionRequest(osip_message_t* req, int tid);
+
     struct Registration {
         std::string from, proxy, contact;
         int expires = 0;
@@ -160,6 +172,10 @@ private:
     std::vector<osip_transaction_t*> m_garbage;
     std::map<int, Call*> m_calls;
     std::map<int, Registration> m_registrations;
+    std::deque<Subscription> m_outSubscriptions;
+    std::deque<Subscription> m_inSubscriptions;
+    // Set while a request that ran out of time is reported.
+    bool m_bLocalTimeout = false;
     int m_nNextCid = 0;
     int m_nNextDid = 0;
     int m_nNextRid = 0;

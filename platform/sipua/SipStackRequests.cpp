@@ -1,5 +1,6 @@
 // The operations of the stack that build and send requests and answers.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "sipua/SipMessageFactory.h"
@@ -233,6 +234,12 @@ int SipStack::CallBuildAnswer(int tid, int status, osip_message_t** out)
 int SipStack::AnswerServerTransaction(int tid, int status, osip_message_t* answer, bool)
 {
     auto tr = m_transactions.find(tid);
+    // A transaction made for a request just received takes the request
+    // first, so that it has one to answer.
+    if (tr != m_transactions.end() && !tr->second->orig_request) {
+        Pump();
+        tr = m_transactions.find(tid);
+    }
     auto info = m_trInfo.find(tid);
     if (tr == m_transactions.end() || info == m_trInfo.end() || info->second.finished ||
         (tr->second->ctx_type != IST && tr->second->ctx_type != NIST) || !tr->second->orig_request) {
@@ -257,6 +264,19 @@ int SipStack::AnswerServerTransaction(int tid, int status, osip_message_t* answe
             c->nextRetransmit = NowMs() + 500;
             c->giveUpAt = NowMs() + 64 * 500;
         }
+    }
+    if (IsMethod(request, "SUBSCRIBE") && status >= 200) {
+        // A subscription we take is refreshed under the tag of our answer; an
+        // expiry of 0 or a refusal ends it.
+        const std::string callId = SipMessageFactory::CallIdText(request);
+        const std::string tag = SipMessageFactory::ToTag(answer);
+        osip_header_t* expires = nullptr;
+        const bool ending = osip_message_get_expires(request, 0, &expires) >= 0 && expires &&
+                            expires->hvalue && std::atoi(expires->hvalue) == 0;
+        if (status < 300 && !ending)
+            Remember(m_inSubscriptions, callId, tag);
+        else
+            Forget(m_inSubscriptions, callId, tag);
     }
     osip_transaction_add_event(tr->second, osip_new_outgoing_sipmessage(answer));
     if (c && status >= 200 && ((IsMethod(request, "INVITE") && status >= 300) || IsMethod(request, "BYE")))
@@ -362,6 +382,9 @@ int SipStack::MessageBuildRequest(osip_message_t** out, const char* method, cons
 int SipStack::MessageSendRequest(osip_message_t* msg)
 {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // Its NOTIFYs may come before its answer.
+    if (IsMethod(msg, "SUBSCRIBE"))
+        Remember(m_outSubscriptions, SipMessageFactory::CallIdText(msg), SipMessageFactory::FromTag(msg));
     return StartClientTransaction(msg, TrInfo());
 }
 

@@ -264,6 +264,65 @@ TEST_F(ISipTest, AnswerToARequestTheAgentDidNotSendIsDropped)
     EXPECT_EQ(0u, sink.Count());
 }
 
+TEST_F(ISipTest, SubscriptionIsAnsweredAndItsNotifyDelivered)
+{
+    ASSERT_TRUE(sipp.StartServer("uas_subscribe.xml", peerPort));
+    auto* sub = Packet<CSIPRequest>(SIP_METHOD_SUBSCRIBE);
+    CSIPPacket::CopyText(sub->m_szToExtra, ("127.0.0.1:" + std::to_string(peerPort)).c_str());
+    sub->m_nSequence = 11;
+    ASSERT_EQ(0, sip.Send(sub));
+    wbl::DRefPtr<CSIPPacket> p = sink.Next(SIP_METHOD_SUBSCRIBE, CSIPPacket::DIRECTION_RESPONSE);
+    ASSERT_TRUE(p) << sipp.Log();
+    auto* answer = dynamic_cast<CSIPResponse*>(p.get());
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->m_bSuccess);
+    EXPECT_EQ(200, answer->m_nStatus);
+    EXPECT_EQ(11, answer->m_nSequence);
+    // The NOTIFY of that subscription is an in-subscription notice; the agent
+    // has answered it, which sipp checks.
+    wbl::DRefPtr<CSIPPacket> notify = sink.Next(SIP_METHOD_CALL_NOTIFY, CSIPPacket::DIRECTION_REQUEST);
+    ASSERT_TRUE(notify) << sipp.Log();
+    EXPECT_STREQ("scs", notify->m_szFromUser);
+    ASSERT_TRUE(notify->GetBody());
+    EXPECT_STREQ("{\"status\":\"online\"}\r\n", notify->GetBody());
+    EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
+}
+
+TEST_F(ISipTest, IncomingSubscriptionAndItsRefreshAreDelivered)
+{
+    const std::string us = "127.0.0.1:" + std::to_string(g_localPort);
+    ASSERT_TRUE(sipp.StartClient("uac_subscribe.xml", us, peerPort));
+    for (int round = 0; round < 2; ++round) {
+        wbl::DRefPtr<CSIPPacket> sub = sink.Next(SIP_METHOD_SUBSCRIBE, CSIPPacket::DIRECTION_REQUEST);
+        ASSERT_TRUE(sub) << round << sipp.Log();
+        EXPECT_EQ(80, sub->m_nExpires);
+        EXPECT_NE('\0', sub->m_szCallIdNumber[0]);
+        EXPECT_NE('\0', sub->m_szSubscribeTag[0]);
+        auto* accept = Packet<CSIPResponse>(SIP_METHOD_SUBSCRIBE);
+        accept->m_nTid = sub->m_nTid;
+        EXPECT_EQ(0, sip.Send(accept)) << round;
+    }
+    EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
+}
+
+TEST_F(ISipTest, CallNobodyAnswersIsAFailure)
+{
+    ISip::Stack().SetTransactionTimeout(1500);
+    // Nothing listens on the peer's port.
+    auto* invite = Packet<CSIPRequest>(SIP_METHOD_INVITE);
+    invite->m_nSequence = 12;
+    ASSERT_EQ(0, sip.Send(invite));
+    wbl::DRefPtr<CSIPPacket> p = sink.Next(SIP_METHOD_INVITE, CSIPPacket::DIRECTION_RESPONSE);
+    ISip::Stack().SetTransactionTimeout(32000);
+    ASSERT_TRUE(p);
+    auto* answer = dynamic_cast<CSIPResponse*>(p.get());
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->m_bSuccess);
+    EXPECT_EQ(408, answer->m_nStatus);
+    EXPECT_EQ(12, answer->m_nSequence);
+    EXPECT_EQ(0u, sip.PendingCount());
+}
+
 TEST(ISipDateTest, DateLayout)
 {
     struct tm t;

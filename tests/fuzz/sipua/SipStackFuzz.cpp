@@ -43,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             case sipua::SipEventType::CallMessageNew:
                 stack.CallSendAnswer(e->tid, 200, nullptr);
                 break;
+            case sipua::SipEventType::InSubscriptionNew:
+            case sipua::SipEventType::SubscriptionUpdate:
+                if (stack.MessageBuildAnswer(e->tid, 200, &m) == 0)
+                    stack.MessageSendAnswer(e->tid, 200, m);
+                break;
             case sipua::SipEventType::MessageNew:
                 if (stack.MessageBuildAnswer(e->tid, 486, &m) == 0)
                     stack.MessageSendAnswer(e->tid, 486, m);

@@ -176,7 +176,7 @@ TEST_F(SipStackSippTest, UnansweredRequestsTimeOutWith408)
     stack.SetTransactionTimeout(1500);
     // Nothing listens on the peer's port.
     const int cid = PlaceCall();
-    SipEventPtr e = WaitFor(SipEventType::CallRequestFailure);
+    SipEventPtr e = WaitFor(SipEventType::CallNoAnswer);
     ASSERT_TRUE(e) << seen;
     EXPECT_EQ(cid, e->cid);
     EXPECT_EQ(408, e->response->status_code);

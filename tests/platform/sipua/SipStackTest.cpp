@@ -178,4 +178,59 @@ TEST_F(SipStackTest, OperationsOnUnknownIdsFail)
     EXPECT_EQ(nullptr, m);
 }
 
+TEST_F(SipStackTest, SubscriptionsWeTakeAreRefreshedUnderTheTagOfOurAnswer)
+{
+    auto subscribe = [](int cseq, const std::string& toTag, int expires) {
+        std::string s = kMessage;
+        s.replace(s.find("MESSAGE sip"), 7, "SUBSCRIBE");
+        s.replace(s.find("branch=z9hG4bK1"), 15, "branch=z9hG4bKs" + std::to_string(cseq));
+        s.replace(s.find("CSeq: 1 MESSAGE"), 15,
+                  "CSeq: " + std::to_string(cseq) +
+                      " SUBSCRIBE\r\nEvent: presence\r\nExpires: " + std::to_string(expires));
+        if (!toTag.empty())
+            s.replace(s.find("To: <sip:7001@127.0.0.1:5070>"), 29,
+                      "To: <sip:7001@127.0.0.1:5070>;tag=" + toTag);
+        return s;
+    };
+    auto answer = [&](int tid) {
+        osip_message_t* m = nullptr;
+        EXPECT_EQ(0, stack.MessageBuildAnswer(tid, 200, &m));
+        const std::string tag = SipMessageFactory::ToTag(m);
+        // No socket: the answer cannot leave, but the stack has taken it.
+        stack.MessageSendAnswer(tid, 200, m);
+        return tag;
+    };
+    Feed(subscribe(1, "", 80));
+    auto e = stack.WaitEvent(0, 0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(SipEventType::InSubscriptionNew, e->type);
+    const std::string tag = answer(e->tid);
+    ASSERT_FALSE(tag.empty());
+
+    Feed(subscribe(2, tag, 80));
+    e = stack.WaitEvent(0, 0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(SipEventType::SubscriptionUpdate, e->type);
+    EXPECT_EQ(tag, answer(e->tid));
+    // Another tag names no subscription of ours.
+    Feed(subscribe(3, "other", 80));
+    EXPECT_FALSE(stack.WaitEvent(0, 0));
+    // An expiry of 0 ends it.
+    Feed(subscribe(4, tag, 0));
+    e = stack.WaitEvent(0, 0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(SipEventType::SubscriptionUpdate, e->type);
+    answer(e->tid);
+    Feed(subscribe(5, tag, 80));
+    EXPECT_FALSE(stack.WaitEvent(0, 0));
+
+    // A NOTIFY of a subscription we never made is not reported.
+    std::string notify = kMessage;
+    notify.replace(notify.find("MESSAGE sip"), 7, "NOTIFY");
+    notify.replace(notify.find("CSeq: 1 MESSAGE"), 15, "CSeq: 1 NOTIFY");
+    notify.replace(notify.find("To: <sip:7001@127.0.0.1:5070>"), 29, "To: <sip:7001@127.0.0.1:5070>;tag=t1");
+    Feed(notify);
+    EXPECT_FALSE(stack.WaitEvent(0, 0));
+}
+
 }  // namespace
