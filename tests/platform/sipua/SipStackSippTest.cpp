@@ -246,4 +246,12 @@ TEST_F(SipStackSippTest, MessageFromAnotherAddressIsDropped)
     EXPECT_NE(0, sipp.Wait());
 }
 
+TEST_F(SipStackSippTest, RequestForADialogWeDoNotHaveIsAnswered481)
+{
+    const std::string us = "127.0.0.1:" + std::to_string(stack.LocalPort());
+    ASSERT_TRUE(sipp.StartClient("uac_stray.xml", us, peerPort));
+    EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
+    EXPECT_FALSE(stack.WaitEvent(0, 0));
+}
+
 }  // namespace
