@@ -292,6 +292,7 @@ TEST_F(ISipTest, IncomingSubscriptionAndItsRefreshAreDelivered)
 {
     const std::string us = "127.0.0.1:" + std::to_string(g_localPort);
     ASSERT_TRUE(sipp.StartClient("uac_subscribe.xml", us, peerPort));
+    wbl::DRefPtr<CSIPPacket> last;
     for (int round = 0; round < 2; ++round) {
         wbl::DRefPtr<CSIPPacket> sub = sink.Next(SIP_METHOD_SUBSCRIBE, CSIPPacket::DIRECTION_REQUEST);
         ASSERT_TRUE(sub) << round << sipp.Log();
@@ -301,7 +302,20 @@ TEST_F(ISipTest, IncomingSubscriptionAndItsRefreshAreDelivered)
         auto* accept = Packet<CSIPResponse>(SIP_METHOD_SUBSCRIBE);
         accept->m_nTid = sub->m_nTid;
         EXPECT_EQ(0, sip.Send(accept)) << round;
+        last = sub;
     }
+    // A NOTIFY that continues it: its Call-ID, the subscriber's tag on To and
+    // the tag of our answer on From.
+    auto* notify = Packet<CSIPRequest>(SIP_METHOD_NOTIFY, "{}");
+    CSIPPacket::CopyText(notify->m_szToUser, "scs");
+    CSIPPacket::CopyText(notify->m_szCallIdNumber, last->m_szCallIdNumber);
+    CSIPPacket::CopyText(notify->m_szCallIdHost, last->m_szCallIdHost);
+    CSIPPacket::CopyText(notify->m_szSubscribeTag, last->m_szSubscribeTag);
+    notify->m_nSequence = 13;
+    ASSERT_EQ(0, sip.Send(notify));
+    wbl::DRefPtr<CSIPPacket> p = sink.Next(SIP_METHOD_NOTIFY, CSIPPacket::DIRECTION_RESPONSE);
+    ASSERT_TRUE(p) << sipp.Log();
+    EXPECT_EQ(13, p->m_nSequence);
     EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
 }
 
