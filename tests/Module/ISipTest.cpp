@@ -288,6 +288,19 @@ TEST_F(ISipTest, SubscriptionIsAnsweredAndItsNotifyDelivered)
     EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
 }
 
+TEST_F(ISipTest, NotifyWithoutCallIdFieldsIsAPlainNotify)
+{
+    ASSERT_TRUE(sipp.StartServer("uas_notify_plain.xml", peerPort));
+    auto* notify = Packet<CSIPRequest>(SIP_METHOD_NOTIFY, "{}");
+    CSIPPacket::CopyText(notify->m_szSubscribeTag, "t1");
+    notify->m_nSequence = 14;
+    ASSERT_EQ(0, sip.Send(notify));
+    wbl::DRefPtr<CSIPPacket> p = sink.Next(SIP_METHOD_NOTIFY, CSIPPacket::DIRECTION_RESPONSE);
+    ASSERT_TRUE(p) << sipp.Log();
+    EXPECT_EQ(14, p->m_nSequence);
+    EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
+}
+
 TEST_F(ISipTest, IncomingSubscriptionAndItsRefreshAreDelivered)
 {
     const std::string us = "127.0.0.1:" + std::to_string(g_localPort);
