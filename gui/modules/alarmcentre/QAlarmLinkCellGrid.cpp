@@ -1,6 +1,7 @@
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
 #include "gui/modules/alarmcentre/AlarmLinkTypes.h"
+#include "gui/modules/alarmcentre/QAlarmLinkRMRClickAction.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -173,6 +174,7 @@ QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_n
     });
     Layout();
     SelectWnd(0);
+    InstallRClickAction();
 }
 
 QAlarmLinkCellGrid::~QAlarmLinkCellGrid()
@@ -774,14 +776,28 @@ int QAlarmLinkCellGrid::ExecMenuAction(int nCommand)
     return 0;
 }
 
+void QAlarmLinkCellGrid::InstallRClickAction(QWndRClickAction* pAction)
+{
+    if (!m_pRClickAction) {
+        if (pAction) {
+            m_pRClickAction = pAction;
+        } else {
+            auto* pOwn = new QAlarmLinkRMRClickAction(this);
+            pOwn->SetPlayWnd(this);
+            m_pRClickAction = pOwn;
+        }
+    }
+    // The action's slot is protected: reached by its signature.
+    connect(this, SIGNAL(sgnRClick(int, int, int)), m_pRClickAction, SLOT(DoAction(int, int, int)),
+            Qt::UniqueConnection);
+}
+
 void QAlarmLinkCellGrid::ShowCellMenu(int n, const QPoint& at)
 {
     // The overlays act on the selected cell: the one right-clicked.
     SelectWnd(n);
     emit sgnWndClick(n, 0, 0);
-    QAlarmLinkRMMenu menu(this);
-    FillCellMenu(n, &menu);
-    QAlarmLinkRMMenuCmd(this).Exec(menu.exec(at));
+    emit sgnRClick(n, at.x(), at.y());
 }
 
 QAlarmLinkCtrlBtnMgr::QAlarmLinkCtrlBtnMgr(QWidget* pParent) : QWidget(pParent)
@@ -797,14 +813,17 @@ QAlarmLinkRMMenu::QAlarmLinkRMMenu(QWidget* pParent) : QMenu(pParent)
     // The menu is named, so its sheet is "QAlarmLinkRMMenu.qss" rather than a
     // file of no name.
     setObjectName(QStringLiteral("QAlarmLinkRMMenu"));
-    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+    LoadMenuStyle();
 }
 
-int QAlarmLinkRMMenuCmd::Exec(QAction* pChosen) const
+void QAlarmLinkRMMenu::SetMenuState(bool bPlaying, int, bool bIvsAvailable, bool bRuleShown, bool bObjShown)
 {
-    if (!pChosen || !m_pGrid)
-        return 0;
-    return m_pGrid->ExecMenuAction(pChosen->data().toInt());
+    QAlarmLinkCellGrid::SetMenuState(this, bPlaying, bIvsAvailable, bRuleShown, bObjShown);
+}
+
+void QAlarmLinkRMMenu::LoadMenuStyle()
+{
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
 void QAlarmLinkCellGrid::SetHoverWnd(int n)

@@ -72,20 +72,14 @@ class QAlarmLinkRMMenu : public QMenu {
     Q_OBJECT
 public:
     explicit QAlarmLinkRMMenu(QWidget* pParent = nullptr);
+    // "IVS Cover" with its rule (21) and object (22) entries; the second value is not used.
+    void SetMenuState(bool bPlaying, int, bool bIvsAvailable, bool bRuleShown, bool bObjShown);
+    // The skin's sheet of the menu, when it has one.
+    void LoadMenuStyle();
 };
 
 class QAlarmLinkCellGrid;
-
-// Runs the entry chosen in a cell's menu on its grid.
-class QAlarmLinkRMMenuCmd {
-public:
-    explicit QAlarmLinkRMMenuCmd(QAlarmLinkCellGrid* pGrid) : m_pGrid(pGrid) {}
-    // 0 for no entry or one without a command.
-    int Exec(QAction* pChosen) const;
-
-private:
-    QAlarmLinkCellGrid* m_pGrid;
-};
+class QWndRClickAction;
 
 class QAlarmLinkCellGrid : public QWidget {
     Q_OBJECT
@@ -134,6 +128,10 @@ public:
     int ExecMenuAction(int nCommand);
     static constexpr int kCmdIvsRule = 21;
     static constexpr int kCmdIvsObj = 22;
+    // A right click on a cell runs this action's menu. A given action is kept
+    // while the grid has none; without one the grid makes its own linkage menu.
+    void InstallRClickAction(QWndRClickAction* pAction = nullptr);
+    QWndRClickAction* RClickAction() const { return m_pRClickAction; }
 
     // Shows this many cells (one of the ten layouts), focusing cell 0.
     // The shell's multicast setting: the cells opened from now on take their streams by it.
@@ -175,6 +173,8 @@ signals:
     void sgnOnStreamRunState(int nResult, long nSessionId, long nCallbackState);
     void sgnRealMonitorFirstStream(int nResult, long nSessionId, long nCallbackState);
     void sgnWndClick(int nWndIndex, int nPointX, int nPointY);
+    // A cell was right-clicked at this point of the cell.
+    void sgnRClick(int nWndIndex, int nPointX, int nPointY);
     void sgnLockStateChanged(int nWndIndex, bool bLock);
     void sgnAlarmSendChannelID(QString strChannelId, int nStreamType, int nVideoState);
     // Talk reports name the device talked to.
@@ -192,6 +192,7 @@ private:
     void ReleaseCell(int n);
     void UpdateBar();
     void ShowCellMenu(int n, const QPoint& at);
+    QWndRClickAction* m_pRClickAction = nullptr;
     void AttachIvs(int n);
     static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 

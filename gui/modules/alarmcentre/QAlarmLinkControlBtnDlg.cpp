@@ -14,7 +14,14 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
+
+// Resources of a static library are registered outside any namespace.
+static void InitAlarmCentreResources()
+{
+    Q_INIT_RESOURCE(alarmcentre);
+}
 
 namespace GXM {
 
@@ -61,6 +68,7 @@ QPushButton* SizedButton(const QString& strName, const QString& strText, QWidget
 
 QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* pParent) : QWidget(pParent)
 {
+    InitAlarmCentreResources();
     m_labelSplitTip = new QLabel(nullptr, Qt::ToolTip);
     m_labelSplitTip->resize(1, 1);
     BuildForm();
@@ -108,14 +116,17 @@ void QAlarmLinkControlBtnDlg::BuildForm()
     pSplit->setFixedWidth(300);
     pSplit->setMinimumHeight(40);
     pSplit->setMaximumHeight(50);
-    m_btnSplitOne = new QPushButton(QStringLiteral("1"), pSplit);
+    // Picture buttons: the layout's line icon, named by the tool tip.
+    m_btnSplitOne = new QPushButton(pSplit);
     m_btnSplitOne->setObjectName(QStringLiteral("m_btnSplitOne"));
     m_btnSplitOne->setGeometry(16, 10, 40, 23);
     m_btnSplitOne->setToolTip(tr("One split"));
-    m_btnSplitSixteen = new QPushButton(QStringLiteral("16"), pSplit);
+    QTintedIcon::Apply(m_btnSplitOne, QStringLiteral(":/alarmcentre/icons/split-1.svg"), QSize(16, 16));
+    m_btnSplitSixteen = new QPushButton(pSplit);
     m_btnSplitSixteen->setObjectName(QStringLiteral("m_btnSplitSixteen"));
     m_btnSplitSixteen->setGeometry(190, 11, 40, 23);
     m_btnSplitSixteen->setToolTip(tr("Sixteen split"));
+    QTintedIcon::Apply(m_btnSplitSixteen, QStringLiteral(":/alarmcentre/icons/split-16.svg"), QSize(16, 16));
     m_btnLockScreen = new QCheckBox(pSplit);
     m_btnLockScreen->setObjectName(QStringLiteral("m_btnLockScreen"));
     m_btnLockScreen->setGeometry(250, 11, 40, 23);
@@ -142,6 +153,9 @@ void QAlarmLinkControlBtnDlg::BuildForm()
     pRow->addWidget(pBottom, 1);
     auto* pButtons = new QGroupBox(this);
     pButtons->setObjectName(QStringLiteral("m_groupBoxMGBK"));
+    // 270 by 70, yet three buttons of at least 90 and their spacing need more:
+    // the group keeps 270 as its least width and widens to its buttons' texts.
+    pButtons->setMinimumWidth(270);
     pButtons->setFixedHeight(70);
     auto* pRight = new QHBoxLayout(pButtons);
     pRight->setObjectName(QStringLiteral("horizontalLayout_2"));

@@ -2,15 +2,21 @@
 // the screen division lock, the hidden sound button and the split preview.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkRMRClickAction.h"
 
 namespace {
 
@@ -143,6 +149,95 @@ TEST(AlarmLinkControlBar, ThePreviewShowsTheSkinsPictures)
             << c.position;
     }
     GXM::QAppPaths::SetProgramDir(strOld);
+}
+
+}  // namespace
+
+namespace {
+
+// A right click on a free cell of the linkage grid runs the grid's own action,
+// whose menu offers the overlays disabled, unchecked and not checkable.
+TEST(AlarmLinkCellMenu, ARightClickRunsTheGridsActionWhichOffersAFreeCellNothing)
+{
+    GXM::QAlarmLinkCellGrid grid;
+    grid.resize(320, 240);
+    grid.show();
+    auto* pAction = qobject_cast<GXM::QAlarmLinkRMRClickAction*>(grid.RClickAction());
+    ASSERT_NE(nullptr, pAction) << "the grid makes its own linkage action";
+    ASSERT_NE(nullptr, qobject_cast<GXM::QAlarmLinkRMMenu*>(pAction->Menu()));
+    // A second action offered later is not taken: the grid keeps its first.
+    GXM::QAlarmLinkRMRClickAction other(&grid);
+    grid.InstallRClickAction(&other);
+    EXPECT_EQ(pAction, grid.RClickAction());
+
+    bool bSeen = false;
+    bool bCoverEnabled = true;
+    bool bCheckable = true;
+    QTimer reader;
+    reader.setInterval(20);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu || pMenu != pAction->Menu() || pMenu->actions().isEmpty())
+            return;
+        QAction* pCover = pMenu->actions().first();
+        bSeen = pCover->text() == QObject::tr("IVS Cover");
+        bCoverEnabled = pCover->isEnabled();
+        bCheckable = false;
+        for (QAction* pEntry : pCover->menu()->actions())
+            bCheckable = bCheckable || pEntry->isCheckable() || pEntry->isChecked();
+        pMenu->close();
+    });
+    // A menu that never shows is given up, so the checks below fail instead of hanging.
+    QTimer::singleShot(20000, &grid, [] {
+        while (QWidget* pPopup = QApplication::activePopupWidget())
+            pPopup->close();
+    });
+    reader.start();
+    QWidget* pCell = grid.Cell(0);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, pCell->rect().center(),
+                            pCell->mapToGlobal(pCell->rect().center()));
+    QApplication::sendEvent(pCell, &click);
+    EXPECT_TRUE(bSeen);
+    EXPECT_FALSE(bCoverEnabled);
+    EXPECT_FALSE(bCheckable);
+    EXPECT_EQ(0, pAction->ExecMenuAction(nullptr));
+
+    // An action handed its menu has no command object, so it takes no grid.
+    QMenu menu;
+    GXM::QAlarmLinkRMRClickAction handed(&grid, &menu);
+    EXPECT_EQ(-1, handed.SetPlayWnd(&grid));
+    EXPECT_EQ(-1, pAction->SetPlayWnd(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// The split buttons are pictures named by their tips; the button group is
+// 70 high, never under 270 wide, and wide enough for each button's text.
+TEST(AlarmLinkControlBar, SplitButtonsArePicturesAndTheButtonGroupHoldsItsTexts)
+{
+    QAlarmLinkControlBtnDlg bar;
+    bar.resize(857, 70);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    for (const char* pszName : {"m_btnSplitOne", "m_btnSplitSixteen"}) {
+        auto* pButton = bar.findChild<QPushButton*>(pszName);
+        ASSERT_NE(nullptr, pButton);
+        EXPECT_TRUE(pButton->text().isEmpty()) << pszName;
+        EXPECT_FALSE(pButton->icon().isNull()) << pszName;
+        EXPECT_FALSE(pButton->toolTip().isEmpty()) << pszName;
+    }
+    auto* pGroup = bar.findChild<QWidget*>("m_groupBoxMGBK");
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ(70, pGroup->height());
+    EXPECT_GE(pGroup->width(), 270);
+    for (const char* pszName : {"m_btnTalk", "m_btnAlarmManager", "m_btnOpenVideo"}) {
+        auto* pButton = bar.findChild<QPushButton*>(pszName);
+        ASSERT_NE(nullptr, pButton);
+        EXPECT_GE(pButton->width(), 90) << pszName;
+        EXPECT_LE(pButton->fontMetrics().horizontalAdvance(pButton->text()), pButton->width()) << pszName;
+    }
 }
 
 }  // namespace
