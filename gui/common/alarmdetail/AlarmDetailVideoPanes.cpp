@@ -32,6 +32,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -39,6 +40,12 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
+
+// Resources of a static library are registered outside any namespace.
+static void InitAlarmDetailResources()
+{
+    Q_INIT_RESOURCE(alarmdetail);
+}
 
 namespace GXM {
 
@@ -100,14 +107,31 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pCell = new QAlarmDetailCell(this);
     pLayout->addWidget(m_pCell, 1);
+    InitAlarmDetailResources();
+    resize(540, 440);
+    setMinimumSize(540, 440);
+    setMaximumSize(700, 600);
     auto* pBar = new QHBoxLayout;
+    pBar->setSpacing(6);
     pBar->addStretch(1);
-    m_pcbxPlayPause = new QCheckBox(tr("Play"), this);
+    auto* pGroup = new QGroupBox(this);
+    pGroup->setObjectName(QStringLiteral("m_pGroupBox"));
+    pGroup->setFixedSize(160, 60);
+    // Picture buttons: the state's line icon, named by the tool tip.
+    m_pcbxPlayPause = new QCheckBox(pGroup);
     m_pcbxPlayPause->setObjectName(QStringLiteral("m_pcbxPlayPause"));
-    m_pBtnStopPlay = new QPushButton(tr("Stop"), this);
+    m_pcbxPlayPause->setGeometry(23, 7, 50, 50);
+    m_pcbxPlayPause->setStyleSheet(
+        QStringLiteral("QCheckBox#m_pcbxPlayPause::indicator{width:0px;height:0px;}"));
+    QTintedIcon::Apply(m_pcbxPlayPause, QStringLiteral(":/alarmdetail/icons/play.svg"), QSize(32, 32),
+                       QStringLiteral(":/alarmdetail/icons/pause.svg"));
+    m_pcbxPlayPause->setToolTip(tr("Play"));
+    m_pBtnStopPlay = new QPushButton(pGroup);
     m_pBtnStopPlay->setObjectName(QStringLiteral("m_pBtnStopPlay"));
-    pBar->addWidget(m_pcbxPlayPause);
-    pBar->addWidget(m_pBtnStopPlay);
+    m_pBtnStopPlay->setGeometry(92, 18, 45, 30);
+    m_pBtnStopPlay->setToolTip(tr("Stop"));
+    QTintedIcon::Apply(m_pBtnStopPlay, QStringLiteral(":/alarmdetail/icons/stop.svg"), QSize(20, 20));
+    pBar->addWidget(pGroup);
     pBar->addStretch(1);
     pLayout->addLayout(pBar);
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
@@ -173,6 +197,7 @@ void QFAlarmManagePlaybackDlg::StopAll()
 void QFAlarmManagePlaybackDlg::ResetPlayBtn()
 {
     m_pcbxPlayPause->setChecked(false);
+    m_pcbxPlayPause->setToolTip(tr("Play"));
     m_pcbxPlayPause->show();
 }
 
@@ -309,7 +334,7 @@ int QFAlarmManagePlaybackDlg::ExecMenuAction(int nCommand)
 void QFAlarmManagePlaybackDlg::UpdatePlayPauseBtn()
 {
     m_pcbxPlayPause->setChecked(m_nPlayStatus == 1);
-    m_pcbxPlayPause->setText(m_nPlayStatus == 1 ? tr("Pause") : tr("Play"));
+    m_pcbxPlayPause->setToolTip(m_nPlayStatus == 1 ? tr("Pause") : tr("Play"));
     m_pcbxPlayPause->show();
 }
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -37,8 +38,8 @@ QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel*
     return pTable;
 }
 
-// A value the column may cut, told whole on hover: as rich text around the escaped
-// value, so that it shows as written ("&", "<b>") and a long one wraps on the screen.
+// The hover tip of a value, as rich text around the escaped value, so that it
+// shows as written ("&", "<b>") rather than as markup.
 QString WholeTextTip(const QString& strText)
 {
     if (strText.isEmpty())
@@ -54,13 +55,6 @@ QStandardItem* TextItem(const QString& strText)
     return pItem;
 }
 
-// A named cell (a device, a camera) carries its whole text as its tip.
-QStandardItem* NameItem(const QString& strText)
-{
-    QStandardItem* pItem = TextItem(strText);
-    pItem->setToolTip(WholeTextTip(strText));
-    return pItem;
-}
 }  // namespace
 
 QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pParent)
@@ -101,7 +95,12 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     m_listBaseInfo->setColumnWidth(0, 90);
     if (m_bCentre)
         m_listBaseInfo->setColumnWidth(1, 150);
-    m_listBaseInfo->setMouseTracking(true);
+    // The alarm-host and door form tells the hovered value; the centre's tells nothing.
+    if (!m_bCentre) {
+        m_listBaseInfo->setMouseTracking(true);
+        connect(m_listBaseInfo, &QTableView::entered, this,
+                &QFAlarmManageDetailListDlg::OnEneterBaseTableItem);
+    }
 
     m_pRealModel = new QStandardItemModel(this);
     m_listRealInfo = MakeTable(this, "m_listRealInfo", m_pRealModel,
@@ -170,12 +169,7 @@ QString QFAlarmManageDetailListDlg::RecordTypeName(unsigned nType)
 void QFAlarmManageDetailListDlg::SetBaseInfo(const AlarmDetailInfo& alarm)
 {
     int nRow = 0;
-    // A value the narrow column cuts is told in full on hover, in both forms.
-    const auto put = [&](const QString& strText) {
-        QStandardItem* pItem = m_pBaseModel->item(nRow++, 1);
-        pItem->setText(strText);
-        pItem->setToolTip(WholeTextTip(strText));
-    };
+    const auto put = [&](const QString& strText) { m_pBaseModel->item(nRow++, 1)->setText(strText); };
     if (m_bCentre) {
         put(QStringLiteral("%1-%2").arg(alarm.nLevel).arg(alarm.nId));
         put(alarm.nLevel != 0 ? QStringLiteral("%1%2").arg(tr("Level")).arg(alarm.nLevel) : QString());
@@ -201,7 +195,7 @@ int QFAlarmManageDetailListDlg::SetLinkChannels(const std::vector<std::string>& 
             strName = QString::fromStdString(channel.m_strName);
         }
         // Without device data the id stays, so the camera can still be opened.
-        m_pRealModel->appendRow({TextItem(QString::number(m_pRealModel->rowCount() + 1)), NameItem(strName),
+        m_pRealModel->appendRow({TextItem(QString::number(m_pRealModel->rowCount() + 1)), TextItem(strName),
                                  TextItem(QString::fromStdString(id))});
     }
     return int(channelIds.size());
@@ -232,7 +226,7 @@ int QFAlarmManageDetailListDlg::AddRecordFile(const AlarmRecordFile& file)
     const auto time = [](int32_t n) {
         return QNoDstDateTime::fromTime_t(uint32_t(n)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     };
-    m_pRecordModel->appendRow({pNumber, NameItem(strChannel), TextItem(time(file.item.nBeginTime)),
+    m_pRecordModel->appendRow({pNumber, TextItem(strChannel), TextItem(time(file.item.nBeginTime)),
                                TextItem(time(file.item.nEndTime)),
                                TextItem(RecordTypeName(unsigned(file.item.nValue1))),
                                TextItem(QString::number(file.item.nValue2))});
@@ -299,6 +293,24 @@ void QFAlarmManageDetailListDlg::OnTableViewDbClicked(const QModelIndex& index)
         if (bOk && n >= 0 && n < int(m_files.size()))
             emit sgnOpenRecordFile(m_files[size_t(n)].get());
     }
+}
+
+void QFAlarmManageDetailListDlg::OnEneterBaseTableItem(const QModelIndex& index)
+{
+    if (index.column() != 1) {
+        QToolTip::hideText();
+        return;
+    }
+    const QStandardItem* pItem = m_pBaseModel->item(index.row(), 1);
+    if (!pItem)
+        return;
+    QPoint anchor = m_listBaseInfo->mapToGlobal(m_listBaseInfo->visualRect(index).topLeft()) + QPoint(0, 30);
+    const QPoint limit = m_listBaseInfo->mapToGlobal(QPoint(geometry().right(), geometry().top()));
+    anchor.setX(qMin(anchor.x(), limit.x() - geometry().left()));
+    anchor.setY(qMax(anchor.y(), limit.y() - 40));
+    // Black at nine points, kept off the pointer (a tip under it would take the
+    // double click meant for the table); the value shows as written.
+    ShowCellTip(anchor, WholeTextTip(pItem->text()), m_listBaseInfo->viewport());
 }
 
 void QFAlarmManageDetailListDlg::OnStartPlay()

@@ -60,6 +60,9 @@ public slots:
     void OnRadioClicked();
     void OnShowTypeChanged(int nShowType);
     void OnTableViewDbClicked(const QModelIndex& index);
+    // The alarm-host and door form: the hovered base value as a tip below the
+    // cell, kept inside the pane; over the names nothing.
+    void OnEneterBaseTableItem(const QModelIndex& index);
     void OnStartPlay();
 
 private:

@@ -179,6 +179,38 @@ TEST(AlarmDetailPlayback, FailureCodesHaveTheirTexts)
             << nCode;
 }
 
+// The playback pane's form in both windows: its sizes, and picture buttons named by their tips.
+TEST(AlarmDetailPlayback, ThePaneHasItsSizesAndPictureButtons)
+{
+    GXM::QFAlarmManagePlaybackDlg alarmHost;
+    GXM::QAlarmManagePlaybackDlg centre;
+    for (GXM::QFAlarmManagePlaybackDlg* pPane :
+         {&alarmHost, static_cast<GXM::QFAlarmManagePlaybackDlg*>(&centre)}) {
+        EXPECT_EQ(QSize(540, 440), pPane->size());
+        EXPECT_EQ(QSize(540, 440), pPane->minimumSize());
+        EXPECT_EQ(QSize(700, 600), pPane->maximumSize());
+        auto* pGroup = pPane->findChild<QWidget*>("m_pGroupBox");
+        ASSERT_NE(nullptr, pGroup);
+        EXPECT_EQ(QSize(160, 60), pGroup->minimumSize());
+        EXPECT_EQ(QSize(160, 60), pGroup->maximumSize());
+        auto* pPlay = pPane->findChild<QCheckBox*>("m_pcbxPlayPause");
+        auto* pStop = pPane->findChild<QPushButton*>("m_pBtnStopPlay");
+        ASSERT_NE(nullptr, pPlay);
+        ASSERT_NE(nullptr, pStop);
+        EXPECT_EQ(pGroup, pPlay->parentWidget());
+        EXPECT_EQ(QRect(23, 7, 50, 50), pPlay->geometry());
+        EXPECT_EQ(QRect(92, 18, 45, 30), pStop->geometry());
+        for (QAbstractButton* pButton :
+             {static_cast<QAbstractButton*>(pPlay), static_cast<QAbstractButton*>(pStop)}) {
+            EXPECT_TRUE(pButton->text().isEmpty());
+            EXPECT_FALSE(pButton->icon().isNull());
+        }
+        EXPECT_FALSE(pPlay->isChecked());
+        EXPECT_EQ(GXM::QFAlarmManagePlaybackDlg::tr("Play"), pPlay->toolTip());
+        EXPECT_EQ(GXM::QFAlarmManagePlaybackDlg::tr("Stop"), pStop->toolTip());
+    }
+}
+
 TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
 {
     QFAlarmManageDetailListDlg pane(true);
@@ -236,7 +268,7 @@ QString ShownTip(const QString& strTip)
     return Qt::mightBeRichText(strTip) ? QTextDocumentFragment::fromHtml(strTip).toPlainText() : strTip;
 }
 
-TEST(AlarmDetailList, ALongValueWidensItsColumnAndIsShownWholeOnHoverAsWritten)
+TEST(AlarmDetailList, ALongValueWidensItsColumnAndOnlyTheAlarmHostFormTellsItOnHover)
 {
     const QString strLong =
         QString::fromUtf8("North gate barrier & turnstile <b>B</b> 北门道闸 ") + QString(120, 'x');
@@ -248,11 +280,6 @@ TEST(AlarmDetailList, ALongValueWidensItsColumnAndIsShownWholeOnHoverAsWritten)
         alarm.strChnName = "A & B";
         pane.SetBaseInfo(alarm);
         const int nDevRow = bCentre ? 5 : 4;
-        for (const auto& c :
-             {std::make_pair(nDevRow, strLong), std::make_pair(nDevRow + 1, QString("A & B"))})
-            EXPECT_EQ(c.second, ShownTip(pane.BaseModel()->item(c.first, 1)->toolTip())) << bCentre;
-
-        // On the screen: the column widens to the name (the list scrolls to it), the hover tells it whole.
         pane.setFixedWidth(bCentre ? 260 : 200);
         pane.resize(pane.width(), 300);
         pane.show();
@@ -261,12 +288,24 @@ TEST(AlarmDetailList, ALongValueWidensItsColumnAndIsShownWholeOnHoverAsWritten)
         const QRect cell = pTable->visualRect(pane.BaseModel()->index(nDevRow, 1));
         EXPECT_GE(cell.width(), pTable->fontMetrics().horizontalAdvance(strLong)) << "the value is whole";
         EXPECT_GT(pTable->horizontalScrollBar()->maximum(), 0) << "the list scrolls to it";
+        EXPECT_EQ(!bCentre, pTable->hasMouseTracking()) << bCentre;
+        // No cell carries a tip of its own: Qt's own hover shows nothing.
         const QPoint at = cell.intersected(pTable->viewport()->rect()).center();
         QHelpEvent hover(QEvent::ToolTip, at, pTable->viewport()->mapToGlobal(at));
         QApplication::sendEvent(pTable->viewport(), &hover);
-        EXPECT_TRUE(QToolTip::isVisible()) << bCentre;
-        EXPECT_EQ(strLong, ShownTip(QToolTip::text())) << bCentre;
-        QToolTip::hideText();
+        EXPECT_FALSE(QToolTip::isVisible()) << bCentre;
+        if (bCentre)
+            continue;
+        // The alarm-host form tells the hovered value as written, and nothing over its name.
+        for (const auto& c :
+             {std::make_pair(nDevRow, strLong), std::make_pair(nDevRow + 1, QString("A & B"))}) {
+            pane.OnEneterBaseTableItem(pane.BaseModel()->index(c.first, 1));
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(c.second, ShownTip(QToolTip::text()));
+        }
+        pane.OnEneterBaseTableItem(pane.BaseModel()->index(nDevRow, 0));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000))
+            << "over a name the tip goes";
     }
 }
 
