@@ -219,7 +219,9 @@ int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
     const int nSession = m_pPlayback->GetCenterStreamByFile(
         strCameraId.c_str(), &source, m_pRender->GetDataCallback(), m_pRender, m_pListener);
     if (nSession < 0) {
-        m_pCell->SetText(ErrorText(nSession));
+        // The refusal is told in the cell rather than leaving it blank, so the
+        // operator sees why nothing plays.
+        m_pCell->SetText(ErrorText(nSession, !m_bStopAtEnd));
         return -3;
     }
     m_pCell->Surface()->Accept();
@@ -228,6 +230,7 @@ int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
                                    m_pCell->Surface()->Handle(), nSession, &nPort, false) != 0) {
         // A session without a port would never be closed.
         m_pPlayback->CloseStream(nSession);
+        // Told in the cell, as a refused stream is.
         m_pCell->SetText(tr("The record file cannot be played here."));
         return -4;
     }
@@ -281,23 +284,109 @@ int QFAlarmManagePlaybackDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
     return 0;
 }
 
+namespace {
+// The log source of the playback pane's overlay operations.
+const char kPlaybackLog[] = "QAlarmManagePlaybackDlg";
+constexpr int kPlaybackCells = 64;
+}  // namespace
+
+int QFAlarmManagePlaybackDlg::GetWndInfo(int n, AlarmCtrlPlaybackWndInfo* pInfo) const
+{
+    if (n < 0 || n >= kPlaybackCells) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "GetWndInfo(%d):out of index", n);
+        return -1;
+    }
+    if (!pInfo) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "pInfo == NULL");
+        return -1;
+    }
+    *pInfo = AlarmCtrlPlaybackWndInfo();
+    if (n == 0 && m_nPlayStatus != 0) {
+        pInfo->nWndIndex = 0;
+        pInfo->nSessionId = m_nSession;
+        pInfo->nPort = m_nPort;
+        pInfo->nPlayStatus = m_nPlayStatus;
+        pInfo->bShowRule = m_nShowRule;
+        pInfo->bShowObj = m_nShowObj;
+    }
+    return 0;
+}
+
 int QFAlarmManagePlaybackDlg::SetIvsRule(int n)
 {
-    if ((n != -1 && n != 0) || m_nPlayStatus == 0)
+    if (n == -1)
+        n = 0;
+    if (n < 0 || n >= kPlaybackCells) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d out of index", n);
         return -1;
+    }
+    AlarmCtrlPlaybackWndInfo info;
+    GetWndInfo(n, &info);
+    if (info.nPlayStatus == 0) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", info.nWndIndex,
+                info.nPlayStatus);
+        return -1;
+    }
     m_nShowRule = m_nShowRule == 1 ? 0 : 1;
-    if (m_bIvsAttached && m_pIvsDraw)
-        m_pIvsDraw->SetIvsShowFlag(m_nPort, 1, m_nShowRule);
+    SwitchIvsRuleShow(n, m_nShowRule);
     return 0;
 }
 
 int QFAlarmManagePlaybackDlg::SetIvsObj(int n)
 {
-    if ((n != -1 && n != 0) || m_nPlayStatus == 0)
+    if (n == -1)
+        n = 0;
+    if (n < 0 || n >= kPlaybackCells) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d out of index", n);
         return -1;
+    }
+    AlarmCtrlPlaybackWndInfo info;
+    GetWndInfo(n, &info);
+    if (info.nPlayStatus == 0) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", info.nWndIndex, info.nPlayStatus);
+        return -1;
+    }
     m_nShowObj = m_nShowObj == 1 ? 0 : 1;
-    if (m_bIvsAttached && m_pIvsDraw)
-        m_pIvsDraw->SetIvsShowFlag(m_nPort, 2, m_nShowObj);
+    SwitchIvsObjShow(n, m_nShowObj);
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SwitchIvsRuleShow(int n, int nShow)
+{
+    if (!m_pIvsDraw)
+        return -1;
+    if (n < 0 || n >= kPlaybackCells) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):out of index", n,
+                nShow);
+        return -1;
+    }
+    if (n == 0) {
+        m_nShowRule = nShow;
+        if (m_bIvsAttached)
+            m_pIvsDraw->SetIvsShowFlag(m_nPort, 1, nShow);
+    }
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SwitchIvsObjShow(int n, int nShow)
+{
+    if (!m_pIvsDraw) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL", n,
+                nShow);
+        return -1;
+    }
+    if (n < 0 || n >= kPlaybackCells) {
+        WBL_LOG(kPlaybackLog, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):out of index", n,
+                nShow);
+        return -1;
+    }
+    if (n == 0) {
+        m_nShowObj = nShow;
+        if (m_bIvsAttached)
+            m_pIvsDraw->SetIvsShowFlag(m_nPort, 2, nShow);
+    }
     return 0;
 }
 
@@ -381,7 +470,7 @@ void QFAlarmManagePlaybackDlg::OnStreamRunState(int nResult, int nType, int nPla
             nResult, nType);
     // The stream and the port are let go before the reason is shown.
     StopWnd();
-    m_pCell->SetText(ErrorText(nResult));
+    m_pCell->SetText(ErrorText(nResult, !m_bStopAtEnd));
 }
 
 int QFAlarmManagePlaybackDlg::RenderNotify(int, const RenderMsg* pMsg, void* pUser)
@@ -422,7 +511,7 @@ void QFAlarmManagePlaybackDlg::OnRenderControlNotify(bool bPause, int nPort)
         m_pPlayback->ContinueStream(m_nSession, 1.0f);
 }
 
-QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
+QString QFAlarmManagePlaybackDlg::ErrorText(int nCode, bool bTwin)
 {
     switch (nCode) {
         case 1:
@@ -466,7 +555,10 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
         default:
             break;
     }
-    return QObject::tr("Playback Error Reason: ") + QCommon::CovertErrorNameByType(nCode);
+    // The twin's key has no blank at its end; its translations end in one, so the
+    // code's name never runs into the text.
+    return (bTwin ? tr("Playback Error Reason:") : QObject::tr("Playback Error Reason: ")) +
+           QCommon::CovertErrorNameByType(nCode);
 }
 
 QAlarmManagePBMenuCmd::QAlarmManagePBMenuCmd(QFAlarmManagePlaybackDlg* pPane, QObject* pParent)

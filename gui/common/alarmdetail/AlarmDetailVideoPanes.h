@@ -59,6 +59,16 @@ private:
 // with play/pause and stop.
 class QAlarmManagePBRClickAction;
 
+// What the playback pane knows of one of its cells; a cleared one has index -1.
+struct AlarmCtrlPlaybackWndInfo {
+    int nWndIndex = -1;
+    int nSessionId = 0;
+    int nPort = 0;
+    int nPlayStatus = 0;
+    int bShowRule = 1;
+    int bShowObj = 1;
+};
+
 class QFAlarmManagePlaybackDlg : public QWidget {
     Q_OBJECT
 public:
@@ -83,15 +93,23 @@ public:
     int Port() const { return m_nPort; }
     // Rule and object overlays of records of intelligent-video devices.
     int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
-    // Toggle the playing record's overlay: 0, -1 when nothing plays.
+    // Toggle the playing record's overlay (-1: the shown cell, 0): 0, -1 for a
+    // cell outside 0..63 or one that does not play (each logged).
     int SetIvsRule(int n);
     int SetIvsObj(int n);
+    // Set a cell's overlay flag and tell the overlay component: 0, -1 without it or outside 0..63.
+    int SwitchIvsRuleShow(int n, int nShow);
+    int SwitchIvsObjShow(int n, int nShow);
+    // A copy of cell n's record (only cell 0 is shown; the others stay cleared):
+    // 0, -1 outside 0..63 or without a target, logged.
+    int GetWndInfo(int n, AlarmCtrlPlaybackWndInfo* pInfo) const;
     int ShowRule() const { return m_nShowRule; }
     int ShowObj() const { return m_nShowObj; }
     // The cell menu: "IVS Cover" with its rule (21) and object (22) entries.
     void FillCellMenu(QMenu* pMenu) const;
     int ExecMenuAction(int nCommand);
-    static QString ErrorText(int nCode);
+    // The alarm-host and door form's (bTwin) generic text has a key of its own.
+    static QString ErrorText(int nCode, bool bTwin = false);
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QCheckBox* PlayPauseBox() const { return m_pcbxPlayPause; }
@@ -126,7 +144,7 @@ private:
     int m_nSession = 0;
     int m_nPort = 0;
     int m_nPlayStatus = 0;  // 0 idle, 1 playing, 2 paused
-    bool m_bStopAtEnd;
+    bool m_bStopAtEnd;      // the alarm centre's form
     IIvsDrawComponent* m_pIvsDraw = nullptr;
     QAlarmManagePBRClickAction* m_pRClick = nullptr;
     bool m_bIvsAttached = false;

@@ -308,6 +308,10 @@
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
     <message>
+        <source>Playback Error Reason:</source>
+        <translation>Playback failed: </translation>
+    </message>
+    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="94"/>
         <location filename="../AlarmDetailVideoPanes.cpp" line="210"/>
         <source>Play</source>

@@ -36,6 +36,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/support/TestPageServices.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -209,6 +210,45 @@ TEST(AlarmDetailPlayback, ThePaneHasItsSizesAndPictureButtons)
         EXPECT_EQ(GXM::QFAlarmManagePlaybackDlg::tr("Play"), pPlay->toolTip());
         EXPECT_EQ(GXM::QFAlarmManagePlaybackDlg::tr("Stop"), pStop->toolTip());
     }
+}
+
+// The overlay operations of an idle pane refuse and say why in the log.
+TEST(AlarmDetailPlayback, OverlayOperationsOfAnIdlePaneRefuseAndLogWhy)
+{
+    std::vector<std::pair<int, std::string>> lines;
+    const int nOldLevel = wbl::DPrintLog::instance().GetLevel();
+    wbl::DPrintLog::instance().SetLevel(wbl::DPrintLog::LEVEL_DEBUG);
+    wbl::DPrintLog::instance().SetHook([&](int nLevel, const std::string& strLine) {
+        lines.push_back({nLevel, strLine});
+    });
+    const auto logged = [&](const std::string& strText) {
+        for (const auto& line : lines)
+            if (line.first == wbl::DPrintLog::LEVEL_ERROR && line.second.find(strText) != std::string::npos)
+                return true;
+        return false;
+    };
+    GXM::QAlarmManagePlaybackDlg pane;
+    EXPECT_EQ(-1, pane.SetIvsRule(-1));
+    EXPECT_TRUE(logged("SetIvsRule:nWndIndex(-1) nPlayStatus(0) is not Complete "));
+    EXPECT_EQ(1, pane.ShowRule()) << "no flag changes";
+    EXPECT_EQ(-1, pane.SetIvsObj(64));
+    EXPECT_TRUE(logged("SetIvsObj:64 out of index"));
+    GXM::AlarmCtrlPlaybackWndInfo info;
+    EXPECT_EQ(-1, pane.GetWndInfo(64, &info));
+    EXPECT_TRUE(logged("GetWndInfo(64):out of index"));
+    EXPECT_EQ(-1, pane.GetWndInfo(0, nullptr));
+    EXPECT_TRUE(logged("pInfo == NULL"));
+    ASSERT_EQ(0, pane.GetWndInfo(0, &info));
+    EXPECT_EQ(-1, info.nWndIndex) << "an idle cell's record is cleared";
+    EXPECT_EQ(-1, pane.SwitchIvsObjShow(0, 0));
+    EXPECT_TRUE(logged("SwitchIvsObjShow(0==>0):m_pIvsDraw is NULL"));
+    EXPECT_EQ(1, pane.ShowObj());
+    wbl::DPrintLog::instance().SetHook(nullptr);
+    wbl::DPrintLog::instance().SetLevel(nOldLevel);
+
+    // The alarm-host and door form's generic error text has its own key.
+    EXPECT_TRUE(GXM::QFAlarmManagePlaybackDlg::ErrorText(17, true).startsWith(
+        GXM::QFAlarmManagePlaybackDlg::tr("Playback Error Reason:")));
 }
 
 TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
