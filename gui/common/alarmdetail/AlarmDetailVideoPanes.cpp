@@ -601,8 +601,13 @@ int QAlarmManagePBRClickAction::Run(QAction* pChosen)
 
 // ---- live video ----
 
-QFAlarmManageRealVideoBtn::QFAlarmManageRealVideoBtn(QWidget* pParent) : QWidget(pParent)
+QFAlarmManageRealVideoBtn::QFAlarmManageRealVideoBtn(QWidget* pParent, const char* pszFolder,
+                                                     const char* pszName)
+    : QWidget(pParent)
 {
+    // The alarm-host and door bar is named too, so its sheet has a file name.
+    setObjectName(QLatin1String(pszName));
+    LoadModuleStyleSheet(this, QLatin1String(pszFolder), objectName());
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addStretch(1);
@@ -621,6 +626,7 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
                                                      const char* pszObjectName)
     : QWidget(pParent), m_nKey(NextListenerKey())
 {
+    InitAlarmDetailResources();
     setObjectName(QLatin1String(pszObjectName));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -634,11 +640,17 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     m_pCell = new QAlarmDetailCell(this);
     pLayout->addWidget(m_pCell, 1);
     m_pBtnMgr = bCentre ? new QAlarmManageRealVideoBtn(this) : new QFAlarmManageRealVideoBtn(this);
-    m_pBtnClose = new QPushButton(tr("Close video"), m_pBtnMgr);
+    // Picture buttons of 20 by 18.
+    m_pBtnClose = new QPushButton(m_pBtnMgr);
     m_pBtnClose->setObjectName(QStringLiteral("BTN_CLOSE"));
-    m_pBtnVoice = new QCheckBox(tr("Audio"), this);
+    m_pBtnClose->setFixedSize(20, 18);
+    QTintedIcon::Apply(m_pBtnClose, QStringLiteral(":/alarmdetail/icons/close.svg"), QSize(14, 14));
+    m_pBtnVoice = new QCheckBox(this);
     m_pBtnVoice->setObjectName(QStringLiteral("BTN_VOICE"));
-    m_pBtnVoice->setToolTip(tr("Audio"));
+    m_pBtnVoice->setFixedSize(20, 18);
+    m_pBtnVoice->setStyleSheet(QStringLiteral("QCheckBox#BTN_VOICE::indicator{width:0px;height:0px;}"));
+    QTintedIcon::Apply(m_pBtnVoice, QStringLiteral(":/alarmdetail/icons/audio.svg"), QSize(14, 14));
+    m_pBtnVoice->setToolTip(QAlarmManageRealVideoBtn::tr("Audio"));
     if (bCentre)
         m_pBtnMgr->AddButton(m_pBtnVoice);
     m_pBtnMgr->AddButton(m_pBtnClose);
@@ -646,7 +658,7 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
     connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
     if (bCentre) {
-        m_pBtnClose->setToolTip(tr("Close"));
+        m_pBtnClose->setToolTip(QAlarmManageRealVideoBtn::tr("Close"));
     } else {
         // The alarm-host and door form's bar only closes the video.
         m_pBtnVoice->hide();

@@ -188,10 +188,17 @@ private:
 class QFAlarmManageRealVideoBtn : public QWidget {
     Q_OBJECT
 public:
-    explicit QFAlarmManageRealVideoBtn(QWidget* pParent = nullptr);
+    explicit QFAlarmManageRealVideoBtn(QWidget* pParent = nullptr)
+        : QFAlarmManageRealVideoBtn(pParent, "QTalkMonitorCtrl", "QFAlarmManageRealVideoBtn")
+    {
+    }
     // Buttons stand right-aligned in the order added.
     void AddButton(QWidget* pButton);
     const QList<QWidget*>& Buttons() const { return m_buttons; }
+
+protected:
+    // The bar takes its name and then reads its sheet from that skin folder.
+    QFAlarmManageRealVideoBtn(QWidget* pParent, const char* pszFolder, const char* pszName);
 
 private:
     QList<QWidget*> m_buttons;
@@ -201,9 +208,9 @@ private:
 class QAlarmManageRealVideoBtn : public QFAlarmManageRealVideoBtn {
     Q_OBJECT
 public:
-    explicit QAlarmManageRealVideoBtn(QWidget* pParent = nullptr) : QFAlarmManageRealVideoBtn(pParent)
+    explicit QAlarmManageRealVideoBtn(QWidget* pParent = nullptr)
+        : QFAlarmManageRealVideoBtn(pParent, "QAlarmCtrl", "QAlarmManageRealVideoBtn")
     {
-        setObjectName(QStringLiteral("QAlarmManageRealVideoBtn"));
     }
 };
 

@@ -306,6 +306,17 @@
     </message>
 </context>
 <context>
+    <name>GXM::QAlarmManageRealVideoBtn</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
+    </message>
+</context>
+<context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
     <message>
         <source>Playback Error Reason:</source>

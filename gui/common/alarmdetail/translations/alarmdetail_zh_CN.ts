@@ -306,6 +306,17 @@
     </message>
 </context>
 <context>
+    <name>GXM::QAlarmManageRealVideoBtn</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>声音</translation>
+    </message>
+</context>
+<context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
     <message>
         <source>Playback Error Reason:</source>

@@ -251,6 +251,37 @@ TEST(AlarmDetailPlayback, OverlayOperationsOfAnIdlePaneRefuseAndLogWhy)
         GXM::QFAlarmManagePlaybackDlg::tr("Playback Error Reason:")));
 }
 
+// The live pane's bar in both windows: named for its sheet, with picture buttons of 20 by 18;
+// the alarm centre's also switches the sound, and its buttons are named by their tips.
+TEST(AlarmDetailLive, TheBarsArePictureButtonsUnderTheirOwnNames)
+{
+    GXM::QFAlarmManageRealVideoDlg alarmHost;
+    GXM::QAlarmManageRealVideoDlg centre;
+    const struct {
+        QWidget* pPane;
+        const char* pszBar;
+        bool bCentre;
+    } cases[] = {{&alarmHost, "QFAlarmManageRealVideoBtn", false},
+                 {&centre, "QAlarmManageRealVideoBtn", true}};
+    for (const auto& c : cases) {
+        QWidget* pBar = c.pPane->findChild<QWidget*>(c.pszBar);
+        ASSERT_NE(nullptr, pBar) << c.pszBar;
+        auto* pClose = pBar->findChild<QPushButton*>("BTN_CLOSE");
+        ASSERT_NE(nullptr, pClose);
+        EXPECT_EQ(QSize(20, 18), pClose->size());
+        EXPECT_TRUE(pClose->text().isEmpty());
+        EXPECT_FALSE(pClose->icon().isNull());
+        EXPECT_EQ(c.bCentre, !pClose->toolTip().isEmpty()) << c.pszBar;
+        auto* pVoice = pBar->findChild<QCheckBox*>("BTN_VOICE");
+        EXPECT_EQ(c.bCentre, pVoice != nullptr) << c.pszBar;
+        if (!pVoice)
+            continue;
+        EXPECT_EQ(QSize(20, 18), pVoice->size());
+        EXPECT_TRUE(pVoice->text().isEmpty());
+        EXPECT_EQ(GXM::QAlarmManageRealVideoBtn::tr("Audio"), pVoice->toolTip());
+    }
+}
+
 TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
 {
     QFAlarmManageDetailListDlg pane(true);
