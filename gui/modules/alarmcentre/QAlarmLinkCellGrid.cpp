@@ -28,9 +28,16 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+
+// Resources of a static library are registered outside any namespace.
+static void InitAlarmCentreIcons()
+{
+    Q_INIT_RESOURCE(alarmcentre);
+}
 
 namespace GXM {
 
@@ -144,34 +151,10 @@ QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_n
         m_cells.append(cell);
     }
     m_pBar = new QAlarmLinkCtrlBtnMgr(this);
-    auto* pBarLayout = new QHBoxLayout(m_pBar);
-    pBarLayout->setContentsMargins(2, 1, 2, 1);
-    pBarLayout->setSpacing(2);
-    m_pBarLock = new QCheckBox(m_pBar);
-    m_pBarLock->setObjectName(QStringLiteral("BTN_LOCK"));
-    m_pBarLock->setToolTip(tr("lock"));
-    m_pBarTalk = new QCheckBox(m_pBar);
-    m_pBarTalk->setObjectName(QStringLiteral("BTN_TALK"));
-    m_pBarTalk->setToolTip(tr("SoundTalk"));
-    m_pBarSound = new QCheckBox(m_pBar);
-    m_pBarSound->setObjectName(QStringLiteral("BTN_VOICE"));
-    m_pBarSound->setToolTip(tr("Audio"));
-    m_pBarShare = new QPushButton(tr("Share Video"), m_pBar);
-    m_pBarShare->setObjectName(QStringLiteral("BTN_ALARMSEND"));
-    m_pBarShare->setToolTip(tr("Share Video"));
-    pBarLayout->addWidget(m_pBarLock);
-    pBarLayout->addWidget(m_pBarTalk);
-    pBarLayout->addWidget(m_pBarSound);
-    pBarLayout->addWidget(m_pBarShare);
+    m_pBar->CreateBtns();
     m_pBar->hide();
-    connect(m_pBarLock, &QCheckBox::clicked, this, [this] { SwitchHoverWndLock(); });
-    connect(m_pBarTalk, &QCheckBox::clicked, this, [this] { SelectAndOpenSound(-1); });
-    connect(m_pBarSound, &QCheckBox::clicked, this, [this] { SwitchSound(m_nHover); });
-    connect(m_pBarShare, &QPushButton::clicked, this, [this] {
-        const LinkCellInfo* pInfo = GetWndInfo(m_nHover);
-        if (pInfo && !pInfo->strChannel.isEmpty())
-            emit sgnAlarmSendChannelID(pInfo->strChannel, pInfo->nStreamType, pInfo->nVideoState);
-    });
+    connect(m_pBar, &QAlarmLinkCtrlBtnMgr::sgnAlarmSendChannelID, this,
+            &QAlarmLinkCellGrid::sgnAlarmSendChannelID);
     Layout();
     SelectWnd(0);
     InstallRClickAction();
@@ -800,12 +783,99 @@ void QAlarmLinkCellGrid::ShowCellMenu(int n, const QPoint& at)
     emit sgnRClick(n, at.x(), at.y());
 }
 
-QAlarmLinkCtrlBtnMgr::QAlarmLinkCtrlBtnMgr(QWidget* pParent) : QWidget(pParent)
+QAlarmLinkCtrlBtnMgr::QAlarmLinkCtrlBtnMgr(QAlarmLinkCellGrid* pGrid) : QWidget(pGrid), m_pGrid(pGrid)
 {
+    InitAlarmCentreIcons();
     setObjectName(QStringLiteral("QAlarmLinkCtrlBtnMgr"));
     setAttribute(Qt::WA_StyledBackground);
     // The skin's sheet for the bar, over the grid's own colours when present.
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+int QAlarmLinkCtrlBtnMgr::CreateBtns()
+{
+    if (m_pLock)
+        return 0;
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(2, 1, 2, 1);
+    pLayout->setSpacing(2);
+    const auto box = [&](const char* pszName, const QString& strTip, const char* pszIcon) {
+        auto* pBox = new QCheckBox(this);
+        pBox->setObjectName(QLatin1String(pszName));
+        pBox->setToolTip(strTip);
+        pBox->setFixedSize(20, 18);
+        // A picture button: the icon shows the state, no indicator beside it.
+        pBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{width:0px;height:0px;}"));
+        QTintedIcon::Apply(pBox, QLatin1String(pszIcon), QSize(14, 14));
+        pLayout->addWidget(pBox);
+        return pBox;
+    };
+    m_pLock = box("BTN_LOCK", tr("lock"), ":/alarmcentre/icons/lock.svg");
+    m_pTalk = box("BTN_TALK", tr("SoundTalk"), ":/alarmcentre/icons/talk.svg");
+    m_pVoice = box("BTN_VOICE", tr("Audio"), ":/alarmcentre/icons/audio.svg");
+    m_pShare = new QPushButton(this);
+    m_pShare->setObjectName(QStringLiteral("BTN_ALARMSEND"));
+    m_pShare->setToolTip(tr("Share Video"));
+    m_pShare->setFixedSize(20, 18);
+    QTintedIcon::Apply(m_pShare, QStringLiteral(":/alarmcentre/icons/share.svg"), QSize(14, 14));
+    pLayout->addWidget(m_pShare);
+    connect(m_pLock, &QCheckBox::clicked, this, &QAlarmLinkCtrlBtnMgr::OnBtnLock);
+    connect(m_pTalk, &QCheckBox::clicked, this, &QAlarmLinkCtrlBtnMgr::OnBtnTalk);
+    connect(m_pVoice, &QCheckBox::clicked, this, &QAlarmLinkCtrlBtnMgr::OnBtnVoice);
+    connect(m_pShare, &QPushButton::clicked, this, &QAlarmLinkCtrlBtnMgr::OnBtnSendAlarm);
+    return 0;
+}
+
+int QAlarmLinkCtrlBtnMgr::UpdateBtnState()
+{
+    if (!m_pLock)
+        return -1;
+    const LinkCellInfo* pInfo = m_pGrid->GetWndInfo(m_pGrid->HoverWnd());
+    if (!pInfo)
+        return -1;
+    m_pLock->setChecked(pInfo->bLock);
+    m_pVoice->setChecked(pInfo->bSound);
+    m_pTalk->setChecked(pInfo->bTalk);
+    SetBtnEnable(pInfo->nVideoState == QAlarmLinkCellGrid::kVideoComplete);
+    m_pShare->setEnabled(!pInfo->strChannel.isEmpty());
+    return 0;
+}
+
+int QAlarmLinkCtrlBtnMgr::SetBtnEnable(bool bEnable)
+{
+    if (!m_pLock)
+        return -1;
+    // Talk needs the grid's talk component as well.
+    m_pTalk->setEnabled(bEnable && m_pGrid->CanTalk());
+    m_pVoice->setEnabled(bEnable);
+    return 0;
+}
+
+int QAlarmLinkCtrlBtnMgr::SetBtnRequesting(bool bRequesting)
+{
+    return SetBtnEnable(!bRequesting);
+}
+
+void QAlarmLinkCtrlBtnMgr::OnBtnLock()
+{
+    m_pGrid->SwitchHoverWndLock();
+}
+
+void QAlarmLinkCtrlBtnMgr::OnBtnTalk()
+{
+    m_pGrid->SelectAndOpenSound(-1);
+}
+
+void QAlarmLinkCtrlBtnMgr::OnBtnVoice()
+{
+    m_pGrid->SwitchSound(m_pGrid->HoverWnd());
+}
+
+void QAlarmLinkCtrlBtnMgr::OnBtnSendAlarm()
+{
+    const LinkCellInfo* pInfo = m_pGrid->GetWndInfo(m_pGrid->HoverWnd());
+    if (pInfo && !pInfo->strChannel.isEmpty())
+        emit sgnAlarmSendChannelID(pInfo->strChannel, pInfo->nStreamType, pInfo->nVideoState);
 }
 
 QAlarmLinkRMMenu::QAlarmLinkRMMenu(QWidget* pParent) : QMenu(pParent)
@@ -838,14 +908,7 @@ void QAlarmLinkCellGrid::UpdateBar()
         m_pBar->hide();
         return;
     }
-    const LinkCellInfo& info = m_cells[m_nHover].info;
-    m_pBarLock->setChecked(info.bLock);
-    m_pBarSound->setChecked(info.bSound);
-    const bool bPlaying = info.nVideoState == kVideoComplete;
-    m_pBarSound->setEnabled(bPlaying);
-    m_pBarTalk->setChecked(info.bTalk);
-    m_pBarTalk->setEnabled(bPlaying && m_pTalk);
-    m_pBarShare->setEnabled(!info.strChannel.isEmpty());
+    m_pBar->UpdateBtnState();
     QWidget* pCell = m_cells[m_nHover].pWidget;
     m_pBar->adjustSize();
     m_pBar->move(pCell->geometry().topRight() - QPoint(m_pBar->width() - 1, -1));

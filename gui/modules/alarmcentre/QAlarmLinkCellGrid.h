@@ -56,15 +56,44 @@ struct LinkCellInfo {
 // The linkage window's grid of up to 36 live cells (split into 1, 4, 6, 8, 9,
 // 13, 16, 20, 25 or 36) with a lock flag per cell and a small bar over the
 // cell under the mouse: lock, sound and share. Cells never swap their videos.
-// The floating button bar of the cell under the pointer: lock, talk, audio, share.
-// Only the frame the skin styles: its buttons and their slots (lock, talk,
-// audio, send the alarm's video) are the grid's, which owns the cells they act
-// on; this grid is the window's own rather than one derived from the live
-// view's, which a module may not include.
+class QAlarmLinkCellGrid;
+
+// The floating button bar of the cell under the pointer: lock, talk, audio,
+// share, each a picture button of 20 by 18 acting on that cell of its grid.
+// A plain widget rather than the common bar base, whose owner is a live-view
+// grid; this grid is the window's own (a module may not include another's).
 class QAlarmLinkCtrlBtnMgr : public QWidget {
     Q_OBJECT
 public:
-    explicit QAlarmLinkCtrlBtnMgr(QWidget* pParent = nullptr);
+    explicit QAlarmLinkCtrlBtnMgr(QAlarmLinkCellGrid* pGrid);
+    // Makes the four buttons in their order: 0.
+    int CreateBtns();
+    // The checks from the hovered cell's record: 0; -1 without a cell or buttons.
+    int UpdateBtnState();
+    int LoadBtnStyle() { return 0; }
+    // Talk and sound enabled as given (as not given while the cell's video is requested).
+    int SetBtnEnable(bool bEnable);
+    int SetBtnRequesting(bool bRequesting);
+    QCheckBox* LockBox() const { return m_pLock; }
+    QCheckBox* TalkBox() const { return m_pTalk; }
+    QCheckBox* VoiceBox() const { return m_pVoice; }
+    QPushButton* ShareButton() const { return m_pShare; }
+
+signals:
+    void sgnAlarmSendChannelID(QString strChannelId, int nStreamType, int nVideoState);
+
+public slots:
+    void OnBtnLock();
+    void OnBtnTalk();
+    void OnBtnSendAlarm();
+    void OnBtnVoice();
+
+private:
+    QAlarmLinkCellGrid* m_pGrid;
+    QCheckBox* m_pLock = nullptr;
+    QCheckBox* m_pTalk = nullptr;
+    QCheckBox* m_pVoice = nullptr;
+    QPushButton* m_pShare = nullptr;
 };
 
 // The right-click menu of a linkage cell.
@@ -78,7 +107,6 @@ public:
     void LoadMenuStyle();
 };
 
-class QAlarmLinkCellGrid;
 class QWndRClickAction;
 
 class QAlarmLinkCellGrid : public QWidget {
@@ -156,10 +184,9 @@ public:
     QString CellNotice(int n) const;
     int FrameCount(int n) const;
     QWidget* CellBar() const { return m_pBar; }
-    QCheckBox* BarLock() const { return m_pBarLock; }
-    QCheckBox* BarSound() const { return m_pBarSound; }
-    QCheckBox* BarTalk() const { return m_pBarTalk; }
-    QPushButton* BarShare() const { return m_pBarShare; }
+    QAlarmLinkCtrlBtnMgr* BtnMgr() const { return m_pBar; }
+    // A talk component is set, so a cell's talk can start.
+    bool CanTalk() const { return m_pTalk != nullptr; }
 
     // The position 0..9 of a cell count, or -1.
     static int PositionOfCount(int nCount);
@@ -216,10 +243,6 @@ private:
     int m_nSelected = 0;
     int m_nHover = -1;
     QAlarmLinkCtrlBtnMgr* m_pBar = nullptr;
-    QCheckBox* m_pBarLock = nullptr;
-    QCheckBox* m_pBarSound = nullptr;
-    QPushButton* m_pBarShare = nullptr;
-    QCheckBox* m_pBarTalk = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     QTalkStreamListener* m_pTalkListener = nullptr;
     int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;

@@ -891,6 +891,25 @@ Description: %7</translation>
     </message>
 </context>
 <context>
+    <name>GXM::QAlarmLinkCtrlBtnMgr</name>
+    <message>
+        <source>lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>SoundTalk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Share video</translation>
+    </message>
+</context>
+<context>
     <name>GXM::QAlarmLinkCellGrid</name>
     <message>
         <source>Open Video</source>

@@ -891,6 +891,25 @@ Description: %7</source>
     </message>
 </context>
 <context>
+    <name>GXM::QAlarmLinkCtrlBtnMgr</name>
+    <message>
+        <source>lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>SoundTalk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>分享视频</translation>
+    </message>
+</context>
+<context>
     <name>GXM::QAlarmLinkCellGrid</name>
     <message>
         <source>Open Video</source>

@@ -241,3 +241,48 @@ TEST(AlarmLinkControlBar, SplitButtonsArePicturesAndTheButtonGroupHoldsItsTexts)
 }
 
 }  // namespace
+
+namespace {
+
+// The cell bar's four picture buttons act on the cell under the pointer; a free
+// cell can be locked but has nothing to share, talk to or listen to.
+TEST(AlarmLinkCellMenu, TheCellBarsPictureButtonsActOnTheHoveredCell)
+{
+    GXM::QAlarmLinkCellGrid grid;
+    grid.resize(320, 240);
+    grid.show();
+    GXM::QAlarmLinkCtrlBtnMgr* pBar = grid.BtnMgr();
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_EQ(-1, pBar->UpdateBtnState()) << "no cell under the pointer";
+    QList<QAbstractButton*> buttons{pBar->LockBox(), pBar->TalkBox(), pBar->VoiceBox(), pBar->ShareButton()};
+    const char* names[] = {"BTN_LOCK", "BTN_TALK", "BTN_VOICE", "BTN_ALARMSEND"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        ASSERT_NE(nullptr, buttons[i]);
+        EXPECT_EQ(names[i], buttons[i]->objectName().toStdString());
+        EXPECT_EQ(QSize(20, 18), buttons[i]->size()) << names[i];
+        EXPECT_TRUE(buttons[i]->text().isEmpty()) << names[i];
+        EXPECT_FALSE(buttons[i]->icon().isNull()) << names[i];
+        EXPECT_FALSE(buttons[i]->toolTip().isEmpty()) << names[i];
+    }
+    grid.SetHoverWnd(0);
+    EXPECT_EQ(0, pBar->UpdateBtnState());
+    EXPECT_FALSE(pBar->ShareButton()->isEnabled());
+    EXPECT_FALSE(pBar->VoiceBox()->isEnabled());
+    EXPECT_FALSE(pBar->TalkBox()->isEnabled());
+    QSignalSpy shared(&grid, &GXM::QAlarmLinkCellGrid::sgnAlarmSendChannelID);
+    pBar->OnBtnSendAlarm();
+    EXPECT_EQ(0, shared.count()) << "a free cell shares nothing";
+    QSignalSpy locks(&grid, &GXM::QAlarmLinkCellGrid::sgnLockStateChanged);
+    pBar->OnBtnLock();
+    ASSERT_EQ(1, locks.count());
+    EXPECT_EQ(0, locks.at(0).at(0).toInt());
+    EXPECT_TRUE(locks.at(0).at(1).toBool());
+    EXPECT_TRUE(pBar->LockBox()->isChecked()) << "the bar follows the cell's lock";
+    EXPECT_EQ(0, pBar->SetBtnEnable(true));
+    EXPECT_TRUE(pBar->VoiceBox()->isEnabled());
+    EXPECT_FALSE(pBar->TalkBox()->isEnabled()) << "no talk component";
+    EXPECT_EQ(0, pBar->SetBtnRequesting(true));
+    EXPECT_FALSE(pBar->VoiceBox()->isEnabled());
+}
+
+}  // namespace

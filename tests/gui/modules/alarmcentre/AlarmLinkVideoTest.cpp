@@ -167,7 +167,7 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
     // The cell bar's share button over a playing cell asks to share its main stream.
     QSignalSpy shared(m_link.get(), &GXM::QAlarmLinkCtrl::sgnAlarmSendChannelID);
     pGrid->SetHoverWnd(1);
-    pGrid->BarShare()->click();
+    pGrid->BtnMgr()->ShareButton()->click();
     ASSERT_EQ(1, shared.count());
     const auto records = shared.at(0).at(1).value<QVector<RWSdk::ShareVideoInfo>>();
     ASSERT_EQ(1, records.size());
@@ -654,15 +654,15 @@ TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoClo
 
     // The cell's own bar switches the talk of the cell under the mouse and shows it.
     pGrid->SetHoverWnd(0);
-    ASSERT_TRUE(pGrid->BarTalk()->isEnabled());
-    pGrid->BarTalk()->click();
+    ASSERT_TRUE(pGrid->BtnMgr()->TalkBox()->isEnabled());
+    pGrid->BtnMgr()->TalkBox()->click();
     EXPECT_TRUE(pGrid->IsTalking());
-    EXPECT_TRUE(pGrid->BarTalk()->isChecked());
+    EXPECT_TRUE(pGrid->BtnMgr()->TalkBox()->isChecked());
     ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks + 1; }));
     // Another cell cannot talk while one does.
     ClearBoxes();
     pGrid->SetHoverWnd(1);
-    pGrid->BarTalk()->click();
+    pGrid->BtnMgr()->TalkBox()->click();
     EXPECT_EQ(0, pGrid->TalkCell());
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ("Other device is  talking!", Boxes().back());
