@@ -765,7 +765,7 @@ void QAlarmLinkCellGrid::InstallRClickAction(QWndRClickAction* pAction)
         if (pAction) {
             m_pRClickAction = pAction;
         } else {
-            auto* pOwn = new QAlarmLinkRMRClickAction(this);
+            auto* pOwn = new AlarmCentre::QAlarmLinkRMRClickAction(this);
             pOwn->SetPlayWnd(this);
             m_pRClickAction = pOwn;
         }

@@ -20,6 +20,8 @@ void QAlarmLinkRMMenuCmd::OnIvsObjCmd()
         m_pPlayWnd->SetIvsObj(-1);
 }
 
+namespace AlarmCentre {
+
 QAlarmLinkRMRClickAction::QAlarmLinkRMRClickAction(QWidget* pWnd, QMenu* pMenu)
     : QWndRClickAction(pWnd), m_pMenu(pMenu)
 {
@@ -64,5 +66,7 @@ int QAlarmLinkRMRClickAction::DoAction(int nWndIndex, int, int)
     ExecMenuAction(m_pMenu->exec(QCursor::pos()));
     return 0;
 }
+
+}  // namespace AlarmCentre
 
 }  // namespace GXM

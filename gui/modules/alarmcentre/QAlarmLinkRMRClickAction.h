@@ -25,6 +25,10 @@ private:
     QAlarmLinkCellGrid* m_pPlayWnd = nullptr;
 };
 
+// The live view keeps an action of this name for its own grid; this one, for
+// the alarm centre's linkage grid, lives in a namespace of its own.
+namespace AlarmCentre {
+
 // Turns a right click on a linkage cell into its menu ("IVS Cover") and runs the chosen entry.
 class QAlarmLinkRMRClickAction : public QWndRClickAction {
     Q_OBJECT
@@ -47,5 +51,7 @@ private:
     QAlarmLinkRMMenuCmd* m_pMenuCmd = nullptr;
     QMenu* m_pMenu = nullptr;
 };
+
+}  // namespace AlarmCentre
 
 }  // namespace GXM

@@ -162,11 +162,11 @@ TEST(AlarmLinkCellMenu, ARightClickRunsTheGridsActionWhichOffersAFreeCellNothing
     GXM::QAlarmLinkCellGrid grid;
     grid.resize(320, 240);
     grid.show();
-    auto* pAction = qobject_cast<GXM::QAlarmLinkRMRClickAction*>(grid.RClickAction());
+    auto* pAction = qobject_cast<GXM::AlarmCentre::QAlarmLinkRMRClickAction*>(grid.RClickAction());
     ASSERT_NE(nullptr, pAction) << "the grid makes its own linkage action";
     ASSERT_NE(nullptr, qobject_cast<GXM::QAlarmLinkRMMenu*>(pAction->Menu()));
     // A second action offered later is not taken: the grid keeps its first.
-    GXM::QAlarmLinkRMRClickAction other(&grid);
+    GXM::AlarmCentre::QAlarmLinkRMRClickAction other(&grid);
     grid.InstallRClickAction(&other);
     EXPECT_EQ(pAction, grid.RClickAction());
 
@@ -204,7 +204,7 @@ TEST(AlarmLinkCellMenu, ARightClickRunsTheGridsActionWhichOffersAFreeCellNothing
 
     // An action handed its menu has no command object, so it takes no grid.
     QMenu menu;
-    GXM::QAlarmLinkRMRClickAction handed(&grid, &menu);
+    GXM::AlarmCentre::QAlarmLinkRMRClickAction handed(&grid, &menu);
     EXPECT_EQ(-1, handed.SetPlayWnd(&grid));
     EXPECT_EQ(-1, pAction->SetPlayWnd(nullptr));
 }
