@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -113,6 +114,30 @@ TEST_F(AlarmLinkList, SourcesAreKeptByIdAndTypeAndARepeatMovesToTheBottom)
     EXPECT_EQ("close", Cell(m_list.VideoModel(), 0, 4));
     // Every alarm asked the grid for both cameras, none of which reported a window.
     EXPECT_EQ(8, opens.count());
+}
+
+// The source list's menu offers its delete only over a selection.
+TEST_F(AlarmLinkList, TheSourceMenuOpensOnlyOverASelection)
+{
+    GXM::AlarmLinkInfo a = Alarm(kReception, 3, {kReception});
+    ASSERT_EQ(0, m_list.AddAlarmLinkInfo(&a));
+    m_list.SourceTable()->clearSelection();
+    bool bShown = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* pPopup = QApplication::activePopupWidget()) {
+            bShown = true;
+            pPopup->close();
+        }
+    });
+    watch.start();
+    emit m_list.SourceTable()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(bShown);
+    m_list.SourceTable()->selectRow(0);
+    emit m_list.SourceTable()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(bShown) << "a selected source offers its delete";
+    EXPECT_EQ(1, m_list.SourceModel()->rowCount()) << "a closed menu deletes nothing";
 }
 
 TEST_F(AlarmLinkList, ARepeatKeepsTheWindowsOfVideosStillLinkedAndClosesTheOthers)
