@@ -392,7 +392,10 @@ int CMSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequen
     PacketRef<CFLMessage> hold(packet);
     if (!packet)
         return RWSDK_RET_SENDDATA_EMPTY;
-    // Between a loss and the next log-in nothing but the log-in may go out.
+    // Between a loss and the next log-in nothing but the log-in may go out:
+    // the socket of a log-in in flight is connected, but a request sent on it
+    // before the log-in's answer belongs to no session the server knows and
+    // would be refused or left unanswered. The caller learns at once instead.
     if (!IsLogined())
         return RWSDK_RET_ALREADY_LOGOUT;
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;

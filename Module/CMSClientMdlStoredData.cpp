@@ -303,7 +303,8 @@ int CMSClientMdl::OnGeneralMessageResponse(CFLMessage* packet, RWSDKMessage* wai
         answer->m_szMsg1[sizeof answer->m_szMsg1 - 1] = '\0';
         redeal->m_nReDealTime = static_cast<int32_t>(strtol(answer->m_szMsg1, nullptr, 10));
     }
-    if (sleep) {
+    // A save is only acknowledged: nothing of its answer goes into the request.
+    if (sleep && sleep->m_nTypeId != RWSDK_CMD_SAVE_SLEEP) {
         sleep->m_nValue1 = static_cast<int32_t>(answer->m_nParam1);
         sleep->m_nValue2 = static_cast<int32_t>(answer->m_nParam2);
         wbl::DStr::strcpy_x(sleep->m_szText1, sizeof sleep->m_szText1, answer->m_szMsg1);

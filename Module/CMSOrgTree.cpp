@@ -63,19 +63,6 @@ std::vector<std::string> SplitItems(const char* text, size_t size)
     return items;
 }
 
-// A document the server sent as text begins with "<" (after white space or
-// a byte-order mark); a compressed one is Base64 text.
-bool LooksLikeXml(const char* text, int32_t length)
-{
-    int32_t i = 0;
-    if (length >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-        i = 3;
-    while (i < length && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
-        ++i;
-    return i < length && text[i] == '<';
-}
-
 int OrgPending(OrgChangeMsg* change)
 {
     return change->m_nParam[1];
@@ -522,6 +509,8 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     if (!text || length <= 0) {
         if (payload->m_nTypeId == RWSDK_CMD_GET_GROUP)
             static_cast<GetGroupMsg*>(payload)->m_nLoaded = 0;
+        // A change waits for its other trees and pieces even when this one is
+        // empty: answered now, it would be answered again by its last piece.
         if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE &&
             --static_cast<OrgChangeMsg*>(payload)->m_nParam[1] > 0)
             return 0;
@@ -529,7 +518,9 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
         return 0;
     }
     std::vector<char> document;
-    if (host && host->GetDevInfoCompress() == 1 && !LooksLikeXml(text, length)) {
+    // Device pages ask for compression too ("compresstype"), so their answers
+    // come compressed like the organisation and whole-device trees.
+    if (host && host->GetDevInfoCompress() == 1) {
         int result = UncompressDocument(text, length, document);
         if (result != 0) {
             ReturnMsg(waiting, result);
@@ -563,6 +554,8 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     } else if (operation == CFLCUGetDeviceTreeRequest::kOperation &&
                payload->m_nTypeId == RWSDK_CMD_GET_DEVICES_INFO) {
         auto* info = static_cast<GetDevicesInfoMsg*>(payload);
+        // One request, one answer, after its last page: each page adds its
+        // devices to what the earlier pages loaded.
         DGP::DGroupParser* devices = host ? host->GetGroupParser(kDeviceInfoParser) : nullptr;
         if (devices && info->m_nAnswer2++ == 0)
             devices->Clear();  // the first page replaces what an earlier request left

@@ -355,6 +355,8 @@ TEST_F(CmsOrgTree, ABadDocumentFailsWithTheXmlResult)
     const std::vector<Case> cases = {
         {"not XML", 0, "<Organization><Department coding=\"001\">"},
         {"not Base64 of zlib data", 1, "QUJDREVGR0g="},
+        // Compression asked for, a plain document is no answer to it.
+        {"plain where compressed was asked", 1, Organisation(3)},
         // Decoded it would exceed the 6 MiB decode buffer.
         {"too large to decode", 1, std::string(0x600000 / 3 * 4 + 8, 'A')},
     };

@@ -191,7 +191,7 @@ TEST_F(CmsStoredData, LogTasksSleepSettingsAndDownloadsReachTheServer)
         State().files[25] = "3";
         // Pieces without "-", or whose end has no ":", add no range.
         State().generalAnswers[1] = {1, 0, "5", "08:00-12:00,13:30-18:00,0930,9-10"};
-        State().generalAnswers[2] = {0, 0, "saved", ""};
+        State().generalAnswers[2] = {4, 2, "7", "saved"};
     }
     const std::string route = "<Route><P id=\"1\"/></Route>";
     const struct {
@@ -253,7 +253,8 @@ TEST_F(CmsStoredData, LogTasksSleepSettingsAndDownloadsReachTheServer)
          CFLCUGeneralMessageRequest::kOperation,
          {{"_subType", "2"}, {"_iParam1", "1"}, {"_strMsg1", "on"}, {"_strMsg2", "60-90"}},
          0,
-         {{"values", "0,0,saved,"}}},
+         // Answered, with nothing of the answer copied into it.
+         {{"values", "0,0,,"}, {"value3", "0"}}},
     };
     std::map<uint32_t, int> counts;
     for (const auto& c : cases) {
