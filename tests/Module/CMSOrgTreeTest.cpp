@@ -395,6 +395,41 @@ TEST_F(CmsOrgTree, ADeviceChangeIsAnsweredAfterItsLastPage)
     EXPECT_EQ(before + 3, static_cast<int>(RequestsOf(CFLCUGetDeviceTreeRequest::kOperation).size()));
 }
 
+TEST_F(CmsOrgTree, AChangeWithAnEmptyTreeAmongItsTreesIsAnsweredOnce)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(Organisation(4)));
+    LogIn();
+    ASSERT_EQ(0, m_log.Answer(m_general->GetGroup("001", 0, -1)).result);
+
+    // The page of "001001" is held until the test lets it go; "009" comes
+    // back empty before it is asked for.
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool reached = false;
+    bool release = false;
+    m_sim.SetBeforeAnswer(CFLCUGetDeviceTreeRequest::kOperation, [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        reached = true;
+        cond.notify_all();
+        cond.wait_for(lock, std::chrono::seconds(30), [&] { return release; });
+    });
+    wbl::DRefPtr<ResultQueue> reply(new ResultQueue);
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_ORG_CHANGE));
+    msg->Payload<OrgChangeMsg>()->m_nChangeKind = 4;
+    snprintf(msg->Payload<OrgChangeMsg>()->m_szText, 4096, "%s", "009,001001");
+    const int seq = Post(msg, reply.get());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_TRUE(cond.wait_for(lock, std::chrono::seconds(30), [&] { return reached; }));
+        EXPECT_EQ(0u, reply->Count(seq));  // the empty tree answered nothing
+        release = true;
+        cond.notify_all();
+    }
+    EXPECT_EQ(0, reply->Wait(seq));
+    m_sim.SetBeforeAnswer(CFLCUGetDeviceTreeRequest::kOperation, nullptr);
+    EXPECT_EQ(1u, reply->Count(seq));
+}
+
 TEST_F(CmsOrgTree, ARootReloadReplacesTheMainParserWhenTheTreeArrives)
 {
     ASSERT_TRUE(m_sim.SetOrganisation(Organisation(6)));
