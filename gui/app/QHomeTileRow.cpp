@@ -94,6 +94,8 @@ const HomeTile kExtended[] = {
      QT_TRANSLATE_NOOP("QHomeExtended", "Environment Detail"), "GXM::QDynamicEnvironmentCtrl",
      QT_TRANSLATE_NOOP("QHomeExtended", "DynamicEnv"), "BTN_TOOLBAR_DYNAMICENVIRONMENT",
      QT_TRANSLATE_NOOP("QHomeExtended", "Showing DynamicEnv...")},
+    // Ours, after the row's thirteen: the record query page as a module of its
+    // own, so recordings can be listed without starting playback.
     {QT_TRANSLATE_NOOP("QHomeExtended", "QueryRecord"), "BTN_QUERYRECORD",
      QT_TRANSLATE_NOOP("QHomeExtended", "QueryRecord Detail"), "GXM::QQueryRecordCtrl",
      QT_TRANSLATE_NOOP("QHomeExtended", "QueryRecord"), "",
@@ -151,6 +153,7 @@ QHomeTileRow::Placement QHomeTileRow::PlaceTiles(const QSize& size, const QVecto
             continue;
         if (++nCounted > nRowEnd) {
             if (++nRow > nRows) {
+                // More tiles follow on any page, the first or a later one.
                 out.bNext = true;
                 break;
             }
@@ -224,8 +227,6 @@ QHomeTileRow::QHomeTileRow(const char* pszObjectName, const char* pszTitle, cons
     m_pPrev->hide();
     connect(m_pNext, &QPushButton::clicked, this, &QHomeTileRow::OnNextPage);
     connect(m_pPrev, &QPushButton::clicked, this, &QHomeTileRow::OnPrevPage);
-    // One row of tiles: (177 - 67) / 110.
-    setMinimumHeight(kTop + kTileHeight + 32);
     QIniSettings ini(QAppPaths::SettingsFile());
     m_nLanguage = ini.ReadString("Language", "type", "1").toInt();
     m_bIvs = ini.ReadString("IVSModule", "enable", "1").toInt() != 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+
+class QLabel;
 
 namespace GXM {
 
@@ -15,10 +18,23 @@ class QKVAHomePage : public QWidget {
 public:
     explicit QKVAHomePage(QWidget* pParent = nullptr);
 
+    enum { kPanelWidth = 208 };
+    // Where the rows, the log-in panel and the bottom label go on a page of
+    // that size: three rows of (height - 105) / 3, the panel right of the basic row.
+    struct Geometry {
+        QRect basic;
+        QRect loginInfo;
+        QRect extended;
+        QRect setting;
+        QRect bottom;
+    };
+    static Geometry PlaceRows(const QSize& page, int nPanelWidth, int nBottomTextWidth);
+
     QHomeTileRow* Basic() const { return m_pBasic; }
     QHomeTileRow* Extended() const { return m_pExtended; }
     QHomeTileRow* Setting() const { return m_pSetting; }
     QHomeLoginInfo* LoginInfo() const { return m_pLoginInfo; }
+    QLabel* BottomLabel() const { return m_pBottom; }
     // The row and index of the tile that opens the module class; false when none.
     bool FindTile(const QString& strModuleClass, QHomeTileRow** ppRow, int* pIndex) const;
     void RefreshTiles();
@@ -46,6 +62,7 @@ private:
     QHomeTileRow* m_pExtended = nullptr;
     QHomeTileRow* m_pSetting = nullptr;
     QHomeLoginInfo* m_pLoginInfo = nullptr;
+    QLabel* m_pBottom = nullptr;
     int m_nPendingTile = -1;
 };
 

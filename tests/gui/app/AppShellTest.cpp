@@ -195,6 +195,7 @@ TEST(HomeTiles, AbsentModulesAreDisabledWithTip)
     EXPECT_TRUE(row.Button(1)->toolTip().isEmpty());
     EXPECT_EQ(-1, row.ClickTile(0));
     EXPECT_EQ(-1, row.ClickTile(6));
+    EXPECT_EQ(-1, row.ClickTile(static_cast<unsigned int>(-1)));
     int nClicked = -1;
     QObject::connect(&row, &QHomeTileRow::sgnTileClicked, [&](int n) { nClicked = n; });
     EXPECT_EQ(0, row.ClickTile(1));
@@ -267,6 +268,21 @@ TEST(HomeTiles, TilesAreLaidInRowsAndPagesOfTheWindowsSize)
         EXPECT_EQ(c.bNext, place.bNext) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
         EXPECT_EQ(c.bPrev, place.bPrev) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
     }
+    // Tiles 0 and 1 off, two a page: page 1 starts at tile 4, and the middle
+    // page still offers the last one.
+    const QVector<bool> six = {false, false, true, true, true, true, true, true};
+    const QVector<QRect> none(six.size());
+    QVector<QRect> pageOne = none;
+    pageOne[4] = QRect(42, 45, 92, 100);
+    pageOne[5] = QRect(152, 45, 92, 100);
+    QHomeTileRow::Placement place = QHomeTileRow::PlaceTiles({300, 250}, six, 1);
+    EXPECT_EQ(pageOne, place.tiles);
+    EXPECT_TRUE(place.bNext);
+    EXPECT_TRUE(place.bPrev);
+    place = QHomeTileRow::PlaceTiles({300, 250}, six, 2);
+    EXPECT_TRUE(place.tiles[6].isValid());
+    EXPECT_TRUE(place.tiles[7].isValid());
+    EXPECT_FALSE(place.bNext);
 }
 
 // The dialog and the SDK log-in against the simulator.
