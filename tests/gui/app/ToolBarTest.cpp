@@ -248,6 +248,10 @@ TEST_F(ToolBar, LiveViewInstancesAreNumbered)
     EXPECT_EQ(QStringList({"Home", "Live(1)", "Live(2)", "Live(3)", "Live(4)"}), Texts());
     EXPECT_EQ(1, m_container.IsModuleFull(strClass));
     EXPECT_EQ(-1, m_container.NextModuleInstance(strClass));
+    // A fifth asked for brings the leftmost live view forward.
+    ASSERT_EQ(0, m_container.ShowModuleByWidget(views[2]));
+    ASSERT_EQ(0, m_container.ShowModuleByClassName(strClass));
+    EXPECT_EQ(QString("Live(1)"), m_pBar->CurrentButton()->FullText());
     auto fifth = std::make_unique<QLabel>();
     auto* pFifthTab = Tab("Live");
     EXPECT_EQ(-1, m_container.AddTab(m_pMain, pFifthTab, fifth.get(), 1000));
