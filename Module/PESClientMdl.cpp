@@ -205,10 +205,19 @@ int PESClientMdl::OnJsonResponse(CFLMessage* packet, const std::vector<char>& bo
     if (!payload)
         return -1;
     // A body delivered apart is the text; else the packet's own.
-    if (body.empty())
-        payload->DecodeJson(packet->Http().m_body);
-    else
-        payload->DecodeJson(body.data(), body.size());  // a body that does not parse leaves the value null
+    const int32_t decoded = body.empty() ? payload->DecodeJson(packet->Http().m_body)
+                                         : payload->DecodeJson(body.data(), body.size());
+    if (decoded < 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] PESClientMdl JSON body of sequence %u does not decode (%d)",
+                  packet->m_nSequence, decoded);
+        // A push that does not read is dropped; an answer still ends its
+        // request, with a failure and not as a success with no value.
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        if (packet->GetDirection() == 2 &&
+            PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) == 0 && waiting)
+            ReturnMsg(waiting.get(), RWSDK_RET_DECODE_PDU_FAILED);
+        return decoded;
+    }
     if (packet->GetDirection() == 2) {
         wbl::DRefPtr<RWSDKMessage> waiting;
         if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)

@@ -405,7 +405,18 @@ TEST_F(PesEndToEnd, JsonRequestsGoToTheServerAndAnswersAndNoticesComeBack)
     push->Release();
     ASSERT_TRUE(seen.WaitCount(2));
     EXPECT_EQ("2 0 0 " + text, seen.All().at(1));
-    // An answer whose body does not read is still the request's answer, with result 0.
+    // A notice whose body does not read is dropped: the next good one is the third seen.
+    for (const std::string& pushed : {std::string("not json"), text}) {
+        auto* next = new CFLGeneralJsonTransportRequest;
+        next->AddRef();
+        next->Http().SetBody(pushed.data(), static_cast<int32_t>(pushed.size()));
+        next->Http().m_nContentLength = static_cast<int32_t>(pushed.size());
+        ASSERT_EQ(1, m_pesSim.Push(next));
+        next->Release();
+    }
+    ASSERT_TRUE(seen.WaitCount(3));
+    EXPECT_EQ("2 0 0 " + text, seen.All().at(2));
+    // An answer whose body does not read ends its request with the decode failure.
     wbl::DRefPtr<RWSDKMessage> bad(new RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
     auto* badJson = bad->Payload<GeneralJsonTransportMsg>();
     badJson->m_nTransportType = RWSDK_JSON_REQUEST;
@@ -415,8 +426,9 @@ TEST_F(PesEndToEnd, JsonRequestsGoToTheServerAndAnswersAndNoticesComeBack)
     const int badSeq = m_entity->NewSequence();
     badJson->m_nSequence = badSeq;
     ASSERT_EQ(0, PostMsg(m_entity->GetCallbackQueue(), bad.get(), m_mgr, true));
-    ASSERT_TRUE(seen.WaitCount(3));
-    EXPECT_EQ("1 " + std::to_string(badSeq) + " 0 null", seen.All().at(2));
+    ASSERT_TRUE(seen.WaitCount(4));
+    EXPECT_EQ("1 " + std::to_string(badSeq) + " " + std::to_string(RWSDK_RET_DECODE_PDU_FAILED) + " null",
+              seen.All().at(3));
     m_general->DelCallbackInfo(JsonSeen::OnMsg, &seen);
 }
 
