@@ -36,8 +36,9 @@ public:
 
     // The user name the log-in sends as "clientname" (before StartMdl).
     void SetUserName(const std::string& name) { m_strUserName = name; }
-    // A received "generalJsonTransport" message (module thread).
-    int HandleJsonPacket(CFLMessage* packet);
+    // A received "generalJsonTransport" message; body is the text that came
+    // apart (Content-Length bytes), null when the packet holds its own.
+    int HandleJsonPacket(CFLMessage* packet, const char* body = nullptr);
 
     // The result of a DMS error status.
     static int MapErrorStatus(int status);

@@ -91,6 +91,16 @@ bool DMSClientSession::RelayDirect(CFLMessage* packet, int& result)
     return true;
 }
 
+int32_t DMSClientSession::OnLargeCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet,
+                                     const char* body)
+{
+    if (!packet || packet->m_nOperation != kJsonTransportOp)
+        return ServerModuleSession::OnLargeCmd(firstId, connectionId, packet, body);
+    wbl::DMutexGuard guard(m_mutex);
+    auto* owner = static_cast<DMSClientMdl*>(Owner());
+    return owner ? owner->HandleJsonPacket(packet, body) : 0;
+}
+
 int DMSClientSession::LookupChannel(const char* channelId, std::string& deviceId, int& channelNo)
 {
     DGP::DGroupParser* org = m_pHost ? m_pHost->GetGroupParser(2) : nullptr;

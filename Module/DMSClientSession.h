@@ -41,6 +41,8 @@ public:
 protected:
     // JSON answers carry their own id and go to the module at once.
     bool RelayDirect(CFLMessage* packet, int& result) override;
+    // The same for one whose body came apart, read from that body.
+    int32_t OnLargeCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet, const char* body) override;
 
 private:
     // The device id and channel index of a channel id in the organisation

@@ -265,7 +265,7 @@ void DMSClientMdl::OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char
     ReturnMsg(waiting, 0);
 }
 
-int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)
+int DMSClientMdl::HandleJsonPacket(CFLMessage* packet, const char* body)
 {
     if (packet->GetDirection() != 2)
         return 0;
@@ -281,7 +281,17 @@ int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)
         return 0;
     }
     if (auto* payload = dynamic_cast<CFLJsonPayload*>(packet)) {
-        payload->DecodeJson(packet->Http().m_body);  // a body that does not parse leaves the value null
+        HTTPCommon& http = packet->Http();
+        const int32_t length = http.m_nContentLength;
+        const int32_t decoded = body ? payload->DecodeJson(body, length > 0 ? static_cast<size_t>(length) : 0)
+                                     : payload->DecodeJson(http.m_body);
+        // A body that does not read is a failure, not 0 with no answer.
+        if (decoded < 0) {
+            RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] DMSClientMdl JSON body of sequence %u does not decode (%d)",
+                      packet->m_nSequence, decoded);
+            ReturnMsg(waiting.get(), RWSDK_RET_DECODE_PDU_FAILED);
+            return 0;
+        }
         if (auto* json = waiting->Payload<GeneralJsonTransportMsg>())
             json->m_answer = payload->m_jsonValue;
     }

@@ -184,6 +184,29 @@ TEST_F(DmsJson, FishEyeRequestsCarryTheirSequenceAsIdAndGetTheAnswerJson)
         EXPECT_NE(std::string::npos, t.find(R"("result":"done")")) << t;
 }
 
+TEST_F(DmsJson, AFishEyeAnswerIsReadFromItsLargeBodyAndOneThatDoesNotReadFails)
+{
+    // 9000 bytes of "result" make a body that comes apart from its packet.
+    const std::string filler(9000, 'x');
+    m_dmsSim.SetBodyHandler(CFLGeneralJsonTransportRequest::kOperation,
+                            [&](CFLMessage* request, std::string& body) -> CFLMessageResponse* {
+                                auto* json = dynamic_cast<CFLGeneralJsonTransportRequest*>(request);
+                                if (!json || json->DecodeJson(json->Http().m_body) != 0)
+                                    return CFLMessage::CreateResponseFor(request, 400, "Bad");
+                                const wbl::Json::Value& v = json->m_jsonValue;
+                                const bool bad = v["method"].asString() == "dmsFishEye.Control";
+                                body = bad ? "not json"
+                                           : R"({"id":)" + std::to_string(v["id"].asInt64()) +
+                                                 R"(,"result":")" + filler + R"("})";
+                                return CFLGeneralJsonTransportResponse::MakeReply(json, 200, "OK");
+                            });
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(m_ptz->FishEyeSetInfo("DEV1", 1, 2, 3)));
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, WaitResult(m_ptz->FishEyeControl("DEV1", 1, 4, 5, 6)));
+    ASSERT_TRUE(m_seen.texts.WaitCount(1));
+    EXPECT_NE(std::string::npos, m_seen.texts.All().at(0).find(R"("result":")" + filler + "\""));
+}
+
 TEST_F(DmsJson, TheBurnersRecordFormatIsSavedOnTheDevice)
 {
     std::string sent;
