@@ -63,7 +63,14 @@ void CFLHeapUrlBody::KeepCutCopy(const char* text, int32_t length, uint32_t piec
     m_built.assign(text, text + length);
     m_built.push_back('\0');
     m_nBuiltLength = length + 1;
-    char* copy = m_built.data();
+    CutInPlace(m_built.data(), length, pieces);
+}
+
+void CFLHeapUrlBody::CutInPlace(char* text, int32_t length, uint32_t pieces)
+{
+    if (!text || length < 0)
+        return;
+    char* copy = text;
     const size_t size = strnlen(copy, static_cast<size_t>(length));
     size_t pos = 0;
     for (uint32_t number = 1;; ++number) {

@@ -76,6 +76,17 @@ protected:
     // reader cuts at most pieces pieces: a zero byte over each "&" that ends
     // a piece and over the first "=" of each piece.
     void KeepCutCopy(const char* text, int32_t length, uint32_t pieces);
+    // The same cut made in the given text itself (no copy kept).
+    static void CutInPlace(char* text, int32_t length, uint32_t pieces);
+    // Parse, then CutInPlace of the text: the caller's text is changed.
+    int32_t ParseCuttingInPlace(const CFLUrlForm& form, void* packet, char* text, int32_t length,
+                                uint32_t pieces, Length rule)
+    {
+        int32_t result = Parse(form, packet, text, length, pieces, rule);
+        if (result == 0)
+            CutInPlace(text, length, pieces);
+        return result;
+    }
     // Parse (rule Stated) from a data length of 0, then KeepCutCopy.
     int32_t ParseKeepingCutCopy(const CFLUrlForm& form, void* packet, const char* text, int32_t length,
                                 uint32_t pieces)

@@ -19,11 +19,12 @@ public:
     int32_t GetBodyLength() const { return GetBodyLen(); }
     // -1 (the old body kept) only when a text could add pairs.
     int32_t BuildBody() { return Build(kBodyForm, this); }
-    // -1 for a null text; elecNoteLen never passes the note read. The text is
-    // read where it lies and left whole (no zero bytes written into it).
-    int32_t ParseBody(const char* text, int32_t length)
+    // -1 for a null text; elecNoteLen never passes the note read. The text
+    // is cut where it lies: a zero byte over each "&" that ends a pair and
+    // over the "=" of each pair.
+    int32_t ParseBody(char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 6, Length::Stated);
+        return ParseCuttingInPlace(kBodyForm, this, text, length, 6, Length::Stated);
     }
 
     uint32_t m_nId = 0;

@@ -30,11 +30,11 @@ public:
     // could add pairs.
     int32_t BuildBody() { return Build(kBodyForm, this); }
     // -1 for a null text; the data length is "_len", never above the data
-    // read. The text is read where it lies and left whole (no zero bytes
-    // written into it).
-    int32_t ParseBody(const char* text, int32_t length)
+    // read. The text is cut where it lies: a zero byte over each "&" that
+    // ends a pair and over the "=" of each pair.
+    int32_t ParseBody(char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 11, Length::Stated);
+        return ParseCuttingInPlace(kBodyForm, this, text, length, 11, Length::Stated);
     }
 
     uint32_t m_nTrialStartTime = 0;

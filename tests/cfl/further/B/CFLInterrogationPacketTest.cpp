@@ -85,6 +85,10 @@ TEST(CFLInterrogationPacketTest, RecordBodies)
         "m_trialPattern=0&m_dbOperator=0&_len=5&_data=a&b=c");
     CFLCUSavePartInterrogationInfoRequest partBack;
     ASSERT_EQ(partBack.ParseBody(body.data(), static_cast<int32_t>(body.size())), 0);
+    // The text itself is cut at ten "&" and eleven "=": the data keeps its own.
+    EXPECT_EQ(body,
+              CutText("m_trialStartTime|0|m_trialEndTime|0|m_devId||m_caseId|C1|m_trialSeq|2|m_roomID|0|"
+                      "m_trialStatus|0|m_trialPattern|0|m_dbOperator|0|_len|5|_data|a&b=c"));
     EXPECT_STREQ(partBack.GetData(), "a&b=c");
     EXPECT_EQ(partBack.GetDataLength(), 5u);
     EXPECT_STREQ(partBack.m_szCaseId, "C1");

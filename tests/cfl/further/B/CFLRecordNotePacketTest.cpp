@@ -62,6 +62,9 @@ TEST(CFLRecordNotePacketTest, NoteTemplateBody)
     CFLCUPElecNoteTemplateRequest back;
     std::string spaced = "id=1& id =9&dbOperator= 7&m_templateType=t&m_templateName=n&elecNote=ab&c";
     ASSERT_EQ(back.ParseBody(body.data(), static_cast<int32_t>(body.size())), 0);
+    // The text itself is cut: the note, the sixth pair, keeps its "&".
+    EXPECT_EQ(body,
+              CutText("id|1|dbOperator|2|m_templateType|t|m_templateName|n|elecNoteLen|4|elecNote|ab&c"));
     EXPECT_STREQ(back.GetData(), "ab&c");
     EXPECT_EQ(back.GetDataLength(), 4u);
     ASSERT_EQ(back.ParseBody(spaced.data(), static_cast<int32_t>(spaced.size())), 0);

@@ -34,6 +34,15 @@ inline int Python(const std::string& script, const std::vector<std::string>& arg
     return kva_test::RunProgram(argv, out, errors, 120000);
 }
 
+// The text with each "|" made a zero byte: a body as a parser cut it in place.
+inline std::string CutText(std::string text)
+{
+    for (char& c : text)
+        if (c == '|')
+            c = '\0';
+    return text;
+}
+
 // python3 -m json.tool over the text: "" when it reads it, else its complaint.
 inline std::string JsonToolComplaint(const std::string& json)
 {
