@@ -89,10 +89,6 @@ public:
     void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
     void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
-    // The fixed key the re-deal time request sends in "_strMsg1" (a setting,
-    // "vodrix" by default, as the general-message packet has it). Set before
-    // Start.
-    void SetReDealTimeKey(const std::string& key) { m_strReDealTimeKey = key; }
     // 1: the organisation changes the CMS pushes are ignored (0 by default).
     void SetIgnoreOrgPushes(int ignore) { m_nIgnoreOrgPushes.store(ignore); }
     // The PCS module tells once it has its server: from then on every
@@ -412,7 +408,6 @@ private:
     std::string m_strUserName;
     mutable std::mutex m_userNameLock;
     std::string m_strPassword;
-    std::string m_strReDealTimeKey = "vodrix";
     bool m_bOrgReceived = false;
     bool m_bSyncTime = false;
     int64_t m_nSyncS1 = 0;  // the CMS's time and ours at its step 1

@@ -9,6 +9,7 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "Src/IRWSDKHost.h"
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/CustomerInfoNotifyMsg.h"
 #include "Src/msg/LoginMsg.h"
@@ -236,7 +237,10 @@ int CMSClientMdl::HandleReDealTime(RWSDKMessage* msg)
     if (request) {
         request->m_nParam1 = 0;
         request->m_nParam2 = 0;
-        wbl::DStr::strcpy_x(request->m_szMsg1, sizeof request->m_szMsg1, m_strReDealTimeKey.c_str());
+        // The fixed key is the entity's setting.
+        const std::string key =
+            GetHost() ? GetHost()->GetReDealTimeKey() : std::string(kDefaultReDealTimeKey);
+        wbl::DStr::strcpy_x(request->m_szMsg1, sizeof request->m_szMsg1, key.c_str());
         request->m_nSubType = 0;
     }
     return SendAndWait(request, msg);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace DGP {
 class DGroupParser;
 }
@@ -11,6 +13,9 @@ class DTimerHandler;
 namespace RWSdk {
 
 class IRWSDKModule;
+
+// The key the re-deal time request sends unless the entity is given another.
+inline constexpr const char kDefaultReDealTimeKey[] = "vodrix";
 
 // What a module sees of the entity that owns it. A module keeps the host for
 // its whole life; the entity outlives its modules' threads.
@@ -43,6 +48,8 @@ public:
     virtual bool GetFlag() const = 0;
     virtual int GetDevInfoCompress() const = 0;
     virtual int GetPtzLockValue() const = 0;
+    // The fixed key of the re-deal time request (IRWSDKEntity::SetReDealTimeKey).
+    virtual std::string GetReDealTimeKey() const { return kDefaultReDealTimeKey; }
 
     // The network engine the server sessions connect through, made on first
     // use; null for a host that offers none.

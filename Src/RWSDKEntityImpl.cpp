@@ -1,6 +1,8 @@
 #include "Src/RWSDKEntityImpl.h"
 
 #include <climits>
+#include <cstring>
+#include <mutex>
 #include <new>
 
 #include "Src/IRWSDKModuleFactory.h"
@@ -242,6 +244,29 @@ int RWSDKEntityImpl::SetDevInfoCompress(int compress)
 {
     m_nDevInfoCompress = compress;
     return 0;
+}
+
+int RWSDKEntityImpl::SetReDealTimeKey(const char* key)
+{
+    // The key goes into a URL-form pair as it stands: letters and digits
+    // only, so that it can never add or cut a pair.
+    const size_t length = key ? std::strlen(key) : 0;
+    if (length == 0 || length > 63)
+        return -1;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = key[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return -1;
+    }
+    std::lock_guard<std::mutex> guard(m_keyMutex);
+    m_strReDealTimeKey.assign(key, length);
+    return 0;
+}
+
+std::string RWSDKEntityImpl::GetReDealTimeKey() const
+{
+    std::lock_guard<std::mutex> guard(m_keyMutex);
+    return m_strReDealTimeKey;
 }
 
 int RWSDKEntityImpl::NewSequence()

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "DGP/DGroupParser.h"
 #include "Src/IRWSDKEntity.h"
@@ -33,6 +34,7 @@ public:
     int SetOptions(int option1, int option2, int option3, int option4) override;
     void SetFlag(bool flag) override;
     int SetDevInfoCompress(int compress) override;
+    int SetReDealTimeKey(const char* key) override;
     // The next sequence number, from 1; after the largest int it starts at 1
     // again, so it is never 0, negative or -1.
     int NewSequence() override;
@@ -51,6 +53,7 @@ public:
     bool GetFlag() const override { return m_bFlag.load(); }
     int GetDevInfoCompress() const override { return m_nDevInfoCompress.load(); }
     int GetPtzLockValue() const override { return m_nPtzLockValue; }
+    std::string GetReDealTimeKey() const override;
     wbl::DNetEngine* GetNetEngine() override;
 
     // The module that serves Service (see RWSDKModuleServices.h), or null.
@@ -86,6 +89,8 @@ private:
     std::atomic<int> m_nOption4{0};
     std::atomic<bool> m_bFlag{false};
     std::atomic<int> m_nDevInfoCompress{0};
+    mutable std::mutex m_keyMutex;
+    std::string m_strReDealTimeKey = kDefaultReDealTimeKey;
 };
 
 }  // namespace RWSdk

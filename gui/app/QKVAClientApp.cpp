@@ -217,6 +217,12 @@ bool QKVAClientApp::CreateComponents()
     m_entity->SetOptions(1, 0, 0, 0);
     // The device information comes compressed unless the settings say otherwise.
     m_entity->SetDevInfoCompress(ini.ReadBool("DevinfoCompress", "compress", true) ? 1 : 0);
+    // The fixed key of the alarm re-deal time request; one the entity
+    // refuses leaves its default.
+    const QString strKey =
+        ini.ReadString("AlarmReDealTime", "key", QLatin1String(RWSdk::kDefaultReDealTimeKey)).trimmed();
+    if (m_entity->SetReDealTimeKey(strKey.toLatin1().constData()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the re-deal time key of the settings is refused");
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pGeneral)
         return false;

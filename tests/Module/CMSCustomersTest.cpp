@@ -174,6 +174,20 @@ TEST_F(CmsCustomers, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
     EXPECT_EQ(std::string::npos, json[3].find("params")) << json[3];
 }
 
+TEST_F(CmsCustomers, TheReDealTimeRequestSendsTheEntitysKey)
+{
+    ASSERT_EQ(0, m_entity->SetReDealTimeKey("Key42"));
+    // A key that could add or cut a pair, an empty or a long one is refused and the last kept.
+    for (const char* bad : {"a&b", "a=b", "", static_cast<const char*>(nullptr), "k y"})
+        EXPECT_EQ(-1, m_entity->SetReDealTimeKey(bad)) << (bad ? bad : "null");
+    EXPECT_EQ(-1, m_entity->SetReDealTimeKey(std::string(64, 'k').c_str()));
+    const int before = m_sim.CountOf(CFLCUGeneralMessageRequest::kOperation);
+    const int seq = m_business->GetAlarmReDealTime();
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, m_log.WaitSeq(seq).result);
+    EXPECT_EQ("Key42", Request(CFLCUGeneralMessageRequest::kOperation, before + 1).fields["_strMsg1"]);
+}
+
 TEST_F(CmsCustomers, TheUsersOwnPasswordChangesOnlyFromTheRightOne)
 {
     auto* general = Facade<IRWSDKGeneral>(RWSDK_FUNC_MDL_GENERAL);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -266,6 +267,28 @@ TEST_F(StartLoader, TheTreeIsAskedForCompressedUnlessTheSettingsSayNo)
         ASSERT_FALSE(asked.empty());
         for (const std::string& type : asked)
             EXPECT_EQ(std::string(*pszValue == '0' ? "0" : "1"), type);
+        app.ExitInstance();
+    }
+}
+
+// The re-deal time key comes from the settings file; one missing or refused leaves "vodrix".
+TEST_F(StartLoader, TheReDealTimeKeyIsTheSettingsOne)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"", "vodrix"}, {"Key42", "Key42"}, {"a&b=c", "vodrix"}, {" ", "vodrix"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        {
+            QSettings ini(m_dir.ConfigFile("Localcfg.ini"), QSettings::IniFormat);
+            if (*c.first)
+                ini.setValue("AlarmReDealTime/key", c.first);
+            else
+                ini.remove("AlarmReDealTime");
+        }
+        QKVAClientApp app;
+        SetArgs(app);
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(c.second, app.Entity()->GetReDealTimeKey());
         app.ExitInstance();
     }
 }
