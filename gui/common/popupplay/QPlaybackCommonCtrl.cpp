@@ -123,10 +123,10 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
         m_pProgress->AddRecordType(nType, picture);
     }
 
-    m_pPlay = NewButton(this, "m_btnPlay", QStringLiteral("\u25b6"), tr("Play"));
-    m_pPause = NewButton(this, "m_btnPause", QStringLiteral("\u2016"), tr("Pause"));
+    m_pPlay = NewButton(this, "m_btnEmapPlay", QStringLiteral("\u25b6"), tr("Play"));
+    m_pPause = NewButton(this, "m_btnEmapPause", QStringLiteral("\u2016"), tr("Pause"));
     m_pStop = NewButton(this, "m_btnStop", QStringLiteral("\u25a0"), tr("Stop"));
-    m_pFrame = NewButton(this, "m_btnFrame", QStringLiteral("\u25b7|"), tr("FrameForward"));
+    m_pFrame = NewButton(this, "m_btnFrameForward", QStringLiteral("\u25b7|"), tr("FrameForward"));
     m_pSpeedText = new QLabel(this);
     m_pSpeedText->setObjectName(QStringLiteral("m_labelSpeed"));
     m_pSpeedText->setFixedSize(35, 20);
@@ -157,7 +157,8 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pControls = new QHBoxLayout;
     m_pControls->setContentsMargins(0, 0, 3, 0);
     m_pControls->setSpacing(1);
-    // Narrow enough for the control row of a popup of one channel.
+    // One size for all, narrow enough for the control row of a popup of one channel: the form's fixed
+    // 79-wide play box could not hold its 31 + 31 + 19 + 19 wide buttons.
     for (QToolButton* pButton : {m_pPlay, m_pPause, m_pStop, m_pFrame, m_pOpenAudio, m_pCloseAudio})
         pButton->setFixedSize(24, 22);
     for (QWidget* pWidget :

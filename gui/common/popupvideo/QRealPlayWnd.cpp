@@ -158,6 +158,8 @@ int QRealPlayWnd::OpenChannel(const QString& strChannel)
     if (!m_pInfo || strChannel.isEmpty())
         return -1;
     const QByteArray id = strChannel.toUtf8();
+    m_strReqChannel = strChannel;
+    m_strLinkSource.clear();
     DeviceInfo device;
     if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0) {
         CloseVideo();
@@ -183,7 +185,9 @@ int QRealPlayWnd::OpenChannel(const QString& strChannel)
         ClearWnd(0, tr("Device is offline"));
         return -1;
     }
-    return OpenVideo({strChannel});
+    // Main stream into cell 0, drawn for the maker of the channel's device, the view right checked.
+    CloseVideo();
+    return OpenVideo(strChannel, 1, std::atoi(device.m_strManufacturer.c_str()), 0, true);
 }
 
 void QRealPlayWnd::ClearWnd(int nCell, const QString& strText)
@@ -289,6 +293,13 @@ int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel, int nDeviceValu
     }
     cell.nSession = nSession;
     cell.nPort = nPort;
+    if (m_bMultiCast && m_pInfo) {
+        EncChannelInfo channel;
+        if (m_pInfo->GetChannelInfo(id.constData(), channel) == 0) {
+            cell.strMcIp = channel.m_strMulticastIp;
+            cell.nMcPort = channel.m_nMulticastPort;
+        }
+    }
     return 0;
 }
 
@@ -317,6 +328,8 @@ void QRealPlayWnd::CloseCell(int nCell)
     cell.strChannel.clear();
     cell.nDeviceValue = 1;
     cell.bPtz = false;
+    cell.strMcIp.clear();
+    cell.nMcPort = 0;
     if (cell.pSurface)
         cell.pSurface->Clear();
     ClearWnd(nCell, QString());
@@ -1165,8 +1178,10 @@ int QRealPlayWnd::ToggleRecord(int nCell)
     }
     if (!cell.bBound || m_strRecordPath.isEmpty())
         return -1;
-    // The recording has a main stream of its own, written in the format the cells play (provider 1).
-    cell.nRecord = m_pRecorder->StartRecord(cell.strChannel, 1, 1, m_strRecordPath, 0);
+    // The recording has a stream of its own, as the cell's: its stream type, the file type of its
+    // device's maker and the multicast flag.
+    cell.nRecord = m_pRecorder->StartRecord(cell.strChannel, m_nStream, cell.nDeviceValue, m_strRecordPath,
+                                            m_bMultiCast ? 1 : 0);
     if (cell.nRecord == 0)
         OnShowCapturePicResult(tr("Start Record Failed"));
     return cell.nRecord != 0 ? 0 : -1;

@@ -81,6 +81,20 @@ public:
     // The platform is lost: the cells stop and say so; back, they play their channels again.
     void OnCmsOffline();
     void OnCmsOnline();
+    // A device's status changed (kind 1): off line, its cells stop and say so, keeping their
+    // channels; back on line, they play them again.
+    void OnDevStatusChange(int nKind, const QString& strDeviceId);
+    // A device changed (kind 2): a multicast cell of it whose channel's multicast address or port
+    // moved is opened again.
+    void OnDeviceChange(const QString& strDeviceId, int nKind);
+    // The rights changed: the cells' channels open again with their rights checked.
+    void OnRightChange();
+    // The cameras linked to a channel, in one cell for fewer than two, else in four (the first
+    // four), each drawn for its device's maker and right-checked; the title names the channel.
+    // The last camera's result; -1 when one has no device record (the later ones are not opened).
+    int OpenLinkVideo(const QString& strSource, const QStringList& cameras);
+    // The channel whose linked cameras the window shows, or empty.
+    QString LinkSource() const { return m_strLinkSource; }
     // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
     int OpenCell(int nCell, const QString& strChannel, int nDeviceValue = 1);
     void CloseCell(int nCell);
@@ -202,6 +216,8 @@ private:
         int nRecord = 0;       // the local recording's stream session
         int nDeviceValue = 1;  // how the render draws the channel's stream
         bool bPtz = false;     // marked steerable by the window's owner
+        std::string strMcIp;   // the multicast address and port the cell was opened with
+        int nMcPort = 0;
     };
 
     qint64 m_nWndId;
@@ -215,6 +231,9 @@ private:
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
     QList<CellState> m_cells;
+    // The channel of the last opening request.
+    QString m_strReqChannel;
+    QString m_strLinkSource;
 
     IPtzComponent* m_pPtz = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;

@@ -4,6 +4,8 @@
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 
+#include <cstdlib>
+
 namespace GXM {
 
 namespace {
@@ -59,6 +61,102 @@ int QRealPlayWnd::SetChannelPtzEnabled(bool bOn, int, const QString& strChannel)
 bool QRealPlayWnd::IsCellPtzEnabled(int nCell) const
 {
     return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bPtz;
+}
+
+void QRealPlayWnd::OnDevStatusChange(int nKind, const QString& strDeviceId)
+{
+    if (nKind != 1 || !m_pInfo || strDeviceId.isEmpty())
+        return;
+    const QByteArray device = strDeviceId.toUtf8();
+    int nState = -1;
+    if (m_pInfo->GetDeviceState(device.constData(), nState) != 0)
+        return;
+    const bool bDown = nState == 0 || nState == 2;
+    if (!bDown && nState != 1)
+        return;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const QString strChannel = m_cells[i].strChannel;
+        DeviceInfo info;
+        if (strChannel.isEmpty() ||
+            m_pInfo->GetDeviceInfoByChnlId(strChannel.toUtf8().constData(), info) != 0 ||
+            info.m_strId != device.constData())
+            continue;
+        const int nValue = m_cells[i].nDeviceValue;
+        if (bDown) {
+            // The cell keeps its channel, so that the device's return plays it again.
+            CloseCell(i);
+            m_cells[i].strChannel = strChannel;
+            m_cells[i].nDeviceValue = nValue;
+            ClearWnd(i, tr("Device is offline"));
+        } else if (m_cells[i].nSession == 0) {
+            OpenCell(i, strChannel, nValue);
+        }
+    }
+    if (m_pBtnMgr)
+        m_pBtnMgr->UpdateBtnState();
+}
+
+void QRealPlayWnd::OnDeviceChange(const QString& strDeviceId, int nKind)
+{
+    if (nKind != 2 || !m_pInfo || m_strReqChannel.isEmpty())
+        return;
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfoByChnlId(m_strReqChannel.toUtf8().constData(), device) != 0 ||
+        device.m_strId != strDeviceId.toStdString())
+        return;
+    const int nValue = std::atoi(device.m_strManufacturer.c_str());
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const CellState& cell = m_cells[i];
+        EncChannelInfo channel;
+        if (!m_bMultiCast || cell.nSession == 0 ||
+            m_pInfo->GetChannelInfo(cell.strChannel.toUtf8().constData(), channel) != 0)
+            continue;
+        if (channel.m_strMulticastIp == cell.strMcIp && channel.m_nMulticastPort == cell.nMcPort)
+            continue;
+        const QString strChannel = cell.strChannel;
+        CloseCell(i);
+        OpenVideo(strChannel, 1, nValue, i, true);
+    }
+}
+
+void QRealPlayWnd::OnRightChange()
+{
+    // Every cell's channel opens again, right-checked, not only the requested one: a window of linked
+    // cameras would otherwise go dark for good. A window that shows nothing tries the requested channel.
+    QStringList channels;
+    for (const CellState& cell : m_cells)
+        channels << cell.strChannel;
+    if (channels.join(QString()).isEmpty())
+        channels[0] = m_strReqChannel;
+    CloseVideo();
+    for (int i = 0; m_pInfo && i < channels.size(); ++i) {
+        DeviceInfo device;
+        if (!channels[i].isEmpty() &&
+            m_pInfo->GetDeviceInfoByChnlId(channels[i].toUtf8().constData(), device) == 0)
+            OpenVideo(channels[i], 1, std::atoi(device.m_strManufacturer.c_str()), i, true);
+    }
+}
+
+int QRealPlayWnd::OpenLinkVideo(const QString& strSource, const QStringList& cameras)
+{
+    if (!m_pInfo)
+        return -1;
+    SetShownCells(cameras.size() < 2 ? 1 : kCells);
+    CloseVideo();
+    m_strReqChannel.clear();
+    m_strLinkSource = strSource;
+    int nResult = -1;
+    for (int i = 0; i < cameras.size() && i < kCells; ++i) {
+        DeviceInfo device;
+        if (m_pInfo->GetDeviceInfoByChnlId(cameras[i].toUtf8().constData(), device) != 0) {
+            nResult = -1;
+            break;
+        }
+        nResult = OpenVideo(cameras[i], 1, std::atoi(device.m_strManufacturer.c_str()), i, true);
+    }
+    // The window is named after the channel the cameras are linked to.
+    ShowTitleOf(strSource);
+    return nResult;
 }
 
 }  // namespace GXM

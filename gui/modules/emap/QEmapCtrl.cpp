@@ -158,7 +158,10 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
     m_pInfo->AddListener(m_pInfoListener);
     connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QEmapCtrl::OnDevStatusChange,
             Qt::QueuedConnection);
-    // The shell forwards no device changes: the module hears them itself.
+    // The shell forwards no device or rights changes: the module hears them itself.
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, [this] { OnGrantChange(); },
+        Qt::QueuedConnection);
     connect(
         m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
         [this](int nKind, QString, QString strDevId) {
@@ -547,14 +550,17 @@ void QEmapCtrl::SetPicturePath(const QString& strFolder)
 
 void QEmapCtrl::OnDevStatusChange(QString strId, int nNodeType, int)
 {
-    // A record popup reads the device's state itself and stops its device recordings when it is off line;
-    // only video devices (types below 100 or above 206) concern the popups. The live popups learn of it
-    // from their streams, which the device's going ends.
+    // The popups read the device's state themselves: a record popup stops its device recordings when it
+    // is off line, a live popup stops its cells of it and plays them again when it is back. Only video
+    // devices (types below 100 or above 206) concern them.
     DeviceInfo device;
     const QByteArray id = strId.toUtf8();
     if ((nNodeType == 1 || nNodeType == 0) && m_pInfo &&
         m_pInfo->GetDeviceInfo(id.constData(), device) == 0 &&
         (device.m_nDevType < 100 || device.m_nDevType > 206)) {
+        for (const QPointer<QRealPlayWnd>& p : m_popups)
+            if (p)
+                p->OnDevStatusChange(1, strId);
         for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
             pWnd->OnDeviceOffline(id.constData());
     }
@@ -710,11 +716,15 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
             continue;
         bool bOpen = false;
         for (const QPointer<QRealPlayWnd>& p : m_popups)
-            if (p && p->HasChannel(item.strChannelId)) {
+            if (p && p->LinkSource().isEmpty() && p->HasChannel(item.strChannelId)) {
                 // A popup that said why it plays nothing tries again.
                 if (!p->CellNote(0).isEmpty() && p->Channels() == QStringList{item.strChannelId} &&
                     p->OpenChannel(item.strChannelId) == 0)
                     GoToPreset({item.strChannelId});
+                // It comes to the element's point (tiled among several) and follows the map's visibility.
+                p->move(nCount > 1 ? CascadePos(nCascade++, p->size())
+                                   : QPoint(item.nScreenX, item.nScreenY));
+                p->setVisible(isVisible());
                 p->raise();
                 bOpen = true;
             }
@@ -735,14 +745,15 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
     return 0;
 }
 
-QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade)
+QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade, bool bLimited)
 {
-    if (m_popups.size() >= kMaxPopups) {
+    if (bLimited && m_popups.size() >= kMaxPopups) {
         PageServicesOf(this).Tell(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
         return nullptr;
     }
     const qint64 nId = m_nNextWnd++;
     auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+    pWnd->SetMultiCast(m_bMultiCast);
     pWnd->SetPtzComponent(m_pPtz, m_pOprLog);
     if (m_pTalk)
         pWnd->SetTalkComponent(m_pTalk, m_pEntity);
@@ -763,32 +774,38 @@ QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade)
 
 int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
 {
-    int nCascade = 0;
     for (int i = 0; pItems && i < nCount; ++i) {
         const EMapOpenVideo& item = pItems[i];
-        std::list<std::string> linked;
-        if (item.strChannelId.isEmpty() || !m_pInfo)
+        const QByteArray id = item.strChannelId.toUtf8();
+        DeviceInfo device;
+        if (!m_pInfo || item.strChannelId.isEmpty() ||
+            m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
+            return -1;
+        // Only alarm hosts' and doors' channels have linked cameras.
+        const int nType = device.m_nDevType;
+        if (!((nType >= 600 && nType <= 602) || (nType >= 700 && nType <= 702)))
             continue;
-        if (m_pInfo->GetLinkResource(item.strChannelId.toUtf8().constData(), linked) != 0 || linked.empty()) {
+        std::list<std::string> linked;
+        if (m_pInfo->GetLinkResource(id.constData(), linked) != 0 || linked.empty()) {
             PageServicesOf(this).Tell(this, tr("No Linking Camera!"));
             continue;
         }
-        // The popup's four cells take the first linked cameras that may be opened now.
-        QStringList cameras;
-        for (const std::string& strCamera : linked) {
-            const QString strId = QString::fromStdString(strCamera);
-            if (cameras.size() < 4 && CanOpen(strId, true))
-                cameras << strId;
-        }
-        if (cameras.isEmpty())
+        bool bShown = false;
+        for (const QPointer<QRealPlayWnd>& p : m_popups)
+            if (p && p->LinkSource() == item.strChannelId) {
+                p->show();
+                p->raise();
+                bShown = true;
+            }
+        if (bShown)
             continue;
-        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), nCount > 1 ? nCascade++ : -1);
-        if (!pWnd)
-            return -1;
-        if (pWnd->OpenVideo(cameras) != 0)
-            PageServicesOf(this).Tell(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()));
-        else
-            GoToPreset(cameras);
+        QStringList cameras;
+        for (const std::string& strCamera : linked)
+            cameras << QString::fromStdString(strCamera);
+        // The linked cameras' windows do not count toward the limit of the map's own.
+        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), -1, false);
+        if (pWnd && pWnd->OpenLinkVideo(item.strChannelId, cameras) == 0)
+            GoToPreset(cameras.mid(0, QRealPlayWnd::kCells));
     }
     return 0;
 }
@@ -832,7 +849,11 @@ int QEmapCtrl::OnOperatorAlarmHost(AlarmHostMsg* pItems, int nCount)
 
 int QEmapCtrl::OnGrantChange()
 {
-    // The record popups play again only once opened again, with the new rights checked.
+    // The live popups open their channels again with the new rights checked; the record popups play
+    // again only once opened again.
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->OnRightChange();
     for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
         pWnd->StopAllWnd();
     if (m_pInfo)
@@ -844,6 +865,9 @@ int QEmapCtrl::OnDeviceChange(const char* pszDevId, int nKind)
 {
     if (!m_pInfo || !pszDevId)
         return 0;
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->OnDeviceChange(QString::fromUtf8(pszDevId), nKind);
     if (nKind == 1)
         for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
             pWnd->OnDeviceDelete(pszDevId);

@@ -236,7 +236,7 @@ private:
     EmapStates States();
     // Opens a popup at the screen point, or at the cascade's place of that index when it is not
     // negative; null at the limit (the operator is told).
-    QRealPlayWnd* NewPopup(const QPoint& at, int nCascade);
+    QRealPlayWnd* NewPopup(const QPoint& at, int nCascade, bool bLimited = true);
     void GoToPreset(const QStringList& channels);
     void LockPtz(const QStringList& cameras, int nLockFlag);
     QPoint CascadePos(int nIndex, const QSize& size) const;

@@ -252,10 +252,15 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_TRUE(apptest::Near(Marker(plan, kAt1), QColor(0xe5, 0x48, 0x4d)));
     EXPECT_TRUE(apptest::Near(Marker(plan, kAt0), QColor(0x30, 0xa4, 0x6c)));
 
-    // The CMS says the device went off line: its cameras turn grey on the plan.
+    // The CMS says the device went off line: its cameras turn grey on the plan, and the open popup
+    // stops its camera and says why, keeping it.
     EXPECT_GE(m_sim.PushDeviceStatus("DEV1", 2), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam0).contains("off"); }))
         << MarkClass(pPage, kCam0).toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->CellNote(0) == "Device is offline"; }))
+        << pPopup->CellNote(0).toStdString();
+    EXPECT_EQ(QStringList{kCam0}, pPopup->Channels());
+    EXPECT_EQ(-1, pPopup->SwitchSound(0)) << "the cell plays nothing";
 
     // The popup's close button closes it; an off-line camera's popup says so in its cell and plays nothing.
     QTest::mouseClick(pPopup->findChild<QToolButton*>("BTN_CLOSE"), Qt::LeftButton);
@@ -269,14 +274,18 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     // The popup decided not to play as it opened: nothing was asked for.
     EXPECT_EQ(0, pPopup->FrameCount(0));
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-offline.png");
-    // Back on line, the camera's next double click plays it in the same popup.
+    // Back on line, the popup plays the camera again by itself; a double click keeps the one popup.
     EXPECT_GE(m_sim.PushDeviceStatus("DEV1", 1), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return !MarkClass(pPage, kCam0).contains("off"); }));
-    ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > 5; }, 60000))
         << "the camera plays again";
     EXPECT_TRUE(pPopup->CellNote(0).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").count("openVedio") == 4; }))
+        << Js(pPage, "seen.join('|')").toStdString();
+    ASSERT_TRUE(apptest::HandledPosted());
     EXPECT_EQ(1, pPage->Popups().size());
+    EXPECT_TRUE(pPopup->CellNote(0).isEmpty());
 
     // Up and Down in the popup go to the page.
     QTest::keyClick(pPopup, Qt::Key_Up);
@@ -300,6 +309,22 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > nFrames + 5; }, 60000))
         << "it plays again";
 
+    // The rights change: the popup opens its camera again with the right checked; without the view
+    // right it says so, and the right given back plays it again.
+    ASSERT_TRUE(m_sim.SetChannelRights(kCam0, 0));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->CellNote(0) == "No device right"; }))
+        << pPopup->CellNote(0).toStdString();
+    EXPECT_TRUE(pPopup->Channels().isEmpty());
+    ASSERT_TRUE(m_sim.SetChannelRights(kCam0, 1));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->Channels() == QStringList{kCam0}; }))
+        << pPopup->CellNote(0).toStdString();
+    const int nGranted = pPopup->FrameCount(0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > nGranted + 5; }, 60000))
+        << "it plays once more";
+    EXPECT_TRUE(pPopup->CellNote(0).isEmpty());
+
     // Leaving the e-map logs the page out.
     pPage->CloseAll();
     EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("logOut:{"))
@@ -308,21 +333,51 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
 }
 
 // Ten popups at most: the eleventh camera of one "openVedio" is refused with
-// the limit, and a channel with no linked cameras is told so.
+// the limit. The cameras linked to an alarm host's channel open beyond it, in
+// one popup named after the channel; a camera channel has no links to open,
+// and an alarm host's channel without links is told so.
 TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
 {
     QString strChannels;
+    QString strOthers;
     for (int i = 0; i < 11; ++i)
         strChannels +=
             QStringLiteral("<Channel id=\"DEV1$1$0$%1\" name=\"cam%1\" channelType=\"1\" rights=\"11\"/>")
                 .arg(i);
+    for (int i = 0; i < 6; ++i)
+        strOthers +=
+            QStringLiteral("<Channel id=\"DEV2$1$0$%1\" name=\"other%1\" channelType=\"1\" rights=\"11\"/>")
+                .arg(i);
+    // The second camera device is another maker's (2); the alarm host's first channel is linked to its
+    // six cameras, its second to none.
     ASSERT_TRUE(m_sim.SetOrganisation(
         (QStringLiteral(
-             "<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
+             "<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/>"
+             "<Device id=\"DEV2\"/><Device id=\"AH1\"/></Department>"
              "<Devices><Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\" manufacturer=\"1\">"
              "<UnitNodes type=\"1\" index=\"0\" streamType=\"1\">") +
-         strChannels + QStringLiteral("</UnitNodes></Device></Devices></Organization>"))
+         strChannels +
+         QStringLiteral("</UnitNodes></Device>"
+                        "<Device id=\"DEV2\" name=\"dev2\" status=\"1\" type=\"1\" manufacturer=\"2\">"
+                        "<UnitNodes type=\"1\" index=\"0\" streamType=\"1\">") +
+         strOthers +
+         QStringLiteral("</UnitNodes></Device>"
+                        "<Device id=\"AH1\" name=\"host\" status=\"1\" type=\"196609\" manufacturer=\"1\">"
+                        "<UnitNodes type=\"3\" index=\"0\">"
+                        "<Channel id=\"AH1$3$0$0\" name=\"zone0\" channelType=\"3\" rights=\"11\"/>"
+                        "<Channel id=\"AH1$3$0$1\" name=\"zone1\" channelType=\"3\" rights=\"11\"/>"
+                        "</UnitNodes></Device></Devices></Organization>"))
             .toStdString()));
+    {
+        std::string strLinks =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ResourceBandInfo>"
+            "<Device id=\"AH1$3$0$0\" type=\"3\">";
+        for (int i = 0; i < 6; ++i)
+            strLinks += "<link id=\"DEV2$1$0$" + std::to_string(i) + "\" type=\"1\"/>";
+        strLinks += "</Device></ResourceBandInfo>";
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().linkedResources = strLinks;
+    }
     QKVAClientApp app;
     QEmapCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
@@ -340,23 +395,60 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     }
     EXPECT_EQ(10, places.size()) << "the popups of one command are tiled";
 
+    // A camera channel has no links: nothing opens and nothing is said.
+    m_boxes.clear();
+    Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'DEV1$1$0$3'}]}))");
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    EXPECT_EQ(10, pPage->Popups().size());
+    // An alarm host's channel without links is told so.
+    Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'AH1$3$0$1'}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
+    EXPECT_EQ(QStringList{"No Linking Camera!"}, m_boxes);
+    // The linked cameras open past the ten: the first four in their order, each for its maker.
+    m_boxes.clear();
+    Js(pPage,
+       "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'AH1$3$0$0', screenX: 250, screenY: "
+       "150}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 11; }))
+        << m_boxes.join('|').toStdString();
+    QRealPlayWnd* pLinked = nullptr;
+    for (QRealPlayWnd* pPopup : pPage->Popups())
+        if (pPopup->LinkSource() == "AH1$3$0$0")
+            pLinked = pPopup;
+    ASSERT_NE(nullptr, pLinked);
+    EXPECT_EQ((QStringList{"DEV2$1$0$0", "DEV2$1$0$1", "DEV2$1$0$2", "DEV2$1$0$3"}), pLinked->Channels());
+    EXPECT_EQ(4, pLinked->ShownCells());
+    EXPECT_EQ("zone0", pLinked->Title().toStdString());
+    EXPECT_EQ(QPoint(250, 150), pLinked->pos());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(2, pLinked->CellDeviceValue(i)) << i;
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    // Asked again, the same popup shows.
+    Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'AH1$3$0$0'}]}))");
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(11, pPage->Popups().size());
+
     // Closing them all frees the places; one camera opens at the element's screen point.
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    // One camera opens at the element's screen point, drawn for its device's maker.
     Js(pPage,
-       "client('openVedio', JSON.stringify({array: [{channelId: 'DEV1$1$0$2', screenX: 300, screenY: "
+       "client('openVedio', JSON.stringify({array: [{channelId: 'DEV2$1$0$2', screenX: 300, screenY: "
        "200}]}))");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
     EXPECT_EQ(QPoint(300, 200), pPage->Popups().first()->pos());
+    EXPECT_EQ(QStringList{"DEV2$1$0$2"}, pPage->Popups().first()->Channels());
+    EXPECT_EQ(2, pPage->Popups().first()->CellDeviceValue(0));
+    // Asked for again at another point, the popup comes there.
+    Js(pPage,
+       "client('openVedio', JSON.stringify({array: [{channelId: 'DEV2$1$0$2', screenX: 350, screenY: "
+       "260}]}))");
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ(QPoint(350, 260), pPage->Popups().first()->pos());
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
-
-    // A channel with no links opens nothing and says so.
-    m_boxes.clear();
-    Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'DEV1$1$0$3'}]}))");
-    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
-    EXPECT_EQ(QStringList{"No Linking Camera!"}, m_boxes);
-    EXPECT_TRUE(pPage->Popups().isEmpty());
     app.ExitInstance();
 }
 
@@ -1326,9 +1418,12 @@ namespace emapbar {
 
 // One camera whose rights add the talk right (bit 14) to the view right.
 constexpr char kTalkCameraSite[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
   <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
     <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
+  </UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="2"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV2$1$0$0" name="other0" channelType="1" rights="1"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
 
@@ -1508,6 +1603,26 @@ TEST_F(EmapPopupBar, TheBarOverThePlayingCellSwitchesSoundSnapsRecordsAndTalks)
     EXPECT_FALSE(pPopup->IsRecording(0));
     EXPECT_FALSE(pPopup->IsTalking(0));
     EXPECT_FALSE(pBar->isVisible());
+
+    // Another maker's camera records in its maker's file type (2, named ".hav" until its first frames
+    // say otherwise).
+    const QString strOther = QString::fromStdString(m_files.File("Other"));
+    QDir().mkpath(strOther);
+    pPage->WebHost()->CallJavaScritp(
+        "client('openVedio', JSON.stringify({array: [{channelId: 'DEV2$1$0$0'}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 2; }));
+    QRealPlayWnd* pOther = nullptr;
+    for (QRealPlayWnd* p : pPage->Popups())
+        if (p->Channels() == QStringList{"DEV2$1$0$0"})
+            pOther = p;
+    ASSERT_NE(nullptr, pOther);
+    ASSERT_EQ(0, pOther->SetRecordPath(strOther));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pOther->ToggleRecord(0) == 0; }, 60000)) << "the stream opens";
+    ASSERT_TRUE(pOther->IsRecording(0));
+    const QStringList files = QDir(strOther).entryList(QDir::Files);
+    ASSERT_EQ(1, files.size()) << files.join('|').toStdString();
+    EXPECT_TRUE(files.first().endsWith(".hav")) << files.first().toStdString();
+    pOther->CloseVideo();
     app.ExitInstance();
 }
 
