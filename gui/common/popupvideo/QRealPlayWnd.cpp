@@ -11,6 +11,7 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/listeners/QLocalRecord.h"
@@ -80,6 +81,8 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
         QStringLiteral("QWidget#QRealPlayWnd{background:#2b2d31;border:1px solid #3a3d42;}"
                        "QLabel#TitleLabel{color:#e6e6e6;}"
                        "QWidget#PopupCell{background:#000000;border:1px solid #3a3d42;}"));
+    // A skin's sheet, when the program has one, replaces the built-in colours.
+    LoadModuleStyleSheet(this, QStringLiteral("QEmapCtrl"), objectName());
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(4, 4, 4, 4);
     pLayout->setSpacing(4);

@@ -1,5 +1,5 @@
-// One channel opened into one cell for its device value, and the cells'
-// steerable marks.
+// One channel opened into one cell for its device value, the cells' steerable marks, and the
+// notices of device states, device changes and rights.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"

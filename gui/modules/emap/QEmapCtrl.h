@@ -203,6 +203,10 @@ public slots:
     int OnToScreen() { return 0; }
     int OnRunPreTask(GXM::EMapRunPreTask* pItems, int nCount);
     int OnCloseVideo(GXM::EMapCloseVideo* pItems, int nCount);
+    // The page's numbered windows: one popup per window id, reused for the channel the page puts
+    // into it; closing stops its video and keeps it.
+    int OpenVideoInWnd(GXM::EMapOpenVideo* pItems, int nCount);
+    int CloseVideoInWnd(GXM::EMapCloseVideo* pItems, int nCount);
     int OnOperatorDoorCtrl(GXM::DoorCtrlMsg* pItems, int nCount);
     int OnOperatorAlarmHost(GXM::AlarmHostMsg* pItems, int nCount);
     int OnOperatingLockRecord(GXM::EMapOperatorLockRecord* pItems, int nCount);
@@ -274,6 +278,14 @@ private:
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;
+    // The page's numbered windows (dialog flag 1): the channel each shows (empty once closed) and
+    // the popup that stands for it.
+    struct PageWnd {
+        QString strChannel;
+        qint64 nPopup = 0;
+    };
+    QMap<int, PageWnd> m_pageWnds;
+    bool IsPageWndPopup(qint64 nPopup) const;
     QMap<qint64, QPlaybackCommonCtrl*> m_mapPlaybackWnd;
     std::map<QString, qint64> m_channelPlayback;
     qint64 m_nNextPlayback = 0;

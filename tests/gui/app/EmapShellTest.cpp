@@ -449,6 +449,35 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     EXPECT_EQ(QPoint(350, 260), pPage->Popups().first()->pos());
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+
+    // The page's numbered window 3 is one popup, reused for each channel the page puts into it; its
+    // closing stops the video and keeps the popup, which the next channel fills again.
+    const auto inWindow = [&](const char* pszVerb, const char* pszChannel) {
+        Js(pPage, QStringLiteral("client('%1', JSON.stringify({array: [{channelId: '%2', windowID: 3, "
+                                 "dialogFlag: 1, screenX: 320, screenY: 240}]}))")
+                      .arg(QLatin1String(pszVerb), QLatin1String(pszChannel)));
+        ASSERT_TRUE(apptest::HandledPosted());
+    };
+    ASSERT_NO_FATAL_FAILURE(inWindow("openVedio", "DEV1$1$0$1"));
+    ASSERT_EQ(1, pPage->Popups().size());
+    QRealPlayWnd* pNumbered = pPage->Popups().first();
+    EXPECT_EQ(QStringList{"DEV1$1$0$1"}, pNumbered->Channels());
+    ASSERT_NO_FATAL_FAILURE(inWindow("openVedio", "DEV1$1$0$2"));
+    ASSERT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ(pNumbered, pPage->Popups().first());
+    EXPECT_EQ(QStringList{"DEV1$1$0$2"}, pNumbered->Channels());
+    ASSERT_NO_FATAL_FAILURE(inWindow("closeVedio", "DEV1$1$0$2"));
+    ASSERT_EQ(1, pPage->Popups().size());
+    EXPECT_TRUE(pNumbered->Channels().isEmpty());
+    // An ordinary popup of the same channel is another window.
+    Js(pPage, "client('openVedio', JSON.stringify({array: [{channelId: 'DEV1$1$0$1'}]}))");
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(2, pPage->Popups().size());
+    ASSERT_NO_FATAL_FAILURE(inWindow("openVedio", "DEV1$1$0$1"));
+    EXPECT_EQ(2, pPage->Popups().size());
+    EXPECT_EQ(QStringList{"DEV1$1$0$1"}, pNumbered->Channels());
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
     app.ExitInstance();
 }
 
@@ -1017,6 +1046,8 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     ASSERT_NE(nullptr, pPopup);
     EXPECT_EQ("cam0", pPopup->Title().toStdString());
     EXPECT_EQ(QSize(302, 340), pPopup->size());
+    for (const char* pszName : {"m_btnEmapPlay", "m_btnEmapPause", "m_btnStop", "m_btnFrameForward"})
+        EXPECT_NE(nullptr, pPopup->findChild<QWidget*>(QLatin1String(pszName))) << pszName;
     EXPECT_EQ(3, pPopup->Request().nSource);
     EXPECT_EQ(3600, pPopup->Request().begin.secsTo(pPopup->Request().end));
     GXM::QCellVideoSurface* pCell = pPopup->Grid()->CellSurface(0);

@@ -1,0 +1,321 @@
+// The e-map's live popups: opening, placing, reusing and closing them on the page's commands, the
+// cameras linked to a channel and the page's numbered windows.
+#include "gui/modules/emap/QEmapCtrl.h"
+
+#include "client/components/IPtzComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/IPageServices.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <list>
+#include <string>
+
+namespace GXM {
+
+namespace {
+
+// The channel right to watch live video, on the video unit.
+constexpr int kRightView = 1;
+constexpr int kUnitVideo = 1;
+
+}  // namespace
+
+QPoint QEmapCtrl::CascadePos(int nIndex, const QSize& size) const
+{
+    // The n-th (from 0) of one command: tiled from the bottom left of the screen, rows going up;
+    // once the rows reach the top, the tiling starts again lower and to the right.
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int nWidth = std::max(1, size.width());
+    const int nHeight = std::max(1, size.height());
+    const int nColumns = std::max(1, area.width() / nWidth);
+    const int nRows = std::max(1, area.height() / nHeight);
+    int n = nIndex + 1;
+    const int nColumn = (n - 1) % nColumns;
+    int nRow = (n - 1) / nColumns;
+    int x = area.left() + nColumn * nWidth;
+    int y = area.bottom() - (nRow + 1) * nHeight;
+    for (int k = 1; y + nHeight < nHeight / 2; ++k) {
+        n -= nRows * nColumns;
+        nRow = (n - 1) / nColumns;
+        y = area.bottom() + 20 * k - (nRow + 1) * nHeight;
+        x += 10 * k;
+    }
+    return QPoint(x, y);
+}
+
+int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
+{
+    int nCascade = 0;
+    for (int i = 0; pItems && i < nCount; ++i) {
+        EMapOpenVideo item = pItems[i];
+        if (item.strChannelId.isEmpty())
+            continue;
+        if (item.nDialogFlag == 1) {
+            if (OpenVideoInWnd(&item, 1) != 0)
+                return -1;
+            continue;
+        }
+        bool bOpen = false;
+        for (auto it = m_popups.constBegin(); it != m_popups.constEnd(); ++it) {
+            QRealPlayWnd* p = it.value();
+            if (p && !IsPageWndPopup(it.key()) && p->LinkSource().isEmpty() &&
+                p->HasChannel(item.strChannelId)) {
+                // A popup that said why it plays nothing tries again.
+                if (!p->CellNote(0).isEmpty() && p->Channels() == QStringList{item.strChannelId} &&
+                    p->OpenChannel(item.strChannelId) == 0)
+                    GoToPreset({item.strChannelId});
+                // It comes to the element's point (tiled among several) and follows the map's visibility.
+                p->move(nCount > 1 ? CascadePos(nCascade++, p->size())
+                                   : QPoint(item.nScreenX, item.nScreenY));
+                p->setVisible(isVisible());
+                p->raise();
+                bOpen = true;
+            }
+        }
+        if (bOpen)
+            continue;
+        if (!CanOpen(item.strChannelId, false))
+            continue;
+        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), nCount > 1 ? nCascade++ : -1);
+        if (!pWnd)
+            return -1;
+        const int nResult = pWnd->OpenChannel(item.strChannelId);
+        if (nResult == 0)
+            GoToPreset({item.strChannelId});
+        else if (pWnd->CellNote(0).isEmpty())
+            // A failure the cell does not explain is told, not left as an empty window.
+            PageServicesOf(this).Tell(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()));
+    }
+    return 0;
+}
+
+QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade, bool bLimited)
+{
+    if (bLimited && m_popups.size() >= kMaxPopups) {
+        PageServicesOf(this).Tell(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
+        return nullptr;
+    }
+    const qint64 nId = m_nNextWnd++;
+    auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+    pWnd->SetMultiCast(m_bMultiCast);
+    pWnd->SetPtzComponent(m_pPtz, m_pOprLog);
+    if (m_pTalk)
+        pWnd->SetTalkComponent(m_pTalk, m_pEntity);
+    if (m_pRecordAccess)
+        pWnd->SetRecordAccessComponent(m_pRecordAccess);
+    pWnd->SetRecordPath(m_strRecordPath);
+    pWnd->PtzPanel()->setVisible(m_bPtzBtnShow);
+    if (m_pSnap)
+        pWnd->SetSnapPicture(m_pSnap);
+    connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
+    connect(pWnd, &QRealPlayWnd::SgnSendMessToMap, this, &QEmapCtrl::OnSendMessToMap);
+    m_popups.insert(nId, pWnd);
+    // At the element the page names; the popups of one command of several are tiled.
+    pWnd->move(nCascade >= 0 ? CascadePos(nCascade, pWnd->size()) : at);
+    pWnd->show();
+    return pWnd;
+}
+
+int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
+{
+    for (int i = 0; pItems && i < nCount; ++i) {
+        const EMapOpenVideo& item = pItems[i];
+        const QByteArray id = item.strChannelId.toUtf8();
+        DeviceInfo device;
+        if (!m_pInfo || item.strChannelId.isEmpty() ||
+            m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
+            return -1;
+        // Only alarm hosts' and doors' channels have linked cameras.
+        const int nType = device.m_nDevType;
+        if (!((nType >= 600 && nType <= 602) || (nType >= 700 && nType <= 702)))
+            continue;
+        std::list<std::string> linked;
+        if (m_pInfo->GetLinkResource(id.constData(), linked) != 0 || linked.empty()) {
+            PageServicesOf(this).Tell(this, tr("No Linking Camera!"));
+            continue;
+        }
+        bool bShown = false;
+        for (const QPointer<QRealPlayWnd>& p : m_popups)
+            if (p && p->LinkSource() == item.strChannelId) {
+                p->show();
+                p->raise();
+                bShown = true;
+            }
+        if (bShown)
+            continue;
+        QStringList cameras;
+        for (const std::string& strCamera : linked)
+            cameras << QString::fromStdString(strCamera);
+        // The linked cameras' windows do not count toward the limit of the map's own.
+        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), -1, false);
+        if (pWnd && pWnd->OpenLinkVideo(item.strChannelId, cameras) == 0)
+            GoToPreset(cameras.mid(0, QRealPlayWnd::kCells));
+    }
+    return 0;
+}
+
+void QEmapCtrl::GoToPreset(const QStringList& channels)
+{
+    for (const QString& strChannel : channels) {
+        auto it = m_presets.constFind(strChannel);
+        if (it == m_presets.constEnd() || !m_pPtz)
+            continue;
+        m_pPtz->GotoPrePoint(strChannel.toUtf8().constData(), it->nPrePoint,
+                             it->strPrePointName.toUtf8().constData());
+    }
+}
+
+bool QEmapCtrl::CanOpen(const QString& strChannel, bool bCheckState)
+{
+    const QByteArray id = strChannel.toUtf8();
+    DeviceInfo device;
+    std::string strName;
+    std::string strDevice;
+    if (!m_pInfo || m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
+        return false;
+    m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice);
+    const QString strShown = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
+    int nState = 0;
+    if (bCheckState && m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 2) {
+        PageServicesOf(this).Tell(this, tr("%1 is off line.").arg(strShown));
+        return false;
+    }
+    if (!m_pInfo->IsRight(id.constData(), kRightView, kUnitVideo)) {
+        PageServicesOf(this).Tell(this, tr("You have no right to watch %1.").arg(strShown));
+        return false;
+    }
+    return true;
+}
+
+bool QEmapCtrl::IsPageWndPopup(qint64 nPopup) const
+{
+    for (const PageWnd& wnd : m_pageWnds)
+        if (wnd.nPopup == nPopup)
+            return true;
+    return false;
+}
+
+int QEmapCtrl::OpenVideoInWnd(EMapOpenVideo* pItems, int nCount)
+{
+    for (int i = 0; pItems && i < nCount; ++i) {
+        const EMapOpenVideo& item = pItems[i];
+        EncChannelInfo camera;
+        if (!m_pInfo || m_pInfo->GetChannelInfo(item.strChannelId.toUtf8().constData(), camera) != 0)
+            continue;
+        auto it = m_pageWnds.find(item.nWindowId);
+        QRealPlayWnd* pWnd = it != m_pageWnds.end() ? m_popups.value(it->nPopup).data() : nullptr;
+        if (!pWnd) {
+            // A window the page names for the first time, or whose popup the operator closed.
+            pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), -1);
+            if (!pWnd)
+                return -1;
+            m_pageWnds[item.nWindowId] = {item.strChannelId, pWnd->WndId()};
+            if (pWnd->OpenChannel(item.strChannelId) == 0)
+                GoToPreset({item.strChannelId});
+            continue;
+        }
+        const QString strBefore = it->strChannel;
+        if (strBefore == item.strChannelId) {
+            pWnd->show();
+            continue;
+        }
+        EMapCloseVideo close;
+        close.strChannelId = strBefore;
+        close.nWindowId = item.nWindowId;
+        close.nDialogFlag = 1;
+        CloseVideoInWnd(&close, 1);
+        // A lone page window not enlarged follows the element's point.
+        if (!pWnd->isFullScreen() && pWnd->width() <= 600 && pWnd->height() <= 600 && m_pageWnds.size() == 1)
+            pWnd->move(item.nScreenX, item.nScreenY);
+        pWnd->show();
+        m_pageWnds[item.nWindowId].strChannel = item.strChannelId;
+        if (pWnd->OpenChannel(item.strChannelId) == 0)
+            GoToPreset({item.strChannelId});
+    }
+    return 0;
+}
+
+int QEmapCtrl::CloseVideoInWnd(EMapCloseVideo* pItems, int nCount)
+{
+    for (int i = 0; pItems && i < nCount; ++i) {
+        const EMapCloseVideo& item = pItems[i];
+        auto it = m_pageWnds.find(item.nWindowId);
+        if (it == m_pageWnds.end())
+            continue;
+        it->strChannel.clear();
+        if (QRealPlayWnd* pWnd = m_popups.value(it->nPopup).data()) {
+            pWnd->CloseVideo();
+            m_presets.remove(item.strChannelId);
+        }
+    }
+    return 0;
+}
+
+int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
+{
+    // A channel no popup shows answers -1; the channels after it still close, so one stale id of the
+    // page leaves no video open.
+    int nResult = 0;
+    for (int n = 0; pItems && n < nCount; ++n) {
+        EMapCloseVideo item = pItems[n];
+        if (item.nDialogFlag == 1) {
+            CloseVideoInWnd(&item, 1);
+            continue;
+        }
+        m_presets.remove(item.strChannelId);
+        bool bFound = false;
+        for (auto it = m_popups.begin(); it != m_popups.end();) {
+            if (it.value() && !IsPageWndPopup(it.key()) && it.value()->HasChannel(item.strChannelId)) {
+                bFound = true;
+                it.value()->CloseVideo();
+                it.value()->deleteLater();
+                it = m_popups.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!bFound)
+            nResult = -1;
+    }
+    return nResult;
+}
+
+int QEmapCtrl::OnCloseAllVideo()
+{
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p) {
+            p->CloseVideo();
+            p->deleteLater();
+        }
+    m_popups.clear();
+    m_pageWnds.clear();
+    m_presets.clear();
+    return 0;
+}
+
+void QEmapCtrl::OnCloseRealPlay(qint64 nWndId)
+{
+    // One owner: the window only asks, the module frees it.
+    QPointer<QRealPlayWnd> p = m_popups.take(nWndId);
+    if (p)
+        p->deleteLater();
+    for (auto it = m_pageWnds.begin(); it != m_pageWnds.end();)
+        it = it->nPopup == nWndId ? m_pageWnds.erase(it) : std::next(it);
+}
+
+QList<QRealPlayWnd*> QEmapCtrl::Popups() const
+{
+    QList<QRealPlayWnd*> out;
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            out << p.data();
+    return out;
+}
+
+}  // namespace GXM
