@@ -762,6 +762,8 @@ int TransitModule::HandleCloseVideo(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     wbl::DRefPtr<RealSession> session = GetRealSession(close->m_nSessionId);
     if (session) {
+        // The CMS number goes to the CMS in CloseSession's own notice; the
+        // request keeps the caller's session id, by which its answer is matched.
         CloseSession(session.get());
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleCloseVideo: sessionId[%d],sessionForCMS[%d]",
                   close->m_nSessionId, session->m_sessionForCMS);

@@ -116,6 +116,7 @@ void TransitModule::HandleMediaServerFailure(const VideoExpctionMsg& notice)
             p->m_nSessionId = session->GetSessionId();
             p->m_nValue1 = 0;
             p->m_nValue2 = session->m_talkType;
+            p->m_nTalkType = session->m_talkType;
             snprintf(p->m_szId, sizeof p->m_szId, "%s", session->m_cameraId.c_str());
             snprintf(p->m_szText, sizeof p->m_szText, "%s", urls.c_str());
             notices.push_back(talk);
@@ -159,6 +160,9 @@ int TransitModule::HandleTalkException(RWSDKMessage* msg)
     memcpy(storage.m_szText, notice->m_szText, sizeof storage.m_szText);
     storage.m_szText[sizeof storage.m_szText - 1] = '\0';
     if (notice->m_nValue1 == 0) {
+        // The live callers hear of it as a stream exception (106), not as a
+        // copy of this talk notice: the live-stream component ends a stream
+        // only on a 106, and a 406 would reach the talk component instead.
         VideoExpctionMsg failed;
         failed.m_nForm = 0;
         memcpy(failed.m_szText, notice->m_szText, sizeof failed.m_szText);

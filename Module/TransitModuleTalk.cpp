@@ -380,6 +380,7 @@ int TransitModule::HandleTalkStoppedByServer(RWSDKMessage* msg)
     // The CMS number gives way to the session id the caller knows.
     notice->m_nSessionId = found->GetSessionId();
     notice->m_nValue2 = found->GetSessionId();
+    notice->m_nTalkType = found->m_talkType;
     PushCallback(msg);
     return 0;
 }

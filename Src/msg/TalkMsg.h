@@ -83,6 +83,9 @@ public:
     int32_t m_nValue1 = 0;
     int32_t m_nValue2 = 0;
     char m_szText[1024] = {};
+    // The talk type of the session that ended (filled by media transit;
+    // m_nValue2 carries the session id of a server's stop).
+    int32_t m_nTalkType = 0;
 };
 
 class OperTalkFileMsg : public RWSDKCBMessage {

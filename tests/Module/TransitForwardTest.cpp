@@ -410,6 +410,7 @@ TEST_F(TransitForward, MediaServerFailureEndsItsTalks)
                         f["id"] = m.m_szId;
                         f["kind"] = std::to_string(m.m_nValue1);
                         f["talkType"] = std::to_string(m.m_nValue2);
+                        f["type"] = std::to_string(m.m_nTalkType);
                         f["text"] = m.m_szText;
                     }));
     auto* talk = Facade<IRWSDKTalk>(RWSDK_FUNC_MDL_TALK);
@@ -427,9 +428,36 @@ TEST_F(TransitForward, MediaServerFailureEndsItsTalks)
     EXPECT_EQ("DEV1", notice.fields["id"]);
     EXPECT_EQ("0", notice.fields["kind"]);
     EXPECT_EQ(std::to_string(RWSDK_TALK_DEVICE), notice.fields["talkType"]);
+    EXPECT_EQ(std::to_string(RWSDK_TALK_DEVICE), notice.fields["type"]);
     EXPECT_EQ(server + "/talk", notice.fields["text"]);
     EXPECT_FALSE(m_transit->GetTalkSession(seq));
     EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
+}
+
+// The caller closes a live stream: the CMS is told to stop its own media
+// session number, and the close answer still names the caller's session.
+TEST_F(TransitForward, ClosingALiveStreamStopsTheCmsSessionAndAnswersTheCaller)
+{
+    m_log.SetReader(RWSDK_CMD_CLOSE_VIDEO, ReaderOf<CloseVideoMsg>([](CloseVideoMsg& m, Fields& f) {
+                        f["session"] = std::to_string(m.m_nSessionId);
+                    }));
+    const int seq = OpenLive(kLive);
+    ASSERT_GT(seq, 0);
+    wbl::DRefPtr<RealSession> session = m_transit->GetRealSession(seq);
+    ASSERT_TRUE(session);
+    const int cmsSession = session->m_sessionForCMS;
+    ASSERT_NE(0, cmsSession);
+    ASSERT_NE(seq, cmsSession);
+    const int stops = m_sim.CountOf(CFLCUStopVideoRequest::kOperation);
+
+    const int close = m_real->CloseVideo(seq);
+    ASSERT_GT(close, 0);
+    Delivered answer = m_log.WaitSeq(close);
+    EXPECT_EQ(0, answer.result);
+    EXPECT_EQ(std::to_string(seq), answer.fields["session"]);
+    platformsim::Received stop = Request(CFLCUStopVideoRequest::kOperation, stops + 1);
+    EXPECT_EQ(std::to_string(cmsSession), stop.fields["session"]);
+    EXPECT_FALSE(m_transit->GetRealSession(seq));
 }
 
 // A CMS media session fails: its stream is closed, the CMS told, and the

@@ -384,7 +384,8 @@ TEST_F(TransitTalkTest, TalkOverTcpBothWaysUntilTheServerStopsIt)
         }
         TalkPeer peer;
         ASSERT_TRUE(peer.Start());
-        ASSERT_EQ(0, Start(peer.Url(), 1, 8, 8000, transport));
+        const int talkType = transport == 1 ? RWSDK_TALK_DEVICE : RWSDK_TALK_CHANNEL;
+        ASSERT_EQ(0, Start(peer.Url(), 1, 8, 8000, transport, talkType));
         wbl::DRefPtr<TalkSession> session = transit->GetTalkSession(seq);
         ASSERT_TRUE(session);
         EXPECT_EQ(session->GetRtpUnit()->GetTransport(), 2);
@@ -422,6 +423,7 @@ TEST_F(TransitTalkTest, TalkOverTcpBothWaysUntilTheServerStopsIt)
         ASSERT_TRUE(heard);
         EXPECT_EQ(heard->Payload<TalkExpctionMsg>()->m_nSessionId, seq);
         EXPECT_STREQ(heard->Payload<TalkExpctionMsg>()->m_szId, "dev1");
+        EXPECT_EQ(heard->Payload<TalkExpctionMsg>()->m_nTalkType, talkType);
         EXPECT_FALSE(transit->GetTalkSession(seq));
         EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
         EXPECT_TRUE(StopAsked());
