@@ -803,6 +803,8 @@ int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& it
     std::vector<HistoryRecord> records;
     for (const Device_Tree_Item_Chnl& item : items)
         records.push_back({item.m_strName, item.m_strChannelId, item.m_eKind, item.m_nChannelIndex});
+    // A failed write of the file answers -7002 (memory and tree are updated
+    // all the same): reported as success, the next start would lose them.
     int result = m_history.Update(records);
     if (ITreeDataListener* l = m_pListener)
         l->OnTreeReset(1, 1);

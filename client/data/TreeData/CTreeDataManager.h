@@ -45,7 +45,9 @@ struct TreeDataEvent {
 
 // The device tree kept up to date: the device information component's
 // notices are queued on its thread and applied in order on the
-// "TreeDataManager" thread under the tree mutex.
+// "TreeDataManager" thread under the tree mutex. The log-in component makes
+// and owns the one manager of the program (no factory component stands
+// between them).
 class CTreeDataManager : public ITreeDataMgrComponent, public IDeviceInfoListener {
 public:
     CTreeDataManager();
@@ -198,6 +200,8 @@ private:
 
     std::atomic<CDeviceInfoQueries*> m_pInfo{nullptr};  // read by the notifying thread
     std::atomic<CDeviceInfoOper*> m_pComponent{nullptr};
+    // The parser, the General facade and the entity are kept per manager, not
+    // shared among the managers of the process: the program has only one.
     std::atomic<DGP::DGroupParser*> m_pParser{nullptr};
     std::atomic<ITreeDataListener*> m_pListener{nullptr};
     wbl::DMutex m_treeLock;
