@@ -515,8 +515,11 @@ TEST_F(TransitForward, LiveOpenChecksTheChannelAgainAndLearnsItsServer)
             queries.push_back(r);
     ASSERT_EQ(size_t(asked + 1), queries.size()) << "only the camera of type 1 asks";
     EXPECT_EQ("DEV3", queries.back().fields["devid"]);
+    const int closed = m_sim.CountOf(CFLCUStopVideoRequest::kOperation);
     EXPECT_EQ(0, m_log.WaitSeq(m_real->CloseVideo(typed)).result);
     EXPECT_EQ(0, m_log.WaitSeq(m_real->CloseVideo(plain)).result);
+    // The closes' own stops reach the CMS after their answers.
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStopVideoRequest::kOperation, closed + 2));
 
     // The device leaves the organisation while the CMS answers.
     const std::string url = ServerUrl() + "/test";
