@@ -656,7 +656,9 @@ void CTalkStream::OnTalkException(const RWSdk::RWSDKCBMessage& m)
     {
         wbl::DMutexGuard conn(m_connMutex);
         for (auto it = m_connections.begin(); it != m_connections.end();) {
-            if (one && it->first != p->m_nValue2) {
+            // By the session id: both forms of the notice carry it there (a media-server
+            // failure puts the talk type in the second value).
+            if (one && it->first != p->m_nSessionId) {
                 ++it;
                 continue;
             }

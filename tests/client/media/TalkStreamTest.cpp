@@ -332,7 +332,9 @@ TEST_F(TalkStreamTest, ExceptionsAndRtspCutsEndTheirTalk)
         } else {
             RWSdk::TalkExpctionMsg notice;
             notice.m_nSessionId = named;
-            notice.m_nValue2 = named;
+            // A media-server failure's form: the talk type, not the session, in the second value.
+            notice.m_nValue2 = named + 7;
+            notice.m_nTalkType = 1;
             notice.m_nResult = 55;
             Deliver(notice);
         }
