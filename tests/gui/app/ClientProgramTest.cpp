@@ -121,9 +121,10 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
     ASSERT_TRUE(bPainted) << "see artefacts/main-window.png";
     EXPECT_TRUE(apptest::Near(shot.pixelColor(640, 1010), window, 6));
     EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // left of the first tab slot
-    // The first basic tile's frame: left edge at the row's tile origin.
-    const int x = 16 + 42;
-    const int y = 66 + 12 + 45 + 50;
+    // The first basic tile's frame: left edge at the row's tile origin; the page places its basic
+    // row at (34, 25) under the 66-pixel bar, the row its first tile 42 in and 45 down.
+    const int x = 34 + 42;
+    const int y = 66 + 25 + 45 + 50;
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x, y), border, 10))
         << shot.pixelColor(x, y).name().toStdString();
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
