@@ -235,6 +235,8 @@ void RWSDKModule::DispatchJsonRequest(RWSDKMessage* msg)
         ReturnMsg(msg, result);
         return;
     }
+    if (!KeepsSentJsonRequests())
+        return;
     auto* json = msg->Payload<GeneralJsonTransportMsg>();
     if (!json || json->m_nTransportType != RWSDK_JSON_REQUEST)
         return;

@@ -75,6 +75,9 @@ protected:
     virtual int DealWithOneResponse(RWSDKMessage* msg);
     virtual int DealWithOneMsg(RWSDKMessage* msg);
     virtual int DealWithSendJson(RWSDKMessage* msg);
+    // False for a module that hands JSON requests on: a request it sent on belongs to the module
+    // it went to, which waits for the answer; it is not read or kept here once gone.
+    virtual bool KeepsSentJsonRequests() const { return true; }
     // A JSON request (type 2): sent by DealWithSendJson; a non-zero result is
     // the caller's answer, a sent request expecting an answer waits under its
     // "id" when that is above 0.

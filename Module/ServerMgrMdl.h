@@ -51,6 +51,7 @@ protected:
     int DealWithOneMsg(RWSDKMessage* msg) override;
     // JSON requests by their "method": to the PES or DMS of their device.
     int DealWithSendJson(RWSDKMessage* msg) override;
+    bool KeepsSentJsonRequests() const override { return false; }
 
 private:
     // The CMS module stops this module from its own thread after a loss while

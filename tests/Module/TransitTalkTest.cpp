@@ -37,6 +37,8 @@ using namespace RWSdk;
 // The CMS queue, logged in: a closed talk is told to it.
 class LoggedInCms : public rwsdktest::CollectingModule, public IRWSDKCmsState {
 public:
+    // The queue's worker stops before this part goes: it calls the module's own functions.
+    ~LoggedInCms() override { Stop(); }
     bool IsLogined() const override { return true; }
     void GetLocalIp(char* buffer, int size) override { snprintf(buffer, size_t(size), "127.0.0.1"); }
     void TakeServerAddrs(std::list<std::string>&) override {}
