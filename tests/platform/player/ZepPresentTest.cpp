@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,7 +33,7 @@ protected:
         ASSERT_EQ(m_player.play(m_surface.Handle()), 1);
         ASSERT_EQ(m_player.Pause(true), 1);
         ShowAt(0.0f);
-        ASSERT_EQ(m_player.getPlayedTime(), 0);
+        WaitShown(0);
     }
     // Seeks and waits until the picture there is shown.
     void ShowAt(float pos)
@@ -41,11 +42,29 @@ protected:
         ASSERT_EQ(m_player.setPlayPos(pos), 1);
         ASSERT_TRUE(m_surface.WaitFrames(shown + 1, 10000));
     }
-    void Step(bool back)
+    // Steps one picture and waits until the one at ms is the player's and on screen.
+    void Step(bool back, int64_t ms, const std::function<bool(const std::vector<uint8_t>&)>& looks = {})
     {
-        int shown = m_surface.Frames();
         ASSERT_EQ(back ? m_player.playOneByOneBack() : m_player.playOneByOne(), 1);
-        ASSERT_TRUE(m_surface.WaitFrames(shown + 1, 10000));
+        WaitShown(ms, looks);
+    }
+    // A picture decoded before a seek, a pause or a step may still be drawn on a
+    // busy machine after the call returns: the one asked for follows it.
+    void WaitShown(int64_t ms, const std::function<bool(const std::vector<uint8_t>&)>& looks = {})
+    {
+        const std::vector<uint8_t> expected = player_test::FfmpegFrameRgb(Media(kClip), int(ms / 40));
+        auto there = [&] {
+            if (m_player.getPlayedTime() != ms) {
+                return false;
+            }
+            std::vector<uint8_t> rgb = Shown();
+            return looks ? looks(rgb) : player_test::MeanAbsDiff(rgb, expected) < 4.0;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!there() && std::chrono::steady_clock::now() < deadline) {
+            m_surface.WaitFrames(m_surface.Frames() + 1, 200);
+        }
+        ASSERT_TRUE(there()) << "picture at " << ms << " ms, the player at " << m_player.getPlayedTime();
     }
     std::vector<uint8_t> Shown()
     {
@@ -68,11 +87,8 @@ TEST_F(ZepPresentTest, SingleStepsForwardAndBack)
     const Row rows[] = {{false, 40}, {false, 80}, {false, 120}, {false, 160}, {false, 200},
                         {true, 160}, {true, 120}, {false, 160}, {false, 200}};
     for (const Row& r : rows) {
-        Step(r.bBack);
-        ASSERT_EQ(m_player.getPlayedTime(), r.nExpectedMs);
-        int n = int(r.nExpectedMs / 40);
-        EXPECT_LT(player_test::MeanAbsDiff(Shown(), player_test::FfmpegFrameRgb(Media(kClip), n)), 4.0)
-            << "picture " << n;
+        SCOPED_TRACE(r.nExpectedMs);
+        Step(r.bBack, r.nExpectedMs);
     }
 }
 
@@ -80,8 +96,8 @@ TEST_F(ZepPresentTest, SingleStepsForwardAndBack)
 // never more than the buffer holds.
 TEST_F(ZepPresentTest, SnapshotIsThePictureOnScreen)
 {
-    for (int i = 0; i < 5; ++i) {
-        Step(false);
+    for (int i = 1; i <= 5; ++i) {
+        Step(false, 40 * i);
     }
     long w = 0;
     long h = 0;
@@ -366,7 +382,7 @@ TEST_F(ZepPresentTest, DrawCallbackPaintsOnThePicture)
         }
     } painter;
     ASSERT_EQ(m_player.registerDrawFun(Painter::Draw, &painter), 1);
-    Step(false);
+    Step(false, 40, [](const std::vector<uint8_t>& shown) { return shown[0] == 255 && shown[2] == 255; });
     std::vector<uint8_t> rgb = Shown();
     EXPECT_EQ(rgb[0], 255);
     EXPECT_EQ(rgb[1], 0);
@@ -433,8 +449,9 @@ TEST_F(ZepPresentTest, BackwardPlayRunsToTheStart)
     player_test::DecodedLog ends;
     ASSERT_EQ(m_player.setFileEndCallBack(player_test::DecodedLog::OnFileEnd, &ends), 1);
     ShowAt(0.3f);
-    for (int i = 0; i < 3; ++i) {
-        Step(false);
+    WaitShown(1000);
+    for (int i = 1; i <= 3; ++i) {
+        Step(false, 1000 + 40 * i);
     }
     ASSERT_EQ(m_player.getPlayedTime(), 1120);
     ASSERT_EQ(m_player.registerDrawFun(Recorder::Draw, &recorder), 1);
@@ -453,8 +470,8 @@ TEST_F(ZepPresentTest, BackwardPlayRunsToTheStart)
 
 TEST_F(ZepPresentTest, PlayInformation)
 {
-    for (int i = 0; i < 3; ++i) {
-        Step(false);
+    for (int i = 1; i <= 3; ++i) {
+        Step(false, 40 * i);
     }
     char buffer[32];
     int length = 0;

@@ -992,12 +992,13 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     pGrid->SelectWnd(0);
     ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
     WaitStreaming(kGateIn);
-    // The stops of the bays closed above reach the server on their own time: every monitor
-    // started but the one shown now has had its stop once they have all come.
+    // The starts and stops of the bays opened and closed above reach the server on their own
+    // time: three monitors started (the gate out, the gate in twice; the bay without the right
+    // asks for none), and every one but the one shown now has had its stop once they have all come.
     const auto starts = [&] { return m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation); };
     const auto stops = [&] { return m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation); };
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return stops() == starts() - 1; }, "a stop for every monitor but the shown one",
+        [&] { return starts() == 3 && stops() == 2; }, "three monitors started, two stopped",
         [&] { return std::to_string(starts()) + " started, " + std::to_string(stops()) + " stopped"; }));
     const int nStarts = starts();
     const int nStops = stops();
