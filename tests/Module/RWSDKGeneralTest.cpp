@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Module/SdkEnv.h"
+#include "Src/RWSDKTime.h"
 #include "Src/msg/CleanupMsg.h"
 
 using namespace RWSdk;
@@ -378,7 +379,10 @@ TEST(RWSDKGeneral, ARequestThatWaitsTooLongIsAnsweredWithAFailure)
     ASSERT_GT(seq, 0);
     while (env.Cms()->Seen().empty())
         std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Older than the 1 ms span by the module's own clock: the request was made before it was seen.
+    const int64_t seen = RWSDKTime::GetCurrentTime();
+    while (RWSDKTime::GetCurrentTime() <= seen + 1)
+        std::this_thread::yield();
     wbl::DRefPtr<RWSDKMessage> tick(new RWSDKMessage(RWSDK_CMD_CLEANUP));
     tick->Payload<CleanupMsg>()->m_nSpan = 1;
     ASSERT_EQ(0, PostMsg(nullptr, tick.get(), env.Cms(), false));

@@ -46,6 +46,15 @@ public:
     }
     int Port() const { return m_port; }
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_mount; }
+    // How many times the server has paused a stream at a client's PAUSE.
+    int Pauses() const
+    {
+        const std::string out = m_process ? m_process->OutputSoFar() : std::string();
+        int n = 0;
+        for (size_t at = out.find("paused\n"); at != std::string::npos; at = out.find("paused\n", at + 1))
+            ++n;
+        return n;
+    }
 
 private:
     std::unique_ptr<kva_test::Process> m_process;

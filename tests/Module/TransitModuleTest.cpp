@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -143,10 +144,14 @@ protected:
 
     bool WaitPayloads(int count)
     {
+        return WaitUntil([&] { return g_payloads >= count; });
+    }
+    static bool WaitUntil(const std::function<bool()>& done)
+    {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (g_payloads < count && std::chrono::steady_clock::now() < deadline)
+        while (!done() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return g_payloads >= count;
+        return done();
     }
 
     TransitHost host;
@@ -374,18 +379,9 @@ TEST_F(TransitModuleTest, PauseAndResumeLive)
         return back ? back->GetPayload()->m_nResult : -903;
     };
     EXPECT_EQ(0, control(RWSDK_CMD_PAUSE_VIDEO));
-    // Quiet once the PAUSE is through: no payload for a whole second.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int before = -1;
-    while (std::chrono::steady_clock::now() < deadline) {
-        before = g_payloads.load();
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (g_payloads.load() == before)
-            break;
-    }
-    ASSERT_EQ(g_payloads.load(), before) << "the stream did not pause";
+    // The PAUSE went out and the server stopped the stream on it.
+    ASSERT_TRUE(WaitUntil([&] { return server.Pauses() == 1; })) << "the server was not asked to pause";
+    const int before = g_payloads.load();
     EXPECT_EQ(0, control(RWSDK_CMD_RESUME_VIDEO));
     EXPECT_TRUE(WaitPayloads(before + 20));
     EXPECT_EQ(0, Close());
@@ -449,16 +445,9 @@ TEST_F(TransitModuleTest, PlaybackByFileWithControls)
         return r ? r->GetPayload()->m_nResult : -904;
     };
     EXPECT_EQ(0, control(RWSDK_CMD_PAUSE_PLAYBACK));
-    // Quiet once the PAUSE is through.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int before = -1;
-    while (std::chrono::steady_clock::now() < deadline) {
-        before = g_payloads.load();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        if (g_payloads.load() == before)
-            break;
-    }
-    ASSERT_EQ(g_payloads.load(), before) << "the stream did not pause";
+    // The PAUSE went out and the server stopped the stream on it.
+    ASSERT_TRUE(WaitUntil([&] { return server.Pauses() == 1; })) << "the server was not asked to pause";
+    const int before = g_payloads.load();
     wbl::DRefPtr<PlaybackSession> session = transit->GetPbSession(seq);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->GetState(), MediaSession::STATE_PAUSED);

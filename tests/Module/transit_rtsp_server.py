@@ -6,8 +6,8 @@
 CODEC is h264 or h265 for a live picture, or file=PATH for an H.264 MP4
 file played from its start; MTU is the payloader's (default 1400); SEQ the first
 RTP sequence number (default: random). RTP over UDP
-and interleaved TCP are both offered. Prints "listening PORT", runs until
-killed.
+and interleaved TCP are both offered. Prints "listening PORT", then "paused"
+each time a PAUSE has stopped a client's stream; runs until killed.
 """
 import sys
 
@@ -43,6 +43,11 @@ def main():
         )
     factory.set_shared(False)
     server.get_mount_points().add_factory(mount, factory)
+    # The client's pause-request signal comes once the media is paused and answered.
+    server.connect(
+        "client-connected",
+        lambda _s, client: client.connect("pause-request", lambda *_: print("paused", flush=True)),
+    )
     if server.attach(None) == 0:
         print("cannot listen on port", port, file=sys.stderr, flush=True)
         return 1

@@ -20,6 +20,7 @@
 #include "WorkerFixture.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "support/BlockedThread.h"
 
 using namespace GXM;
 using devicetree_test::Call;
@@ -297,12 +298,16 @@ TEST_F(WorkerTest, UnregisterWaitsForARunningCall)
     m_worker.RequestTree(&m_org);
     while (!inCall)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::atomic<pid_t> unregisterTid{0};
     std::thread unregister([&] {
+        unregisterTid = kva_test::ThisThreadId();
         m_worker.UnregisterListener(&m_org);
         returned = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(returned);  // the call still runs
+    // The unregister waits on a lock while the call still runs.
+    EXPECT_TRUE(
+        kva_test::WaitUntilSleepingIn(unregisterTid, kva_test::LockWaits(), [&] { return returned.load(); }));
+    EXPECT_FALSE(returned);
     release = true;
     unregister.join();
     EXPECT_TRUE(returned);
