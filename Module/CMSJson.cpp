@@ -63,37 +63,13 @@ int CMSClientMdl::OnJsonResponse(CFLMessage* packet, const char* body)
     const char* text = body ? body : http.m_body;
     const size_t length = static_cast<size_t>(body ? http.m_nContentLength : http.m_nBodyLength);
     const int32_t decoded = payload->DecodeJson(text, text ? length : 0);
-    if (decoded < 0) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] CMSClientMdl JSON body of sequence %u does not decode (%d)",
-                  packet->m_nSequence, decoded);
-        // Unlike a dropped push, an answer still ends its request, with a
-        // failure, so that the caller does not wait for ever.
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        if (packet->GetDirection() == 2 &&
-            PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) == 0 && waiting)
-            ReturnMsg(waiting.get(), RWSDK_RET_DECODE_PDU_FAILED);
-        return decoded;
-    }
-    if (OnJsonMethod(packet, payload->m_jsonValue))
+    if (decoded >= 0 && OnJsonMethod(packet, payload->m_jsonValue))
         return 0;
-    if (packet->GetDirection() == 2) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
-            return -1;
-        if (auto* json = waiting->Payload<GeneralJsonTransportMsg>())
-            json->m_answer = payload->m_jsonValue;
-        else if (auto* config = waiting->Payload<DevConfigInfoMsg>())
-            config->m_answer = payload->m_jsonValue;
-        ReturnMsg(waiting.get(), 0);
-        return 0;
-    }
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
-    auto* notice = msg ? msg->Payload<GeneralJsonTransportMsg>() : nullptr;
-    if (!notice)
-        return -1;
-    notice->m_answer = payload->m_jsonValue;
-    Notify(msg.get());
-    return 0;
+    wbl::DRefPtr<RWSDKMessage> notice;
+    const int result = TakeJsonBody(*packet, decoded, payload->m_jsonValue, "CMSClientMdl", &notice);
+    if (notice)
+        Notify(notice.get());
+    return result;
 }
 
 }  // namespace RWSdk

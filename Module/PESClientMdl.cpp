@@ -207,33 +207,11 @@ int PESClientMdl::OnJsonResponse(CFLMessage* packet, const std::vector<char>& bo
     // A body delivered apart is the text; else the packet's own.
     const int32_t decoded = body.empty() ? payload->DecodeJson(packet->Http().m_body)
                                          : payload->DecodeJson(body.data(), body.size());
-    if (decoded < 0) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] PESClientMdl JSON body of sequence %u does not decode (%d)",
-                  packet->m_nSequence, decoded);
-        // A push that does not read is dropped; an answer still ends its
-        // request, with a failure and not as a success with no value.
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        if (packet->GetDirection() == 2 &&
-            PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) == 0 && waiting)
-            ReturnMsg(waiting.get(), RWSDK_RET_DECODE_PDU_FAILED);
-        return decoded;
-    }
-    if (packet->GetDirection() == 2) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
-            return -1;
-        if (auto* json = waiting->Payload<GeneralJsonTransportMsg>())
-            json->m_answer = payload->m_jsonValue;
-        ReturnMsg(waiting.get(), 0);
-        return 0;
-    }
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
-    auto* notice = msg ? msg->Payload<GeneralJsonTransportMsg>() : nullptr;
-    if (!notice)
-        return -1;
-    notice->m_answer = payload->m_jsonValue;
-    Notify(msg.get());
-    return 0;
+    wbl::DRefPtr<RWSDKMessage> notice;
+    const int result = TakeJsonBody(*packet, decoded, payload->m_jsonValue, "PESClientMdl", &notice);
+    if (notice)
+        Notify(notice.get());
+    return result;
 }
 
 void PESClientMdl::NotifyDeviceStatus(const char* deviceId, int status)

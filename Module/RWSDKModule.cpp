@@ -1,6 +1,7 @@
 #include "Module/RWSDKModule.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "Module/HeapTuning.h"
@@ -8,7 +9,9 @@
 #include "Src/RWSDKTime.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
+#include "cfl/CFLMessage.h"
 
 namespace RWSdk {
 
@@ -178,6 +181,39 @@ RWSDKMessage* RWSDKModule::PeekWaitingMsg(int key) const
 {
     auto it = m_waiting.find(key);
     return it == m_waiting.end() ? nullptr : it->second.get();
+}
+
+int RWSDKModule::TakeJsonBody(const CFLMessage& packet, int32_t decoded, const wbl::Json::Value& value,
+                              const char* name, wbl::DRefPtr<RWSDKMessage>* notice)
+{
+    const bool answer = packet.GetDirection() == 2;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (answer && (PopWaitingMsg(static_cast<int>(packet.m_nSequence), waiting) != 0 || !waiting))
+        waiting = nullptr;
+    if (decoded < 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] %s JSON body of sequence %u does not decode (%d)", name,
+                  packet.m_nSequence, decoded);
+        if (waiting)
+            ReturnMsg(waiting.get(), RWSDK_RET_DECODE_PDU_FAILED);
+        return decoded;
+    }
+    if (answer) {
+        if (!waiting)
+            return -1;
+        if (auto* json = waiting->Payload<GeneralJsonTransportMsg>())
+            json->m_answer = value;
+        else if (auto* config = waiting->Payload<DevConfigInfoMsg>())
+            config->m_answer = value;
+        ReturnMsg(waiting.get(), 0);
+        return 0;
+    }
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+    auto* push = msg ? msg->Payload<GeneralJsonTransportMsg>() : nullptr;
+    if (!push)
+        return -1;
+    push->m_answer = value;
+    *notice = msg;
+    return 0;
 }
 
 bool RWSDKModule::DispatchAtOnce(wbl::DMessage* msg)

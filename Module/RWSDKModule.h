@@ -8,7 +8,10 @@
 #include "Src/IRWSDKHost.h"
 #include "Src/IRWSDKModule.h"
 #include "Src/RWSDKMessage.h"
+#include "wbl/doc/Json.h"
 #include "wbl/timer/DTimerHandler.h"
+
+class CFLMessage;
 
 namespace RWSdk {
 
@@ -59,6 +62,16 @@ public:
     int PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out);
     // The message waiting under key, left in place; null when there is none.
     RWSDKMessage* PeekWaitingMsg(int key) const;
+
+    // A JSON body the server sent, decoded into value (decoded < 0: it did not
+    // decode). An answer ends the request waiting under its sequence, with the
+    // value, or with a decoding failure so that the caller does not wait for
+    // ever; a push that decodes comes back in notice as a general JSON
+    // notification for the caller to send, one that does not is dropped. The
+    // failure is logged under name. 0; decoded when the body did not decode;
+    // -1 when no request waited for the answer or no notice could be made.
+    int TakeJsonBody(const CFLMessage& packet, int32_t decoded, const wbl::Json::Value& value,
+                     const char* name, wbl::DRefPtr<RWSDKMessage>* notice);
 
     // Handles msg on the calling thread in the module thread's place, when
     // the module is idle, nothing is queued or held for it and this thread
