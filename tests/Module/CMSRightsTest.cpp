@@ -16,6 +16,7 @@
 #include "cfl/further/CFLCUGetFunRight.h"
 #include "cfl/further/CFLCUGetLeaderIds.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
+#include "support/WaitUntil.h"
 #include "wbl/md5/DMD5.h"
 
 using namespace RWSdk;
@@ -199,9 +200,7 @@ TEST_F(CmsRights, AfterALossTheModuleLogsInAgainWithTheChangedPassword)
     m_sim.DropConnections();
     // The server now knows only the new password; the module's own log-in
     // after the loss must carry it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while ((m_sim.LoginCount() <= before || !cms->IsLogined()) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return m_sim.LoginCount() > before && cms->IsLogined(); }, 30000);
     EXPECT_EQ(before + 1, m_sim.LoginCount());
     EXPECT_TRUE(cms->IsLogined());
 }

@@ -26,6 +26,7 @@
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/server/CFLSyncTime.h"
 #include "platformsim/PlatformSim.h"
+#include "support/WaitUntil.h"
 
 using namespace RWSdk;
 using rwsdktest::AnswerLog;
@@ -143,9 +144,7 @@ TEST_F(CmsServices, TheCmsSynchronisationMovesTheSdkClockOnlyWhenEnabled)
     EXPECT_EQ("2", CmsStep(1, now + 1000, 2));
     EXPECT_EQ("4", CmsStep(3, now + 1000, 3));
     // About (S1 + S3 - L1 - L3) / 2 = 1000 s, give or take the seconds the run took.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (RWSDKTime::GetClockOffset() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return RWSDKTime::GetClockOffset() != 0; }, 30000);
     EXPECT_NEAR(1000000, RWSDKTime::GetClockOffset(), 10000);
 }
 

@@ -15,6 +15,7 @@
 #include "cfl/client/CFLCUSnap.h"
 #include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
+#include "support/WaitUntil.h"
 
 namespace dmstest {
 namespace {
@@ -208,9 +209,7 @@ TEST_F(DmsEndToEnd, TheTimerLinesNameTheModuleAndItsTimers)
     LogInAndListDms();
     // The first reconnect tick with nothing pending ends the timer.
     const std::string kill = "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!capture.Contains(kill) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return capture.Contains(kill); }, 30000);
     EXPECT_TRUE(capture.Contains(kill));
     EXPECT_TRUE(capture.Contains("[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = "));
     EXPECT_TRUE(capture.Contains("[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id="));

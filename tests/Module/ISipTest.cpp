@@ -15,6 +15,7 @@
 #include "Module/ISip.h"
 #include "platform/sipua/SippPeer.h"
 #include "sipua/SipStack.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -155,9 +156,7 @@ TEST_F(ISipTest, RegistrationResultCarriesTheRequestAndTheServerDate)
     EXPECT_EQ(0u, sip.PendingCount());
 
     // The clock offset follows the delivery of the packet.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ISip::ServerClockOffsetMs() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return ISip::ServerClockOffsetMs() != 0; }, 30000, 10);
     EXPECT_NEAR(static_cast<double>(expected), static_cast<double>(ISip::ServerClockOffsetMs()), 60000.0);
     EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
 }

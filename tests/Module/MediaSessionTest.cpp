@@ -25,6 +25,7 @@
 #include "net/socket/SocketTestUtil.h"
 #include "support/BlockedThread.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -305,9 +306,7 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
     // the test instead of hanging it.
     std::atomic<bool> answered{false};
     std::thread reader([&] { answered = session->GetState() == MediaSession::STATE_RUNNING; });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!answered && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kva_test::WaitUntil([&] { return answered.load(); }, 30000, 1);
     EXPECT_TRUE(answered.load());
     reader.join();
 
@@ -402,9 +401,7 @@ TEST(RealSession, UdpStreamAcrossTheSequenceWrapArrivesInOrder)
     ASSERT_EQ(0, play->GetPayload()->m_nResult);
 
     // Past the wrap: 100 handed out as they came, in order.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (g_delivered < 100 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return g_delivered >= 100; }, 60000);
     unit->Stop();
     EXPECT_GE(g_delivered.load(), 100);
     EXPECT_EQ(notices.kinds.size(), 1u);
@@ -537,9 +534,7 @@ TEST(RealSession, TheFirstPacketsSwappedStillGiveTheFirstKeyFrame)
     std::vector<std::string> expected;
     for (const std::string& packet : sent)
         expected.push_back(packet.substr(12));
-    const auto waited = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (payloads.Count() < expected.size() && std::chrono::steady_clock::now() < waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return payloads.Count() >= expected.size(); }, 60000);
     unit->Stop();
     std::lock_guard<std::mutex> lock(payloads.mutex);
     ASSERT_FALSE(payloads.got.empty());

@@ -35,6 +35,7 @@
 #include "cfl/server/CFLDeviceStatus.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
+#include "support/WaitUntil.h"
 
 using namespace RWSdk;
 using rwsdktest::Answer;
@@ -67,9 +68,7 @@ TEST_F(PcsEndToEnd, TheHeartbeatTimerStartsOnceWithAQuarterOfTheExpiry)
     });
     rwsdktest::LogCapture capture;
     auto loggedIn = [&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!m_pcs->IsPcsLogined() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kva_test::WaitUntil([&] { return m_pcs->IsPcsLogined(); }, 30000);
         return m_pcs->IsPcsLogined();
     };
     int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
@@ -112,9 +111,7 @@ TEST_F(PcsEndToEnd, ALostConnectionIsReportedOnceAndLoggedInAgain)
     m_pcsSim.DropConnections();
     ASSERT_TRUE(WaitType(RWSDK_CMD_PCS_CLOSE, 1));
     ASSERT_TRUE(m_pcsSim.WaitForCount(kLoginOp, 2));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!m_pcs->IsPcsLogined() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return m_pcs->IsPcsLogined(); }, 30000);
     ASSERT_TRUE(m_pcs->IsPcsLogined());
     size_t closes = 0;
     for (const Answer& a : m_log.All())

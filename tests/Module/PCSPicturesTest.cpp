@@ -32,6 +32,7 @@
 #include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
 #include "net/socket/SocketTestUtil.h"
+#include "support/WaitUntil.h"
 
 using namespace RWSdk;
 using pcstest::PcsEndToEnd;
@@ -295,9 +296,7 @@ TEST_F(PcsPictures, AStartAnsweredAfterItsMonitorWasStoppedIsCancelled)
     Collected<int> asked;
     m_pcsSim.SetHandler(CFLCUCarInfoRequest::kOperation, [&](CFLMessage* request) {
         asked.Add(1);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (m_pcs->PicSessionCount() != 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kva_test::WaitUntil([&] { return m_pcs->PicSessionCount() == 0; }, 30000, 5);
         CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
         if (auto* answer = dynamic_cast<CFLCUCarInfoResponse*>(made)) {
             snprintf(answer->m_szIp, sizeof answer->m_szIp, "127.0.0.1");

@@ -35,6 +35,7 @@
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
+#include "support/WaitUntil.h"
 
 using namespace RWSdk;
 using rwsdktest::Answer;
@@ -438,9 +439,7 @@ TEST_F(PesEndToEnd, TheTimerLinesNameTheModuleAndItsTimers)
     LogIn();
     // The reconnect tick that finds the session logged in ends the timer.
     const std::string kill = "PESClientMdl::OnPESReconnect(), m_timerReconnect->kill, id=";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!capture.Contains(kill) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return capture.Contains(kill); }, 30000);
     EXPECT_TRUE(capture.Contains(kill));
     EXPECT_TRUE(capture.Contains("PESClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = "));
     EXPECT_TRUE(capture.Contains("PESClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id="));

@@ -23,6 +23,7 @@
 #include "net/socket/SocketTestUtil.h"
 #include "support/BlockedThread.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -330,15 +331,11 @@ TEST_F(RTSPClientCommMdlTest, AStepOnADroppedConnectionEndsFailed)
     p->m_nToken = RtstMsg::NO_TOKEN;
     p->m_nLocalRtpPort = 40000;
     ASSERT_EQ(0, PostMsg(&host_.Callback(), msg.get(), module.get(), true));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!module->IsConnected() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return module->IsConnected(); }, 30000, 10);
     ASSERT_TRUE(module->IsConnected());
 
     module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) - CRTSPClientCommMdl::kKeepAliveSeconds);
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (module->GetKeepAliveCount() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return module->GetKeepAliveCount() != 0; }, 30000, 10);
     ASSERT_EQ(module->GetKeepAliveCount(), 1);
     module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) -
                              CRTSPClientCommMdl::kKeepAliveAnswerSeconds);
@@ -486,9 +483,7 @@ TEST_F(RTSPClientCommMdlTest, LiveInterleavedToTheLinkedSession)
     session = value.substr(0, value.find(';'));
     ASSERT_EQ(0, Result(Step(4, server.Url(), RtstMsg::NO_TOKEN)));
 
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (counter.packets < 100 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return counter.packets >= 100; }, 60000);
     EXPECT_GE(counter.packets.load(), 100);
     EXPECT_EQ(0, Result(Step(6, server.Url(), RtstMsg::NO_TOKEN)));
     module->Stop();
@@ -509,14 +504,10 @@ TEST_F(RTSPClientCommMdlTest, AnswerStatusAndKeepAlive)
     // 40 seconds after the last one, the tick sends the keep-alive OPTIONS.
     EXPECT_EQ(module->GetKeepAliveCount(), 0);
     module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) - 40);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (module->GetKeepAliveCount() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return module->GetKeepAliveCount() != 0; }, 30000, 10);
     EXPECT_EQ(module->GetKeepAliveCount(), 1);
     // Its answer is awaited and taken; the connection stays.
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (module->IsKeepAliveAwaited() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return !module->IsKeepAliveAwaited(); }, 30000, 10);
     EXPECT_FALSE(module->IsKeepAliveAwaited());
     EXPECT_TRUE(module->IsConnected());
     // The connection still serves steps afterwards.
@@ -536,9 +527,7 @@ TEST_F(RTSPClientCommMdlTest, AnUnansweredKeepAliveDropsTheConnection)
     ASSERT_EQ(0, module->CheckConnection());
     const int64_t now = static_cast<int64_t>(time(nullptr));
     module->SetLastKeepAlive(now - CRTSPClientCommMdl::kKeepAliveSeconds);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (module->GetKeepAliveCount() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return module->GetKeepAliveCount() != 0; }, 30000, 10);
     ASSERT_EQ(module->GetKeepAliveCount(), 1);
     EXPECT_TRUE(module->IsKeepAliveAwaited());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

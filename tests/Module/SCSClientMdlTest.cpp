@@ -15,6 +15,7 @@
 #include "platform/sipua/SippPeer.h"
 #include "sipua/SipStack.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -255,9 +256,7 @@ TEST_F(SCSClientMdlTest, ServerNearestToTheCmsIsChosen)
 {
     module->SetLoginInfo(5, "127.0.0.1", "10.1.2.3");
     GiveServers({{"11.1.2.3", 5060}, {"10.1.2.9", 5061}, {"10.2.2.3", 5062}});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (module->GetScsIp().empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return !module->GetScsIp().empty(); }, 30000, 10);
     EXPECT_EQ("10.1.2.9", module->GetScsIp());
     EXPECT_EQ(5061, module->GetScsPort());
     // A later list changes nothing while an SCS is chosen.
@@ -335,9 +334,7 @@ TEST_F(SCSClientMdlTest, EarlierEntryWinsOnEqualMasksAndAFifthIsNeverLookedAt)
 {
     module->SetLoginInfo(5, "127.0.0.1", "10.1.2.3");
     GiveServers({{"11.1.2.3", 1}, {"12.1.2.3", 2}, {"13.1.2.3", 3}, {"14.1.2.3", 4}, {"10.1.2.3", 5}});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (module->GetScsIp().empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kva_test::WaitUntil([&] { return !module->GetScsIp().empty(); }, 30000, 10);
     EXPECT_EQ("11.1.2.3", module->GetScsIp());
 }
 

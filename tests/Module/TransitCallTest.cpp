@@ -31,6 +31,7 @@
 #include "Src/msg/GetServerListMsg.h"
 #include "platform/sipua/SippPeer.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -508,9 +509,7 @@ TEST(TransitCallScsTest, CallPlacedThroughTheScsModuleReachesTheParty)
     address.nPort = scsPort;
     list->m_addrs["scs0"].push_back(address);
     ASSERT_EQ(0, scs->PushMsg(servers.get()));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!scs->IsScsReachable() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return scs->IsScsReachable(); }, 30000);
     ASSERT_TRUE(scs->IsScsReachable()) << server.Log();
 
     wbl::DRefPtr<RWSDKMessage> start(new RWSDKMessage(RWSDK_CMD_START_CALL));
@@ -560,9 +559,7 @@ TEST(TransitCallScsTest, CallPlacedThroughTheScsModuleReachesTheParty)
         text << in.rdbuf();
         return text.str().find("BYE sip:") != std::string::npos;
     };
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!sawBye() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kva_test::WaitUntil([&] { return sawBye(); }, 30000, 50);
     EXPECT_TRUE(sawBye()) << server.Log();
     EXPECT_FALSE(transit->GetCallSession(seq));
     transit->Stop();

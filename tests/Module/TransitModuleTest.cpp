@@ -29,6 +29,7 @@
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -144,14 +145,7 @@ protected:
 
     bool WaitPayloads(int count)
     {
-        return WaitUntil([&] { return g_payloads >= count; });
-    }
-    static bool WaitUntil(const std::function<bool()>& done)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return done();
+        return kva_test::WaitUntil([&] { return g_payloads >= count; });
     }
 
     TransitHost host;
@@ -343,9 +337,7 @@ TEST_F(TransitModuleTest, PacketsOverThePacketBlockArriveWhole)
                 most = std::max(most, p.size());
             return most;
         };
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while ((g_payloads < 60 || longest() <= 5120) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kva_test::WaitUntil([&] { return g_payloads >= 60 && longest() > 5120; }, 60000);
         EXPECT_GE(g_payloads.load(), 60);
         EXPECT_GT(longest(), 5120u) << "payloads past a packet block";
         EXPECT_EQ(oversized(), 0);
@@ -380,7 +372,8 @@ TEST_F(TransitModuleTest, PauseAndResumeLive)
     };
     EXPECT_EQ(0, control(RWSDK_CMD_PAUSE_VIDEO));
     // The PAUSE went out and the server stopped the stream on it.
-    ASSERT_TRUE(WaitUntil([&] { return server.Pauses() == 1; })) << "the server was not asked to pause";
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return server.Pauses() == 1; }))
+        << "the server was not asked to pause";
     const int before = g_payloads.load();
     EXPECT_EQ(0, control(RWSDK_CMD_RESUME_VIDEO));
     EXPECT_TRUE(WaitPayloads(before + 20));
@@ -446,7 +439,8 @@ TEST_F(TransitModuleTest, PlaybackByFileWithControls)
     };
     EXPECT_EQ(0, control(RWSDK_CMD_PAUSE_PLAYBACK));
     // The PAUSE went out and the server stopped the stream on it.
-    ASSERT_TRUE(WaitUntil([&] { return server.Pauses() == 1; })) << "the server was not asked to pause";
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return server.Pauses() == 1; }))
+        << "the server was not asked to pause";
     const int before = g_payloads.load();
     wbl::DRefPtr<PlaybackSession> session = transit->GetPbSession(seq);
     ASSERT_TRUE(session);

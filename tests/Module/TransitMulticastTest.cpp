@@ -26,6 +26,7 @@
 #include "net/socket/SocketTestUtil.h"
 #include "support/BlockedThread.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -110,9 +111,7 @@ TEST(TransitMulticastTest, LiveMulticastArrivesWholeAndCloses)
     });
     ASSERT_TRUE(back);
     ASSERT_EQ(back->GetPayload()->m_nResult, 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (g_datagrams < 100 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return g_datagrams >= 100; }, 60000);
     EXPECT_GE(g_datagrams.load(), 100);
     EXPECT_EQ(g_notRtp.load(), 0);  // handed on as they came: whole RTP packets
 
@@ -143,16 +142,12 @@ TEST(TransitMulticastTest, LiveMulticastArrivesWholeAndCloses)
         ASSERT_TRUE(sendFrom("127.0.0.2", 200));
         ASSERT_TRUE(sendFrom("127.0.0.1", MulticastServerbase::kBufferSize + 880));
     }
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while ((receiver->GetDroppedCount() < 5 || receiver->GetOversizedCount() < 5) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil(
+        [&] { return receiver->GetDroppedCount() >= 5 && receiver->GetOversizedCount() >= 5; }, 60000);
     EXPECT_EQ(receiver->GetDroppedCount(), 5);
     EXPECT_EQ(receiver->GetOversizedCount(), 5);
     const int before = g_datagrams.load();
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (g_datagrams < before + 20 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return g_datagrams >= before + 20; }, 60000);
     EXPECT_GE(g_datagrams.load(), before + 20) << "the camera's stream goes on";
     EXPECT_EQ(g_notRtp.load(), 0);
     session.reset();
@@ -274,9 +269,7 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
     inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
     ASSERT_EQ(5, sendto(fd, "frame", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to));
     close(fd);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!held.inside && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kva_test::WaitUntil([&] { return held.inside.load(); }, 10000, 1);
     ASSERT_TRUE(held.inside.load());
     // The delivery is held until the case opens it: a call that waited for it would never return.
     EXPECT_EQ(1, server.GetSessionCount()) << "during the delivery";

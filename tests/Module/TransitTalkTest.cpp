@@ -29,6 +29,7 @@
 #include "Src/msg/TalkMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -202,9 +203,7 @@ protected:
     template <class F>
     static bool WaitFor(F done)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kva_test::WaitUntil([&] { return done(); }, 60000);
         return done();
     }
 
@@ -535,9 +534,7 @@ TEST(TalkSessionTest, RelayFlagsDecideWhatIsPassedOn)
             }
             // 1200 bytes gathered first (three packets), then five passed on.
             const int expected = c.passed ? 5 : 0;
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (relay.forwarded < expected && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            kva_test::WaitUntil([&] { return relay.forwarded >= expected; }, 30000, 5);
             EXPECT_EQ(relay.queued.load(), expected);
             EXPECT_EQ(relay.notices.load(), expected);
             EXPECT_EQ(relay.forwarded.load(), expected);

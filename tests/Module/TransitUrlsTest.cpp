@@ -23,6 +23,7 @@
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/Process.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -215,9 +216,7 @@ TEST_F(TransitUrlsTest, SharedRtspUrlPlaysAndIsTornDown)
     });
     ASSERT_TRUE(playing);
     EXPECT_EQ(playing->Payload<PlayRtspUrlMsg>()->m_nSessionId, s);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (g_payloads < 50 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return g_payloads >= 50; }, 60000);
     EXPECT_GE(g_payloads.load(), 50);
 
     for (int pass = 0; pass < 2; ++pass) {  // the second: a handle no longer known
@@ -251,9 +250,7 @@ TEST_F(TransitUrlsTest, SharedRtspUrlServerGoneEndsItsStream)
     ASSERT_TRUE(host.cms->Take([&](RWSDKMessage& m) {
         return m.GetPayload()->m_nTypeId == RWSDK_CMD_PLAY_RTSP_URL && m.GetPayload()->m_nSequence == s;
     }));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (g_payloads < 20 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return g_payloads >= 20; }, 60000);
     ASSERT_GE(g_payloads.load(), 20);
     server.reset();
     auto notice = host.Callback().Take(
@@ -298,9 +295,7 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
         ASSERT_TRUE(session);
         EXPECT_TRUE(session->m_redirected);
         EXPECT_EQ(session->m_rtspUrl, target);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (g_payloads < 50 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kva_test::WaitUntil([&] { return g_payloads >= 50; }, 60000);
         EXPECT_GE(g_payloads.load(), 50);
         wbl::DRefPtr<RWSDKMessage> close(new RWSDKMessage(RWSDK_CMD_CLOSE_VIDEO));
         close->Payload<CloseVideoMsg>()->m_nSessionId = s;
@@ -322,9 +317,7 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
          at = text.str().find(teardown, at + 1))
         ++teardowns;
     EXPECT_EQ(teardowns, 2u) << text.str();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (transit->GetRtspMdlCount() != 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return transit->GetRtspMdlCount() == 0; }, 60000);
     EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
 
     // A channel the organisation does not know is refused once redirected.
@@ -335,9 +328,7 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->GetPayload()->m_nResult, RWSDK_RET_UNKNOW_DEVICE);
         EXPECT_FALSE(transit->GetRealSession(refused->GetPayload()->m_nSequence));
-        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (transit->GetRtspMdlCount() != 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kva_test::WaitUntil([&] { return transit->GetRtspMdlCount() == 0; }, 60000);
         EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
     }
 
