@@ -1124,6 +1124,11 @@ TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersT
         ASSERT_GT(client.m_pPtz->QueryAllPrePoint("DEMO-IPC-01$1$0$0"), 0);
         ASSERT_TRUE(live_test::WaitFor([&] { return barriers() > nBarriers; }));
         EXPECT_EQ(nBefore + 1, asked());
+        // The server has the question; its answer reaches the PTZ component on its own time.
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            std::vector<PtzPrePoint> presets;
+            return client.m_pPtz->GetPrePointList("DEMO-PTZ-01$1$0$0", presets) == 0 && !presets.empty();
+        })) << "the dome's presets came";
 
         // The module's editor has the PTZ component: the dome's presets are offered, a stored one shown.
         QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
