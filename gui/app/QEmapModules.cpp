@@ -45,6 +45,7 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     // The live popups' bar talks and records through the shell's shared components.
     pPage->SetTalkComponent(pApp->Components()->Talk());
     pPage->SetRecordAccessComponent(pApp->Components()->RecordAccess());
+    pPage->SetIvsDrawComponent(pApp->Components()->IvsDraw());
     pPage->SetRecordPath(pApp->SettingsCache().strRecordPath);
     pPage->SetOprLogComponent(pApp->Components()->OprLog());
     pModule->m_bPlayback = pModule->m_playback.Init(pApp->Entity(), nullptr, 0) == 0;

@@ -5,6 +5,7 @@
 #include "Src/RWSDKDefine.h"
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/IPtzComponent.h"
+#include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
@@ -321,6 +322,9 @@ void QRealPlayWnd::CloseCell(int nCell)
         StopTalk();
     if (IsSoundOpen(nCell))
         m_pRender->CloseSound(cell.nPort, false);
+    if (cell.bIvs && m_pIvsDraw)
+        m_pIvsDraw->DetachPort(cell.nPort);
+    cell.bIvs = false;
     if (cell.nPort != 0 && m_pRender)
         m_pRender->ClosePort(cell.nPort, false);
     if (cell.nSession > 0 && m_pStream)
@@ -373,11 +377,13 @@ void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
 {
     if (nKey != m_nKey)
         return;
-    for (CellState& cell : m_cells) {
+    for (int nCell = 0; nCell < m_cells.size(); ++nCell) {
+        CellState& cell = m_cells[nCell];
         if (cell.nSession != int(nSession) || cell.bBound)
             continue;
         if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
             cell.bBound = true;
+            AttachIvs(nCell);
             if (&cell == &m_cells[m_nSelected])
                 PlaceBtnMgr();
             // The first stream of a steerable channel brings the panel up.

@@ -21,6 +21,7 @@ class IRWSDKEntity;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
 class IRecordAccessComponent;
 class ITalkStreamComponent;
 class QLocalRecord;
@@ -93,6 +94,12 @@ public:
     // four), each drawn for its device's maker and right-checked; the title names the channel.
     // The last camera's result; -1 when one has no device record (the later ones are not opened).
     int OpenLinkVideo(const QString& strSource, const QStringList& cameras);
+    // The intelligent-video overlay: cells of the devices that carry it draw their rules and alarms.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // An intelligent-video alarm drawn in every cell showing the channel (at most the length
+    // given of the bytes); the number of cells it went to.
+    int DrawIvsAlarm(const QString& strChannel, int nType, const QByteArray& data, int nLength);
+    bool IsCellIvsAttached(int nCell) const;
     // The channel whose linked cameras the window shows, or empty.
     QString LinkSource() const { return m_strLinkSource; }
     // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
@@ -200,6 +207,7 @@ private:
     int OnWndRangeSelect(int nCell, int x1, int y1, int x2, int y2);
     int OnWndVideoClick(int nCell, int x, int y);
     void SelectCell(int nCell);
+    void AttachIvs(int nCell);
     int ToolCell(int nCell) const;
     void PlaceBtnMgr();
     void StopTalk();
@@ -216,6 +224,7 @@ private:
         int nRecord = 0;       // the local recording's stream session
         int nDeviceValue = 1;  // how the render draws the channel's stream
         bool bPtz = false;     // marked steerable by the window's owner
+        bool bIvs = false;     // the port is attached to the intelligent-video overlay
         std::string strMcIp;   // the multicast address and port the cell was opened with
         int nMcPort = 0;
     };
@@ -233,6 +242,7 @@ private:
     QList<CellState> m_cells;
     // The channel of the last opening request.
     QString m_strReqChannel;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
     QString m_strLinkSource;
 
     IPtzComponent* m_pPtz = nullptr;

@@ -1,6 +1,9 @@
-// One channel opened into one cell for its device value, the cells' steerable marks, and the
-// notices of device states, device changes and rights.
+// One channel opened into one cell for its device value, the cells' steerable marks, the
+// intelligent-video overlay, and the notices of device states, device changes and rights.
+#include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 
@@ -33,6 +36,54 @@ int QRealPlayWnd::OpenVideo(const QString& strChannel, int nStream, int nDeviceV
     if (m_pBtnMgr)
         m_pBtnMgr->UpdateBtnState();
     return nResult;
+}
+
+int QRealPlayWnd::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (!pIvsDraw)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+void QRealPlayWnd::AttachIvs(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return;
+    CellState& cell = m_cells[nCell];
+    DeviceInfo device;
+    if (!m_pIvsDraw || !m_pRender || !m_pInfo || cell.nPort <= 0 || cell.bIvs ||
+        m_pInfo->GetDeviceInfoByChnlId(cell.strChannel.toUtf8().constData(), device) != 0 ||
+        !IsSpecialPlaybackDevType(device.m_nDevType))
+        return;
+    if (m_pIvsDraw->AttachPort(cell.nPort, PlayWnd(cell.pSurface->Handle()), m_pRender->GetPlayer(cell.nPort),
+                               device.m_nDevType) != 0)
+        return;
+    m_pRender->AddDrawCallBack(cell.nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+    m_pRender->SetIVSCallBack(cell.nPort, m_pIvsDraw->GetIvsInfoCallback(),
+                              m_pIvsDraw->GetPortUserData(cell.nPort));
+    cell.bIvs = true;
+}
+
+int QRealPlayWnd::DrawIvsAlarm(const QString& strChannel, int nType, const QByteArray& data, int nLength)
+{
+    // The length travels beside the bytes: never read past what came.
+    const int nBytes = qMin(nLength, data.size());
+    if (!m_pIvsDraw || strChannel.isEmpty() || nBytes <= 0)
+        return 0;
+    int nDrawn = 0;
+    for (const CellState& cell : m_cells)
+        if (cell.strChannel == strChannel && cell.nPort > 0) {
+            m_pIvsDraw->InputAlarm(cell.nPort, nType, reinterpret_cast<const uint8_t*>(data.constData()),
+                                   nBytes);
+            ++nDrawn;
+        }
+    return nDrawn;
+}
+
+bool QRealPlayWnd::IsCellIvsAttached(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bIvs;
 }
 
 int QRealPlayWnd::CellDeviceValue(int nCell) const

@@ -144,6 +144,8 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
             Qt::QueuedConnection);
     connect(m_pAlarmListener, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify,
             Qt::QueuedConnection);
+    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
+            Qt::QueuedConnection);
     connect(m_pAlarmListener, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
             Qt::QueuedConnection);
     m_pInfoListener = new QDeviceInfoListener(this);

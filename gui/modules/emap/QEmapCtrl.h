@@ -38,6 +38,7 @@ class IPlaybackListener;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class IRecordAccessComponent;
+class IIvsDrawComponent;
 class ITalkStreamComponent;
 class ITVMatrixTaskComponent;
 class QEmapTVMatrixWnd;
@@ -98,6 +99,8 @@ public:
     // The live popups' talk and local recording; without them those buttons do nothing.
     void SetTalkComponent(ITalkStreamComponent* pTalk) { m_pTalk = pTalk; }
     void SetRecordAccessComponent(IRecordAccessComponent* pRecord) { m_pRecordAccess = pRecord; }
+    // The live popups' intelligent-video overlay.
+    void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw) { m_pIvsDraw = pIvsDraw; }
     // The folder of the live popups' local recordings, for those open and those to come.
     Q_INVOKABLE void SetRecordPath(const QString& strFolder);
     // The folder the record popups' snapshots go to.
@@ -185,6 +188,11 @@ public slots:
     void setVisible(bool bVisible) override;
     // The PTZ buttons of every live popup, shown or hidden ("PtzBtnShow"; read at construction).
     virtual void SetPtzBtnShow(bool bShow);
+    // An intelligent-video alarm drawn in the live popups' cells showing its channel; -1 when no popup
+    // is open or for a face alarm (579).
+    virtual int OnAlarmIvsNotify(QString strChannelId, int nType, int nEvent, QString strChannelName,
+                                 QString strDeviceName, long long nTime, QString strMessage, QByteArray data,
+                                 int nLength, QByteArray picture, int nPictureLength);
     // The "MultiCast" setting; SetMultiCast is the name the settings dispatch calls.
     void ApplyLocalSetting(bool bMultiCast);
     void SetMultiCast(bool bMultiCast) { ApplyLocalSetting(bMultiCast); }
@@ -264,6 +272,7 @@ private:
     IOprLogHandleComponent* m_pOprLog = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IRecordAccessComponent* m_pRecordAccess = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
     QString m_strRecordPath;
     ITVMatrixTaskComponent* m_pTVTask = nullptr;
     QMatrixTaskListener* m_pMatrixListener = nullptr;

@@ -104,6 +104,8 @@ QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade, bool bLimited)
     const qint64 nId = m_nNextWnd++;
     auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
     pWnd->SetMultiCast(m_bMultiCast);
+    if (m_pIvsDraw)
+        pWnd->SetIvsDrawComponent(m_pIvsDraw);
     pWnd->SetPtzComponent(m_pPtz, m_pOprLog);
     if (m_pTalk)
         pWnd->SetTalkComponent(m_pTalk, m_pEntity);
@@ -157,6 +159,18 @@ int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
         if (pWnd && pWnd->OpenLinkVideo(item.strChannelId, cameras) == 0)
             GoToPreset(cameras.mid(0, QRealPlayWnd::kCells));
     }
+    return 0;
+}
+
+int QEmapCtrl::OnAlarmIvsNotify(QString strChannelId, int nType, int, QString, QString, long long, QString,
+                                QByteArray data, int nLength, QByteArray, int)
+{
+    // The bytes are shared arrays: nothing is left to free here.
+    if (m_popups.isEmpty() || nType == 579)
+        return -1;
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->DrawIvsAlarm(strChannelId, nType, data, nLength);
     return 0;
 }
 

@@ -46,6 +46,7 @@
 #include "cfl/client/CFLCUPtzArrange.h"
 #include "cfl/client/CFLCUStartTalk.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "client/components/ivs/IIvsDrawComponent.h"
 #include "gui/app/QAnprPopups.h"
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeTileRow.h"
@@ -1367,6 +1368,79 @@ namespace {
 // The page's TV-wall buttons show the client's TV-wall window and bind the
 // map's cameras on the selected wall window; the alarm-host and door modules'
 // locate call marks its source on the map, and a channel is centred on it.
+// The overlay as the popups use it: which ports were attached and which alarms came to them.
+class RecordingIvsDraw : public IIvsDrawComponent {
+public:
+    ZepIVSCallBack GetIvsInfoCallback() override { return nullptr; }
+    ZepDrawCallBack GetDrawCallback() override { return nullptr; }
+    void* GetPortUserData(int) override { return nullptr; }
+    int AttachPort(int port, PlayWnd, PlayerAX*, int) override { return attached.insert(port), 0; }
+    int DetachPort(int port) override { return attached.remove(port), 0; }
+    int SetRuleConfig(int, const char*, int) override { return 0; }
+    int InputAlarm(int port, int type, const uint8_t*, int length) override
+    {
+        alarms << QStringLiteral("%1:%2:%3").arg(port).arg(type).arg(length);
+        return 0;
+    }
+    int InputIvsData(int, const char*, int) override { return 0; }
+    int GetObjectAtPoint(int, int, int) override { return -1; }
+    int SetIvsShowFlag(int, int, int) override { return 0; }
+    int GetPeopleCount(int, int*, int*) override { return -1; }
+    int QueryOverlay(int, int, int) override { return 0; }
+    int SetOverlayText(int, const char*) override { return 0; }
+    int SetPeopleCountLabels(const char*, const char*) override { return 0; }
+    QSet<int> attached;
+    QStringList alarms;
+};
+
+// An intelligent-video alarm from the alarm component's thread is drawn in the
+// live popup showing its channel, its bytes cut to the length given; a face
+// alarm (579), another channel's alarm, or one while no popup is open draw nothing.
+TEST_F(EmapShell, AnIntelligentVideoAlarmIsDrawnInTheLivePopupOfItsChannel)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="IVS1"/></Department><Devices>
+  <Device id="IVS1" name="ivs" status="1" type="65548" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="IVS1$1$0$0" name="gate" channelType="1" rights="1"/>
+    <Channel id="IVS1$1$0$1" name="yard" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    RecordingIvsDraw overlay;
+    pPage->SetIvsDrawComponent(&overlay);
+    const auto alarm = [&](const char* pszChannel, int nType, int nLength) {
+        std::thread([&] {
+            const char bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+            pPage->AlarmListener()->OnAlarmIvsNotify(pszChannel, nType, 0, "gate", "ivs", 1767000000, "",
+                                                     bytes, nLength, nullptr, 0);
+        }).join();
+        ASSERT_TRUE(apptest::HandledPosted());
+    };
+    alarm("IVS1$1$0$0", 500, 8);
+    EXPECT_TRUE(overlay.alarms.isEmpty()) << "no popup open";
+
+    Js(pPage, "client('openVedio', JSON.stringify({array: [{channelId: 'IVS1$1$0$0'}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    QRealPlayWnd* pPopup = pPage->Popups().first();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->IsCellIvsAttached(0); }, 60000)) << "the stream opens";
+    ASSERT_EQ(1, overlay.attached.size());
+    const int nPort = *overlay.attached.begin();
+    alarm("IVS1$1$0$0", 579, 8);
+    alarm("IVS1$1$0$1", 500, 8);
+    EXPECT_TRUE(overlay.alarms.isEmpty()) << overlay.alarms.join('|').toStdString();
+    alarm("IVS1$1$0$0", 500, 6);
+    EXPECT_EQ(QStringList{QStringLiteral("%1:500:6").arg(nPort)}, overlay.alarms);
+    // The cell's port leaves the overlay with its video.
+    pPopup->CloseVideo();
+    EXPECT_TRUE(overlay.attached.isEmpty());
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    pPage->SetIvsDrawComponent(nullptr);
+    app.ExitInstance();
+}
+
 TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
 {
     std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
