@@ -81,7 +81,8 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
     setStyleSheet(
         QStringLiteral("QWidget#QRealPlayWnd{background:#2b2d31;border:1px solid #3a3d42;}"
                        "QLabel#TitleLabel{color:#e6e6e6;}"
-                       "QWidget#PopupCell{background:#000000;border:1px solid #3a3d42;}"));
+                       "QWidget#PopupCell{background:#000000;border:1px solid #3a3d42;}"
+                       "QWidget#m_pRealWnd{background:#000000;}"));
     // A skin's sheet, when the program has one, replaces the built-in colours.
     LoadModuleStyleSheet(this, QStringLiteral("QEmapCtrl"), objectName());
     auto* pLayout = new QVBoxLayout(this);
@@ -98,11 +99,18 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
     pBar->addWidget(m_pTitle, 1);
     pBar->addWidget(m_pClose);
     pLayout->addLayout(pBar);
-    auto* pGrid = new QGridLayout;
+    // The cells' grid, which a double click or Escape in it takes to the whole screen.
+    m_pGrid = new QWidget(this);
+    m_pGrid->setObjectName(QStringLiteral("m_pRealWnd"));
+    m_pGrid->setAttribute(Qt::WA_StyledBackground);
+    m_pGrid->setFocusPolicy(Qt::StrongFocus);
+    m_pGrid->installEventFilter(this);
+    auto* pGrid = new QGridLayout(m_pGrid);
+    pGrid->setContentsMargins(0, 0, 0, 0);
     pGrid->setSpacing(2);
     for (int i = 0; i < kCells; ++i) {
         CellState cell;
-        cell.pWidget = new QWidget(this);
+        cell.pWidget = new QWidget(m_pGrid);
         cell.pWidget->setObjectName(QStringLiteral("PopupCell"));
         cell.pWidget->setAttribute(Qt::WA_StyledBackground);
         cell.pSurface = new QCellVideoSurface(cell.pWidget);
@@ -120,11 +128,11 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
         pGrid->addWidget(cell.pWidget, i / 2, i % 2);
         m_cells.append(cell);
     }
-    pLayout->addLayout(pGrid, 1);
+    pLayout->addWidget(m_pGrid, 1);
     for (CellState& cell : m_cells)
         cell.pWidget->installEventFilter(this);
     BuildPtzPanel(pLayout);
-    m_pBtnMgr = new QRealPlayBtnMgr(this);
+    m_pBtnMgr = new QRealPlayBtnMgr(m_pGrid);
     m_pBtnMgr->SetOwner(this);
     m_pBtnMgr->InitBtns();
     connect(m_pBtnMgr, &QRealPlayBtnMgr::SgnRealPlayBtnClicked, this, &QRealPlayWnd::OnBtnClickedRealPlay);
@@ -135,6 +143,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
             return;
         }
         CloseVideo();
+        SetGridFullScreen(false);
         hide();
         emit SgnCloseRealPlay(m_nWndId);
     });
@@ -851,11 +860,19 @@ void QRealPlayWnd::MouseSimSteer(int nCell, const QPoint& at, bool bMove)
 
 bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (pObject == m_pGrid && pEvent->type() == QEvent::KeyPress)
+        return GridKeyPress(static_cast<QKeyEvent*>(pEvent));
     for (int i = 0; i < m_cells.size(); ++i) {
         if (pObject != m_cells[i].pWidget)
             continue;
         if (MouseSimEvent(i, pEvent))
             return true;
+        if (pEvent->type() == QEvent::MouseButtonDblClick && isWindow()) {
+            SetGridFullScreen(!IsGridFullScreen());
+            return true;
+        }
+        if ((pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move) && i == m_nSelected)
+            PlaceBtnMgr();
         const bool bMouse =
             pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease;
         auto* pMouse = bMouse ? static_cast<QMouseEvent*>(pEvent) : nullptr;

@@ -120,6 +120,11 @@ public:
     // Pictures the cell has drawn so far.
     int FrameCount(int nCell) const;
     QWidget* Cell(int nCell) const;
+    // The cells' grid; as a popup, a double click in a cell or Escape in the grid takes it to the
+    // whole primary screen and back into the window.
+    QWidget* Grid() const { return m_pGrid; }
+    bool IsGridFullScreen() const;
+    void SetGridFullScreen(bool bFullScreen);
     QString Title() const { return m_pTitle->text(); }
 
     // The tools of the bar; a tool whose component is missing does nothing.
@@ -179,6 +184,8 @@ protected:
     // A left double click on the window (not on a cell) fills the primary screen's available area;
     // another puts it back where it was.
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    // A hidden window takes its full-screen grid back.
+    void hideEvent(QHideEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
@@ -207,6 +214,8 @@ private:
     int OnWndRangeSelect(int nCell, int x1, int y1, int x2, int y2);
     int OnWndVideoClick(int nCell, int x, int y);
     void SelectCell(int nCell);
+    // Keys in the grid: Up and Down go to the map page, Escape switches the full screen.
+    bool GridKeyPress(QKeyEvent* pEvent);
     void AttachIvs(int nCell);
     int ToolCell(int nCell) const;
     void PlaceBtnMgr();
@@ -239,6 +248,7 @@ private:
     bool m_bMultiCast = false;
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
+    QWidget* m_pGrid = nullptr;
     QList<CellState> m_cells;
     // The channel of the last opening request.
     QString m_strReqChannel;

@@ -1,11 +1,18 @@
 // One channel opened into one cell for its device value, the cells' steerable marks, the
-// intelligent-video overlay, and the notices of device states, device changes and rights.
+// intelligent-video overlay, the grid's full screen, and the notices of device states, device
+// changes and rights.
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -84,6 +91,53 @@ int QRealPlayWnd::DrawIvsAlarm(const QString& strChannel, int nType, const QByte
 bool QRealPlayWnd::IsCellIvsAttached(int nCell) const
 {
     return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bIvs;
+}
+
+bool QRealPlayWnd::IsGridFullScreen() const
+{
+    return m_pGrid->isWindow();
+}
+
+void QRealPlayWnd::SetGridFullScreen(bool bFullScreen)
+{
+    if (bFullScreen == m_pGrid->isWindow() || (bFullScreen && !isWindow()))
+        return;
+    if (bFullScreen) {
+        // The grid stays the window's child, so it goes with it; the layout skips it while it is a window.
+        m_pGrid->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        const QScreen* pScreen = QGuiApplication::primaryScreen();
+        m_pGrid->setGeometry(
+            QRect(QPoint(0, 0), pScreen ? pScreen->availableGeometry().size() : QSize(1280, 720)));
+        m_pGrid->showFullScreen();
+        m_pGrid->activateWindow();
+        m_pGrid->setFocus();
+    } else {
+        m_pGrid->setWindowFlags(Qt::Widget);
+        m_pGrid->show();
+        if (layout())
+            layout()->invalidate();
+    }
+    PlaceBtnMgr();
+}
+
+bool QRealPlayWnd::GridKeyPress(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Up)
+        emit SgnSendMessToMap(38);
+    else if (pEvent->key() == Qt::Key_Down)
+        emit SgnSendMessToMap(40);
+    else if (pEvent->key() == Qt::Key_Escape && isWindow())
+        SetGridFullScreen(!IsGridFullScreen());
+    else
+        return false;
+    return true;
+}
+
+void QRealPlayWnd::hideEvent(QHideEvent* pEvent)
+{
+    QWidget::hideEvent(pEvent);
+    if (!pEvent->spontaneous())
+        SetGridFullScreen(false);
 }
 
 int QRealPlayWnd::CellDeviceValue(int nCell) const

@@ -228,6 +228,23 @@ int QEmapCtrl::SetEmapUrl(const char* pszAddress, int nPort)
 {
     if (!m_pLogin)
         return -1;
+    // A "test.html" the program ships stands in for the server's page; one in the working or data
+    // folders, which others may write, does not.
+    const QString strTestPage = QAppPaths::ProgramFile(QStringLiteral("test.html"));
+    if (QFileInfo(strTestPage).isFile()) {
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO,
+                "warning: the e-map shows the local page %s instead of the server's",
+                strTestPage.toUtf8().constData());
+        const QUrl page = QUrl::fromLocalFile(strTestPage);
+        m_bNewLoginForm = false;
+        m_bPageReady = false;
+        // A file has no origin the bridge could be given to: the page is told, it calls nothing.
+        m_pWeb->SetAllowedOrigin(page);
+        m_strPageUrl = page.toString(QUrl::FullyEncoded);
+        ShowStatus(tr("Loading the e-map..."), false);
+        m_pWeb->Load(page);
+        return 0;
+    }
     ClientInfo info;
     InitClientInfo(info);
     if (m_pLogin->GetClientInfo(&info) != 0) {
@@ -343,9 +360,8 @@ int QEmapCtrl::OnWebCall(const char* pszMethod, const char* pszParams)
 
 int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
 {
-    // Without the platform the page's commands could reach nothing; they wait for its return.
-    if (!m_bEnabled)
-        return -1;
+    // The page's commands run whatever the connection state; only what goes back to the page waits
+    // for the platform.
     if (strMethod == QLatin1String("initComplete")) {
         emit SgnInitComplete();
     } else if (strMethod == QLatin1String("getDeviceState")) {

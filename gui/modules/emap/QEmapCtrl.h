@@ -73,7 +73,6 @@ public:
     // has no general facade. Asks the platform for the e-map server. The six the
     // page cannot work without come here; the optional ones through the setters
     // below, and the module keeps its own snapshot service and record query.
-    // The page is always the server's: no local "test.html" stands in for it.
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent* pLogin,
                        IDeviceInfoComponent* pInfo, IRealStreamComponent* pStream, IRenderComponent* pRender,
                        IAlarmAnalyse* pAlarm);
@@ -111,7 +110,8 @@ public:
     // The word the token is made with, shared with the e-map server.
     void SetRealmWord(const std::string& strRealm) { m_strRealm = strRealm; }
     // Builds the page address and loads it: 0, -1 without a log-in component,
-    // -2 when the log-in cannot give the user's record.
+    // -2 when the log-in cannot give the user's record. A "test.html" in the
+    // program folder is loaded instead, without a log-in token.
     int SetEmapUrl(const char* pszAddress, int nPort);
     int ReloadEmapPage();
     // Tells the page that the user leaves (token form only).

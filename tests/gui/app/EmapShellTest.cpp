@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include "AppTestSupport.h"
@@ -54,6 +55,7 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -217,6 +219,31 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_NE(placed.size(), pPopup->size());
     QTest::mouseDClick(pPopup, Qt::LeftButton, {}, QPoint(QRealPlayWnd::kWidth / 2, 8));
     EXPECT_EQ(placed, pPopup->geometry());
+    // A double click in a cell takes the grid to the whole screen, the popup staying as it is; Escape
+    // in the grid brings it back, Escape in it once more takes it there again, and hiding the popup
+    // takes it back into the popup.
+    QWidget* pCell = pPopup->Cell(0);
+    const QRect cellHome = pCell->geometry();
+    QTest::mouseDClick(pCell, Qt::LeftButton, {}, pCell->rect().center());
+    ASSERT_TRUE(pPopup->IsGridFullScreen());
+    EXPECT_TRUE(pPopup->Grid()->isFullScreen());
+    EXPECT_EQ(placed, pPopup->geometry());
+    EXPECT_TRUE(pPopup->BtnMgr()->isVisible()) << "the bar goes with the grid";
+    QSignalSpy keys(pPopup, &QRealPlayWnd::SgnSendMessToMap);
+    QTest::keyClick(pPopup->Grid(), Qt::Key_Up);
+    ASSERT_EQ(1, keys.count()) << "Up in the full-screen grid goes to the page";
+    EXPECT_EQ(38, keys.first().first().toInt());
+    QTest::keyClick(pPopup->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(pPopup->IsGridFullScreen());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pCell->geometry() == cellHome; }))
+        << "the layout gives the grid its place back";
+    EXPECT_TRUE(pPopup->isVisible());
+    QTest::keyClick(pPopup->Grid(), Qt::Key_Escape);
+    EXPECT_TRUE(pPopup->IsGridFullScreen());
+    pPopup->hide();
+    EXPECT_FALSE(pPopup->IsGridFullScreen());
+    EXPECT_FALSE(pPopup->Grid()->isVisible());
+    pPopup->show();
     // Its PTZ buttons follow the setting.
     EXPECT_TRUE(pPage->PtzBtnShow());
     EXPECT_TRUE(pPopup->PtzPanel()->isVisible());
@@ -549,10 +576,50 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_EQ(0, pPage->Disable());
     EXPECT_FALSE(pPage->PageReady());
     EXPECT_TRUE(pPage->StatusText().startsWith("The connection to the platform is lost"));
+    // The page's commands still run; what would go back to the page waits for the platform.
+    const QString strSeen = Js(pPage, "seen.join('|')");
     EXPECT_EQ(-1, pPage->MainCall("initComplete", ""));
-    EXPECT_FALSE(pPage->PageReady()) << "a disabled page takes no commands";
+    EXPECT_TRUE(pPage->PageReady()) << "a command runs while the platform is away";
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(strSeen, Js(pPage, "seen.join('|')")) << "the page is told nothing";
     EXPECT_EQ(0, pPage->Enable());
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    app.ExitInstance();
+}
+
+// A "test.html" of the program folder stands in for the server's page, without a log-in token and
+// without the bridge; one in the working folder is not taken.
+TEST_F(EmapShell, ALocalTestPageIsTakenOnlyFromTheProgramFolder)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    const auto writePage = [](const QString& strFolder) {
+        QFile file(strFolder + "/test.html");
+        return file.open(QIODevice::WriteOnly) &&
+               file.write("<html><head><title>local map</title></head><body></body></html>") > 0;
+    };
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    ASSERT_TRUE(writePage(working.path()));
+    const QString strOldCurrent = QDir::currentPath();
+    ASSERT_NE(QDir(working.path()).canonicalPath(), QDir(QAppPaths::ProgramDir()).canonicalPath());
+    QDir::setCurrent(working.path());
+    EXPECT_EQ(0, pPage->ReloadEmapPage());
+    QDir::setCurrent(strOldCurrent);
+    EXPECT_TRUE(pPage->PageUrl().startsWith("http://")) << pPage->PageUrl().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady(); })) << "the server's page again";
+
+    ASSERT_TRUE(writePage(QAppPaths::ProgramDir()));
+    EXPECT_EQ(0, pPage->ReloadEmapPage());
+    EXPECT_EQ(QUrl::fromLocalFile(QAppPaths::ProgramFile("test.html")), QUrl(pPage->PageUrl()));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "document.title") == "local map"; }));
+    EXPECT_EQ("undefined", Js(pPage, "typeof window.kvaClient").toStdString());
+    EXPECT_FALSE(pPage->PageReady());
+    ASSERT_TRUE(QFile::remove(QAppPaths::ProgramFile("test.html")));
+    EXPECT_EQ(0, pPage->ReloadEmapPage());
+    EXPECT_TRUE(pPage->PageUrl().contains("loginPass=")) << pPage->PageUrl().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady(); }));
     app.ExitInstance();
 }
 
