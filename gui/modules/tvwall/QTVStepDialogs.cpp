@@ -9,6 +9,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -204,8 +205,10 @@ QTVWallSetOpenWndNumDlg::QTVWallSetOpenWndNumDlg(QWidget* pParent) : QBmpDialog(
     connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pRow, &QLineEdit::textChanged, this, &QTVWallSetOpenWndNumDlg::RowColInputChanged);
     connect(m_pCol, &QLineEdit::textChanged, this, &QTVWallSetOpenWndNumDlg::RowColInputChanged);
-    if (pParent != nullptr)
-        connect(this, SIGNAL(sgnSetNumFinish(int, int)), pParent, SLOT(setMatrixOpenNum(int, int)));
+    // The task editor takes the numbers; another parent listens to the signal if it wants them.
+    if (auto* pEditor = qobject_cast<QSetMatrixTaskDlg*>(pParent))
+        connect(this, &QTVWallSetOpenWndNumDlg::sgnSetNumFinish, pEditor,
+                &QSetMatrixTaskDlg::setMatrixOpenNum);
     installEventFilter(this);
     LoadTVWallSheet(this);
 }

@@ -66,8 +66,18 @@ TEST(TVStepDialogs, TheStayPanelTakesTenToSixtyFiveThousandSecondsInDigitsOnly)
 
 TEST(TVStepDialogs, TheRowsByColumnsDialogTakesOneToNinetyNineAndReturnActsAsOk)
 {
+    // A parent other than the task editor gets the signal only: nothing is connected to it by name.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler old =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
     QWidget parent;
     QTVWallSetOpenWndNumDlg dialog(&parent);
+    qInstallMessageHandler(old);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
     QSignalSpy done(&dialog, &QTVWallSetOpenWndNumDlg::sgnSetNumFinish);
     dialog.show();
     // Only 1 to 99 can be typed.
