@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -78,6 +79,20 @@ QToolButton* NewButton(QWidget* pParent, const char* pszName, const QString& str
     return pButton;
 }
 
+// A glyph drawn as the button's picture: a text would widen the small buttons to its own width.
+QIcon GlyphIcon(const QString& strGlyph, int nSide)
+{
+    QPixmap picture(nSide, nSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, nSide * 3 / 4));
+    painter.setFont(font);
+    painter.setPen(QColor(0xe6, 0xe6, 0xe6));
+    painter.drawText(picture.rect(), Qt::AlignCenter, strGlyph);
+    return QIcon(picture);
+}
+
 QPixmap Swatch(const QColor& colour)
 {
     QPixmap picture(25, 12);
@@ -96,7 +111,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     setModal(false);
     setStyleSheet(
         QStringLiteral("QLabel#m_lbTitle{color:#e6e6e6;}QLabel#m_labelSpeed{color:#c8c8c8;}"
-                       "QToolButton{color:#e6e6e6;}"));
+                       "QToolButton{color:#e6e6e6;}QGroupBox{border:none;margin:0px;padding:0px;}"));
     if (Background())
         Background()->setStyleSheet(
             QStringLiteral("QWidget#bg{background:#2b2d31;border:1px solid #3a3d42;}"));
@@ -123,10 +138,24 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
         m_pProgress->AddRecordType(nType, picture);
     }
 
-    m_pPlay = NewButton(this, "m_btnEmapPlay", QStringLiteral("\u25b6"), tr("Play"));
-    m_pPause = NewButton(this, "m_btnEmapPause", QStringLiteral("\u2016"), tr("Pause"));
-    m_pStop = NewButton(this, "m_btnStop", QStringLiteral("\u25a0"), tr("Stop"));
-    m_pFrame = NewButton(this, "m_btnFrameForward", QStringLiteral("\u25b7|"), tr("FrameForward"));
+    m_pPlay = NewButton(this, "m_btnEmapPlay", QString(), tr("Play"));
+    m_pPause = NewButton(this, "m_btnEmapPause", QString(), tr("Pause"));
+    m_pStop = NewButton(this, "m_btnStop", QString(), tr("Stop"));
+    m_pFrame = NewButton(this, "m_btnFrameForward", QString(), tr("FrameForward"));
+    const struct {
+        QToolButton* pButton;
+        const char* pszGlyph;
+        int nSide;
+    } kGlyphs[] = {{m_pPlay, "\u25b6", 31},
+                   {m_pPause, "\u2016", 31},
+                   {m_pStop, "\u25a0", 19},
+                   {m_pFrame, "\u25b7|", 19}};
+    for (const auto& g : kGlyphs) {
+        const int nIcon = g.nSide * 2 / 3;
+        g.pButton->setIcon(GlyphIcon(QString::fromUtf8(g.pszGlyph), nIcon));
+        g.pButton->setIconSize(QSize(nIcon, nIcon));
+        g.pButton->setFixedSize(g.nSide, g.nSide);
+    }
     m_pSpeedText = new QLabel(this);
     m_pSpeedText->setObjectName(QStringLiteral("m_labelSpeed"));
     m_pSpeedText->setFixedSize(35, 20);
@@ -154,20 +183,39 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pSpeed->installEventFilter(this);
     m_pVolume->installEventFilter(this);
 
+    // The row: the play box (play and pause share one place), the speed, and the sound box (one of the
+    // two sound buttons stands at a time).
+    auto* pPlayBox = new QGroupBox(this);
+    pPlayBox->setObjectName(QStringLiteral("m_pGropBoxPlay"));
+    pPlayBox->setFixedSize(79, 35);
+    auto* pPlayRow = new QHBoxLayout(pPlayBox);
+    pPlayRow->setContentsMargins(0, 0, 0, 0);
+    pPlayRow->setSpacing(0);
+    for (QToolButton* pButton : {m_pPlay, m_pPause, m_pStop, m_pFrame})
+        pPlayRow->addWidget(pButton);
+    auto* pSpeedRow = new QHBoxLayout;
+    pSpeedRow->setContentsMargins(0, 0, 2, 0);
+    pSpeedRow->setSpacing(0);
+    pSpeedRow->addWidget(m_pSpeedText);
+    pSpeedRow->addWidget(m_pSpeed);
+    auto* pSoundBox = new QGroupBox(this);
+    pSoundBox->setObjectName(QStringLiteral("m_pGropBoxVolun"));
+    pSoundBox->setFixedSize(85, 36);
+    auto* pSoundRow = new QHBoxLayout(pSoundBox);
+    pSoundRow->setContentsMargins(0, 0, 3, 0);
+    pSoundRow->setSpacing(2);
+    for (QToolButton* pButton : {m_pOpenAudio, m_pCloseAudio}) {
+        pButton->setFixedSize(19, 19);
+        pSoundRow->addWidget(pButton);
+    }
+    pSoundRow->addWidget(m_pVolume);
     m_pControls = new QHBoxLayout;
-    m_pControls->setContentsMargins(0, 0, 3, 0);
+    m_pControls->setContentsMargins(0, 0, 0, 0);
     m_pControls->setSpacing(1);
-    // One size for all, narrow enough for the control row of a popup of one channel: the form's fixed
-    // 79-wide play box could not hold its 31 + 31 + 19 + 19 wide buttons.
-    for (QToolButton* pButton : {m_pPlay, m_pPause, m_pStop, m_pFrame, m_pOpenAudio, m_pCloseAudio})
-        pButton->setFixedSize(24, 22);
-    for (QWidget* pWidget :
-         std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSpeedText, m_pSpeed})
-        m_pControls->addWidget(pWidget);
+    m_pControls->addWidget(pPlayBox);
+    m_pControls->addLayout(pSpeedRow);
     m_pControls->addStretch(1);
-    m_pControls->addWidget(m_pOpenAudio);
-    m_pControls->addWidget(m_pCloseAudio);
-    m_pControls->addWidget(m_pVolume);
+    m_pControls->addWidget(pSoundBox);
 
     m_pMainLayout = new QGridLayout(this);
     m_pMainLayout->setContentsMargins(2, 30, 2, 5);

@@ -1114,8 +1114,26 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     ASSERT_NE(nullptr, pPopup);
     EXPECT_EQ("cam0", pPopup->Title().toStdString());
     EXPECT_EQ(QSize(302, 340), pPopup->size());
-    for (const char* pszName : {"m_btnEmapPlay", "m_btnEmapPause", "m_btnStop", "m_btnFrameForward"})
-        EXPECT_NE(nullptr, pPopup->findChild<QWidget*>(QLatin1String(pszName))) << pszName;
+    // The play box holds the play buttons (play and pause in one place), the sound box the sound.
+    const struct {
+        const char* pszName;
+        const char* pszBox;
+        QSize size;
+    } kControls[] = {
+        {"m_btnEmapPlay", "m_pGropBoxPlay", {31, 31}},   {"m_btnEmapPause", "m_pGropBoxPlay", {31, 31}},
+        {"m_btnStop", "m_pGropBoxPlay", {19, 19}},       {"m_btnFrameForward", "m_pGropBoxPlay", {19, 19}},
+        {"m_btnOpenAudio", "m_pGropBoxVolun", {19, 19}}, {"m_btnCloseAudio", "m_pGropBoxVolun", {19, 19}},
+        {"m_sliderSound", "m_pGropBoxVolun", {55, 19}},  {"m_pGropBoxPlay", nullptr, {79, 35}},
+        {"m_pGropBoxVolun", nullptr, {85, 36}}};
+    for (const auto& c : kControls) {
+        // The grid has buttons of the same names: each is looked for in its box only.
+        const QWidget* pBox = c.pszBox ? pPopup->findChild<QWidget*>(QLatin1String(c.pszBox)) : pPopup;
+        ASSERT_NE(nullptr, pBox) << c.pszBox;
+        const QWidget* pWidget =
+            pBox->findChild<QWidget*>(QLatin1String(c.pszName), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(nullptr, pWidget) << c.pszName;
+        EXPECT_EQ(c.size, pWidget->size()) << c.pszName;
+    }
     EXPECT_EQ(3, pPopup->Request().nSource);
     EXPECT_EQ(3600, pPopup->Request().begin.secsTo(pPopup->Request().end));
     GXM::QCellVideoSurface* pCell = pPopup->Grid()->CellSurface(0);
