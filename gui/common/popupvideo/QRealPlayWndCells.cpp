@@ -7,6 +7,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
