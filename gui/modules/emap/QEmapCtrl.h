@@ -210,6 +210,8 @@ public slots:
     int OnCloseAllRecord();
     int OnToScreen() { return 0; }
     int OnRunPreTask(GXM::EMapRunPreTask* pItems, int nCount);
+    // Closes the popups of the channels in order; -1 at the first channel no popup shows, the rest
+    // left open.
     int OnCloseVideo(GXM::EMapCloseVideo* pItems, int nCount);
     // The page's numbered windows: one popup per window id, reused for the channel the page puts
     // into it; closing stops its video and keeps it.

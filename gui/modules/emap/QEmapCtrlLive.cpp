@@ -273,16 +273,12 @@ int QEmapCtrl::CloseVideoInWnd(EMapCloseVideo* pItems, int nCount)
 
 int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
 {
-    // A channel no popup shows answers -1; the channels after it still close, so one stale id of the
-    // page leaves no video open.
-    int nResult = 0;
     for (int n = 0; pItems && n < nCount; ++n) {
         EMapCloseVideo item = pItems[n];
         if (item.nDialogFlag == 1) {
             CloseVideoInWnd(&item, 1);
             continue;
         }
-        m_presets.remove(item.strChannelId);
         bool bFound = false;
         for (auto it = m_popups.begin(); it != m_popups.end();) {
             if (it.value() && !IsPageWndPopup(it.key()) && it.value()->HasChannel(item.strChannelId)) {
@@ -294,10 +290,12 @@ int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
                 ++it;
             }
         }
+        // A channel no popup shows ends the command: the channels after it are left as they are.
         if (!bFound)
-            nResult = -1;
+            return -1;
+        m_presets.remove(item.strChannelId);
     }
-    return nResult;
+    return 0;
 }
 
 int QEmapCtrl::OnCloseAllVideo()

@@ -775,15 +775,17 @@ TEST_F(EmapShell, ThePagesCommandsReachThePlatformAndTheModules)
     EXPECT_EQ("gate", pPage->Presets()[kCam0].strPrePointName.toStdString());
     Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
-    // A channel no popup shows does not keep the next from closing; it answers -1.
-    Js(pPage, QStringLiteral("client('closeVedio', JSON.stringify({array: [{channelId: 'NO$1$0$0'}, "
-                             "{channelId: '%1'}]}))")
-                  .arg(kCam0));
+    // A channel no popup shows ends the command with -1: the channels after it stay open.
+    GXM::EMapCloseVideo closing[2];
+    closing[0].strChannelId = QStringLiteral("NO$1$0$0");
+    closing[1].strChannelId = QString::fromLatin1(kCam0);
+    EXPECT_EQ(-1, pPage->OnCloseVideo(closing, 2));
+    EXPECT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ(5, pPage->Presets().value(kCam0).nPrePoint);
+    Js(pPage,
+       QStringLiteral("client('closeVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
     EXPECT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
     EXPECT_TRUE(pPage->Presets().isEmpty());
-    GXM::EMapCloseVideo unknown;
-    unknown.strChannelId = QStringLiteral("NO$1$0$0");
-    EXPECT_EQ(-1, pPage->OnCloseVideo(&unknown, 1));
 
     // A licence-plate picture call opens the application's popup for the channel; closing all closes it.
     Js(pPage, QStringLiteral("client('openPicture', JSON.stringify({array: [{channelId: '%1', screenX: 40, "
