@@ -119,6 +119,11 @@ public:
     bool HasChannel(const QString& strChannel) const;
     // Pictures the cell has drawn so far.
     int FrameCount(int nCell) const;
+    // The live session the cell plays, 0 for none.
+    int CellSession(int nCell) const
+    {
+        return nCell >= 0 && nCell < m_cells.size() ? m_cells[nCell].nSession : 0;
+    }
     QWidget* Cell(int nCell) const;
     // The cells' grid; as a popup, a double click in a cell or Escape in the grid takes it to the
     // whole primary screen and back into the window.
