@@ -26,6 +26,12 @@ const char kMod[] = "TVMatrixTask";
 const char kMonitorSchemeFile[] = "MatrixMonitorScheme.xml";
 const char kProjectFilePrefix[] = "tvwallProj";
 
+// What the wall list offers the user: a wall with both a right and a state.
+bool Usable(const TVWallInfo& wall)
+{
+    return wall.right != 0 && wall.stat != 0;
+}
+
 template <size_t N>
 void CopyText(char (&to)[N], const char* from)
 {
@@ -251,7 +257,7 @@ int TVMatrixTask::GetUsableTvWallList(std::vector<TVWallItem>* walls)
     walls->clear();
     wbl::DMutexGuard guard(m_wallListLock);
     for (const auto& w : m_tvWallList) {
-        if (w.second.right == 0 || w.second.stat == 0)
+        if (!Usable(w.second))
             continue;
         TVWallItem item;
         item.id = static_cast<int>(w.first);
@@ -259,6 +265,19 @@ int TVMatrixTask::GetUsableTvWallList(std::vector<TVWallItem>* walls)
         walls->push_back(item);
     }
     return static_cast<int>(walls->size());
+}
+
+bool TVMatrixTask::WallRefused(int tvWallId, const char* operation)
+{
+    // A wall the list does not hold yet keeps going (sent with version 0);
+    // only what the platform said the user may not use is refused.
+    wbl::DMutexGuard guard(m_wallListLock);
+    auto it = m_tvWallList.find(static_cast<uint32_t>(tvWallId));
+    if (it == m_tvWallList.end() || Usable(it->second))
+        return false;
+    MATRIX_LOG(wbl::DPrintLog::LEVEL_ERROR, "%s: TVWall id = %d, right is %d, stat is %d, refused", operation,
+               tvWallId, it->second.right, it->second.stat);
+    return true;
 }
 
 int TVMatrixTask::SelectTVWall(int tvWallId)
@@ -495,7 +514,7 @@ bool TVMatrixTask::IsTVWallLocked(int tvWallId)
 int TVMatrixTask::SetLock(int tvWallId, int lock, int retainTime)
 {
     MATRIX_LOG(wbl::DPrintLog::LEVEL_DEBUG, "SetLock: TvwallId is [%d], LockFlag is [%d]", tvWallId, lock);
-    if (!m_pClientInit || !m_pTvWall)
+    if (!m_pClientInit || !m_pTvWall || WallRefused(tvWallId, "SetLock"))
         return -1;
     ClientInfo info;
     InitClientInfo(info);

@@ -137,6 +137,8 @@ private:
                      const TVWallTaskScreenInfo& info, MonitorProjScheme* target);
     void CacheWorkingCopy(int taskId);
     int WallVersion(int tvWallId);
+    // True (and logged) for a listed wall the user has no right on or that is not usable.
+    bool WallRefused(int tvWallId, const char* operation);
     int SendToDecoders(MonitorProjScheme* scheme, const RWSdk::MapToTvWallInfo& model);
     bool FillScreenRecord(int screenId, RWSdk::MapToTvWallInfo& info);
     int AddItems(TVWallProject* project, std::list<TVWallProjectItem>* items, int mode);

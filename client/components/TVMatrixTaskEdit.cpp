@@ -424,6 +424,8 @@ int TVMatrixTask::SaveTVWallTask(TVWallTask* task, MonitorProjScheme* target, bo
 
 int TVMatrixTask::CreateTask(const char* name, int tvWallCfgId, const char* desc, IMatrixTaskListener* origin)
 {
+    if (WallRefused(tvWallCfgId, "CreateTask"))
+        return -1;
     std::vector<int> bound;
     int count = GetBoundScreenIds(&bound);
     if (count == 0)

@@ -47,8 +47,8 @@ int TVMatrixTask::SendToDecoders(MonitorProjScheme* scheme, const MapToTvWallInf
 {
     if (!scheme || !m_pDeviceInfo)
         return -1;
-    // Stored schemes leave the external devices' passwords out: a decoder
-    // that fetches a stream itself gets them from the organisation now.
+    // A channel held without a password gets it from the organisation now:
+    // the decoder fetches that stream itself.
     for (const auto& c : scheme->ExternChannels()) {
         if (!c->password.empty())
             continue;
@@ -102,7 +102,7 @@ bool TVMatrixTask::FillScreenRecord(int screenId, MapToTvWallInfo& info)
 
 int TVMatrixTask::SendTaskToMatrix(const MatrixSendRequest* request)
 {
-    if (!request)
+    if (!request || WallRefused(request->tvWallId, "SendTaskToMatrix"))
         return -1;
     MapToTvWallInfo info;
     info.nControlType = request->type;
@@ -303,11 +303,11 @@ int TVMatrixTask::DeleteProject(const char* name)
 
 int TVMatrixTask::RunProject(const MatrixRunRequest* request)
 {
-    if (!request)
+    if (!request || WallRefused(request->tvWallId, "RunProject"))
         return -1;
     MonitorProjScheme clone;
     {
-        // Copied in memory: a print would leave the channels' passwords out.
+        // Copied in memory: what a print read back would hold, without the print's size limit.
         wbl::DMutexGuard guard(m_projectLock);
         if (!m_pProjectScheme)
             return -1;

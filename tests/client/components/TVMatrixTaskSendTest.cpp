@@ -1,6 +1,7 @@
 #include "TVMatrixTaskFixture.h"
 
 #include "Src/IRWSDKTvWall.h"
+#include "wbl/log/DPrintLog.h"
 
 using namespace matrixtest;
 
@@ -205,6 +206,98 @@ TEST_F(MatrixSend, PlansTakeTasksFromTheCacheAndRun)
     EXPECT_NE(std::string::npos, plan.find("name=\"week\"")) << plan;
     EXPECT_NE(std::string::npos, plan.find("span=\"30\"")) << plan;
     EXPECT_NE(std::string::npos, plan.find("<Task id=\"1\"")) << plan;
+}
+
+// The refusal lines the component logs while a case runs.
+class RefusalLog {
+public:
+    RefusalLog()
+    {
+        wbl::DPrintLog::instance().SetHook([this](int, const std::string& line) {
+            if (line.find("refused") == std::string::npos)
+                return;
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_lines.push_back(line);
+        });
+    }
+    ~RefusalLog() { wbl::DPrintLog::instance().SetHook(nullptr); }
+    RefusalLog(const RefusalLog&) = delete;
+    RefusalLog& operator=(const RefusalLog&) = delete;
+    Lines Take()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Lines out;
+        out.swap(m_lines);
+        return out;
+    }
+
+private:
+    std::mutex m_lock;
+    Lines m_lines;
+};
+
+TEST_F(MatrixSend, AWallWithoutRightOrStateIsRefusedByEveryOperation)
+{
+    Build();
+    ASSERT_EQ(1, m_task->CreateTask("day", 6, "", nullptr));
+    TVWallProjectItem item;
+    item.taskId = 1;
+    std::list<TVWallProjectItem> items = {item};
+    ASSERT_EQ(0, m_task->AddProject("week", &items, 0));
+    Locked([&] {
+        m_walls = {Wall(6, "hall", 1, 1, 4), Wall(7, "locked out", 1, 0, 4), Wall(8, "down", 0, 1, 4)};
+    });
+    Sync();
+    std::vector<TVWallItem> usable;
+    ASSERT_EQ(1, m_task->GetUsableTvWallList(&usable));
+    const size_t sentBefore = Sends().size();
+    const size_t locksBefore = Requests<TvWallLockMsg>(RWSDK_CMD_TVWALL_LOCK).size();
+
+    RefusalLog log;
+    for (int wall : {7, 8}) {
+        SCOPED_TRACE(wall);
+        const std::string id = " id = " + std::to_string(wall) + ",";
+        EXPECT_EQ(-1, m_task->SetLock(wall, 1, 30));
+        EXPECT_FALSE(m_task->IsLockPending(wall, 1));
+        EXPECT_EQ(-1, m_task->CreateTask("night", wall, "", nullptr));
+        std::vector<TVWallTaskItem> tasks;
+        m_task->GetTaskList(&tasks);
+        EXPECT_EQ(1u, tasks.size()) << "no task was added";
+        MatrixSendRequest split = Request(3, wall, 1, 0, 9);
+        EXPECT_EQ(-1, m_task->SendTaskToMatrix(&split));
+        MatrixSendRequest whole = Request(0, wall, 0, 0, 1);
+        EXPECT_EQ(-1, m_task->SendTaskToMatrix(&whole));
+        int running = -7;
+        m_task->GetRunningTaskId(wall, &running);
+        EXPECT_EQ(-7, running);
+        MatrixRunRequest run;
+        run.tvWallId = wall;
+        run.projName = "week";
+        EXPECT_EQ(-1, m_task->RunProject(&run));
+        std::string plan;
+        m_task->GetRunningProjectName(wall, &plan);
+        EXPECT_EQ("", plan);
+        Lines lines = log.Take();
+        ASSERT_EQ(5u, lines.size()) << ::testing::PrintToString(lines);
+        const char* operations[] = {
+            "SetLock:", "CreateTask:", "SendTaskToMatrix:", "SendTaskToMatrix:", "RunProject:"};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NE(std::string::npos, lines[i].find(operations[i])) << lines[i];
+            EXPECT_NE(std::string::npos, lines[i].find(id)) << lines[i];
+        }
+    }
+    EXPECT_NE(1, m_task->GetSentTaskId());
+
+    MatrixSendRequest split = Request(3, 6, 1, 0, 9);
+    ASSERT_GE(m_task->SendTaskToMatrix(&split), 0);
+    ASSERT_GE(m_task->SetLock(6, 1, 30), 0);
+    auto sends = Sends();
+    ASSERT_EQ(sentBefore + 1, sends.size()) << "only the usable wall was sent to";
+    EXPECT_EQ(6, sends.back()->m_nTvWallDBId);
+    auto locks = Requests<TvWallLockMsg>(RWSDK_CMD_TVWALL_LOCK);
+    ASSERT_EQ(locksBefore + 1, locks.size());
+    EXPECT_EQ(6, locks.back()->m_nWallId);
+    EXPECT_TRUE(log.Take().empty());
 }
 
 }  // namespace
