@@ -114,6 +114,8 @@ private:
                       int& grade);
     int MatchEnable(const AlarmEnable& enable, const std::string& sourceId, int alarmType);
     bool MatchDevices(const AlarmEnable& enable, const std::string& sourceId, int alarmType);
+    // Whether the user holds the alarm right on an analysed source that needs one.
+    bool HasAlarmRight(const std::string& sourceId, int alarmType);
     bool BuildLink(const std::string& sourceId, int alarmType, uint64_t schemeId, int grade,
                    AlarmLinkInfo& link);
     const AlarmMetadata* FirstMetadata(uint64_t schemeId) const;

@@ -43,6 +43,10 @@ bool Contains(const std::vector<int>& list, int v)
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+// The right a user needs on an alarm input for its alarms to be analysed.
+const int32_t kAlarmRight = 64;
+const int kAlarmInputUnit = 3;
+
 int SecondOfDay(int64_t alarmSeconds)
 {
     struct tm local = {};
@@ -171,6 +175,19 @@ bool CAlarmAnalyse::SelectScheme(const std::string& sourceId, int alarmType, int
     return held && schemeId != 0 && grade != 0;
 }
 
+bool CAlarmAnalyse::HasAlarmRight(const std::string& sourceId, int alarmType)
+{
+    if (!m_pDeviceInfo)
+        return false;
+    // The right is an alarm input's (every check of it names unit type 3), so
+    // it is asked of every analysed source that is an alarm input, whatever
+    // the notice and the alarm type. Cameras, lanes and devices have no such
+    // right: asking it there would drop all their alarms.
+    if (alarmType == 2 || m_pDeviceInfo->GetUnitTypeByChnlId(sourceId) == kAlarmInputUnit)
+        return m_pDeviceInfo->IsRight(sourceId.c_str(), kAlarmRight, kAlarmInputUnit);
+    return true;
+}
+
 bool CAlarmAnalyse::BuildLink(const std::string& sourceId, int alarmType, uint64_t schemeId, int grade,
                               AlarmLinkInfo& link)
 {
@@ -294,7 +311,7 @@ void CAlarmAnalyse::OnReport(ADSReportAlarmMsg& msg)
         for (IAlarmListener* l : m_listListener)
             l->OnADSReportAlarm(&msg);
     }
-    if (type == 2 && (!m_pDeviceInfo || !m_pDeviceInfo->IsRight(msg.m_szChannelId, 64, 3)))
+    if (!HasAlarmRight(msg.m_szChannelId, type))
         return;
     uint64_t schemeId = 0;
     int grade = 0;
@@ -324,6 +341,8 @@ void CAlarmAnalyse::OnPeccancy(ADSPeccancyAlarmMsg& msg)
     ChannelInfo channel;
     if (m_pDeviceInfo->GetChannelBaseInfo(source.c_str(), channel) != 0)
         source.clear();
+    if (!HasAlarmRight(source, msg.m_nAlarmType))
+        return;
     uint64_t schemeId = 0;
     int grade = 0;
     if (!SelectScheme(source, msg.m_nAlarmType, msg.m_nAlarmTime, schemeId, grade))
@@ -348,6 +367,8 @@ void CAlarmAnalyse::OnPictureAlarm(PicRwAlarmMsg& msg)
     uint64_t schemeId = 0;
     int grade = 0;
     int64_t time = static_cast<int32_t>(pic.nAlarmTime);
+    if (!HasAlarmRight(pic.szChannelId, pic.nAlarmType))
+        return;
     if (!SelectScheme(pic.szChannelId, pic.nAlarmType, time, schemeId, grade))
         return;
     AlarmLinkInfoPtr link(new AlarmLinkInfo);

@@ -13,6 +13,7 @@
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/AlarmSchemeMsg.h"
+#include "Src/msg/BayNotifyMsg.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "TaskFixture.h"
 #include "client/components/AlarmLinkInfo.h"
@@ -35,19 +36,29 @@ const char kOrg[] = R"(<Organization><Department coding="001" name="root"><Depar
 <Device id="DEV1" name="gate" status="1" type="65537"><UnitNodes type="1" channelnum="12">
 <Channel id="DEV1$1$0$1" channelType="1" name="one" rights="1111111"/>
 <Channel id="DEV1$1$0$2" channelType="1" name="two" rights="1111111"/>
-<Channel id="DEV1$1$0$10" channelType="1" name="ten" rights="1111111"/></UnitNodes>
-<UnitNodes type="3" channelnum="2"><Channel id="DEV1$3$0$1" name="zone" rights="1"/></UnitNodes></Device>
+<Channel id="DEV1$1$0$10" channelType="1" name="ten" rights="1111111"/>
+<Channel id="DEV1$1$0$4" channelType="1" name="four" rights="1111111"/>
+<Channel id="DEV1$1$0$5" channelType="1" name="five" rights="1111111"/></UnitNodes>
+<UnitNodes type="3" channelnum="2"><Channel id="DEV1$3$0$1" name="zone" rights="1"/>
+<Channel id="DEV1$3$0$2" name="armed" rights="1000001"/></UnitNodes></Device>
 <Device id="DEV9" name="box" status="1" type="65537"/>
+<Device id="DEV3" name="road" status="1" type="65537" rights="111"><UnitNodes type="1" channelnum="1">
+<Channel id="DEV3$1$0$0" channelType="1" name="lane" rights="1111"/></UnitNodes></Device>
 </Devices></Organization>)";
 
-// A scheme file: metadata, one enable entry for DEV1's channels, and a link
-// whose configuration has one period.
+// A scheme file: metadata, one enable entry (rule 5) for DEV1's channels and
+// inputs and the other devices given, further enable entries, and a link whose
+// configuration has one period and the videos of rule 5 and of those given.
 std::string Scheme(uint64_t id, const std::string& name, const std::vector<int>& channels, int periodLevel,
-                   int defaultLevel, const std::string& types = "<AlarmType type=\"1\" baseType=\"1\" />")
+                   int defaultLevel, const std::string& types = "<AlarmType type=\"1\" baseType=\"1\" />",
+                   const std::string& devices = "", const std::string& enables = "",
+                   const std::string& videos = "", const std::vector<int>& inputs = {})
 {
     std::string chans;
     for (int c : channels)
         chans += "<Channel num=\"" + std::to_string(c) + "\" />";
+    for (int i : inputs)
+        chans += "<Input num=\"" + std::to_string(i) + "\" />";
     std::string config =
         "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"a\" file=\"a.wav\" /></Notice>"
         "<Other><PlaySoundLoop value=\"1\" /><LoopCount value=\"3\" /><AlarmAlwaysFlash value=\"1\" />"
@@ -62,14 +73,16 @@ std::string Scheme(uint64_t id, const std::string& name, const std::vector<int>&
         "<LinkVideo><Video ruleID=\"5\">"
         "<Content deviceid=\"DEV1$1$0$10\" staytime=\"10\" prepoint=\"3\" devicename=\"ten\" />"
         "<Content deviceid=\"DEV1$1$0$2\" staytime=\"20\" prepoint=\"0\" devicename=\"two\" />"
-        "</Video></LinkVideo></AlarmConfig>";
+        "</Video>" +
+        videos + "</LinkVideo></AlarmConfig>";
     std::string sid = std::to_string(id);
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm><AlarmMetadata schemeID=\"" + sid +
            "\" templateID=\"0\" toDomain=\"\" schemeName=\"" + name + "\" configType=\"0\" />" +
            "<AlarmLink schemeID=\"" + sid + "\" ruleID=\"5\" toDomain=\"\"><Todo><![CDATA[" + config +
            "]]></Todo></AlarmLink><AlarmEnable schemeID=\"" + sid + "\" ruleID=\"5\" toDomain=\"\"><Type>" +
-           types + "</Type><Object><Device id=\"DEV1\">" + chans +
-           "</Device></Object><Sound><AlarmSound soundfile=\"enable.wav\" /></Sound></AlarmEnable></Alarm>";
+           types + "</Type><Object><Device id=\"DEV1\">" + chans + "</Device>" + devices +
+           "</Object><Sound><AlarmSound soundfile=\"enable.wav\" /></Sound></AlarmEnable>" + enables +
+           "</Alarm>";
 }
 
 int64_t LocalSeconds(int hour, int minute, int second)
@@ -122,6 +135,10 @@ public:
     int OnADSReportAlarm(ADSReportAlarmMsg* msg) override
     {
         return Add("ads " + std::to_string(msg->m_nAlarmType));
+    }
+    int OnADSPeccancyAlarm(ADSPeccancyAlarmMsg* msg) override
+    {
+        return Add("peccancy " + std::string(msg->m_szId));
     }
     int OnQueryIvsbPicData(QueryIvsbAlarmPicMsg*) override { return Add("ivsbpic"); }
     int OnInitCallback(int type, int ret) override
@@ -240,17 +257,6 @@ protected:
         msg->GetPayload()->m_nKind = kind;
         m_env.m_entity->GetCallbackQueue()->PushMsg(msg);
     }
-    void Report(const char* channel, int type, int64_t time)
-    {
-        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM);
-        auto* r = msg->Payload<ADSReportAlarmMsg>();
-        ASSERT_NE(nullptr, r);
-        snprintf(r->m_szChannelId, sizeof r->m_szChannelId, "%s", channel);
-        r->m_nAlarmType = type;
-        r->m_nAlarmTime = time;
-        snprintf(r->m_szAlarmId, sizeof r->m_szAlarmId, "A-1");
-        PushNotice(msg);
-    }
     // Loads the stored schemes the way the log-in does and waits for every file.
     void Load()
     {
@@ -300,8 +306,19 @@ protected:
     // What the listeners got for one report; the lines before the sync answer.
     std::vector<std::string> ReportAndSync(const char* channel, int type, int64_t time)
     {
+        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM);
+        auto* r = msg->Payload<ADSReportAlarmMsg>();
+        snprintf(r->m_szChannelId, sizeof r->m_szChannelId, "%s", channel);
+        r->m_nAlarmType = type;
+        r->m_nAlarmTime = time;
+        snprintf(r->m_szAlarmId, sizeof r->m_szAlarmId, "A-1");
+        return NoticeAndSync(msg);
+    }
+    // The same for any notice of the alarm servers.
+    std::vector<std::string> NoticeAndSync(RWSDKMessage* msg)
+    {
         m_rec.m_grid.Take();
-        Report(channel, type, time);
+        PushNotice(msg);
         // The report is ahead of the query's answer on the callback thread.
         EXPECT_GT(m_alarm->QueryAlarm(&m_condition, 0, 1, ""), 0);
         EXPECT_TRUE(
@@ -395,7 +412,17 @@ TEST_F(AlarmTest, InitialLoadSubscribesTheCatchAllAndTheSchemesInForce)
 
 TEST_F(AlarmTest, AReportedAlarmIsMatchedAndDeliveredWithItsLinkedVideos)
 {
-    m_schemes = {{11, 1, "day", Scheme(101, "day", {1, 2}, 2, 4), 0}};
+    const std::string type1 = "<AlarmType type=\"1\" baseType=\"1\" />";
+    const std::string laterRule = "<AlarmEnable schemeID=\"103\" ruleID=\"6\" toDomain=\"\"><Type>" + type1 +
+                                  "</Type><Object><Device id=\"DEV1\"><Channel num=\"5\" /></Device></Object>"
+                                  "<Sound><AlarmSound soundfile=\"later.wav\" /></Sound></AlarmEnable>";
+    const std::string laterVideos =
+        "<Video ruleID=\"6\"><Content deviceid=\"DEV1$1$0$1\" staytime=\"5\" prepoint=\"0\" "
+        "devicename=\"one\" /></Video>";
+    m_schemes = {
+        {11, 1, "day", Scheme(101, "day", {1, 2}, 2, 4), 0},
+        {12, 1, "zero", Scheme(102, "zero", {4}, 0, 5), 0},
+        {13, 1, "two rules", Scheme(103, "two rules", {5}, 2, 2, type1, "", laterRule, laterVideos), 0}};
     Load();
     std::vector<std::string> first = ReportAndSync("DEV1$1$0$2", 1, LocalSeconds(9, 0, 0));
     ASSERT_EQ(1u, first.size()) << "listed once although added twice";
@@ -418,6 +445,10 @@ TEST_F(AlarmTest, AReportedAlarmIsMatchedAndDeliveredWithItsLinkedVideos)
         {"a channel the entry does not list", "DEV1$1$0$10", 1, LocalSeconds(9, 0, 0), nullptr},
         {"a type without a kind", "DEV1$1$0$1", 14, LocalSeconds(9, 0, 0), nullptr},
         {"an unknown channel", "DEV7$1$0$1", 1, LocalSeconds(9, 0, 0), nullptr},
+        {"a period level of 0", "DEV1$1$0$4", 1, LocalSeconds(9, 0, 0), nullptr},
+        {"the same scheme's default level", "DEV1$1$0$4", 1, LocalSeconds(13, 0, 0), "grade 5 scheme zero"},
+        {"two rules qualify: the later one's sound and videos", "DEV1$1$0$5", 1, LocalSeconds(9, 0, 0),
+         "sound a.wav/later.wav videos DEV1$1$0$1 actions 0"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = ReportAndSync(c.channel, c.type, c.time);
@@ -471,6 +502,73 @@ TEST_F(AlarmTest, PassThroughReportsAndAnalysisSwitchedOff)
     m_alarm->SetAnalyseEnable(0);
     EXPECT_TRUE(ReportAndSync("DEV1$1$0$1", 500, LocalSeconds(9, 0, 0)).empty())
         << "not even the pass-through calls";
+}
+
+TEST_F(AlarmTest, EveryKindOfAnalysedNoticeOnAnAlarmInputNeedsItsAlarmRight)
+{
+    m_schemes = {{11, 1, "all",
+                  Scheme(101, "all", {}, 2, 2,
+                         "<AlarmType type=\"1\" baseType=\"1\" /><AlarmType type=\"2\" baseType=\"2\" />"
+                         "<AlarmType type=\"81\" baseType=\"81\" />",
+                         "<Device id=\"DEV3\"><Channel num=\"0\" /></Device>", "", "", {1, 2}),
+                  0}};
+    Load();
+    const int64_t nine = LocalSeconds(9, 0, 0);
+    auto report = [&](const char* source, int type) {
+        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM);
+        auto* r = msg->Payload<ADSReportAlarmMsg>();
+        snprintf(r->m_szChannelId, sizeof r->m_szChannelId, "%s", source);
+        r->m_nAlarmType = type;
+        r->m_nAlarmTime = nine;
+        return msg;
+    };
+    auto peccancy = [&](const char* device) {
+        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_PECCANCY_ALARM);
+        auto* p = msg->Payload<ADSPeccancyAlarmMsg>();
+        snprintf(p->m_szId, sizeof p->m_szId, "%s", device);
+        p->m_nAlarmType = 1;
+        p->m_nAlarmTime = nine;
+        return msg;
+    };
+    auto picture = [&](const char* source, int type) {
+        auto* msg = new RWSDKMessage(RWSDK_CMD_PIC_RW_ALARM);
+        auto* p = msg->Payload<PicRwAlarmMsg>();
+        snprintf(p->m_info.szChannelId, sizeof p->m_info.szChannelId, "%s", source);
+        p->m_info.nAlarmType = type;
+        p->m_info.nAlarmTime = static_cast<int32_t>(nine);
+        return msg;
+    };
+    // DEV1$3$0$2 holds the alarm right, DEV1$3$0$1 does not; DEV3's camera has none.
+    struct Case {
+        const char* what;
+        std::function<RWSDKMessage*()> make;
+        std::vector<std::string> prefixes;
+    };
+    const Case cases[] = {
+        {"an input alarm with the right",
+         [&] { return report("DEV1$3$0$2", 2); },
+         {"alarm DEV1$3$0$2 grade 2"}},
+        {"an input alarm without it", [&] { return report("DEV1$3$0$1", 2); }, {}},
+        {"an alarm-host zone with the right",
+         [&] { return report("DEV1$3$0$2", 81); },
+         {"ads 81", "alarm DEV1$3$0$2 grade 2"}},
+        {"an alarm-host zone without it", [&] { return report("DEV1$3$0$1", 81); }, {"ads 81"}},
+        {"a picture alarm on an input with the right",
+         [&] { return picture("DEV1$3$0$2", 81); },
+         {"alarm DEV1$3$0$2 grade 2"}},
+        {"a picture alarm on an input without it", [&] { return picture("DEV1$3$0$1", 81); }, {}},
+        {"a traffic violation: its camera needs no input's right",
+         [&] { return peccancy("DEV3"); },
+         {"peccancy DEV3", "alarm DEV3$1$0$0 grade 2"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = NoticeAndSync(c.make());
+        EXPECT_EQ(c.prefixes.size(), lines.size()) << c.what << ": " << ::testing::PrintToString(lines);
+        if (lines.size() != c.prefixes.size())
+            continue;
+        for (size_t i = 0; i < c.prefixes.size(); ++i)
+            EXPECT_TRUE(StartsWith(lines[i], c.prefixes[i])) << c.what << ": " << lines[i];
+    }
 }
 
 TEST_F(AlarmTest, AFailedFileIsFetchedAgainAfterTheOthers)
