@@ -1,7 +1,7 @@
 #include "client/components/CAlarmAnalyse.h"
 
-#include <unistd.h>
 #include <algorithm>
+#include <mutex>
 
 #include <cstring>
 
@@ -83,7 +83,7 @@ RWSDKCBMessage* CopyMessage(RWSDKCBMessage* p)
 
 #define ALARM_LOG(level, ...) WBL_LOG(kAlarmAnalyseMod, level, __VA_ARGS__)
 
-CAlarmAnalyse::CAlarmAnalyse() = default;
+CAlarmAnalyse::CAlarmAnalyse() : m_backOff([this](int ms) { m_stopped.Wait(ms); }) {}
 
 CAlarmAnalyse::~CAlarmAnalyse()
 {
@@ -121,6 +121,7 @@ int CAlarmAnalyse::Init(IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
     }
     if (!m_thread.IsStarted()) {
         m_bStop = false;
+        m_stopped.Reset();
         m_thread.Start([this] { Run(); }, "AlarmAnalyse");
     }
     return 0;
@@ -140,6 +141,7 @@ int CAlarmAnalyse::UnInit()
     if (bay)
         bay->DelCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
     m_bStop = true;
+    m_stopped.Set();
     m_queued.Set();
     if (!m_thread.IsCurrent())
         m_thread.Join();
@@ -292,6 +294,12 @@ int CAlarmAnalyse::PushRWSdkMsg(RWSDKCBMessage* copy)
     return 0;
 }
 
+void CAlarmAnalyse::SetBackOff(std::function<void(int ms)> pause)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_backOff = std::move(pause);
+}
+
 size_t CAlarmAnalyse::QueuedCount()
 {
     wbl::DMutexGuard guard(m_mutex);
@@ -312,11 +320,21 @@ int CAlarmAnalyse::heartbeat()
     std::vector<int> results;
     IInitCallback* callback = nullptr;
     {
-        wbl::DMutexGuard guard(m_mutex);
+        std::unique_lock<wbl::DMutex> guard(m_mutex);
         if (m_listAlarmMsg.empty())
             return 0;
-        if (m_listAlarmMsg.size() >= QUEUE_LIMIT)
-            usleep(50 * 1000);
+        if (m_listAlarmMsg.size() >= QUEUE_LIMIT) {
+            // The flood's pause is taken with the lock free: the SDK's callback
+            // thread, which every facade shares, must not wait on it to queue
+            // (or drop) the next message.
+            std::function<void(int)> pause = m_backOff;
+            guard.unlock();
+            if (pause)
+                pause(BACK_OFF_MS);
+            guard.lock();
+            if (m_listAlarmMsg.empty())
+                return 0;
+        }
         MsgPtr msg = m_listAlarmMsg.front();
         m_listAlarmMsg.pop_front();
         Handle(msg.get());

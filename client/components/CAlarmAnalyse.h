@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -45,7 +46,7 @@ class IInitCallback;
 // everything; the analysis thread holds it for each message it handles.
 class CAlarmAnalyse : public IAlarmAnalyse {
 public:
-    enum { QUEUE_LIMIT = 100 };
+    enum { QUEUE_LIMIT = 100, BACK_OFF_MS = 50 };
 
     CAlarmAnalyse();
     ~CAlarmAnalyse() override;
@@ -77,6 +78,9 @@ public:
     int PushRWSdkMsg(RWSdk::RWSDKCBMessage* copy);
     // One step of the analysis thread; 0 when nothing was queued.
     int heartbeat();
+    // What a step does for its pause at a full queue (by default a wait that
+    // a stop cuts short); a test hands its own.
+    void SetBackOff(std::function<void(int ms)> pause);
     size_t QueuedCount();
 
 private:
@@ -123,6 +127,8 @@ private:
     wbl::DThread m_thread;
     std::atomic<bool> m_bStop{false};
     wbl::DEvent m_queued;
+    wbl::DEvent m_stopped{true};  // set while stopping, so a back-off ends at once
+    std::function<void(int)> m_backOff;
 
     int m_nFileIndex = 0;
     std::vector<int> m_vecFailedSchemeId;

@@ -3,8 +3,10 @@
 #include <condition_variable>
 #include <ctime>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Module/FacadeEnv.h"
@@ -638,6 +640,7 @@ TEST_F(AlarmTest, SavingAndDeletingASchemeReachTheListeners)
 TEST(AlarmQueue, TheNewestNoticeIsDroppedAtTheLimitAnswersNeverAndTheRestHandledInOrder)
 {
     CAlarmAnalyse alarm;  // no thread: the test steps it
+    alarm.SetBackOff(nullptr);
     Listener rec;
     alarm.AddListener(&rec);
     for (int i = 0; i < 101; ++i) {
@@ -669,4 +672,44 @@ TEST(AlarmQueue, TheNewestNoticeIsDroppedAtTheLimitAnswersNeverAndTheRestHandled
     while (alarm.heartbeat() != 0) {
     }
     EXPECT_TRUE(rec.m_grid.Take().empty()) << "460 and 463 are dropped";
+}
+
+TEST(AlarmQueue, AFullQueuesPauseLeavesTheQueueOpenToTheCallbackThread)
+{
+    CAlarmAnalyse alarm;  // no thread: the test steps it
+    Listener rec;
+    alarm.AddListener(&rec);
+    alarm.SetAnalyseEnable(1);
+    std::vector<int> pauses;
+    std::thread sdk;
+    bool queuedMeanwhile = false;
+    alarm.SetBackOff([&](int ms) {
+        pauses.push_back(ms);
+        if (pauses.size() > 1)
+            return;
+        // The SDK's callback thread queues an answer during the pause.
+        auto queued = std::make_shared<std::promise<void>>();
+        std::future<void> done = queued->get_future();
+        sdk = std::thread([&alarm, queued] {
+            alarm.PushRWSdkMsg(new QueryAlarmMsg);
+            queued->set_value();
+        });
+        queuedMeanwhile = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    });
+    for (int i = 0; i < CAlarmAnalyse::QUEUE_LIMIT; ++i) {
+        auto* msg = new ADSReportAlarmMsg;
+        msg->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+        msg->m_nAlarmType = 1201;
+        snprintf(msg->m_szChannelId, sizeof(msg->m_szChannelId), "S%d", i);
+        alarm.PushRWSdkMsg(msg);
+    }
+    EXPECT_EQ(1, alarm.heartbeat());
+    if (sdk.joinable())
+        sdk.join();
+    EXPECT_TRUE(queuedMeanwhile) << "the lock was free during the pause";
+    EXPECT_EQ(std::vector<std::string>{"server S0"}, rec.m_grid.Take()) << "the oldest is handled after it";
+    EXPECT_EQ(100u, alarm.QueuedCount()) << "99 notices and the answer";
+    EXPECT_EQ(1, alarm.heartbeat());
+    EXPECT_EQ(1, alarm.heartbeat());
+    EXPECT_EQ((std::vector<int>{50, 50}), pauses) << "a pause only while 100 or more are queued";
 }
