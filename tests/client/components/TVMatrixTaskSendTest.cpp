@@ -247,9 +247,11 @@ TEST_F(MatrixSend, AWallWithoutRightOrStateIsRefusedByEveryOperation)
     Locked([&] {
         m_walls = {Wall(6, "hall", 1, 1, 4), Wall(7, "locked out", 1, 0, 4), Wall(8, "down", 0, 1, 4)};
     });
+    m_gui.Take();  // each sync below waits for its own answer
     Sync();
     std::vector<TVWallItem> usable;
     ASSERT_EQ(1, m_task->GetUsableTvWallList(&usable));
+    m_gui.Take();
     const size_t sentBefore = Sends().size();
     const size_t locksBefore = Requests<TvWallLockMsg>(RWSDK_CMD_TVWALL_LOCK).size();
 
@@ -291,6 +293,7 @@ TEST_F(MatrixSend, AWallWithoutRightOrStateIsRefusedByEveryOperation)
     MatrixSendRequest split = Request(3, 6, 1, 0, 9);
     ASSERT_GE(m_task->SendTaskToMatrix(&split), 0);
     ASSERT_GE(m_task->SetLock(6, 1, 30), 0);
+    m_gui.Take();
     auto sends = Sends();
     ASSERT_EQ(sentBefore + 1, sends.size()) << "only the usable wall was sent to";
     EXPECT_EQ(6, sends.back()->m_nTvWallDBId);
