@@ -157,6 +157,18 @@ bool Has(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// A notice of that type, its payload set by fill.
+template <class T>
+RWSDKMessage* Notice(int typeId, const std::function<void(T&)>& fill)
+{
+    auto* msg = new RWSDKMessage(typeId);
+    T* payload = msg->Payload<T>();
+    EXPECT_NE(nullptr, payload) << typeId;
+    if (payload)
+        fill(*payload);
+    return msg;
+}
+
 bool StartsWith(const std::string& s, const std::string& prefix)
 {
     return s.compare(0, prefix.size(), prefix) == 0;
@@ -308,13 +320,12 @@ protected:
     // What the listeners got for one report; the lines before the sync answer.
     std::vector<std::string> ReportAndSync(const char* channel, int type, int64_t time)
     {
-        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM);
-        auto* r = msg->Payload<ADSReportAlarmMsg>();
-        snprintf(r->m_szChannelId, sizeof r->m_szChannelId, "%s", channel);
-        r->m_nAlarmType = type;
-        r->m_nAlarmTime = time;
-        snprintf(r->m_szAlarmId, sizeof r->m_szAlarmId, "A-1");
-        return NoticeAndSync(msg);
+        return NoticeAndSync(Notice<ADSReportAlarmMsg>(RWSDK_CMD_ADS_REPORT_ALARM, [&](ADSReportAlarmMsg& r) {
+            snprintf(r.m_szChannelId, sizeof r.m_szChannelId, "%s", channel);
+            r.m_nAlarmType = type;
+            r.m_nAlarmTime = time;
+            snprintf(r.m_szAlarmId, sizeof r.m_szAlarmId, "A-1");
+        }));
     }
     // The same for any notice of the alarm servers.
     std::vector<std::string> NoticeAndSync(RWSDKMessage* msg)
@@ -517,28 +528,25 @@ TEST_F(AlarmTest, EveryKindOfAnalysedNoticeOnAnAlarmInputNeedsItsAlarmRight)
     Load();
     const int64_t nine = LocalSeconds(9, 0, 0);
     auto report = [&](const char* source, int type) {
-        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM);
-        auto* r = msg->Payload<ADSReportAlarmMsg>();
-        snprintf(r->m_szChannelId, sizeof r->m_szChannelId, "%s", source);
-        r->m_nAlarmType = type;
-        r->m_nAlarmTime = nine;
-        return msg;
+        return Notice<ADSReportAlarmMsg>(RWSDK_CMD_ADS_REPORT_ALARM, [&](ADSReportAlarmMsg& r) {
+            snprintf(r.m_szChannelId, sizeof r.m_szChannelId, "%s", source);
+            r.m_nAlarmType = type;
+            r.m_nAlarmTime = nine;
+        });
     };
     auto peccancy = [&](const char* device) {
-        auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_PECCANCY_ALARM);
-        auto* p = msg->Payload<ADSPeccancyAlarmMsg>();
-        snprintf(p->m_szId, sizeof p->m_szId, "%s", device);
-        p->m_nAlarmType = 1;
-        p->m_nAlarmTime = nine;
-        return msg;
+        return Notice<ADSPeccancyAlarmMsg>(RWSDK_CMD_ADS_PECCANCY_ALARM, [&](ADSPeccancyAlarmMsg& p) {
+            snprintf(p.m_szId, sizeof p.m_szId, "%s", device);
+            p.m_nAlarmType = 1;
+            p.m_nAlarmTime = nine;
+        });
     };
     auto picture = [&](const char* source, int type) {
-        auto* msg = new RWSDKMessage(RWSDK_CMD_PIC_RW_ALARM);
-        auto* p = msg->Payload<PicRwAlarmMsg>();
-        snprintf(p->m_info.szChannelId, sizeof p->m_info.szChannelId, "%s", source);
-        p->m_info.nAlarmType = type;
-        p->m_info.nAlarmTime = static_cast<int32_t>(nine);
-        return msg;
+        return Notice<PicRwAlarmMsg>(RWSDK_CMD_PIC_RW_ALARM, [&](PicRwAlarmMsg& p) {
+            snprintf(p.m_info.szChannelId, sizeof p.m_info.szChannelId, "%s", source);
+            p.m_info.nAlarmType = type;
+            p.m_info.nAlarmTime = static_cast<int32_t>(nine);
+        });
     };
     // DEV1$3$0$2 holds the alarm right, DEV1$3$0$1 does not; DEV3's camera has none.
     struct Case {
