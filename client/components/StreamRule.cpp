@@ -23,6 +23,13 @@ bool UnitPlaysStream(int nUnitStreams, int nStream)
     return UnitPlaysStream(nUnitStreams, static_cast<UnitStream>(nStream));
 }
 
+bool UnitCountCovers(int nUnitStreams, int nStream)
+{
+    if (nStream < static_cast<int>(UnitStream::Main) || nStream > static_cast<int>(UnitStream::Third))
+        return false;
+    return nStream == static_cast<int>(UnitStream::Main) || nUnitStreams >= nStream;
+}
+
 int StreamOrMain(int nUnitStreams, int nStream)
 {
     return UnitPlaysStream(nUnitStreams, nStream) ? nStream : static_cast<int>(UnitStream::Main);

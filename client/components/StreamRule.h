@@ -13,6 +13,11 @@ enum class UnitStream { Main = 1, Assist = 2, Third = 3 };
 bool UnitPlaysStream(int nUnitStreams, int nStream);
 bool UnitPlaysStream(int nUnitStreams, UnitStream stream);
 
+// Whether a unit of nUnitStreams streams counts enough for stream nStream to be opened
+// for a look: the main stream always, the assist stream from two streams on, the third
+// from three on. A count of 0 (not read) offers neither.
+bool UnitCountCovers(int nUnitStreams, int nStream);
+
 // nStream where the unit plays it, else the main stream.
 int StreamOrMain(int nUnitStreams, int nStream);
 

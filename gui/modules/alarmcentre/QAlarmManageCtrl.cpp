@@ -588,11 +588,12 @@ void QAlarmManageCtrl::resizeEvent(QResizeEvent* pEvent)
 void QAlarmManageCtrl::RequestIvsPicture(const Alarm_Info& info)
 {
     m_nIvsPicSeq = -1;
-    if (!m_pAlarm || !HasIvsPicture(info.m_nAlarmType) || info.m_strAlarmDesc.empty())
+    if (!m_pAlarm || !HasIvsPicture(info.m_nAlarmType))
         return;
+    // Asked all the same when the folder cannot be made, or the alarm names no picture: the
+    // download's failure reaches the picture page, which says so.
     QDir folder(QAppPaths::PictureFolder() + QStringLiteral("IVSPicture"));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return;
+    folder.mkpath(QStringLiteral("."));
     const QString strName =
         QStringLiteral("%1_%2_%3_%4.jpg")
             .arg(FileNamePart(info.m_strDevName), FileNamePart(info.m_strChnName),

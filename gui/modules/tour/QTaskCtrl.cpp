@@ -55,6 +55,8 @@ bool Contains(const std::vector<std::string>& names, const std::string& strName)
 QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QTaskCtrl"));
+    setWindowTitle(tr("QMonitorProjInfoDlg"));
+    resize(731, 651);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +66,12 @@ QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
     pFrameLayout->setContentsMargins(9, 9, 9, 5);
     m_tabTaskAndProj = new QTabWidget(pFrame);
     m_tabTaskAndProj->setObjectName(QStringLiteral("m_tabTaskAndProj"));
+    // The form's own tab sheet, beside the skin's: tabs of 150 by 22 on a transparent bar, at least,
+    // where a longer translation needs more. The palette's texts and tab grounds replace the
+    // black text and the tab images.
+    m_tabTaskAndProj->setStyleSheet(QStringLiteral(
+        "QTabBar { background: transparent; }"
+        "QTabBar::tab { min-width: 150px; min-height: 22px; padding-top: 0; padding-bottom: 0; }"));
     pFrameLayout->addWidget(m_tabTaskAndProj);
     pLayout->addWidget(pFrame);
     m_tabTaskAndProj->addTab(BuildTab(m_btnImport, m_btnExport, m_pThumbContainer), QString());
@@ -72,7 +80,9 @@ QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
     m_btnExport->setObjectName(QStringLiteral("m_btnExport"));
     m_btnImportProj->setObjectName(QStringLiteral("m_btnImportProj"));
     m_btnExportProj->setObjectName(QStringLiteral("m_btnExportProj"));
-    // Both tabs move the component's whole store, tasks and projects together.
+    // Both tabs move the component's whole store, tasks and projects together. The buttons go
+    // straight to their actions and the tab change to a lambda: one slot per button in place of a
+    // shared click slot that asks for its sender.
     for (QPushButton* p : {m_btnImport, m_btnImportProj})
         connect(p, &QPushButton::clicked, this, &QTaskCtrl::ImportTask);
     for (QPushButton* p : {m_btnExport, m_btnExportProj})
@@ -138,6 +148,9 @@ int QTaskCtrl::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamCompo
     m_views = views;
     m_pTask = pTask;
     // Notices come from the component's worker as well as the caller: the cards change on this thread.
+    // The view listens through the shared listener adapter rather than being a listener itself; the
+    // adapter's two notice signals take the place of the view's own pair, with the same connection
+    // kinds (task notices queued, project notices automatic), and the other listener calls do nothing.
     if (!m_pNotices) {
         m_pNotices = new QTaskListener(this);
         connect(
@@ -404,7 +417,7 @@ void QTaskCtrl::OnTaskNotifyMessage(int nId, int nCode, QString strName)
             if (strName.isEmpty()) {
                 if (QThumbCtrl* pCard = TaskCard(nId))
                     pCard->SetSwitchState(true);
-            } else if (QThumbProjCtrl* pCard = ProjCard(strName)) {
+            } else if (QThumbProjCtrl* pCard = IsProjPlaying(strName) ? ProjCard(strName) : nullptr) {
                 pCard->SetProjState(true, m_pTask->GetTaskName(nId));
             }
             // A start brings the lists to the front of the module.
@@ -416,7 +429,7 @@ void QTaskCtrl::OnTaskNotifyMessage(int nId, int nCode, QString strName)
                 QThumbCtrl* pCard = TaskCard(nId);
                 if (pCard && !IsTaskPlaying(nId))
                     pCard->SetSwitchState(false);
-            } else if (QThumbProjCtrl* pCard = ProjCard(strName)) {
+            } else if (QThumbProjCtrl* pCard = IsProjPlaying(strName) ? ProjCard(strName) : nullptr) {
                 // The project runs on, between two tasks.
                 pCard->SetProjState(true, std::string());
             }
@@ -556,6 +569,18 @@ bool QTaskCtrl::IsTaskPlaying(int nTaskId) const
         return false;
     for (ITaskListener* v : m_views)
         if (m_pTask->GetRunningTaskId(v) == nTaskId)
+            return true;
+    return false;
+}
+
+bool QTaskCtrl::IsProjPlaying(const QString& strName) const
+{
+    // A step's notice queued behind the project's stop finds no live view running it.
+    if (!m_pTask)
+        return false;
+    const std::string strProj = strName.toStdString();
+    for (ITaskListener* v : m_views)
+        if (m_pTask->GetRunningProjName(v) == strProj)
             return true;
     return false;
 }

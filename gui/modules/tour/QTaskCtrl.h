@@ -116,6 +116,7 @@ private:
     void DropProjCard(QThumbProjCtrl* pCard);
     ITaskListener* FreeView() const;
     bool IsTaskPlaying(int nTaskId) const;
+    bool IsProjPlaying(const QString& strName) const;
     // The projects (all, or the running ones) whose items hold the task, joined by ",".
     QString ProjectsHolding(int nTaskId, bool bRunningOnly) const;
     bool CheckTaskRunning(int nTaskId, int nOperation);

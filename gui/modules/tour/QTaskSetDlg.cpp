@@ -224,6 +224,9 @@ int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderCompon
 {
     if (!pStream || !pRender || m_pRealMonitorWnd || !m_previewMaker)
         return -1;
+    // The maker's grid brings its cells' bar with the close button alone, which closes the cell it
+    // is on: the editor makes no bar of its own, since the live grid takes only its own bar and the
+    // TV-wall editor's bar already carries that class name in this namespace.
     ILivePreviewGrid* pGrid = m_previewMaker(m_pPreviewHolder);
     if (!pGrid)
         return -1;

@@ -125,7 +125,7 @@ void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
         const int nCount = m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex);
         if (nCount < 0)
             return;
-        if (!UnitPlaysStream(nCount, nStream)) {
+        if (!UnitCountCovers(nCount, nStream)) {
             PageServicesOf(this).Tell(this, nStream == 2 ? QObject::tr("This device has no AssisStream!")
                                                          : QObject::tr("This device has no ThirdStream!"));
             return;
@@ -244,7 +244,7 @@ int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
     const bool bChannel = m_pDevInfo->GetChannelInfo(id.constData(), channel) == 0;
     const int nCount =
         bChannel ? m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) : 0;
-    bool bReopen = cell.nStreamType > 1 && !UnitPlaysStream(std::max(0, nCount), cell.nStreamType);
+    bool bReopen = cell.nStreamType > 1 && !UnitCountCovers(nCount, cell.nStreamType);
     ChannelInfo record;
     if (!bReopen && cell.byStreamFlag != 0 && m_pDevInfo->GetChannelBaseInfo(id.constData(), record) == 0)
         bReopen = QString::fromStdString(record.m_strName) != cell.strChannelText ||

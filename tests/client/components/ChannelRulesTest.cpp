@@ -33,6 +33,26 @@ TEST(StreamRule, TheAssistStreamNeedsMoreThanTheMainAloneAndTheThirdExactlyThree
     }
 }
 
+TEST(StreamRule, APreviewNeedsAsManyStreamsAsTheStreamsNumber)
+{
+    // Rows: the unit's stream count (0: not read); columns: may a preview open stream 1, 2, 3.
+    const struct {
+        int streams;
+        bool main, assist, third;
+    } cases[] = {{0, true, false, false},
+                 {1, true, false, false},
+                 {2, true, true, false},
+                 {3, true, true, true},
+                 {4, true, true, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.main, UnitCountCovers(c.streams, 1)) << c.streams;
+        EXPECT_EQ(c.assist, UnitCountCovers(c.streams, 2)) << c.streams;
+        EXPECT_EQ(c.third, UnitCountCovers(c.streams, 3)) << c.streams;
+    }
+    for (const int nStream : {0, 4, -1})
+        EXPECT_FALSE(UnitCountCovers(4, nStream)) << nStream;
+}
+
 TEST(StayParser, DigitsOnlyThenTheRangeAndATooLargeNumberReadsNought)
 {
     const struct {

@@ -288,6 +288,11 @@
         <source>Export failed</source>
         <translation>The tasks and projects were not exported.</translation>
     </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" />
+        <source>QMonitorProjInfoDlg</source>
+        <translation>Tasks and projects</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>

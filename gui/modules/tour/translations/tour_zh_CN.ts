@@ -288,6 +288,11 @@
         <source>Export failed</source>
         <translation>导出失败</translation>
     </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" />
+        <source>QMonitorProjInfoDlg</source>
+        <translation>任务与预案</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>

@@ -34,6 +34,7 @@
 #include "client/media/CRecordAccess.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -683,6 +684,39 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
         [&] { return pPicNotices->Notices().contains("Download IVS alarm picture failed!"); }, 60000));
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+}
+
+TEST_F(AlarmPictureSim, ThePictureIsAskedForWithoutItsFolderOrItsNameAndItsFailureIsTold)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    const QString strFolder = GXM::QAppPaths::PictureFolder() + QStringLiteral("IVSPicture");
+    const struct {
+        const char* id;
+        const char* picture;  // what the alarm's description names
+        bool blocked;         // a file stands where the folder would be made
+    } cases[] = {{"P-3", "", false}, {"P-4", "ivs-1.jpg", true}};
+    for (const auto& c : cases) {
+        QDir(strFolder).removeRecursively();
+        QFile::remove(strFolder);
+        if (c.blocked) {
+            QFile block(strFolder);
+            ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+        }
+        const size_t nAsked = m_ftp.Requests().size();
+        ASSERT_NO_FATAL_FAILURE(OpenAsIvs(c.id, c.picture));
+        GXM::QFAlarmManagePicShowDlg* pPic = m_centre->Detail()->PlayPane()->PicturePane();
+        const auto pNotices = guitest::TestPageServices::Make();
+        GXM::AttachPageServices(pPic, pNotices);
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_ftp.Requests().size() > nAsked; }, 60000))
+            << c.id << " " << Log();
+        EXPECT_EQ("pics/" + std::string(c.picture), m_ftp.Requests()[nAsked]) << c.id;
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return pNotices->Notices().contains("Download IVS alarm picture failed!"); }, 60000))
+            << c.id;
+        EXPECT_FALSE(pPic->PictureLoaded()) << c.id;
+    }
+    QFile::remove(strFolder);
 }
 
 TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatformsPictureServer)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1028,4 +1030,38 @@ TEST_F(TourModule, ThePagesTakeTheComponentsTheyNeedAndAnAddedProjectShowsAtOnce
     EXPECT_EQ(2, pBox->count());
     EXPECT_EQ(nullptr, pBox->parent());
     delete pBox;
+}
+
+TEST_F(TourModule, AStepsNoticeQueuedBehindTheProjectsStopLeavesItsCardStopped)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 600));
+    const int nId = MakeTask("Gate", {{0, "DEMO-NVR-01$1$0$0"}});
+    ASSERT_GT(nId, 0);
+    std::list<SchemeProjectTask> items(1);
+    items.front().id = static_cast<uint32_t>(nId);
+    items.front().runtime = 300;
+    ASSERT_EQ(0, m_task->AddProject("Round", &items, 1));
+    QTaskCtrl* pView = m_manager->TaskView();
+    ASSERT_NE(nullptr, pView->ProjCard("Round"));
+    ASSERT_EQ(0, pView->StartProject("Round"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->ProjCard("Round")->Switch()->isChecked(); }));
+    ASSERT_EQ(0, pView->StopProject("Round"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pView->ProjCard("Round")->Switch()->isChecked(); }));
+    // A start (4) or stop (5) of one of its steps, handled late, names a project no live view runs.
+    for (int nCode : {4, 5}) {
+        QMetaObject::invokeMethod(pView, "OnTaskNotifyMessage", Q_ARG(int, nId), Q_ARG(int, nCode),
+                                  Q_ARG(QString, "Round"));
+        EXPECT_FALSE(pView->ProjCard("Round")->Switch()->isChecked()) << "notice " << nCode;
+    }
+}
+
+TEST_F(TourModule, TheViewsTabsKeepTheFormsSizeAsTheirLeast)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 600));
+    QTaskCtrl* pView = m_manager->TaskView();
+    QTabBar* pBar = pView->Tabs()->tabBar();
+    for (int n = 0; n < pBar->count(); ++n) {
+        EXPECT_GE(pBar->tabRect(n).width(), 150) << n;
+        EXPECT_GE(pBar->tabRect(n).height(), 22) << n;
+    }
 }

@@ -1449,6 +1449,80 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
         ADD_FAILURE() << "simulator: " << failure;
 }
 
+// Two cameras whose units count their streams oddly: 0 (not read) and 4.
+const char kStreamCountOrg[] =
+    R"(<Organization><Department coding="001" name="Site"><Device id="DEV0"/><Device id="DEV4"/></Department>
+<Devices>
+  <Device id="DEV0" name="Unread" status="1" type="1"><UnitNodes type="1" index="0" streamType="0">
+    <Channel id="DEV0$1$0$0" name="Yard" channelType="1" rights="1111"/>
+  </UnitNodes></Device>
+  <Device id="DEV4" name="Four" status="1" type="1"><UnitNodes type="1" index="0" streamType="4">
+    <Channel id="DEV4$1$0$0" name="Dock" channelType="1" rights="1111"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+TEST(TourOnThePlatform, ThePreviewOpensAStreamOnlyWhereTheUnitCountsThatMany)
+{
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start());
+    platformsim::PlatformSim sim;
+    sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live");
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.SetOrganisation(kStreamCountOrg));
+    {
+        Client client(sim.Port());
+        IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pInfo);
+        GXM::Render render;
+        ASSERT_TRUE(render.Init());
+        GXM::CRealStreamOperation stream;
+        ASSERT_EQ(0, stream.Init(client.m_entity.get()));
+        {
+            QTaskSetDlg dlg(client.m_task);
+            auto pServices = guitest::TestPageServices::Make();
+            AttachPageServices(&dlg, pServices);
+            dlg.SetDeviceInfo(pInfo);
+            guitest::OrganisationBuilds builds(TreeOf(dlg)->TreeCtrl());
+            ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+            dlg.SetPreviewMaker(&QRealMonitorWnd::CreatePreview);
+            ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
+            dlg.LoadTask(-1);
+            ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
+            ASSERT_TRUE(builds.WaitForFirst());
+            QDeviceTreeWnd* pTree = TreeOf(dlg);
+            TreeItem* pYard = nullptr;
+            TreeItem* pDock = nullptr;
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                pYard = pTree->FindItemById("DEV0$1$0$0");
+                pDock = pTree->FindItemById("DEV4$1$0$0");
+                return pYard && pDock;
+            }));
+            // A unit whose count reads 0 has no sub stream to show.
+            dlg.OnPopRCTreeMenu(pYard, pTree);
+            TreeMenuOf(dlg)->hide();
+            dlg.OnTaskMenuOpenVideoBySub();
+            ASSERT_FALSE(pServices->Questions().isEmpty());
+            EXPECT_EQ("This device has no AssisStream!", pServices->Questions().back().strText);
+            EXPECT_TRUE(PreviewChannels(dlg).isEmpty());
+            // A unit of four streams has a third one, and keeps it when its device changes.
+            const int nAsked = pServices->Questions().size();
+            dlg.OnPopRCTreeMenu(pDock, pTree);
+            TreeMenuOf(dlg)->hide();
+            dlg.OnTaskMenuOpenVideoByThree();
+            EXPECT_EQ(nAsked, pServices->Questions().size()) << pServices->AskedTexts().toStdString();
+            EXPECT_EQ(QStringList{"DEV4$1$0$0"}, PreviewChannels(dlg));
+            EXPECT_EQ(3, PreviewStream(dlg));
+            const int nSession = PreviewCell(dlg).nSession;
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEV4", 2));
+            EXPECT_EQ(nSession, PreviewCell(dlg).nSession) << "not opened again";
+            EXPECT_EQ(3, PreviewStream(dlg));
+        }
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
 // One camera that sends only to its group, 239.1.1.1:5000, as its record says.
 const char kGroupOrg[] =
     R"(<Organization><Department coding="001" name="Site"><Device id="DEV1"/></Department><Devices>
