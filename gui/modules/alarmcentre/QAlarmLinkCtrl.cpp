@@ -137,6 +137,22 @@ QAlarmLinkCtrl::~QAlarmLinkCtrl()
     m_pWave.reset();
 }
 
+int QAlarmLinkCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
+                         IRenderComponent* pRender, ITalkStreamComponent* pTalk, IPtzComponent* pPtz,
+                         IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pInfo, IOprLogHandleComponent* pOprLog,
+                         IIvsDrawComponent* pIvsDraw)
+{
+    if (!pEntity || !pStream || !pRender || !pTalk || !pPtz || !pAlarm || !pOprLog || !pIvsDraw)
+        return -1;
+    if (Init(pAlarm) != 0)
+        return -1;
+    m_pAlarmLinkVideoWndDlg->Init(pStream, pRender, pInfo, pOprLog);
+    m_pAlarmLinkVideoWndDlg->SetTalkComponent(pTalk, pEntity);
+    m_pAlarmLinkVideoWndDlg->SetIvsDrawComponent(pIvsDraw);
+    m_pAlarmLinkListShowDlg->Init(pEntity, pPtz, pInfo);
+    return 0;
+}
+
 int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
 {
     if (!pAlarm)

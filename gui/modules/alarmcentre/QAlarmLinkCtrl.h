@@ -45,7 +45,14 @@ public:
     explicit QAlarmLinkCtrl(QWidget* pParent = nullptr);
     ~QAlarmLinkCtrl() override;
 
-    // Listens to the alarm analysis; -1 without it.
+    // Every component at once, all or nothing: -1, changing nothing, when any but the device
+    // information is missing; else listens to the alarm analysis and hands the panes theirs.
+    int Init(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream, IRenderComponent* pRender,
+             ITalkStreamComponent* pTalk, IPtzComponent* pPtz, IAlarmAnalyse* pAlarm,
+             IDeviceInfoComponent* pInfo, IOprLogHandleComponent* pOprLog, IIvsDrawComponent* pIvsDraw);
+    // Listens to the alarm analysis; -1 without it. With the setters below it lets the shell bring
+    // up the window piece by piece, so that the alarms are still listed and spoken where the video
+    // components cannot start.
     int Init(IAlarmAnalyse* pAlarm);
     // What the panes play and switch through; they must outlive the window.
     // 0, or -1 when the stream, render or device data is missing (the list

@@ -20,13 +20,16 @@
 #include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUStartTalk.h"
+#include "client/components/CPtzInstance.h"
 #include "client/components/IOprLogHandleComponent.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/AlarmWavePlayer.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAlarmSound.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
@@ -394,6 +397,58 @@ TEST_F(AlarmLinkVideo, LinkedVideosOpenedAreWrittenToTheOperationLog)
     wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$2");
     EXPECT_EQ(2u, log.entries.size());
     wnd.Release();
+}
+
+// The window takes its components all at once or none of them; only the device data may be missing.
+TEST_F(AlarmLinkVideo, InitTakesEveryComponentOrNone)
+{
+    RecordingOprLog log;
+    GXM::CIvsDraw ivs;
+    GXM::CTalkStreamOperation talk;
+    ASSERT_EQ(0, talk.Init(m_entity.get()));
+    GXM::CPtzInstance ptzHolder;
+    GXM::IPtzComponent* pPtz = ptzHolder.CreatePtzInstance();
+    ASSERT_EQ(0, pPtz->Init(m_entity.get()));
+    {
+        GXM::QAlarmLinkCtrl link;
+        GXM::AttachPageServices(&link, m_services);
+        // Each one of the eight missing in turn, the device data (6) never.
+        for (int nMissing : {0, 1, 2, 3, 4, 5, 7, 8}) {
+            const auto give = [&](int n, auto* p) { return n == nMissing ? nullptr : p; };
+            EXPECT_EQ(-1, link.Init(give(0, m_entity.get()), give(1, &m_stream), give(2, &m_render),
+                                    give(3, &talk), give(4, pPtz), give(5, m_alarm), m_init->OwnDeviceInfo(),
+                                    give(7, static_cast<GXM::IOprLogHandleComponent*>(&log)), give(8, &ivs)))
+                << nMissing;
+        }
+        EXPECT_EQ(nullptr, link.findChild<GXM::QAlarmSound*>()) << "no speech widget";
+        EXPECT_EQ(nullptr, link.ListPanel()->Entity()) << "nothing handed on";
+        EXPECT_EQ(0, link.SetTalkComponent(&talk, m_entity.get())) << "the talk was not given";
+        link.VideoPanel()->Release();
+    }
+    {
+        GXM::QAlarmLinkCtrl bare;
+        EXPECT_EQ(0,
+                  bare.Init(m_entity.get(), &m_stream, &m_render, &talk, pPtz, m_alarm, nullptr, &log, &ivs))
+            << "without the device data";
+        bare.Release();
+    }
+    {
+        GXM::QAlarmLinkCtrl link;
+        GXM::AttachPageServices(&link, m_services);
+        ASSERT_EQ(0, link.Init(m_entity.get(), &m_stream, &m_render, &talk, pPtz, m_alarm,
+                               m_init->OwnDeviceInfo(), &log, &ivs));
+        EXPECT_NE(nullptr, link.findChild<GXM::QAlarmSound*>());
+        EXPECT_EQ(m_entity.get(), link.ListPanel()->Entity());
+        EXPECT_EQ(pPtz, link.ListPanel()->Ptz());
+        EXPECT_NE(0, link.SetTalkComponent(&talk, m_entity.get())) << "the talk was given";
+        // The video window opens its channels through the stream it was given, and logs them.
+        const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+        link.VideoPanel()->OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$1");
+        EXPECT_EQ(1u, log.entries.size());
+        link.Release();
+    }
+    pPtz->UnInit();
+    talk.DetachComponent();
 }
 
 // Selecting a cell applies its sound flag: its sound plays, or the one playing stops.
