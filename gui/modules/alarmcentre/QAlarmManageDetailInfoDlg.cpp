@@ -30,6 +30,9 @@ AlarmDetailInfo QAlarmManageDetailInfoDlg::DetailOf(const Alarm_Info& info)
     return d;
 }
 
+// The shared dialog opens the alarm with its panes reset: the play pane's picture is emptied
+// there, before the list and handling panes get the alarm. The play pane takes no alarm of its
+// own, since emptying its picture is all it would do with one.
 void QAlarmManageDetailInfoDlg::SetAlarm(const Alarm_Info& info)
 {
     m_alarm = info;

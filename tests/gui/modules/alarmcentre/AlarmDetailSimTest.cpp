@@ -684,6 +684,17 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
         [&] { return pPicNotices->Notices().contains("Download IVS alarm picture failed!"); }, 60000));
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+
+    // The next alarm shown starts without the last one's picture.
+    ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-5", "ivs-1.jpg"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 60000)) << Log();
+    ASSERT_EQ(1, m_ads.Push(Motion("P-6")));
+    GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "P-6"; }));
+    emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+    EXPECT_FALSE(pPic->PictureLoaded());
+    EXPECT_FALSE(pPic->SaveButton()->isEnabled());
 }
 
 TEST_F(AlarmPictureSim, ThePictureIsAskedForWithoutItsFolderOrItsNameAndItsFailureIsTold)
