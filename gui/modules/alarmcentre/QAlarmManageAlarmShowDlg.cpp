@@ -41,9 +41,12 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     setWindowTitle(tr("QAlarmManageAlarmShowDlg"));
     auto* pLayout = new QVBoxLayout(this);
     auto* pBar = new QHBoxLayout;
+    // Beside the strip: the alarms a flood made the intake drop, shown only once there are any,
+    // so the operator knows the table does not hold every alarm that came.
     m_pCounts = new QLabel(this);
     m_pCounts->setObjectName(QStringLiteral("AlarmCounts"));
     m_pCounts->setTextFormat(Qt::PlainText);
+    m_pCounts->hide();
     auto* pHandleCaption = new QLabel(tr("Unhandle/Handle"), this);
     m_pUnhandleNum = new QLabel(QStringLiteral("0"), this);
     m_pUnhandleNum->setObjectName(QStringLiteral("m_labelUnhandleNum"));
@@ -384,15 +387,12 @@ void QAlarmManageAlarmShowDlg::UpdateSelection()
 
 void QAlarmManageAlarmShowDlg::UpdateCounts()
 {
-    const int nUnprocessed = UnprocessedCount();
     QAlarmTableModel* pShown = m_models[m_pTabs->currentIndex()];
     const int nShownUnprocessed = pShown->UnprocessedCount();
     m_pUnhandleNum->setText(QString::number(nShownUnprocessed));
     m_pHandleNum->setText(QString::number(pShown->rowCount() - nShownUnprocessed));
-    QString text = tr("Unprocessed %1 / %2").arg(nUnprocessed).arg(TotalCount());
-    if (m_nDropped > 0)
-        text += tr("   Dropped %1").arg(m_nDropped);
-    m_pCounts->setText(text);
+    m_pCounts->setText(tr("Dropped %1").arg(m_nDropped));
+    m_pCounts->setVisible(m_nDropped > 0);
     for (int n = 0; n < 6; ++n)
         m_pLevelNums[n]->setText(QString::number(m_models[n]->UnprocessedCount()));
 }

@@ -169,14 +169,9 @@
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
-        <source>Unprocessed %1 / %2</source>
-        <translation>Unprocessed %1 / %2</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="190" />
-        <source>   Dropped %1</source>
-        <translation>   Dropped %1</translation>
+        <source>Dropped %1</source>
+        <translation>Dropped %1</translation>
     </message>
     <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />

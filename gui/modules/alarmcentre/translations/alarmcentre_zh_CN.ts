@@ -169,14 +169,9 @@
         <translation>%1级</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
-        <source>Unprocessed %1 / %2</source>
-        <translation>未处理 %1 / %2</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="190" />
-        <source>   Dropped %1</source>
-        <translation>   已丢弃 %1</translation>
+        <source>Dropped %1</source>
+        <translation>已丢弃 %1</translation>
     </message>
     <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />

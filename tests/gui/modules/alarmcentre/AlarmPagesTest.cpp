@@ -135,6 +135,22 @@ TEST(AlarmTables, ATickOnARowOfASelectionGoesToEverySelectedRow)
     }
 }
 
+// Alarms the intake dropped in a flood are counted beside the strip; until then nothing shows there.
+TEST(AlarmTables, TheAlarmsAFloodDroppedAreCountedOnlyOnceThereAreAny)
+{
+    CDeviceInfoOper info;
+    QAlarmManageAlarmShowDlg show;
+    ASSERT_EQ(0, show.SetIDeviceInfoComponent(&info));
+    show.AddAlarms({Alarm("a0"), Alarm("a1")});
+    ASSERT_TRUE(live_test::Show(show, 1100, 500));
+    auto* pDropped = show.findChild<QLabel*>("AlarmCounts");
+    ASSERT_NE(nullptr, pDropped);
+    EXPECT_FALSE(pDropped->isVisible()) << pDropped->text().toStdString();
+    show.SetDroppedCount(3);
+    EXPECT_TRUE(pDropped->isVisible());
+    EXPECT_EQ("Dropped 3", pDropped->text());
+}
+
 // The history's batch opens on the ticked alarm of the smallest id; a confirmed empty
 // remark replaces the old one.
 TEST(AlarmTables, TheHistorysBatchOpensOnTheSmallestIdAndTakesTheConfirmedRemark)
