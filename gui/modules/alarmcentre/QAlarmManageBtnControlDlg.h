@@ -42,10 +42,11 @@ public slots:
     // The real-time list with its pause controls, the history without them.
     void OnBtnAlarmListClicked();
     void OnBtnQueryListClicked();
+    // The pause box's new state: the counter back to "0", the state told.
+    void OnChbPauseRefreshClicked(bool bPause);
 
 private:
     void OnTabChanged(int nIndex);
-    void OnPauseClicked(bool bPause);
 
     QTabBar* m_pTabs = nullptr;
     QCheckBox* m_pPause = nullptr;

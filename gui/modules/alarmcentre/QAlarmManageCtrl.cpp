@@ -25,6 +25,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -121,8 +122,21 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QAlarmManageCtrl"));
     setWindowTitle(tr("QAlarmManageCtrl"));
     resize(562, 352);
+    // The bar and the stack sit straight in this widget, which the shell searches for the stack
+    // among its direct children: its frame of 1 and the top's margins of 10, 8, 10, 3 make one set
+    // of margins, and this widget wears the top's colour and least height. The pages keep the
+    // palette's panel under their texts, in the rounded frame the colour shows around. A module
+    // skin, when there is one, replaces this sheet.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setMinimumHeight(100);
+    setStyleSheet(QSkinPalette::Fill(
+        QStringLiteral("#QAlarmManageCtrl { background-color: #5C6576; }"
+                       "#stkAmMg { background: transparent; }"
+                       "#pgAmListShow, #pgAmQuery, #pgAMSystemEvent, #pgAmState { background-color: @panel;"
+                       " border-top-right-radius: 13px; border-bottom-right-radius: 13px; "
+                       "border-bottom-left-radius: 13px; }")));
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(1, 0, 1, 0);
+    pLayout->setContentsMargins(11, 8, 11, 3);
     pLayout->setSpacing(0);
     m_pBar = new QAlarmManageBtnControlDlg(this);
     m_pBar->setObjectName(QStringLiteral("m_pAlarmManageBtnControlDlg"));
@@ -155,6 +169,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     for (const auto& page : pages) {
         auto* pHolder = new QWidget(m_pStack);
         pHolder->setObjectName(QLatin1String(page.pszPage));
+        pHolder->setAttribute(Qt::WA_StyledBackground, true);
         auto* pRow = new QHBoxLayout(pHolder);
         pRow->setContentsMargins(0, 0, 0, 0);
         page.pPage->setParent(pHolder);

@@ -66,12 +66,12 @@ QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
     pFrameLayout->setContentsMargins(9, 9, 9, 5);
     m_tabTaskAndProj = new QTabWidget(pFrame);
     m_tabTaskAndProj->setObjectName(QStringLiteral("m_tabTaskAndProj"));
-    // The form's own tab sheet, beside the skin's: tabs of 150 by 22 on a transparent bar, at least,
-    // where a longer translation needs more. The palette's texts and tab grounds replace the
-    // black text and the tab images.
-    m_tabTaskAndProj->setStyleSheet(QStringLiteral(
-        "QTabBar { background: transparent; }"
-        "QTabBar::tab { min-width: 150px; min-height: 22px; padding-top: 0; padding-bottom: 0; }"));
+    // The form's own tab sheet, beside the skin's: tabs of 150 by 22 (padding in) on a transparent bar, at
+    // least, where a longer translation needs more. The palette's texts and tab grounds replace the black
+    // text and the tab images.
+    m_tabTaskAndProj->setStyleSheet(
+        QStringLiteral("QTabBar { background: transparent; }"
+                       "QTabBar::tab { min-width: 134px; min-height: 22px; padding: 0 8px; }"));
     pFrameLayout->addWidget(m_tabTaskAndProj);
     pLayout->addWidget(pFrame);
     m_tabTaskAndProj->addTab(BuildTab(m_btnImport, m_btnExport, m_pThumbContainer), QString());

@@ -40,6 +40,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
 #include "support/UserFolders.h"
 
@@ -212,6 +213,29 @@ TEST(AlarmCentrePages, TheTabBarFollowsThePageHoweverItWasChosen)
 
 // Each page reads its own sheet from the alarm centre's skin folder; the linkage window, its
 // list and the wanted-vehicle dialog the common sheet, the dialog's own in its place when present.
+// The centre's frame and its tab strip keep the form's numbers, as least sizes where texts need more.
+TEST(AlarmCentrePages, TheFrameAndTheStripKeepTheFormsNumbers)
+{
+    QAlarmManageCtrl centre;
+    ASSERT_TRUE(live_test::Show(centre, 1100, 600));
+    EXPECT_GE(centre.minimumHeight(), 100);
+    const QMargins margins = centre.layout()->contentsMargins();
+    EXPECT_EQ(QMargins(11, 8, 11, 3), margins) << "the frame's 1 and the top's 10, 8, 10, 3";
+    const QImage shot = skin_test::Save(centre.grab().toImage(), "alarmcentre-frame");
+    EXPECT_EQ(QColor("#5C6576"), shot.pixelColor(6, centre.height() / 2)) << "the top's colour in its margin";
+    QAlarmManageBtnControlDlg* pBar = centre.TabBar();
+    EXPECT_GE(pBar->Tabs()->width(), 450);
+    EXPECT_GE(pBar->Tabs()->height(), 21);
+    for (int n = 0; n < pBar->Tabs()->count(); ++n) {
+        EXPECT_GE(pBar->Tabs()->tabRect(n).width(), 109) << n;
+        EXPECT_GE(pBar->Tabs()->tabRect(n).height(), 22) << n;
+    }
+    EXPECT_GE(pBar->PauseBox()->width(), 107);
+    EXPECT_GE(pBar->PauseBox()->height(), 21);
+    EXPECT_GE(pBar->PauseCount()->width(), 50);
+    EXPECT_GE(pBar->PauseCount()->height(), 21);
+}
+
 TEST(AlarmCentreSkins, EveryPageReadsItsSheetFromTheSkinFolder)
 {
     QTemporaryDir program;
