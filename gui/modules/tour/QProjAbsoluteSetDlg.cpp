@@ -63,6 +63,8 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_editPrjName = new QLineEdit(pHead);
     m_editPrjName->setObjectName(QStringLiteral("m_editPrjName"));
     m_editPrjName->setFixedWidth(129);
+    // At most 20 high, unless the font needs more.
+    m_editPrjName->setMaximumHeight(qMax(20, m_editPrjName->sizeHint().height()));
     pHeadLayout->addWidget(pIcon);
     pHeadLayout->addWidget(pCaption);
     pHeadLayout->addWidget(m_editPrjName);
@@ -72,11 +74,14 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent
     auto* pContainer = new QWidget(this);
     pContainer->setObjectName(QStringLiteral("wgtContainer"));
     auto* pMiddle = new QVBoxLayout(pContainer);
+    pMiddle->setSpacing(100);
     m_pTimeInputCtrl = new QTimeInputDlg(pContainer);
     m_pTimeInputCtrl->setObjectName(QStringLiteral("m_pTimeInputCtrl"));
     pMiddle->addWidget(m_pTimeInputCtrl, 1);
     m_pAbsoluteTimeCtrl = new QAbsoluteTimeCtrl(pContainer);
     m_pAbsoluteTimeCtrl->setObjectName(QStringLiteral("m_pAbsoluteTimeCtrl"));
+    // At most 80 high, and 80 at least too: the bar offers the layout no height of its own and
+    // would shrink to nothing under the stretching section table.
     m_pAbsoluteTimeCtrl->setFixedHeight(80);
     m_pAbsoluteTimeCtrl->SetRowCount(1, false);
     m_pAbsoluteTimeCtrl->SetBackgroundColor(QColor(220, 221, 225));

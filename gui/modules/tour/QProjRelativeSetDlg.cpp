@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -61,7 +63,17 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_pSpin = new QLineEdit(QStringLiteral("10"), this);
     m_pSpin->setObjectName(QStringLiteral("m_lineEditSpinTime"));
     m_pSpin->setValidator(new QIntValidator(1, kMaxSpin, m_pSpin));
-    m_pSpin->setMaximumWidth(48);
+    // 40 by 24 at least, 40 wide at most unless the longest spin needs more in this font.
+    QStyleOptionFrame frame;
+    frame.initFrom(m_pSpin);
+    const int nNeeded =
+        m_pSpin->style()
+            ->sizeFromContents(
+                QStyle::CT_LineEdit, &frame,
+                QSize(m_pSpin->fontMetrics().horizontalAdvance(QString::number(kMaxSpin)) + 4, 0), m_pSpin)
+            .width();
+    m_pSpin->setMinimumSize(40, 24);
+    m_pSpin->setMaximumWidth(qMax(40, nNeeded));
     pHead->addWidget(m_pSpin);
     auto* pRange = new QLabel(QStringLiteral("%1-%2").arg(1).arg(kMaxSpin), this);
     pRange->setObjectName(QStringLiteral("m_labelTimeRange"));
@@ -198,6 +210,8 @@ bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
             m_pError->clear();
             return true;
         }
+    // Only with an empty task list does the combo name no task. Refused and said: an entry of no
+    // task would have no card, so it could be neither seen nor removed, and would be saved.
     Refuse(tr("Choose a task that exists."));
     return false;
 }

@@ -1065,3 +1065,32 @@ TEST_F(TourModule, TheViewsTabsKeepTheFormsSizeAsTheirLeast)
         EXPECT_GE(pBar->tabRect(n).height(), 22) << n;
     }
 }
+
+TEST_F(TourModule, TheProjectEditorsKeepTheirFormsSizesWhereTheirTextsFit)
+{
+    // By time of day: the name field at most 20 high where the font allows, the day bar 100 below the
+    // sections and 80 high.
+    QProjAbsoluteSetDlg absolute(m_task);
+    ASSERT_TRUE(live_test::Show(absolute, 900, 600));
+    auto* pName = absolute.findChild<QLineEdit*>("m_editPrjName");
+    ASSERT_NE(nullptr, pName);
+    EXPECT_LE(pName->height(), std::max(20, pName->sizeHint().height()));
+    EXPECT_EQ(129, pName->width());
+    auto* pContainer = absolute.findChild<QWidget*>("wgtContainer");
+    ASSERT_NE(nullptr, pContainer);
+    EXPECT_EQ(100, pContainer->layout()->spacing());
+    auto* pSections = absolute.findChild<QWidget*>("m_pTimeInputCtrl");
+    auto* pBar = absolute.findChild<QWidget*>("m_pAbsoluteTimeCtrl");
+    ASSERT_TRUE(pSections && pBar);
+    EXPECT_EQ(80, pBar->height());
+    EXPECT_EQ(100, pBar->y() - pSections->geometry().bottom() - 1);
+
+    // By spin time: the spin field 40 by 24 at least, and as wide as its longest spin needs.
+    QProjRelativeSetDlg relative(m_task);
+    ASSERT_TRUE(live_test::Show(relative, 900, 600));
+    auto* pSpin = relative.findChild<QLineEdit*>("m_lineEditSpinTime");
+    ASSERT_NE(nullptr, pSpin);
+    EXPECT_GE(pSpin->width(), 40);
+    EXPECT_GE(pSpin->height(), 24);
+    EXPECT_LE(pSpin->fontMetrics().horizontalAdvance("1440"), pSpin->contentsRect().width());
+}
