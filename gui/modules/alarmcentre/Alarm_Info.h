@@ -16,6 +16,11 @@ class IDeviceInfoComponent;
 
 // The alarm as the pages show it. Built whole on the delivering thread and
 // handed to the GUI thread as a shared pointer; only the GUI thread changes it.
+// The alarm centre's own: the alarm-host and door lists keep their rows in the
+// common AlarmListRecord (texts as QString, times in seconds), and the shared
+// detail dialog takes either through AlarmDetailInfo. One record for all of
+// them would move this one into the common layer and rewrite those lists; the
+// fields the pages read and their meaning are the same in both.
 struct Alarm_Info {
     int64_t m_nSN = -1;
     int m_nDealState = Alarm_DealWith_UnProcessed;
