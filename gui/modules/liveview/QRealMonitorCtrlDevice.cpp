@@ -15,7 +15,6 @@
 #include "wbl/doc/pugi.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -41,13 +40,6 @@ QString FieldText(const char (&field)[N])
 QString Translated(const char* pszText)
 {
     return QCoreApplication::translate("QRealMonitorCtrl", pszText);
-}
-
-// A device's ISO time ("2026-12-30T20:08:20") as the lists show times.
-QString TimeText(const QString& strIso)
-{
-    const QDateTime time = QDateTime::fromString(strIso, Qt::ISODate);
-    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : strIso;
 }
 
 QString FromTable(const QString& strValue, const QMap<QString, const char*>& table, const char* pszOther)
@@ -303,7 +295,7 @@ void QRealMonitorCtrl::OnShowDeviceStatus(const DeviceStatusInfoMsg_s& info, int
         Translated("Status:"),       FromTable(FieldText(info.szStatus), status, "UnKnown"),
         Translated("Encode:"),       FromTable(FieldText(info.szEncode), onOff, "UnKnown"),
         Translated("Record:"),       FromTable(FieldText(info.szRecord), onOff, "UnKnown"),
-        Translated("DeviceTime:"),   TimeText(FieldText(info.szDeviceTime)),
+        Translated("DeviceTime:"),   FieldText(info.szDeviceTime),
         Translated("AlarmNum:"),     FieldText(info.szAlarmNum),
         Translated("DevId:"),        FieldText(info.szDevId),
         Translated("AlarmId:"),      FieldText(info.szAlarmId1),

@@ -410,6 +410,14 @@ TEST_F(CellMedia, WithoutTheIntelligentFacadeNeitherCallbackIsTaken)
     ASSERT_EQ(m_pWnd->SwitchPlatformRecord(0), 0);
     ASSERT_EQ(SentOf(Cms(), RWSdk::RWSDK_CMD_START_RECORD, 1), 1u);
     EXPECT_TRUE(WaitNotice("Start Manual Record")) << "the answer reaches the grid";
+    // Taken apart, the grid keeps no component, entity or facade: nothing more is asked.
+    m_pWnd->UnInit();
+    EXPECT_EQ(m_pWnd->Render(), nullptr);
+    EXPECT_EQ(m_pWnd->OprLogComponent(), nullptr);
+    MarkPlaying(0, "DEV1$1$0$0");
+    const size_t nAsked = Cms()->All().size();
+    EXPECT_EQ(m_pWnd->SwitchPlatformRecord(0), 0);
+    EXPECT_EQ(Cms()->All().size(), nAsked) << "no request after the un-initialisation";
 }
 
 // A stream that fails under a recording cell, here the new stream of an exchange, stops the cell's

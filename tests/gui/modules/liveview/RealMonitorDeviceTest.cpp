@@ -125,6 +125,7 @@ TEST(DeviceAnswers, StatusWordsAreMappedExactly)
         std::strcpy(info.szStatus, row.pszStatus);
         std::strcpy(info.szAlarmStatus1, row.pszAlarm);
         std::strcpy(info.szDevId, "DEV9");
+        std::strcpy(info.szDeviceTime, "2026-12-30T20:08:20");
         page.OnShowDeviceStatus(info, 0);
         GXM::QAddDevInfoDlg* pDlg = page.InfoDlg();
         EXPECT_EQ(pDlg->Title(), "DeviceStatusInfo");
@@ -133,6 +134,7 @@ TEST(DeviceAnswers, StatusWordsAreMappedExactly)
                   row.shown)
             << row.pszOnline;
         EXPECT_EQ(ValueOf(pDlg, "DevId:"), "DEV9");
+        EXPECT_EQ(ValueOf(pDlg, "DeviceTime:"), "2026-12-30T20:08:20") << "the device's own time text";
         EXPECT_EQ(ValueOf(pDlg, "AlarmStatus2:"), "UnKnown");
     }
     // A field filled to its last byte is read within the field.
