@@ -99,6 +99,18 @@ QLabel* FieldLabel(const QString& strText, QWidget* pParent)
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return pLabel;
 }
+// The form's 72 x 24, larger only where one of the button's texts needs more room.
+void SizeButton(QToolButton* pButton, const QStringList& texts)
+{
+    const QString strShown = pButton->text();
+    QSize size(72, 24);
+    for (const QString& strText : texts) {
+        pButton->setText(strText);
+        size = size.expandedTo(pButton->sizeHint());
+    }
+    pButton->setText(strShown);
+    pButton->setFixedSize(size);
+}
 }  // namespace
 
 QClientInitCtrl::QClientInitCtrl(QWidget* pParent) : QDialog(pParent)
@@ -106,6 +118,7 @@ QClientInitCtrl::QClientInitCtrl(QWidget* pParent) : QDialog(pParent)
     setObjectName("QClientInitCtrl");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     BuildForm();
+    setAttribute(Qt::WA_TranslucentBackground);
     QIniSettings ini(QAppPaths::SettingsFile());
     setWindowTitle(ini.ReadString("OEM", "app", "KVA") + ini.ReadString("OEM", "version", "3.0"));
     m_pLoginConfig = new QLoginConfig(this);
@@ -133,6 +146,8 @@ void QClientInitCtrl::BuildForm()
     pOuter->setContentsMargins(0, 0, 0, 0);
     m_pBg = new QWidget(this);
     m_pBg->setObjectName("QClientInitCtrlBg");
+    // The ground fills the see-through window: without a compositor nothing shows black.
+    m_pBg->setAutoFillBackground(true);
     pOuter->addWidget(m_pBg);
 
     auto* pLayout = new QVBoxLayout(m_pBg);
@@ -176,11 +191,11 @@ void QClientInitCtrl::BuildForm()
     m_pLogin = new QToolButton(m_pBg);
     m_pLogin->setObjectName("btnLogin");
     m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
-    m_pLogin->setMinimumWidth(72);
+    SizeButton(m_pLogin, {m_pLogin->text(), Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "Cancel"))});
     m_pQuit = new QToolButton(m_pBg);
     m_pQuit->setObjectName("btnQuit");
     m_pQuit->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "exit")));
-    m_pQuit->setMinimumWidth(72);
+    SizeButton(m_pQuit, {m_pQuit->text()});
     pButtons->addWidget(m_pLogin);
     pButtons->addSpacing(13);
     pButtons->addWidget(m_pQuit);

@@ -101,9 +101,12 @@ QInputNewPasswdDlg::QInputNewPasswdDlg(IClientInitComponent* pComponent, QWidget
     m_pOld->setFocus();
     if (m_pComponent && m_pComponent->SetListener(this) == 0)
         m_bListening = true;
+    setAttribute(Qt::WA_TranslucentBackground);
     QFile sheet(QAppPaths::ProgramFile("skin/theme/QKVAClient/QInputNewPasswdDlg.qss"));
     if (sheet.open(QIODevice::ReadOnly | QIODevice::Text))
         setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(sheet.readAll())));
+    else
+        m_pBg->setAutoFillBackground(true);  // the sheet paints the panel; without it the window colour does
 }
 
 QInputNewPasswdDlg::~QInputNewPasswdDlg()

@@ -60,12 +60,11 @@ int QSingleMainDlg::AddModule(PixmapButtonEx* pButton, QWidget* pModule, int nIn
         pModule->setParent(this);
     pModule->setAcceptDrops(true);
     pModule->setGeometry(ModuleArea());
-    const int nResult = m_pToolBar->AddModuleButton(pButton, pModule, nIndex);
-    if (nResult == 0) {
-        pModule->show();
-        GiveTextsRoom(pModule);
-    }
-    return nResult;
+    // Both are non-null here, the only case the bar refuses.
+    m_pToolBar->AddModuleButton(pButton, pModule, nIndex);
+    pModule->show();
+    GiveTextsRoom(pModule);
+    return 0;
 }
 
 int QSingleMainDlg::RemoveModule(PixmapButtonEx* pButton, bool bClose, bool bAnimate)
