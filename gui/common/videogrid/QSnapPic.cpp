@@ -111,6 +111,8 @@ void QSnapPic::Release()
     m_pEntity = nullptr;
     SetRender(nullptr);
     m_pPictures = nullptr;
+    // A result still on its way finds no capture and is dropped.
+    m_captures.clear();
     if (m_pDialog != nullptr && m_pDialog->isVisible())
         m_pDialog->close();
     SetMultiSnapingValue();
@@ -133,10 +135,9 @@ QString QSnapPic::SavedText(const QString& strFile)
            tr("Snapshot saved to %1").arg(QDir::toNativeSeparators(strFile));
 }
 
+// Any value is kept: the picture component refuses a capture in a format it does not know.
 int QSnapPic::SetPicFormat(int nFormat)
 {
-    if (nFormat != kBmp && nFormat != kJpeg)
-        return -1;
     m_nFormat = nFormat;
     return 0;
 }
@@ -156,6 +157,7 @@ QString QSnapPic::FileFor(const QString& strFolder, const CapturePicInfo& info, 
 {
     const QString strExt = nFormat == kBmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
     const QDateTime when = time.isValid() ? time : QNoDstDateTime::currentDateTime().toQDateTime();
+    // A channel the platform names neither way goes by its id: "__<time>" would not say whose picture it is.
     const QString strNames = info.strDeviceName.isEmpty() && info.strChannelName.isEmpty()
                                  ? info.strChannelId
                                  : info.strDeviceName + "_" + info.strChannelName;

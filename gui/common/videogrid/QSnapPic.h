@@ -73,7 +73,7 @@ public:
     // -1 for an empty text, which keeps the current folder.
     int SetUploadPath(const QString& strPath);
     QString UploadPath() const { return m_strPath; }
-    // kBmp or kJpeg for the pictures taken from now on; -1 keeps the format for any other.
+    // kBmp or kJpeg for the pictures taken from now on; with any other the next capture is refused.
     int SetPicFormat(int nFormat);
     int PicFormat() const { return m_nFormat; }
     // Whether a single snapshot is first shown for a reason and remark; off, it

@@ -249,6 +249,30 @@ TEST_F(SnapPicService, APictureTheFolderRefusesIsToldAndLeavesNoRow)
     EXPECT_TRUE(Rows().empty());
 }
 
+// A format the component does not know is kept, and the capture in it refused
+// with no result to come; a release drops the captures still waiting for theirs.
+TEST_F(SnapPicService, AnUnknownFormatIsRefusedAndAReleaseDropsTheWaitingCaptures)
+{
+    QSignalSpy failed(&m_snap, &GXM::QSnapPic::sgnPictureFailed);
+    QSignalSpy saved(&m_snap, &GXM::QSnapPic::sgnPictureSaved);
+    ASSERT_EQ(m_snap.SetPicFormat(2), 0);
+    EXPECT_EQ(m_snap.PicFormat(), 2);
+    EXPECT_LT(m_snap.SavePicInfo(m_info, 3), 0);
+    ASSERT_EQ(m_snap.SetPicFormat(GXM::QSnapPic::kJpeg), 0);
+    const int nSeq = m_snap.SavePicInfo(m_info, 3);
+    ASSERT_GE(nSeq, 0);
+    m_snap.Release();
+    const QByteArray picture = Jpeg();
+    PicCapRetTempInfoPtr late(new GXM::PicCapRetTempInfo);
+    late->nResult = 0;
+    late->picture.assign(picture.begin(), picture.end());
+    late->nLength = picture.size();
+    m_snap.OnCaptureResult(nSeq, late);
+    EXPECT_EQ(failed.size(), 0) << "the late picture is neither saved nor told";
+    EXPECT_EQ(saved.size(), 0);
+    EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+}
+
 TEST(SnapPicServiceSetUp, WithoutAComponentNothingIsAskedAndBadSettingsAreRefused)
 {
     GXM::QSnapPic snap;

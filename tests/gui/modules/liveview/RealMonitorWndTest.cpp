@@ -755,22 +755,23 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     EXPECT_EQ(component.Rows("nID").size(), 1u);
 }
 
-// The picture format setting: a BMP of the stream's size, named as such, and a
-// format the player does not know is refused.
+// The picture format setting: a BMP of the stream's size, named as such; a
+// format the player does not know is kept, and the capture in it refused.
 TEST_F(LiveGrid, SnapshotInTheChosenFormat)
 {
     GXM::QSnapPic snap;
     SnapPictures component(&m_render, m_dir.path());
     ASSERT_EQ(snap.SetPicAccessComponent(&component.pictures), 0);
     snap.SetUploadPath(m_dir.path() + "/Bmp");
-    EXPECT_EQ(snap.SetPicFormat(2), -1);
-    EXPECT_EQ(snap.PicFormat(), GXM::QSnapPic::kJpeg);
-    ASSERT_EQ(snap.SetPicFormat(GXM::QSnapPic::kBmp), 0);
+    ASSERT_EQ(snap.SetPicFormat(2), 0);
+    EXPECT_EQ(snap.PicFormat(), 2);
     QSignalSpy saved(&snap, &GXM::QSnapPic::sgnPictureSaved);
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    EXPECT_EQ(m_pWnd->CapturePicture(0), -1) << "the player refuses the format";
+    ASSERT_EQ(snap.SetPicFormat(GXM::QSnapPic::kBmp), 0);
     ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return saved.size() == 1; }, 30000));
     const QString strFile = snap.LastFile();
