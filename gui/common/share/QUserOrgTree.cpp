@@ -65,9 +65,7 @@ bool QUserOrgTree::SetUserOrgInfo(const QString& strDocument)
                 ShowOrganisation(pRoot, attributes.value("Name").toString());
         } else {
             QTreeWidgetItem* pParent = open.isEmpty() ? pRoot : open.last();
-            // A user holds nothing: a later record of its id may replace it.
-            const bool bShown = pParent != nullptr && pParent->data(0, Role_Kind).toInt() != Node_User;
-            open.push_back(bShown ? AddNode(pParent, name, attributes) : nullptr);
+            open.push_back(pParent != nullptr ? AddNode(pParent, name, attributes) : nullptr);
         }
     }
     if (reader.hasError() || pRoot == nullptr || !bTopDone) {
@@ -106,8 +104,7 @@ QTreeWidgetItem* QUserOrgTree::AddNode(QTreeWidgetItem* pParent, const QStringRe
     const int nId = attributes.value("id").toInt(&bOk);
     if (name != QLatin1String("User") || !bOk)
         return nullptr;
-    // A later record of an id stands for the user.
-    delete m_users.take(nId);
+    // A user of two organisations shows under both.
     auto* pUser = new QTreeWidgetItem(pParent);
     const QString strLogin = attributes.value("loginName").toString();
     pUser->setText(0, strLogin);
@@ -116,7 +113,7 @@ QTreeWidgetItem* QUserOrgTree::AddNode(QTreeWidgetItem* pParent, const QStringRe
     pUser->setData(0, Role_Kind, int(Node_User));
     pUser->setCheckState(0, Qt::Unchecked);
     ShowState(pUser, attributes.value("status").toInt() == kOnline);
-    m_users.insert(nId, pUser);
+    m_users[nId].push_back(pUser);
     return pUser;
 }
 
@@ -134,29 +131,44 @@ void QUserOrgTree::ShowState(QTreeWidgetItem* pItem, bool bOnline)
         pItem->setCheckState(0, Qt::Unchecked);
 }
 
+QTreeWidgetItem* QUserOrgTree::UserItem(int nUserId) const
+{
+    const QVector<QTreeWidgetItem*> items = m_users.value(nUserId);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
 bool QUserOrgTree::SetUserState(int nUserId, int nState)
 {
-    QTreeWidgetItem* pItem = m_users.value(nUserId, nullptr);
-    if (pItem == nullptr)
+    const auto it = m_users.constFind(nUserId);
+    if (it == m_users.constEnd())
         return false;
-    // Every notice drops the tick: the share goes to whom the operator picks after it.
-    pItem->setCheckState(0, Qt::Unchecked);
-    ShowState(pItem, nState == kOnline);
+    // Every item of the user follows the notice, not the first alone: a user
+    // gone offline stays ticked nowhere, so no share goes to them.
+    for (QTreeWidgetItem* pItem : it.value()) {
+        // Every notice drops the tick: the share goes to whom the operator picks after it.
+        pItem->setCheckState(0, Qt::Unchecked);
+        ShowState(pItem, nState == kOnline);
+    }
     return true;
 }
 
 bool QUserOrgTree::IsOnline(int nUserId) const
 {
-    QTreeWidgetItem* pItem = m_users.value(nUserId, nullptr);
+    QTreeWidgetItem* pItem = UserItem(nUserId);
     return pItem != nullptr && (pItem->flags() & Qt::ItemIsUserCheckable);
 }
 
 QVector<int> QUserOrgTree::CheckedUsers() const
 {
     QVector<int> ids;
-    for (QTreeWidgetItemIterator it(const_cast<QUserOrgTree*>(this)); *it != nullptr; ++it)
-        if ((*it)->data(0, Role_Kind).toInt() == Node_User && (*it)->checkState(0) == Qt::Checked)
-            ids << (*it)->data(0, Role_UserId).toInt();
+    for (QTreeWidgetItemIterator it(const_cast<QUserOrgTree*>(this)); *it != nullptr; ++it) {
+        if ((*it)->data(0, Role_Kind).toInt() != Node_User || (*it)->checkState(0) != Qt::Checked)
+            continue;
+        // A user ticked under two organisations receives the share once.
+        const int nId = (*it)->data(0, Role_UserId).toInt();
+        if (!ids.contains(nId))
+            ids << nId;
+    }
     return ids;
 }
 

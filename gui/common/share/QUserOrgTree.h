@@ -27,12 +27,15 @@ public:
     // LastError(), when the document is no such tree.
     bool SetUserOrgInfo(const QString& strDocument);
     QString LastError() const { return m_strError; }
-    // A login (1) or a logout (anything else) of a listed user; false for an unknown one.
+    // A login (1) or a logout (anything else) of a listed user, on every item of
+    // theirs; false for an unknown one.
     bool SetUserState(int nUserId, int nState);
     // The ticked users, in tree order.
     QVector<int> CheckedUsers() const;
+    // Users by id: one listed under two organisations counts once.
     int UserCount() const { return m_users.size(); }
-    QTreeWidgetItem* UserItem(int nUserId) const { return m_users.value(nUserId, nullptr); }
+    // The user's first item in tree order; null for an unknown id.
+    QTreeWidgetItem* UserItem(int nUserId) const;
     bool IsOnline(int nUserId) const;
 
 private:
@@ -42,7 +45,8 @@ private:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* pParent, const QStringRef& name,
                              const QXmlStreamAttributes& attributes);
 
-    QHash<int, QTreeWidgetItem*> m_users;
+    // Each user's items, in tree order.
+    QHash<int, QVector<QTreeWidgetItem*>> m_users;
     QIcon m_online;
     QIcon m_offline;
     QIcon m_organisation;

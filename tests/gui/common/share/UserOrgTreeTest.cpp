@@ -42,7 +42,7 @@ QStringList Lines(const GXM::QUserOrgTree& tree)
             const int nId = (*it)->data(0, GXM::QUserOrgTree::Role_UserId).toInt();
             line += QString(" [%1 %2%3]")
                         .arg(nId)
-                        .arg(tree.IsOnline(nId) ? "on" : "off")
+                        .arg((*it)->flags() & Qt::ItemIsUserCheckable ? "on" : "off")
                         .arg((*it)->checkState(0) == Qt::Checked ? " ticked" : "");
         }
         lines << line;
@@ -106,14 +106,40 @@ TEST(UserOrgTree, ADocumentThatIsNoUserTreeLeavesItEmptyWithTheReason)
         EXPECT_EQ(tree.UserCount(), 0) << c.pszWhy;
         EXPECT_FALSE(tree.SetUserState(100, 1)) << c.pszWhy << ": no user of the old tree is left";
     }
-    // Ids that are no numbers are left out; a repeated id keeps its last record.
+    // Ids that are no numbers are left out.
+    ASSERT_TRUE(
+        tree.SetUserOrgInfo("<UserOrgTree><Organization Name=\"A\">"
+                            "<User loginName=\"nobody\" id=\"seven\" status=\"1\"/>"
+                            "</Organization></UserOrgTree>"));
+    EXPECT_EQ(Lines(tree), QStringList{"A"});
+}
+
+// A user of two organisations shows under both, each item with its own record; a notice
+// reaches both, and ticked twice the user receives the share once. What a user element
+// holds shows below it.
+TEST(UserOrgTree, AUserOfTwoOrganisationsShowsUnderBoth)
+{
+    GXM::QUserOrgTree tree;
     ASSERT_TRUE(
         tree.SetUserOrgInfo("<UserOrgTree><Organization Name=\"A\">"
                             "<User loginName=\"first\" id=\"7\" status=\"1\"/>"
-                            "<User loginName=\"nobody\" id=\"seven\" status=\"1\"/>"
-                            "<Organization Name=\"B\"><User loginName=\"again\" id=\"7\" status=\"0\"/>"
-                            "</Organization></Organization></UserOrgTree>"));
-    EXPECT_EQ(Lines(tree), (QStringList{"A", "  B", "    again [7 off]"}));
+                            "<Organization Name=\"B\"><User loginName=\"again\" id=\"7\" status=\"1\">"
+                            "<User loginName=\"inner\" id=\"8\" status=\"0\"/></User>"
+                            "</Organization></Organization></UserOrgTree>"))
+        << tree.LastError().toStdString();
+    EXPECT_EQ(Lines(tree),
+              (QStringList{"A", "  first [7 on]", "  B", "    again [7 on]", "      inner [8 off]"}));
+    EXPECT_EQ(tree.UserCount(), 2);
+    for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it)
+        if ((*it)->data(0, GXM::QUserOrgTree::Role_UserId).toInt() == 7)
+            (*it)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(tree.CheckedUsers(), QVector<int>{7});
+    EXPECT_TRUE(tree.SetUserState(7, 0));
+    EXPECT_EQ(Lines(tree),
+              (QStringList{"A", "  first [7 off]", "  B", "    again [7 off]", "      inner [8 off]"}));
+    EXPECT_TRUE(tree.CheckedUsers().isEmpty()) << "gone offline, ticked nowhere";
+    EXPECT_TRUE(tree.SetUserState(8, 1));
+    EXPECT_TRUE(tree.IsOnline(8));
 }
 
 // The first element stands for the root, titled only when it is an organisation;
