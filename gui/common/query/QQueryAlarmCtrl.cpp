@@ -365,13 +365,13 @@ int QQueryAlarmCtrl::OnQueryAlarm(QueryAlarmMsgPtr pMsg)
         QString::fromUtf8(pMsg->m_condition.szChannelId,
                           int(strnlen(pMsg->m_condition.szChannelId, sizeof pMsg->m_condition.szChannelId)));
     m_pAnswer = pMsg;
-    OnPage(strChannel, int(pMsg->m_nSequence), int(pMsg->m_nFirstNo), int(pMsg->m_nResult), pMsg->m_alarms,
-           pMsg->m_trafficAlarms);
+    const bool bTaken = OnPage(strChannel, int(pMsg->m_nSequence), int(pMsg->m_nFirstNo),
+                               int(pMsg->m_nResult), pMsg->m_alarms, pMsg->m_trafficAlarms);
     m_pAnswer.reset();
-    return 0;
+    return bTaken ? 0 : -1;
 }
 
-void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
+bool QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
                              std::vector<RWSdk::AlarmInfo> records,
                              std::vector<RWSdk::AlarmInfoEx> deviceRecords)
 {
@@ -381,12 +381,12 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFi
     // Only the request asked last counts, once: a late answer of an earlier search is dropped.
     if (m_nChannel < 0 || strChannelId != m_pImp->CurrentChannel() || nFirst != m_pImp->FirstNo() ||
         !m_pImp->TakeAnswer(nSequence))
-        return;
+        return false;
     if (m_pAnswer != nullptr)
         emit SgnAlarmQueryNotify(m_pAnswer);
     if (nResult != 0) {
         Finish(nResult < 0 ? nResult : -nResult, tr("The alarm query failed (%1)").arg(nResult));
-        return;
+        return true;
     }
     const int nCount = int(records.size() + deviceRecords.size());
     m_nTotal += nCount;
@@ -399,14 +399,15 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFi
         SetStatus(tr("%1 alarm records so far").arg(m_nTotal));
     emit sgnPageAnswered(strChannelId, nFirst, nCount);
     if (!m_bAutoPaging)
-        return;
+        return true;
     // A full page means more may follow.
     if (nCount == kPageSize) {
         if (m_pImp->QueryNext(nFirst + nCount) < 0)
             Finish(-1, tr("The alarm query could not be sent (%1)").arg(-1));
-        return;
+        return true;
     }
     NextChannel();
+    return true;
 }
 
 bool QQueryAlarmCtrl::IsPagePending() const

@@ -132,7 +132,8 @@ public:
     QAlarmManageAlarmOutListDlg* OutputListDlg() const { return m_pOutputs; }
 
     // The alarm component's answer, copied by the panel's subscriber on the
-    // component's thread and handed over here; -1 when there is none.
+    // component's thread and handed over here; -1 when there is none, or when it is
+    // dropped (a late answer of an earlier search, or one of a cancelled search).
     int OnQueryAlarm(GXM::QueryAlarmMsgPtr pMsg);
     // Where the alarm component answers the panel's searches.
     QQuerySubsscriber* AlarmSubscriber() const { return m_pAlarmSubscriber; }
@@ -155,7 +156,8 @@ signals:
     void SgnAlarmQueryNotify(GXM::QueryAlarmMsgPtr pNotifyMsg);
 
 private:
-    void OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
+    // False for an answer that is stale or of a cancelled search: it is dropped.
+    bool OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
                 std::vector<RWSdk::AlarmInfo> records, std::vector<RWSdk::AlarmInfoEx> deviceRecords);
     void NextChannel();
     void Finish(int nResult, const QString& strText);

@@ -745,6 +745,10 @@ TEST(QuerySubscriberAlarm, AnAlarmAnswerIsCopiedForThePanelsSubscriber)
     EXPECT_EQ(static_cast<GXM::IAlarmListener*>(panel.AlarmSubscriber()),
               static_cast<GXM::AlarmQueryCondition*>(pCond.get())->pListener);
     EXPECT_EQ(-1, panel.OnQueryAlarm(nullptr));
+    // With no search running (none asked, or it was cancelled) an answer is dropped.
+    QSignalSpy passed(&panel, &GXM::QQueryAlarmCtrl::SgnAlarmQueryNotify);
+    EXPECT_EQ(-1, panel.OnQueryAlarm(pCopy));
+    EXPECT_EQ(0, passed.count());
 }
 
 // The type box offers the shipped list's types but those the alarm server
