@@ -239,7 +239,14 @@ void QCruiseTabwndDlg::OnBnClickedModify()
 {
     if (!Ready() || m_bRunning)
         return;
-    const int nNumber = SelectedCruise(QT_TRANSLATE_NOOP("QObject", "please seclet one"));
+    const int nIndex = m_pCombo->currentIndex();
+    if (nIndex < 0) {
+        // A question whose answer changes nothing, an empty list included.
+        QWidget* pAt = m_pCtrl;
+        PageServicesOf(pAt).Ask(pAt, QObject::tr("please seclet one"), Buttons::OkCancel);
+        return;
+    }
+    const int nNumber = NumberOf(nIndex);
     if (nNumber < 0)
         return;
     QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
@@ -343,6 +350,8 @@ void QCruiseTabwndDlg::OnCbnSelchangeCruise(int nIndex)
 
 void QCruiseTabwndDlg::Start(int nNumber)
 {
+    // Kept though the cruise's own rule names no conflict: a dome runs one motion
+    // at a time, and the panel's state of the camera holds one running function.
     if (!m_pCtrl->CanStartPtzFunc(1))
         return;
     m_pCtrl->Ptz()->EnableCruise(m_pCtrl->GetCameraId().c_str(), true, nNumber, true);

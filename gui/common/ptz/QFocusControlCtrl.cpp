@@ -123,7 +123,9 @@ void QFocusControlCtrl::OnChangeFocus(int)
 
 void QFocusControlCtrl::SetCameraId(const char* pszChannelId)
 {
-    const std::string strId = pszChannelId != nullptr ? pszChannelId : "";
+    // The requests carry at most 63 bytes of it.
+    const std::string strId =
+        pszChannelId != nullptr ? std::string(pszChannelId).substr(0, kMaxChannelId) : "";
     if (strId == m_strChannelId)
         return;
     m_strChannelId = strId;

@@ -30,8 +30,9 @@ public:
     // The second value is kept for the callers' form; it is not used.
     int SetPtzComponent(IPtzComponent* pPtz, int nReserved);
     int ReleasePtzComponent();
-    // The channel the requests name (UTF-8); another channel ends the busy wait.
+    // The channel the requests name (UTF-8, cut at kMaxChannelId bytes); another channel ends the busy wait.
     void SetCameraId(const char* pszChannelId);
+    static constexpr size_t kMaxChannelId = 63;
     // Asks the camera for its lens state.
     void QueryFocusStatus();
     int GetPanelHeight() const { return kPanelHeight; }

@@ -306,6 +306,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     PtzCameraState& state = m_cameras[m_strCameraId];
     state.windows[nWnd] = 0;
     RestorePages(&state);
+    // Taken on every selection, with a click's place or without: a cell chosen
+    // from the keyboard must not carry the previous camera's 3D mode into a box.
     m_b3D = state.b3D;
     m_pBtnCenter->setChecked(m_b3D);
     m_bMouse = state.bMouse;

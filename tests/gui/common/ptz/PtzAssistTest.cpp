@@ -319,6 +319,10 @@ TEST_F(FocusPad, AStepWrapsTheLensWaitsUntilTheCameraSaysItIsThereAndAnotherCame
     m_pPad->SetCameraId(kNoRight.toUtf8().constData());
     EXPECT_FALSE(m_pPad->IsBusy());
     EXPECT_TRUE(Button("m_btnRest")->isEnabled());
+    // An id past 63 characters is cut there.
+    const std::string strLong(70, 'C');
+    m_pPad->SetCameraId(strLong.c_str());
+    EXPECT_EQ(m_pPad->ChannelId(), QString(63, 'C'));
 }
 
 // The camera's float times 100, truncated: a zoom set to 57 comes back as 0.57, just under it, and shows 56.

@@ -556,6 +556,19 @@ TEST_F(PtzPages, TheCruiseButtonsWithNoCruiseChosenSayWhatIsMissing)
         EXPECT_EQ(m_boxes, QStringList{c.pszText}) << c.pszButton;
     }
     EXPECT_TRUE(Sent().empty());
+    // Modify asks with OK and Cancel, whatever the answer and also with no cruise listed.
+    QStringList asked;
+    m_services->SetAnswerer(guitest::AsOperator([&asked](QMessageBoxEx& box) {
+        asked << box.m_txtMsg->text() + (box.m_btnCancel->isVisible() ? " [OK, Cancel]" : " [OK]");
+        return GXM::Answer::Cancel;
+    }));
+    auto* pModify = pPage->findChild<QPushButton*>("m_btnCruiseTabWndModify");
+    pModify->click();
+    pPage->ClearCruise();
+    pModify->click();
+    EXPECT_EQ(asked, (QStringList{"please seclet one [OK, Cancel]", "please seclet one [OK, Cancel]"}));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(m_pPanel->findChild<GXM::QCruiseSetDlg*>(), nullptr) << "no edit dialog";
 }
 
 TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
