@@ -21,7 +21,7 @@ namespace {
 
 const char kShareMod[] = "QAlarmSendCtrl";
 
-// Device types of traffic checkpoints, whose channels are named by their bay records.
+// Device types of traffic checkpoints, whose channels plate shares name by their bay records.
 bool IsCheckpoint(int nDevType)
 {
     return nDevType >= 501 && nDevType <= 513;
@@ -176,7 +176,8 @@ void QAlarmSendCtrl::OnChangeUserSatus(int nUserId, int nState)
     m_pUserNotify->SetUserState(nUserId, nState);
 }
 
-void QAlarmSendCtrl::NamesOf(const char* pszChannelId, QString* pDevice, QString* pChannel) const
+void QAlarmSendCtrl::NamesOf(const char* pszChannelId, QString* pDevice, QString* pChannel,
+                             ChannelName from) const
 {
     pDevice->clear();
     pChannel->clear();
@@ -189,8 +190,9 @@ void QAlarmSendCtrl::NamesOf(const char* pszChannelId, QString* pDevice, QString
         nDevType = device.m_nDevType;
     }
     EncChannelInfo channel;
-    const int nFound = IsCheckpoint(nDevType) ? m_pDeviceInfo->GetBayChannelInfo(pszChannelId, channel)
-                                              : m_pDeviceInfo->GetChannelInfo(pszChannelId, channel);
+    const bool bBay = from == ChannelName::BayOfCheckpoint && IsCheckpoint(nDevType);
+    const int nFound = bBay ? m_pDeviceInfo->GetBayChannelInfo(pszChannelId, channel)
+                            : m_pDeviceInfo->GetChannelInfo(pszChannelId, channel);
     if (nFound == 0)
         *pChannel = QString::fromStdString(channel.m_strName);
 }
@@ -217,7 +219,7 @@ void QAlarmSendCtrl::OnOpenUserNotifyDlg(QWidget* pShareVideoSrc, QVector<RWSdk:
         HandOverDocument();
     QString strDevice;
     QString strChannel;
-    NamesOf(records.front().szCameraId, &strDevice, &strChannel);
+    NamesOf(records.front().szCameraId, &strDevice, &strChannel, ChannelName::Record);
     m_pUserNotify->SetShareType(1);
     m_pUserNotify->OnSetChannelAndDeviceName(strDevice, strChannel);
     m_pUserNotify->SetShareVideoInfo(records);
@@ -242,7 +244,7 @@ void QAlarmSendCtrl::OnOpenANPRUserNotifyDlg(QStringList cameraIds)
         record.nPlanId = 3;
         QString strDevice;
         QString strChannel;
-        NamesOf(record.szCameraId, &strDevice, &strChannel);
+        NamesOf(record.szCameraId, &strDevice, &strChannel, ChannelName::BayOfCheckpoint);
         m_pUserNotify->SetShareType(3);
         m_pUserNotify->OnSetChannelAndDeviceName(strDevice, strChannel);
         records.push_back(record);
@@ -276,7 +278,7 @@ void QAlarmSendCtrl::OnSetVideoShareInfo(QVector<RWSdk::ShareVideoInfo> records,
         QString strChannel;
         char szId[sizeof record.szCameraId + 1] = {};
         std::memcpy(szId, record.szCameraId, sizeof record.szCameraId);
-        NamesOf(szId, &strDevice, &strChannel);
+        NamesOf(szId, &strDevice, &strChannel, ChannelName::BayOfCheckpoint);
         nAdded = m_pList->OnInsertSendAlarm(QString::fromUtf8(szId), strSender, strRemark, strChannel,
                                             record.nPlanId, record.nType);
     }

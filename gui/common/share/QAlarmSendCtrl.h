@@ -72,8 +72,10 @@ public slots:
 
 private:
     void HandOverDocument();
-    // Device and channel names of a channel; the bay record names checkpoint channels.
-    void NamesOf(const char* pszChannelId, QString* pDevice, QString* pChannel) const;
+    // Device and channel names of a channel. Where a channel's name is read: its channel record, or, for a
+    // checkpoint's channel, its bay (the plate shares and the received list).
+    enum class ChannelName { Record, BayOfCheckpoint };
+    void NamesOf(const char* pszChannelId, QString* pDevice, QString* pChannel, ChannelName from) const;
     void ShowModal(QWidget* pDialog);
 
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;

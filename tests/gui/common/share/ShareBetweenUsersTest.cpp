@@ -28,12 +28,19 @@
 namespace {
 
 const char kOrg[] = R"(<Organization>
-<Department coding="001" name="Site"><Device id="DEV1"/></Department>
+<Department coding="001" name="Site"><Device id="DEV1"/><Device id="CP"/></Department>
 <Devices>
   <Device id="DEV1" type="1" name="Gate encoder" ip="127.0.0.1" port="37777" user="admin" status="1">
     <UnitNodes type="1" index="0" channelnum="2" subType="0">
       <Channel id="DEV1$1$0$1" name="Gate" channelType="1" status="1" rights="1011" cameraType="1"/>
       <Channel id="DEV1$1$0$2" name="Yard" channelType="1" status="1" rights="1011" cameraType="1"/>
+    </UnitNodes>
+  </Device>
+  <!-- A checkpoint (device type 501): a camera, and a lane that only its bay record lists. -->
+  <Device id="CP" type="327681" name="North checkpoint" ip="127.0.0.1" port="37778" user="admin" status="1">
+    <UnitNodes type="1" index="0" channelnum="2" subType="0">
+      <Channel id="CP$1$0$0" name="Lane camera" channelType="1" status="1" rights="1011" cameraType="1"/>
+      <Channel id="CP$1$0$1" name="Lane 1" channelType="2" status="1" rights="1011"/>
     </UnitNodes>
   </Device>
 </Devices></Organization>)";
@@ -194,6 +201,20 @@ TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogou
     m_pSecond = nullptr;
     m_second.reset();
     EXPECT_TRUE(live_test::WaitFor([&] { return !pTree->IsOnline(OperatorId()); }, 60000));
+}
+
+// A window share names its channel from the channel record, a checkpoint's too;
+// a plate share of a checkpoint names the bay.
+TEST_F(ShareBetweenUsers, AWindowShareNamesTheChannelRecordAndAPlateShareTheBay)
+{
+    GXM::QRealMonitorUserNotify* pDlg = m_admin.Dialog();
+    m_admin.OnOpenUserNotifyDlg(&m_adminPage, {Record("CP$1$0$0")}, 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->isVisible(); }));
+    EXPECT_EQ(pDlg->DeviceEdit()->toolTip(), "North checkpoint");
+    EXPECT_EQ(pDlg->ChannelEdit()->toolTip(), "Lane camera");
+    m_admin.OnOpenANPRUserNotifyDlg({"CP$1$0$1"});
+    EXPECT_EQ(pDlg->DeviceEdit()->toolTip(), "North checkpoint");
+    EXPECT_EQ(pDlg->ChannelEdit()->toolTip(), "Lane 1");
 }
 
 // The service passes a ticked recorded-video share on as it stands.
