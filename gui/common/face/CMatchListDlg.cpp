@@ -76,8 +76,9 @@ void QMatchItemView::UpdateView()
     m_captions[0]->setText(tr("DetectionFace"));
     const QString quality[3] = {tr("candidate(good)"), tr("candidate(preferably)"), tr("candidate(normal)")};
     for (int j = 0; j < 3; ++j)
-        m_captions[j + 1]->setText(
-            m_pictures[j + 1]->HasPicture() ? tr("candidate(conform:%1%)").arg(m_similarity[j]) : quality[j]);
+        m_captions[j + 1]->setText(m_pictures[j + 1]->HasPicture()
+                                       ? tr("candidate(conform:%1%%)").arg(m_similarity[j])
+                                       : quality[j]);
     m_headers[0]->setText(tr("The target information in DB"));
     m_headers[1]->setText(tr("Video information"));
     const QString names[6] = {tr("Name:"),        tr("ID Code:"),      tr("Sex:"),
@@ -232,6 +233,8 @@ void QMatchView::OnMouseLeaveMatchItemView()
 void QMatchView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The skin's panel colour rather than a fixed grey-blue, here, in the list and in an empty
+    // picture: the lists follow the skin chosen; the strip and the items keep their own colours.
     painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Panel));
 }
 

@@ -168,6 +168,7 @@ void CIvsFDlg::resizeEvent(QResizeEvent* pEvent)
 void CIvsFDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The skin's window colour rather than a fixed light grey: the panel follows the skin chosen.
     painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Window));
     if (m_bExpanded && !m_line.isNull())
         painter.drawPixmap(QRect(0, 215, width(), 5), m_line);

@@ -34,7 +34,7 @@
             <translation>Candidate (normal)</translation>
         </message>
         <message>
-            <source>candidate(conform:%1%)</source>
+            <source>candidate(conform:%1%%)</source>
             <translation>Candidate (match %1%)</translation>
         </message>
         <message>

@@ -34,7 +34,7 @@
             <translation>候选人（一般）</translation>
         </message>
         <message>
-            <source>candidate(conform:%1%)</source>
+            <source>candidate(conform:%1%%)</source>
             <translation>候选人（相似度%1%）</translation>
         </message>
         <message>

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -172,7 +173,19 @@ TEST(MatchList, ResultsShowNewestOnTopAndTheTwentyFirstTakesTheOldestWithItsFile
     EXPECT_EQ(pView->width(), 940);
     GXM::QMatchItemView* pItem = pView->Items().first();
     EXPECT_EQ(pItem->geometry(), QRect(6, 6, 940 - 17, 193));
-    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:90%)");
+    // Untranslated the source text shows; both translations read a single percent sign.
+    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:90%%)");
+    for (const auto& [pszFile, pszCaption] :
+         {std::pair<const char*, const char*>{"/face_en.qm", "Candidate (match 90%)"},
+          {"/face_zh_CN.qm", "候选人（相似度90%）"}}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + pszFile)) << pszFile;
+        QCoreApplication::installTranslator(&translator);
+        pItem->UpdateView();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(pItem->Caption(1).toStdString(), pszCaption);
+    }
+    pItem->UpdateView();
     EXPECT_EQ(pItem->Values().mid(0, 5), QStringList({"First", "ID-42", "man", "Gate", "Door"}));
     EXPECT_TRUE(
         QRegularExpression("^2023-11-1[45] \\d\\d:\\d\\d:20$").match(pItem->Values().last()).hasMatch())
@@ -202,8 +215,8 @@ TEST(MatchList, CandidatesWithoutPictureShowTheirQualityAndTextsStayPlain)
         int nCandidates;
         const char* pszCaptions[3];
     } cases[] = {
-        {3, {"candidate(conform:90%)", "candidate(conform:89%)", "candidate(conform:88%)"}},
-        {1, {"candidate(conform:90%)", "candidate(preferably)", "candidate(normal)"}},
+        {3, {"candidate(conform:90%%)", "candidate(conform:89%%)", "candidate(conform:88%%)"}},
+        {1, {"candidate(conform:90%%)", "candidate(preferably)", "candidate(normal)"}},
         {0, {"candidate(good)", "candidate(preferably)", "candidate(normal)"}},
     };
     for (const auto& c : cases) {
@@ -222,7 +235,7 @@ TEST(MatchList, CandidatesWithoutPictureShowTheirQualityAndTextsStayPlain)
     view.AddMatch(gap);
     view.OnUpdateTimerOut();
     EXPECT_EQ(view.Items().first()->Caption(2).toStdString(), "candidate(preferably)");
-    EXPECT_EQ(view.Items().first()->Caption(3).toStdString(), "candidate(conform:88%)");
+    EXPECT_EQ(view.Items().first()->Caption(3).toStdString(), "candidate(conform:88%%)");
 }
 
 TEST(MatchList, APointerOnAnItemFreezesTheColumnAndDropsNewResults)

@@ -135,7 +135,7 @@ TEST(FacePage, FaceAlarmsReachTheStripAndTheMatchListAndOthersGoToTheCells)
     }));
     const GXM::QMatchItemView* pItem = pMatches->Items().first();
     EXPECT_EQ(pItem->Values().mid(0, 5), QStringList({"Alice", "", "man", "Faces", "Door"}));
-    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:87%)");
+    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:87%%)");
     EXPECT_TRUE(pItem->Picture(0)->HasPicture()) << "the detected face";
     EXPECT_TRUE(pItem->Picture(1)->HasPicture()) << "the candidate's picture";
     EXPECT_FALSE(pItem->Picture(2)->HasPicture());

@@ -134,7 +134,7 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
     ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->PendingAlarms() == 0; }));
     const GXM::QMatchItemView* pItem = pMatches->Items().first();
     EXPECT_EQ(pItem->Values().first().toStdString(), "Alice <b>") << "a name as plain text";
-    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:91%)");
+    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:91%%)");
     EXPECT_TRUE(pItem->Picture(1)->HasPicture());
     const QStringList files = FilesUnder(strRoot);
     ASSERT_EQ(files.filter(QRegularExpression("^FaceDetect/[^/]+/1/.+\\.jpg$")).size(), 1)
