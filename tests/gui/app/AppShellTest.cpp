@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
 
 #include "AppTestSupport.h"
 #include "Module/CMSClientMdl.h"
@@ -538,6 +540,147 @@ TEST_F(LoginDialogTest, ARefusedVersionOffersThePackageAndItsLinkEndsTheStartUp)
     // Any other status takes the link away.
     dlg.ShowTip("login...");
     EXPECT_FALSE(pLink->isVisibleTo(&dlg));
+}
+
+// What the saved settings bring into the dialog: the server row opens where a
+// server or the port is missing, with the focus on what to type first; each
+// server brings its account, the password only when it was remembered.
+TEST_F(LoginDialogTest, TheSavedServersAndAccountsFillTheDialog)
+{
+    apptest::ProgramDir dir;
+    const auto widgets = [](QClientInitCtrl& dlg) {
+        return std::make_tuple(dlg.findChild<QComboBox*>("cbServerIP"), dlg.findChild<QWidget*>("wgtServer"),
+                               dlg.findChild<QLineEdit*>("leUserName"),
+                               dlg.findChild<QLineEdit*>("leUserPwd"),
+                               dlg.findChild<QCheckBox*>("cbMemorizePwd"));
+    };
+    {
+        QClientInitCtrl dlg;
+        dlg.InitDialog();
+        auto [pServers, pServerRow, pUser, pPwd, pRemember] = widgets(dlg);
+        ASSERT_EQ(1, pServers->count()) << "no saved server: one empty item";
+        EXPECT_TRUE(pServers->itemText(0).isEmpty());
+        EXPECT_TRUE(pServerRow->isVisibleTo(&dlg));
+        EXPECT_EQ(pUser, dlg.focusWidget());
+        EXPECT_FALSE(pRemember->isChecked());
+        (void)pPwd;
+    }
+    {
+        QSettings ini(dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
+        ini.setValue("Login_Info/IP1", "127.0.0.1");
+        ini.setValue("Login_Info/IP2", "10.0.0.9");
+        ini.setValue("Login_Info/Port", "");
+        ini.setValue("Login_Info/UserName1", "admin");
+        ini.setValue("Login_Info/MemorizePwd1", 1);
+        ini.setValue("Login_Info/UserPwd1", QLoginConfig::EncodePassword("Adm1n-pass"));
+        ini.setValue("Login_Info/UserName2", "guest");
+        ini.setValue("Login_Info/MemorizePwd2", 0);
+        ini.setValue("Login_Info/UserPwd2", QLoginConfig::EncodePassword("guest-pass"));
+    }
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    auto [pServers, pServerRow, pUser, pPwd, pRemember] = widgets(dlg);
+    ASSERT_EQ(2, pServers->count());
+    EXPECT_TRUE(pServerRow->isVisibleTo(&dlg)) << "the port is missing";
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("leServerPort"), dlg.focusWidget());
+    struct Pick {
+        int nIndex;
+        const char* pszUser;
+        const char* pszPassword;
+        bool bRemembered;
+    };
+    for (const Pick& pick : {Pick{0, "admin", "Adm1n-pass", true}, Pick{1, "guest", "", false},
+                             Pick{0, "admin", "Adm1n-pass", true}}) {
+        pServers->setCurrentIndex(pick.nIndex);
+        EXPECT_EQ(QString(pick.pszUser), pUser->text()) << pick.nIndex;
+        EXPECT_EQ(QString(pick.pszPassword), pPwd->text()) << pick.nIndex;
+        EXPECT_EQ(pick.bRemembered, pRemember->isChecked()) << pick.nIndex;
+    }
+}
+
+// Auto log-in remembers the password: ticking it ticks "remember pwd", which
+// stays when it is unticked; with it saved the dialog never shows itself.
+TEST_F(LoginDialogTest, AutoLogInRemembersThePasswordAndKeepsTheDialogHidden)
+{
+    apptest::ProgramDir dir;
+    {
+        QClientInitCtrl dlg;
+        dlg.InitDialog();
+        auto* pAuto = dlg.findChild<QCheckBox*>("cbAutoLogin");
+        auto* pRemember = dlg.findChild<QCheckBox*>("cbMemorizePwd");
+        pAuto->click();
+        EXPECT_TRUE(pAuto->isChecked());
+        EXPECT_TRUE(pRemember->isChecked());
+        pAuto->click();
+        EXPECT_FALSE(pAuto->isChecked());
+        EXPECT_TRUE(pRemember->isChecked()) << "unticking auto log-in leaves it";
+    }
+    {
+        QSettings ini(dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
+        ini.setValue("Login_Info/AutoLogin", 1);
+    }
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dlg.isVisible()) << "it logs in by itself";
+}
+
+// A direct log-in asked with auto log-in ticks "remember pwd" but leaves the
+// saved auto log-in as it was; the user name is saved without its blanks.
+TEST_F(LoginDialogTest, ADirectAutoLogInLeavesTheSavedFlagAndSavesTheNameTrimmed)
+{
+    apptest::ProgramDir dir;
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    ASSERT_EQ(0, dlg.Init(m_login.get()));
+    QTimer::singleShot(60000, &dlg, &QDialog::reject);
+    EXPECT_EQ(
+        1, dlg.LoginDirect("127.0.0.1", QString::number(m_sim.Port()), " admin ", "Adm1n-pass", false, true));
+    EXPECT_TRUE(dlg.findChild<QCheckBox*>("cbMemorizePwd")->isChecked());
+    const QByteArray ini = dir.ReadConfig("loginconfig.ini");
+    EXPECT_TRUE(ini.contains("AutoLogin=0")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("UserName1=admin\n")) << ini.toStdString();
+}
+
+// The dialog is a see-through window its ground paints whole, so that no corner
+// comes out black without a compositor; its two buttons keep the form's size.
+TEST_F(LoginDialogTest, TheSeeThroughDialogIsPaintedWholeByItsGround)
+{
+    apptest::ProgramDir dir;
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    EXPECT_TRUE(dlg.testAttribute(Qt::WA_TranslucentBackground));
+    const QImage shot = dlg.grab().toImage();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1),
+                             QPoint(shot.width() / 2, shot.height() - 2)})
+        EXPECT_EQ(255, shot.pixelColor(at).alpha()) << at.x() << "," << at.y();
+    for (const char* pszButton : {"btnLogin", "btnQuit"})
+        EXPECT_EQ(QSize(72, 24), dlg.findChild<QToolButton*>(pszButton)->size()) << pszButton;
+}
+
+// Cancel while the server has not answered yet changes nothing: the log-in goes on.
+TEST_F(LoginDialogTest, CancelBeforeTheServersAnswerChangesNothing)
+{
+    apptest::ProgramDir dir;
+    m_sim.SetNoAnswer(CFLCULoginRequest::kOperation, true);
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    ASSERT_EQ(0, dlg.Init(m_login.get()));
+    dlg.findChild<QComboBox*>("cbServerIP")->setEditText("127.0.0.1");
+    dlg.findChild<QLineEdit*>("leServerPort")->setText(QString::number(m_sim.Port()));
+    dlg.findChild<QLineEdit*>("leUserName")->setText("admin");
+    dlg.findChild<QLineEdit*>("leUserPwd")->setText("Adm1n-pass");
+    auto* pLogin = dlg.findChild<QToolButton*>("btnLogin");
+    dlg.OnBtnLogin();
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.CountOf(CFLCULoginRequest::kOperation) >= 1; }));
+    ASSERT_EQ(-1, m_login->LoginState());
+    const QString strTip = dlg.TipText();
+    dlg.OnBtnLogin();
+    EXPECT_EQ(QString("Cancel"), pLogin->text());
+    EXPECT_EQ(strTip, dlg.TipText());
+    EXPECT_EQ(-1, m_login->LoginState());
+    dlg.OnBtnQuit();
 }
 
 }  // namespace
