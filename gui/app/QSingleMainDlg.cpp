@@ -60,7 +60,7 @@ int QSingleMainDlg::AddModule(PixmapButtonEx* pButton, QWidget* pModule, int nIn
         pModule->setParent(this);
     pModule->setAcceptDrops(true);
     pModule->setGeometry(ModuleArea());
-    // Both are non-null here, the only case the bar refuses.
+    // The bar refuses only a null button or module, both ruled out above.
     m_pToolBar->AddModuleButton(pButton, pModule, nIndex);
     pModule->show();
     GiveTextsRoom(pModule);
