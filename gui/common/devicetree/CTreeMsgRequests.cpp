@@ -223,6 +223,10 @@ void CTreeMsgTransfer::OnHandleTreeGroupMsg(TreeGroupMsg* pMsg)
         strDoc = pMsg->text.str();
     } else {
         DGP::DGroupParser* pParser = GroupParser();
+        // Added or changed items are written from the organisation: without it no tree hears of them.
+        const bool bNeedsParser = nChange == 1 || nChange == 2 || nChange == 4 || nChange == 5;
+        if (bNeedsParser && !pParser)
+            return;
         ParserLock lock(pParser);
         CTreeXmlDocument doc(this);
         const std::string& strItems = pMsg->text.str();

@@ -407,6 +407,9 @@ void CTreeMsgTransfer::OnHandleTreeStatusMsg(TreeStatusMsg* pMsg)
                      ++it)
                     it->second.nBits = 0;
             }
+            // The channels' marks go whatever the organisation; the notice needs it.
+            if (!pParser)
+                break;
             const std::string strDoc = DeviceStatusDoc(strId, pMsg->status, pParser);
             NotifyStatus(0, strDoc);
             CTreeXmlDocument doc;
@@ -458,7 +461,8 @@ void CTreeMsgTransfer::OnHandleTreeStatusMsg(TreeStatusMsg* pMsg)
                                            ? kZoneArmed
                                            : kZoneDisarmed;
                 }
-                NotifyStatus(1, ChannelStatusDoc(strId, pParser));
+                if (pParser)
+                    NotifyStatus(1, ChannelStatusDoc(strId, pParser));
             }
             break;
         case RWSDK_CMD_DCTRL_REPORT: {

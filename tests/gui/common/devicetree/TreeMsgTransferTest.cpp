@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "../GuiTestSupport.h"
@@ -362,6 +363,83 @@ TEST_F(WorkerTest, HistoryFilesShareSavesAndSurviveBadFiles)
                   std::string((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>()));
         EXPECT_FALSE(std::ifstream(path).good()) << "a new history starts";
     }
+}
+
+// The logged-in entity without its general facade: the worker finds no
+// organisation to write from.
+class EntityWithoutGeneral : public RWSdk::IRWSDKEntity {
+public:
+    explicit EntityWithoutGeneral(RWSdk::IRWSDKEntity* pReal) : m_pReal(pReal) {}
+    int Init() override { return m_pReal->Init(); }
+    int UnInit() override { return m_pReal->UnInit(); }
+    RWSdk::IRWSDKFuncBase* GetFuncMdl(int n) override
+    {
+        return n == RWSdk::RWSDK_FUNC_MDL_GENERAL ? nullptr : m_pReal->GetFuncMdl(n);
+    }
+    int SetOptions(int a, int b, int c, int d) override { return m_pReal->SetOptions(a, b, c, d); }
+    void SetFlag(bool b) override { m_pReal->SetFlag(b); }
+    int SetDevInfoCompress(int n) override { return m_pReal->SetDevInfoCompress(n); }
+    int NewSequence() override { return m_pReal->NewSequence(); }
+
+private:
+    RWSdk::IRWSDKEntity* m_pReal;
+};
+
+class WorkerWithoutParser : public WorkerTest {
+protected:
+    RWSdk::IRWSDKEntity* WorkerEntity() override
+    {
+        m_bare = std::make_unique<EntityWithoutGeneral>(m_entity.get());
+        return m_bare.get();
+    }
+    std::unique_ptr<EntityWithoutGeneral> m_bare;
+};
+
+// Changes and reports written from the organisation tell no tree without one;
+// the status records still follow the reports.
+TEST_F(WorkerWithoutParser, ChangesAndReportsThatNeedTheOrganisationTellNoTree)
+{
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_org, kOrgTree, ""));
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_fav, kFavouriteTree, ""));
+    GroupLoaded();
+    Open(5, "100$1$0$0");
+    ASSERT_EQ(0x02, Status("100$1$0$0"));
+    const struct {
+        int kind;
+        const char* text;
+    } changes[] = {{1, "100$001002"}, {2, "100$001002"}, {4, "001002"}, {5, "001002"}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.kind);
+        m_org.Take();
+        m_fav.Take();
+        Change(c.kind, c.text);
+        EXPECT_TRUE(m_org.Calls().empty()) << m_org.Calls().front().name;
+        EXPECT_TRUE(m_fav.Calls().empty()) << m_fav.Calls().front().name;
+    }
+    // Deleted departments are named by the notice alone.
+    Change(6, "001002");
+    EXPECT_EQ((Names{"DepartmentNotify"}), m_org.Names());
+    m_org.Take();
+
+    RWSdk::PecDevStatusNotifyMsg offline;
+    snprintf(offline.m_szDeviceId, sizeof offline.m_szDeviceId, "100");
+    offline.m_nStatus = 2;
+    Deliver(offline);
+    EXPECT_EQ(0, Status("100$1$0$0")) << "the device's channels lose their marks all the same";
+    auto report = [&](const char* id, int kind, int zoneReport, int status) {
+        RWSdk::AHostReportMsg msg;
+        snprintf(msg.m_szChannelId, sizeof msg.m_szChannelId, "%s", id);
+        msg.m_nKind = kind;
+        msg.m_nKind2 = zoneReport;
+        msg.m_nValue = status;
+        Deliver(msg);
+    };
+    report("200", 1, 0, 1);
+    EXPECT_EQ(8, Status("200"));
+    report("200$3$0$1", 2, 1, 1);
+    EXPECT_EQ(2, Status("200$3$0$1"));
+    EXPECT_TRUE(m_org.Calls().empty()) << m_org.Calls().front().name << " " << m_org.Calls().front().text;
+    EXPECT_TRUE(m_fav.Calls().empty());
 }
 
 }  // namespace devicetree_test

@@ -21,8 +21,10 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
         ASSERT_NO_FATAL_FAILURE(LogIn(OrgXml()));
-        ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
+        ASSERT_EQ(0, m_worker.SetRWSDKEntity(WorkerEntity()));
     }
+    // The entity the worker is handed: the logged-in one unless a case withholds part of it.
+    virtual RWSdk::IRWSDKEntity* WorkerEntity() { return m_entity.get(); }
     void TearDown() override
     {
         m_worker.UnInit();
