@@ -762,7 +762,7 @@ int QTimePlayBackCtrl::SetContinuousCount(int nSpanMs, int nCount)
     return m_pSnap != nullptr ? m_pSnap->SetContinuousCount(nSpanMs, nCount) : -1;
 }
 
-void QTimePlayBackCtrl::SetDownloadPath(const QString& strFolder)
+void QTimePlayBackCtrl::SetRecordPath(const QString& strFolder)
 {
     if (!strFolder.isEmpty())
         m_pDownloadDlg->SetDownloadPath(strFolder);

@@ -209,7 +209,8 @@ public slots:
     int SetSilentCapture(bool bSilent);
     int SetPictureFormat(int nFormat);
     int SetContinuousCount(int nSpanMs, int nCount);
-    void SetDownloadPath(const QString& strFolder);
+    // The record folder of the local settings: where downloads land; an empty one is ignored.
+    void SetRecordPath(const QString& strFolder);
     void OnPlaybackMatrix(int nWnd);
     void OnPlaybackMatrixResult(int nSession, int nResult);
     void OnMatrixChnlSelected(std::string strChannelId, int nWnd);

@@ -227,7 +227,7 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
 
     // A download of the window's record by time reads its series; the operator pauses it.
     QTemporaryDir folder;
-    m_pPage->SetDownloadPath(folder.path());
+    m_pPage->SetRecordPath(folder.path());
     EXPECT_FALSE(m_pPage->IsDownloading());
     CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
     GXM::QDownloadByDlg* pDlg = m_pPage->DownloadDlg();

@@ -151,7 +151,7 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
 
     // Download 20 s of the record the cell plays: a file ffprobe reads.
     QTemporaryDir folder;
-    m_pPage->SetDownloadPath(folder.path());
+    m_pPage->SetRecordPath(folder.path());
     CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
     QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
     ASSERT_TRUE(pDlg->isVisible());
@@ -336,7 +336,7 @@ TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
 
     // 20 s inside the file: about 200 frames at ten a second, not the file's 6000.
     QTemporaryDir folder;
-    m_pPage->SetDownloadPath(folder.path());
+    m_pPage->SetRecordPath(folder.path());
     CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
     QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
     ASSERT_TRUE(pDlg->isVisible());
@@ -456,7 +456,7 @@ TEST_F(DemoRecordPage, TwoWindowsDownloadByTimeAtOnceEachItsOwnChannel)
 
     // Window A's range starts; while it runs, a span cut on window B becomes B's own row and starts too.
     QTemporaryDir folder;
-    m_pPage->SetDownloadPath(folder.path());
+    m_pPage->SetRecordPath(folder.path());
     CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
     QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
     GXM::QDownloadByTimeWnd* pTime = pDlg->TimePage();

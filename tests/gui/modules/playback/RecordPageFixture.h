@@ -67,6 +67,15 @@ inline const char kOrganisation[] =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
+// The recording's channel "yard" may be downloaded (right 0x4); "gate" may only be played.
+inline const char kDownloadableOrganisation[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$1" name="gate" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
 using gui_test::Colour;
 using gui_test::RecordServer;
 

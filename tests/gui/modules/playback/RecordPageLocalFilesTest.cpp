@@ -23,7 +23,7 @@ TEST_F(RecordPageLocalFiles, TheLocalPlaybackButtonPlaysAFileOfTheDownloadFolder
     ASSERT_TRUE(folder.isValid());
     const QString strFile = folder.filePath("downloaded.mp4");
     ASSERT_TRUE(QFile::copy(QString::fromStdString(live_test::MediaPath("h264_aac.mp4")), strFile));
-    m_pPage->SetDownloadPath(folder.path());
+    m_pPage->SetRecordPath(folder.path());
 
     auto* pButton = m_pPage->findChild<QPushButton*>("BTN_LOCAL_PLAYBACK");
     ASSERT_NE(nullptr, pButton);

@@ -60,15 +60,6 @@ using GXM::QUDSChnlSelTreeWnd;
 const std::vector<std::pair<uint32_t, uint32_t>> kTwoRecords = {{kRecordStart, kRecordStart + 15},
                                                                 {kRecordStart + 15, kRecordStart + 30}};
 
-// The recording's channel "yard" may be downloaded (right 0x4); "gate" may only be played.
-const char kDownloadableOrganisation[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
-  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
-    <Channel id="DEV1$1$0$1" name="gate" channelType="1" rights="11"/>
-    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
-  </UnitNodes></Device>
-</Devices></Organization>)";
-
 class RecordPageTools : public RecordPage {
 protected:
     std::string Organisation() const override { return kDownloadableOrganisation; }
@@ -89,7 +80,7 @@ protected:
     }
     QDownloadByDlg* OpenDownloadOfCell0(const QString& strFolder)
     {
-        m_pPage->SetDownloadPath(strFolder);
+        m_pPage->SetRecordPath(strFolder);
         CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
         return m_pPage->DownloadDlg();
     }
@@ -1016,7 +1007,7 @@ TEST_F(RowMenu, ASpanCutOnTheDayBeforesCentreRecordsIsDownloaded)
     ASSERT_EQ(0, m_pPage->PlayRecords(0));
 
     QTemporaryDir folder;
-    m_pPage->SetDownloadPath(folder.path());
+    m_pPage->SetRecordPath(folder.path());
     QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
     QDownloadByTimeWnd* pTime = pDlg->TimePage();
     CellButton(0, GXM::QTimePlayBackWndBtnMgr::BtnDownload)->click();
