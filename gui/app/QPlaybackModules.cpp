@@ -52,6 +52,8 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetContinuousCount(settings.nSnapSpanMs, settings.nSnapCount);
     if (!settings.strPicturePath.isEmpty())
         pPage->SetPicturePath(settings.strPicturePath);
+    if (!settings.strRecordPath.isEmpty())
+        pPage->SetRecordPath(settings.strRecordPath);
     QObject::connect(pPage, &QTimePlayBackCtrl::sgnOpenUserNotifyDlg, QLiveViewModule::SharingService(pApp),
                      &QAlarmSendCtrl::OnOpenUserNotifyDlg, Qt::QueuedConnection);
     return pPage;
