@@ -143,8 +143,11 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
 {
     if (!m_bQuerying)
         return TimePlayBackCtrlResult::kMissing;
-    // The panel sends it: its answers come as a search's do.
-    return m_pQueryEntry->QueryChannels(channels, nSource, begin, end);
+    // The panel sends it: its answers come as a search's do, on the day it asks for.
+    const int nResult = m_pQueryEntry->QueryChannels(channels, nSource, begin, end);
+    if (nResult == 0)
+        m_dtQueryDay = QNoDstDateTime(begin.date(), QTime(0, 0, 0));
+    return nResult;
 }
 
 void QTimePlayBackCtrl::OnSearchBtnClicked(int nChannels)
@@ -152,6 +155,7 @@ void QTimePlayBackCtrl::OnSearchBtnClicked(int nChannels)
     // The result fills windows from the one the operator stands on.
     const QDate day = m_pQueryEntry->QueryDay();
     m_dtQueryDay = QNoDstDateTime(day.isValid() ? day : QDate::currentDate(), QTime(0, 0, 0));
+    m_pTimeLine->MoveToTime(QNoDstDateTime(m_dtQueryDay.date(), QTime(12, 0, 0)));
     const int nFirst = m_pQueryEntry->SelectedWnd();
     for (int i = 0; i < nChannels && i < kMaxWnd; ++i)
         m_wnds[size_t((nFirst + i) % kMaxWnd)].bQueried = false;
@@ -206,6 +210,10 @@ void QTimePlayBackCtrl::OnQueryInfo()
     const int nEntries = int(set->channels.size());
     if (m_pGrid->SmartWnd()->GetSplitNum() < nFirst + nEntries && m_pGrid->SmartWnd()->GetSplitNum() != 36)
         SetSplitForCount(nFirst + nEntries);
+    // The whole query day in view at the least zoom, whichever window has the records.
+    m_pTimeLine->MoveToTime(QNoDstDateTime(m_dtQueryDay.date(), QTime(12, 0, 0)));
+    m_pDownloadDlg->SetQueryDate(m_dtQueryDay.date().year(), m_dtQueryDay.date().month(),
+                                 m_dtQueryDay.date().day());
     bool bAnyRecords = false;
     bool bNoRecord = false;
     int nTotal = 0;
@@ -263,11 +271,6 @@ void QTimePlayBackCtrl::OnQueryInfo()
     if (!bAnyRecords && bNoRecord)
         ShowNotifyDlg(tr("There are no records!"));
     m_strStatus = bAnyRecords ? tr("%1 records").arg(nTotal) : QueryResultText(nFirstResult);
-    if (bAnyRecords) {
-        const Grid::PlayCtrlInfo* pFirst = m_pGrid->Record(nFirst);
-        if (pFirst != nullptr && pFirst->nStartTime > 0)
-            m_pTimeLine->MoveToTime(QNoDstDateTime::fromTime_t(uint32_t(pFirst->nStartTime)));
-    }
     m_pGrid->SelectWnd(nFirst);
     m_pTimeLine->SelectProgressBar(nFirst);
     // Each window plays its own slice from the slice's first record.

@@ -397,6 +397,81 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     }
 }
 
+// A result where one channel failed and the other found records: the toast
+// names the failed one, the other's window holds its records, none plays.
+TEST_F(RecordPage, AChannelThatFailedBesideOneWithRecordsIsNamedAndNothingPlays)
+{
+    Grid()->SelectWnd(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->QueryEntry()->SelectedWnd() == 0; }));
+    GXM::QueryRecFileSet_t set;
+    set.nChannelCount = 2;
+    set.nBegin = kRecordStart - 60;
+    set.nEnd = kRecordStart + 60;
+    set.nSourceType = GXM::QDownloadByDlg::kSourceDevice;
+    set.channels.resize(2);
+    set.channels[0].strChannelId = "DEV1$1$0$1";
+    set.channels[0].nResult = GXM::RecordQueryResult::kQueryFailed;
+    set.channels[1].strChannelId = kCamera;
+    set.channels[1].nResult = 0;
+    for (const auto& span : {std::make_pair(0, 15), std::make_pair(15, 30)}) {
+        RWSdk::RecordQueryItem item;
+        item.nSource = 2;
+        item.nValue1 = 1;
+        item.nBeginTime = int32_t(kRecordStart) + span.first;
+        item.nEndTime = int32_t(kRecordStart) + span.second;
+        set.channels[1].records.push_back(item);
+    }
+    set.channels[1].nCount = 2;
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    // The answer as the query panel hands it on.
+    emit m_pPage->QueryEntry()->SgnRecordQueryNotify(GXM::RecordFileSetPtr(new GXM::QueryRecFileSet_t(set)));
+    ASSERT_EQ(1, found.count());
+    EXPECT_EQ(2, found[0][1].toInt());
+    EXPECT_EQ(QString("Channel Name:gate\nDevice Name:dev1 Fail to query"), m_pPage->LastNotice());
+    EXPECT_TRUE(Grid()->Record(0)->bQueryFilled);
+    EXPECT_TRUE(Grid()->Record(0)->mapRecordFile.empty());
+    EXPECT_EQ(2u, Grid()->Record(1)->mapRecordFile.size());
+    for (int n : {0, 1})
+        EXPECT_EQ(0, Grid()->Record(n)->nPlayStatus) << "window " << n;
+    EXPECT_TRUE(Asked(CFLCUTimePlayRequest::kOperation, "cameraid").empty()) << "no stream was asked for";
+}
+
+// A search shows its day from noon at once, and so does its result, where
+// the records lie; a query from the tree shows the day it asked for.
+TEST_F(RecordPage, TheTimeLineShowsTheQueryDayCentredOnNoon)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    GXM::QPlaybackProgressModule* pLine = m_pPage->TimeLine();
+    auto centre = [&](int n) { return pLine->Bar(n)->GetCentreTime().toString("yyyy-MM-dd hh:mm:ss"); };
+    auto noon = [](const QDate& d) {
+        return QNoDstDateTime(d, QTime(12, 0)).toString("yyyy-MM-dd hh:mm:ss");
+    };
+    const QDate day = QDateTime::fromSecsSinceEpoch(kRecordStart - 60).date();
+    Grid()->SelectWnd(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    if (!pEntry->SourceButton(2)->isChecked())
+        pEntry->SourceButton(2)->click();
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
+    pLine->MoveToTime(QNoDstDateTime(day.addDays(-3), QTime(5, 0)));
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    pEntry->QueryButton()->click();
+    EXPECT_EQ(noon(day), centre(0)) << "on the search";
+    pLine->MoveToTime(QNoDstDateTime(day.addDays(-3), QTime(5, 0)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+    ASSERT_EQ(2, found[0][1].toInt());
+    EXPECT_EQ(noon(day), centre(0)) << "on the result";
+    EXPECT_EQ(noon(day), centre(35));
+
+    const QDate next = day.addDays(1);
+    ASSERT_EQ(0, m_pPage->QueryRecords(kCamera, 2, QNoDstDateTime(next, QTime(0, 0)),
+                                       QNoDstDateTime(next, QTime(23, 59, 59))));
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 2; }));
+    EXPECT_EQ(noon(next), centre(0));
+}
+
 // Device records stream forward only: the back button is refused with a word
 // and the window goes on as it played.
 TEST_F(RecordPage, DeviceRecordsAreRefusedReversePlay)
