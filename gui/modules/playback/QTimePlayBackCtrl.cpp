@@ -154,8 +154,13 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pSide->setObjectName("m_pQueryRecordCtrl");
     auto* pSideLayout = new QVBoxLayout(m_pSide);
     pSideLayout->setContentsMargins(0, 0, 0, 0);
-    // The three trees share the side: a button row picks the one shown. The
-    // organisation is the query panel's own tree; the others take its place.
+    // The side column is wider than a query panel of 191 fixed: 280 at the least (the panel's own
+    // 272 and the margins) so that its texts fit in both languages, in a splitter so the operator
+    // widens it for long channel names. Above the panel a button row picks the tree shown (the
+    // organisation is the panel's own tree; favourites and history take its place), below it two
+    // shortcuts open the record list and the local-file page. The switcher and the shortcuts are
+    // this client's own additions: the control bar's record list button and the local resources
+    // reach the same windows.
     auto* pTreeButtons = new QHBoxLayout;
     pTreeButtons->setSpacing(0);
     auto* pTreeGroup = new QButtonGroup(m_pSide);
