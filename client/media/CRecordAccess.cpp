@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 #include <vector>
@@ -31,6 +33,33 @@ namespace {
 const char* const kRecordAccessLogModule = "media";
 // One path component on Linux.
 const size_t kNameMax = 255;
+
+// Shared by every record access component of the process: the databases whose
+// unfinished rows were already looked at, and the record files being written
+// now, whose rows are no crash's leftovers whichever component writes them.
+std::mutex g_recordingBookMutex;
+std::set<std::string> g_completedDatabases;
+std::multiset<std::string> g_recordingFiles;
+
+std::string DatabaseKey(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+void BookRecording(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_recordingBookMutex);
+    g_recordingFiles.insert(path);
+}
+
+void UnbookRecording(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_recordingBookMutex);
+    const auto it = g_recordingFiles.find(path);
+    if (it != g_recordingFiles.end())
+        g_recordingFiles.erase(it);
+}
 
 bool FileSize(const std::string& path, int64_t* size, time_t* modified = nullptr)
 {
@@ -168,6 +197,10 @@ CRecordAccess::~CRecordAccess()
 {
     m_sessions.reset();  // stops every session before the queue goes
     DetachComponent();
+    // Their rows stay unfinished, for the next start to complete.
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    for (const auto& pending : m_pending)
+        UnbookRecording(CFileSave::Join(pending.second.szFilePath, pending.second.szFileName));
 }
 
 int CRecordAccess::OpenDB(const char* name)
@@ -184,17 +217,24 @@ int CRecordAccess::OpenDB(const char* name)
 
 void CRecordAccess::CompleteUnfinishedRecords()
 {
+    // Once a database and process, at its first opening, and never over a
+    // recording of this run: another component on the same database (a page's
+    // own, say) would otherwise take a running recording for a crashed one,
+    // delete it while still empty or rename it under its writer. The rows and
+    // the recordings are read together, so a recording stopped meanwhile is
+    // still passed over; one started later enters its row after it is booked.
     std::vector<RecordInfo> rows;
-    {
-        std::lock_guard<std::mutex> lock(m_dbMutex);
-        if (!m_pDB || m_pDB->GetUnfinishedLocalRecords(rows) != 0)
-            return;
-    }
     std::set<std::string> recording;
     {
-        std::lock_guard<std::mutex> lock(m_pendingMutex);
-        for (const auto& pending : m_pending)
-            recording.insert(CFileSave::Join(pending.second.szFilePath, pending.second.szFileName));
+        std::lock_guard<std::mutex> book(g_recordingBookMutex);
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (!m_pDB || !m_pDB->IsReady())
+            return;
+        const std::string database = DatabaseKey(m_pDB->Path());
+        if (g_completedDatabases.count(database) || m_pDB->GetUnfinishedLocalRecords(rows) != 0)
+            return;
+        g_completedDatabases.insert(database);
+        recording.insert(g_recordingFiles.begin(), g_recordingFiles.end());
     }
     for (RecordInfo& row : rows) {
         const std::string path = CFileSave::Join(row.szFilePath, row.szFileName);
@@ -354,6 +394,7 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
     if (m_pDevInfo->GetDeviceInfoByChnlId(channelId, device) == 0)
         row.szDevTitle = device.m_strName;
     row.nStartTime = LocalStandardSeconds(RWSdk::RWSDKTime::GetCurrentTime() / 1000);
+    BookRecording(CFileSave::Join(folder, name));  // before its row is there to be found
     {
         std::lock_guard<std::mutex> lock(m_dbMutex);
         if (m_pDB) {
@@ -380,7 +421,11 @@ int CRecordAccess::StartRecordSession(int sessionId)
         return -1;
     if (m_sessions->StartRecordSession(sessionId) == -1) {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
-        m_pending.erase(sessionId);
+        const auto it = m_pending.find(sessionId);
+        if (it != m_pending.end()) {
+            UnbookRecording(CFileSave::Join(it->second.szFilePath, it->second.szFileName));
+            m_pending.erase(it);
+        }
         return -1;
     }
     return 0;
@@ -406,6 +451,11 @@ int CRecordAccess::StopRecordSession(int sessionId)
     // measured and only then indexed under the name it really has.
     const int result = m_sessions->DeleteSession(sessionId);
     const std::string path = CFileSave::Join(row.szFilePath, row.szFileName);
+    // Its row is final when this returns.
+    struct Unbook {
+        const std::string& path;
+        ~Unbook() { UnbookRecording(path); }
+    } unbook{path};
     int64_t size = 0;
     if (!FileSize(path, &size) || size == 0) {
         WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,

@@ -58,7 +58,9 @@ private:
     static int OnRecordData(int session, int mediaType, const char* cameraId, int streamType,
                             const unsigned char* data, int length, void* user);
     // The rows of recordings a crash cut short: each file is read with the
-    // stream parser and its row completed, marked damaged or removed.
+    // stream parser and its row completed, marked damaged or removed. Once a
+    // database and process, passing over the recordings any component of the
+    // process is writing.
     void CompleteUnfinishedRecords();
     void OnHandleRecordNotice(wbl::DMessage* msg);
 

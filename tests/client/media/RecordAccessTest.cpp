@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "DGP/DGroupParser.h"
@@ -420,6 +423,9 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
         int64_t length;
     } rows[] = {{"cut.zav", -1},    {"empty.zav", -1},  {"gone.zav", -1},   {"done.zav", 77},
                 {"raw264.zav", -1}, {"raw265.hav", -1}, {"rawhead.zav", -1}};
+    // The last run's database, which this process has not opened yet.
+    GXM::CDBHandler last;
+    ASSERT_EQ(0, last.Open(m_root.c_str(), "server2"));
     for (const Row& r : rows) {
         GXM::RecordInfo row;
         row.szChnlID = "1000001$1$0$0";
@@ -428,16 +434,16 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
         row.nStartTime = 100;
         row.nEndTime = r.length < 0 ? 0 : 200;
         row.nLenth = r.length;
-        ASSERT_EQ(0, m_db.InsertLocalRecord(row));
+        ASSERT_EQ(0, last.InsertLocalRecord(row));
     }
     GXM::CRecordAccess next;  // the next start's component
-    ASSERT_EQ(0, next.SetDBHandler(&m_db));
+    ASSERT_EQ(0, next.SetDBHandler(&last));
     EXPECT_EQ("cut.zav|-2\ndone.zav|77\nraw264.zav|60000\nraw265.hav|60000\nrawhead.zav|-2\n",
-              Sql(m_root + "/server1.db", "SELECT szFileName, nLenth FROM LocalRec ORDER BY szFileName;"))
+              Sql(m_root + "/server2.db", "SELECT szFileName, nLenth FROM LocalRec ORDER BY szFileName;"))
         << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone; a bare "
            "stream with a whole key frame: completed under its name";
     GXM::RecordInfoSet listed;
-    ASSERT_EQ(0, m_db.ListLocalRecords(listed));
+    ASSERT_EQ(0, last.ListLocalRecords(listed));
     std::string names;
     for (const auto& row : listed)
         names += row.second.szFileName + " ";
@@ -446,4 +452,88 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
     EXPECT_EQ(garbage, std::string(kept.begin(), kept.end()));
     EXPECT_FALSE(std::ifstream(m_folder + "empty.zav").good());
     next.DetachComponent();
+}
+
+// Recordings of this run, one still empty and one growing, while another
+// component (a page's own) is given the same database: the database already
+// looked at this run, or first opened by the other component.
+TEST_F(RecordAccess, RecordingsOfThisRunAreLeftAloneByAnotherComponentOnTheirDatabase)
+{
+    const auto size = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : int64_t(-1);
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i)
+            usleep(10000);
+        return done();
+    };
+    const struct {
+        const char* what;
+        const char* db;
+        bool recovered;     // the recording's own component looked at the database at its start
+        const char* after;  // the rows' lengths once the other component has its database
+    } cases[] = {
+        {"database looked at this run", "server1", true, "-1\n-1\n-1\n"},
+        {"database new to the run: a crash's row of a missing file goes", "server3", false, "-1\n-1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GXM::CDBHandler own;
+        GXM::CRecordAccess recorder;
+        GXM::IRecordAccessComponent* pRecorder = &m_access;
+        if (!c.recovered) {
+            // Opened behind its component's back: no start-up look at its rows.
+            ASSERT_EQ(0, recorder.SetDBHandler(&own));
+            ASSERT_EQ(0, own.Open(m_root.c_str(), c.db));
+            ASSERT_EQ(0, recorder.SetDevInfoComponent(m_devInfo));
+            pRecorder = &recorder;
+        }
+        const std::string db = m_root + "/" + c.db + ".db";
+        const std::string folder = m_folder + c.db + "/";
+        const int empty = pRecorder->CreateRecordSession(21, "1000001$1$0$0", folder.c_str(), 5, 1, true);
+        const int growing = pRecorder->CreateRecordSession(22, "1000001$1$0$1", folder.c_str(), 5, 1, true);
+        ASSERT_GT(empty, 0);
+        ASSERT_GT(growing, 0);
+        ASSERT_EQ(0, pRecorder->StartRecordSession(empty));
+        ASSERT_EQ(0, pRecorder->StartRecordSession(growing));
+        GXM::RecordInfo left;  // a crash's leftover, whose file is gone
+        left.szChnlID = "1000001$1$0$0";
+        left.szFilePath = folder;
+        left.szFileName = "left.zav";
+        left.nLenth = -1;
+        ASSERT_EQ(0, (c.recovered ? m_db : own).InsertLocalRecord(left));
+        const std::string names =
+            Sql(db, "SELECT szFileName FROM LocalRec WHERE szFileName != 'left.zav' ORDER BY nID;");
+        const std::vector<std::string> files = player_test::Lines(names);
+        ASSERT_EQ(2u, files.size()) << names;
+        const RWSdk::fMediaDataCallBack cb = pRecorder->GetRecordDataCallback();
+        const std::vector<uint8_t> bytes = player_test::ReadFile(player_test::Media("h264.h264"));
+        const auto feed = [&](size_t from, size_t to) {
+            for (size_t at = from; at < to; at += 1316)
+                cb(22, 1, nullptr, 0, bytes.data() + at, int(std::min<size_t>(1316, to - at)), pRecorder);
+        };
+        feed(0, bytes.size() / 2);
+        ASSERT_TRUE(waitFor([&] { return size(folder + files[1]) > 0; }));
+
+        GXM::CDBHandler pages;
+        ASSERT_EQ(0, pages.Open(m_root.c_str(), c.db));
+        GXM::CRecordAccess page;
+        ASSERT_EQ(0, page.SetDBHandler(&pages));
+        ASSERT_EQ(0, page.OpenDB(c.db));
+        EXPECT_EQ(c.after, Sql(db, "SELECT nLenth FROM LocalRec ORDER BY nID;")) << "both still pending";
+        EXPECT_EQ(0, size(folder + files[0])) << "the empty recording is still there";
+        const int64_t before = size(folder + files[1]);
+        EXPECT_GT(before, 0) << "the growing one keeps its name";
+        feed(bytes.size() / 2, bytes.size());
+        EXPECT_TRUE(waitFor([&] { return size(folder + files[1]) > before; })) << "and grows";
+
+        ASSERT_EQ(0, pRecorder->StopRecordSession(empty));
+        ASSERT_EQ(0, pRecorder->StopRecordSession(growing));
+        EXPECT_EQ(files[1] + "|" + std::to_string(bytes.size()) + "\n",
+                  Sql(db, "SELECT szFileName, nLenth FROM LocalRec WHERE szFileName != 'left.zav';"))
+            << "completed by its own component";
+        page.DetachComponent();
+        recorder.DetachComponent();
+    }
 }
