@@ -72,9 +72,9 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetDefaultThumbPath(QAppPaths::ProgramFile(QStringLiteral("DefaultThumb/")));
     if (pPage->Init(strServer, strPictures, strRecordings) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
-    else if (pPage->InitComponents(pApp ? pApp->Entity() : nullptr,
-                                   pApp && pApp->Components() ? pApp->Components()->TreeWorker() : nullptr) !=
-             0)
+    else if (QKVAClientAppComponents* pShared = pApp ? pApp->Components() : nullptr;
+             !pShared || pPage->InitComponents(pApp->Entity(), pShared->PicAccess(), pShared->RecordAccess(),
+                                               pShared->TreeWorker()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "local resources: the query panel's tree cannot load");
     if (pConfig) {

@@ -4,8 +4,6 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
-#include "client/media/CPicAccessOperation.h"
-#include "client/media/CRecordAccess.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -79,13 +77,11 @@ int QLocalResMgrCtrl::Release()
     return 0;
 }
 
-int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)
+int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IPicAccessComponent* pPictures,
+                                     IRecordAccessComponent* pRecords, CTreeMsgTransfer* pTreeWorker)
 {
-    if (!pEntity || !m_store.Database())
+    if (!pEntity || !pPictures || !pRecords || !m_store.Database())
         return -1;
-    auto pPictures = std::make_unique<CPicAccessOperation>();
-    pPictures->SetDBHandler(m_store.Database());
-    auto pRecords = std::make_unique<CRecordAccess>();
     std::unique_ptr<CTreeMsgTransfer> pWorker;
     if (!pTreeWorker) {
         pWorker = std::make_unique<CTreeMsgTransfer>();
@@ -93,14 +89,11 @@ int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTrans
             return -1;
         pTreeWorker = pWorker.get();
     }
-    if (pRecords->SetDBHandler(m_store.Database()) != 0 ||
-        m_pQuery->InitLocalResQuery(pPictures.get(), pRecords.get(), pTreeWorker) != 0) {
+    if (m_pQuery->InitLocalResQuery(pPictures, pRecords, pTreeWorker) != 0) {
         if (pWorker)
             pWorker->UnInit();
         return -1;
     }
-    m_pPictureAccess = std::move(pPictures);
-    m_pRecordAccess = std::move(pRecords);
     m_pTreeWorker = std::move(pWorker);
     if (!m_pTreeWorker)
         return 0;

@@ -18,8 +18,8 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CPicAccessOperation;
-class CRecordAccess;
+class IPicAccessComponent;
+class IRecordAccessComponent;
 class CTreeMsgTransfer;
 class QQueryLocalResCtrl;
 class QFileOperator;
@@ -46,13 +46,13 @@ public:
     void SetDefaultThumbPath(const QString& strPath);
     // After Init and the log-in: the query panel's tree from the entity,
     // through the given worker (the shell's) or one of the page's own, and its
-    // reads over the store's database; 0, or -1 without either.
-    // The page reads and writes its rows through the store, which also drops rows of missing files and
-    // the rows of files it moves or deletes, so the access objects are made here over the store's database
-    // rather than taken from the shell; the recordings play in the playback module's page, which a page
-    // may not build on: the shell holds it and plays what sgnOpenRecording names, and a render or IVS
-    // draw component would have nothing here to go to.
-    int InitComponents(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker = nullptr);
+    // reads through the shell's picture and record access components, which
+    // open the same database; 0, or -1 without the entity or a component.
+    // The page moves and deletes files and their rows through the store; the recordings play in the
+    // playback module's page, which a page may not build on: the shell holds it and plays what
+    // sgnOpenRecording names, and a render or IVS draw component would have nothing here to go to.
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity, IPicAccessComponent* pPictures,
+                       IRecordAccessComponent* pRecords, CTreeMsgTransfer* pTreeWorker = nullptr);
     QQueryLocalResCtrl* Query() const { return m_pQuery; }
 
     // Answered by tests instead of dialogs.
@@ -140,8 +140,6 @@ private:
     void CountKinds();
 
     QLocalResStore m_store;
-    std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
-    std::unique_ptr<CRecordAccess> m_pRecordAccess;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QQueryLocalResCtrl* m_pQuery = nullptr;
     // Every item of the last query's answer; empty before the first.

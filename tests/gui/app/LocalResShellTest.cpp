@@ -269,6 +269,55 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     app.ExitInstance();
 }
 
+// A recording of the live view goes on while the local resources open over its
+// database: its file keeps its name and grows, and its row stays pending until
+// the recording stops.
+TEST_F(LocalResShell, ARecordingGoesOnWhileTheLocalResourcesOpen)
+{
+    QKVAClientApp app;
+    AnswerBoxes(app);
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
+    auto* pLive = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pLive);
+    QRealMonitorWnd* pGrid = pLive->Page()->PlayerWnd();
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return CellPlays(pGrid, 0) && pGrid->CellSurface(0)->HasFrame(); }, 60000));
+    const QString strDb = m_dir.User().Path("data") + "/KVAClient/LocalRes/127.0.0.1.db";
+    const auto rows = [&strDb] {
+        QProcess sqlite;
+        sqlite.start("sqlite3", {strDb, "SELECT szFilePath || szFileName, nLenth FROM LocalRec"});
+        return sqlite.waitForFinished(30000) ? QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed()
+                                             : QString();
+    };
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return rows().endsWith("|-1"); })) << rows().toStdString();
+    const QString strFile = rows().section('|', 0, 0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return QFileInfo(strFile).size() > 0; }, 60000))
+        << strFile.toStdString();
+
+    QHomeTileRow* pRow = nullptr;
+    int nTile = -1;
+    ASSERT_TRUE(app.HomePage()->FindTile("GXM::QLocalResMgrCtrl", &pRow, &nTile));
+    ASSERT_EQ(0, pRow->ClickTile(unsigned(nTile)));
+    ASSERT_NE(nullptr, qobject_cast<QLocalResMgrCtrl*>(app.Module("GXM::QLocalResMgrCtrl")));
+    EXPECT_EQ((strFile + "|-1").toStdString(), rows().toStdString()) << "still pending under its name";
+    const qint64 nBefore = QFileInfo(strFile).size();
+    EXPECT_GT(nBefore, 0);
+    EXPECT_TRUE(apptest::WaitFor([&] { return QFileInfo(strFile).size() > nBefore; }, 60000))
+        << "and growing";
+
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !rows().endsWith("|-1"); })) << rows().toStdString();
+    const QString strDone = rows();
+    EXPECT_TRUE(QFileInfo::exists(strDone.section('|', 0, 0))) << strDone.toStdString();
+    EXPECT_GT(strDone.section('|', 1, 1).toLongLong(), nBefore) << "completed by the recorder";
+    app.ExitInstance();
+}
+
 // The settings opened from their home tile, changed and saved as an operator
 // would: the open live view takes them at once, and they are there after a restart.
 TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)

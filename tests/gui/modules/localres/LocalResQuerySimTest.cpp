@@ -8,6 +8,8 @@
 #include "OrganisationBuilds.h"
 #include "SkinLook.h"
 #include "client/media/CDBHandler.h"
+#include "client/media/CPicAccessOperation.h"
+#include "client/media/CRecordAccess.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
@@ -85,8 +87,13 @@ protected:
         m_page = std::make_unique<GXM::QLocalResMgrCtrl>();
         guitest::OrganisationBuilds builds(m_page->Query()->Tree()->TreeCtrl());
         ASSERT_EQ(0, m_page->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
-        EXPECT_EQ(-1, m_page->InitComponents(nullptr));
-        ASSERT_EQ(0, m_page->InitComponents(m_entity.get()));
+        // The shell's components, over the same database.
+        m_pictures.SetDBHandler(&m_db);
+        ASSERT_EQ(0, m_records.SetDBHandler(&m_db));
+        EXPECT_EQ(-1, m_page->InitComponents(nullptr, &m_pictures, &m_records));
+        EXPECT_EQ(-1, m_page->InitComponents(m_entity.get(), nullptr, &m_records));
+        EXPECT_EQ(-1, m_page->InitComponents(m_entity.get(), &m_pictures, nullptr));
+        ASSERT_EQ(0, m_page->InitComponents(m_entity.get(), &m_pictures, &m_records));
         ASSERT_TRUE(live_test::Show(*m_page, 1500, 900));
         // The tree shows what the device information holds, then its own organisation answer.
         ASSERT_TRUE(builds.WaitForFirst());
@@ -96,6 +103,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
+        m_records.DetachComponent();
         ClientLoginTest::TearDown();
     }
     std::vector<QString> Shown() const
@@ -109,6 +117,8 @@ protected:
     kva_test::UserFolders m_user;
     QTemporaryDir m_dbDir;
     GXM::CDBHandler m_db;
+    GXM::CPicAccessOperation m_pictures;
+    GXM::CRecordAccess m_records;
     QString m_strPictures;
     QString m_strRecords;
     std::unique_ptr<GXM::QLocalResMgrCtrl> m_page;
