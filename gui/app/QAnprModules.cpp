@@ -38,9 +38,7 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
-    if (pPage->OpenPictureDatabase() != 0)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
-                "anpr: no picture database, saved pictures are not listed");
+    pPage->SetPicAccess(pApp->Components() ? pApp->Components()->PicAccess() : nullptr);
     pPage->SetPicturePath(pApp->SettingsCache().strPicturePath);
     // Bays are shared through the shell's sharing service, and bays shared with us open here.
     QAlarmSendCtrl* pShare = QLiveViewModule::SharingService(pApp);
@@ -76,6 +74,7 @@ QWidget* CreateAnprPopup(QKVAClientApp* pApp, QAnprPopups::Kind kind, const QStr
         delete pPopup;
         return nullptr;
     }
+    pPopup->Monitor()->SetPicAccess(pApp->Components() ? pApp->Components()->PicAccess() : nullptr);
     if (!pApp->SettingsCache().strPicturePath.isEmpty())
         pPopup->SetPicturePath(pApp->SettingsCache().strPicturePath);
     QAlarmSendCtrl* pShare = QLiveViewModule::SharingService(pApp);

@@ -88,6 +88,10 @@ int QSnapPic::SetRender(IRenderComponent* pRender, const QString& strDatabase)
     m_captures.clear();
     if (pRender == nullptr)
         return 0;
+    // A picture component takes its pictures from the ports of the one render it listens to; the shell's
+    // listens to the shell's render. A page that plays through a render of its own (the live view, the
+    // linked videos, the e-map) therefore has a component of its own here over that render, indexing into
+    // the same database; a page playing through the shell's render is given the shell's component instead.
     auto pDb = std::make_unique<CDBHandler>();
     auto pPictures = std::make_unique<CPicAccessOperation>();
     pPictures->SetDBHandler(pDb.get());

@@ -25,9 +25,6 @@
 #include "client/components/CANPRMonitor.h"
 #include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "client/media/CDBHandler.h"
-#include "client/media/CFileSave.h"
-#include "client/media/CPicAccessOperation.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
@@ -539,22 +536,9 @@ void QANPRMonitorCtrl::SetPicturePath(const QString& strPath)
     m_pGrid->SetPicturePath(strPath);
 }
 
-int QANPRMonitorCtrl::OpenPictureDatabase(const QString& strFolder)
+void QANPRMonitorCtrl::SetPicAccess(IPicAccessComponent* pPicAccess)
 {
-    auto pDb = std::make_unique<CDBHandler>();
-    const QByteArray folder = QFile::encodeName(strFolder);
-    const int nResult = pDb->Open(strFolder.isEmpty() ? nullptr : folder.constData(), nullptr);
-    if (nResult != 0)
-        return nResult;
-    auto pFiles = std::make_unique<CFileSave>();
-    auto pAccess = std::make_unique<CPicAccessOperation>();
-    pAccess->SetDBHandler(pDb.get());
-    pAccess->SetFileSave(pFiles.get());
-    m_pGrid->SetPicAccess(pAccess.get());
-    m_pPicAccess = std::move(pAccess);
-    m_pFileSave = std::move(pFiles);
-    m_pPictureDb = std::move(pDb);
-    return 0;
+    m_pGrid->SetPicAccess(pPicAccess);
 }
 
 int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
@@ -572,7 +556,7 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         }
         pMonitor = m_pOwnMonitor.get();
     }
-    InitGrid(pMonitor, pInfo, m_pPicAccess.get());
+    InitGrid(pMonitor, pInfo, nullptr);
     if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
         PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));

@@ -22,9 +22,6 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CDBHandler;
-class CFileSave;
-class CPicAccessOperation;
 class CTreeMsgTransfer;
 class IANPRMonitorComponent;
 class IClientInitComponent;
@@ -148,8 +145,8 @@ public:
     // Where saved bay pictures go; empty: the user's picture folder. The shell
     // calls it by name with the folder of the local settings.
     Q_INVOKABLE void SetPicturePath(const QString& strPath);
-    // Saved pictures are entered in the local picture database of this name (empty: the default).
-    int OpenPictureDatabase(const QString& strFolder = QString());
+    // After Init: saved pictures are entered through the shell's picture access (null: not entered).
+    void SetPicAccess(IPicAccessComponent* pPicAccess);
 
     int Release() override;
     int Disable() override;
@@ -260,9 +257,6 @@ private:
     QANPRDevTreeMenuCmd* m_pMenuCmd = nullptr;
     QANPRDevTreeMenu* m_pMenu = nullptr;
     QWidget* m_pGridPane = nullptr;
-    std::unique_ptr<CDBHandler> m_pPictureDb;
-    std::unique_ptr<CFileSave> m_pFileSave;
-    std::unique_ptr<CPicAccessOperation> m_pPicAccess;
 };
 
 }  // namespace GXM

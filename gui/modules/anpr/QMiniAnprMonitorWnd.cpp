@@ -90,10 +90,7 @@ int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCom
 {
     if (!m_pMonitor)
         return -1;
-    const int nResult = m_pMonitor->Init(pEntity, pInfo, nullptr, pTreeWorker);
-    if (nResult == 0)
-        m_pMonitor->OpenPictureDatabase();
-    return nResult;
+    return m_pMonitor->Init(pEntity, pInfo, nullptr, pTreeWorker);
 }
 
 int QMiniAnprMonitorWnd::InitModule(IANPRMonitorComponent* pMonitor, RWSdk::IRWSDKEntity* pEntity,

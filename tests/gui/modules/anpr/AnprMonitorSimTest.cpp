@@ -42,6 +42,8 @@
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
+#include "client/media/CFileSave.h"
+#include "client/media/CPicAccessOperation.h"
 #include "client/media/LocalResRecords.h"
 #include "client/media/LocalStandardTime.h"
 #include "gui/common/IPageServices.h"
@@ -831,7 +833,14 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_EQ(0, m_page->OpenPictureDatabase(dir.filePath("db")));
+    // The shell's picture access, over a database of its own.
+    GXM::CDBHandler pictureDb;
+    ASSERT_EQ(0, pictureDb.Open(QFile::encodeName(dir.filePath("db")).constData(), nullptr));
+    GXM::CFileSave writer;
+    GXM::CPicAccessOperation pictures;
+    pictures.SetDBHandler(&pictureDb);
+    pictures.SetFileSave(&writer);
+    m_page->SetPicAccess(&pictures);
     // Without a folder of the settings: the user's, never the working folder (the program's).
     EXPECT_EQ(GXM::QAppPaths::PictureFolder(), pGrid->PicturePath());
     m_page->SetPicturePath(dir.filePath("pics"));
