@@ -197,7 +197,7 @@ int CPicAccessOperation::CaptureMulti(IPicAccessListener* listener, int port, in
     series.nElapsed = 0;
     series.nRequested = 1;
     m_series[index] = std::move(series);
-    if (m_nTimer > 0) {
+    if (m_nTimer > 0 && !m_bCallerTicks) {
         m_timers.StartTimer(m_nTimer, kTickMs);
     }
     m_bBusy = true;
@@ -275,6 +275,7 @@ void CPicAccessOperation::OnCapResponse(const GetPicBufMsg& msg)
         }
     }
     if (index < 0) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "seq %d not find", msg.nSequence);
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
                 "OnDealWithCapResponse::seq = %d, is not the multiCapture", msg.nSequence);
         lock.unlock();

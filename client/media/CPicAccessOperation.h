@@ -52,6 +52,13 @@ public:
     std::string SavePath();
 
     void OnTimer(int timerId) override;
+    // The series' 100 ms ticks from the caller's clock (Tick) instead of the component's timer.
+    void TakeTicksFromCaller() { m_bCallerTicks = true; }
+    void Tick()
+    {
+        if (m_nTimer > 0)
+            OnTimer(m_nTimer);
+    }
 
 private:
     struct Request {
@@ -96,6 +103,7 @@ private:
     MultiPicInfo m_lastInfo;
     wbl::DTimerMgr m_timers;
     int m_nTimer = -1;
+    bool m_bCallerTicks = false;
 };
 
 }  // namespace GXM

@@ -271,6 +271,70 @@ TEST_F(Snapshot, BuffersAreSizedByTheFormat)
     m_access.SetPicCapture(nullptr);
 }
 
+// A capture adapter that notes the caller's tick of each request.
+struct TickedCapture : GXM::CPicCapture {
+    int CapturePicture(int port, int format, uint8_t* buffer, int size, int* length) override
+    {
+        ticks.push_back(now);
+        return GXM::CPicCapture::CapturePicture(port, format, buffer, size, length);
+    }
+    int now = 0;
+    std::vector<int> ticks;
+};
+
+// A file writer that fails its nth picture (written on the render's thread).
+struct FailingSave : GXM::CFileSave {
+    explicit FailingSave(int n) : failAt(n) {}
+    int PicSaveAs(int format, const void* data, int length, const char* folder, const char* name) override
+    {
+        return ++calls == failAt ? -1 : GXM::CFileSave::PicSaveAs(format, data, length, folder, name);
+    }
+    const int failAt;
+    int calls = 0;
+};
+
+TEST_F(Snapshot, SeriesPicturesComeAtTheirIntervalAndOneFailedPictureFailsTheSeries)
+{
+    TickedCapture capture;
+    FailingSave save(2);
+    GXM::CDBHandler db;
+    GXM::CPicAccessOperation timed;
+    timed.TakeTicksFromCaller();
+    timed.SetPicCapture(&capture);
+    timed.SetDBHandler(&db);
+    timed.SetFileSave(&save);
+    ASSERT_EQ(timed.InitPicAccess(&m_render, "10.0.0.3", (m_dir.Path() + "/res3/").c_str()), 0);
+    ASSERT_EQ(timed.SetSavePath(m_pictures.c_str()), 0);
+    const auto run = [&](int ticks) {
+        for (int i = 1; i <= ticks; ++i) {
+            capture.now = i;
+            timed.Tick();
+        }
+    };
+    // The defaults: three pictures two seconds apart.
+    const int index = timed.CaptureMulti(&m_listener, m_port, 1, "d", "v", "c", "n", "m");
+    ASSERT_GE(index, 1);
+    // Given while the series runs: for the next series only.
+    ASSERT_EQ(timed.SetContinueParam(500, 2), 0);
+    run(60);
+    EXPECT_EQ(capture.ticks, (std::vector<int>{0, 20, 40})) << "at 0 s, 2 s and 4 s, in ticks of 100 ms";
+    ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return m_listener.series.size() == 1; }, 60000));
+    EXPECT_EQ(m_listener.series[0], std::make_pair(index, 6)) << "its second picture was not written";
+    {
+        std::lock_guard<std::mutex> lock(m_listener.waiter.Mutex());
+        EXPECT_EQ(m_listener.saved.size(), 2u) << "the other two were";
+    }
+
+    capture.ticks.clear();
+    capture.now = 0;
+    const int next = timed.CaptureMulti(&m_listener, m_port, 1, "d", "v", "c", "n", "m");
+    run(20);
+    EXPECT_EQ(capture.ticks, (std::vector<int>{0, 5})) << "two pictures half a second apart";
+    ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return m_listener.series.size() == 2; }, 60000));
+    EXPECT_EQ(m_listener.series[1], std::make_pair(next, 0));
+    timed.UnInitPicAccess();
+}
+
 TEST_F(Snapshot, TheFactoryMakesOneComponentWithItsParts)
 {
     GXM::IPicAccessComponent* component = GXM::CreatePicAccessComponent();
