@@ -36,6 +36,10 @@ public:
     bool Started() const { return m_bRendering && m_bPlayback && m_bQuerying; }
 
     Render m_render;
+    // Not the shell's playback component: the page's windows (the diagnosis playback window, the popup
+    // playback control) end their listeners and streams only in their StopPlay or UnInit, not when they are
+    // destroyed, and this component's detach at the page's end is what ends them. The shell's lives on
+    // after the page, so a window gone without stopping would leave its listener there to be called.
     CPlayback m_playback;
     CQueryImp m_query;
 
