@@ -187,6 +187,9 @@ void CQueryImp::BatchTick()
     m_bIdle = false;
 }
 
+// Our SDK answers a record query in the first form only (RecordQueryItem): no second answer form, with
+// items of its own layout, ever reaches us, so a channel keeps no second list of records, and the
+// second-form flag only changes the size estimate over the first-form records (a span of 0 counts as 1).
 int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
 {
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
@@ -351,6 +354,7 @@ int CQueryImp::GetRecFileSizeByTime(const char* channelId, int64_t begin, int64_
     return SizeByTime(channelId, begin, end, false, bytes);
 }
 
+// The first-form records, read with the second form's rule: a span of 0 counts as 1.
 int CQueryImp::GetRecFileSizeByTimePss(const char* channelId, int64_t begin, int64_t end, int64_t* bytes)
 {
     return SizeByTime(channelId, begin, end, true, bytes);
