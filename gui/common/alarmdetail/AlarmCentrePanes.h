@@ -48,7 +48,7 @@ class QAlarmManagePicShowDlg : public QFAlarmManagePicShowDlg {
     Q_OBJECT
 public:
     explicit QAlarmManagePicShowDlg(QWidget* pParent = nullptr)
-        : QFAlarmManagePicShowDlg(pParent, "QAlarmManagePicShowDlg")
+        : QFAlarmManagePicShowDlg(pParent, "QAlarmManagePicShowDlg", true)
     {
     }
 };

@@ -624,10 +624,13 @@ void QFAlarmManageRealVideoBtn::AddButton(QWidget* pButton)
 
 QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre,
                                                      const char* pszObjectName)
-    : QWidget(pParent), m_nKey(NextListenerKey())
+    : QWidget(pParent), m_nKey(NextListenerKey()), m_bCentre(bCentre)
 {
     InitAlarmDetailResources();
     setObjectName(QLatin1String(pszObjectName));
+    resize(515, 415);
+    setMinimumSize(515, 415);
+    setMaximumSize(700, 700);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTitle = new QLabel(this);
@@ -668,11 +671,14 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     }
     UpdateSoundBox();
     m_pCellMenu = new QMenu(this);
-    m_pCellMenu->setObjectName(QStringLiteral("m_cellMenu"));
+    m_pCellMenu->setObjectName(bCentre ? QStringLiteral("QAlarmLinkRMMenu") : QStringLiteral("m_cellMenu"));
     m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu* pMenu = CellMenu(at);
-        if (!pMenu->isEmpty())
+        // The centre's linkage menu runs modally, as the linkage grid's does.
+        if (m_bCentre)
+            pMenu->exec(m_pCell->mapToGlobal(at));
+        else if (!pMenu->isEmpty())
             pMenu->popup(m_pCell->mapToGlobal(at));
     });
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
@@ -929,6 +935,10 @@ QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
     m_pCellMenu->clear();
     // clear() leaves the submenus it made; the cover is built afresh.
     qDeleteAll(m_pCellMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+    if (m_bCentre) {
+        FillLinkageMenu();
+        return m_pCellMenu;
+    }
     if (!m_bBound)
         return m_pCellMenu;
     if (m_pSnap)
@@ -966,6 +976,37 @@ QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
         }
     }
     return m_pCellMenu;
+}
+
+// The centre's cell has the linkage grid's menu: the overlays only, offered on a
+// free cell too, where they stay off.
+void QFAlarmManageRealVideoDlg::FillLinkageMenu()
+{
+    bool bIvs = false;
+    if (m_pDeviceInfo && !m_strChannel.isEmpty()) {
+        DeviceInfo device;
+        bIvs = m_pDeviceInfo->GetDeviceInfoByChnlId(m_strChannel.toUtf8().constData(), device) == 0 &&
+               IsSpecialPlaybackDevType(device.m_nDevType);
+    }
+    QMenu* pCover = m_pCellMenu->addMenu(QObject::tr("IVS Cover"));
+    pCover->setObjectName(QStringLiteral("menuIvsCover"));
+    pCover->menuAction()->setObjectName(QStringLiteral("actIvsCover"));
+    pCover->menuAction()->setEnabled(m_bBound && bIvs);
+    const struct {
+        int nKind;
+        int nCommand;
+        QString strText;
+        const char* pszName;
+    } kItems[] = {{1, 21, QObject::tr("IVS Rule"), "actIvsRule"},
+                  {2, 22, QObject::tr("IVS Object"), "actIvsObject"}};
+    for (const auto& item : kItems) {
+        QAction* pAction = pCover->addAction(item.strText, this, [this, item] { SwitchIvsShow(item.nKind); });
+        pAction->setObjectName(QString::fromLatin1(item.pszName));
+        pAction->setData(item.nCommand);
+        pAction->setCheckable(bIvs);
+        pAction->setChecked(bIvs && IvsShown(item.nKind));
+    }
+    LoadModuleStyleSheet(m_pCellMenu, QStringLiteral("QAlarmCtrl"), m_pCellMenu->objectName());
 }
 
 int QFAlarmManageRealVideoDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
@@ -1286,6 +1327,8 @@ void QFAlarmManageRealVideoDlg::OnChangeDevice(const char* pszDeviceId, int nKin
 {
     if (!pszDeviceId || nKind != 1)
         return;
+    // Only a deletion of the shown camera's device clears the cell: another device's
+    // would close a camera that still exists and say its device was deleted.
     if (m_strChannel.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$'))) {
         CloseVideo();
         CellText(tr("device is delete!"));
@@ -1294,10 +1337,14 @@ void QFAlarmManageRealVideoDlg::OnChangeDevice(const char* pszDeviceId, int nKin
 
 // ---- alarm picture ----
 
-QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent, const char* pszObjectName)
-    : QWidget(pParent)
+QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent, const char* pszObjectName,
+                                                 bool bLogFailure)
+    : QWidget(pParent), m_bLogFailure(bLogFailure)
 {
     setObjectName(QLatin1String(pszObjectName));
+    resize(495, 395);
+    setMinimumSize(495, 395);
+    setMaximumSize(700, 700);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_labelPic = new QLabel(this);
@@ -1316,6 +1363,8 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent, const char* p
     m_labelDescription->setTextFormat(Qt::PlainText);
     m_btnSave = new QPushButton(tr("Save"), this);
     m_btnSave->setObjectName(QStringLiteral("m_btnSave"));
+    // 60 x 22, wider where the translation needs it.
+    m_btnSave->setFixedSize(qMax(60, m_btnSave->fontMetrics().horizontalAdvance(m_btnSave->text()) + 16), 22);
     pBar->addWidget(m_labelDescription, 1);
     pBar->addWidget(m_btnSave);
     pLayout->addLayout(pBar);
@@ -1341,14 +1390,20 @@ void QFAlarmManagePicShowDlg::ResetPicture()
 
 void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QString& strLocalPath)
 {
-    QFile file(strLocalPath);
-    // A file larger than any picture is not read into memory.
-    if (nResult != 0 || !file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
-        WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "Download IVS ftp Error Code:%d", nResult);
+    if (nResult != 0) {
+        // Only the centre's form logs the failure.
+        if (m_bLogFailure)
+            WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "Download IVS ftp Error Code:%d", nResult);
         ResetPicture();
         PageServicesOf(this).Notify(tr("Download IVS alarm picture failed!"));
         return;
     }
+    // A file the drawer cannot load leaves the pane as it was; one larger than any
+    // picture is not read into memory.
+    QFile file(strLocalPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes ||
+        m_pDrawer->LoadPicture(strLocalPath.toLocal8Bit().constData()) != 0)
+        return;
     m_bytes = file.readAll();
     m_image = QImage();
     m_scaled = QImage();
@@ -1361,13 +1416,9 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
     m_labelDescription->clear();
     m_btnSave->setEnabled(true);
     // A stored alarm picture carries its rule: drawn from the start.
-    const bool bRule =
-        !m_image.isNull() && m_pDrawer->LoadPicture(strLocalPath.toLocal8Bit().constData()) == 0;
-    if (!bRule)
-        m_pDrawer->Clear();
-    m_bShowRule = bRule;
-    m_cbxRule->setEnabled(bRule);
-    m_cbxRule->setChecked(bRule);
+    m_bShowRule = true;
+    m_cbxRule->setEnabled(true);
+    m_cbxRule->setChecked(true);
     update();
 }
 

@@ -248,7 +248,8 @@ public:
     // start (the reason is told).
     int ToggleTalk();
     bool IsTalking() const { return m_nTalkPort != 0; }
-    // The cell's menu as a right click at that point of the cell fills it.
+    // The cell's menu as a right click at that point of the cell fills it; the
+    // centre's offers the overlays only.
     QMenu* CellMenu(const QPoint& at);
     ITalkStreamComponent* TalkComponent() const { return m_pTalk; }
     IRecordAccessComponent* RecordComponent() const { return m_pRecord; }
@@ -331,12 +332,14 @@ private:
     // Why the cell has no picture, while the window shows such texts.
     void CellText(const QString& strText);
     void AttachIvs();
+    void FillLinkageMenu();
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
+    bool m_bCentre;
     QAlarmDetailCell* m_pCell = nullptr;
     QFAlarmManageRealVideoBtn* m_pBtnMgr = nullptr;
     QPushButton* m_pBtnClose = nullptr;
@@ -390,8 +393,10 @@ public:
     static constexpr int kMaxPixels = 8192 * 8192;
     static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
 
+    // bLogFailure: a failed download is logged (the alarm centre's form).
     explicit QFAlarmManagePicShowDlg(QWidget* pParent = nullptr,
-                                     const char* pszObjectName = "QFAlarmManagePicShowDlg");
+                                     const char* pszObjectName = "QFAlarmManagePicShowDlg",
+                                     bool bLogFailure = false);
 
     void ResetPicture();
     // The finished download: 0 and the local file, or the failure's code.
@@ -422,6 +427,7 @@ private:
     QLabel* m_labelPic = nullptr;
     QLabel* m_labelDescription = nullptr;
     QPushButton* m_btnSave = nullptr;
+    bool m_bLogFailure;
     QByteArray m_bytes;
     QImage m_image;
     // The picture at the size it was last drawn: scaled again only when that changes.

@@ -127,6 +127,8 @@ void QFAlarmManageDetailPlayDlg::OnRadioClicked()
             emit sgnShowTypeChanged(n);
             return;
         }
+    // Any other sender leaves the panes as they are and tells the record list.
+    emit sgnShowTypeChanged(ShowRecord);
 }
 
 void QFAlarmManageDetailPlayDlg::OnOpenRealVideo(const char* pszChannelId, int nFlag)

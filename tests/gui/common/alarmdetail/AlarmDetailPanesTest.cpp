@@ -264,6 +264,9 @@ TEST(AlarmDetailLive, TheBarsArePictureButtonsUnderTheirOwnNames)
     } cases[] = {{&alarmHost, "QFAlarmManageRealVideoBtn", false},
                  {&centre, "QAlarmManageRealVideoBtn", true}};
     for (const auto& c : cases) {
+        EXPECT_EQ(QSize(515, 415), c.pPane->size());
+        EXPECT_EQ(QSize(515, 415), c.pPane->minimumSize());
+        EXPECT_EQ(QSize(700, 700), c.pPane->maximumSize());
         QWidget* pBar = c.pPane->findChild<QWidget*>(c.pszBar);
         ASSERT_NE(nullptr, pBar) << c.pszBar;
         auto* pClose = pBar->findChild<QPushButton*>("BTN_CLOSE");
@@ -307,6 +310,25 @@ TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
     pane.BaseRadio()->click();
     EXPECT_TRUE(pane.BaseTable()->isVisible()) << "the radios switch tables within the choice";
     EXPECT_FALSE(pane.RecordTable()->isVisible());
+}
+
+// A radio shows its pane and tells its kind; a click from anything else changes no pane
+// and tells the record kind.
+TEST(AlarmDetailPlay, ARadioShowsItsPaneAndAnyOtherSenderTellsTheRecordKind)
+{
+    GXM::QFAlarmManageDetailPlayDlg pane(true);
+    pane.show();
+    QSignalSpy told(&pane, &GXM::QFAlarmManageDetailPlayDlg::sgnShowTypeChanged);
+    QTest::mouseClick(pane.Radio(GXM::QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    ASSERT_EQ(1, told.count());
+    EXPECT_EQ(1, told.takeFirst().at(0).toInt());
+    EXPECT_TRUE(pane.RealVideoPane()->isVisible());
+    pane.OnRadioClicked();
+    ASSERT_EQ(1, told.count());
+    EXPECT_EQ(0, told.takeFirst().at(0).toInt());
+    EXPECT_TRUE(pane.RealVideoPane()->isVisible());
+    EXPECT_FALSE(pane.PlaybackPane()->isVisible());
+    EXPECT_FALSE(pane.PicturePane()->isVisible());
 }
 
 TEST(AlarmDetailList, BaseInformationHidesALevelOfNoneAndShowsTheNext)
@@ -582,6 +604,58 @@ TEST(AlarmDetailPicture, APictureThatDeclaresAHugeSizeIsNotDecodedButCanStillBeS
     pane.ResetPicture();
     EXPECT_FALSE(pane.HasPicture());
     EXPECT_FALSE(pane.SaveButton()->isEnabled());
+}
+
+// A downloaded file the drawer cannot load leaves the pane as it was; a failed download clears it.
+TEST(AlarmDetailPicture, AFileThatCannotBeLoadedChangesNothing)
+{
+    GXM::QFAlarmManagePicShowDlg alarmHost;
+    GXM::QAlarmManagePicShowDlg centre;
+    for (GXM::QFAlarmManagePicShowDlg* pPane :
+         {&alarmHost, static_cast<GXM::QFAlarmManagePicShowDlg*>(&centre)}) {
+        SCOPED_TRACE(pPane->objectName().toStdString());
+        EXPECT_EQ(QSize(495, 395), pPane->size());
+        EXPECT_EQ(QSize(495, 395), pPane->minimumSize());
+        EXPECT_EQ(QSize(700, 700), pPane->maximumSize());
+        EXPECT_EQ(QSize(60, 22), pPane->SaveButton()->size());
+    }
+    QTemporaryDir dir;
+    QImage white(64, 48, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString strPath = dir.filePath("alarm.jpg");
+    ASSERT_TRUE(white.save(strPath, "JPG"));
+    const QString strShort = dir.filePath("short.jpg");
+    {
+        QFile file(strShort);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xff\xd8\xff\xd9", 4);
+    }
+    GXM::QFAlarmManagePicShowDlg pane;
+    const auto pServices = ServicesOn(&pane);
+    pane.QueryPicDataResultNotify(0, strPath);
+    ASSERT_TRUE(pane.PictureLoaded());
+    EXPECT_TRUE(pane.RuleBox()->isChecked());
+    EXPECT_TRUE(pane.ShowRule());
+    EXPECT_TRUE(pane.SaveButton()->isEnabled());
+    for (const QString& strFile : {dir.filePath("missing.jpg"), strShort}) {
+        pane.QueryPicDataResultNotify(0, strFile);
+        EXPECT_TRUE(pane.PictureLoaded()) << strFile.toStdString();
+        EXPECT_TRUE(pane.RuleBox()->isChecked());
+        EXPECT_TRUE(pane.SaveButton()->isEnabled());
+    }
+    EXPECT_TRUE(pServices->Notices().isEmpty()) << pServices->Notices().join("; ").toStdString();
+    // Without a picture before, an unreadable file leaves Save off.
+    pane.ResetPicture();
+    pane.QueryPicDataResultNotify(0, strShort);
+    EXPECT_FALSE(pane.HasPicture());
+    EXPECT_FALSE(pane.SaveButton()->isEnabled());
+    EXPECT_FALSE(pane.RuleBox()->isChecked());
+    pane.QueryPicDataResultNotify(0, strPath);
+    pane.QueryPicDataResultNotify(550, QString());
+    EXPECT_FALSE(pane.HasPicture());
+    EXPECT_FALSE(pane.SaveButton()->isEnabled());
+    EXPECT_EQ(QStringList{GXM::QFAlarmManagePicShowDlg::tr("Download IVS alarm picture failed!")},
+              pServices->Notices());
 }
 
 }  // namespace

@@ -256,23 +256,26 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-live");
 
-    // The playing cell's menu pictures the camera through the snapshot service, and says where it went.
+    // The centre's cell menu is the linkage grid's: the overlays only, off for a recorder's camera.
     QMenu* pCellMenu = pLive->CellMenu(pLive->Cell()->rect().center());
     QStringList entries;
     for (QAction* pAction : pCellMenu->actions())
         entries << pAction->objectName();
-    // The centre hands the pane the overlay drawer, so its "IVS Cover" is there too.
-    ASSERT_EQ((QStringList{"actSnapshot", "actCentre", "actIvsCover"}), entries);
+    ASSERT_EQ((QStringList{"actIvsCover"}), entries);
+    EXPECT_FALSE(pCellMenu->actions().at(0)->isEnabled());
+    EXPECT_EQ(QObject::tr("IVS Cover"), pCellMenu->actions().at(0)->text());
+    // The live cell's tools (the alarm-host and door form's menu offers them): a snapshot
+    // through the snapshot service, told where it went.
     const auto pLiveNotices = guitest::TestPageServices::Make();
     GXM::AttachPageServices(pLive, pLiveNotices);
-    pCellMenu->actions().at(0)->trigger();
+    ASSERT_EQ(0, pLive->Snapshot());
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_snap.LastFile().isEmpty(); }, 60000));
     EXPECT_TRUE(m_snap.LastFile().startsWith(m_snapDir.path())) << m_snap.LastFile().toStdString();
     EXPECT_FALSE(QImage(m_snap.LastFile()).isNull()) << "a picture of the bars";
     EXPECT_TRUE(live_test::WaitFor(
         [&] { return pLiveNotices->Notices().contains(GXM::QSnapPic::SavedText(m_snap.LastFile())); }));
 
-    // With a record folder the menu records the camera locally until told to stop.
+    // With a record folder the camera is recorded locally until told to stop.
     const QString strVideos = m_snapDir.path() + "/Videos";
     ASSERT_TRUE(QDir().mkpath(strVideos));
     const auto written = [&] {
@@ -281,35 +284,21 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
             n += QFileInfo(it.next()).size();
         return n;
     };
-    const auto entry = [&](const char* pszName) -> QAction* {
-        for (QAction* pAction : pLive->CellMenu(QPoint(5, 5))->actions())
-            if (pAction->objectName() == pszName)
-                return pAction;
-        return nullptr;
-    };
-    EXPECT_EQ(nullptr, entry("actRecord")) << "no folder, no recording";
+    EXPECT_EQ(-1, pLive->ToggleRecord()) << "no folder, no recording";
     pDetail->SetRecordPath(strVideos);
-    QAction* pRecord = entry("actRecord");
-    ASSERT_NE(nullptr, pRecord);
-    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Start Record"), pRecord->text());
-    pRecord->trigger();
+    ASSERT_EQ(0, pLive->ToggleRecord());
     ASSERT_TRUE(pLive->IsRecording());
     ASSERT_TRUE(live_test::WaitFor([&] { return written() > 20000; }, 60000)) << "the recording grows";
-    pRecord = entry("actRecord");
-    ASSERT_NE(nullptr, pRecord);
-    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record"), pRecord->text());
-    pRecord->trigger();
+    ASSERT_EQ(0, pLive->ToggleRecord());
     EXPECT_FALSE(pLive->IsRecording());
     EXPECT_TRUE(live_test::WaitFor([&] {
         return pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Stop Record Succeed"));
     }));
 
     // Talk through the SDK: refused for a camera without the talk right; the lobby's entrance is asked for.
-    EXPECT_EQ(nullptr, entry("actTalk")) << "no talk without the SDK's sender";
+    EXPECT_EQ(-1, pLive->ToggleTalk()) << "no talk without the SDK's sender";
     ASSERT_EQ(0, pDetail->SetTalkEntity(m_entity.get()));
-    QAction* pTalk = entry("actTalk");
-    ASSERT_NE(nullptr, pTalk);
-    pTalk->trigger();
+    EXPECT_EQ(-1, pLive->ToggleTalk());
     EXPECT_FALSE(pLive->IsTalking());
     EXPECT_TRUE(
         pLiveNotices->Notices().contains(GXM::QFAlarmManageRealVideoDlg::tr("Device have not talk right!")));
@@ -557,9 +546,29 @@ TEST_F(AlarmDetailSim, TheLivePaneOfAnAnalysisCameraSwitchesItsOverlays)
         QMenu* pMenu = pane.CellMenu(QPoint(10, 10));
         return pMenu->findChild<QMenu*>("menuIvsCover");
     };
+    // The linkage menu: "IVS Cover" and whether it is on, then each overlay entry checked,
+    // unchecked or not checkable.
+    const auto menuState = [&] {
+        QMenu* pMenu = pane.CellMenu(QPoint(10, 10));
+        std::string state;
+        for (QAction* pEntry : pMenu->actions()) {
+            state += pEntry->text() == QObject::tr("IVS Cover") ? "cover" : "other";
+            state += pEntry->isEnabled() ? " on" : " off";
+            for (QAction* pSub : pEntry->menu() ? pEntry->menu()->actions() : QList<QAction*>())
+                state += pSub->isCheckable() ? (pSub->isChecked() ? " x" : " o") : " -";
+        }
+        return state;
+    };
+    EXPECT_EQ("cover off - -", menuState()) << "a free cell has the menu too";
     ASSERT_GT(pane.OpenRealVideo("DEMO-PC-01$1$0$0", 0), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pane.IsBound(); }));
     EXPECT_TRUE(pane.IsIvsAttached());
+    EXPECT_EQ("cover on x x", menuState());
+    // The right click on the cell opens it; the chosen entry switches that overlay.
+    EXPECT_EQ(2, alarmtest::ChooseFromContextMenu(pane.Cell(),
+                                                  {QObject::tr("IVS Cover"), QObject::tr("IVS Object")}));
+    EXPECT_EQ("cover on x o", menuState());
+    EXPECT_EQ(0, pane.SwitchIvsShow(2));
     QMenu* pCover = cover();
     ASSERT_NE(nullptr, pCover);
     EXPECT_TRUE(pCover->menuAction()->isEnabled());
@@ -578,7 +587,7 @@ TEST_F(AlarmDetailSim, TheLivePaneOfAnAnalysisCameraSwitchesItsOverlays)
     ASSERT_GT(pane.OpenRealVideo("DEMO-NVR-01$1$0$0", 0), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pane.IsBound(); }));
     EXPECT_FALSE(pane.IsIvsAttached());
-    EXPECT_FALSE(cover()->menuAction()->isEnabled());
+    EXPECT_EQ("cover off - -", menuState());
     EXPECT_EQ(-1, pane.SwitchIvsShow(1));
     EXPECT_TRUE(pane.IvsShown(1));
     pane.Release();
