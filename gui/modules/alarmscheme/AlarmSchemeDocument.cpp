@@ -48,7 +48,8 @@ bool IsWritten(const AlarmSchemeSource_t& source)
 }
 }  // namespace
 
-int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name)
+int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name,
+                     InputNaming naming)
 {
     if (!devices)
         return -1;
@@ -64,7 +65,8 @@ int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& s
     if (source.inputNum >= 0) {
         if (!ChannelName(devices, source.deviceCode, 3, source.inputNum, channel))
             return -1;
-        result = MakeAlarmSourceName(device.m_strName, channel, true);
+        result = naming == InputNaming::Joined ? device.m_strName + "-" + channel
+                                               : MakeAlarmSourceName(device.m_strName, channel, true);
     }
     name = result;
     return 0;
@@ -92,7 +94,7 @@ void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme)
 }
 
 int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
-                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme)
+                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme, InputNaming naming)
 {
     if (data.metadata.empty() || !data.metadata.front())
         return -1;
@@ -117,7 +119,7 @@ int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& conf
             source.channelNum = device.channels.front();
         if (!device.inputs.empty())
             source.inputNum = device.inputs.front();
-        if (devices && SchemeSourceName(devices, source, source.displayName) != 0)
+        if (devices && SchemeSourceName(devices, source, source.displayName, naming) != 0)
             continue;
         auto videos = config.videos.find(enable->ruleID);
         if (videos != config.videos.end())

@@ -11,11 +11,17 @@ class AlarmSchemeData;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
 
+// How the name of an alarm input is made: the input's own name when it already
+// holds the device's, else device "_" input; or, for an imported scheme, always
+// device "-" input.
+enum class InputNaming { AvoidDoubling, Joined };
+
 // The name of a source with the organisation's names: device "-" channel for a
-// channel, the input's own name (or device "_" input) for an alarm input.
+// channel, an alarm input's as naming says.
 // -1 when the organisation does not know the device or its channel. This is the
 // source page's existence check of a source (CheckAlarmSource there).
-int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name);
+int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name,
+                     InputNaming naming = InputNaming::AvoidDoubling);
 
 // The configuration's values into the record (sources aside).
 void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme);
@@ -23,7 +29,8 @@ void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme);
 // links taken from config. Sources the organisation does not know are left out
 // (all are kept, unnamed, without devices). -1 without metadata: nothing changed.
 int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
-                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme);
+                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme,
+                        InputNaming naming = InputNaming::AvoidDoubling);
 
 enum SchemeUpdateResult {
     SCHEME_UPDATE_OK = 0,

@@ -114,13 +114,15 @@ CSchemePackage::Error CSchemePackage::Decode(const std::string& bytes, std::vect
 
 int CSchemePackage::Save(const std::string& path)
 {
-    if (m_texts.empty()) {
-        m_lastError = ERR_EMPTY;
-        return -1;
-    }
     QSaveFile file(QString::fromLocal8Bit(path.c_str()));
     if (!file.open(QIODevice::WriteOnly)) {
         m_lastError = ERR_OPEN;
+        return -1;
+    }
+    // Nothing to write still leaves the file, empty.
+    if (m_texts.empty()) {
+        file.commit();
+        m_lastError = ERR_EMPTY;
         return -1;
     }
     std::string bytes = Encode(m_texts);

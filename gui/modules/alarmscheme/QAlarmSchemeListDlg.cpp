@@ -1032,9 +1032,10 @@ void QAlarmSchemeListDlg::OnBnClickedBtnImport()
     ImportFrom(path);
 }
 
-QString QAlarmSchemeListDlg::ReadImportedScheme(const std::string& text, int number,
-                                                AlarmScheme_t& scheme) const
+QString QAlarmSchemeListDlg::ReadImportedScheme(const std::string& text, int number, AlarmScheme_t& scheme,
+                                                bool& taken) const
 {
+    taken = true;
     AlarmSchemeData data;
     if (!ReadDocument(text, data) || data.metadata.empty() || !data.metadata.front()) {
         WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, scheme parse failed!");
@@ -1048,10 +1049,14 @@ QString QAlarmSchemeListDlg::ReadImportedScheme(const std::string& text, int num
         problem = QAlarmSchemeGlobalDlg::DescriptionProblem(description);
     if (!problem.isEmpty())
         return tr("Scheme %1 of the file was refused: %2").arg(number).arg(problem);
+    // A document without a configuration text is passed over without a word.
+    if (data.links.empty() || !data.links.front() || data.links.front()->todos.empty()) {
+        taken = false;
+        return QString();
+    }
     AlarmConfigData config;
-    if (data.links.empty() || !data.links.front() || data.links.front()->todos.empty() ||
-        config.Read(data.links.front()->todos.front().c_str(), data.links.front()->todos.front().size()) !=
-            AlarmConfigData::OK) {
+    if (config.Read(data.links.front()->todos.front().c_str(), data.links.front()->todos.front().size()) !=
+        AlarmConfigData::OK) {
         WBL_LOG("KVAClient", 6, "%s", "Failed to import alarm scheme, alarm config parser failed!");
         return tr("Scheme %1 of the file cannot be read; it was passed over.").arg(number);
     }
@@ -1060,7 +1065,7 @@ QString QAlarmSchemeListDlg::ReadImportedScheme(const std::string& text, int num
     for (const auto& enable : data.enables)
         if (enable && !enable->types.empty() && !enable->devices.empty())
             ++listed;
-    ApplySchemeDocument(data, config, m_pDevices, scheme);
+    ApplySchemeDocument(data, config, m_pDevices, scheme, InputNaming::Joined);
     // A source dropped without a word would be lost on the platform: the scheme waits for its devices.
     if (static_cast<int>(scheme.sources.size()) != listed)
         return tr("Scheme %1 of the file names devices this platform does not have; it was passed over.")
@@ -1091,11 +1096,12 @@ void QAlarmSchemeListDlg::ImportFrom(const QString& path)
     QStringList problems;
     for (int index = 0; index < texts.Count(); ++index) {
         AlarmScheme_t scheme;
-        const QString problem = ReadImportedScheme(texts.Texts()[size_t(index)], index + 1, scheme);
-        if (problem.isEmpty())
-            schemes.push_back(scheme);
-        else
+        bool taken = false;
+        const QString problem = ReadImportedScheme(texts.Texts()[size_t(index)], index + 1, scheme, taken);
+        if (!problem.isEmpty())
             problems << problem;
+        else if (taken)
+            schemes.push_back(scheme);
     }
 
     int imported = 0;

@@ -147,8 +147,9 @@ private:
     void RemoveCellWidget();
     bool EnsureRecord(const std::string& name);
     // One document of an imported package as a new scheme; empty, or why it
-    // is passed over (number: its place in the file, from 1).
-    QString ReadImportedScheme(const std::string& text, int number, AlarmScheme_t& scheme) const;
+    // is passed over (number: its place in the file, from 1). taken is false
+    // for a document passed over without a word.
+    QString ReadImportedScheme(const std::string& text, int number, AlarmScheme_t& scheme, bool& taken) const;
     void FlushNotices();
     void Inform(const QString& text);
 

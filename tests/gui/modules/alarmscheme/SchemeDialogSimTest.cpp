@@ -497,6 +497,12 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedAndBadSchemesAmongGoodOnesAr
     const std::string device = "id=\"DEMO-NVR-01\"";
     ASSERT_NE(std::string::npos, ghost.find(device));
     ghost.replace(ghost.find(device), device.size(), "id=\"GHOST-NVR-9\"");
+    // A document whose link carries no configuration text.
+    std::string noTodo = renamed("No-todo");
+    const size_t todoAt = noTodo.find("<Todo>");
+    ASSERT_NE(std::string::npos, todoAt);
+    noTodo.erase(todoAt, noTodo.find("</Todo>") + 7 - todoAt);
+    ASSERT_EQ(std::string::npos, noTodo.find("Todo"));
     const std::string good = CSchemePackage::Encode({renamed("Fine-one")});
     const std::string spaces = renamed("   ");
 
@@ -538,9 +544,10 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedAndBadSchemesAmongGoodOnesAr
     }
     EXPECT_EQ(before, StoredCount());
 
-    // Good schemes around bad ones: the good go in, the bad are named.
+    // Good schemes around bad ones: the good go in, the bad are named; one without a
+    // configuration text is passed over without a word.
     ASSERT_NO_FATAL_FAILURE(write(CSchemePackage::Encode({renamed("Fine-two"), ghost, "<Alarm><AlarmMetadata",
-                                                          spaces, renamed("Fine-three")}),
+                                                          spaces, renamed("Fine-three"), noTodo}),
                                   0));
     ClearBoxes();
     list->ImportFrom(path);
@@ -553,6 +560,7 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedAndBadSchemesAmongGoodOnesAr
         Boxes()[0].toStdString());
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-two") && Settled(list, "Fine-three"); }));
     EXPECT_EQ(before + 2, StoredCount());
+    EXPECT_EQ(nullptr, list->Book()->Row("No-todo"));
     {
         OtherClient other;
         ASSERT_TRUE(other.LogIn(m_sim.Port()));
@@ -574,6 +582,31 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedAndBadSchemesAmongGoodOnesAr
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-one"); }));
     EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(),
               list->Book()->Record("Fine-one")->sources.size());
+
+    // An alarm input of an imported scheme is named device "-" input.
+    std::string withInput = renamed("With-input");
+    ASSERT_NE(std::string::npos, withInput.rfind("</Alarm>"));
+    withInput.insert(withInput.rfind("</Alarm>"),
+                     "<AlarmEnable schemeID=\"0\" ruleID=\"99\" toDomain=\"\"><Type><AlarmType type=\"85\" "
+                     "baseType=\"85\"/></Type><Object><Device id=\"DEMO-AH-01\"><Input num=\"2\"/></Device>"
+                     "</Object></AlarmEnable>");
+    ASSERT_NO_FATAL_FAILURE(write(CSchemePackage::Encode({withInput}), 0));
+    list->ImportFrom(path);
+    EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
+    {
+        GXM::DeviceInfo host;
+        GXM::ChannelInfo input;
+        ASSERT_EQ(0, DeviceInfo()->GetDeviceInfo("DEMO-AH-01", host));
+        ASSERT_EQ(0, DeviceInfo()->GetChannelBaseInfo("DEMO-AH-01$3$0$2", input));
+        const AlarmScheme_t* pImported = list->Book()->Record("With-input");
+        ASSERT_NE(nullptr, pImported);
+        std::vector<std::string> inputs;
+        for (const AlarmSchemeSource_t& source : pImported->sources)
+            if (source.inputNum >= 0)
+                inputs.push_back(source.displayName);
+        EXPECT_EQ(std::vector<std::string>{host.m_strName + "-" + input.m_strName}, inputs);
+    }
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "With-input"); }));
 }
 
 }  // namespace

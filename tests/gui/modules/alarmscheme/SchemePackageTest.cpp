@@ -153,12 +153,16 @@ TEST_F(SchemePackageTest, FileErrors)
     EXPECT_EQ(-1, missing.Load(PathOf("no-such.xml")));
     EXPECT_EQ(CSchemePackage::ERR_OPEN, missing.LastError());
 
-    // An empty list is refused and leaves an older file as it was.
+    // An empty list is refused and leaves the file at that path empty.
     std::string old = Write("old.xml", "1&1&a&");
     CSchemePackage empty;
     EXPECT_EQ(-1, empty.Save(old));
     EXPECT_EQ(CSchemePackage::ERR_EMPTY, empty.LastError());
-    EXPECT_EQ("1&1&a&", Read(old));
+    EXPECT_EQ("", Read(old));
+    EXPECT_EQ(-1, empty.Save(PathOf("new.xml")));
+    EXPECT_EQ("", Read(PathOf("new.xml")));
+    EXPECT_EQ(-1, empty.Save(PathOf("no-such-dir/x.xml")));
+    EXPECT_EQ(CSchemePackage::ERR_OPEN, empty.LastError());
 
     CSchemePackage one;
     one.Add("a");
