@@ -406,13 +406,13 @@ void QAlarmLinkCellGrid::OpenVideoEx(const QString& strDeviceId)
     }
 }
 
-void QAlarmLinkCellGrid::ReOpenPlayingVideo()
+void QAlarmLinkCellGrid::ReOpenPlayingVideo(int nRequestStream)
 {
     for (int i = 0; i < kCells; ++i) {
         const LinkCellInfo info = m_cells[i].info;
         if (info.strChannel.isEmpty() || info.nVideoState == 0)
             continue;
-        OpenVideo(info.strChannel, info.nStreamType, info.nNumber, i, 1);
+        OpenVideo(info.strChannel, info.nStreamType, info.nNumber, i, nRequestStream);
         m_cells[i].info.bLock = info.bLock;
     }
 }
@@ -830,9 +830,12 @@ int QAlarmLinkCtrlBtnMgr::UpdateBtnState()
 {
     if (!m_pLock)
         return -1;
-    const LinkCellInfo* pInfo = m_pGrid->GetWndInfo(m_pGrid->HoverWnd());
+    const int n = m_pGrid->HoverWnd();
+    const LinkCellInfo* pInfo = m_pGrid->GetWndInfo(n);
     if (!pInfo)
         return -1;
+    // The cell under the bar takes the sound as its flag says.
+    m_pGrid->OpenSound(n);
     m_pLock->setChecked(pInfo->bLock);
     m_pVoice->setChecked(pInfo->bSound);
     m_pTalk->setChecked(pInfo->bTalk);

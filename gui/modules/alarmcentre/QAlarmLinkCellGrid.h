@@ -129,8 +129,9 @@ public:
     // Closes the device's cells: mode 0 off line (they come back with OpenVideoEx), 1 removed.
     void CloseVideoByDevice(const QString& strDeviceId, int nMode);
     void OpenVideoEx(const QString& strDeviceId);
-    // Opens every playing cell again, with the right check.
-    void ReOpenPlayingVideo();
+    // Opens every playing cell again on its own stream, asking for the request
+    // stream given (other than 0: with the right check).
+    void ReOpenPlayingVideo(int nRequestStream);
     void UnInit();
     // The talk goes through the SDK's sender of captured sound; 0, -1 without one.
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);

@@ -505,7 +505,7 @@ void QAlarmLinkVideoWndDlg::OnChangeDevice(const QString& strDeviceId, int nKind
 
 void QAlarmLinkVideoWndDlg::OnChangeGrant()
 {
-    m_pRealMonitorWnd->ReOpenPlayingVideo();
+    m_pRealMonitorWnd->ReOpenPlayingVideo(1);
     SyncSessions();
 }
 

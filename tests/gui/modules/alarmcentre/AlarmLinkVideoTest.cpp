@@ -35,6 +35,7 @@
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/modules/alarmcentre/AlarmLinkTypes.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -476,7 +477,39 @@ TEST_F(AlarmLinkVideo, TheSoundFollowsTheSelectedCellsFlag)
     EXPECT_TRUE(pGrid->GetWndInfo(0)->bSound) << "the first cell keeps its flag";
     wnd.OnSetSelectWnd(0);
     EXPECT_EQ(nFirst, soundPort());
+    // The bar over a cell applies that cell's flag: over the silent one the other's sound stops.
+    ASSERT_EQ(0, pGrid->SetSplitNum(4));
+    pGrid->SetHoverWnd(1);
+    EXPECT_NE(nFirst, soundPort());
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->bSound);
+    pGrid->SetHoverWnd(0);
+    EXPECT_EQ(nFirst, soundPort());
     EXPECT_EQ(-1, pGrid->OpenSound(36));
+    wnd.Release();
+}
+
+// The playing cells open again as the caller asks: without the right check, or with it
+// when the operator's rights changed.
+TEST_F(AlarmLinkVideo, PlayingCellsOpenAgainWithTheRightCheckTheCallerAsks)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$0");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->GetWndInfo(0)->nVideoState == 3; }));
+    ASSERT_TRUE(m_sim.SetChannelRights("DEMO-NVR-01$1$0$0", 0));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return !GXM::MayViewLinkedChannel(m_init->OwnDeviceInfo(), "DEMO-NVR-01$1$0$0"); }));
+    const int nSession = pGrid->GetWndInfo(0)->nSession;
+    pGrid->ReOpenPlayingVideo(0);
+    EXPECT_NE(4, pGrid->GetWndInfo(0)->nVideoState);
+    EXPECT_NE(nSession, pGrid->GetWndInfo(0)->nSession) << "a new stream";
+    wnd.OnChangeGrant();
+    EXPECT_EQ(4, pGrid->GetWndInfo(0)->nVideoState);
+    EXPECT_EQ(GXM::QAlarmLinkCellGrid::tr("No device right"), pGrid->CellNotice(0));
     wnd.Release();
 }
 
