@@ -18,6 +18,8 @@ QFAlarmManageDetailDealWithDlg::QFAlarmManageDetailDealWithDlg(QWidget* pParent,
     : QWidget(pParent)
 {
     setObjectName(QLatin1String(pszObjectName));
+    // The title is the form's text key, its object name.
+    setWindowTitle(tr(pszObjectName));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pBox = new QGroupBox(this);

@@ -45,10 +45,13 @@ QAlarmManageAlarmDealWithDlgEx::QAlarmManageAlarmDealWithDlgEx(QWidget* pParent)
                   {&m_radioPending, "m_radioPending", tr("pending")},
                   {&m_radioSuggest, "m_radioSuggest", tr("suggestted")},
                   {&m_radioIngored, "m_radioIngored", tr("ingored")}};
+    QFont font9 = font();
+    font9.setPointSize(9);
     for (const auto& r : radios) {
         *r.ppRadio = new QRadioButton(r.strText, Background());
         (*r.ppRadio)->setObjectName(QLatin1String(r.pszName));
         (*r.ppRadio)->setMinimumHeight(30);
+        (*r.ppRadio)->setFont(font9);
         pRadios->addWidget(*r.ppRadio);
         connect(*r.ppRadio, &QRadioButton::clicked, this, &QAlarmManageAlarmDealWithDlgEx::OnRadioClicked);
     }

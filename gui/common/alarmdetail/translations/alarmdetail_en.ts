@@ -4,6 +4,14 @@
 <context>
     <name>GXM::QFAlarmManageDetailDealWithDlg</name>
     <message>
+        <source>QAlarmManageDetailDealWithDlg</source>
+        <translation>Alarm handling</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageDetailDealWithDlg</source>
+        <translation>Alarm handling</translation>
+    </message>
+    <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="25"/>
         <source>AlarmDealwith</source>
         <translation>Alarm handling</translation>

@@ -4,6 +4,14 @@
 <context>
     <name>GXM::QFAlarmManageDetailDealWithDlg</name>
     <message>
+        <source>QAlarmManageDetailDealWithDlg</source>
+        <translation>报警处理</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageDetailDealWithDlg</source>
+        <translation>报警处理</translation>
+    </message>
+    <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="25"/>
         <source>AlarmDealwith</source>
         <translation>报警处理</translation>

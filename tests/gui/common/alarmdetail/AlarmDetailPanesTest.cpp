@@ -127,6 +127,17 @@ TEST(AlarmDetailDealWith, OkReportsTheSenderStateIdeaAndLevelOrARefusal)
     EXPECT_EQ("<b>", pane.IdeaEdit()->toPlainText().toStdString()) << "and stays for correcting";
 }
 
+// Each form is titled with its own text key; its radios and labels are set in nine points.
+TEST(AlarmDetailDealWith, EachFormHasItsTitleAndNinePointTexts)
+{
+    QFAlarmManageDetailDealWithDlg alarmHost;
+    GXM::QAlarmManageDetailDealWithDlg centre;
+    EXPECT_EQ(QFAlarmManageDetailDealWithDlg::tr("QFAlarmManageDetailDealWithDlg"), alarmHost.windowTitle());
+    EXPECT_EQ(QFAlarmManageDetailDealWithDlg::tr("QAlarmManageDetailDealWithDlg"), centre.windowTitle());
+    for (int nState = 0; nState <= 4; ++nState)
+        EXPECT_EQ(9, centre.Radio(nState)->font().pointSize()) << nState;
+}
+
 TEST(AlarmDetailList, RecordTypesHaveTheirNames)
 {
     const struct {

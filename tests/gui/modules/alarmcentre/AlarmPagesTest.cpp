@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
@@ -176,6 +177,13 @@ TEST(AlarmTables, TheHistorysBatchOpensOnTheSmallestIdAndTakesTheConfirmedRemark
 
 // However a page was chosen (its tab, the shell's page switch or the counter bar's
 // shortcut), the tab bar shows it, with the pause controls on the real-time list only.
+TEST(AlarmCentrePages, TheHandlingDialogsRadiosAreInNinePoints)
+{
+    GXM::QAlarmManageAlarmDealWithDlgEx dialog;
+    for (int nState = 0; nState <= 4; ++nState)
+        EXPECT_EQ(9, dialog.Radio(nState)->font().pointSize()) << nState;
+}
+
 TEST(AlarmCentrePages, TheTabBarFollowsThePageHoweverItWasChosen)
 {
     QAlarmManageCtrl centre;
