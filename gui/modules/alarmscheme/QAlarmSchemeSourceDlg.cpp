@@ -26,13 +26,26 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 
+// Resources of a static library are registered outside any namespace.
+static void InitAlarmSchemeIcons()
+{
+    Q_INIT_RESOURCE(alarmscheme);
+}
+
 namespace GXM {
 
 namespace {
+// A label of the form's fixed size, wider where its translation needs it.
+void FixLabel(QLabel* label, int width, int height)
+{
+    label->setFixedSize(qMax(width, label->sizeHint().width()), height);
+}
+
 // The node kinds the page's tree shows, by bit number.
 TreeItemType ShownKinds()
 {
@@ -72,6 +85,7 @@ bool SplitChannelId(const std::string& id, std::string& device, int& unit, int& 
 
 QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
 {
+    InitAlarmSchemeIcons();
     setObjectName(QStringLiteral("QAlarmSchemeSourceDlg"));
     setWindowTitle(tr("QAlarmSchemeSourceDlg"));
     resize(1007, 570);
@@ -114,12 +128,17 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
 
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
-    m_btnAdd = new QPushButton(tr("Add"), this);
+    // The four buttons of the page are pictures; their tool tips say what they do.
+    m_btnAdd = new QPushButton(this);
     m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
     m_btnAdd->setMinimumHeight(23);
-    m_btnRemove = new QPushButton(tr("Remove"), this);
+    m_btnAdd->setToolTip(tr("Add"));
+    QTintedIcon::Apply(m_btnAdd, QStringLiteral(":/alarmscheme/icons/add.svg"), QSize(18, 18));
+    m_btnRemove = new QPushButton(this);
     m_btnRemove->setObjectName(QStringLiteral("m_btnRemove"));
     m_btnRemove->setFixedSize(69, 23);
+    m_btnRemove->setToolTip(tr("Remove"));
+    QTintedIcon::Apply(m_btnRemove, QStringLiteral(":/alarmscheme/icons/remove.svg"), QSize(18, 18));
     middle->addWidget(m_btnAdd);
     middle->addWidget(m_btnRemove);
     middle->addStretch(1);
@@ -132,22 +151,29 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     auto* filterRow = new QHBoxLayout;
     auto* typeText = new QLabel(tr("Alarm type"), right);
     typeText->setObjectName(QStringLiteral("m_label"));
-    typeText->setMinimumSize(60, 23);
+    FixLabel(typeText, 60, 23);
     m_cmbAlarmType = new QComboBox(right);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
     m_cmbAlarmType->setMinimumSize(100, 23);
     m_cmbAlarmType->setMaximumSize(160, 23);
     auto* nameText = new QLabel(tr("Name"), right);
     nameText->setObjectName(QStringLiteral("m_label2"));
-    nameText->setMinimumSize(35, 23);
+    FixLabel(nameText, 35, 23);
     m_editDeviceName = new QLineEdit(right);
     m_editDeviceName->setObjectName(QStringLiteral("m_editDeviceName"));
     m_editDeviceName->setFixedWidth(110);
-    m_btnClear = new QPushButton(QStringLiteral("x"), right);
+    m_btnClear = new QPushButton(right);
     m_btnClear->setObjectName(QStringLiteral("m_btnClear"));
-    m_btnClear->setFixedSize(16, 22);
-    m_btnFilter = new QPushButton(tr("Search"), right);
+    m_btnClear->setFixedWidth(12);
+    m_btnClear->setMinimumHeight(20);
+    m_btnClear->setMaximumHeight(22);
+    m_btnClear->setToolTip(tr("Clear"));
+    QTintedIcon::Apply(m_btnClear, QStringLiteral(":/alarmscheme/icons/clear.svg"), QSize(10, 10));
+    m_btnFilter = new QPushButton(right);
     m_btnFilter->setObjectName(QStringLiteral("m_btnFilter"));
+    m_btnFilter->setFixedSize(26, 24);
+    m_btnFilter->setToolTip(tr("Search"));
+    QTintedIcon::Apply(m_btnFilter, QStringLiteral(":/alarmscheme/icons/search.svg"), QSize(16, 16));
     filterRow->addWidget(typeText);
     filterRow->addWidget(m_cmbAlarmType, 1);
     rightBox->addLayout(filterRow);

@@ -322,6 +322,10 @@
         <translation>Search</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Clear the name</translation>
+    </message>
+    <message>
         <source>No.</source>
         <translation>No.</translation>
     </message>

@@ -322,6 +322,10 @@
         <translation>搜索</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>清除名称</translation>
+    </message>
+    <message>
         <source>No.</source>
         <translation>序号</translation>
     </message>

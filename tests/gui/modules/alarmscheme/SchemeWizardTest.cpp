@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -348,6 +349,45 @@ TEST(LinkVideoSetting, TheFirstSettingElementDecidesTheLinkedChannelButton)
 }
 
 // The wizard's first page stands on the skin's panel, so its light texts read.
+// The source page's add, remove, search and clear buttons are pictures, told by their tips.
+TEST(SchemeWizardLook, TheSourcePagesButtonsArePicturesWithTips)
+{
+    QAlarmSchemeSourceDlg page(nullptr);
+    const struct {
+        const char* name;
+        const char* tip;
+        QSize least, most;
+    } kButtons[] = {{"m_btnAdd", "Add", QSize(0, 23), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)},
+                    {"m_btnRemove", "Remove", QSize(69, 23), QSize(69, 23)},
+                    {"m_btnFilter", "Search", QSize(26, 24), QSize(26, 24)},
+                    {"m_btnClear", "Clear", QSize(12, 20), QSize(12, 22)}};
+    for (const auto& b : kButtons) {
+        // The device tree has buttons of these names too: the page's lie on it or its right box.
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : page.findChildren<QPushButton*>(b.name))
+            if (candidate->parentWidget() == &page ||
+                candidate->parentWidget()->objectName() == QLatin1String("m_groupBoxRight"))
+                button = candidate;
+        ASSERT_NE(nullptr, button) << b.name;
+        EXPECT_TRUE(button->text().isEmpty()) << b.name;
+        EXPECT_FALSE(button->icon().isNull()) << b.name;
+        EXPECT_EQ(QAlarmSchemeSourceDlg::tr(b.tip), button->toolTip()) << b.name;
+        EXPECT_EQ(b.least, button->minimumSize()) << b.name;
+        EXPECT_EQ(b.most, button->maximumSize()) << b.name;
+    }
+    // The labels keep the form's width unless their text needs more.
+    const struct {
+        const char* name;
+        int width;
+    } kLabels[] = {{"m_label", 60}, {"m_label2", 35}};
+    for (const auto& l : kLabels) {
+        auto* label = page.findChild<QLabel*>(l.name);
+        ASSERT_NE(nullptr, label) << l.name;
+        EXPECT_EQ(QSize(std::max(l.width, label->sizeHint().width()), 23), label->minimumSize()) << l.name;
+        EXPECT_EQ(label->minimumSize(), label->maximumSize()) << l.name;
+    }
+}
+
 TEST(SchemeWizardLook, TheFirstPageIsDarkUnderItsLightTexts)
 {
     skin_test::SkinnedProgram skin;
