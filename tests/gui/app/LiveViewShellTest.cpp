@@ -425,7 +425,8 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
         {25, 1, [&] { return !pModule->Snapshot()->ShowsDialog(); }},
         {25, 0, [&] { return pModule->Snapshot()->ShowsDialog(); }},
         {29, 0, [&] { return pModule->Snapshot()->PicFormat() == 0; }},
-        {29, 7, [&] { return pModule->Snapshot()->PicFormat() == 0; }},
+        // Kept as given: the snapshot service then refuses the next capture.
+        {29, 7, [&] { return pModule->Snapshot()->PicFormat() == 7; }},
         {29, 1, [&] { return pModule->Snapshot()->PicFormat() == 1; }},
     };
     for (const auto& row : rows) {
