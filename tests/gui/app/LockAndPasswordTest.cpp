@@ -240,6 +240,9 @@ TEST_F(LoggedIn, TheLockAndPasswordDialogsAreFramedPanelsOverTheWindow)
             << row.pszName << " " << edge.name().toStdString() << "; see artefacts/" << row.pszName << ".png";
         EXPECT_TRUE(apptest::Near(inside, QSkinPalette::Color(QSkinPalette::Panel), 6))
             << row.pszName << " " << inside.name().toStdString();
+        // Opaque to its corners: where no compositor runs a see-through corner shows black.
+        for (const QPoint& at : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1)})
+            EXPECT_EQ(255, shot.pixelColor(at).alpha()) << row.pszName << " " << at.x() << "," << at.y();
         row.pDialog->hide();
     }
     // The close button is small: its cross shows, not cut away by the common padding.
