@@ -310,6 +310,10 @@ void QTaskSetDlg::Release()
     m_facts.SetDeviceInfo(nullptr);
 }
 
+// The form's hidden row ("Wnd Scheme", "Set Wnd Scheme", "Single Wnd") and the
+// window scheme dialog behind it are not made: nothing in the editor shows the
+// row, opens the dialog or reads the boxes, so channels always go to the window
+// the operator targets. Without the row there are no such controls to switch here.
 void QTaskSetDlg::SetCtrlEnabled(bool bEnabled)
 {
     m_btnOK->setEnabled(bEnabled);
