@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -125,6 +126,11 @@ public:
     // The gateway's form of a channel id: "<device code>$<channel index>",
     // at signs and "$" escaped.
     static std::string GatewayCameraId(const std::string& channelId);
+
+    // How the module waits a given time on its own thread (the pause after a
+    // talk's stop); a test hands its own to see the wait without taking it.
+    using Sleep = std::function<void(int ms)>;
+    void SetSleep(Sleep sleep);
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
@@ -318,6 +324,7 @@ private:
     std::unique_ptr<TransitPollThread> m_tcpThread;
     std::unique_ptr<TransitPollThread> m_udpThread;
     std::unique_ptr<TransitPollThread> m_mcastThread;
+    Sleep m_sleep;
     const bool m_bOneConnPerStream = true;
     std::atomic<int> m_callTimer{-1};
 };

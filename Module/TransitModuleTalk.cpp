@@ -322,9 +322,17 @@ int TransitModule::HandleStopTalk(RWSDKMessage* msg)
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleStopTalk: sessionId[%d],sessionForCMS[%d]",
               stop->m_nSessionId, session->m_sessionForCMS);
     // The device is given time to let its speaker go before the caller goes on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (m_sleep)
+        m_sleep(300);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ReturnMsg(msg, 0);
     return 0;
+}
+
+void TransitModule::SetSleep(Sleep sleep)
+{
+    m_sleep = std::move(sleep);
 }
 
 int TransitModule::HandlePauseResumeTalk(RWSDKMessage* msg, bool pause)

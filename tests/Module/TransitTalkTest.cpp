@@ -258,9 +258,19 @@ TEST_F(TransitTalkTest, TalkBothWaysPausesResumesAndStops)
     EXPECT_EQ(0, Request<ResumeTalkMsg>(RWSDK_CMD_RESUME_TALK));
     ASSERT_TRUE(WaitFor([&] { return Blocks() > paused + 5; }));
 
-    const auto before = std::chrono::steady_clock::now();
+    // The stop gives the device 300 ms before it answers: the wait is the case's, taken at once.
+    std::vector<int> waited;
+    std::mutex waitedMutex;
+    transit->SetSleep([&](int ms) {
+        std::lock_guard<std::mutex> lock(waitedMutex);
+        waited.push_back(ms);
+    });
     EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(300));
+    {
+        std::lock_guard<std::mutex> lock(waitedMutex);
+        EXPECT_EQ((std::vector<int>{300}), waited);
+    }
+    transit->SetSleep(nullptr);
     EXPECT_FALSE(transit->GetTalkSession(seq));
     EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
     EXPECT_TRUE(StopAsked());
