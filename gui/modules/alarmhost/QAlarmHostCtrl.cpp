@@ -35,6 +35,12 @@ namespace {
 // The alarm hosts whose changes the page follows.
 constexpr int kAlarmHostType = 601;
 
+// The alarm-host kinds whose status notices the page takes.
+bool IsAlarmHostKind(int nDevType)
+{
+    return nDevType >= 600 && nDevType <= 602;
+}
+
 // The linked-video window's start with the page's components: -1 when one but the
 // operation log is missing. What is given is set up all the same: a tool whose
 // component is missing stays off, and without stream and render nothing plays.
@@ -341,16 +347,21 @@ int QAlarmHostCtrl::OnStatusChange(const std::string& id, int statusKind, int st
 {
     if (!m_pDeviceInfo)
         return -1;
-    if (statusKind == 1)
-        emit sgnDevStatusChange(QString::fromStdString(id), status);
-    else if (statusKind == 2)
-        emit sgnChnStatusChange(QString::fromStdString(id), status);
-    // A camera device's cells in the linked videos read its status again.
-    if (statusKind == 1 && m_pDeviceInfo) {
-        DeviceInfo device;
-        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) == 0 && device.m_nDevType >= 1 &&
-            device.m_nDevType <= 19)
+    // Only an alarm host's notices cross to the page; a camera device's cells in the
+    // linked videos read its status again. A device that cannot be read tells nothing.
+    DeviceInfo device;
+    if (statusKind == 1) {
+        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) != 0)
+            return 0;
+        if (IsAlarmHostKind(device.m_nDevType))
+            emit sgnDevStatusChange(QString::fromStdString(id), status);
+        else if (device.m_nDevType >= 1 && device.m_nDevType <= 19)
             emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
+    } else if (statusKind == 2) {
+        std::string strDevId;
+        if (m_pDeviceInfo->GetDevIdByChnlId(id, strDevId) == 0 &&
+            m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) == 0 && IsAlarmHostKind(device.m_nDevType))
+            emit sgnChnStatusChange(QString::fromStdString(id), status);
     }
     return 0;
 }
@@ -366,7 +377,7 @@ int QAlarmHostCtrl::OnGroupChange(int changeKind, const std::string& depCode)
 int QAlarmHostCtrl::OnDeviceChange(int kind, const std::string& text, const std::string& devId,
                                    const std::string&, const std::string&)
 {
-    if (devId.empty())
+    if (text.empty() || devId.empty())
         return -1;
     if (kind == 1) {
         // A deleted device can no longer be read: it is told whatever it was.
@@ -751,6 +762,7 @@ void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
 {
     if (strText.isEmpty())
         return;
+    // The shell's notice window; without one, the page's notices, so that no text is lost.
     if (QNotifyDlg* pNotify = m_pNotifyDlg.data()) {
         pNotify->AddNotifyText(strText);
         pNotify->show();

@@ -38,6 +38,12 @@ constexpr int32_t kDoorRight = 256;
 constexpr int kDoorUnitType = 7;
 // The door controllers whose changes the page follows.
 constexpr int kDoorControllerType = 701;
+
+// The door-controller kinds whose status notices the page takes.
+bool IsDoorControllerKind(int nDevType)
+{
+    return nDevType >= 700 && nDevType <= 702;
+}
 }  // namespace
 
 QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
@@ -353,16 +359,24 @@ int QDoorCtrl::Enable()
 
 int QDoorCtrl::OnStatusChange(const std::string& id, int statusKind, int status)
 {
-    if (statusKind == 1)
-        emit sgnDevStatusChange(QString::fromStdString(id), status);
-    else if (statusKind == 2)
-        emit sgnChnStatusChange(QString::fromStdString(id), status);
-    // A camera device's cells in the linked videos read its status again.
-    if (statusKind == 1 && m_pDeviceInfo) {
-        DeviceInfo device;
-        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) == 0 && device.m_nDevType >= 1 &&
-            device.m_nDevType <= 19)
+    if (!m_pDeviceInfo)
+        return -1;
+    // Only a door controller's notices cross to the page; a camera device's cells in the
+    // linked videos read its status again. A device that cannot be read tells nothing.
+    DeviceInfo device;
+    if (statusKind == 1) {
+        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) != 0)
+            return 0;
+        if (IsDoorControllerKind(device.m_nDevType))
+            emit sgnDevStatusChange(QString::fromStdString(id), status);
+        else if (device.m_nDevType >= 1 && device.m_nDevType <= 19)
             emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
+    } else if (statusKind == 2) {
+        std::string strDevId;
+        if (m_pDeviceInfo->GetDevIdByChnlId(id, strDevId) == 0 &&
+            m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) == 0 &&
+            IsDoorControllerKind(device.m_nDevType))
+            emit sgnChnStatusChange(QString::fromStdString(id), status);
     }
     return 0;
 }

@@ -585,23 +585,67 @@ TEST_F(AlarmHostSim, AChangedHostIsRebuiltWithItsZonesAsTheyAreNow)
         return pZone && pZone->GetName() == "Zone 3 west";
     }));
     // The platform then tells the host changed.
-    m_page->OnDeviceChange(2, std::string(), std::string("DEMO-AH-01"), std::string(), std::string());
+    const std::string kDepartment = "001001003";
+    ASSERT_EQ(0, m_page->OnDeviceChange(2, kDepartment, "DEMO-AH-01", "", ""));
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return Zone("DEMO-AH-01", 2) && Zone("DEMO-AH-01", 2)->strName == "Zone 3 west"; },
         "the zone's new name",
         [&] { return Zone("DEMO-AH-01", 2) ? Zone("DEMO-AH-01", 2)->strName : QString(); }));
     EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0) << "the host stays on the board";
 
-    // Only an alarm host's change is told on; a device that cannot be read is refused.
+    // Only an alarm host's change is told on; a device that cannot be read is refused,
+    // and so is a notice without its department or its device.
     QSignalSpy changes(m_page.get(), &QAlarmHostCtrl::sgnDeviceChange);
     const std::string none;
-    EXPECT_EQ(0, m_page->OnDeviceChange(2, none, "DEMO-NVR-01", none, none));
-    EXPECT_EQ(-1, m_page->OnDeviceChange(2, none, "NO-SUCH-DEVICE", none, none));
+    EXPECT_EQ(0, m_page->OnDeviceChange(2, kDepartment, "DEMO-NVR-01", none, none));
+    EXPECT_EQ(-1, m_page->OnDeviceChange(2, kDepartment, "NO-SUCH-DEVICE", none, none));
+    for (int nKind : {1, 2}) {
+        EXPECT_EQ(-1, m_page->OnDeviceChange(nKind, none, "DEMO-AH-01", none, none)) << nKind;
+        EXPECT_EQ(-1, m_page->OnDeviceChange(nKind, kDepartment, none, none, none)) << nKind;
+    }
     EXPECT_EQ(0, changes.count());
-    EXPECT_EQ(0, m_page->OnDeviceChange(2, none, "DEMO-AH-01", none, none));
-    EXPECT_EQ(0, m_page->OnDeviceChange(1, none, "NO-SUCH-DEVICE", none, none))
+    EXPECT_EQ(0, m_page->OnDeviceChange(2, kDepartment, "DEMO-AH-01", none, none));
+    EXPECT_EQ(0, m_page->OnDeviceChange(1, kDepartment, "NO-SUCH-DEVICE", none, none))
         << "a deletion is told as it is";
     EXPECT_EQ(2, changes.count());
+}
+
+// A status notice crosses to the board only for an alarm host or one of its zones; a
+// camera's goes to the linked videos alone, a door controller's nowhere. The notices are
+// marked by a status the platform never sends, so that its own notices do not count.
+TEST_F(AlarmHostSim, OnlyTheStatusNoticesOfAlarmHostsReachTheBoard)
+{
+    ASSERT_TRUE(m_treeBuilds->WaitForFirst());
+    constexpr int kMark = 77;
+    IDeviceInfoListener& listener = *m_page;
+    QSignalSpy hosts(m_page.get(), &QAlarmHostCtrl::sgnDevStatusChange);
+    QSignalSpy zones(m_page.get(), &QAlarmHostCtrl::sgnChnStatusChange);
+    QSignalSpy cameras(m_page.get(), &QAlarmHostCtrl::sgnVideoDevStatusChange);
+    auto told = [&](QSignalSpy& spy, const char* pszId, int nStatus) {
+        int n = 0;
+        for (const QList<QVariant>& args : spy)
+            n += args.at(0).toString() == pszId && args.at(1).toInt() == nStatus ? 1 : 0;
+        return n;
+    };
+    const struct {
+        const char* pszId;
+        int nKind;
+        int nHost, nZone;
+        bool bCamera;
+    } kCases[] = {
+        {"DEMO-AH-01", 1, 1, 0, false},     {"DEMO-AH-01$3$0$1", 2, 0, 1, false},
+        {"DEMO-IPC-01", 1, 0, 0, true},     {"DEMO-IPC-01$1$0$0", 2, 0, 0, false},
+        {"DEMO-DOOR-01", 1, 0, 0, false},   {"DEMO-DOOR-01$7$0$0", 2, 0, 0, false},
+        {"NO-SUCH-DEVICE", 1, 0, 0, false}, {"NO-SUCH-DEVICE$3$0$0", 2, 0, 0, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszId);
+        EXPECT_EQ(0, listener.OnStatusChange(c.pszId, c.nKind, kMark));
+        EXPECT_EQ(c.nHost, told(hosts, c.pszId, kMark));
+        EXPECT_EQ(c.nZone, told(zones, c.pszId, kMark));
+        // The linked videos are told to read the camera again, whatever its status.
+        EXPECT_EQ(c.bCamera, told(cameras, c.pszId, 1) > 0);
+    }
 }
 
 TEST_F(AlarmHostSim, TheZonesShowTheirStatesBeforeAnyCommand)
@@ -869,7 +913,7 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     // The platform deletes the device of the camera the play pane opened: the live page closes it.
     pDetail->PlayPane()->OnOpenRealVideo("DEMO-IPC-01$1$0$0", 1);
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
-    m_page->OnDeviceChange(1, std::string(), std::string("DEMO-IPC-01"), std::string(), std::string());
+    ASSERT_EQ(0, m_page->OnDeviceChange(1, "001001001", "DEMO-IPC-01", "", ""));
     ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Channel().isEmpty(); }));
 
     // A zone the platform links nothing to lists no camera.

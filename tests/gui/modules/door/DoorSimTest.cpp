@@ -307,6 +307,43 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
     EXPECT_EQ(1, m_page->FilterBar()->Counts().nOpen);
 }
 
+// A status notice crosses to the board only for a door controller or one of its doors; a
+// camera's goes to the linked videos alone, an alarm host's nowhere. The notices are marked
+// by a status the platform never sends, so that its own notices do not count.
+TEST_F(DoorSim, OnlyTheStatusNoticesOfDoorControllersReachTheBoard)
+{
+    constexpr int kMark = 77;
+    IDeviceInfoListener& listener = *m_page;
+    QSignalSpy controllers(m_page.get(), &QDoorCtrl::sgnDevStatusChange);
+    QSignalSpy doors(m_page.get(), &QDoorCtrl::sgnChnStatusChange);
+    QSignalSpy cameras(m_page.get(), &QDoorCtrl::sgnVideoDevStatusChange);
+    auto told = [&](QSignalSpy& spy, const char* pszId, int nStatus) {
+        int n = 0;
+        for (const QList<QVariant>& args : spy)
+            n += args.at(0).toString() == pszId && args.at(1).toInt() == nStatus ? 1 : 0;
+        return n;
+    };
+    const struct {
+        const char* pszId;
+        int nKind;
+        int nController, nDoor;
+        bool bCamera;
+    } kCases[] = {
+        {"DEMO-DOOR-01", 1, 1, 0, false},   {kBackDoor, 2, 0, 1, false},
+        {"DEMO-IPC-01", 1, 0, 0, true},     {"DEMO-IPC-01$1$0$0", 2, 0, 0, false},
+        {"DEMO-AH-01", 1, 0, 0, false},     {"DEMO-AH-01$3$0$0", 2, 0, 0, false},
+        {"NO-SUCH-DEVICE", 1, 0, 0, false}, {"NO-SUCH-DEVICE$7$0$0", 2, 0, 0, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszId);
+        EXPECT_EQ(0, listener.OnStatusChange(c.pszId, c.nKind, kMark));
+        EXPECT_EQ(c.nController, told(controllers, c.pszId, kMark));
+        EXPECT_EQ(c.nDoor, told(doors, c.pszId, kMark));
+        // The linked videos are told to read the camera again, whatever its status.
+        EXPECT_EQ(c.bCamera, told(cameras, c.pszId, 1) > 0);
+    }
+}
+
 TEST_F(DoorSim, RefusedCommandsSayWhy)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
