@@ -490,7 +490,10 @@ int QDynamicEnvironmentCtrl::Disable()
 int QDynamicEnvironmentCtrl::Enable()
 {
     m_pListPage->EnableActions();
-    return m_pLinkVideo ? m_pLinkVideo->RefreshList() : 0;
+    // The refresh's count of cameras opened is the window's own business.
+    if (m_pLinkVideo)
+        m_pLinkVideo->RefreshList();
+    return 0;
 }
 
 QNumRadioButton* QDynamicEnvironmentCtrl::PageButton(int n) const

@@ -195,6 +195,8 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     // The name row: the short name, then "(exception/normal)", each count a label of its own.
     auto* pRowBox = new QWidget(pBody);
     pRowBox->setObjectName(QStringLiteral("widget_3"));
+    // 18, one more than the form's 17: at 17 the name's descenders are cut off. The pixel
+    // comes from the spacing above, so the tile keeps its height.
     pRowBox->setMaximumHeight(18);
     auto* pCentred = new QHBoxLayout(pRowBox);
     pCentred->setContentsMargins(0, 0, 0, 0);

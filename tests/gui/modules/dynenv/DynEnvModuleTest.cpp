@@ -812,6 +812,11 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
     ASSERT_SOON(PlayOf(kTemp) != nullptr);
     PlayOf(kTemp)->click();
     EXPECT_TRUE(m_page->LinkVideoWnd()->isVisible());
+    // The platform back: the shown cameras are opened again, and the shell is told 0.
+    const QStringList shown = m_page->LinkVideoWnd()->Channels();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(0, m_page->Enable());
+    EXPECT_EQ(shown, m_page->LinkVideoWnd()->Channels());
 
     // The platform's notices of changed links, as the SDK hands them on.
     DynEnvDataReportAlbum* pAlbum = m_page->Album();
