@@ -34,7 +34,10 @@ private:
 
     CRealStreamOperation m_stream;
     Render m_render;
-    // The page's record locks go through it.
+    // The page's record locks go through it. Not the shell's playback component: the page's record
+    // popups end their listeners and streams only in their StopPlay or UnInit, not when they are
+    // destroyed, and this component's detach at the page's end is what ends them; the shell's lives
+    // on after the page, so a popup gone without stopping would leave its listener there to be called.
     CPlayback m_playback;
     bool m_bPlayback = false;
     bool m_bRendering = false;

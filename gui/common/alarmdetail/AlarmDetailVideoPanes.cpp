@@ -103,6 +103,8 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     : QWidget(pParent), m_bStopAtEnd(bStopAtEnd)
 {
     setObjectName(QLatin1String(pszObjectName));
+    // The title is the form's text key, its object name.
+    setWindowTitle(tr(pszObjectName));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pCell = new QAlarmDetailCell(this);
@@ -628,6 +630,8 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
 {
     InitAlarmDetailResources();
     setObjectName(QLatin1String(pszObjectName));
+    // The title is the form's text key, its object name.
+    setWindowTitle(tr(pszObjectName));
     resize(515, 415);
     setMinimumSize(515, 415);
     setMaximumSize(700, 700);
@@ -1342,6 +1346,8 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent, const char* p
     : QWidget(pParent), m_bLogFailure(bLogFailure)
 {
     setObjectName(QLatin1String(pszObjectName));
+    // The title is the form's text key, its object name.
+    setWindowTitle(tr(pszObjectName));
     resize(495, 395);
     setMinimumSize(495, 395);
     setMaximumSize(700, 700);

@@ -62,6 +62,8 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
 {
     setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailListDlg")
                           : QStringLiteral("QFAlarmManageDetailListDlg"));
+    // The title is the form's text key, its object name.
+    setWindowTitle(bCentre ? tr("QAlarmManageDetailListDlg") : tr("QFAlarmManageDetailListDlg"));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);

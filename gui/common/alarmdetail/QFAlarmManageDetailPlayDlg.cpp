@@ -19,6 +19,8 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
 {
     setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailPlayDlg")
                           : QStringLiteral("QFAlarmManageDetailPlayDlg"));
+    // The title is the form's text key, its object name.
+    setWindowTitle(bCentre ? tr("QAlarmManageDetailPlayDlg") : tr("QFAlarmManageDetailPlayDlg"));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);

@@ -94,6 +94,14 @@
 <context>
     <name>GXM::QFAlarmManageDetailListDlg</name>
     <message>
+        <source>QAlarmManageDetailListDlg</source>
+        <translation>Alarm details</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageDetailListDlg</source>
+        <translation>Alarm details</translation>
+    </message>
+    <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="50"/>
         <source>Base Info</source>
         <translation>Base information</translation>
@@ -250,6 +258,14 @@
 <context>
     <name>GXM::QFAlarmManageDetailPlayDlg</name>
     <message>
+        <source>QAlarmManageDetailPlayDlg</source>
+        <translation>Alarm video</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageDetailPlayDlg</source>
+        <translation>Alarm video</translation>
+    </message>
+    <message>
         <location filename="../QFAlarmManageDetailPlayDlg.cpp" line="24"/>
         <source>RecordFile</source>
         <translation>Record files</translation>
@@ -272,6 +288,14 @@
 </context>
 <context>
     <name>GXM::QFAlarmManagePicShowDlg</name>
+    <message>
+        <source>QAlarmManagePicShowDlg</source>
+        <translation>Alarm picture</translation>
+    </message>
+    <message>
+        <source>QFAlarmManagePicShowDlg</source>
+        <translation>Alarm picture</translation>
+    </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="426"/>
         <source>Save</source>
@@ -327,6 +351,14 @@
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
     <message>
+        <source>QAlarmManagePlaybackDlg</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>QFAlarmManagePlaybackDlg</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
         <source>Playback Error Reason:</source>
         <translation>Playback failed: </translation>
     </message>
@@ -359,6 +391,14 @@
 </context>
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
+    <message>
+        <source>QAlarmManageRealVideoDlg</source>
+        <translation>Live video</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageRealVideoDlg</source>
+        <translation>Live video</translation>
+    </message>
     <message>
         <source>IVS Cover</source>
         <translation>Analysis areas</translation>

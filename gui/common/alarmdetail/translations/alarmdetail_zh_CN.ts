@@ -94,6 +94,14 @@
 <context>
     <name>GXM::QFAlarmManageDetailListDlg</name>
     <message>
+        <source>QAlarmManageDetailListDlg</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageDetailListDlg</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="50"/>
         <source>Base Info</source>
         <translation>基本信息</translation>
@@ -250,6 +258,14 @@
 <context>
     <name>GXM::QFAlarmManageDetailPlayDlg</name>
     <message>
+        <source>QAlarmManageDetailPlayDlg</source>
+        <translation>报警视频</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageDetailPlayDlg</source>
+        <translation>报警视频</translation>
+    </message>
+    <message>
         <location filename="../QFAlarmManageDetailPlayDlg.cpp" line="24"/>
         <source>RecordFile</source>
         <translation>录像文件</translation>
@@ -272,6 +288,14 @@
 </context>
 <context>
     <name>GXM::QFAlarmManagePicShowDlg</name>
+    <message>
+        <source>QAlarmManagePicShowDlg</source>
+        <translation>报警图片</translation>
+    </message>
+    <message>
+        <source>QFAlarmManagePicShowDlg</source>
+        <translation>报警图片</translation>
+    </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="426"/>
         <source>Save</source>
@@ -327,6 +351,14 @@
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
     <message>
+        <source>QAlarmManagePlaybackDlg</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
+        <source>QFAlarmManagePlaybackDlg</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
         <source>Playback Error Reason:</source>
         <translation>回放失败原因：</translation>
     </message>
@@ -359,6 +391,14 @@
 </context>
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
+    <message>
+        <source>QAlarmManageRealVideoDlg</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>QFAlarmManageRealVideoDlg</source>
+        <translation>实时视频</translation>
+    </message>
     <message>
         <source>IVS Cover</source>
         <translation>智能区域</translation>
