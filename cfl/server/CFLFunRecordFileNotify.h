@@ -15,11 +15,15 @@ struct CFLRecordAlarmId {
 
 // Announces a record file with its times, length and alarms. The 64-bit
 // times travel as their low 32 bits; each alarm identifier is its own
-// "AlarmID" pair, and every one received is kept, in order.
+// "AlarmID" pair.
 class CFLFunRecordFileNotifyRequest : public CFLUrlFormRequest<CFLFunRecordFileNotifyRequest> {
 public:
     static constexpr uint32_t kOperation = 111;
     static constexpr const char* kName = "funRecordFileNotify";
+
+    // Appends each non-empty "AlarmID" received (at most 63 characters) to
+    // the alarm list, in body order; the entries already held stay.
+    int32_t Decode(const char* bytes, int32_t length) override;
 
     uint32_t m_nIsPreSSRecord = 0;
     int64_t m_nRecordDBID = 0;
@@ -37,16 +41,20 @@ public:
     std::vector<CFLRecordAlarmId> m_alarmIds;
     int64_t m_nAlarmTime = 0;
     static const CFLUrlForm kForm;
+    static const CFLUrlForm kReadForm;
 };
 
-// "recordDBID" is looked up last, so that it changes only when the answer
-// decodes.
+// The elements are looked up in body order; "recordDBID" changes only when
+// the answer decodes.
 class CFLFunRecordFileNotifyResponse
     : public CFLServerXmlResponse<CFLFunRecordFileNotifyResponse, CFLFunRecordFileNotifyRequest::kOperation> {
 public:
     uint32_t m_nIsPreSSRecord = 0;
     uint32_t m_nDbId = 0;
     int64_t m_nRecordDBID = 0;
+
+    int32_t Decode(const char* bytes, int32_t length) override;
+
     static const CFLXmlForm kForm;
     static const CFLXmlForm kReadForm;
 };

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ServerPacketTools.h"
 #include "cfl/server/CFLDeleteRecord.h"
@@ -118,15 +119,46 @@ TEST(ServerRecordPackets, RequestFieldsDecode)
     ASSERT_NE(none.get(), nullptr);
     EXPECT_TRUE(none->m_recordTypeList.empty());
 
+    // Every alarm id is kept in order; an empty one adds no entry.
     auto notify = ReceiveRequest<CFLFunRecordFileNotifyRequest>(
         "funRecordFileNotify",
-        "AlarmID=a1&recordDBID=-1&planId=1099511627777&AlarmID=a2&begintime=5&AlarmID=a3");
+        "AlarmID=a1&recordDBID=-1&planId=1099511627777&AlarmID=&AlarmID=a2&begintime=5&AlarmID=a3");
     ASSERT_NE(notify.get(), nullptr);
     ASSERT_EQ(notify->m_alarmIds.size(), 3u);
+    EXPECT_STREQ(notify->m_alarmIds[0].m_szAlarmID, "a1");
+    EXPECT_STREQ(notify->m_alarmIds[1].m_szAlarmID, "a2");
     EXPECT_STREQ(notify->m_alarmIds[2].m_szAlarmID, "a3");
     EXPECT_EQ(notify->m_nRecordDBID, -1);
     EXPECT_EQ(notify->m_nPlanId, (1ull << 40) + 1);
     EXPECT_EQ(notify->m_nBeginTime, 5);
+    // A reused packet keeps its entries and appends the ids received, cut
+    // to 63 characters; a body without ids leaves the list as it was.
+    struct AlarmCase {
+        const char* body;
+        std::vector<std::string> ids;
+    };
+    const AlarmCase alarmCases[] = {
+        {"AlarmID=a2&AlarmID=", {"old", "a2"}},
+        {"AlarmID=", {"old"}},
+        {"fileLength=3", {"old"}},
+        {"AlarmID=b", {"old", "b"}},
+    };
+    for (const auto& c : alarmCases) {
+        CFLFunRecordFileNotifyRequest reused;
+        reused.m_alarmIds.resize(1);
+        strcpy(reused.m_alarmIds[0].m_szAlarmID, "old");
+        std::string wire = RequestWire("funRecordFileNotify", c.body);
+        EXPECT_GT(reused.Decode(wire.c_str(), static_cast<int32_t>(wire.size())), 0) << c.body;
+        std::vector<std::string> ids;
+        for (const auto& id : reused.m_alarmIds)
+            ids.emplace_back(id.m_szAlarmID);
+        EXPECT_EQ(ids, c.ids) << c.body;
+    }
+    auto longId = ReceiveRequest<CFLFunRecordFileNotifyRequest>("funRecordFileNotify",
+                                                                "AlarmID=" + std::string(100, 'i'));
+    ASSERT_NE(longId.get(), nullptr);
+    ASSERT_EQ(longId->m_alarmIds.size(), 1u);
+    EXPECT_EQ(strlen(longId->m_alarmIds[0].m_szAlarmID), 63u);
 
     auto lock = ReceiveRequest<CFLLockRecordRequest>("LockRecord", "filename=" + std::string(100, 'f'));
     ASSERT_NE(lock.get(), nullptr);
@@ -174,6 +206,13 @@ TEST(ServerRecordPackets, AnswersOfThePart)
     std::string noUseless = ResponseWire(
         "funRecordFileNotify", "<body><isPreSSRecord>1</isPreSSRecord><recordDBID>-1</recordDBID></body>");
     EXPECT_EQ(notify.Decode(noUseless.c_str(), static_cast<int32_t>(noUseless.size())), -1);
+    EXPECT_EQ(notify.m_nRecordDBID, 5);
+    // Without "recordDBID" the lookup stops there: "useless" stays as it was.
+    strcpy(notify.m_szUseless, "old");
+    std::string noRecord = ResponseWire(
+        "funRecordFileNotify", "<body><isPreSSRecord>1</isPreSSRecord><useless>new</useless></body>");
+    EXPECT_EQ(notify.Decode(noRecord.c_str(), static_cast<int32_t>(noRecord.size())), -1);
+    EXPECT_STREQ(notify.m_szUseless, "old");
     EXPECT_EQ(notify.m_nRecordDBID, 5);
     auto good = ReceiveResponse<CFLFunRecordFileNotifyResponse>(
         "funRecordFileNotify",
