@@ -55,12 +55,14 @@ int32_t CFLSnapResponse::ParseBody(const char* bytes, int32_t length)
         return -1;
     m_blob.assign(bytes, bytes + length);
     m_pPicture = nullptr;
-    // The words at 4, 8 and 12 are read only when the blob holds them.
-    if (length < kHeaderSize)
+    if (length < 4)
         return -2;
     uint32_t rest = GetWord(&m_blob[0]);
     if (static_cast<uint64_t>(rest) > static_cast<uint64_t>(length) - 4)
         return -3;
+    // The words at 4, 8 and 12 are read only when the blob holds them.
+    if (length < kHeaderSize)
+        return -2;
     m_nHeaderValue1 = GetWord(&m_blob[4]);
     m_nHeaderValue2 = GetWord(&m_blob[8]);
     m_nPictureLength = static_cast<int32_t>(GetWord(&m_blob[12]));

@@ -37,8 +37,9 @@ public:
     int32_t BuildBody();
     // Keeps a copy of length bytes as the blob and reads the header from it:
     // 0; -1 for null bytes or a length below 1 (nothing changed); -2 for a
-    // blob shorter than 16 bytes; -3 when the first word claims more header
-    // than the blob holds; -4 when the picture length passes the blob's end.
+    // blob without a whole first word; -3 when the first word claims more
+    // header than the blob holds; -2 for a blob shorter than 16 bytes whose
+    // first word is covered; -4 when the picture length passes the blob's end.
     // From -2 on there is no picture; after -4 the header values are those
     // read.
     int32_t ParseBody(const char* bytes, int32_t length);

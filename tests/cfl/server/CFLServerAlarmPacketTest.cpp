@@ -205,6 +205,8 @@ TEST(ServerAlarmPackets, SnapBlobRefusals)
         {"three bytes", "abc", -2, false},
         {"a header word but no more", Words({0}), -2, false},
         {"twelve bytes that hold a short header", Words({8, 1, 2}), -2, false},
+        {"a header word claiming 12 bytes in 4", Words({12}), -3, false},
+        {"first word 12 in 15 bytes", Words({12, 0, 1}) + "abc", -3, false},
         {"first word 13 in 16 bytes", Words({13, 0, 1, 0}), -3, false},
         {"a picture of 1 byte missing", Words({12, 0, 1, 1}), -4, false},
         {"a negative picture length reads as none", Words({12, 0, 1, 0xFFFFFFFFu}), 0, false},
