@@ -37,7 +37,7 @@ int32_t CFLNotifyAreasRequest::BuildBody()
 
 int32_t CFLNotifyAreasRequest::ParseBody(const char* text, int32_t length, uint32_t size)
 {
-    if (!text || length < 1 || size == 0)
+    if (!text || length < 1)
         return -1;
     m_data.assign(size, '\0');
     size_t n = strnlen(text, static_cast<size_t>(length));
@@ -46,7 +46,7 @@ int32_t CFLNotifyAreasRequest::ParseBody(const char* text, int32_t length, uint3
             CFLCopyText(m_szIdText, value, valueLength);
         } else if (CFLKeyIs(key, keyLength, "count")) {
             m_nCount = CFLPairNumber(value, valueLength);
-        } else if (CFLKeyIs(key, keyLength, "data")) {
+        } else if (CFLKeyIs(key, keyLength, "data") && size > 0) {
             size_t take = valueLength < size - 1 ? valueLength : size - 1;
             memcpy(m_data.data(), value, take);
             m_data[take] = '\0';

@@ -24,9 +24,9 @@ public:
     // -1 (nothing changed) when count is set without data, or the id holds
     // "&", CR or LF; else 0.
     int32_t BuildBody();
-    // Reads id, count and at most size - 1 characters of data from the first
-    // length bytes of text (the text is not changed). -1 for null text, a
-    // length below 1 or a size of 0, else 0.
+    // Reads id, count and at most size - 1 characters of data (none for a
+    // size of 0) from the first length bytes of text (the text is not
+    // changed). -1 for null text or a length below 1, else 0.
     int32_t ParseBody(const char* text, int32_t length, uint32_t size);
 
     const char* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }

@@ -248,24 +248,31 @@ TEST(ServerIscsiPackets, PtsListAndAreaBodies)
     areas.SetData("x&=", 3);
     ASSERT_EQ(areas.BuildBody(), 0);
     EXPECT_EQ(Built(areas), "id=abc&count=3&data=x&=");
+    // data null: no data buffer.
     struct Case {
         const char* text;
+        uint32_t size;
         const char* id;
         uint32_t count;
         const char* data;
     };
     const Case cases[] = {
-        {"id=abc&count=3&data=x&=", "abc", 3, "x&="},
-        {"data=a&b&id=q", "q", 0, "a"},
-        {"id=z&count=10", "z", 10, ""},
-        {" id =w&count=1&data= v", "w", 1, " v"},
+        {"id=abc&count=3&data=x&=", 64, "abc", 3, "x&="},
+        {"data=a&b&id=q", 64, "q", 0, "a"},
+        {"id=z&count=10", 64, "z", 10, ""},
+        {" id =w&count=1&data= v", 64, "w", 1, " v"},
+        {"id=abc&count=3&data=x&=", 3, "abc", 3, "x&"},
+        {"id=abc&count=3&data=x&=", 0, "abc", 3, nullptr},
     };
     for (const Case& c : cases) {
         CFLNotifyAreasRequest parsed;
-        ASSERT_EQ(parsed.ParseBody(c.text, static_cast<int32_t>(strlen(c.text)), 64), 0) << c.text;
+        ASSERT_EQ(parsed.ParseBody(c.text, static_cast<int32_t>(strlen(c.text)), c.size), 0) << c.text;
         EXPECT_STREQ(parsed.m_szIdText, c.id) << c.text;
         EXPECT_EQ(parsed.GetCount(), c.count) << c.text;
-        EXPECT_STREQ(parsed.GetData(), c.data) << c.text;
+        if (c.data)
+            EXPECT_STREQ(parsed.GetData(), c.data) << c.text;
+        else
+            EXPECT_EQ(parsed.GetData(), nullptr) << c.text;
     }
     CFLNotifyAreasRequest bad;
     bad.m_nCount = 2;
