@@ -49,11 +49,14 @@ int32_t CFLMessageNotifyRequest::Decode(const char* bytes, int32_t length)
             const char* value = eq + 1;
             size_t valueAt = static_cast<size_t>(value - body);
             if (CFLKeyIs(key, keyLength, "data")) {
-                size_t take = CFLSizedValueLength(value, n - valueAt, sized ? int64_t{m_nSize} : -1);
-                if (take > kDataSize)
-                    take = kDataSize;
-                memcpy(m_data, value, take);
-                end = valueAt + take;
+                // Without a size before it the data's length is unknown: none is read.
+                if (sized) {
+                    size_t take = CFLSizedValueLength(value, n - valueAt, int64_t{m_nSize});
+                    if (take > kDataSize)
+                        take = kDataSize;
+                    memcpy(m_data, value, take);
+                    end = valueAt + take;
+                }
             } else if (CFLKeyIs(key, keyLength, "msgtype")) {
                 m_nMsgType = CFLPairNumber(value, end - valueAt);
             } else if (CFLKeyIs(key, keyLength, "size")) {

@@ -20,8 +20,8 @@ public:
     // -1 when "size" passes the data field, so that the stated size is always
     // the count of bytes sent.
     int32_t Encode() override;
-    // The data is read by the stated size where "data" follows "size" and that
-    // many bytes arrived; otherwise up to the next "&" or the end.
+    // The data is read only where "data" follows "size": by the stated size
+    // when that many bytes arrived, otherwise up to the next "&" or the end.
     int32_t Decode(const char* bytes, int32_t length) override;
 
     uint32_t m_nMsgType = 0;

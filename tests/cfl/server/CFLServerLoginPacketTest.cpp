@@ -124,10 +124,11 @@ TEST(ServerLoginPackets, MessageNotifyCarriesRawBytes)
     auto amp = ReceiveRequest<CFLMessageNotifyRequest>("msgNotify", "size=3&data=a&b");
     ASSERT_NE(amp.get(), nullptr);
     EXPECT_EQ(std::string(amp->m_data, 3), "a&b");
-    // Without a size first, the data ends at the next "&".
+    // Without a size first, no data is read.
     auto unsized = ReceiveRequest<CFLMessageNotifyRequest>("msgNotify", "data=xy&size=1");
     ASSERT_NE(unsized.get(), nullptr);
-    EXPECT_EQ(std::string(unsized->m_data, 3), std::string("xy\0", 3));
+    EXPECT_EQ(std::string(unsized->m_data, 3), std::string("\0\0\0", 3));
+    EXPECT_EQ(unsized->m_nSize, 1u);
     // A stated size past what arrived reads what is there.
     auto over = ReceiveRequest<CFLMessageNotifyRequest>("msgNotify", "size=5000&data=abc");
     ASSERT_NE(over.get(), nullptr);
