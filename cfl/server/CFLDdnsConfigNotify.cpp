@@ -18,6 +18,8 @@ int32_t CFLDdnsConfigNotifyRequest::Decode(const char* bytes, int32_t length)
     int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
     if (result < 0)
         return result;
+    // Only the bytes received are taken, the rest zeroed: a reused packet
+    // must not pass off bytes of an earlier message as part of this one.
     memset(m_records, 0, sizeof(m_records));
     size_t n = m_nBodyLength > 0 ? static_cast<size_t>(m_nBodyLength) : 0;
     if (n > sizeof(m_records))

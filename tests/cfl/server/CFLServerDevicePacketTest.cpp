@@ -104,6 +104,15 @@ TEST(ServerDevicePackets, DnsRecordsTravelByteForByte)
     auto empty = ReceiveRequest<CFLDdnsConfigNotifyRequest>("dnsNotify", "");
     ASSERT_NE(empty.get(), nullptr);
     EXPECT_TRUE(clienttest::AllZero(reinterpret_cast<const char*>(empty->m_records), 272));
+
+    // A reused packet keeps nothing of the earlier message past the bytes received.
+    CFLDdnsConfigNotifyRequest reused;
+    std::string full = RequestWire("dnsNotify", raw);
+    ASSERT_GT(reused.Decode(full.c_str(), static_cast<int32_t>(full.size())), 0);
+    std::string shortWire = RequestWire("dnsNotify", "ab");
+    ASSERT_GT(reused.Decode(shortWire.c_str(), static_cast<int32_t>(shortWire.size())), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reused.m_records), 2), "ab");
+    EXPECT_TRUE(clienttest::AllZero(reinterpret_cast<const char*>(reused.m_records) + 2, 270));
 }
 
 TEST(ServerDevicePackets, AnswersRequireUseless)
