@@ -10,6 +10,7 @@
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace GXM {
 
@@ -232,37 +234,52 @@ void QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast()
 {
     if (!m_pTalk)
         return;
-    if (m_bBroadcasting)
+    if (m_session.IsBroadcasting())
         StopBroadcast();
     else
         StartBroadcast();
     UpdateBCBtnState();
 }
 
+QString QTalkMonitorCtrl::BroadcastRefusalText(StartRefusal eRefusal)
+{
+    switch (eRefusal) {
+        case StartRefusal::NothingListed:
+            return tr("Please Select one device!");
+        case StartRefusal::DeviceTalking:
+        case StartRefusal::OtherDeviceTalking:
+            return tr("Device is soundtalking");
+        case StartRefusal::Broadcasting:
+            return tr("Client is broadcasting!");
+        case StartRefusal::SoundOpen:
+            return tr("Audio is open,can't broadcast!");
+        default:
+            return QString();
+    }
+}
+
 void QTalkMonitorCtrl::UpdateBCBtnState()
 {
-    m_pBar->SetBroadcastChecked(m_bBroadcasting);
+    m_pBar->SetBroadcastChecked(m_session.IsBroadcasting());
 }
 
 int QTalkMonitorCtrl::StartBroadcast()
 {
-    if (!m_pTalk || !m_pInfo || !m_pRender || !m_bEnabled)
-        return -1;
-    if (m_listBroadcast.empty()) {
-        PageServicesOf(this).Tell(this, tr("Please Select one device!"));
-        return -1;
+    StartFacts facts;
+    facts.eKind = TalkKind::Broadcast;
+    facts.bReady = m_pTalk && m_pInfo && m_pRender && m_bEnabled;
+    if (facts.bReady) {
+        facts.nListed = int(m_listBroadcast.size());
+        facts.eRun = RunOf(m_pTalk->RunStatus());
+        int nSoundPort = 0;
+        facts.bSoundKnown = m_pRender->GetSoundPort(&nSoundPort) == 0;
+        facts.bSoundOpen = nSoundPort > 0;
     }
-    const int nStatus = m_pTalk->RunStatus();
-    if (nStatus == 1 || nStatus == 2) {
-        PageServicesOf(this).Tell(
-            this, nStatus == 1 ? tr("Device is soundtalking") : tr("Client is broadcasting!"));
-        return -1;
-    }
-    int nSoundPort = 0;
-    if (m_pRender->GetSoundPort(&nSoundPort) != 0)
-        return -1;
-    if (nSoundPort > 0) {
-        PageServicesOf(this).Tell(this, tr("Audio is open,can't broadcast!"));
+    const StartRefusal eRefusal = m_session.CanStart(facts);
+    if (eRefusal != StartRefusal::None) {
+        const QString strText = BroadcastRefusalText(eRefusal);
+        if (!strText.isEmpty())
+            PageServicesOf(this).Tell(this, strText);
         return -1;
     }
     int nAudioType = 1;
@@ -284,9 +301,9 @@ int QTalkMonitorCtrl::StartBroadcast()
             m_pTalk->AddBroadCastCam(e.strDevId.c_str(), e.nTalkType);
     }
     // The results of the devices' talks come back while this is still on the stack.
-    m_bBroadcasting = true;
+    m_session.BeginBroadcast();
     if (m_pTalk->StartBroadCast(m_pRender->GetDataCallback(), m_pRender, -1) != 0) {
-        m_bBroadcasting = false;
+        m_session.EndBroadcast();
         PageServicesOf(this).Tell(this, tr("Fail to broadcast!"));
         return -1;
     }
@@ -341,10 +358,10 @@ void QTalkMonitorCtrl::ReleaseBroadcastPort()
 
 int QTalkMonitorCtrl::StopBroadcast()
 {
-    if (!m_bBroadcasting || !m_pTalk || !m_pRender)
+    if (!m_session.IsBroadcasting() || !m_pTalk || !m_pRender)
         return -1;
     m_pTalk->StopBroadCast();
-    m_bBroadcasting = false;
+    m_session.EndBroadcast();
     ReleaseBroadcastPort();
     for (BroadcastDevInfo& e : m_listBroadcast) {
         e.nSessionId = -1;
@@ -376,7 +393,7 @@ void QTalkMonitorCtrl::OnBroadcastException(const std::string& strDevice)
                                       [](const BroadcastDevInfo& e) { return e.nState == BC_OPENED; });
     if (!bAnyOpen) {
         m_pTalk->StopBroadCast();
-        m_bBroadcasting = false;
+        m_session.EndBroadcast();
         ReleaseBroadcastPort();
         for (BroadcastDevInfo& e : m_listBroadcast)
             e.nPort = -1;
@@ -403,7 +420,7 @@ void QTalkMonitorCtrl::OnTableViewClicked(const QModelIndex& index)
     const int nRow = index.row();
     if (nRow < 0 || nRow >= int(m_listBroadcast.size()))
         return;
-    if (m_bBroadcasting && m_listBroadcast[size_t(nRow)].nSessionId != -1)
+    if (m_session.IsBroadcasting() && m_listBroadcast[size_t(nRow)].nSessionId != -1)
         ChangeTableSoundStatus(nRow);
     else
         m_pTableModel->item(nRow, kColumnSound)->setData(SOUND_NONE, Qt::UserRole);
@@ -437,14 +454,14 @@ int QTalkMonitorCtrl::OnGrantChange()
 {
     if (!m_pInfo || !m_pTalk || !m_bEnabled)
         return 0;
-    if (!m_strDevice.empty()) {
+    if (m_session.HasTalk()) {
         // The talk component is busy until the stop's answer: the talk starts again then.
-        m_strRestart = m_strDevice;
+        m_session.PlanRestart();
         StopTalk();
         if (m_pTalk->RunStatus() != 1)
             RestartTalk();
     }
-    if (m_bBroadcasting) {
+    if (m_session.IsBroadcasting()) {
         // A broadcast stops at once; started again, a device without the right shows so.
         StopBroadcast();
         StartBroadcast();
@@ -474,20 +491,20 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
     DeviceInfo device;
     const bool bRead = m_pInfo->GetDeviceInfo(pszDevId, device) == 0;
     if (nKind == 1 || !bRead || !IsOnline(device.m_nStatus)) {
-        if (m_strDevice == strDevice)
+        if (m_session.Device() == strDevice)
             StopTalk();
     }
     if (nKind == 1) {
         CloseDeviceVideo(strDevice);
         const size_t nBefore = m_listBroadcast.size();
         RemoveBroadcastEntry(strDevice);
-        if (m_listBroadcast.empty() && nBefore > 0 && m_bBroadcasting)
+        if (m_listBroadcast.empty() && nBefore > 0 && m_session.IsBroadcasting())
             StopBroadcast();
     } else if (bRead) {
         ReopenChangedCells(strDevice);
         // The talk's line names the device as it is now.
-        if (m_strDevice == strDevice)
-            showResult(TalkLine(m_strDevice, m_bTalking));
+        if (m_session.Device() == strDevice)
+            showResult(TalkLine(m_session.Device(), m_session.IsTalking()));
         for (BroadcastDevInfo& e : m_listBroadcast) {
             if (e.strDevId != strDevice)
                 continue;
@@ -533,11 +550,11 @@ int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
     if (m_pInfo->GetDeviceState(pszDevId, nStatus) != 0)
         nStatus = 2;
     const bool bOnline = IsOnline(nStatus);
-    if (!bOnline && m_strDevice == strDevice)
+    if (!bOnline && m_session.Device() == strDevice)
         StopTalk();
     if (!bOnline)
         CloseDeviceVideo(strDevice);
-    if (!m_bBroadcasting)
+    if (!m_session.IsBroadcasting())
         return 0;
     bool bChanged = false;
     for (BroadcastDevInfo& e : m_listBroadcast) {
@@ -555,6 +572,125 @@ int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
     if (bChanged)
         FillBCTable();
     return 0;
+}
+
+void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget*)
+{
+    if (!pItem || m_bSyncingTree || !m_pInfo || !m_bBCTreeInit)
+        return;
+    if (m_session.IsBroadcasting()) {
+        // The list stays as the broadcast took it; the item gets its check back.
+        PageServicesOf(this).Tell(
+            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"));
+        m_pBCTreeWnd->SetItemChecked(pItem, !bChecked, true);
+        return;
+    }
+    if (pItem->IsDepartment() || pItem->IsDepartmentB())
+        CheckBCSubTree(pItem, bChecked);
+    else if (!TalkTarget(pItem).empty())
+        CheckBCDevice(pItem, bChecked);
+    else if (bChecked)
+        m_pBCTreeWnd->SetItemChecked(pItem, false, true);
+    FillBCTable();
+    SyncBCTree();
+}
+
+bool QTalkMonitorCtrl::CheckBCDevice(TreeItem* pNode, bool bChecked)
+{
+    const std::string strDevice = TalkTarget(pNode);
+    if (!bChecked) {
+        RemoveBroadcastEntry(strDevice);
+        return true;
+    }
+    // An offline device is not taken: its check goes back.
+    int nStatus = 0;
+    if (m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2) {
+        m_pBCTreeWnd->SetItemChecked(pNode, false, true);
+        return true;
+    }
+    if (!AddBroadcastEntry(strDevice)) {
+        m_pBCTreeWnd->SetItemChecked(pNode, false, true);
+        PageServicesOf(this).Tell(this, tr("Broadcast list is full!"));
+        return false;
+    }
+    return true;
+}
+
+bool QTalkMonitorCtrl::CheckBCSubTree(TreeItem* pDepartment, bool bChecked)
+{
+    // Each node before its children, the children in order; a full list ends the walk.
+    std::function<bool(TreeItem*)> walk = [&](TreeItem* pNode) {
+        if (!pNode || !m_pInfo || !m_bBCTreeInit)
+            return false;
+        if (pNode->IsDepartment() || pNode->IsDepartmentB()) {
+            m_pBCTreeWnd->SetItemChecked(pNode, bChecked, true);
+        } else if (!TalkTarget(pNode).empty()) {
+            m_pBCTreeWnd->SetItemChecked(pNode, bChecked, true);
+            if (!CheckBCDevice(pNode, bChecked))
+                return false;
+        }
+        for (int i = 0; i < pNode->childCount(); ++i)
+            if (!walk(pNode->child(i)))
+                return false;
+        return true;
+    };
+    return walk(pDepartment);
+}
+
+void QTalkMonitorCtrl::OnReCreateTreeCallback(bool, QWidget*)
+{
+    if (m_bBCTreeInit && m_pBCTreeWnd->GetRootItem())
+        CheckBCTreeItems(m_pBCTreeWnd->GetRootItem());
+}
+
+void QTalkMonitorCtrl::CheckBCTreeItems(TreeItem* pItem)
+{
+    if (!pItem)
+        return;
+    if (!pItem->IsTypeNone() && pItem->IsDevice() &&
+        std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                    [&](const BroadcastDevInfo& e) { return e.strDevId == pItem->GetId(); }))
+        m_pBCTreeWnd->SetItemChecked(pItem, true, true);
+    for (int i = 0; i < pItem->childCount(); ++i)
+        CheckBCTreeItems(pItem->child(i));
+}
+
+void QTalkMonitorCtrl::SyncBCTree()
+{
+    if (!m_bBCTreeInit)
+        return;
+    m_bSyncingTree = true;
+    std::function<void(TreeItem*)> walk = [&](TreeItem* pNode) {
+        if (!pNode)
+            return;
+        const std::string strTarget = TalkTarget(pNode);
+        if (!strTarget.empty()) {
+            const bool bListed =
+                std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                            [&](const BroadcastDevInfo& e) { return e.strDevId == strTarget; });
+            if (pNode->IsDevice() && (pNode->GetCheckState() == 2) != bListed)
+                m_pBCTreeWnd->SetItemChecked(pNode, bListed, false);
+        }
+        for (int i = 0; i < pNode->childCount(); ++i)
+            walk(pNode->child(i));
+    };
+    walk(m_pBCTreeWnd->GetRootItem());
+    m_bSyncingTree = false;
+}
+
+void QTalkMonitorCtrl::ReloadDevices()
+{
+    // Entries whose device has left the organisation go with it.
+    const std::vector<std::string> devices = OrgDeviceIds(m_pInfo);
+    m_listBroadcast.erase(std::remove_if(m_listBroadcast.begin(), m_listBroadcast.end(),
+                                         [&](const BroadcastDevInfo& e) {
+                                             return !m_session.IsBroadcasting() &&
+                                                    std::find(devices.begin(), devices.end(), e.strDevId) ==
+                                                        devices.end();
+                                         }),
+                          m_listBroadcast.end());
+    FillBCTable();
+    SyncBCTree();
 }
 
 }  // namespace GXM

@@ -3,6 +3,7 @@
 #include "Src/IRWSDKTalk.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/TreeItemType.h"
+#include "gui/modules/talk/TalkSession.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,8 +128,8 @@ public:
     // empty path or a file that is no XML (nothing changes), else 0.
     int LoadConfig(const QString& strPath);
 
-    QString TalkingDevice() const { return QString::fromStdString(m_strDevice); }
-    bool IsTalking() const { return m_bTalking; }
+    QString TalkingDevice() const { return QString::fromStdString(m_session.Device()); }
+    bool IsTalking() const { return m_session.IsTalking(); }
     QString StateText() const;
     // The organisation's tree of the talk side, and the talk menu its right click opens.
     QDeviceTreeWndOrg* TalkTree() const { return m_pTalkTreeWnd; }
@@ -161,7 +162,7 @@ public:
     // Starts the broadcast to the listed devices, or stops it; 0 when asked, -1 with the reason shown.
     int StartBroadcast();
     int StopBroadcast();
-    bool IsBroadcasting() const { return m_bBroadcasting; }
+    bool IsBroadcasting() const { return m_session.IsBroadcasting(); }
     const std::vector<BroadcastDevInfo>& BroadcastList() const { return m_listBroadcast; }
     QTableView* BroadcastTable() const { return m_pTableBCInfo; }
     QTalkMonitorBar* AudioBar() const { return m_pBar; }
@@ -256,8 +257,15 @@ private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
     // Gives back the port and sound of the module's own talk.
     void ReleasePort();
-    // Ends the module's talk; the notice, when given, goes to the toast.
-    void EndTalk(const QString& strNotice);
+    // Ends the module's talk; the notice, when given, goes to the toast. With bTellStop, a talk
+    // that ran has its stop's answer told.
+    void EndTalk(const QString& strNotice, bool bTellStop = false);
+    // A start with the device, or its one retry with the parameters the device named.
+    int StartTalkAs(const std::string& strDevice, bool bRetry);
+    static TalkRun RunOf(int nStatus);
+    // The texts of the refusals a talk and a broadcast tell; empty for those refused without a word.
+    static QString TalkRefusalText(StartRefusal eRefusal);
+    static QString BroadcastRefusalText(StartRefusal eRefusal);
     // The result line of a talk with the device: asked for, or just opened.
     QString TalkLine(const std::string& strDevice, bool bOpened) const;
     // The result line's idle text.
@@ -310,15 +318,11 @@ private:
     void* m_pSendCell = nullptr;
     int m_nKey;
     QZRLabel* m_pState = nullptr;
-    // A talk started here waits for its result.
-    bool m_bTalkRequest = false;
-    std::string m_strDevice;
+    // Where this page's talk or broadcast stands.
+    TalkSession m_session;
     int m_nSession = 0;
     int m_nPort = 0;
-    bool m_bTalking = false;
     bool m_bEnabled = true;
-    // The start was asked again with the device's audio parameters.
-    bool m_bRetried = false;
     bool m_bAutoAdjustTalk = false;
     QString m_strRecordFolder;
     QTalkMonitorRightPartWnd* m_pRightBarWnd = nullptr;
@@ -332,7 +336,6 @@ private:
     QStandardItemModel* m_pTableModel = nullptr;
     QTalkMonitorBar* m_pBar = nullptr;
     std::vector<BroadcastDevInfo> m_listBroadcast;
-    bool m_bBroadcasting = false;
     int m_nBCPort = 0;
     bool m_bRecording = false;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
@@ -357,12 +360,6 @@ private:
     QRealPlayWnd* m_pSoundTalkMonitor = nullptr;
     QRealPlayWnd* m_pBroadCastMonitor = nullptr;
     QString m_strState;
-    // The device whose talk starts again once its stop is through.
-    std::string m_strRestart;
-    // The device of this page's talk stopped, until the stop's answer.
-    std::string m_strStopping;
-    // The operator's stop of a talk that ran: its answer is told.
-    bool m_bStopNotice = false;
     struct CellRecord {
         std::string strName;
         int nType = 0;
