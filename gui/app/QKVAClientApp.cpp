@@ -570,11 +570,7 @@ void QKVAClientApp::CreateMainWindow()
         hooks.moduleClosed = [this](const QString& strClass, QWidget* pModule) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
                     strClass.toUtf8().constData());
-            // The playback tab's windows are emptied and their videos closed with it.
-            if (auto* pPage = qobject_cast<QTimePlayBackCtrl*>(pModule))
-                pPage->ClearAllWindows();
-            if (strClass == QLatin1String(kTalkModuleClass))
-                StopTalkOnExit();
+            OnModuleClosed(strClass, pModule);
         };
         hooks.mainWindowClosed = [this] {
             if (m_pLoginDlg)
@@ -663,6 +659,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
             OnModuleCreated(strClass, pModule);
         }
     }
+    const bool bReopened = pModule != nullptr;
     // Without a module the tab is not added: its button goes, the module stays the application's.
     if (!pModule || m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;
@@ -674,6 +671,8 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         }
         return -1;
     }
+    if (bReopened)
+        OnModuleReopened(strClass);
     return 0;
 }
 

@@ -175,6 +175,9 @@ public:
     // What the shell does with a module it just made: the local settings
     // module loads and sweeps every setting, a live view takes the cache.
     void OnModuleCreated(const QString& strClass, QWidget* pModule);
+    // A module's tab was closed or its window went: what runs in it stops (tours, streams,
+    // talk, the map page's session, the bays); a class without such work does nothing.
+    void OnModuleClosed(const QString& strClass, QWidget* pModule);
 
 signals:
     // Every step of the start-up's progress window.
@@ -267,6 +270,8 @@ private:
     void ReleaseModules();
     // The talk page's own end of a running talk or broadcast, when the page exists.
     void StopTalkOnExit();
+    // A module whose tab was closed has its tab again: the map page logs in anew.
+    void OnModuleReopened(const QString& strClass);
     void StartComponentsBehindDialog();
     void ConnectSuspendDlg();
     // The password changed: the session ends to a log-in dialog that asks for the new one.
@@ -307,6 +312,8 @@ private:
     QPointer<QSingleMainDlg> m_pMainWnd;
     QContainManager* m_pContainer = nullptr;
     bool m_bModulesReleased = false;
+    // The e-map's tab was closed, which logged its page out.
+    bool m_bEmapClosed = false;
     bool m_bTerminating = false;
     bool m_bComponentsFailed = false;
     QPointer<QKVAHomePage> m_pHomePage;  // goes with the main window

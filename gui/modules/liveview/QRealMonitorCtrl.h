@@ -173,6 +173,9 @@ public:
     int SetPlanRunning(bool bRunning);
     int RestoreLastView(int nMode);
     void StopTaskOrCloseVideo();
+    // True: the tour manager no longer prefers this live view for the tasks it starts
+    // (its tab was closed); false: it does again. Nothing without a task listener.
+    void SetHelperFlag(bool bFlag);
     int TourState() const { return m_nTourState; }
     int LastTaskId() const { return m_nLastTaskId; }
     // -1 idle, 0 a tour set the split, 1 the operator or a custom layout did.

@@ -233,6 +233,12 @@ void QRealMonitorCtrl::StopTaskOrCloseVideo()
     m_pPlayerWnd->CloseAllVideo(0);
 }
 
+void QRealMonitorCtrl::SetHelperFlag(bool bFlag)
+{
+    if (m_pTaskListener != nullptr)
+        m_pTaskListener->SetHelperFlag(!bFlag);
+}
+
 void QRealMonitorCtrl::OnVideoTaskNotify(int nTaskId, int nKind, void* pSource, QString strText)
 {
     if (m_pTask == nullptr)

@@ -26,6 +26,7 @@
 #include "MediaServers.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUSaveData.h"
+#include "cfl/client/CFLCUStopVideo.h"
 #include "cfl/further/CFLCUShareVideo.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
@@ -64,6 +65,7 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
@@ -671,6 +673,50 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     EXPECT_EQ(nTabs, pBar->Count());
     EXPECT_EQ(pTaken, pBar->CurrentModule());
     EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
+    app.ExitInstance();
+}
+
+// Closing a live view's tab or an intelligent page's tab stops what plays in it: the platform
+// hears the streams stop, the cells are empty, and the tour manager no longer prefers the
+// closed live view.
+TEST_F(LiveViewShell, ClosingALiveViewTabStopsItsStreams)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QKVAToolBar* pBar = MainBar(app);
+    ASSERT_NE(nullptr, pBar);
+    QWidget* pLive = app.Module("GXM::QRealMonitorCtrl");
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(5)) << "the IVSF tile opens its page";
+    QWidget* pIvsf = app.Module("GXM::QRealMonitorIVSF");
+    ASSERT_NE(nullptr, pIvsf);
+    QRealMonitorCtrl* pIvsfPage = dynamic_cast<QLiveViewModule*>(pIvsf)->Page();
+    ASSERT_NE(nullptr, pIvsfPage);
+    // As the live view's tile marks it.
+    ASSERT_NE(nullptr, pPage->GetTaskListener());
+    pPage->GetTaskListener()->SetHelperFlag(true);
+
+    for (QRealMonitorCtrl* pOne : {pIvsfPage, pPage}) {
+        QRealMonitorWnd* pGrid = pOne->PlayerWnd();
+        ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+        ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+    }
+    const int nStops = m_sim.CountOf(CFLCUStopVideoRequest::kOperation);
+    int nExpected = nStops;
+    for (QWidget* pModule : {pIvsf, pLive}) {
+        QRealMonitorCtrl* pOne = dynamic_cast<QLiveViewModule*>(pModule)->Page();
+        QWidget* pClose = HoverClose(pBar, pBar->IndexOfModule(pModule));
+        ASSERT_NE(nullptr, pClose);
+        const int nTabs = pBar->Count();
+        QMetaObject::invokeMethod(pClose, "click");
+        ASSERT_TRUE(apptest::WaitFor([&] { return pBar->Count() == nTabs - 1; }));
+        ++nExpected;
+        EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopVideoRequest::kOperation, nExpected, 60000))
+            << "waited for the stream's stop of " << pModule->property("moduleClass").toString().toStdString()
+            << "; stops seen " << m_sim.CountOf(CFLCUStopVideoRequest::kOperation) - nStops;
+        EXPECT_FALSE(Playing(pOne->PlayerWnd(), 0)) << "the cell plays no more";
+    }
+    EXPECT_FALSE(pPage->GetTaskListener()->HelperFlag()) << "tours start in another live view first";
     app.ExitInstance();
 }
 
