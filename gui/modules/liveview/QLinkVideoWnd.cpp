@@ -242,11 +242,12 @@ void QLinkVideoWnd::BuildForm()
 int QLinkVideoWnd::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz,
                         IRealStreamComponent* pStream, IRenderComponent* pRender,
                         IRecordAccessComponent* pRecord, IClientInitComponent* pClientInit,
-                        ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvs, int, IOprLogHandleComponent*)
+                        ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvs, int nExtra,
+                        IOprLogHandleComponent* pOprLog)
 {
     if (pEntity == nullptr || pDeviceInfo == nullptr || pPtz == nullptr || pStream == nullptr ||
         pRender == nullptr || pRecord == nullptr || pClientInit == nullptr || pTalk == nullptr ||
-        m_pRealWnd == nullptr)
+        pIvs == nullptr || m_pRealWnd == nullptr)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pPtz = pPtz;
@@ -256,8 +257,16 @@ int QLinkVideoWnd::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDev
     m_pClientInit = pClientInit;
     m_pTalk = pTalk;
     m_pIvs = pIvs;
-    m_pRealWnd->SetRealStreamComponent(pStream, pRender);
+    // The cells play, talk, record, steer and draw through the same components.
+    m_pRealWnd->SetRWSDKEntity(pEntity);
+    m_pRealWnd->SetRealStreamComponent(pStream, pRender, pOprLog);
     m_pRealWnd->SetDeviceInfoComponent(pDeviceInfo);
+    m_pRealWnd->SetTalkComponent(pTalk);
+    m_pRealWnd->SetPtzComponent(pPtz);
+    m_pRealWnd->SetRecordComponent(pRecord);
+    // The owner's integer is the option byte of every cell.
+    m_pRealWnd->SetAllWndOption(nExtra);
+    m_pRealWnd->SetIvsDrawComponent(pIvs);
 
     connect(m_pRealWnd, &QRealMonitorWnd::sgnRealMonitorFirstStream, this,
             &QLinkVideoWnd::OnFirstStreamOccur);

@@ -51,8 +51,8 @@ public:
     QLinkVideoWnd(QWidget* pParent, qint64 nCloseId);
     ~QLinkVideoWnd() override;
 
-    // Every component is required but the IVS drawing one (the grid draws no
-    // rule overlays) and the operation log.
+    // Every component is required but the operation log; the grid gets them all,
+    // and nExtra as the option byte of its cells.
     virtual int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz,
                      IRealStreamComponent* pStream, IRenderComponent* pRender,
                      IRecordAccessComponent* pRecord, IClientInitComponent* pClientInit,
@@ -74,6 +74,11 @@ public:
     // The state texts in the cells ("No device right" ...).
     void SetShowCellText(bool bShow);
     void SetGridExtra(QObject* pExtra);
+    // The owners' settings that go to the grid as they are; -1 or nothing without it.
+    int SetMultiCast(bool bMultiCast);
+    int SetDelayTime(int nMs);
+    void SetPtzBtnShow(bool bShow);
+    void SetPlayMode(int nMode);
     void SetTitleText(const QString& strText);
     void AddUserWidget(QWidget* pWidget);
 

@@ -350,6 +350,31 @@ void QLinkVideoWnd::SetShowCellText(bool bShow)
         m_pRealWnd->SetShowTexts(bShow);
 }
 
+int QLinkVideoWnd::SetMultiCast(bool bMultiCast)
+{
+    if (m_pRealWnd == nullptr)
+        return -1;
+    m_pRealWnd->SetStreamFlag(bMultiCast);
+    return 0;
+}
+
+int QLinkVideoWnd::SetDelayTime(int nMs)
+{
+    return m_pRealWnd != nullptr ? m_pRealWnd->SetDelayTime(nMs) : -1;
+}
+
+void QLinkVideoWnd::SetPtzBtnShow(bool bShow)
+{
+    if (m_pRealWnd != nullptr)
+        m_pRealWnd->SetPtzShow(bShow);
+}
+
+void QLinkVideoWnd::SetPlayMode(int nMode)
+{
+    if (m_pRealWnd != nullptr)
+        m_pRealWnd->SetDelayLevel(nMode);
+}
+
 void QLinkVideoWnd::SetGridExtra(QObject* pExtra)
 {
     if (m_pRealWnd != nullptr)

@@ -288,6 +288,18 @@ public:
     int CallerKey() const { return m_nCallerKey; }
     bool ReopenTimerActive() const;
     IRenderComponent* Render() const { return m_pRender; }
+    // What the owner handed the grid.
+    RWSdk::IRWSDKEntity* Entity() const { return m_pEntity; }
+    IRealStreamComponent* StreamComponent() const { return m_pStream; }
+    IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
+    ITalkStreamComponent* TalkComponent() const { return m_pTalk; }
+    IPtzComponent* PtzComponent() const { return m_pPtz; }
+    IRecordAccessComponent* RecordComponent() const { return m_pRecordAccess; }
+    IIvsDrawComponent* IvsDrawComponent() const { return m_pIvsDraw; }
+    bool StreamFlag() const { return m_byStreamFlag != 0; }
+    bool IsPtzShow() const { return m_byPtzShow != 0; }
+    int DelayLevel() const { return m_nDelayLevel; }
+    int DelayTime() const { return m_nDelayValue; }
 
     BaseWndInfo* CreateWndInfo() override;
     int DeleteWndInfo(BaseWndInfo* pInfo) override;

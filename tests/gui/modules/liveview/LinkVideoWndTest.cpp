@@ -10,8 +10,10 @@
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/PtzMsg.h"
+#include "client/components/COprLogHandle.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CPtzOperation.h"
+#include "client/components/ivs/CIvsDraw.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CRecordAccess.h"
@@ -107,7 +109,7 @@ protected:
     int Init()
     {
         return m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login, &m_talk,
-                            nullptr, 0, nullptr);
+                            &m_ivs, 0, nullptr);
     }
     QString Cell(int nRow, int nColumn) const
     {
@@ -127,6 +129,7 @@ protected:
     GXM::CRecordAccess m_record;
     GXM::CTalkStreamOperation m_talk;
     GXM::CLoginOperation m_login;
+    GXM::CIvsDraw m_ivs;
     std::unique_ptr<QLinkVideoWnd> m_pWnd;
 };
 
@@ -155,9 +158,14 @@ TEST_F(LinkVideoWnd, WithoutComponentsEveryOperationRefuses)
     EXPECT_EQ(m_pWnd->OnDevStatusChange("DEV1", 1), -1);
     EXPECT_EQ(m_pWnd->OnCloseStreamResult(0, 1, 0), -1);
     EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), true, 0, 1), -1);
+    // Every component but the operation log is needed, the IVS drawing one too.
     EXPECT_EQ(m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login, nullptr,
+                           &m_ivs, 0, nullptr),
+              -1);
+    EXPECT_EQ(m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login, &m_talk,
                            nullptr, 0, nullptr),
               -1);
+    EXPECT_EQ(m_pWnd->Grid()->TalkComponent(), nullptr) << "a refused Init hands the grid nothing";
     EXPECT_EQ(Requests(), 0);
     ASSERT_EQ(Init(), 0);
     EXPECT_EQ(m_pWnd->CloseAll(), 0);
@@ -194,6 +202,50 @@ TEST_F(LinkVideoWnd, SettingsAreHandedToTheGrid)
     m_pWnd->SetShowCellText(false);
     m_pWnd->SetGridExtra(nullptr);
     EXPECT_EQ(m_pWnd->Grid(), nullptr);
+}
+
+// Init hands the grid every component, the operation log and the owner's integer (the option
+// byte of every cell); the owners' settings go to the grid as they are, and nowhere without it.
+TEST_F(LinkVideoWnd, TheGridGetsEveryComponentAndTheOwnersSettings)
+{
+    GXM::COprLogHandle oprLog;
+    ASSERT_EQ(m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login, &m_talk,
+                           &m_ivs, 5, &oprLog),
+              0);
+    GXM::QRealMonitorWnd* pGrid = m_pWnd->Grid();
+    EXPECT_EQ(pGrid->Entity(), static_cast<RWSdk::IRWSDKEntity*>(&m_entity));
+    EXPECT_EQ(pGrid->StreamComponent(), static_cast<GXM::IRealStreamComponent*>(&m_stream));
+    EXPECT_EQ(pGrid->Render(), static_cast<GXM::IRenderComponent*>(&m_render));
+    EXPECT_EQ(pGrid->OprLogComponent(), static_cast<GXM::IOprLogHandleComponent*>(&oprLog));
+    EXPECT_EQ(pGrid->DeviceInfoComponent(), static_cast<GXM::IDeviceInfoComponent*>(&m_info));
+    EXPECT_EQ(pGrid->TalkComponent(), static_cast<GXM::ITalkStreamComponent*>(&m_talk));
+    EXPECT_EQ(pGrid->PtzComponent(), static_cast<GXM::IPtzComponent*>(m_pPtz));
+    EXPECT_EQ(pGrid->RecordComponent(), static_cast<GXM::IRecordAccessComponent*>(&m_record));
+    EXPECT_EQ(pGrid->IvsDrawComponent(), static_cast<GXM::IIvsDrawComponent*>(&m_ivs));
+    for (int n : {0, 63}) {
+        GXM::Grid::WndInfo info;
+        ASSERT_TRUE(pGrid->CopyCell(n, info));
+        EXPECT_EQ(info.byOption, 5) << "cell " << n;
+    }
+
+    for (bool bOn : {true, false}) {
+        EXPECT_EQ(m_pWnd->SetMultiCast(bOn), 0);
+        EXPECT_EQ(pGrid->StreamFlag(), bOn);
+        m_pWnd->SetPtzBtnShow(bOn);
+        EXPECT_EQ(pGrid->IsPtzShow(), bOn);
+    }
+    EXPECT_EQ(m_pWnd->SetDelayTime(800), 0);
+    EXPECT_EQ(pGrid->DelayTime(), 800);
+    EXPECT_EQ(m_pWnd->SetDelayTime(-1), -1) << "the grid refuses a negative delay";
+    EXPECT_EQ(pGrid->DelayTime(), 800);
+    m_pWnd->SetPlayMode(3);
+    EXPECT_EQ(pGrid->DelayLevel(), 3);
+
+    EXPECT_EQ(m_pWnd->CloseAll(), 0);
+    EXPECT_EQ(m_pWnd->SetMultiCast(true), -1);
+    EXPECT_EQ(m_pWnd->SetDelayTime(100), -1);
+    m_pWnd->SetPtzBtnShow(false);
+    m_pWnd->SetPlayMode(1);
 }
 
 TEST_F(LinkVideoWnd, OpeningSizesTheGridAndListsTheCameras)
