@@ -122,7 +122,8 @@ void QHomeLoginInfo::ShowLoginTime()
 {
     // Taken once: rights applied later set the user and server again, not the time.
     if (!m_loginTime.isValid())
-        m_loginTime = QDateTime::currentDateTime();
+        // Through the seconds, which is where the type takes the daylight-saving hour out.
+        m_loginTime = QNoDstDateTime::fromTime_t(uint32_t(QDateTime::currentSecsSinceEpoch()));
     const bool b12 = m_nTimeFormat == 12;
     const QTime time = m_loginTime.time();
     if (m_nLanguage == 2) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QUrl>
 
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QSkinPalette.h"
 
 class QLabel;
@@ -63,7 +64,8 @@ private:
     IClientInitComponent* m_pClientInit = nullptr;
     QTimer* m_pTimer = nullptr;
     int m_nTimeFormat = 24;
-    QDateTime m_loginTime;
+    // On the program's time scale: without the daylight-saving hour unless the settings keep it.
+    QNoDstDateTime m_loginTime;
     int m_nLanguage = 1;
     QString m_strWebUrl;
     QLabel* m_pTime = nullptr;

@@ -420,6 +420,7 @@ bool QKVAClientApp::InitInstance()
     m_pProgress->show();
     CreateMainWindow();
     SetProgress(1, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Get data")) + QStringLiteral("..."));
+    ApplyEarlyMenuRights();
     // The modules are made over the organisation tree: they wait for it, as long as it takes. The
     // wait runs here, so the start-up still ends with the main window shown or with false.
     if (!WaitForGroup())
@@ -496,6 +497,9 @@ bool QKVAClientApp::LoadModules()
         m_tabObjectNames[n] = QString::fromLatin1(pEntry->pszTabObjectName);
         m_displayNames[n] = AppText(pEntry->pszDisplayName);
     }
+    // The session's toast stays over the main window and goes with it.
+    if (QNotifyDlg* pToast = m_pServices->EnsureNoticeWindow(); m_pMainWnd && !pToast->parentWidget())
+        pToast->setParent(m_pMainWnd, pToast->windowFlags());
     SetProgress(QModuleTable::Percent(QModuleTable::kBusinessPosition),
                 AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Initialize the business...")));
     // The one alarm-send service every module's shares go through, listening before any module.
@@ -637,6 +641,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     if (nFull < 0)
         return -1;
     QWidget* pModule = m_modules.value(strClass);
+    ReloadHiddenEmap(strClass, pModule);
     if (pModule && m_pContainer->ShowModuleByWidget(pModule) == 0)
         return 0;
     const QString strName = QCoreApplication::translate(pszContext, pTile->pszTabText);
@@ -659,7 +664,6 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
             OnModuleCreated(strClass, pModule);
         }
     }
-    const bool bReopened = pModule != nullptr;
     // Without a module the tab is not added: its button goes, the module stays the application's.
     if (!pModule || m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;
@@ -671,8 +675,6 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         }
         return -1;
     }
-    if (bReopened)
-        OnModuleReopened(strClass);
     return 0;
 }
 
@@ -934,94 +936,6 @@ int QKVAClientApp::ExitInstance()
     // The alarm voice's thread ends with the session, not in the exit's static teardown.
     ztts::SetSpeaker(nullptr);
     return 0;
-}
-
-int QKVAClientApp::OnSDKCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
-{
-    (void)nReserved;
-    if (!pMsg || !pUser)
-        return -1;
-    return static_cast<QKVAClientApp*>(pUser)->HandlePlatFormSDKBack(pMsg);
-}
-
-int QKVAClientApp::HandlePlatFormSDKBack(const RWSdk::RWSDKCBMessage* pMsg)
-{
-    if (!pMsg)
-        return -1;
-    switch (pMsg->m_nTypeId) {
-        case RWSdk::RWSDK_CMD_GET_MENU_RIGHT: {
-            // A failed query is no list: the tiles keep what they have.
-            if (pMsg->m_nResult != 0) {
-                WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "menu rights query failed (%d)",
-                        pMsg->m_nResult);
-                return 0;
-            }
-            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::recieved menurights callback.");
-            const auto* pRights = dynamic_cast<const RWSdk::GetMenuRightMsg*>(pMsg);
-            if (!pRights)
-                return -1;
-            QVector<int> rights;
-            rights.reserve(int(pRights->m_rights.size()));
-            for (const std::string& text : pRights->m_rights)
-                rights.append(std::atoi(text.c_str()));
-            m_menuRights.SetRights(rights);
-            emit sgnUpdateMenuRights();
-            return 0;
-        }
-        case RWSdk::RWSDK_CMD_GET_GROUP:
-            if (pMsg->m_nResult != 0 || pMsg->m_nKind != RWSdk::RWSDK_MSG_KIND_RESPONSE)
-                return -1;
-            emit sgnGetGroup();
-            return 0;
-        case RWSdk::RWSDK_CMD_LOGIN:
-        case RWSdk::RWSDK_CMD_LOGIN_ENCRYPT: {
-            const auto* pLogin = dynamic_cast<const RWSdk::LoginMsg*>(pMsg);
-            if (!pLogin)
-                return -1;
-            const char* pszVersion = pLogin->m_szPlatformVersion;
-            m_menuRights.SetServerVersion(
-                QString::fromUtf8(pszVersion, int(strnlen(pszVersion, sizeof pLogin->m_szPlatformVersion))));
-            return 0;
-        }
-        default:
-            return -1;
-    }
-}
-
-void QKVAClientApp::UpdateMenuRights()
-{
-    if (!m_pHomePage)
-        return;
-    if (m_pLogin) {
-        const LoginInfo& info = m_pLogin->Info();
-        m_pHomePage->SetLoginInfo(info.strUser, info.strServer);
-    }
-    bool bByMenuRight = false;
-    {
-        QIniSettings ini(QAppPaths::SettingsFile());
-        bByMenuRight = ini.ReadBool("ModuleVisible", "ByMenuRight", false);
-    }
-    m_menuRights.Apply(m_pHomePage, bByMenuRight);
-}
-
-void QKVAClientApp::OnUpdateMenuRights()
-{
-    if (!m_pMenuRightTimer || m_nMenuRightTimerId != 0 || !m_menuRights.IsReceived())
-        return;
-    m_pMenuRightTimer->start(20);
-    m_nMenuRightTimerId = m_pMenuRightTimer->timerId();
-    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "OnUpdateMenuRights::m_nTimeID=%d", m_nMenuRightTimerId);
-}
-
-void QKVAClientApp::OnMenuRightTimeout()
-{
-    if (m_bModulesCreated)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::OnTimeout:DealWithMenuRightUpdate");
-    UpdateMenuRights();
-    m_pMenuRightTimer->stop();
-    m_nMenuRightTimerId = 0;
-    if (!m_bModulesCreated)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::OnTimeout:m_bModuleCreated==false");
 }
 
 }  // namespace GXM

@@ -270,8 +270,11 @@ private:
     void ReleaseModules();
     // The talk page's own end of a running talk or broadcast, when the page exists.
     void StopTalkOnExit();
-    // A module whose tab was closed has its tab again: the map page logs in anew.
-    void OnModuleReopened(const QString& strClass);
+    // The start-up's step for rights that arrived with the log-in, before the show.
+    void ApplyEarlyMenuRights();
+    // The e-map's tile loads the map page again when the e-map is not in view (its tab was
+    // closed, which logged the page out, or another tab is in front).
+    void ReloadHiddenEmap(const QString& strClass, QWidget* pModule);
     void StartComponentsBehindDialog();
     void ConnectSuspendDlg();
     // The password changed: the session ends to a log-in dialog that asks for the new one.
@@ -312,8 +315,6 @@ private:
     QPointer<QSingleMainDlg> m_pMainWnd;
     QContainManager* m_pContainer = nullptr;
     bool m_bModulesReleased = false;
-    // The e-map's tab was closed, which logged its page out.
-    bool m_bEmapClosed = false;
     bool m_bTerminating = false;
     bool m_bComponentsFailed = false;
     QPointer<QKVAHomePage> m_pHomePage;  // goes with the main window

@@ -51,11 +51,9 @@ void QKVAClientApp::OnModuleClosed(const QString& strClass, QWidget* pModule)
             return;
         }
     if (strClass == QLatin1String("GXM::QEmapCtrl")) {
-        // Its popups close and the map page is logged out; a tab opened again loads it anew.
-        if (QEmapCtrl* pEmap = EmapPageOf(this)) {
+        // Its popups close and the map page is logged out; its tile loads the page again.
+        if (QEmapCtrl* pEmap = EmapPageOf(this))
             pEmap->CloseAll();
-            m_bEmapClosed = true;
-        }
         return;
     }
     if (strClass == QLatin1String("GXM::QTalkMonitorCtrl")) {
@@ -70,11 +68,10 @@ void QKVAClientApp::OnModuleClosed(const QString& strClass, QWidget* pModule)
     }
 }
 
-void QKVAClientApp::OnModuleReopened(const QString& strClass)
+void QKVAClientApp::ReloadHiddenEmap(const QString& strClass, QWidget* pModule)
 {
-    if (strClass != QLatin1String("GXM::QEmapCtrl") || !m_bEmapClosed)
+    if (strClass != QLatin1String("GXM::QEmapCtrl") || !pModule || pModule->isVisible())
         return;
-    m_bEmapClosed = false;
     if (QEmapCtrl* pEmap = EmapPageOf(this))
         pEmap->ReloadEmapPage();
 }

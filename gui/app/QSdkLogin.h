@@ -45,6 +45,8 @@ public:
     void Logout();
     // -1 logging in, -2 loading the organisation, -3 timed out, 0 done.
     int LoginState() const;
+    // A report of the component as the GUI thread sees it; nStep is LoginState() as it was made.
+    void OnStatus(int nPercent, const QString& strText, int nResult, int nStep);
 
 signals:
     // percent, status text as the component says it, result (0 going on, 1 done, -1 failed)
@@ -57,8 +59,6 @@ signals:
 
 private:
     class Listener;
-    // nStep: the log-in's state when the report was made (as LoginState()).
-    void OnStatus(int nPercent, const QString& strText, int nResult, int nStep);
     void OnDisconnect();
     void OnReconnect();
     void MarkLoggedIn(int nPercent, const QString& strText);

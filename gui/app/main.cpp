@@ -12,6 +12,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <syslog.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -102,6 +103,18 @@ void StartCrashMonitor(const QString& strLogFolder)
         signal(nSignal, OnCrash);
 }
 
+// Every line the log writes goes to the system log too, at its own priority.
+void StartSystemLog()
+{
+    openlog("KVAClient", LOG_PID, LOG_USER);
+    wbl::DPrintLog::instance().SetHook([](int nLevel, const std::string& strLine) {
+        const int nPriority = nLevel >= wbl::DPrintLog::LEVEL_ERROR  ? LOG_ERR
+                              : nLevel >= wbl::DPrintLog::LEVEL_INFO ? LOG_INFO
+                                                                     : LOG_DEBUG;
+        syslog(nPriority, "%s", strLine.c_str());
+    });
+}
+
 QString ReadSheet(const QString& strRelative)
 {
     QFile file(GXM::QAppPaths::ProgramFile(strRelative));
@@ -153,7 +166,9 @@ int main(int argc, char** argv)
     GXM::QAppPaths::PrepareSettings();
     QString strLanguage;
     int nLevel = 4;
-    // The terminal shows warnings and errors; the log file keeps the rest.
+    // The terminal shows warnings and errors (every line with --verbose or LogLevel/console), not
+    // every line: at the usual level the program writes many lines a second, which would bury
+    // the warnings; the log file and the system log keep them all.
     int nConsoleLevel = wbl::DPrintLog::LEVEL_INFO + 1;
     {
         GXM::QIniSettings ini(GXM::QAppPaths::SettingsFile());
@@ -189,6 +204,7 @@ int main(int argc, char** argv)
     const QByteArray logFile = QFile::encodeName(strLogFolder + "/KVAClient.log");
     if (wbl::DPrintLog::instance().SetLogFile(logFile.constData()) == 0)
         fprintf(stderr, "KVAClient: the log is written to %s\n", logFile.constData());
+    StartSystemLog();
 
     GXM::RegisterBuiltInModules();
     QTermSignal termSignal;

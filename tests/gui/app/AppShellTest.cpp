@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -235,17 +236,24 @@ TEST(HomeTiles, PagingShowsOnlyAllowedTiles)
     EXPECT_TRUE(row.Button(3)->isVisible());
     EXPECT_FALSE(row.Button(4)->isVisible());
     EXPECT_FALSE(row.findChild<QPushButton*>("BTN_NEXTPAGE")->isVisible());
+    // A tile number out of the row clicks nothing.
+    QSignalSpy clicked(&row, &QHomeTileRow::sgnTileClicked);
+    EXPECT_EQ(-1, row.ClickTile(unsigned(-1)));
+    EXPECT_EQ(-1, row.ClickTile(unsigned(nCount)));
+    EXPECT_EQ(0, clicked.count());
 }
 
 TEST(HomeTiles, TilesAreLaidInRowsAndPagesOfTheWindowsSize)
 {
     const QVector<bool> four = {true, false, true, true, true};
+    const QVector<bool> three = {true, false, true, true, false};
     struct Case {
         QSize size;
         int nPage;
         QVector<QRect> tiles;
         bool bNext;
         bool bPrev;
+        const QVector<bool>* pEnabled = nullptr;  // four when null
     } cases[] = {
         // Two columns, one row: the tiles at x 42 and 152, y 45; one more follows.
         {{300, 250}, 0, {QRect(42, 45, 92, 100), {}, QRect(152, 45, 92, 100), {}, {}}, true, false},
@@ -260,12 +268,16 @@ TEST(HomeTiles, TilesAreLaidInRowsAndPagesOfTheWindowsSize)
           QRect(152, 155, 92, 100)},
          false,
          false},
+        // 286 x 177: one row of two; of three tiles the third is on page 1.
+        {{286, 177}, 0, {QRect(42, 45, 92, 100), {}, QRect(152, 45, 92, 100), {}, {}}, true, false, &three},
+        {{286, 177}, 1, {{}, {}, {}, QRect(42, 45, 92, 100), {}}, false, true, &three},
         // Too narrow or too low for one tile: nothing at all.
         {{175, 300}, 0, {{}, {}, {}, {}, {}}, false, false},
         {{300, 176}, 0, {{}, {}, {}, {}, {}}, false, false},
     };
     for (const Case& c : cases) {
-        const QHomeTileRow::Placement place = QHomeTileRow::PlaceTiles(c.size, four, c.nPage);
+        const QHomeTileRow::Placement place =
+            QHomeTileRow::PlaceTiles(c.size, c.pEnabled ? *c.pEnabled : four, c.nPage);
         EXPECT_EQ(c.tiles, place.tiles) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
         EXPECT_EQ(c.bNext, place.bNext) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;
         EXPECT_EQ(c.bPrev, place.bPrev) << c.size.width() << "x" << c.size.height() << " page " << c.nPage;

@@ -3,9 +3,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "AppTestSupport.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QNoDstDateTime.h"
 
 using namespace GXM;
 
@@ -60,6 +64,43 @@ TEST(LoginInfo, TimeFormats)
 
 // Each value has its caption before it; a name longer than its label is cut, and the tool tip
 // holds all of it.
+// In a zone where daylight saving is in force (here all year), the log-in time leaves the hour
+// out, as the program's other times do, unless the settings keep daylight saving; the clock
+// shows the wall time either way.
+TEST(LoginInfo, TheLoginTimeLeavesTheDaylightSavingHourOut)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "EST5EDT,0/0,J365/25");
+    tzset();
+    for (bool bKeepDst : {false, true}) {
+        SCOPED_TRACE(bKeepDst ? "daylight saving kept" : "daylight saving left out");
+        apptest::ProgramDir dir;
+        {
+            QIniSettings ini(dir.ConfigFile("Localcfg.ini"));
+            ini.WriteString("Language", "type", "1");
+            ini.WriteBool("DST", "enable", bKeepDst);
+        }
+        ReloadDstSwitch();
+        const QDateTime before = QDateTime::currentDateTime();
+        QHomeLoginInfo panel;
+        panel.SetLoginInfo("admin", "10.0.0.1", QString());
+        panel.SetTimeFormat(24);
+        const QDateTime after = QDateTime::currentDateTime();
+        const int nShift = bKeepDst ? 0 : -3600;
+        QStringList expected;
+        for (const QDateTime& at : {before, after})
+            expected << at.addSecs(nShift).toString("hh:mm yyyy-MM-dd");
+        EXPECT_TRUE(expected.contains(panel.LoginTimeText()))
+            << panel.LoginTimeText().toStdString() << " is none of " << expected.join(", ").toStdString();
+    }
+    if (oldZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
+    tzset();
+    ReloadDstSwitch();
+}
+
 TEST(LoginInfo, CaptionsAndALongUserName)
 {
     apptest::ProgramDir dir;

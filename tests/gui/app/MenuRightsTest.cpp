@@ -2,6 +2,7 @@
 // version test, and the application's handling of the SDK's messages.
 #include <QFile>
 
+#include <mutex>
 #include <thread>
 
 #include "AppTestSupport.h"
@@ -15,6 +16,7 @@
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QIniSettings.h"
 #include "platformsim/PlatformSim.h"
+#include "wbl/log/DPrintLog.h"
 
 using namespace GXM;
 
@@ -242,6 +244,50 @@ TEST(MenuRights, ListsFromTheSdkThreadReachTheTiles)
         EXPECT_EQ(QStringList({"b:0", "e:0"}), EnabledTiles(*pHome));
         app.ExitInstance();
     }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+// Rights that are there before the start-up reaches the tiles are applied at once, with their own
+// log line, and once more when the main window shows.
+TEST(MenuRights, RightsBeforeTheStartAreAppliedAtOnceAndAgainAtTheShow)
+{
+    apptest::ProgramDir dir;
+    WriteLocalCfg(dir, true, 1, 0);
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    sim.SetUser("admin", "R1ghts-pass");
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    const int nOldLevel = wbl::DPrintLog::instance().GetLevel();
+    wbl::DPrintLog::instance().SetLevel(wbl::DPrintLog::LEVEL_INFO);
+    wbl::DPrintLog::instance().SetHook([&](int, const std::string& strLine) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(strLine);
+    });
+    auto count = [&](const char* pszText) {
+        std::lock_guard<std::mutex> lock(mutex);
+        int n = 0;
+        for (const std::string& line : lines)
+            n += line.find(pszText) != std::string::npos;
+        return n;
+    };
+    {
+        QKVAClientApp app;
+        app.MenuRights().SetRights({901});
+        ASSERT_TRUE(app.MenuRights().IsReceived());
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", "R1ghts-pass"});
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(1, count("QKVAClientApp::UpdateOnceBeforeShow"));
+        EXPECT_EQ(1, count("QKVAClientApp::UpdateMenuRightBeforeShow"));
+        // The platform's own answer may come later; it is applied by the timer, as any list.
+        EXPECT_TRUE(apptest::WaitFor([&] { return !app.IsMenuRightUpdatePending(); }));
+        app.ExitInstance();
+    }
+    wbl::DPrintLog::instance().SetHook(nullptr);
+    wbl::DPrintLog::instance().SetLevel(nOldLevel);
     sim.Stop();
     for (const std::string& failure : sim.Failures())
         ADD_FAILURE() << "simulator: " << failure;

@@ -177,6 +177,9 @@ TEST_F(StartLoader, EveryStartModuleLoadsInOrderWithItsProgress)
     EXPECT_EQ(std::vector<bool>(m_created.size(), true), m_sharing);
     for (QWidget* pParent : m_parents)
         EXPECT_EQ(app.MainWindow(), pParent);
+    // The toast is the main window's, there before the modules.
+    ASSERT_NE(nullptr, app.PageServices().NoticeWindow());
+    EXPECT_EQ(app.MainWindow(), app.PageServices().NoticeWindow()->parentWidget());
     EXPECT_EQ((std::vector<int>{1, 15, 23, 30, 38, 46, 53, 61, 69, 76, 84, 100}), m_percents);
     ASSERT_EQ(12, m_texts.size());
     EXPECT_EQ("Get data...", m_texts[0]);
