@@ -285,8 +285,8 @@ void QKVAClientApp::ReleaseModules()
     m_bModulesReleased = true;
     // A talk or broadcast still running ends first, its page drawn as free.
     StopTalkOnExit();
-    for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
-        if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
+    for (QWidget* pModule : AllModules())
+        if (auto* pComponent = dynamic_cast<IModuleComponent*>(pModule))
             pComponent->Release();
 }
 
@@ -297,10 +297,11 @@ void QKVAClientApp::ReleaseComponents()
     // The sharing service listens to the entity and reads the log-in's device information.
     delete findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
     // Modules outside every window (made at start, never opened) are ours.
-    for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
-        if (it.value() && !it.value()->parentWidget())
-            delete it.value().data();
+    for (QWidget* pModule : AllModules())
+        if (!pModule->parentWidget())
+            delete pModule;
     m_modules.clear();
+    m_liveViews.clear();
     if (m_pLoginDlg)
         m_pLoginDlg->DetachClientInit();
     delete m_pMainWnd.data();  // with it the detached windows and the modules in them
@@ -528,9 +529,7 @@ bool QKVAClientApp::LoadModules()
         }
         pModule->setGeometry(0, 0, 1024, 768);
         pModule->hide();
-        m_modules.insert(strClass, pModule);
-        AddToModuleList(strClass);
-        OnModuleCreated(strClass, pModule);
+        RegisterModule(strClass, pModule);
     }
     if (IsRestartRequested()) {
         m_pProgress->hide();
@@ -551,15 +550,15 @@ void QKVAClientApp::CreateMainWindow()
         hooks.detachModules = [this] { DetachModules(); };
         // Favourites edited on a live view are saved at exit only when the operator says so.
         hooks.isFavoriteChanged = [this] {
-            for (const QPointer<QWidget>& pWidget : m_modules)
-                if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget.data()))
+            for (QWidget* pWidget : AllModules())
+                if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget))
                     if (pModule->Page() && pModule->Page()->IsFavModified())
                         return true;
             return false;
         };
         hooks.saveFavorites = [this] {
-            for (const QPointer<QWidget>& pWidget : m_modules)
-                if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget.data()))
+            for (QWidget* pWidget : AllModules())
+                if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget))
                     if (pModule->Page() && pModule->Page()->IsFavModified())
                         pModule->Page()->SaveFavorites();
         };
@@ -640,7 +639,8 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         return m_pContainer->ActivateModule(strClass);
     if (nFull < 0)
         return -1;
-    QWidget* pModule = m_modules.value(strClass);
+    // A live view whose tab was closed is opened again, else a new one is made.
+    QWidget* pModule = IsLiveViewClass(strClass) ? FreeLiveView() : m_modules.value(strClass).data();
     ReloadHiddenEmap(strClass, pModule);
     if (pModule && m_pContainer->ShowModuleByWidget(pModule) == 0)
         return 0;
@@ -658,12 +658,13 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         pModule = QModuleCreators::Instance().Create(strClass, this, m_pMainWnd);
         if (bProgress)
             progresspane::UnInitProgress();
-        if (pModule) {
-            m_modules.insert(strClass, pModule);
-            AddToModuleList(strClass);
-            OnModuleCreated(strClass, pModule);
-        }
+        if (pModule)
+            RegisterModule(strClass, pModule);
     }
+    // The tour manager prefers this live view again for the tasks it starts.
+    if (auto* pLive = IsLiveViewClass(strClass) ? qobject_cast<QLiveViewModule*>(pModule) : nullptr)
+        if (pLive->Page())
+            pLive->Page()->SetHelperFlag(false);
     // Without a module the tab is not added: its button goes, the module stays the application's.
     if (!pModule || m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;

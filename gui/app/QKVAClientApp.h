@@ -293,7 +293,17 @@ private:
     // The notice signals to their slots (made by the start-up).
     void ConnectNotices();
     // A module made by the shell joins the module list (those the list leaves out do not).
-    void AddToModuleList(const QString& strClass);
+    void AddToModuleList(const QString& strClass, QWidget* pModule);
+    // What the shell keeps of a module it made: the first of each class by its class, every live
+    // view in the live-view list (and the tour manager), the module list; then OnModuleCreated.
+    void RegisterModule(const QString& strClass, QWidget* pModule);
+    static bool IsLiveViewClass(const QString& strClass);
+    // The live view the live-view tile opens: the entry of the instance number the container
+    // gives next, when that live view has no tab, else one without a tab; null: a new one.
+    QWidget* FreeLiveView() const;
+    bool HasTab(QWidget* pModule) const;
+    // Every module the shell made, each once: those of m_modules, then the further live views.
+    QList<QWidget*> AllModules() const;
     // Tells the modules of a notice's list, in its order; the list's markers stand for the live
     // views and the ANPR popups.
     void TellInOrder(const char* const* ppOrder, size_t nCount,
@@ -319,8 +329,10 @@ private:
     bool m_bComponentsFailed = false;
     QPointer<QKVAHomePage> m_pHomePage;  // goes with the main window
     QMap<QString, QPointer<QWidget>> m_modules;
-    // The module list: the classes of the modules registered, in registration order.
-    QStringList m_moduleList;
+    // The module list: the modules registered, in registration order.
+    QList<QPointer<QWidget>> m_moduleList;
+    // The plain live views, in the order they were made.
+    QList<QPointer<QWidget>> m_liveViews;
     QReadWriteLock m_moduleListLock;
     QString m_tabObjectNames[26];
     QString m_displayNames[26];

@@ -370,8 +370,9 @@ bool CallLiveSetting(QObject* pTarget, const char* pszMethod, const QVariant& va
 QList<QObject*> QKVAClientApp::LiveViews() const
 {
     QList<QObject*> views;
-    if (QWidget* pLive = m_modules.value(kLiveView).data())
-        views.append(pLive);
+    for (const QPointer<QWidget>& pLive : m_liveViews)
+        if (pLive)
+            views.append(pLive.data());
     return views;
 }
 

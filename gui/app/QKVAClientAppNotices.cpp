@@ -137,13 +137,13 @@ void QKVAClientApp::DetachModules()
     m_moduleList.clear();
 }
 
-void QKVAClientApp::AddToModuleList(const QString& strClass)
+void QKVAClientApp::AddToModuleList(const QString& strClass, QWidget* pModule)
 {
     for (const char* pszClass : kNotListed)
         if (strClass == QLatin1String(pszClass))
             return;
     QWriteLocker lock(&m_moduleListLock);
-    m_moduleList.append(strClass);
+    m_moduleList.append(pModule);
 }
 
 void QKVAClientApp::AttachDeviceInfoNotices()
@@ -289,13 +289,13 @@ void QKVAClientApp::OnSgGroupChange(int nType, const QString& strText)
     if (m_bModulesReleased)
         return;
     // Creators may append to the list meanwhile: a copy is walked, in registration order.
-    QStringList classes;
+    QList<QPointer<QWidget>> modules;
     {
         QReadLocker lock(&m_moduleListLock);
-        classes = m_moduleList;
+        modules = m_moduleList;
     }
-    for (const QString& strClass : classes)
-        if (IModuleComponent* pComponent = ComponentOf(m_modules.value(strClass).data()))
+    for (const QPointer<QWidget>& pModule : modules)
+        if (IModuleComponent* pComponent = ComponentOf(pModule.data()))
             pComponent->OnGroupChange(nType, strText);
 }
 

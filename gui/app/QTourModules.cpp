@@ -23,10 +23,12 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
     }
     // Tasks run on the live view; without one the lists still open, and starting says why not.
     std::vector<ITaskListener*> views;
-    auto* pLive = dynamic_cast<QLiveViewModule*>(pApp->Module(QStringLiteral("GXM::QRealMonitorCtrl")));
-    if (pLive && pLive->Page() && pLive->Page()->GetTaskListener())
-        views.push_back(pLive->Page()->GetTaskListener());
-    else
+    for (QObject* pView : pApp->LiveViews()) {
+        auto* pLive = qobject_cast<QLiveViewModule*>(pView);
+        if (pLive && pLive->Page() && pLive->Page()->GetTaskListener())
+            views.push_back(pLive->Page()->GetTaskListener());
+    }
+    if (views.empty())
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: no live view to run tasks on");
     auto* pCtrl = new QTaskCtrlManager(pParent);
     auto* pLogin = pApp->LoginComponent()

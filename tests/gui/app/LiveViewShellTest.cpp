@@ -598,10 +598,10 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     EXPECT_EQ(static_cast<QWidget*>(pPage), pShare->CurRealMonitorCtrl());
 
     // A tile whose page is open brings its tab forward, no second tab.
-    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(5));
     EXPECT_EQ(3, pBar->Count());
-    EXPECT_EQ(pLive, pBar->CurrentModule());
-    EXPECT_TRUE(pLive->isVisible());
+    EXPECT_EQ(pIvsf, pBar->CurrentModule());
+    EXPECT_TRUE(pIvsf->isVisible());
 
     QWidget* pClose = HoverClose(pBar, pBar->IndexOfModule(pIvsf));
     ASSERT_NE(nullptr, pClose);
@@ -673,6 +673,63 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     EXPECT_EQ(nTabs, pBar->Count());
     EXPECT_EQ(pTaken, pBar->CurrentModule());
     EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
+    app.ExitInstance();
+}
+
+// The live-view tile opens a further live view each time, numbered in its tab, up to four; a
+// fifth click brings the leftmost forward, and a live view whose tab was closed comes back with
+// its number before any new one is made. Each is one of the shell's live views.
+TEST_F(LiveViewShell, TheLiveViewTileOpensUpToFourLiveViews)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QKVAToolBar* pBar = MainBar(app);
+    ASSERT_NE(nullptr, pBar);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "live view " << i + 2;
+    const QList<QObject*> views = app.LiveViews();
+    ASSERT_EQ(4, views.size());
+    EXPECT_EQ(app.Module("GXM::QRealMonitorCtrl"), views[0]) << "the first stays the class's module";
+    for (int i = 0; i < views.size(); ++i) {
+        auto* pLive = qobject_cast<QLiveViewModule*>(views[i]);
+        ASSERT_NE(nullptr, pLive);
+        EXPECT_EQ(0, views.indexOf(views[i]) - i) << "each once";
+        const int nTab = pBar->IndexOfModule(pLive);
+        ASSERT_GE(nTab, 1);
+        EXPECT_TRUE(pBar->Button(nTab)->FullText().endsWith(QString("(%1)").arg(i + 1)))
+            << pBar->Button(nTab)->FullText().toStdString();
+        ASSERT_NE(nullptr, pLive->Page());
+        EXPECT_TRUE(pLive->Page()->GetTaskListener()->HelperFlag()) << "tours prefer an open live view";
+        EXPECT_EQ(0, app.SetAlarmSendSource(pLive));
+    }
+    EXPECT_EQ(views[3], pBar->CurrentModule());
+    EXPECT_EQ(5, pBar->Count());
+
+    // A fifth: the leftmost live view's tab comes to the front, nothing is made.
+    QWidget* pLeftmost = nullptr;
+    for (QObject* pView : views) {
+        auto* pLive = qobject_cast<QWidget*>(pView);
+        if (!pLeftmost || pBar->IndexOfModule(pLive) < pBar->IndexOfModule(pLeftmost))
+            pLeftmost = pLive;
+    }
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    EXPECT_EQ(5, pBar->Count());
+    EXPECT_EQ(4, app.LiveViews().size());
+    EXPECT_EQ(pLeftmost, pBar->CurrentModule());
+
+    // The second's tab closed, the tile brings that live view back as number 2.
+    auto* pSecond = qobject_cast<QWidget*>(views[1]);
+    QWidget* pClose = HoverClose(pBar, pBar->IndexOfModule(pSecond));
+    ASSERT_NE(nullptr, pClose);
+    QMetaObject::invokeMethod(pClose, "click");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBar->Count() == 4; }));
+    EXPECT_FALSE(qobject_cast<QLiveViewModule*>(pSecond)->Page()->GetTaskListener()->HelperFlag());
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    EXPECT_EQ(views, app.LiveViews());
+    EXPECT_EQ(pSecond, pBar->CurrentModule());
+    EXPECT_TRUE(pBar->Button(pBar->IndexOfModule(pSecond))->FullText().endsWith("(2)"));
+    EXPECT_TRUE(qobject_cast<QLiveViewModule*>(pSecond)->Page()->GetTaskListener()->HelperFlag());
     app.ExitInstance();
 }
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
@@ -477,7 +478,11 @@ protected:
         int nTile = -1;
         if (pModule != nullptr && pModule->isVisible())
             return pModule;
-        if (app.HomePage()->FindTile(strClass, &pRow, &nTile))
+        // An open module's tab comes forward (the live-view tile would open a further live view).
+        const bool bInTab = pModule != nullptr && app.Container()->ShowModuleByWidget(pModule) == 0;
+        if (bInTab)
+            pModule->show();
+        else if (app.HomePage()->FindTile(strClass, &pRow, &nTile))
             pRow->ClickTile(nTile);
         else if (pModule != nullptr)
             pModule->show();

@@ -16,6 +16,7 @@
 #include "client/media/IDownloadComponent.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QInputNewPasswdDlg.h"
@@ -729,7 +730,10 @@ QWidget* ShowPage(QKVAClientApp& app, const QString& strPage)
         return pModule;
     QHomeTileRow* pRow = nullptr;
     int nTile = -1;
-    if (app.HomePage()->FindTile(strPage, &pRow, &nTile))
+    // An open module's tab comes forward (the live-view tile would open a further live view).
+    if (pModule != nullptr && app.Container()->ShowModuleByWidget(pModule) == 0)
+        pModule->show();
+    else if (app.HomePage()->FindTile(strPage, &pRow, &nTile))
         pRow->ClickTile(nTile);
     else if (pModule != nullptr)
         pModule->show();
