@@ -226,6 +226,8 @@ bool QKVAClientApp::CreateComponents()
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pGeneral)
         return false;
+    // The server-time switch holds from the log-in on; the settings sweep hands it on again.
+    ApplyNetTimeAdjust(ReadNetTimeAdjust(QAppPaths::ConfigFile("Config.xml")));
     m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
     if (m_pGeneral->AddCallbackInfo(&QKVAClientApp::OnSDKCallback, this) != 0)
         return false;

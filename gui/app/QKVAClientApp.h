@@ -31,6 +31,10 @@ class RWSDKEntityImpl;
 
 namespace GXM {
 
+// The NetTimeAdjust setting under BaseSettingInfo of the settings file: its number is not 0.
+// False without the file, the section or the key (a key only beginning so does not count).
+bool ReadNetTimeAdjust(const QString& strConfigFile);
+
 class IModuleComponent;
 class QAlarmSuspendCtrl;
 class QProgramPageServices;

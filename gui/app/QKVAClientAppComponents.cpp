@@ -54,6 +54,12 @@ QKVAClientAppComponents::~QKVAClientAppComponents()
     Destroy();
 }
 
+// Made in the order of their needs, not in one fixed list: the log-in (with its own device
+// information and tree data) comes first, made by the shell with the entity; then the tree
+// worker, the shared business components, and the media ones last. The live stream and render
+// are each module's own (a page plays through its own pair), and the door and ANPR components
+// come with their modules. Any component that cannot be had fails the whole start, and
+// everything made is released, so which of the others were made before it shows nowhere.
 bool QKVAClientAppComponents::Create(RWSdk::IRWSDKEntity* pEntity, CLoginOperation* pLogin)
 {
     if (pEntity == nullptr || pLogin == nullptr)

@@ -1,6 +1,11 @@
 // The application object's handling of changed local settings: every setting
 // number's effect on the modules, the settings cache and the start-up preview.
 
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+
 #include "Src/IRWSDKGeneral.h"
 #include "client/media/IDownloadComponent.h"
 #include "gui/app/QClientInitCtrl.h"
@@ -20,6 +25,7 @@
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "wbl/doc/pugi.h"
 
 namespace GXM {
 
@@ -410,6 +416,21 @@ void QKVAClientApp::ApplySetting(int nTarget, const char* pszMethod, const QVari
         if (!CallLiveSetting(pTarget, pszMethod, value))
             CallByName(pTarget, pszMethod, {value});
     }
+}
+
+bool ReadNetTimeAdjust(const QString& strConfigFile)
+{
+    wbl::pugi::xml_document document;
+    if (!document.load_file(QFile::encodeName(strConfigFile).constData()))
+        return false;
+    for (wbl::pugi::xml_node child : document.child("BaseSettingInfo").children()) {
+        const char* pszText = child.child_value();
+        if (child.type() != wbl::pugi::node_element || pszText == nullptr || *pszText == '\0')
+            continue;
+        if (std::strcmp(child.name(), "NetTimeAdjust") == 0)
+            return std::atoi(pszText) != 0;
+    }
+    return false;
 }
 
 bool QKVAClientApp::ApplyNetTimeAdjust(bool bOn)

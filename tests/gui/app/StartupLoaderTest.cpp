@@ -1,8 +1,10 @@
 // The start-up loader against the simulator: the module table, the progress
 // steps, a module that fails to load, and a version that has no modules.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -105,6 +107,40 @@ protected:
     std::vector<int> m_percents;
     QStringList m_texts;
 };
+
+// The server-time switch of the settings file, as the start-up hands it to the SDK.
+TEST(NetTimeAdjust, OnlyTheExactKeyUnderBaseSettingInfoCounts)
+{
+    const struct {
+        const char* pszXml;  // null: no file
+        bool bOn;
+    } cases[] = {
+        {nullptr, false},
+        {"<BaseSettingInfo><NetTimeAdjust>2</NetTimeAdjust></BaseSettingInfo>", true},
+        {"<BaseSettingInfo><NetTimeAdjust>0</NetTimeAdjust></BaseSettingInfo>", false},
+        {"<BaseSettingInfo><NetTimeAdjust>yes</NetTimeAdjust></BaseSettingInfo>", false},
+        {"<BaseSettingInfo><NetTimeAdjustX>1</NetTimeAdjustX></BaseSettingInfo>", false},
+        {"<WndShowInfo/><BaseSettingInfo><TimeFormat>24</TimeFormat><NetTimeAdjust>1</NetTimeAdjust>"
+         "</BaseSettingInfo>",
+         true},
+        // A key without text is passed over.
+        {"<BaseSettingInfo><NetTimeAdjust/><NetTimeAdjust>1</NetTimeAdjust></BaseSettingInfo>", true},
+        {"<Other><NetTimeAdjust>1</NetTimeAdjust></Other>", false},
+        {"<BaseSettingInfo><NetTimeAdjust>1</NetTime", false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        const QString strFile = dir.filePath("Config.xml");
+        QFile::remove(strFile);
+        if (c.pszXml) {
+            QFile file(strFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.pszXml);
+        }
+        EXPECT_EQ(c.bOn, ReadNetTimeAdjust(strFile)) << (c.pszXml ? c.pszXml : "no file");
+    }
+}
 
 TEST(ModuleTable, NumbersClassesAndPercentages)
 {
