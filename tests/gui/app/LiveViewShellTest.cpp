@@ -25,6 +25,7 @@
 #include "ConfigChangeTest.h"
 #include "MediaServers.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCULoadData.h"
 #include "cfl/client/CFLCUSaveData.h"
 #include "cfl/client/CFLCUStopVideo.h"
 #include "cfl/further/CFLCUShareVideo.h"
@@ -686,8 +687,20 @@ TEST_F(LiveViewShell, TheLiveViewTileOpensUpToFourLiveViews)
     ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
     QKVAToolBar* pBar = MainBar(app);
     ASSERT_NE(nullptr, pBar);
-    for (int i = 0; i < 3; ++i)
+    // Every new live view has the tour tasks read again from the platform.
+    auto taskReads = [this] {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.operation == CFLCULoadDataRequest::kOperation && r.fields.count("filename") &&
+                 r.fields.at("filename") == "task.xml";
+        return n;
+    };
+    const int nReads = taskReads();
+    for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "live view " << i + 2;
+        EXPECT_TRUE(apptest::WaitFor([&] { return taskReads() >= nReads + i + 1; }))
+            << "waited for the task file's read " << i + 1 << "; reads " << taskReads() - nReads;
+    }
     const QList<QObject*> views = app.LiveViews();
     ASSERT_EQ(4, views.size());
     EXPECT_EQ(app.Module("GXM::QRealMonitorCtrl"), views[0]) << "the first stays the class's module";
