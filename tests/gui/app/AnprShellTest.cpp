@@ -23,6 +23,7 @@
 #include "gui/app/QKVAToolBar.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
@@ -120,6 +121,16 @@ TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
         emit QLiveViewModule::SharingService(&app)->sngOpenANPRPicVideo({"DEMO-ENT-01$1$0$0"});
         EXPECT_NE(nullptr, pPage->Grid()->FindBay("DEMO-ENT-01$1$0$0"));
         EXPECT_EQ(pPage, pBar->CurrentModule());
+        // Its tab closed, its bays close with it.
+        PixmapButtonEx* pTab = pBar->Button(pBar->IndexOfModule(pPage));
+        ASSERT_NE(nullptr, pTab);
+        emit pTab->sgnEnter();
+        auto* pClose = pTab->findChild<QWidget*>("BTN_TOOLBAR_TOP_CLOSE");
+        ASSERT_NE(nullptr, pClose);
+        QMetaObject::invokeMethod(pClose, "click");
+        ASSERT_TRUE(apptest::WaitFor([&] { return pBar->IndexOfModule(pPage) < 0; }));
+        EXPECT_EQ(nullptr, pPage->Grid()->FindBay("DEMO-BAY-01$1$0$0"));
+        EXPECT_EQ(nullptr, pPage->Grid()->FindBay("DEMO-ENT-01$1$0$0"));
         app.ExitInstance();
     }
     pcs.Stop();
