@@ -133,6 +133,7 @@ void QKVAClientApp::DetachModules()
     disconnect(this, &QKVAClientApp::sgDeviceChange, this, &QKVAClientApp::OnSgDeviceChange);
     disconnect(this, &QKVAClientApp::sgDeviceDeleteBatch, this, &QKVAClientApp::OnSgDeviceDeleteBatch);
     disconnect(this, &QKVAClientApp::sgGrantChange, this, &QKVAClientApp::OnSgGrantChange);
+    m_liveViews.clear();
     QWriteLocker lock(&m_moduleListLock);
     m_moduleList.clear();
 }
