@@ -103,8 +103,8 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     : QWidget(pParent), m_bStopAtEnd(bStopAtEnd)
 {
     setObjectName(QLatin1String(pszObjectName));
-    // The title is the form's text key, its object name.
-    setWindowTitle(tr(pszObjectName));
+    // Both forms keep the alarm centre's title key.
+    setWindowTitle(tr("QAlarmManagePlaybackDlg"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pCell = new QAlarmDetailCell(this);
@@ -630,8 +630,8 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
 {
     InitAlarmDetailResources();
     setObjectName(QLatin1String(pszObjectName));
-    // The title is the form's text key, its object name.
-    setWindowTitle(tr(pszObjectName));
+    // Both forms keep the alarm centre's title key.
+    setWindowTitle(tr("QAlarmManageRealVideoDlg"));
     resize(515, 415);
     setMinimumSize(515, 415);
     setMaximumSize(700, 700);

@@ -461,22 +461,28 @@ int QDynamicEnvironmentCtrl::Release()
     return 0;
 }
 
+// The module's operations answer 0 whatever the linked-video window makes of
+// them: a change kind it does not act on is no failure of the module.
 int QDynamicEnvironmentCtrl::OnGrantChange()
 {
-    return m_pLinkVideo ? m_pLinkVideo->OnGrantChange() : 0;
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnGrantChange();
+    return 0;
 }
 
 int QDynamicEnvironmentCtrl::OnDeviceChange(const char* pszId, int nKind)
 {
-    return m_pLinkVideo && pszId ? m_pLinkVideo->OnVideoDevChange(pszId, nKind) : 0;
+    if (m_pLinkVideo && pszId)
+        m_pLinkVideo->OnVideoDevChange(pszId, nKind);
+    return 0;
 }
 
 int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, int)
 {
     // Node type 0 or 1: a device; its cameras' cells go off or on line.
-    if (!m_pLinkVideo || !pszId || (nNodeType != 0 && nNodeType != 1))
-        return 0;
-    return m_pLinkVideo->OnDevStatusChange(pszId, 1);
+    if (m_pLinkVideo && pszId && (nNodeType == 0 || nNodeType == 1))
+        m_pLinkVideo->OnDevStatusChange(pszId, 1);
+    return 0;
 }
 
 int QDynamicEnvironmentCtrl::Disable()

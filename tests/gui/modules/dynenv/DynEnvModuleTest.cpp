@@ -817,6 +817,11 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(0, m_page->Enable());
     EXPECT_EQ(shown, m_page->LinkVideoWnd()->Channels());
+    // The shell's other notices are answered 0 too, whatever kind the window acts on.
+    for (int nKind : {0, 2})
+        EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-NVR-01", nKind)) << "kind " << nKind;
+    EXPECT_EQ(0, m_page->OnStatusChange("DEMO-NVR-01", 0, 1));
+    EXPECT_EQ(0, m_page->OnGrantChange());
 
     // The platform's notices of changed links, as the SDK hands them on.
     DynEnvDataReportAlbum* pAlbum = m_page->Album();
