@@ -37,6 +37,9 @@ int32_t CFLMessageNotifyRequest::Decode(const char* bytes, int32_t length)
         n = sizeof(m_body);
     bool sized = false;
     size_t pos = 0;
+    // The last piece is read as a pair like the others: a body written without a
+    // closing '&' keeps its last value. A stated size beyond the bytes that follow
+    // reads the data to its '&', as every sized value of the family is read.
     while (pos < n) {
         const char* start = body + pos;
         const char* amp = static_cast<const char*>(memchr(start, '&', n - pos));

@@ -39,6 +39,8 @@ int32_t CFLNotifyAreasRequest::ParseBody(const char* text, int32_t length, uint3
 {
     if (!text || length < 1)
         return -1;
+    // With no room for data none is kept, and a later BuildBody with a count
+    // refuses rather than read from a buffer that holds nothing.
     m_data.assign(size, '\0');
     size_t n = strnlen(text, static_cast<size_t>(length));
     auto read = [this, size](const char* key, size_t keyLength, const char* value, size_t valueLength) {
