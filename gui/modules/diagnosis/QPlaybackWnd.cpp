@@ -324,8 +324,10 @@ void QPlaybackWnd::OnStreamRunState(int nResult, int, int nPlaybackId, int)
     const Grid::PlayCtrlInfo* pInfo = Grid()->Record(0);
     if (!pInfo || pInfo->nSessionId < 0 || pInfo->nSessionId != nPlaybackId)
         return;  // another window's session, or one this cell no longer plays
-    if (nResult == 0)
+    if (nResult == 0) {
+        Grid()->ShowWndTitle(0, QString());
         return;
+    }
     StopWnd(0);
     ShowCellText(0, PlaybackErrorText(nResult));
 }

@@ -194,8 +194,10 @@ void QVideoDiagnose::OnCount(FetchKind kind, Fetch<Row>& fetch, int nResult, int
     }
     fetch.nSession = nSession;
     fetch.nTotal = nCount;
-    if (nCount == 0 || AskPage(kind, nSession, 0) < 0)
+    if (nCount == 0)
         Finish(kind);
+    else if (AskPage(kind, nSession, 0) < 0)
+        Fail(kind, -1);
 }
 
 template <class Row>
@@ -212,10 +214,13 @@ void QVideoDiagnose::OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int 
         return;
     }
     fetch.rows += page;
-    if (nResult == 0 && page.size() >= kPageSize && fetch.rows.size() < fetch.nTotal &&
-        AskPage(kind, nSession, fetch.rows.size()) >= 0)
+    if (nResult != 0 || page.size() < kPageSize || fetch.rows.size() >= fetch.nTotal) {
+        Finish(kind);
         return;
-    Finish(kind);
+    }
+    // A refused request leaves the list partial: it is never given out as whole.
+    if (AskPage(kind, nSession, fetch.rows.size()) < 0)
+        Fail(kind, -1);
 }
 
 int QVideoDiagnose::GetDiagnoseDate(int nSession, int nStartIndex, int nCount)

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKDiagnose.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUQueryRecord.h"
@@ -61,6 +62,7 @@
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
@@ -608,6 +610,130 @@ TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
             pages.push_back(r.fields.at("page"));
     EXPECT_EQ((std::vector<std::string>{"0+500", "500+500"}), pages);
     EXPECT_EQ(1, stopsOfSession());
+}
+
+// The SDK's diagnosis facade that refuses page requests from a start index on,
+// as it does when it cannot send; everything else goes to the real one.
+class RefusingDiagnose : public RWSdk::IRWSDKDiagnose {
+public:
+    explicit RefusingDiagnose(RWSdk::IRWSDKDiagnose* pReal) : m_pReal(pReal) {}
+    int GetFuncType() override { return m_pReal->GetFuncType(); }
+    int AddCallbackInfo(RWSdk::RWSDKMsgCallBack cb, void* p) override
+    {
+        return m_pReal->AddCallbackInfo(cb, p);
+    }
+    int DelCallbackInfo(RWSdk::RWSDKMsgCallBack cb, void* p) override
+    {
+        return m_pReal->DelCallbackInfo(cb, p);
+    }
+    int QueryDiagnoseCount(const char* org) override { return m_pReal->QueryDiagnoseCount(org); }
+    int GetDiagnoseDate(int s, int start, int n) override
+    {
+        return Refused(start) ? -1 : m_pReal->GetDiagnoseDate(s, start, n);
+    }
+    int StopDiagnose(int s) override { return m_pReal->StopDiagnose(s); }
+    int QueryChnListDiagnoseDate(const char* org) override { return m_pReal->QueryChnListDiagnoseDate(org); }
+    int QueryChnDiagnoseCount(const char* id, int64_t b, int64_t e) override
+    {
+        return m_pReal->QueryChnDiagnoseCount(id, b, e);
+    }
+    int GetChnDiagnoseDate(int s, int start, int n) override
+    {
+        return Refused(start) ? -1 : m_pReal->GetChnDiagnoseDate(s, start, n);
+    }
+    int StopChnDiagnose(int s) override { return m_pReal->StopChnDiagnose(s); }
+    // -1: nothing refused.
+    std::atomic<int> m_nRefuseFrom{-1};
+    std::atomic<int> m_nRefused{0};
+
+private:
+    bool Refused(int nStart)
+    {
+        const int from = m_nRefuseFrom.load();
+        if (from < 0 || nStart < from)
+            return false;
+        ++m_nRefused;
+        return true;
+    }
+    RWSdk::IRWSDKDiagnose* m_pReal;
+};
+
+class RefusingEntity : public RWSdk::IRWSDKEntity {
+public:
+    RefusingEntity(RWSdk::IRWSDKEntity* pReal)
+        : m_pReal(pReal),
+          m_diagnose(dynamic_cast<RWSdk::IRWSDKDiagnose*>(pReal->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_DIAGNOSE)))
+    {
+    }
+    int Init() override { return 0; }
+    int UnInit() override { return 0; }
+    RWSdk::IRWSDKFuncBase* GetFuncMdl(int funcMdl) override
+    {
+        return funcMdl == RWSdk::RWSDK_FUNC_MDL_DIAGNOSE ? &m_diagnose : m_pReal->GetFuncMdl(funcMdl);
+    }
+    int SetOptions(int a, int b, int c, int d) override { return m_pReal->SetOptions(a, b, c, d); }
+    void SetFlag(bool flag) override { m_pReal->SetFlag(flag); }
+    int SetDevInfoCompress(int compress) override { return m_pReal->SetDevInfoCompress(compress); }
+    int NewSequence() override { return m_pReal->NewSequence(); }
+    RefusingDiagnose& Diagnose() { return m_diagnose; }
+
+private:
+    RWSdk::IRWSDKEntity* m_pReal;
+    RefusingDiagnose m_diagnose;
+};
+
+// A page request the SDK refuses ends the fetch without a result: what came
+// before it is never given out as the whole report, or history.
+TEST_F(DiagnosisOnThePlatform, APageRequestRefusedMidFetchGivesNoResult)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().diagReports.clear();
+        for (int i = 0; i < 1200; ++i)
+            m_sim.Groups().diagReports.push_back("2:DEMO-NVR-01$1$0$1");
+    }
+    RefusingEntity entity(m_entity.get());
+    QVideoDiagnose wrapper;
+    ASSERT_EQ(0, wrapper.Init(&entity));
+    std::vector<int> reports, histories;
+    QObject::connect(&wrapper, &QVideoDiagnose::sgnGetDiagnoseDate,
+                     [&](const ABNORMALREPORT& r, bool bComplete) {
+                         if (bComplete)
+                             reports.push_back(r.size());
+                     });
+    QObject::connect(&wrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate,
+                     [&](const QString&, const LASTCOUNTRES& h, bool bComplete) {
+                         if (bComplete)
+                             histories.push_back(h.size());
+                     });
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    const QByteArray org = QByteArray::fromStdString(root.m_strCoding);
+    const QByteArray camera = QByteArray::fromStdString(Fields(Channels().at(0)).at(0));
+    // The report's second page and the history's first are refused.
+    for (int from : {QVideoDiagnose::kPageSize, 0}) {
+        SCOPED_TRACE(from);
+        entity.Diagnose().m_nRefuseFrom = from;
+        const int refused = entity.Diagnose().m_nRefused;
+        if (from > 0)
+            ASSERT_EQ(0, wrapper.QueryDiagnoseCount(org));
+        else
+            ASSERT_EQ(0, wrapper.QueryChnDiagnoseCount(camera, 0, time(nullptr)));
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return entity.Diagnose().m_nRefused > refused; }, "the refusal"));
+        // Asked again once the SDK sends: the whole answer is the only one given out.
+        entity.Diagnose().m_nRefuseFrom = -1;
+        if (from > 0) {
+            ASSERT_EQ(0, wrapper.QueryDiagnoseCount(org));
+            ASSERT_TRUE(live_test::WaitFor([&] { return !reports.empty(); }, "the whole report"));
+            EXPECT_EQ(std::vector<int>{1200}, reports);
+        } else {
+            ASSERT_EQ(0, wrapper.QueryChnDiagnoseCount(camera, 0, time(nullptr)));
+            ASSERT_TRUE(live_test::WaitFor([&] { return !histories.empty(); }, "the whole history"));
+            EXPECT_EQ(1u, histories.size());
+            EXPECT_GT(histories.at(0), 0);
+        }
+    }
 }
 
 // The server's "no record" is an empty result: the lists and the chart empty,
@@ -1593,26 +1719,29 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     EXPECT_TRUE(live_test::WaitFor([&] { return pWnd->Grid()->geometry() == home; }));
     EXPECT_TRUE(pWnd->isVisible());
 
-    // Stream states of other sessions, or without an error, leave it playing; an error stops it with its
-    // reason.
+    // Stream states of other sessions leave it playing as it was; one without an error clears the cell's
+    // title; an error stops it with its reason.
     const int nSession = pWnd->Grid()->Record(0)->nSessionId;
+    const auto title = [&] { return pWnd->Grid()->SmartWnd()->GetWndTitle(0); };
+    ASSERT_FALSE(title().isEmpty());
     struct State {
         int nResult;
         int nSession;
         bool bPlays;
+        bool bTitleKept;
         QString strText;
     } states[] = {
-        {11, nSession + 1, true, QString()},
-        {0, nSession, true, QString()},
-        {11, nSession, false, QPlaybackCommonCtrl::tr("RTSP connect fails")},
+        {11, nSession + 1, true, true, QString()},
+        {0, nSession, true, false, QString()},
+        {11, nSession, false, false, QPlaybackCommonCtrl::tr("RTSP connect fails")},
     };
     for (const State& st : states) {
         SCOPED_TRACE(st.nResult);
-        const QString strBefore = pWnd->CellText(0);
+        const QString strBefore = title();
         pWnd->StreamListener()->OnStreamRunState(st.nResult, 0, st.nSession, 0, pWnd->StreamListener());
         QApplication::processEvents();
         EXPECT_EQ(st.bPlays, pWnd->IsPlaying(0));
-        EXPECT_EQ(st.bPlays ? strBefore : st.strText, pWnd->CellText(0));
+        EXPECT_EQ(st.bTitleKept ? strBefore : st.strText, title());
     }
 
     // Closed, it plays nothing; the next verdict opens it again.
