@@ -110,9 +110,10 @@ QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
 
 int QANPRListener::OnPushANPRData(int sequence, const char*, ICCarPicInfo* record)
 {
+    if (!record)
+        return -1;
     QImageNotifyPtr pass = Copy(sequence, record);
-    if (record)
-        record->Release();
+    record->Release();
     if (pass)
         emit sgnPushANPRDataToCtrl(pass);
     return 0;

@@ -125,6 +125,8 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     OnGetDiagnoseDate(ABNORMALREPORT());
+    // Nothing was asked yet: the page claims no empty result (it may never be able to ask).
+    m_pStatus->clear();
 }
 
 void QDiagnoseRetStat::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)

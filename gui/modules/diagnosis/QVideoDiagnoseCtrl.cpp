@@ -88,8 +88,10 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
 int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
                              CTreeMsgTransfer* pTreeWorker, bool bChannelList)
 {
-    if (!pDeviceInfo || !pEntity || m_pWrapper->Init(pEntity) != 0)
+    if (!pDeviceInfo || !pEntity)
         return -1;
+    // Without the diagnosis function the pages still open: their queries are refused and the notice says so.
+    m_pWrapper->Init(pEntity);
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper->SetIDeviceInfoComponent(pDeviceInfo);
     if (bChannelList)

@@ -663,6 +663,10 @@ TEST_F(AnprMonitorSim, TheShellsComponentsStartThePageAndItsListenerPassesTheCom
                   page.Listener()->qt_metacast("IANPRMonitorListener"));
         EXPECT_EQ(static_cast<QObject*>(page.Listener()), page.Listener()->qt_metacast("GXM::QANPRListener"));
         EXPECT_NE(QMetaType::UnknownType, QMetaType::type("QImageNotifyPtr"));
+        // A pass without its record is refused and goes nowhere.
+        QSignalSpy cars(page.Listener(), &GXM::QANPRListener::sgnPushANPRDataToCtrl);
+        EXPECT_EQ(-1, page.Listener()->OnPushANPRData(7000001, "", nullptr));
+        EXPECT_EQ(0, cars.size());
         std::thread::id caller;
         std::thread([&] {
             caller = std::this_thread::get_id();

@@ -669,13 +669,17 @@ public:
     int UnInit() override { return 0; }
     RWSdk::IRWSDKFuncBase* GetFuncMdl(int funcMdl) override
     {
-        return funcMdl == RWSdk::RWSDK_FUNC_MDL_DIAGNOSE ? &m_diagnose : m_pReal->GetFuncMdl(funcMdl);
+        if (funcMdl != RWSdk::RWSDK_FUNC_MDL_DIAGNOSE)
+            return m_pReal->GetFuncMdl(funcMdl);
+        return m_bWithoutDiagnose ? nullptr : &m_diagnose;
     }
     int SetOptions(int a, int b, int c, int d) override { return m_pReal->SetOptions(a, b, c, d); }
     void SetFlag(bool flag) override { m_pReal->SetFlag(flag); }
     int SetDevInfoCompress(int compress) override { return m_pReal->SetDevInfoCompress(compress); }
     int NewSequence() override { return m_pReal->NewSequence(); }
     RefusingDiagnose& Diagnose() { return m_diagnose; }
+    // An entity whose SDK has no diagnosis function.
+    bool m_bWithoutDiagnose = false;
 
 private:
     RWSdk::IRWSDKEntity* m_pReal;
@@ -734,6 +738,35 @@ TEST_F(DiagnosisOnThePlatform, APageRequestRefusedMidFetchGivesNoResult)
             EXPECT_GT(histories.at(0), 0);
         }
     }
+}
+
+// Without the SDK's diagnosis function the module and its pages open all the
+// same: the trees are built, nothing is asked for and nothing claims an empty
+// result; a node asked for by the shell says it cannot be asked.
+TEST_F(DiagnosisOnThePlatform, WithoutTheDiagnosisFunctionThePagesOpenAndNothingIsAsked)
+{
+    RefusingEntity entity(m_entity.get());
+    entity.m_bWithoutDiagnose = true;
+    m_module.reset(new QVideoDiagnoseCtrl);
+    guitest::OrganisationBuilds builds(m_module->ResultStat()->Tree()->TreeCtrl());
+    guitest::OrganisationBuilds listBuilds(m_module->ChannelList()->Tree()->TreeCtrl());
+    ASSERT_EQ(0, m_module->Init(m_init->OwnDeviceInfo(), &entity));
+    ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+    ASSERT_TRUE(builds.WaitForFirst());
+    ASSERT_TRUE(listBuilds.WaitForFirst());
+    for (uint32_t op : {CFLCUGetVqdChnListRequest::kOperation, CFLCUGetDiagReportCountRequest::kOperation})
+        EXPECT_EQ(0, m_sim.CountOf(op));
+    EXPECT_EQ(0, m_module->ChannelList()->Model()->rowCount());
+    EXPECT_EQ(QString(), m_module->ChannelList()->Status()->text());
+    EXPECT_EQ(QString(), m_module->ResultStat()->Status()->text());
+    EXPECT_FALSE(m_module->Notice()->isVisibleTo(m_module.get()));
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    EXPECT_EQ(-1, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
+    EXPECT_TRUE(m_module->Notice()->isVisibleTo(m_module.get()));
+    EXPECT_EQ(QVideoDiagnoseCtrl::tr("The diagnosis results cannot be asked for now."),
+              m_module->Notice()->text());
+    m_module.reset();  // before the entity it holds
 }
 
 // The server's "no record" is an empty result: the lists and the chart empty,
