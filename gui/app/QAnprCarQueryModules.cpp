@@ -53,8 +53,8 @@ public:
             Qt::QueuedConnection);
         if (segments.size() == 1)
             pPopup->SetWndCount(1);
-        if (segments.front().nX > 0 || segments.front().nY > 0)
-            pPopup->move(segments.front().nX, segments.front().nY);
+        const QPoint at = QAnprCarQueryCtrl::PopupPosition(segments);
+        pPopup->move(pPopup->isWindow() ? m_pPage->mapToGlobal(at) : at);
         QList<EMapOpenRecord> requests;
         for (const AnprRecordSegment& segment : segments) {
             EMapOpenRecord request;

@@ -151,11 +151,19 @@ QVector<AnprRecordSegment> QAnprCarQueryCtrl::LinkedSegments(const QString& strP
         segment.nSource = nSource;
         segment.nX = 100 + 200 * i;
         segment.nY = 200 + 40 * i;
+        segment.nSlot = i;
         segments.push_back(segment);
     }
     if (segments.isEmpty())
         strNotice = tr(" has no linked record!");
     return segments;
+}
+
+QPoint QAnprCarQueryCtrl::PopupPosition(const QVector<AnprRecordSegment>& segments)
+{
+    if (segments.isEmpty() || segments.front().nSlot != 0)
+        return QPoint(0, 0);
+    return QPoint(segments.front().nX, segments.front().nY);
 }
 
 int QAnprCarQueryCtrl::OnWebCall(const char* pszMethod, const char* pszParams)

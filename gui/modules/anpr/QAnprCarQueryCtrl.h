@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <QUrl>
 #include <QVector>
@@ -23,8 +24,9 @@ struct AnprRecordSegment {
     QDateTime begin;
     QDateTime end;
     int nSource = 3;  // 2 the device's recordings, 3 the platform's
-    int nX = 0;       // where the popup goes when this is the first segment
+    int nX = 0;       // where the popup goes when this is the first linked camera's segment
     int nY = 0;
+    int nSlot = -1;  // the bay's linked camera 0-3 it plays, -1 for none
 };
 
 // The platform's vehicle pass records: its search page hosted full size, which
@@ -49,6 +51,8 @@ public:
     static QUrl BuildUrl(const QString& strServer, int nPort, int nLanguage);
     // The recordings of a pass ("bay*...,yyyy-MM-dd hh:mm:ss"); strNotice says why there are none.
     QVector<AnprRecordSegment> LinkedSegments(const QString& strParam, QString& strNotice) const;
+    // Where their popup goes in the page: the first linked camera's place, the page's corner without it.
+    static QPoint PopupPosition(const QVector<AnprRecordSegment>& segments);
     // 1 when "host:port" answers within 3 s.
     static int CheckConnection(const QString& strParam);
 

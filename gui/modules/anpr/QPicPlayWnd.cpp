@@ -832,6 +832,9 @@ void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotify
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || !car || m_cars.value(nPoolIndex) != car)
         return;
+    // A car none of whose pictures decoded still becomes the window's car, which then says its pictures
+    // could not be shown: the window's car is the one saved and opened in detail, and the previous
+    // car's pictures left over it would pass for this car's.
     if (car->pictures.isEmpty())
         WBL_LOG("QPicPlayWnd", wbl::DPrintLog::LEVEL_ERROR, "m_PixmapList is empty,can not show pic");
     ShowWndPics(pWnd->Index(), car);

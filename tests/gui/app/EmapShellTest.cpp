@@ -1247,9 +1247,13 @@ TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
     ASSERT_NE(nullptr, pCarQuery);
 
     const QDateTime now = QDateTime::currentDateTime();
+    // The bay's first two linked cameras, in their places.
     QVector<AnprRecordSegment> segments;
-    for (const char* pszCamera : {kCam0, kCam1})
-        segments.push_back({QString::fromLatin1(pszCamera), now.addSecs(-3600), now, 3, 0, 0});
+    for (const char* pszCamera : {kCam0, kCam1}) {
+        const int nSlot = segments.size();
+        segments.push_back({QString::fromLatin1(pszCamera), now.addSecs(-3600), now, 3, 100 + 200 * nSlot,
+                            200 + 40 * nSlot, nSlot});
+    }
     emit pCarQuery->sgnPlayLinkedRecords(segments);
     QMultiPlaybackCommonctrl* pPopup = nullptr;
     ASSERT_TRUE(apptest::WaitFor(
@@ -1262,12 +1266,15 @@ TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
         << (pPopup ? pPopup->CellText(0).toStdString() : std::string("no popup"));
     EXPECT_EQ("1:cam0,2:cam1", pPopup->TitleText().toStdString());
     EXPECT_TRUE(pPopup->isVisible());
+    // It lands at the first camera's place in the page.
+    EXPECT_EQ(pCarQuery->mapToGlobal(QPoint(100, 200)), pPopup->pos());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-linked-records.png");
 
-    // Another pass of one camera: a one-cell popup of its own beside the first, under a new id.
+    // Another pass, of the second camera alone: a one-cell popup of its own beside the first, under a
+    // new id, at the page's corner as the first camera gave nothing.
     QPointer<QMultiPlaybackCommonctrl> pFirst = pPopup;
-    emit pCarQuery->sgnPlayLinkedRecords({segments.front()});
+    emit pCarQuery->sgnPlayLinkedRecords({segments.back()});
     QPointer<QMultiPlaybackCommonctrl> pSecond;
     ASSERT_TRUE(apptest::WaitFor([&] {
         for (QMultiPlaybackCommonctrl* pEach : pCarQuery->findChildren<QMultiPlaybackCommonctrl*>())
@@ -1278,6 +1285,15 @@ TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
     ASSERT_FALSE(pFirst.isNull()) << "the first popup stays";
     EXPECT_EQ(1, pSecond->ActiveCells());
     EXPECT_NE(pFirst->WndId(), pSecond->WndId());
+    EXPECT_EQ(pCarQuery->mapToGlobal(QPoint(0, 0)), pSecond->pos());
+    ASSERT_TRUE(pSecond->isVisible());
+    // At exit every popup is hidden and stops playing; both stay until the page goes.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    for (QMultiPlaybackCommonctrl* pEach : {pFirst.data(), pSecond.data()}) {
+        EXPECT_FALSE(pEach->isVisible());
+        EXPECT_FALSE(pEach->IsPlaying(0));
+        EXPECT_FALSE(pEach->IsPlaying(1));
+    }
     // Closing the first takes it alone away.
     emit pFirst->SgnClosePlayback(int(pFirst->WndId()));
     ASSERT_TRUE(apptest::WaitFor([&] { return pFirst.isNull(); }));

@@ -274,6 +274,10 @@ TEST_F(AnprCarQuerySim, LinkedRecordingsSpanThePassByTheSetting)
         EXPECT_EQ(QString(c.begin), segments[0].begin.toString("hh:mm:ss"));
         EXPECT_EQ(QString(c.end), segments[1].end.toString("hh:mm:ss"));
         EXPECT_EQ(3, segments[0].nSource) << "the platform's recordings unless the bay says the device's";
+        // The first linked camera is gone: the second and fourth play, their popup at the page's corner.
+        EXPECT_EQ(1, segments[0].nSlot);
+        EXPECT_EQ(3, segments[1].nSlot);
+        EXPECT_EQ(QPoint(0, 0), GXM::QAnprCarQueryCtrl::PopupPosition(segments));
         EXPECT_TRUE(notice.isEmpty());
     }
     // Texts the page might send that name no pass.
