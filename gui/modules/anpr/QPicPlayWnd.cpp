@@ -891,7 +891,9 @@ int QPicPlayWnd::OnDeviceStatusChanged(const char* pszId, int nType, int)
     const std::string strDevice = pszId;
     if (IsDeviceOnline(m_pInfo, strDevice)) {
         // Its remembered bays come back in their windows; so do bays that could not open
-        // while it was away.
+        // while it was away, even with nothing remembered: else they stay failed until the
+        // operator opens them again by hand. The result is 0 either way, as the device's bays
+        // are found by their ids in the windows and the list, not by walking its channels.
         ReopenBaysOfDevice(strDevice);
         for (int i = 0; i < HeldWindowCount(); ++i) {
             QBayPicWnd* w = Window(i);

@@ -112,6 +112,8 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pFilters->addWidget(m_pActionState);
     pFilters->addWidget(m_pBtnQuery);
     pFilters->addStretch(1);
+    // The row's own buttons are painted in its cell, for the mouse only: this button (and a double
+    // click) opens the current row's history from the keyboard too.
     m_pBtnHistory = new QPushButton(tr("History"), this);
     m_pBtnHistory->setObjectName(QStringLiteral("m_btnHistory"));
     pFilters->addWidget(m_pBtnHistory);
@@ -476,6 +478,7 @@ void QDiagnoseChnList::Fill()
         for (QStandardItem* p : {pChannel, items[ColDevice], pTime})
             p->setTextAlignment(Qt::AlignCenter);
     });
+    // A list cut short says so: the operator would take the rows shown for all the node's channels.
     if (nUnknown > 0)
         m_pStatus->setText(
             tr("The list stops at a channel this client does not know: %1 verdict(s) not shown.")

@@ -272,6 +272,7 @@ int QDiagnoseHistoryInfo::AskHistory()
     const int64_t nNow = QNoDstDateTime::currentDateTime().toTime_t();
     if (!m_pWrapper || m_strCameraId.isEmpty() ||
         m_pWrapper->QueryChnDiagnoseCount(m_strCameraId.toUtf8(), 0, nNow) != 0) {
+        // Said, as an empty history would read as a channel without verdicts.
         m_pStatus->setText(tr("The history cannot be asked for now."));
         return -1;
     }
@@ -409,6 +410,7 @@ void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, cons
         m_pChart->SetCounts(m_counts);
         FitWholeRows(m_pTable);
     }
+    // The count tells a whole history from a page of it cut short (the table shows whole rows only).
     m_pStatus->setText(history.isEmpty() ? (bComplete ? tr("This channel has no verdict.")
                                                       : tr("No verdict matches the filter."))
                                          : tr("%1 verdict(s).").arg(history.size()));

@@ -246,6 +246,7 @@ bool QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
         std::string channel, device;
         const QByteArray id = f.strCameraId.toUtf8();
         if (!m_pDeviceInfo || m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0) {
+            // A list cut short says so: the operator would take the rows shown for the whole report.
             m_pStatus->setText(
                 tr("The list stops at a channel this client does not know: %1 finding(s) not shown.")
                     .arg(rows.size() - m_pModel->rowCount()));
@@ -263,6 +264,8 @@ bool QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
             p->setTextAlignment(Qt::AlignCenter);
         m_pModel->appendRow({pKind, pChannel, pDevice});
     }
+    // A filter that narrows the list says how much of the report it shows, so the operator does not
+    // take the rows left for the whole report.
     m_pStatus->setText(m_report.isEmpty()
                            ? tr("No abnormal finding for this node.")
                            : tr("%1 of %2 finding(s) shown.").arg(m_pModel->rowCount()).arg(m_report.size()));

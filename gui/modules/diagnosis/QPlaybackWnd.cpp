@@ -214,6 +214,7 @@ void QPlaybackWnd::Disable()
 {
     SetVideoFullScreen(false);
     StopWnd(0);
+    // A stopped cell says why: a blank one would look like a recording that is still coming.
     if (isVisible())
         ShowCellText(0, tr("The server connection was lost"));
 }
@@ -246,6 +247,7 @@ int QPlaybackWnd::StartPlayback(const QString& strChnId, const QNoDstDateTime& b
     m_tmEnd = end;
     m_pVerdicts->ShowVerdicts(values);
     StopAllWnd();
+    // A playback that cannot start says so, where a silent cell would leave the operator waiting.
     if (!Ready()) {
         ShowCellText(0, tr("Playback is not available"));
         return -1;
@@ -312,6 +314,8 @@ void QPlaybackWnd::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         return;
     }
     if (!bFiles) {
+        // An answer of success without files is said as "No Record": an error reason of success would
+        // tell the operator the query failed.
         const bool bNothing = entry.nResult == 0 || entry.nResult == CQueryImp::kNothingFound;
         ShowCellText(0, QueryErrorText(bNothing ? RecordQueryResult::kNoRecord : entry.nResult));
         return;

@@ -46,6 +46,8 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTabs->addTab(m_pChnList, tr("ChannelList"));
     m_pTabs->setCurrentIndex(0);
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
+    // Says when a node's results cannot be asked for: the pages would otherwise stay empty, which the
+    // operator would read as nothing found.
     m_pNotice = new QLabel(this);
     m_pNotice->setTextFormat(Qt::PlainText);
     m_pNotice->setWordWrap(true);

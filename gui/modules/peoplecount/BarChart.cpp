@@ -150,7 +150,8 @@ void BarChart::setOrientation(int nOrientation, quint64 xMin, quint64 xMax)
         valueAxis = QwtPlot::xBottom;
         m_pBarChartItem->setOrientation(Qt::Horizontal);
     }
-    // The samples read as their periods; the counts as plain numbers.
+    // The samples read as their periods, not bare row numbers (see QSampleLabelDraw); the counts as
+    // plain numbers.
     setAxisScaleDraw(
         sampleAxis,
         new QSampleLabelDraw(m_sampleLabels,

@@ -102,7 +102,7 @@ void Plot::updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, q
         m_pOutCurve->setSamples(out);
     }
     setAxisAutoScale(QwtPlot::yLeft);
-    // The samples read as their periods.
+    // The samples read as their periods, not bare row numbers (see QSampleLabelDraw).
     setAxisScaleDraw(
         QwtPlot::xBottom,
         new QSampleLabelDraw(m_sampleLabels, m_sampleLabels.size() > QSampleLabelDraw::kUprightLabels));

@@ -180,7 +180,9 @@ bool QIvsPcStatCtrl::PaintChartPicture(QPainter& painter, const QRectF& rect)
     const QRectF area = rect.adjusted(margin, margin, -margin, -margin);
 
     // What the picture shows: the devices and the time of the export, then the
-    // searched period and the unit the counts are given in.
+    // searched period and the unit the counts are given in. More than the plot
+    // alone: a picture read away from the page has no tree, range or ticked
+    // boxes beside it, and its two series would not tell which is which.
     QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPixelSize(qMax(8, qRound(rect.height() * 0.036)));
@@ -252,6 +254,7 @@ void QIvsPcStatCtrl::sltBtnExportPicClicked()
         PageServicesOf(this).ChooseSaveFile(this, caption, FileKind::Picture, proposed, filter);
     if (path.isEmpty())
         return;
+    // A picture that was not written is said: nothing else tells the operator the file is missing.
     if (ShownChart() && !RenderChart(path))
         emit sgnShowMsgInfo(tr("The picture could not be saved to %1.").arg(path));
 }

@@ -2,6 +2,8 @@
 
 // The sample axis of the people-counting charts: each row's sample reads as
 // the period it counts (its day, or its hour), other whole positions as numbers.
+// The row number alone would send the operator to the table to learn which
+// day or hour a bar or point counts.
 #include <QMap>
 #include <QString>
 
