@@ -147,7 +147,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
     // The organisation whose channels are listed is chosen in the tree on the right, as wide as the
-    // operator drags it, its designed width the least.
+    // operator drags it, its designed width the least: long department names can be read whole.
     m_pTreeWnd = new QDeviceTreeWndOrg(this);
     m_pTreeWnd->setObjectName(QStringLiteral("m_TreeWnd"));
     auto* pListPane = new QWidget(this);
@@ -156,7 +156,8 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pTop->addWidget(MakeSideSplitter(this, pListPane, m_pTreeWnd, Qt::RightEdge, 186), 1);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseChnList::OnTreeItemClicked);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseChnList::OnReCreateTreeCallback);
-    // Names are looked up once and kept until the organisation changes.
+    // Names are looked up once and kept until the organisation changes: a refill or a filter of a large
+    // site's verdicts reads no organisation, and a change still shows with the next fill.
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnTreeDataChanged, this, &QDiagnoseChnList::ForgetNames);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());

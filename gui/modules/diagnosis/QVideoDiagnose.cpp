@@ -104,7 +104,8 @@ int QVideoDiagnose::QueryDiagnoseCount(const QByteArray& orgCode)
 {
     if (!m_pDiagnose || orgCode.isEmpty())
         return -1;
-    // A new report replaces one still being fetched.
+    // A new report replaces one still being fetched, at once: the older session is stopped on the
+    // server (no one reads it again) and its rows go, so no page of it is ever taken for the new one.
     Stop(ReportFetch, m_report.nSession);
     m_report = Fetch<ReportFinding>();
     return m_pDiagnose->QueryDiagnoseCount(orgCode.constData()) < 0 ? -1 : 0;
@@ -114,6 +115,7 @@ int QVideoDiagnose::QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nB
 {
     if (!m_pDiagnose || cameraId.isEmpty() || nBegin < 0 || nEnd < nBegin)
         return -1;
+    // As for the report: the older history's session stops now and its rows go.
     Stop(HistoryFetch, m_history.nSession);
     m_history = Fetch<ChnVerdict>();
     m_strHistoryCamera = QString::fromUtf8(cameraId);

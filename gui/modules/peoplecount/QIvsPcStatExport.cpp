@@ -37,7 +37,8 @@ const char kTitleCell[] =
 
 QString QIvsPcStatCtrl::SpreadsheetTitle() const
 {
-    // Address -> the channel numbers of that device's queried channels.
+    // Address -> the channel numbers of that device's queried channels, each once: a channel the tree
+    // holds twice is one camera, and naming it twice would read as two.
     std::map<std::string, std::set<int>> devices;
     for (const std::string& channelId : m_lstQueriedChnl) {
         DeviceInfo device;
