@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QUrl>
@@ -26,6 +27,7 @@
 #include "platformsim/SimCarRecordPage.h"
 #include "platformsim/SimEmapServer.h"
 #include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -256,6 +258,35 @@ TEST_F(AnprCarQuerySim, TheSearchFormNarrowsTheListInThePage)
     EXPECT_TRUE(m_page->WebHost()->PageAllowed()) << "the answer is the platform's page, with its bridge";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_page->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-car-query-plate.png"));
+}
+
+// The page asks in the language of the user's settings: English for type 2,
+// Chinese for type 1 and when there are no settings at all.
+TEST_F(AnprCarQuerySim, ThePageAsksInTheLanguageOfTheSettings)
+{
+    kva_test::UserFolders folders;
+    ASSERT_TRUE(QDir().mkpath(folders.ConfigFolder()));
+    struct Case {
+        const char* settings;  // null: no settings file
+        const char* locale;
+    };
+    for (const Case& c : {Case{nullptr, "zh-cn"}, Case{"[Language]\ntype=2\n", "en"},
+                          Case{"[Language]\ntype=1\n", "zh-cn"}}) {
+        SCOPED_TRACE(c.locale);
+        QFile file(folders.ConfigFile("Localcfg.ini"));
+        file.remove();
+        if (c.settings) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.settings);
+            file.close();
+        }
+        QAnprCarQueryCtrl page;
+        GXM::AttachPageServices(&page, m_services);
+        ASSERT_EQ(0, page.InitPage(m_entity.get(), m_init, m_init->OwnDeviceInfo()));
+        EXPECT_EQ(QString("includeCssJs=true&locale=") + c.locale, page.PageUrl().query());
+        EXPECT_EQ(QString("127.0.0.1"), page.PageUrl().host());
+        EXPECT_EQ(int(m_web.Port()), page.PageUrl().port());
+    }
 }
 
 TEST_F(AnprCarQuerySim, LinkedRecordingsSpanThePassByTheSetting)
