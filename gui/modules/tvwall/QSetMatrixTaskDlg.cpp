@@ -65,7 +65,7 @@ QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& st
 }
 }  // namespace
 
-QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, int nMode) : QWidget(pParent), m_nMode(nMode)
+QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, MatrixEditorMode mode) : QWidget(pParent), m_mode(mode)
 {
     setObjectName(QStringLiteral("QSetMatrixTaskDlg"));
     LoadTVWallAbilityCfg();
@@ -342,8 +342,8 @@ void QSetMatrixTaskDlg::BuildForm()
     pTempLayout->addWidget(m_pTemTree);
     m_pTreeStack->addWidget(pOrgPage);
     m_pTreeStack->addWidget(pTempPage);
-    m_pTree = m_nMode == 1 ? static_cast<QDeviceTreeWnd*>(m_pTemTree) : m_pOrgTree;
-    m_pTreeStack->setCurrentIndex(m_nMode == 1 ? 1 : 0);
+    m_pTree = m_mode == MatrixEditorMode::HostWindow ? static_cast<QDeviceTreeWnd*>(m_pTemTree) : m_pOrgTree;
+    m_pTreeStack->setCurrentIndex(m_mode == MatrixEditorMode::HostWindow ? 1 : 0);
     pLeft->addWidget(m_pTreeStack, 1);
     // The preview under the tree, shown once it can play.
     m_pPreviewLabel = new QLabel(tr("video preview"), pRightColumn);
@@ -363,7 +363,7 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pTreeColumn = pRightColumn;
     pMain->addWidget(pRightColumn);
     // The e-map's window has no online mode and no plans.
-    if (m_nMode == 1) {
+    if (m_mode == MatrixEditorMode::HostWindow) {
         pOnline->hide();
         pPlan->hide();
     }
@@ -503,7 +503,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     }
     SetOpenWindowsCfgToTask(pTask);
     SetBigSrcCapToTask(pTask);
-    if (m_nMode == 1) {
+    if (m_mode == MatrixEditorMode::HostWindow) {
         // With a record file the tree comes from the worker; without, it starts empty here.
         if (m_strTempRecord.empty() && InitTempTreeRecord(pEntity) != 0)
             InitTempTree();
@@ -621,7 +621,8 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
     // The organisation went with the platform; it comes again with it.
     if (!bEnabled) {
         m_pTree->ClearTree();
-    } else if (m_nMode == 1 && (m_strTempRecord.empty() || !m_pendingTreeChannels.isEmpty())) {
+    } else if (m_mode == MatrixEditorMode::HostWindow &&
+               (m_strTempRecord.empty() || !m_pendingTreeChannels.isEmpty())) {
         InitTempTree();
     } else if (m_pTreeMsg != nullptr) {
         m_pTree->RequestTree();
@@ -805,7 +806,8 @@ void QSetMatrixTaskDlg::RefreshTaskList()
 
 QScreenThumbnail* QSetMatrixTaskDlg::MakeTaskTile(int nTaskId, const QString& strName)
 {
-    auto* pTile = new QScreenThumbnail(m_pListArea->GetThumbWidget(), 1, 120, 120);
+    auto* pTile =
+        new QScreenThumbnail(m_pListArea->GetThumbWidget(), static_cast<int>(ThumbnailMode::Task), 120, 120);
     pTile->SetThumbnailInfo(nTaskId, nTaskId < 0 ? tr("New Task") : strName, QString());
     pTile->ShowDefaultPicture();
     // Shown only by the task strip: left visible, it would lie over a wall's tile in the wall strip.
@@ -885,9 +887,9 @@ QScreenThumbnail* QSetMatrixTaskDlg::TaskTile(int nTaskId) const
 void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb,
                                             QString strText)
 {
-    switch (nOperation) {
-        case 0:
-            if (nMode == 0) {
+    switch (static_cast<ThumbnailOperation>(nOperation)) {
+        case ThumbnailOperation::Pick:
+            if (nMode == static_cast<int>(ThumbnailMode::Wall)) {
                 SelectTVWall(nId, true);
                 m_pBtnWallList->setChecked(false);
             } else {
@@ -907,13 +909,11 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
             LayoutGraphic();
             HideListArea();
             break;
-        case 1:
+        case ThumbnailOperation::Delete:
             DeleteTask(nId);
             break;
-        case 2:
+        case ThumbnailOperation::Rename:
             RenameTask(nId, pThumb, strText);
-            break;
-        default:
             break;
     }
 }
@@ -1523,17 +1523,16 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
         ZoomAt(pWheel->angleDelta().y(), pWheel->position().toPoint());
         return true;
     }
-    static QPoint s_last;
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(pEvent)->button() == Qt::MiddleButton) {
-        s_last = static_cast<QMouseEvent*>(pEvent)->globalPos();
+        m_panFrom = static_cast<QMouseEvent*>(pEvent)->globalPos();
         return true;
     }
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::MouseMove &&
         (static_cast<QMouseEvent*>(pEvent)->buttons() & Qt::MiddleButton)) {
         const QPoint now = static_cast<QMouseEvent*>(pEvent)->globalPos();
-        PanBy(now.x() - s_last.x(), now.y() - s_last.y());
-        s_last = now;
+        PanBy(now.x() - m_panFrom.x(), now.y() - m_panFrom.y());
+        m_panFrom = now;
         return true;
     }
     return QWidget::eventFilter(pObject, pEvent);

@@ -74,10 +74,20 @@ class QDevTreeWndActions;
 // drawn to scale with zoom and pan, channels bound to windows from the device
 // tree, the steps of the current window, saving and sending to the wall.
 class WaitingWidget;
+
+// Where the editor stands: the module's own page over the organisation tree, or
+// a host window's editor over the temporary tree of the host's channels.
+enum class MatrixEditorMode { Page = 0, HostWindow = 1 };
+// The mode a page factory's number names: 1 a host window, any other the page.
+inline MatrixEditorMode MatrixEditorModeOf(int nMode)
+{
+    return nMode == 1 ? MatrixEditorMode::HostWindow : MatrixEditorMode::Page;
+}
+
 class QSetMatrixTaskDlg : public QWidget {
     Q_OBJECT
 public:
-    QSetMatrixTaskDlg(QWidget* pParent, int nMode);
+    QSetMatrixTaskDlg(QWidget* pParent, MatrixEditorMode mode);
     ~QSetMatrixTaskDlg() override;
 
     int Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
@@ -146,11 +156,11 @@ public:
     // The lock button's state: new and opened windows may be dragged while it is checked.
     bool IsWallLocked() const;
     QGraphicConfigWnd* Graphic() const { return m_pWndGraphicConfig; }
-    // The organisation tree (editor mode 0) or the temporary tree of the host's channels (mode 1).
+    // The organisation tree (the page) or the temporary tree of the host's channels (a host window).
     QDeviceTreeWnd* Tree() const { return m_pTree; }
     QDeviceTreeWndOrg* OrgTree() const { return m_pOrgTree; }
     QDeviceTreeWndHistory* TempTree() const { return m_pTemTree; }
-    int EditorMode() const { return m_nMode; }
+    MatrixEditorMode EditorMode() const { return m_mode; }
     // Shows or hides the tree column (the host window's tree button).
     void ShowTreePane(bool bShow);
     bool IsTreePaneShown() const;
@@ -373,7 +383,7 @@ private:
     void UpdateEye();
     void PlaceEyeButton();
 
-    int m_nMode = 0;
+    MatrixEditorMode m_mode = MatrixEditorMode::Page;
     ITVMatrixTaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;
@@ -464,6 +474,7 @@ private:
     int m_nDefaultStay = 10;
     int m_nGrow = 0;  // pixels the picture is wider and higher than the area
     QPoint m_pan;
+    QPoint m_panFrom;  // where the middle-button drag last was, on the screen
 };
 
 }  // namespace GXM

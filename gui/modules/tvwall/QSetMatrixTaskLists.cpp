@@ -45,7 +45,8 @@ void QSetMatrixTaskDlg::MakeWallTiles()
 {
     ClearWallTiles();
     for (size_t i = 0; i < m_wallIds.size() && i < m_wallNames.size(); ++i) {
-        auto* pTile = new QScreenThumbnail(m_pListArea->GetThumbWidget(), 0, kTileSize, kTileSize);
+        auto* pTile = new QScreenThumbnail(m_pListArea->GetThumbWidget(),
+                                           static_cast<int>(ThumbnailMode::Wall), kTileSize, kTileSize);
         pTile->SetThumbnailInfo(m_wallIds[i], m_wallNames[i], QString());
         pTile->ShowDefaultPicture();
         pTile->SetSelected(m_wallIds[i] == m_nCurWallId);

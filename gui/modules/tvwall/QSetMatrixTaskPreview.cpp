@@ -272,7 +272,7 @@ bool QSetMatrixTaskDlg::OrgLoaded() const
 void QSetMatrixTaskDlg::ShowTreeChannels(const QStringList& channels)
 {
     // Only the temporary tree lists them; the organisation tree is never replaced.
-    if (m_nMode == 1 && m_pTree != nullptr && m_pTree->GetRootItem() != nullptr) {
+    if (m_mode == MatrixEditorMode::HostWindow && m_pTree != nullptr && m_pTree->GetRootItem() != nullptr) {
         m_pTree->MakeTempRoot(tr("tempTree"));
         AddTreeChannels(channels);
         return;
@@ -325,7 +325,7 @@ int QSetMatrixTaskDlg::InitTempTreeRecord(RWSdk::IRWSDKEntity* pEntity)
 void QSetMatrixTaskDlg::SaveTempTree()
 {
     // The channels handed to this window are there again in the next run.
-    if (m_nMode == 1 && !m_strTempRecord.empty() && m_pTree != nullptr)
+    if (m_mode == MatrixEditorMode::HostWindow && !m_strTempRecord.empty() && m_pTree != nullptr)
         m_pTree->TreeCtrl()->SaveHistory();
 }
 
@@ -338,7 +338,7 @@ void QSetMatrixTaskDlg::MakeTreeAction()
     // The tree's own menu (display, sort and refresh of the organisation); a channel's is the preview menu.
     m_pTreeActions = std::make_unique<DeviceTree::QDevTreeWndActions>(m_pTree);
     m_pTreeAction = new DeviceTree::QDevTreeRClickAction(this);
-    if (m_nMode == 1)
+    if (m_mode == MatrixEditorMode::HostWindow)
         m_pTreeAction->SetActionContext(nullptr, nullptr, m_pTreeActions.get());
     else
         m_pTreeAction->SetActionContext(m_pTreeActions.get(), nullptr, nullptr);
@@ -364,7 +364,7 @@ void QSetMatrixTaskDlg::OnReCreateTreeCallback(bool bFirst, QWidget*)
     if (bFirst && !m_bFirstTreeBuild)
         return;
     m_bFirstTreeBuild = false;
-    if (m_nMode != 1 || m_pendingTreeChannels.isEmpty() || m_pTree == nullptr ||
+    if (m_mode != MatrixEditorMode::HostWindow || m_pendingTreeChannels.isEmpty() || m_pTree == nullptr ||
         m_pTree->GetRootItem() == nullptr)
         return;
     const QStringList pending = m_pendingTreeChannels;

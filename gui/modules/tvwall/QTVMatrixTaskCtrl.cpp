@@ -26,7 +26,7 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* pParent, int nMode) : QWidget(pPar
     resize(400, 300);
     setWindowTitle(tr("QTVMatrixTaskCtrl"));
     qRegisterMetaType<uint32_t>("uint32_t");
-    m_pEditor = new QSetMatrixTaskDlg(this, nMode);
+    m_pEditor = new QSetMatrixTaskDlg(this, MatrixEditorModeOf(nMode));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pEditor);

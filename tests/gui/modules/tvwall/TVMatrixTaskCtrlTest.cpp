@@ -2,10 +2,13 @@
 // and that a send's answer is reported only by the module that sent it.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 
 // Kept inside a named namespace: the suite is compiled together with the others.
@@ -90,6 +93,38 @@ TEST(TVMatrixTaskCtrl, ASendsAnswerIsReportedOnlyByItsSenderOnce)
     EXPECT_LE(sender.PendingCount(), 256u);
     EXPECT_EQ(0, sender.Release());
     EXPECT_EQ(0u, sender.PendingCount());
+}
+
+// A middle-button drag pans only the editor it started in: a press in another
+// editor on the way does not move where this drag comes from.
+TEST(TVMatrixTaskCtrl, EachEditorPansFromItsOwnPress)
+{
+    QTVMatrixTaskCtrl first;
+    QTVMatrixTaskCtrl second;
+    for (QTVMatrixTaskCtrl* p : {&first, &second}) {
+        p->resize(1000, 640);
+        p->show();
+        for (int i = 0; i < 10; ++i)
+            p->Editor()->ZoomIn();
+        p->Editor()->ZoomAt(0, QPoint());
+        p->Editor()->PanBy(-100, -100);
+    }
+    QGraphicConfigWnd* pModel = first.Editor()->Graphic();
+    const QPoint before = pModel->pos();
+    ASSERT_EQ(QPoint(-100, -100), before);
+    auto send = [](QWidget* pTo, QEvent::Type type, QPoint global, Qt::MouseButton button,
+                   Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(10, 10), QPointF(global), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTo, &event);
+    };
+    send(pModel, QEvent::MouseButtonPress, QPoint(300, 300), Qt::MiddleButton, Qt::MiddleButton);
+    send(second.Editor()->Graphic(), QEvent::MouseButtonPress, QPoint(900, 900), Qt::MiddleButton,
+         Qt::MiddleButton);
+    send(pModel, QEvent::MouseMove, QPoint(330, 320), Qt::NoButton, Qt::MiddleButton);
+    EXPECT_EQ(before + QPoint(30, 20), pModel->pos());
+    send(pModel, QEvent::MouseMove, QPoint(320, 320), Qt::NoButton, Qt::MiddleButton);
+    EXPECT_EQ(before + QPoint(20, 20), pModel->pos()) << "each move pans by the step since the last";
+    EXPECT_EQ(QPoint(-100, -100), second.Editor()->Graphic()->pos());
 }
 
 }  // namespace tvwall_ctrl_test
