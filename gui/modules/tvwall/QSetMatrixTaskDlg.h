@@ -307,6 +307,8 @@ protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    static constexpr int kEyeButtonSize = 24;  // the overview eye's button, square
+
     void BuildForm();
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
     // The shell's tree worker when it gave one, else one of the editor's own.
