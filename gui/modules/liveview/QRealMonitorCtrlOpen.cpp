@@ -130,8 +130,10 @@ bool QRealMonitorCtrl::OpenChannelAt(const QString& strChannelId, int nCell)
         std::string strName;
         std::string strDevice;
         const int nCount = StreamCountOf(strChannelId, &strName, &strDevice);
-        // A unit that does not state its streams is taken at its word for any of them.
-        if (nCount >= 0 && nCount < nType) {
+        // A unit that does not state its streams is taken at its word for any of them. A channel
+        // opened here keeps the count rule it always had (a count of 0 opens the main stream, one
+        // of four the third), where a stream changed on an open cell asks UnitPlaysStream.
+        if (nCount >= 0 && !UnitCountCovers(nCount, nType)) {
             ShowNotifyDlg(NoStreamNotice(strName, strDevice, nType));
             nType = 1;
         }
