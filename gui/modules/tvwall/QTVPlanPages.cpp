@@ -125,15 +125,9 @@ TVPlanNameFault CheckTVPlanNameText(const QString& strName, bool bNew, ITVMatrix
     return TVPlanNameFault::None;
 }
 
-int CheckTVPlanStayText(const QString& strText)
+StayFault CheckTVPlanStayText(const QString& strText)
 {
-    if (IsDigitString(strText) != 0)
-        return 1;
-    bool bOk = false;
-    const uint nValue = strText.toUInt(&bOk, 10);
-    if (!bOk || nValue < 1 || nValue > 1440)
-        return 2;
-    return 0;
+    return ParseStay(strText.toStdString(), 1, 1440);
 }
 
 QString TVPlanSaveFault(int nResult)
@@ -288,15 +282,17 @@ void QTVPlanRelativeTimeDlg::AddTaskThumbnail(int nTaskId, const QString& strSta
 bool QTVPlanRelativeTimeDlg::CheckStay(const QString& strText)
 {
     switch (CheckTVPlanStayText(strText)) {
-        case 1:
+        case StayFault::NotDigits:
             PageServicesOf(this).Tell(this, tr("Stay time must be digit!"));
             return false;
-        case 2:
+        case StayFault::TooShort:
+        case StayFault::TooLong:
             PageServicesOf(this).Tell(this, tr("Stay time must must be within 1min-24h"));
             return false;
-        default:
-            return true;
+        case StayFault::None:
+            break;
     }
+    return true;
 }
 
 void QTVPlanRelativeTimeDlg::OnBtnAddClick()

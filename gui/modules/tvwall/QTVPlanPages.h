@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/components/MonitorProjScheme.h"
+#include "client/components/StayParser.h"
 
 #include <QList>
 #include <QPair>
@@ -32,8 +33,8 @@ typedef QList<QPair<int, QString>> TVPlanTaskList;
 // failure is the message shown.
 enum class TVPlanNameFault { None, Empty, Blank, BadChar, TooLong, Used };
 TVPlanNameFault CheckTVPlanNameText(const QString& strName, bool bNew, ITVMatrixTaskComponent* pTask);
-// Stay minutes of a relative-time step: 0 when accepted, 1 not digits, 2 out of 1 to 1440.
-int CheckTVPlanStayText(const QString& strText);
+// Stay minutes of a relative-time step, read as every stay is: 1 to 1440.
+StayFault CheckTVPlanStayText(const QString& strText);
 
 // The page of a relative-time plan: tasks one after another, each for its stay time.
 class QTVPlanRelativeTimeDlg : public QWidget {

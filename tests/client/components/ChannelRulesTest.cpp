@@ -82,6 +82,16 @@ TEST(StayParser, DigitsOnlyThenTheRangeAndATooLargeNumberReadsNought)
     // The wall's wider range.
     EXPECT_EQ(StayFault::None, ParseStay("65535", 10, 65535));
     EXPECT_EQ(StayFault::TooLong, ParseStay("65536", 10, 65535));
+    // A plan step's minutes: an empty text is out of range, not a wrong character.
+    const struct {
+        const char* text;
+        StayFault fault;
+    } minutes[] = {{"1", StayFault::None},       {"1440", StayFault::None},
+                   {"0", StayFault::TooShort},   {"", StayFault::TooShort},
+                   {"1441", StayFault::TooLong}, {"12a", StayFault::NotDigits},
+                   {"-5", StayFault::NotDigits}, {"4294967297", StayFault::TooShort}};
+    for (const auto& c : minutes)
+        EXPECT_EQ(c.fault, ParseStay(c.text, 1, 1440)) << '"' << c.text << '"';
 }
 
 }  // namespace
