@@ -287,12 +287,13 @@ QScreenThumbnail::QScreenThumbnail(QWidget* pParent, int nMode, int nWidth, int 
     m_pLabOnLine->setObjectName(QStringLiteral("m_labOnLine"));
     m_pLabOnLine->hide();
 
-    const bool bRemove = nMode == 1 || nMode == 2;
+    const ThumbnailMode mode = static_cast<ThumbnailMode>(nMode);
+    const bool bRemove = mode == ThumbnailMode::Task || mode == ThumbnailMode::PlanStep;
     m_pBtnRemove->setVisible(bRemove);
-    m_pTitle->setVisible(nMode == 2 || nMode == 3);
-    m_pLabStay->setVisible(nMode == 2);
-    m_pLineInfo->setVisible(nMode != 3);
-    if (nMode == 3)
+    m_pTitle->setVisible(mode == ThumbnailMode::PlanStep || mode == ThumbnailMode::Hover);
+    m_pLabStay->setVisible(mode == ThumbnailMode::PlanStep);
+    m_pLineInfo->setVisible(mode != ThumbnailMode::Hover);
+    if (mode == ThumbnailMode::Hover)
         pOper->hide();
 
     connect(m_pBtnScreen, &QPushButton::clicked, this, &QScreenThumbnail::OnBtnClicked);
@@ -300,7 +301,7 @@ QScreenThumbnail::QScreenThumbnail(QWidget* pParent, int nMode, int nWidth, int 
     connect(m_pLineInfo, &QLineEdit::editingFinished, this, &QScreenThumbnail::OnFinishEditTitle);
     if (bRemove)
         m_pLineInfo->installEventFilter(this);
-    if (nMode == 2)
+    if (mode == ThumbnailMode::PlanStep)
         connect(m_pBtnScreen, &QThumbnailButton::sgnDrag, this, &QScreenThumbnail::OnDrag);
     LoadTVWallSheet(this);
 }
@@ -370,14 +371,14 @@ void QScreenThumbnail::SetOnline(bool bOnline)
 
 void QScreenThumbnail::OnBtnClicked()
 {
-    emit sgnThumbnailOperator(m_nId, m_nMode, 0, this, QString());
+    emit sgnThumbnailOperator(m_nId, m_nMode, static_cast<int>(ThumbnailOperation::Pick), this, QString());
 }
 
 void QScreenThumbnail::OnDeleteBtnClicked()
 {
     if (!PageServicesOf(this).Confirm(this, tr("Are you sure to delete?")))
         return;
-    emit sgnThumbnailOperator(m_nId, m_nMode, 1, this, QString());
+    emit sgnThumbnailOperator(m_nId, m_nMode, static_cast<int>(ThumbnailOperation::Delete), this, QString());
 }
 
 void QScreenThumbnail::OnFinishEditTitle()
@@ -387,7 +388,7 @@ void QScreenThumbnail::OnFinishEditTitle()
     m_pLineInfo->setReadOnly(true);
     const QString strText = m_pLineInfo->text();
     SetInfoText(strText);
-    emit sgnThumbnailOperator(m_nId, m_nMode, 2, this, strText);
+    emit sgnThumbnailOperator(m_nId, m_nMode, static_cast<int>(ThumbnailOperation::Rename), this, strText);
 }
 
 void QScreenThumbnail::OnDrag()

@@ -71,8 +71,8 @@ enum class ThumbnailMode { Wall = 0, Task = 1, PlanStep = 2, Hover = 3 };
 enum class ThumbnailOperation { Pick = 0, Delete = 1, Rename = 2 };
 
 // A tile of a wall picture with a title, an info text that can be edited in
-// place, a delete button and selection and online markers. Modes: 0 wall
-// tiles, 1 task tiles, 2 steps of a relative-time plan, 3 hover preview.
+// place, a delete button and selection and online markers; its ThumbnailMode
+// picks which of them it shows.
 class QScreenThumbnail : public QWidget {
     Q_OBJECT
 public:

@@ -269,7 +269,8 @@ void QTVPlanRelativeTimeDlg::AddTaskThumbnail(int nTaskId, const QString& strSta
         m_pTask->GetScreenMap(&screens);
         m_pTask->GetCachedTaskLayout(nTaskId, &windows);
     }
-    auto* pThumb = new QScreenThumbnail(m_pThumbContainer->GetThumbWidget(), 2, 200, 180);
+    auto* pThumb = new QScreenThumbnail(m_pThumbContainer->GetThumbWidget(),
+                                        static_cast<int>(ThumbnailMode::PlanStep), 200, 180);
     connect(pThumb, &QScreenThumbnail::sgnThumbnailOperator, this,
             &QTVPlanRelativeTimeDlg::OnThumbnailOperator);
     connect(pThumb, &QScreenThumbnail::sgnThumbnailDrag, this, &QTVPlanRelativeTimeDlg::OnDrag);
@@ -314,10 +315,10 @@ void QTVPlanRelativeTimeDlg::OnThumbnailOperator(int, int, int nOperation, QWidg
     auto* pTile = qobject_cast<QScreenThumbnail*>(pThumb);
     if (pTile == nullptr)
         return;
-    if (nOperation == 1) {
+    if (nOperation == static_cast<int>(ThumbnailOperation::Delete)) {
         m_pThumbContainer->RemoveItem(pTile);
         m_bModified = true;
-    } else if (nOperation == 2) {
+    } else if (nOperation == static_cast<int>(ThumbnailOperation::Rename)) {
         if (!CheckStay(strText)) {
             pTile->SetInfoText(QLatin1String(kDefaultStay));
             return;
@@ -572,7 +573,8 @@ void QTVPlanFixedTimeDlg::OnTimeBarHover(int nTaskId, QPoint pos)
         m_pTask->GetScreenMap(&screens);
         m_pTask->GetCachedTaskLayout(nTaskId, &windows);
         if (bNew)
-            pPreview = new QScreenThumbnail(m_pTimeCtrl->GetHoverThumbWidget(), 3, 140, 120);
+            pPreview = new QScreenThumbnail(m_pTimeCtrl->GetHoverThumbWidget(),
+                                            static_cast<int>(ThumbnailMode::Hover), 140, 120);
         pPreview->SetThumbnailInfo(nTaskId, QString(), strName);
         pPreview->SetWndLayout(screens, windows);
         m_nHoverTask = nTaskId;
