@@ -27,6 +27,8 @@ int32_t CFLNotifyAreasRequest::BuildBody()
         return -1;
     std::string text =
         "id=" + std::string(m_szIdText, idLength) + "&count=" + std::to_string(m_nCount) + "&data=";
+    // The body is built to its length, not into a count + 1024 byte buffer:
+    // nothing is ever sent cut.
     if (!m_data.empty())
         text.append(m_data.data(), strnlen(m_data.data(), m_data.size()));
     m_built.assign(text.begin(), text.end());

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -95,6 +96,8 @@ QHomeLoginInfo::QHomeLoginInfo(QWidget* pParent) : QDialog(pParent, Qt::Frameles
     for (QPushButton* pButton : {m_pChangeUser, m_pModifyPassw}) {
         pButton->setIconSize(QSize(kIconSize, kIconSize));
         ShowIcon(pButton, QSkinPalette::TintNormal);
+        // Moves without a button reach the filter too: they bring the hover picture back.
+        pButton->setMouseTracking(true);
         pButton->installEventFilter(this);
     }
     connect(m_pChangeUser, &QPushButton::clicked, this, &QHomeLoginInfo::sgnWant2ExchangeUser);
@@ -213,7 +216,12 @@ bool QHomeLoginInfo::eventFilter(QObject* pWatched, QEvent* pEvent)
                 ShowIcon(pButton, QSkinPalette::TintHover);
                 break;
             case QEvent::MouseButtonRelease:
-                ShowIcon(pButton, pButton->underMouse() ? QSkinPalette::TintHover : QSkinPalette::TintNormal);
+                ShowIcon(pButton, QSkinPalette::TintNormal);
+                break;
+            case QEvent::MouseMove:
+                ShowIcon(pButton, (static_cast<QMouseEvent*>(pEvent)->buttons() & Qt::LeftButton)
+                                      ? QSkinPalette::TintActive
+                                      : QSkinPalette::TintHover);
                 break;
             case QEvent::MouseButtonPress:
                 ShowIcon(pButton, QSkinPalette::TintActive);

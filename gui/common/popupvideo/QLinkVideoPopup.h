@@ -47,6 +47,12 @@ class QSnapPic;
 // 1, 4, 6, 8, 9, 13, 16, 20, 25, 36 or 64 cells that holds the cameras. The
 // selected cell can be steered (PTZ), photographed, recorded to a local file
 // and talked to.
+// The alarm-host, door and environment pages open this window where the
+// linked-video window (QLinkVideoWnd) is named as theirs: that window lives
+// with the live view, a module no other module may include, so the window they
+// own is this shared one. Its components come through SetVideoComponents and
+// the setters below rather than one Init, and the environment's linked window
+// derives from it.
 class QLinkVideoPopup : public QDialog, public IPtzCellSource {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 // The log-in panel's clock and log-in time in the 12- and 24-hour displays.
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -10,6 +12,7 @@
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QSkinPalette.h"
 
 using namespace GXM;
 
@@ -131,6 +134,59 @@ TEST(LoginInfo, CaptionsAndALongUserName)
     panel.SetLoginInfo("admin", "10.0.0.1", QString());
     EXPECT_EQ("admin", pUser->text());
     EXPECT_EQ("admin", pUser->toolTip());
+}
+
+// The two buttons' pictures follow the mouse: entering shows the hover picture, a press and a
+// move with the left button held the pressed one, a move without it the hover one, a release
+// and leaving the normal one.
+TEST(LoginInfo, TheButtonPicturesFollowTheMouse)
+{
+    apptest::ProgramDir dir;
+    QHomeLoginInfo panel;
+    panel.show();
+    const QSize size(20, 20);
+    const struct {
+        const char* pszButton;
+        const char* pszIcon;
+    } buttons[] = {{"btnChangeUser", ":/shell/icons/exchange-user.svg"},
+                   {"btnModifyPassw", ":/shell/icons/change-password.svg"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.pszButton);
+        auto* pButton = panel.findChild<QPushButton*>(b.pszButton);
+        ASSERT_NE(nullptr, pButton);
+        const auto picture = [&](QSkinPalette::Tint tint) {
+            return QSkinPalette::TintedSvg(b.pszIcon, size, QSkinPalette::TintColor(tint)).toImage();
+        };
+        const auto shown = [&] { return pButton->icon().pixmap(size).toImage(); };
+        const QPoint at(2, 2);
+        struct Step {
+            QEvent::Type type;
+            Qt::MouseButtons held;
+            QSkinPalette::Tint tint;
+        };
+        const Step steps[] = {
+            {QEvent::Enter, Qt::NoButton, QSkinPalette::TintHover},
+            {QEvent::MouseButtonPress, Qt::LeftButton, QSkinPalette::TintActive},
+            {QEvent::MouseMove, Qt::NoButton, QSkinPalette::TintHover},
+            {QEvent::MouseMove, Qt::LeftButton, QSkinPalette::TintActive},
+            {QEvent::MouseButtonRelease, Qt::NoButton, QSkinPalette::TintNormal},
+            {QEvent::Enter, Qt::NoButton, QSkinPalette::TintHover},
+            {QEvent::Leave, Qt::NoButton, QSkinPalette::TintNormal},
+        };
+        for (const Step& step : steps) {
+            if (step.type == QEvent::Enter || step.type == QEvent::Leave) {
+                QEvent event(step.type);
+                QCoreApplication::sendEvent(pButton, &event);
+            } else {
+                QMouseEvent event(step.type, at, pButton->mapToGlobal(at),
+                                  step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, step.held,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(pButton, &event);
+            }
+            EXPECT_EQ(picture(step.tint), shown())
+                << "event " << int(step.type) << ", held " << int(step.held);
+        }
+    }
 }
 
 // The server button opens the platform's web address, or without one the server's own over http;
