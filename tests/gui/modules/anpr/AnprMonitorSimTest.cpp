@@ -137,14 +137,15 @@ protected:
         // Near the start of the text: a deep row runs past the narrow tree's right edge.
         return QPoint(row.left() + std::min(row.width() / 2, 24), row.center().y());
     }
-    // Waits until the bay's window is streaming.
+    // Waits until the bay's window is streaming: granted and waiting for its first car, or
+    // showing one already (with cars pushed every few hundred ms the first may come at once).
     void WaitStreaming(const char* id)
     {
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
         ASSERT_TRUE(live_test::WaitFor([&] {
             GXM::QBayPicWnd* w = Bay(id);
-            return w && w->StateText() == GXM::QPicPlayWnd::ResultText(0);
-        }));
+            return w && (w->StateText() == GXM::QPicPlayWnd::ResultText(0) || w->Car() != nullptr);
+        })) << (Bay(id) ? Bay(id)->StateText().toStdString() : std::string("no window holds the bay"));
     }
     void Save(const char* name)
     {
