@@ -185,16 +185,23 @@ TEST_F(TalkCapture, SentPacketsAreAlsoRecorded)
     FILE* sent = std::fopen(path.c_str(), "wb");
     ASSERT_NE(sent, nullptr);
     Capture(2, 4000, sent);
+    // Closing the sound with the flag closes the file.
+    m_render.CloseSound(99, true);
+    const std::vector<uint8_t> written = player_test::ReadFile(path);
+    // Each packet is written, then handed to the talk data worker: the last ones may still be on
+    // their way to the callback.
     std::vector<uint8_t> all;
-    {
+    const auto delivered = [&] {
         std::lock_guard<std::mutex> lock(m_packets.waiter.Mutex());
+        all.clear();
         for (auto& p : m_packets.packets) {
             all.insert(all.end(), p.begin(), p.end());
         }
-    }
-    // Closing the sound with the flag closes the file.
-    m_render.CloseSound(99, true);
-    EXPECT_EQ(player_test::ReadFile(path), all);
+        return all.size() >= written.size();
+    };
+    EXPECT_TRUE(player_test::PollUntil(delivered, 60000));
+    EXPECT_FALSE(written.empty());
+    EXPECT_EQ(written, all);
 }
 
 // The device's tone as the media transit hands it on (bare RTP payloads of 20 ms) reaches the speaker in
