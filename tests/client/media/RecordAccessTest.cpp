@@ -23,6 +23,7 @@
 #include "client/media/CRecordAccess.h"
 #include "platform/player/PlayerTestUtil.h"
 #include "streamparser/ZravWriter.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -367,14 +368,15 @@ TEST(RecordAccessAfterACrash, ARecordingKilledMidwayIsEnteredAndPlayableAtTheNex
         ASSERT_GT(child, 0);
         // Killed once the file holds part of the stream.
         std::string name;
-        for (int i = 0; i < 6000 && name.empty(); ++i) {
-            std::string out;
-            kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
-            if (!player_test::Lines(out).empty())
-                name = player_test::Lines(out)[0].substr(folder.size());
-            else
-                usleep(10000);
-        }
+        kva_test::WaitUntil(
+            [&] {
+                std::string out;
+                kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
+                if (!player_test::Lines(out).empty())
+                    name = player_test::Lines(out)[0].substr(folder.size());
+                return !name.empty();
+            },
+            60000, 10);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         ASSERT_FALSE(name.empty()) << "the recording never wrote its file";
@@ -464,9 +466,7 @@ TEST_F(RecordAccess, RecordingsOfThisRunAreLeftAloneByAnotherComponentOnTheirDat
         return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : int64_t(-1);
     };
     const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i)
-            usleep(10000);
-        return done();
+        return kva_test::WaitUntil(done, 30000, 10);
     };
     const struct {
         const char* what;
