@@ -275,13 +275,8 @@ int QTalkMonitorCtrl::StartBroadcast()
         facts.bSoundKnown = m_pRender->GetSoundPort(&nSoundPort) == 0;
         facts.bSoundOpen = nSoundPort > 0;
     }
-    const StartRefusal eRefusal = m_session.CanStart(facts);
-    if (eRefusal != StartRefusal::None) {
-        const QString strText = BroadcastRefusalText(eRefusal);
-        if (!strText.isEmpty())
-            PageServicesOf(this).Tell(this, strText);
+    if (RefusesStart(facts, &BroadcastRefusalText))
         return -1;
-    }
     int nAudioType = 1;
     int nBits = 16;
     int nRate = 8000;

@@ -266,6 +266,8 @@ private:
     // The texts of the refusals a talk and a broadcast tell; empty for those refused without a word.
     static QString TalkRefusalText(StartRefusal eRefusal);
     static QString BroadcastRefusalText(StartRefusal eRefusal);
+    // Whether the session refuses the start; the refusal's text, if it has one, is told.
+    bool RefusesStart(const StartFacts& facts, QString (*textOf)(StartRefusal));
     // The result line of a talk with the device: asked for, or just opened.
     QString TalkLine(const std::string& strDevice, bool bOpened) const;
     // The result line's idle text.

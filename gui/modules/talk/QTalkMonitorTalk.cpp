@@ -107,6 +107,17 @@ TalkRun QTalkMonitorCtrl::RunOf(int nStatus)
     return nStatus == 1 ? TalkRun::Talk : nStatus == 2 ? TalkRun::Broadcast : TalkRun::Free;
 }
 
+bool QTalkMonitorCtrl::RefusesStart(const StartFacts& facts, QString (*textOf)(StartRefusal))
+{
+    const StartRefusal eRefusal = m_session.CanStart(facts);
+    if (eRefusal == StartRefusal::None)
+        return false;
+    const QString strText = textOf(eRefusal);
+    if (!strText.isEmpty())
+        PageServicesOf(this).Tell(this, strText);
+    return true;
+}
+
 QString QTalkMonitorCtrl::TalkRefusalText(StartRefusal eRefusal)
 {
     switch (eRefusal) {
@@ -150,13 +161,8 @@ int QTalkMonitorCtrl::StartTalkAs(const std::string& strDevice, bool bRetry)
         facts.bSoundKnown = m_pRender->GetSoundPort(&nSoundPort) == 0;
         facts.bSoundOpen = nSoundPort >= 1;
     }
-    const StartRefusal eRefusal = m_session.CanStart(facts);
-    if (eRefusal != StartRefusal::None) {
-        const QString strText = TalkRefusalText(eRefusal);
-        if (!strText.isEmpty())
-            PageServicesOf(this).Tell(this, strText);
+    if (RefusesStart(facts, &TalkRefusalText))
         return -1;
-    }
     int nAudioType = 1;
     int nBits = 16;
     int nRate = 8000;
