@@ -250,13 +250,24 @@ int QLinkVideoPopup::CloseLinkCell(int nCell)
         return -1;
     CellState& cell = m_cells[nCell];
     CloseCell(cell);
+    const QString strChannel = cell.strChannel;
     cell.strChannel.clear();
     // An empty cell says nothing of the camera it showed.
     cell.bOffline = false;
     cell.bRefused = false;
     ShowNote(cell);
+    emit sgnCloseLinkVideo(strChannel);
     BlankWndNo(nCell);
     return 0;
+}
+
+void QLinkVideoPopup::ReportOpened(const QString& strChannel, int nCell)
+{
+    const QByteArray id = strChannel.toUtf8();
+    AlarmLinkVideoInfo info;
+    info.nWndNo = nCell;
+    info.nOpened = 1;
+    emit sgnUpdateLinkVideoInfo(id.constData(), info);
 }
 
 void QLinkVideoPopup::BlankWndNo(int nCell)
@@ -305,6 +316,8 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         ShowNote(cell);
         if (!cell.bRefused)
             PlayCell(cell);
+        if (cell.nSession > 0)
+            ReportOpened(cell.strChannel, int(i));
     }
     ShowSelectedRow();
     return int(known.size());
@@ -443,13 +456,22 @@ int QLinkVideoPopup::OnGrantChange()
 
 void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
 {
+    bool bOurs = false;
+    for (const CellState& cell : m_cells)
+        bOurs = bOurs || (nSession > 0 && cell.nSession == int(nSession));
+    if (!bOurs) {
+        emit sgnOpenVideoResult();
+        return;
+    }
     if (nKey != m_nKey || !m_pRender)
         return;
-    for (CellState& cell : m_cells) {
+    for (int i = 0; i < m_cells.size(); ++i) {
+        CellState& cell = m_cells[i];
         if (cell.nSession != int(nSession) || cell.bBound)
             continue;
         if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
             cell.bBound = true;
+            ReportOpened(cell.strChannel, i);
             UpdateTools();
         } else {
             WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: stream %ld did not open (%d)",
@@ -650,12 +672,14 @@ QWidget* QLinkVideoPopup::Cell(int nCell) const
 
 void QLinkVideoPopup::closeEvent(QCloseEvent* pEvent)
 {
+    // Each camera's cell is closed and told before the window lets the rest go.
+    for (int i = 0; i < m_cells.size(); ++i)
+        CloseLinkCell(i);
     CloseVideos();
     // Opened again, the window comes back at its own size.
     if (m_bMaximised)
         SwitchMaximised();
     QDialog::closeEvent(pEvent);
-    emit SgnCloseRealPlay(0);
 }
 
 void QLinkVideoPopup::SetStreamType(int nType)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/listeners/AlarmLinkVideoInfo.h"
 #include "gui/common/popupvideo/LinkVideoSplit.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 
@@ -188,8 +189,14 @@ public:
     int HoveredCell() const { return m_nHovered; }
 
 signals:
-    // The user closed the window.
+    // Declared for the owners' close handling; the window hides itself and never emits it.
     void SgnCloseRealPlay(int nId);
+    // A cell that showed a camera was closed by the window.
+    void sgnCloseLinkVideo(QString strChannel);
+    // A stream result arrived for a session none of the cells holds.
+    void sgnOpenVideoResult();
+    // A camera was opened in a cell (window number 0-based, opened 1), or its stream came.
+    void sgnUpdateLinkVideoInfo(const char* strCameraId, GXM::AlarmLinkVideoInfo& videoInfo);
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -224,6 +231,7 @@ private:
     void UpdateInfo();
     void ShowSelectedRow();
     void AddCameraRow(const QString& strChannel, int nCell);
+    void ReportOpened(const QString& strChannel, int nCell);
     // The row of a closed cell keeps its camera and loses its cell's number.
     void BlankWndNo(int nCell);
     // Closes a cell that shows a camera and leaves it empty; its row stays. -1 for none.

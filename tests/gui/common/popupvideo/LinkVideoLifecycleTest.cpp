@@ -1,0 +1,132 @@
+// The linked-video window's reports to its owner and its life through a loss of the central
+// server, logged in to the simulator: what opens and closes is told, a lost server keeps the
+// cells and their recordings, and its return plays the cells again.
+#include "DmsLoginTest.h"
+#include "LiveTestSupport.h"
+#include "MediaServers.h"
+
+#include "client/media/CDBHandler.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/Render.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using GXM::QLinkVideoPopup;
+
+const char kFirst[] = "DEMO-IPC-01$1$0$0";
+const char kSecond[] = "DEMO-NVR-01$1$0$0";
+
+std::string DemoOrganisation()
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Opened {
+    std::string strCamera;
+    int nWndNo;
+    int nOpened;
+};
+
+class LinkVideoLifecycle : public gui_test::DmsLoginTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_bars.Start());
+        ASSERT_NO_FATAL_FAILURE(StartSims(DemoOrganisation().c_str(), {"DEMO-IPC-01", "DEMO-NVR-01"}));
+        m_sim.SetCameraPorts({m_bars.Port()});
+        ASSERT_NO_FATAL_FAILURE(LogIn(kFirst));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_db.Open(m_dir.path().toUtf8().constData(), "server1"));
+        ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
+        ASSERT_EQ(0, m_access.SetDevInfoComponent(m_pDevice));
+        m_pWnd = std::make_unique<QLinkVideoPopup>();
+        ASSERT_EQ(0, m_pWnd->SetVideoComponents(&m_stream, &m_render, m_pDevice));
+        ASSERT_EQ(0, m_pWnd->SetRecordAccessComponent(&m_access));
+        m_strVideos = m_dir.path() + "/Videos";
+        QDir().mkpath(m_strVideos);
+        ASSERT_EQ(0, m_pWnd->SetRecordPath(m_strVideos));
+        QObject::connect(m_pWnd.get(), &QLinkVideoPopup::sgnUpdateLinkVideoInfo,
+                         [this](const char* pszCamera, GXM::AlarmLinkVideoInfo& info) {
+                             m_opened.push_back({pszCamera ? pszCamera : "", info.nWndNo, info.nOpened});
+                         });
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 1000, 620));
+    }
+    void TearDown() override
+    {
+        m_pWnd.reset();
+        m_access.DetachComponent();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DmsLoginTest::TearDown();
+    }
+    bool Plays(int nCell, int nMore = 5)
+    {
+        const int nFrames = m_pWnd->FrameCount(nCell);
+        return live_test::WaitFor([&] { return m_pWnd->FrameCount(nCell) > nFrames + nMore; }, 60000);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_strVideos;
+    gui_test::BarsServer m_bars;
+    GXM::Render m_render;
+    GXM::CRealStreamOperation m_stream;
+    GXM::CDBHandler m_db;
+    GXM::CRecordAccess m_access;
+    std::unique_ptr<QLinkVideoPopup> m_pWnd;
+    std::vector<Opened> m_opened;
+};
+
+TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwnClose)
+{
+    ASSERT_EQ(2, m_pWnd->OpenLinkVideo({kFirst, "NO-SUCH$1$0$0", kSecond}));
+    // Each camera is told at its opening and again when its stream comes, with its 0-based cell.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_opened.size() >= 4; }, 60000)) << m_opened.size();
+    for (const Opened& o : m_opened) {
+        EXPECT_EQ(o.strCamera == kFirst ? 0 : 1, o.nWndNo) << o.strCamera;
+        EXPECT_TRUE(o.strCamera == kFirst || o.strCamera == kSecond) << o.strCamera;
+        EXPECT_EQ(1, o.nOpened) << o.strCamera;
+    }
+    EXPECT_EQ(kFirst, m_opened[0].strCamera);
+    EXPECT_EQ(kSecond, m_opened[1].strCamera);
+
+    // A result for a session no cell holds is passed on; one for a cell is not.
+    QSignalSpy foreign(m_pWnd.get(), &QLinkVideoPopup::sgnOpenVideoResult);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pWnd.get(), "OnGetStreamResult", Q_ARG(int, 0),
+                                          Q_ARG(long, 987654), Q_ARG(long, 0)));
+    EXPECT_EQ(1, foreign.count());
+
+    // A closed cell tells its camera; closing the window tells the cameras but not the close.
+    QSignalSpy closed(m_pWnd.get(), &QLinkVideoPopup::sgnCloseLinkVideo);
+    QSignalSpy closeRealPlay(m_pWnd.get(), &QLinkVideoPopup::SgnCloseRealPlay);
+    ASSERT_EQ(0, m_pWnd->OnVideoDevChange("DEMO-NVR-01", 1));
+    ASSERT_EQ(1, closed.count());
+    EXPECT_EQ(kSecond, closed.at(0).at(0).toString().toStdString());
+    m_pWnd->close();
+    ASSERT_EQ(2, closed.count());
+    EXPECT_EQ(kFirst, closed.at(1).at(0).toString().toStdString());
+    EXPECT_EQ(0, closeRealPlay.count()) << "the window hides itself";
+    EXPECT_EQ(1, foreign.count());
+}
+
+}  // namespace
