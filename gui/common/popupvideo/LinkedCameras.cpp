@@ -61,7 +61,7 @@ QString FollowLinkChange(QLinkVideoPopup& wnd, FModuleComponent* pDoor, IDeviceI
         return QString();
     std::vector<std::string> cameras;
     if (!ReadLinks(pDoor, strShownSource, cameras)) {
-        wnd.CloseVideos();
+        wnd.CloseAllCells();
         return QObject::tr("Camera link info is delete.");
     }
     Open(wnd, pInfo, strShownSource, cameras);

@@ -296,7 +296,6 @@ int QLinkVideoPopup::MarkedRow() const
 
 int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
 {
-    m_last = cameras;
     m_pModel->removeRows(0, m_pModel->rowCount());
     std::vector<std::string> known;
     for (const std::string& id : cameras) {
@@ -353,12 +352,13 @@ int QLinkVideoPopup::StreamTypeFor(const QString& strChannel, bool bTell)
     return nType;
 }
 
-void QLinkVideoPopup::PlayCell(CellState& cell)
+void QLinkVideoPopup::PlayCell(CellState& cell, int nType)
 {
     const QByteArray id = cell.strChannel.toUtf8();
     cell.pSurface->Accept();
     cell.bFailed = false;
-    cell.nStreamType = StreamTypeFor(cell.strChannel, true);
+    cell.bKept = false;
+    cell.nStreamType = nType > 0 ? nType : StreamTypeFor(cell.strChannel, true);
     const int nSession = m_pStream->GetStream(id.constData(), cell.nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nKey, m_play.bMultiCast);
     int nPort = 0;
@@ -485,12 +485,14 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
     ShowCellBar();
 }
 
-void QLinkVideoPopup::CloseCell(CellState& cell)
+void QLinkVideoPopup::CloseCell(CellState& cell, bool bKeepRecord)
 {
     // A cell that goes takes its recording and its talk with it.
-    if (cell.nRecord != 0 && m_pRecorder)
-        m_pRecorder->StopRecord(cell.nRecord);
-    cell.nRecord = 0;
+    if (!bKeepRecord) {
+        if (cell.nRecord != 0 && m_pRecorder)
+            m_pRecorder->StopRecord(cell.nRecord);
+        cell.nRecord = 0;
+    }
     if (m_nTalkPort != 0 && !cell.strChannel.isEmpty() && m_pInfo) {
         DeviceInfo device;
         if (m_pInfo->GetDeviceInfoByChnlId(cell.strChannel.toUtf8().constData(), device) == 0 &&
@@ -506,6 +508,7 @@ void QLinkVideoPopup::CloseCell(CellState& cell)
     cell.nStreamType = 0;
     cell.bBound = false;
     cell.bFailed = false;
+    cell.bKept = false;
     if (cell.pInfo)
         cell.pInfo->hide();
     if (cell.pSurface)
@@ -514,6 +517,45 @@ void QLinkVideoPopup::CloseCell(CellState& cell)
 
 int QLinkVideoPopup::CloseVideos()
 {
+    StopTalk();
+    if (QToolButton* pPtz = ToolButton("BTN_PTZ"))
+        pPtz->setChecked(false);
+    if (m_pPtzPanel)
+        m_pPtzPanel->hide();
+    for (CellState& cell : m_cells) {
+        if (cell.strChannel.isEmpty())
+            continue;
+        // A cell that shows nothing for want of a right or of its device waits for that, not the server.
+        const bool bPlayed = !cell.bRefused && !cell.bOffline;
+        const int nType = cell.nStreamType;
+        CloseCell(cell, true);
+        cell.bKept = bPlayed;
+        cell.nKeptType = nType;
+    }
+    UpdateTools();
+    return 0;
+}
+
+int QLinkVideoPopup::ReopenVideos()
+{
+    if (!CanPlay())
+        return -1;
+    for (CellState& cell : m_cells)
+        if (cell.bKept && !cell.strChannel.isEmpty())
+            PlayCell(cell, cell.nKeptType);
+    UpdateTools();
+    return 0;
+}
+
+bool QLinkVideoPopup::IsCellKept(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bKept;
+}
+
+int QLinkVideoPopup::CloseAllCells()
+{
+    for (int i = 0; i < m_cells.size(); ++i)
+        CloseLinkCell(i);
     m_pModel->removeRows(0, m_pModel->rowCount());
     StopTalk();
     Divide(1);
@@ -527,7 +569,7 @@ int QLinkVideoPopup::CloseVideos()
 
 void QLinkVideoPopup::CloseAll()
 {
-    CloseVideos();
+    CloseAllCells();
     if (m_pRecorder)
         m_pRecorder->DetachComponents();
     if (m_pPtzPanel)
@@ -542,15 +584,6 @@ void QLinkVideoPopup::CloseAll()
     m_pStream = nullptr;
     m_pRender = nullptr;
     m_pInfo = nullptr;
-    m_last.clear();
-}
-
-int QLinkVideoPopup::RefreshList()
-{
-    if (!isVisible())
-        return 0;
-    const std::vector<std::string> last = m_last;
-    return OpenLinkVideo(last);
 }
 
 int QLinkVideoPopup::OnVideoDevChange(const char* pszDeviceId, int nKind)
@@ -672,10 +705,7 @@ QWidget* QLinkVideoPopup::Cell(int nCell) const
 
 void QLinkVideoPopup::closeEvent(QCloseEvent* pEvent)
 {
-    // Each camera's cell is closed and told before the window lets the rest go.
-    for (int i = 0; i < m_cells.size(); ++i)
-        CloseLinkCell(i);
-    CloseVideos();
+    CloseAllCells();
     // Opened again, the window comes back at its own size.
     if (m_bMaximised)
         SwitchMaximised();

@@ -48,12 +48,15 @@ class QSnapPic;
 // 1, 4, 6, 8, 9, 13, 16, 20, 25, 36 or 64 cells that holds the cameras. The
 // selected cell can be steered (PTZ), photographed, recorded to a local file
 // and talked to.
-// The alarm-host, door and environment pages open this window where the
-// linked-video window (QLinkVideoWnd) is named as theirs: that window lives
-// with the live view, a module no other module may include, so the window they
-// own is this shared one. Its components come through SetVideoComponents and
-// the setters below rather than one Init, and the environment's linked window
-// derives from it.
+// This is the linked-video window of the alarm-host, door and environment
+// pages, and behaves as QLinkVideoWnd does: that window lives with the live
+// view, a module no other module may include, so the window they own is this
+// shared one. It reports what opens and closes (sgnUpdateLinkVideoInfo,
+// sgnCloseLinkVideo, sgnOpenVideoResult), keeps its cells and their recordings
+// through a loss of the central server (CloseVideos, ReopenVideos) and closes
+// the cells of a deleted camera. Its components come through
+// SetVideoComponents and the setters below rather than one Init, and the
+// environment's linked window derives from it.
 class QLinkVideoPopup : public QDialog, public IPtzCellSource {
     Q_OBJECT
 public:
@@ -71,12 +74,18 @@ public:
     // as a camera, one cell each, at most kCells; the number opened. The grid
     // shows the split that holds them, its spare cells empty.
     int OpenLinkVideo(const std::vector<std::string>& cameras);
-    // Closes every cell and leaves one empty cell.
+    // The central server is lost: the cells let their streams go but keep their cameras, rows and
+    // split, and a cell's recording runs on in the background.
     int CloseVideos();
+    // The server is back: every cell closed by CloseVideos plays its camera again, on the stream it had.
+    int ReopenVideos();
+    // Whether a cell waits, closed by CloseVideos, to be reopened.
+    bool IsCellKept(int nCell) const;
+    // Closes every camera's cell (each told by sgnCloseLinkVideo) and its recording, empties the
+    // table and leaves one empty cell.
+    int CloseAllCells();
     // Closes the videos and forgets the components (page release).
     void CloseAll();
-    // Opens the last list again (page enable).
-    int RefreshList();
     // Closes the cells of a deleted device (kind 1).
     int OnVideoDevChange(const char* pszDeviceId, int nKind);
     // A device's status changed (kind 1): its cells say "Offline" and let their
@@ -221,6 +230,8 @@ private:
         bool bOffline = false;
         bool bRefused = false;  // no view right on the camera
         bool bFailed = false;   // its stream did not open
+        bool bKept = false;     // closed at a server loss, to be reopened
+        int nKeptType = 0;      // the stream it played then
         int nStreamType = 0;    // the stream asked for
         int nDelayLevel = 2;
         QLabel* pOffline = nullptr;  // the cell's note: offline, no right or failed
@@ -243,10 +254,12 @@ private:
     bool CellBarFits(int nCell) const;
     void PlaceCellBar();
     void SetUpCameraTable();
-    void PlayCell(CellState& cell);
+    // nType 0 chooses the stream by the settings.
+    void PlayCell(CellState& cell, int nType = 0);
     bool MayView(const QString& strChannel) const;
     void ShowNote(CellState& cell);
-    void CloseCell(CellState& cell);
+    // bKeepRecord leaves the cell's recording running (in the background).
+    void CloseCell(CellState& cell, bool bKeepRecord = false);
     void Divide(int nCount);
     QString CameraName(const std::string& strId) const;
     void BuildTools(QVBoxLayout* pColumn, QVBoxLayout* pSide);
@@ -260,7 +273,6 @@ private:
     IDeviceInfoComponent* m_pInfo = nullptr;
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
-    std::vector<std::string> m_last;
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
     QToolButton* m_pMax = nullptr;

@@ -311,10 +311,9 @@ int QAlarmHostCtrl::Disable()
     m_pAHostTreeWnd->ClearTree();
     m_pAHostContrWnd->EnableOperateButtons(false);
     m_pAHostTitleControlWnd->EnableFilterButtons(false);
-    if (m_pLinkVideo) {
+    // The linked cells keep their cameras and recordings until the server is back.
+    if (m_pLinkVideo)
         m_pLinkVideo->CloseVideos();
-        m_pLinkVideo->hide();
-    }
     return 0;
 }
 
@@ -325,7 +324,7 @@ int QAlarmHostCtrl::Enable()
     m_pAHostContrWnd->EnableOperateButtons(true);
     m_pAHostTitleControlWnd->EnableFilterButtons(true);
     if (m_pLinkVideo)
-        m_pLinkVideo->RefreshList();
+        m_pLinkVideo->ReopenVideos();
     return 0;
 }
 

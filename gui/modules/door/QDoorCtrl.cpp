@@ -342,8 +342,8 @@ int QDoorCtrl::Disable()
     m_pAlarmWnd->EnableAlarmList(false);
     m_pTreeWnd->ClearTree();
     m_btnShowAlarmList->setEnabled(false);
+    // The linked cells keep their cameras and recordings until the server is back.
     m_pLinkVideo->CloseVideos();
-    m_pLinkVideo->hide();
     return 0;
 }
 
@@ -353,7 +353,7 @@ int QDoorCtrl::Enable()
     m_pAlarmWnd->EnableAlarmList(true);
     m_btnShowAlarmList->setEnabled(true);
     m_pFilterWnd->EnableFilterButtons(true);
-    m_pLinkVideo->RefreshList();
+    m_pLinkVideo->ReopenVideos();
     return 0;
 }
 

@@ -19,7 +19,7 @@ int QDynEnvLinkCtrl::ShowLinkVideo(const QVector<std::string>& cameraIds)
 
 void QDynEnvLinkCtrl::CloseLinkVideo()
 {
-    CloseVideos();
+    CloseAllCells();
     hide();
 }
 

@@ -488,17 +488,17 @@ int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, in
 int QDynamicEnvironmentCtrl::Disable()
 {
     m_pListPage->DisableActions();
+    // The linked cells keep their cameras and recordings until the server is back.
     if (m_pLinkVideo)
-        m_pLinkVideo->CloseLinkVideo();
+        m_pLinkVideo->CloseVideos();
     return 0;
 }
 
 int QDynamicEnvironmentCtrl::Enable()
 {
     m_pListPage->EnableActions();
-    // The refresh's count of cameras opened is the window's own business.
     if (m_pLinkVideo)
-        m_pLinkVideo->RefreshList();
+        m_pLinkVideo->ReopenVideos();
     return 0;
 }
 

@@ -141,8 +141,8 @@ TEST_F(LinkVideoCameraRows, AClosedCellsRowStaysWithABlankWindowNumber)
     EXPECT_EQ((QStringList{"Gate", "Hall", "Yard"}), m_wnd.CameraList());
     EXPECT_EQ(3, Table()->model()->rowCount());
 
-    // Closing the window's videos empties the table.
-    m_wnd.CloseVideos();
+    // Closing every cell empties the table.
+    m_wnd.CloseAllCells();
     EXPECT_EQ(0, Table()->model()->rowCount());
     EXPECT_TRUE(m_wnd.CameraList().isEmpty());
 }

@@ -40,6 +40,15 @@ std::string DemoOrganisation()
     return text.str();
 }
 
+qint64 BytesUnder(const QString& strFolder)
+{
+    qint64 n = 0;
+    QDirIterator it(strFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        n += QFileInfo(it.next()).size();
+    return n;
+}
+
 struct Opened {
     std::string strCamera;
     int nWndNo;
@@ -127,6 +136,55 @@ TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwn
     EXPECT_EQ(kFirst, closed.at(1).at(0).toString().toStdString());
     EXPECT_EQ(0, closeRealPlay.count()) << "the window hides itself";
     EXPECT_EQ(1, foreign.count());
+}
+
+TEST_F(LinkVideoLifecycle, ALostServerKeepsTheCellsAndTheirRecordingsAndItsReturnReopensThem)
+{
+    ASSERT_EQ(2, m_pWnd->OpenLinkVideo({kFirst, kSecond}));
+    ASSERT_TRUE(Plays(0) && Plays(1));
+    ASSERT_EQ(0, m_pWnd->SelectCell(0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->SwitchRecord() == 0; }, 30000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return BytesUnder(m_strVideos) > 20000; }, 60000));
+    const int nSplit = m_pWnd->CellCount();
+    QSignalSpy closed(m_pWnd.get(), &QLinkVideoPopup::sgnCloseLinkVideo);
+
+    // Lost: the streams go, the cameras, their rows, the split and the recording stay.
+    ASSERT_EQ(0, m_pWnd->CloseVideos());
+    EXPECT_EQ((QStringList{kFirst, kSecond}), m_pWnd->Channels());
+    EXPECT_EQ(nSplit, m_pWnd->CellCount());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(m_pWnd->IsCellKept(i)) << i;
+        EXPECT_EQ(0, m_pWnd->CellStreamType(i)) << "cell " << i << " lets its stream go";
+    }
+    QAbstractItemModel* pRows = m_pWnd->CameraTable()->model();
+    ASSERT_EQ(2, pRows->rowCount());
+    EXPECT_EQ("1", pRows->index(0, QLinkVideoPopup::ColWndNo).data().toString());
+    EXPECT_EQ("2", pRows->index(1, QLinkVideoPopup::ColWndNo).data().toString());
+    EXPECT_EQ(0, closed.count()) << "no camera left its cell";
+    EXPECT_TRUE(m_pWnd->IsRecording(0));
+    const qint64 nAtLoss = BytesUnder(m_strVideos);
+    EXPECT_TRUE(live_test::WaitFor([&] { return BytesUnder(m_strVideos) > nAtLoss + 20000; }, 60000))
+        << "the recording runs on in the background";
+
+    // Back: both cells play again on the stream they had, the recording still runs.
+    ASSERT_EQ(0, m_pWnd->ReopenVideos());
+    EXPECT_TRUE(Plays(0) && Plays(1));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(m_pWnd->IsCellKept(i)) << i;
+        EXPECT_EQ(1, m_pWnd->CellStreamType(i)) << i;
+    }
+    EXPECT_TRUE(m_pWnd->IsRecording(0));
+
+    // Lost again, the recording cell's camera is deleted: its background recording stops with it.
+    ASSERT_EQ(0, m_pWnd->CloseVideos());
+    ASSERT_EQ(0, m_pWnd->OnVideoDevChange("DEMO-IPC-01", 1));
+    EXPECT_FALSE(m_pWnd->IsRecording(0));
+    const qint64 nStopped = BytesUnder(m_strVideos);
+    EXPECT_EQ(QStringList{kSecond}, m_pWnd->Channels());
+    ASSERT_EQ(0, m_pWnd->ReopenVideos());
+    EXPECT_TRUE(Plays(1, 2 * 25));
+    EXPECT_EQ(nStopped, BytesUnder(m_strVideos)) << "nothing more after the stop";
+    EXPECT_EQ(0, m_pWnd->CellStreamType(0)) << "the deleted camera's cell stays empty";
 }
 
 }  // namespace

@@ -240,11 +240,11 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     Tool("BTN_TALK")->click();
     EXPECT_FALSE(m_pWnd->IsTalking());
 
-    // A recording and a talk end with the videos; the PTZ panel goes down.
+    // A recording and a talk end with the cells; the PTZ panel goes down.
     Tool("BTN_RECORD")->click();
     Tool("BTN_TALK")->click();
     ASSERT_TRUE(m_pWnd->IsRecording(0));
-    m_pWnd->CloseVideos();
+    m_pWnd->CloseAllCells();
     EXPECT_FALSE(m_pWnd->IsRecording(0));
     EXPECT_FALSE(m_pWnd->IsTalking());
     EXPECT_FALSE(pPtz->isVisible());

@@ -726,11 +726,22 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     pDetail->VideoButton()->click();
     ASSERT_TRUE(pVideo->isVisible());
 
-    // Losing the central server closes the videos and the window.
+    // Losing the central server lets the streams go; the cells keep their cameras and play again
+    // when it is back.
+    const int nSplit = pVideo->CellCount();
     m_page->Disable();
-    EXPECT_FALSE(pVideo->isVisible());
-    EXPECT_TRUE(pVideo->Channels().isEmpty());
-    EXPECT_EQ(1, pVideo->CellCount());
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
+    EXPECT_EQ(nSplit, pVideo->CellCount());
+    EXPECT_TRUE(pVideo->IsCellKept(0) && pVideo->IsCellKept(1));
+    EXPECT_EQ(0, pVideo->CellStreamType(0));
+    m_page->Enable();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(pVideo->IsCellKept(i)) << i;
+        const int nFrames = pVideo->FrameCount(i);
+        EXPECT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(i) > nFrames + 5; }, 60000))
+            << "cell " << i << " plays again";
+    }
 }
 
 TEST_F(AlarmHostVideo, AZoneWithoutLinksOffersNoVideoAndAClosedWindowStopsItsStreams)
@@ -958,7 +969,7 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     EXPECT_EQ(-1, pVideo->OnVideoDevChange("DEMO-IPC-01", 2)) << "only a deletion closes cells";
     EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
     EXPECT_EQ(1, pVideo->Channels().size());
-    pVideo->CloseVideos();
+    pVideo->CloseAllCells();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(1, pVideo->CellCount());
 }

@@ -589,7 +589,7 @@ TEST_F(DoorSim, AHandlingCarriesTheDoorAlarmsLevelToTheServer)
         << "the level flag set for the door's level, clear without one";
 }
 
-TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
+TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowAndThroughAServerLoss)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
@@ -645,9 +645,16 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     QAbstractItemModel* pCameras = pVideo->CameraTable()->model();
     EXPECT_EQ("", pCameras->index(0, QLinkVideoPopup::ColWndNo).data().toString());
     EXPECT_EQ("2", pCameras->index(1, QLinkVideoPopup::ColWndNo).data().toString());
+    // The server lost, the remaining cell keeps its camera; back, it plays again.
     m_page->Disable();
-    EXPECT_FALSE(pVideo->isVisible());
-    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pVideo->Channels());
+    EXPECT_TRUE(pVideo->IsCellKept(1));
+    m_page->Enable();
+    EXPECT_FALSE(pVideo->IsCellKept(1));
+    const int nBack = pVideo->FrameCount(1);
+    EXPECT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(1) > nBack + 5; }, 60000))
+        << "the camera plays again";
 }
 
 // A door linked to forty cameras shows every one, each in a cell of the 64-cell split that
