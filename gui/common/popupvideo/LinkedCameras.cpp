@@ -68,4 +68,16 @@ QString FollowLinkChange(QLinkVideoPopup& wnd, FModuleComponent* pDoor, IDeviceI
     return QObject::tr("Camera link info has changed.");
 }
 
+int CloseDeletedDevice(QLinkVideoPopup& wnd, const QString& strDeviceId)
+{
+    if (strDeviceId.isEmpty())
+        return 0;
+    const QString strPrefix = strDeviceId + QLatin1Char('$');
+    int nClosed = 0;
+    for (const QString& strCamera : wnd.Channels())
+        if (strCamera.startsWith(strPrefix) && wnd.OnVideoDevChange(strCamera.toUtf8().constData(), 1) == 0)
+            ++nClosed;
+    return nClosed;
+}
+
 }  // namespace GXM

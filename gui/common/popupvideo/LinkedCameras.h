@@ -20,4 +20,8 @@ int OpenLinkedCameras(QLinkVideoPopup& wnd, FModuleComponent* pDoor, IDeviceInfo
 QString FollowLinkChange(QLinkVideoPopup& wnd, FModuleComponent* pDoor, IDeviceInfoComponent* pInfo,
                          const QString& strShownSource, const QString& strChangedId);
 
+// A device was deleted on the platform: the window closes the cells of each of its
+// cameras (ids "device$..."), which it can no longer look up. The cameras closed.
+int CloseDeletedDevice(QLinkVideoPopup& wnd, const QString& strDeviceId);
+
 }  // namespace GXM

@@ -586,13 +586,16 @@ void QLinkVideoPopup::CloseAll()
     m_pInfo = nullptr;
 }
 
-int QLinkVideoPopup::OnVideoDevChange(const char* pszDeviceId, int nKind)
+int QLinkVideoPopup::OnVideoDevChange(const char* pszCameraId, int nKind)
 {
-    if (!pszDeviceId || nKind != 1)
+    if (!pszCameraId || !m_pStream)
         return -1;
-    const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
+    if (nKind != 1)
+        return 0;
+    const QString strCamera = QString::fromUtf8(pszCameraId);
+    // Closing a cell stops its recording, a background one included, before its stream.
     for (int i = 0; i < m_cells.size(); ++i)
-        if (m_cells[i].strChannel.startsWith(strPrefix))
+        if (!strCamera.isEmpty() && m_cells[i].strChannel == strCamera)
             CloseLinkCell(i);
     UpdateTools();
     ShowSelectedRow();

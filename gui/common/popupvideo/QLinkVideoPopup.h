@@ -86,8 +86,9 @@ public:
     int CloseAllCells();
     // Closes the videos and forgets the components (page release).
     void CloseAll();
-    // Closes the cells of a deleted device (kind 1).
-    int OnVideoDevChange(const char* pszDeviceId, int nKind);
+    // A camera was deleted (kind 1): each cell showing it stops its recording and closes, its row
+    // staying without a window number. 0 for another kind; -1 for no id or after CloseAll.
+    int OnVideoDevChange(const char* pszCameraId, int nKind);
     // A device's status changed (kind 1): its cells say "Offline" and let their
     // streams go, or play again; -1 without device information.
     int OnDevStatusChange(const char* pszDeviceId, int nKind);

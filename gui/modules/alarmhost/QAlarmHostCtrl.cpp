@@ -856,7 +856,7 @@ void QAlarmHostCtrl::HandleVideoDevChange(QString strDevId, int nKind)
     if (nKind != 1)
         return;
     if (m_pLinkVideo)
-        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
+        CloseDeletedDevice(*m_pLinkVideo, strDevId);
     emit sgnCloseVideo(strDevId.toUtf8().constData(), m_pDeviceInfo);
 }
 

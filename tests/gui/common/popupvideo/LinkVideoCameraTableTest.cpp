@@ -18,6 +18,7 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "support/KvaTestPaths.h"
 
@@ -133,8 +134,13 @@ TEST_F(LinkVideoCameraRows, AClosedCellsRowStaysWithABlankWindowNumber)
               Column(Table(), QLinkVideoPopup::ColCameraId));
     EXPECT_EQ((QStringList{"Gate", "Hall", "Yard"}), m_wnd.CameraList());
 
+    // A device id is no camera id; another kind than deletion closes nothing.
+    EXPECT_EQ(0, m_wnd.OnVideoDevChange("D1", 1));
+    EXPECT_EQ(0, m_wnd.OnVideoDevChange("D1$1$0$0", 2));
+    EXPECT_EQ(-1, m_wnd.OnVideoDevChange(nullptr, 1));
+    EXPECT_EQ(3, m_wnd.Channels().size());
     // The first device is deleted: its two cells close, their rows keep their numbers and names.
-    ASSERT_EQ(0, m_wnd.OnVideoDevChange("D1", 1));
+    ASSERT_EQ(2, CloseDeletedDevice(m_wnd, "D1"));
     EXPECT_EQ(QStringList{"D2$1$0$0"}, m_wnd.Channels());
     EXPECT_EQ((QStringList{"1", "2", "3"}), Column(Table(), QLinkVideoPopup::ColNo));
     EXPECT_EQ((QStringList{"", "2", ""}), Column(Table(), QLinkVideoPopup::ColWndNo));
@@ -151,7 +157,7 @@ TEST_F(LinkVideoCameraRows, AClickOnACellMarksItsCamerasRowAndAnEmptyOrClosedCel
 {
     ASSERT_EQ(4, m_wnd.CellCount());
     EXPECT_EQ(0, m_wnd.MarkedRow()) << "the first cell is selected when the cameras open";
-    ASSERT_EQ(0, m_wnd.OnVideoDevChange("D2", 1));
+    ASSERT_EQ(0, m_wnd.OnVideoDevChange("D2$1$0$0", 1));
     struct Click {
         int nCell;
         int nRow;

@@ -170,7 +170,7 @@ TEST_F(LinkCellBar, ACellWithoutAStreamGetsNoStripAndLeavingACellTakesItsStripAw
     ASSERT_TRUE(Plays(1));
     ASSERT_TRUE(RestOn(1));
     ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible(); }));
-    ASSERT_EQ(0, m_wnd.OnVideoDevChange("DEMO-NVR-01", 1));
+    ASSERT_EQ(0, m_wnd.OnVideoDevChange(kRecorder, 1));
     EXPECT_TRUE(pBar->isHidden()) << "the strip goes with its cell's camera";
     struct Case {
         int nCell;

@@ -128,7 +128,7 @@ TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwn
     // A closed cell tells its camera; closing the window tells the cameras but not the close.
     QSignalSpy closed(m_pWnd.get(), &QLinkVideoPopup::sgnCloseLinkVideo);
     QSignalSpy closeRealPlay(m_pWnd.get(), &QLinkVideoPopup::SgnCloseRealPlay);
-    ASSERT_EQ(0, m_pWnd->OnVideoDevChange("DEMO-NVR-01", 1));
+    ASSERT_EQ(0, m_pWnd->OnVideoDevChange(kSecond, 1));
     ASSERT_EQ(1, closed.count());
     EXPECT_EQ(kSecond, closed.at(0).at(0).toString().toStdString());
     m_pWnd->close();
@@ -177,7 +177,7 @@ TEST_F(LinkVideoLifecycle, ALostServerKeepsTheCellsAndTheirRecordingsAndItsRetur
 
     // Lost again, the recording cell's camera is deleted: its background recording stops with it.
     ASSERT_EQ(0, m_pWnd->CloseVideos());
-    ASSERT_EQ(0, m_pWnd->OnVideoDevChange("DEMO-IPC-01", 1));
+    ASSERT_EQ(0, m_pWnd->OnVideoDevChange(kFirst, 1));
     EXPECT_FALSE(m_pWnd->IsRecording(0));
     const qint64 nStopped = BytesUnder(m_strVideos);
     EXPECT_EQ(QStringList{kSecond}, m_pWnd->Channels());

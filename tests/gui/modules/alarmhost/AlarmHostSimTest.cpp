@@ -39,6 +39,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 #include "gui/support/AlarmDetailVideo.h"
@@ -959,14 +960,14 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     }
     // A deleted device's cells close, their rows stay without a window number; the others keep playing.
     pVideo->OpenLinkVideo({"DEMO-NVR-01$1$0$0", "DEMO-IPC-01$1$0$0", "DEMO-NVR-01$1$0$1"});
-    EXPECT_EQ(0, pVideo->OnVideoDevChange("DEMO-NVR-01", 1));
+    EXPECT_EQ(2, CloseDeletedDevice(*pVideo, "DEMO-NVR-01"));
     EXPECT_EQ(QStringList{"DEMO-IPC-01$1$0$0"}, pVideo->Channels());
     ASSERT_EQ(3, pVideo->CameraList().size());
     QStringList windows;
     for (int i = 0; i < 3; ++i)
         windows << pVideo->CameraTable()->model()->index(i, QLinkVideoPopup::ColWndNo).data().toString();
     EXPECT_EQ((QStringList{"", "2", ""}), windows);
-    EXPECT_EQ(-1, pVideo->OnVideoDevChange("DEMO-IPC-01", 2)) << "only a deletion closes cells";
+    EXPECT_EQ(0, pVideo->OnVideoDevChange("DEMO-IPC-01$1$0$0", 2)) << "only a deletion closes cells";
     EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
     EXPECT_EQ(1, pVideo->Channels().size());
     pVideo->CloseAllCells();
