@@ -822,6 +822,16 @@ TEST_F(DynEnvOnThePlatform, APlayButtonOpensTheCamerasThePlatformLinksToTheSenso
         EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-NVR-01", nKind)) << "kind " << nKind;
     EXPECT_EQ(0, m_page->OnStatusChange("DEMO-NVR-01", 0, 1));
     EXPECT_EQ(0, m_page->OnGrantChange());
+    // The platform lost, the window keeps its cameras; back, they are its cameras still.
+    EXPECT_EQ(0, m_page->Disable());
+    EXPECT_TRUE(m_page->LinkVideoWnd()->isVisible());
+    EXPECT_EQ(shown, m_page->LinkVideoWnd()->Channels());
+    EXPECT_TRUE(m_page->LinkVideoWnd()->IsCellKept(0));
+    EXPECT_EQ(0, m_page->Enable());
+    EXPECT_FALSE(m_page->LinkVideoWnd()->IsCellKept(0));
+    // A deleted camera leaves its cell.
+    EXPECT_EQ(0, m_page->OnDeviceChange(shown.front().toUtf8().constData(), 1));
+    EXPECT_FALSE(m_page->LinkVideoWnd()->Channels().contains(shown.front()));
 
     // The platform's notices of changed links, as the SDK hands them on.
     DynEnvDataReportAlbum* pAlbum = m_page->Album();
