@@ -191,16 +191,19 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
+    // A failed window's text stands on the background alone; its latest car stays kept for the
+    // detail dialog and saving, and the next car is drawn in its place.
+    const QImageNotifyPtr car = m_state == Failed ? QImageNotifyPtr() : m_car;
     // The split layouts hold up to nine pictures; a car with more is not laid out.
-    if (m_car && !m_car->pictures.isEmpty() && m_car->pictures.size() <= 9) {
+    if (car && !car->pictures.isEmpty() && car->pictures.size() <= 9) {
         const QRect area = ScaledRect(inner, m_nScale);
         // The pictures share the window as the split layout of their count places them.
-        const int n = int(m_car->pictures.size());
+        const int n = int(car->pictures.size());
         for (int i = 0; i < n; ++i) {
             const QRectF cell = QPicViewWnd::PicSplitRect(n, i);
             p.drawImage(QRectF(area.x() + cell.x() * area.width(), area.y() + cell.y() * area.height(),
                                cell.width() * area.width(), cell.height() * area.height()),
-                        m_car->pictures[i]);
+                        car->pictures[i]);
         }
     }
     // Texts from outside are drawn as they stand, never read as markup.
@@ -210,15 +213,15 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     p.setFont(f);
     const QFontMetrics fm(f);
     QString strTop = m_strBayName;
-    if (m_car)
-        strTop += QStringLiteral("  ") + m_car->strPlate;
+    if (car)
+        strTop += QStringLiteral("  ") + car->strPlate;
     if (!strTop.isEmpty()) {
         const QRect band(inner.left(), inner.top(), inner.width(), fm.height() + 4);
         p.fillRect(band, QColor(0, 0, 0, 150));
         p.drawText(band.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(strTop, Qt::ElideRight, band.width() - 8));
     }
-    if (!m_strText.isEmpty() || (m_car && m_car->pictures.isEmpty())) {
+    if (!m_strText.isEmpty() || (car && car->pictures.isEmpty())) {
         const QString strText =
             m_strText.isEmpty() ? tr("The pictures of this car could not be shown") : m_strText;
         p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, strText);
@@ -775,11 +778,10 @@ void QPicPlayWnd::SetPause(bool bPause)
 
 void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, long nHandle, long)
 {
-    QBayPicWnd* pWnd = BySequence(int(nHandle));
-    if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
-        return;
-    // A granted open waits for the first vehicle in "Requesting ...".
-    if (nResult != 0)
+    // A granted open waits for the first vehicle in "Requesting ..."; a refusal says so in the
+    // window of its monitor whatever it shows, the bay staying bound for closing or reopening.
+    QBayPicWnd* pWnd = nResult != 0 ? BySequence(int(nHandle)) : nullptr;
+    if (pWnd)
         pWnd->SetState(QBayPicWnd::Failed, ResultText(nResult));
 }
 
@@ -795,9 +797,11 @@ bool QPicPlayWnd::IsBayDeviceOnline(const QString& strBayId) const
 
 void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, long nHandle, long)
 {
-    // A break while the device is away is the device status's to tell.
-    QBayPicWnd* pWnd = BySequence(int(nHandle));
-    if (pWnd && nResult != 0 && IsBayDeviceOnline(pWnd->ChannelId()))
+    // State 0 is the close notice of the monitor's stream; it names that monitor, so a notice
+    // of a stream closed before its bay was opened again reaches no window. A break while the
+    // device is away is the device status's to tell.
+    QBayPicWnd* pWnd = nResult == 0 ? BySequence(int(nHandle)) : nullptr;
+    if (pWnd && IsBayDeviceOnline(pWnd->ChannelId()))
         pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
 }
 

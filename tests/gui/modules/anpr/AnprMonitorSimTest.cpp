@@ -1635,8 +1635,11 @@ TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsP
     EXPECT_FALSE(pGrid->IsWndBound(1));
 }
 
-// A broken picture stream says so in its window only while the bay's device is
-// on line; a device gone away is left to its status notice.
+// A broken picture stream (the component's close notice, state 0) says so in its
+// window only while the bay's device is on line; a device gone away is left to its
+// status notice, and a notice of another monitor, one stopped before its bay opened
+// again among them, changes nothing. A refused open says so in its window even after
+// its first car, which stays the window's car.
 TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
 {
     Start(0);
@@ -1646,25 +1649,55 @@ TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
     // The split drew every free window's background; the bay's window now shows its text.
     EXPECT_TRUE(Bay(kGateIn)->IsPictureShown());
     WaitStreaming(kGateIn);
+    // Opened again, the bay's window has a new monitor; the first one's is stopped.
+    const int nStopped = Bay(kGateIn)->Sequence();
+    const int nWnd = Bay(kGateIn)->Index();
+    pGrid->CloseWnd(nWnd);
+    ASSERT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBayInWnd(nWnd, QString::fromUtf8(kGateIn)));
+    WaitStreaming(kGateIn);
+    ASSERT_NE(nStopped, Bay(kGateIn)->Sequence());
     const QString strBroken = GXM::QPicPlayWnd::tr("RTSP connection break off!");
     const QString strRequesting = GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened);
     struct Case {
         const char* pszName;
         int nDeviceStatus;
         int nStreamState;
+        bool bOwnMonitor;
         bool bBroken;
     };
-    for (const Case& c : {Case{"state fine", 1, 0, false}, Case{"device off line", 2, 5, false},
-                          Case{"device on line", 1, 5, true}}) {
+    for (const Case& c :
+         {Case{"another state", 1, 5, true, false}, Case{"the stopped monitor's notice", 1, 0, false, false},
+          Case{"device off line", 2, 0, true, false}, Case{"device on line", 1, 0, true, true}}) {
         ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", c.nDeviceStatus));
         ASSERT_TRUE(live_test::WaitFor([&] {
             return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01") == (c.nDeviceStatus == 1);
         }));
-        m_page->Listener()->OnANPRMonitorRtpState(c.nStreamState, Bay(kGateIn)->Sequence(), 0);
+        m_page->Listener()->OnANPRMonitorRtpState(c.nStreamState,
+                                                  c.bOwnMonitor ? Bay(kGateIn)->Sequence() : nStopped, -1);
         qApp->processEvents();
-        EXPECT_EQ(c.bBroken ? strBroken : strRequesting, Bay(kGateIn)->StateText()) << c.pszName;
+        EXPECT_EQ((c.bBroken ? strBroken : strRequesting).toStdString(),
+                  Bay(kGateIn)->StateText().toStdString())
+            << c.pszName;
     }
     Save("anpr-monitor-stream-broken");
+
+    // A car shown, a refused open answer of its monitor
+    // then takes the window, the car staying the one kept for the detail and saving.
+    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 7)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->GetState() == GXM::QBayPicWnd::Showing; }));
+    const GXM::QImageNotifyPtr car = Bay(kGateIn)->Car();
+    m_page->Listener()->OnGetANPRMonitorResult(0, Bay(kGateIn)->Sequence(), -1);
+    m_page->Listener()->OnGetANPRMonitorResult(11, nStopped, -1);
+    qApp->processEvents();
+    EXPECT_EQ(GXM::QBayPicWnd::Showing, Bay(kGateIn)->GetState()) << "granted, or another monitor's";
+    m_page->Listener()->OnGetANPRMonitorResult(11, Bay(kGateIn)->Sequence(), -1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->GetState() == GXM::QBayPicWnd::Failed; }));
+    EXPECT_EQ(GXM::QPicPlayWnd::tr("%1: %2").arg(GXM::QPicPlayWnd::tr("Open device Failed"),
+                                                 GXM::QPicPlayWnd::tr("rtsp connect failed")),
+              Bay(kGateIn)->StateText());
+    EXPECT_EQ(car, Bay(kGateIn)->Car());
+    EXPECT_EQ(nWnd, pGrid->GetWndByBayId(kGateIn)) << "the bay stays bound";
 }
 
 // The small monitor: its title names the bay, shortened to the label; its close
