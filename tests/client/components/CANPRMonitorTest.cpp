@@ -10,6 +10,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/BayMsg.h"
+#include "Src/msg/BayNotifyMsg.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/PcsCloseMsg.h"
 #include "TaskFixture.h"
@@ -234,6 +235,36 @@ TEST_F(AnprTest, APcsCloseForgetsTheMonitorsStarted)
     ASSERT_TRUE(
         m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, "v stop 0 " + n); }));
     EXPECT_FALSE(Has(m_lines.Peek(), "v stop 0 " + std::to_string(seq)));
+}
+
+// The SDK's close notice of a picture stream carries result 0 and the stream's session, the
+// start's sequence: listeners hear it under that monitor's number, and after a PCS close
+// a late notice of a monitor started before it reaches none of them.
+TEST_F(AnprTest, AStreamsCloseNoticeNamesItsOwnMonitor)
+{
+    const auto closed = [this](int session) {
+        auto* notice = new RWSDKMessage(RWSDK_CMD_PIC_RTP_CLOSE);
+        auto* payload = dynamic_cast<PicRtpCloseMsg*>(notice->GetPayload());
+        ASSERT_NE(nullptr, payload);
+        payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+        payload->m_nSessionId = session;
+        m_env.m_entity->GetCallbackQueue()->PushMsg(notice);
+    };
+    const int seq = Start();
+    closed(seq);
+    const std::string first = "v rtp 0 " + std::to_string(seq);
+    ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, first); }));
+    m_lines.Take();
+    auto* close = new RWSDKMessage(RWSDK_CMD_PCS_CLOSE);
+    close->GetPayload()->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    m_env.m_entity->GetCallbackQueue()->PushMsg(close);
+    ASSERT_TRUE(m_lines.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "v pcsclose 0"); }));
+    const int next = Start();
+    closed(seq);
+    closed(next);
+    const std::string second = "v rtp 0 " + std::to_string(next);
+    ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) { return Has(l, second); }));
+    EXPECT_FALSE(Has(m_lines.Peek(), first)) << "the monitor of before the PCS close";
 }
 
 TEST(AnprComponent, NothingWorksBeforeInit)
