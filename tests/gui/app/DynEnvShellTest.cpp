@@ -191,14 +191,20 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pNoCameras->isVisibleTo(pVideo));
     EXPECT_EQ(QDynEnvLinkCtrlClt::tr("No camera is linked to this channel."), pNoCameras->text());
 
-    // The central server lost: the playing videos close and the window goes.
+    // The central server lost: the window keeps its cameras, their cells waiting; back, they play again.
     pPlay->click();
-    ASSERT_EQ(3, pVideo->Channels().size());
+    const QStringList shown = pVideo->Channels();
+    ASSERT_EQ(3, shown.size());
     ASSERT_EQ(0, static_cast<IModuleComponent*>(pPage)->Disable());
-    EXPECT_FALSE(pVideo->isVisible());
-    EXPECT_TRUE(pVideo->Channels().isEmpty());
-    EXPECT_EQ(0, static_cast<IModuleComponent*>(pPage)->Enable()) << "nothing reopens in a hidden window";
-    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(shown, pVideo->Channels());
+    EXPECT_TRUE(pVideo->IsCellKept(0));
+    ASSERT_EQ(0, static_cast<IModuleComponent*>(pPage)->Enable());
+    EXPECT_FALSE(pVideo->IsCellKept(0));
+    EXPECT_EQ(shown, pVideo->Channels());
+    const int nReopened = pVideo->FrameCount(0);
+    EXPECT_TRUE(apptest::WaitFor([&] { return pVideo->FrameCount(0) > nReopened + 5; }, 60000))
+        << "plays again";
 }
 
 TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
