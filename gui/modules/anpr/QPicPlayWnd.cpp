@@ -73,6 +73,7 @@ void QBayPicWnd::SetState(State state, const QString& strText)
     m_state = state;
     m_strText = strText;
     m_bPictureShown = true;
+    m_bCarOverMark = false;
     update();
 }
 
@@ -97,6 +98,18 @@ void QBayPicWnd::ShowPicture()
     update();
 }
 
+void QBayPicWnd::DrawCarOverMark()
+{
+    m_bCarOverMark = m_state == Failed && m_car;
+    m_strText.clear();
+    ShowPicture();
+}
+
+QImageNotifyPtr QBayPicWnd::DrawnCar() const
+{
+    return m_state == Failed && !m_bCarOverMark ? QImageNotifyPtr() : m_car;
+}
+
 void QBayPicWnd::Clear()
 {
     m_strChannelId.clear();
@@ -106,6 +119,7 @@ void QBayPicWnd::Clear()
     m_state = Free;
     m_strText.clear();
     m_bPictureShown = true;
+    m_bCarOverMark = false;
     update();
 }
 
@@ -144,6 +158,7 @@ void QBayPicWnd::SwapWith(QBayPicWnd& other)
     std::swap(m_strText, other.m_strText);
     std::swap(m_car, other.m_car);
     std::swap(m_bPictureShown, other.m_bPictureShown);
+    std::swap(m_bCarOverMark, other.m_bCarOverMark);
     update();
     other.update();
 }
@@ -193,7 +208,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     }
     // A failed window's text stands on the background alone; its latest car stays kept for the
     // detail dialog and saving, and the next car is drawn in its place.
-    const QImageNotifyPtr car = m_state == Failed ? QImageNotifyPtr() : m_car;
+    const QImageNotifyPtr car = DrawnCar();
     // The split layouts hold up to nine pictures; a car with more is not laid out.
     if (car && !car->pictures.isEmpty() && car->pictures.size() <= 9) {
         const QRect area = ScaledRect(inner, m_nScale);
@@ -232,7 +247,9 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
 
 QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
 {
-    setObjectName(QStringLiteral("picPlayWnd"));
+    setObjectName(QStringLiteral("QPicPlayWnd"));
+    resize(400, 300);
+    setWindowTitle(tr("QPicPlayWnd"));
     setAcceptDrops(true);
     auto* pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -626,12 +643,16 @@ void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
     ResetWndPic(nFrom);
     ResetWndPic(nTo);
     pFrom->SwapWith(*pTo);
-    // Each window's latest car is drawn again from what it keeps; a text follows its bay.
+    // Each window's latest car is drawn again from what it keeps, a failed one's too (its mark
+    // stays for the reopen); a window without a car keeps its bay's text rather than reading
+    // "Requesting ..." over a failure.
     for (QBayPicWnd* w : {pFrom, pTo}) {
-        if (w->Car())
+        if (w->Car()) {
+            w->DrawCarOverMark();
             emit sgnSetWndPic(w->Index());
-        else
+        } else {
             w->ShowPicture();
+        }
     }
     SelectWnd(nTo);
 }

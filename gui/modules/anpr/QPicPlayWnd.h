@@ -45,6 +45,10 @@ public:
     // draws that car.
     void ResetPicture();
     void ShowPicture();
+    // A failed window keeps its mark and text; after a drag it draws its latest car again.
+    void DrawCarOverMark();
+    // The car the window draws: none while it is free or marked failed (unless drawn again).
+    QImageNotifyPtr DrawnCar() const;
     bool IsPictureShown() const { return m_bPictureShown; }
     void Clear();
     void SetCurrent(bool bCurrent);
@@ -80,6 +84,7 @@ private:
     int m_nScale = 0;
     QImageNotifyPtr m_car;
     bool m_bPictureShown = true;
+    bool m_bCarOverMark = false;
     QPoint m_pressPos;
 };
 

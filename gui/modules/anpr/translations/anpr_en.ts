@@ -128,6 +128,10 @@
 <context>
     <name>GXM::QPicPlayWnd</name>
     <message>
+        <source>QPicPlayWnd</source>
+        <translation>Bay pictures</translation>
+    </message>
+    <message>
         <source>Device has been removed</source>
         <translation>The device has been removed.</translation>
     </message>

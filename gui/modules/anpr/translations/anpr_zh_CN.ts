@@ -128,6 +128,10 @@
 <context>
     <name>GXM::QPicPlayWnd</name>
     <message>
+        <source>QPicPlayWnd</source>
+        <translation>卡口图片</translation>
+    </message>
+    <message>
         <source>Device has been removed</source>
         <translation>设备已被删除</translation>
     </message>

@@ -1698,6 +1698,16 @@ TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
               Bay(kGateIn)->StateText());
     EXPECT_EQ(car, Bay(kGateIn)->Car());
     EXPECT_EQ(nWnd, pGrid->GetWndByBayId(kGateIn)) << "the bay stays bound";
+    EXPECT_EQ(nullptr, Bay(kGateIn)->DrawnCar()) << "the text stands alone";
+
+    // Dragged onto a free window, the failed window keeps its mark and draws its car again.
+    const int nFree = nWnd == 0 ? 1 : 0;
+    ASSERT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nFree)->GetState());
+    pGrid->OnWndSwitched(nWnd, nFree);
+    ASSERT_EQ(pGrid->Window(nFree), Bay(kGateIn));
+    EXPECT_EQ(GXM::QBayPicWnd::Failed, Bay(kGateIn)->GetState());
+    EXPECT_EQ(car, Bay(kGateIn)->DrawnCar());
+    EXPECT_EQ(nullptr, pGrid->Window(nWnd)->DrawnCar());
 }
 
 // The small monitor: its title names the bay, shortened to the label; its close
