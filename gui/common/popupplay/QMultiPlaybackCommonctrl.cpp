@@ -195,4 +195,10 @@ void QMultiPlaybackCommonctrl::mouseDoubleClickEvent(QMouseEvent* pEvent)
     UpdateTitle();
 }
 
+void QMultiPlaybackCommonctrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QPlaybackCommonCtrl::resizeEvent(pEvent);
+    UpdateTitle();
+}
+
 }  // namespace GXM

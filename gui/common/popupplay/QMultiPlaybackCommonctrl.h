@@ -41,6 +41,8 @@ public slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    // The base names its first channel in the title; the joined names come back after it.
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void ChangeSource(int nSource);

@@ -118,7 +118,10 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pTitle = new QLabel(this);
     m_pTitle->setObjectName(QStringLiteral("m_lbTitle"));
     m_pTitle->setTextFormat(Qt::PlainText);
-    m_pClose = NewButton(this, "m_btnClose", QStringLiteral("\u00d7"), tr("Close"));
+    m_pClose = NewButton(this, "m_btnClose", QString(), tr("Close"));
+    m_pClose->setIcon(GlyphIcon(QStringLiteral("\u00d7"), 14));
+    m_pClose->setIconSize(QSize(14, 14));
+    m_pClose->setFixedSize(16, 16);
 
     m_pGrid = new QTimePlayBackWnd(this, kMaxCells);
     m_pGrid->setObjectName(QStringLiteral("m_pPlaybackWnd"));
@@ -476,10 +479,26 @@ QString QPlaybackCommonCtrl::Title() const
     return m_pTitle->text();
 }
 
+void QPlaybackCommonCtrl::ShowTitle(const QString& strChannelId)
+{
+    std::string strChannel;
+    std::string strDevice;
+    if (m_pInfo == nullptr || strChannelId.isEmpty() ||
+        m_pInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strChannel, strDevice) != 0)
+        return;
+    const QString strName = QString::fromStdString(strChannel);
+    QString strShown;
+    ElideTextRight(m_pTitle->fontMetrics(), m_pTitle->width(), strName, strShown);
+    m_pTitle->setText(strShown);
+    m_pTitle->setToolTip(strShown == strName ? QString() : strName);
+}
+
 QueryRecordParam QPlaybackCommonCtrl::FillQueryParam(const EMapOpenRecord& request)
 {
     m_request = request;
     m_pTitle->setText(ChannelName(request.strChannelId));
+    m_pTitle->setToolTip(QString());
+    ShowTitle(request.strChannelId);
     QueryRecordParam param;
     param.strChannelId = request.strChannelId.left(63).toStdString();
     param.nSourceType = request.nSource;
@@ -811,6 +830,10 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         record.nBeginTime = record.nStartTime;
         record.nBackPlayOption = 0;
         m_pGrid->SetWndInfo(unsigned(i), &record);
+        m_pGrid->ResetWndPicture(i, false);
+        m_pGrid->ShowWndTitle(i, QString());
+        // The car query and the record tag and lock lists open the window without asking for the
+        // playback right: the window asks itself, or they would play what the user may not.
         if (m_pInfo != nullptr && !m_pInfo->IsRight(entry.strChannelId.c_str(), 2, 1)) {
             cell.strText = tr("No right to playback");
             m_pGrid->ShowWndTitle(i, cell.strText);
@@ -819,12 +842,10 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         const int nResult =
             m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(cell.nBegin)),
                                      QNoDstDateTime::fromTime_t(uint32_t(cell.nEnd)), 0);
-        if (nResult == 0) {
+        if (nResult == 0)
             ShowRequesting(i);
-        } else {
-            cell.strText = tr("Playback failed");
-            m_pGrid->ShowWndTitle(i, cell.strText);
-        }
+        else
+            m_pGrid->ShowWndTitle(i, QString());
         if (nResult == 0 && nFirstPlay == 0)
             nFirstPlay = cell.nBegin;
         WBL_LOG(kLog, wbl::DPrintLog::LEVEL_INFO, "popup %lld cell %d: %zu records, play %d", m_nWndId, i,
@@ -1249,8 +1270,9 @@ void QPlaybackCommonCtrl::timerEvent(QTimerEvent* pEvent)
 void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QBmpDialog::resizeEvent(pEvent);
-    m_pClose->setGeometry(width() - 28, 4, 24, 22);
-    m_pTitle->setGeometry(8, 4, std::max(0, width() - 44), 22);
+    m_pClose->setGeometry(width() - 20, 4, 16, 16);
+    m_pTitle->setGeometry(8, 6, std::max(0, width() - 20), 16);
+    ShowTitle(m_request.strChannelId);
     m_pProgress->SetTimeScale(std::max(60, width() - 4), 13, 60, false, 1, 0);
     m_pProgress->GetChannelBtn()->hide();
     m_pProgress->DrawProgress();

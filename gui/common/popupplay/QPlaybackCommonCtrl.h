@@ -178,6 +178,9 @@ protected:
     QPopupQuerySubscriber* Subscriber() const { return m_pSubscriber; }
     void SetRequest(const EMapOpenRecord& request) { m_request = request; }
     QString ChannelName(const QString& strChannelId) const;
+    // The channel's name in the title, cut to the label's width with the whole name as its tip;
+    // nothing changes when the name cannot be read.
+    void ShowTitle(const QString& strChannelId);
     // A query of this window's subscriber is on its way.
     void SetQueryPending(bool bPending) { m_bQueryPending = bPending; }
     // Off: a busy query component is answered to the caller without a question.

@@ -55,10 +55,6 @@
             <translation>No right to play back recordings</translation>
         </message>
         <message>
-            <source>Playback failed</source>
-            <translation>The playback could not start</translation>
-        </message>
-        <message>
             <source>Device Delete</source>
             <translation>Device deleted</translation>
         </message>

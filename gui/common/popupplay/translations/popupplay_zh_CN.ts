@@ -55,10 +55,6 @@
             <translation>没有回放权限</translation>
         </message>
         <message>
-            <source>Playback failed</source>
-            <translation>回放失败</translation>
-        </message>
-        <message>
             <source>Device Delete</source>
             <translation>设备已删除</translation>
         </message>

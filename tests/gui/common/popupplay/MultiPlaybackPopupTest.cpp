@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -49,11 +50,14 @@ const char kOrganisation[] =
   <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
     <Channel id="DEV1$1$0$0" name="gate" channelType="1" rights="11"/>
     <Channel id="DEV1$1$0$1" name="yard" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$2" name="the long corridor behind the north loading bay of the east warehouse"
+             channelType="1" rights="11"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
 const char kGate[] = "DEV1$1$0$0";
 const char kYard[] = "DEV1$1$0$1";
 const char kUnknown[] = "DEV9$1$0$0";
+const char kCorridor[] = "DEV1$1$0$2";
 
 class MultiPlaybackPopup : public gui_test::SimLoginTest {
 protected:
@@ -449,6 +453,33 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     }
     popup.CloseButton()->click();
     EXPECT_FALSE(popup.IsPlaying(0));
+}
+
+// The close button and the title keep their places at every width; a name wider than the title is cut
+// with the whole name as its tip, and cut anew when the width changes.
+TEST_F(MultiPlaybackPopup, TheTitleAndCloseButtonFollowTheWidth)
+{
+    GXM::QPlaybackCommonCtrl popup(13, 40, 40);
+    ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    popup.show();
+    QLabel* pTitle = popup.findChild<QLabel*>("m_lbTitle");
+    ASSERT_NE(nullptr, pTitle);
+    popup.FillQueryParam(Request(kCorridor, 7200, 3600));
+    const QString strName = "the long corridor behind the north loading bay of the east warehouse";
+    const struct {
+        int nWidth;
+        bool bCut;
+    } kWidths[] = {{302, true}, {1000, false}, {302, true}};
+    for (const auto& c : kWidths) {
+        SCOPED_TRACE(c.nWidth);
+        popup.resize(c.nWidth, 340);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pTitle->width() == c.nWidth - 20; })) << pTitle->width();
+        EXPECT_EQ(QRect(c.nWidth - 20, 4, 16, 16), popup.CloseButton()->geometry());
+        EXPECT_EQ(QRect(8, 6, c.nWidth - 20, 16), pTitle->geometry());
+        EXPECT_EQ(c.bCut, pTitle->text() != strName) << pTitle->text().toStdString();
+        EXPECT_EQ(c.bCut ? strName : QString(), pTitle->toolTip());
+    }
+    EXPECT_TRUE(pTitle->text().endsWith("...")) << pTitle->text().toStdString();
 }
 
 // The control row follows the selected cell's play state: which of play and
