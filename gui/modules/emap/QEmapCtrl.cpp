@@ -139,15 +139,17 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
 
     m_pAlarmListener = new QAlarmListener(this);
     m_pAlarm->AddListener(m_pAlarmListener);
-    // The alarm component's thread: the module's own signal takes the copy to the GUI thread.
-    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmNotify, this, &QEmapCtrl::sgnAlarmNotify,
-            Qt::QueuedConnection);
     connect(m_pAlarmListener, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify,
             Qt::QueuedConnection);
-    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
+    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmIvsNotify, this,
+            QOverload<QString, int, int, QString, QString, long long, QString, QByteArray, int, QByteArray,
+                      int>::of(&QEmapCtrl::OnAlarmIvsNotify),
             Qt::QueuedConnection);
     connect(m_pAlarmListener, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
             Qt::QueuedConnection);
+    // Linked alarms the module hears itself, so that one that comes before the page is ready is dropped
+    // as it comes, not when its copy is handled.
+    m_pAlarm->AddListener(this);
     m_pInfoListener = new QDeviceInfoListener(this);
     m_pInfo->AddListener(m_pInfoListener);
     connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QEmapCtrl::OnDevStatusChange,
@@ -446,6 +448,7 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
 int QEmapCtrl::OnInitComplete()
 {
     m_bPageReady = true;
+    m_bPageWasReady = true;
     // The burst of a large site goes in a few scripts, not a script per batch.
     EmapPageText::PageCallBatch batch([this](const QString& strScript) {
         if (m_bEnabled)
@@ -560,29 +563,45 @@ void QEmapCtrl::SetPicturePath(const QString& strFolder)
 
 void QEmapCtrl::OnDevStatusChange(QString strId, int nNodeType, int)
 {
+    // Nothing before the page has reported itself ready once. A reload or a lost platform clears the
+    // page's readiness but not the popups': one open across it would miss its device's return for good.
+    if (!m_bPageWasReady || !m_pInfo)
+        return;
+    const bool bDevice = nNodeType == 1 || nNodeType == 0;
+    // The page is told of a device and of each of its channels it shows.
+    if (m_bPageReady)
+        ChangeDevStatus(bDevice ? 1 : 2, strId);
     // The popups read the device's state themselves: a record popup stops its device recordings when it
     // is off line, a live popup stops its cells of it and plays them again when it is back. Only video
     // devices (types below 100 or above 206) concern them.
     DeviceInfo device;
     const QByteArray id = strId.toUtf8();
-    if ((nNodeType == 1 || nNodeType == 0) && m_pInfo &&
-        m_pInfo->GetDeviceInfo(id.constData(), device) == 0 &&
-        (device.m_nDevType < 100 || device.m_nDevType > 206)) {
-        for (const QPointer<QRealPlayWnd>& p : m_popups)
-            if (p)
-                p->OnDevStatusChange(1, strId);
-        for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
-            pWnd->OnDeviceOffline(id.constData());
-    }
-    if (!m_bPageReady)
+    if (!bDevice || m_pInfo->GetDeviceInfo(id.constData(), device) != 0 ||
+        (device.m_nDevType >= 100 && device.m_nDevType <= 206))
         return;
-    // The page is told of a device and of each of its channels it shows.
-    ChangeDevStatus(nNodeType == 1 || nNodeType == 0 ? 1 : 2, strId);
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->OnDevStatusChange(1, strId);
+    for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
+        pWnd->OnDeviceOffline(id.constData());
+}
+
+int QEmapCtrl::OnAlarmNotify(AlarmLinkInfo* pInfo)
+{
+    // The alarm component's thread, its lock held: the record lives for the call only.
+    if (!pInfo || !m_bPageReady)
+        return -1;
+    const AlarmLinkInfoPtr copy(new AlarmLinkInfo(*pInfo));
+    copy->reserved = nullptr;
+    emit sgnAlarmNotify(copy);
+    return 0;
 }
 
 void QEmapCtrl::OnEmapAlarmNotify(AlarmLinkInfoPtr pInfo)
 {
-    if (!pInfo || !m_bPageReady)
+    // The linked-alarm record carries no mark of its own for the map: every alarm that matched a
+    // scheme is the map's.
+    if (!pInfo)
         return;
     EMapAlarmInfo alarm;
     alarm.strAlarmId = pInfo->sourceId;
@@ -1063,35 +1082,58 @@ QPlaybackCommonCtrl* QEmapCtrl::PlaybackPopupOf(const QString& strChannelId) con
 
 int QEmapCtrl::Release()
 {
-    OnCloseAllRecord();
-    if (m_pSnap)
-        m_pSnap->Release();
+    // The page first: a call of its during the popups' closing would reach components about to go.
+    m_pWeb->AddLinster(nullptr);
     if (m_bQuerying) {
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_bQuerying = false;
     }
+    OnCloseAllRecord();
     OnCloseAllVideo();
+    if (m_pSnap)
+        m_pSnap->Release();
+    m_pendingLocks.clear();
+    // Nothing calls in any more: the adapters go.
+    if (m_pPlayback && m_pPlaybackListener)
+        m_pPlayback->DeleteListen(m_pPlaybackListener);
+    if (m_pAlarm) {
+        m_pAlarm->RemoveListener(this);
+        if (m_pAlarmListener)
+            m_pAlarm->RemoveListener(m_pAlarmListener);
+    }
+    if (m_pInfo && m_pInfoListener)
+        m_pInfo->RemoveListener(m_pInfoListener);
+    if (m_pTVTask && m_pMatrixListener)
+        m_pTVTask->RemoveListener(m_pMatrixListener);
+    if (m_pGeneral)
+        m_pGeneral->DelCallbackInfo(&QEmapCtrl::RWSdkCallback, this);
+    delete m_pPlaybackListener;
+    m_pPlaybackListener = nullptr;
+    delete m_pAlarmListener;
+    m_pAlarmListener = nullptr;
+    delete m_pInfoListener;
+    m_pInfoListener = nullptr;
+    delete m_pMatrixListener;
+    m_pMatrixListener = nullptr;
+    m_pEntity = nullptr;
+    m_pGeneral = nullptr;
+    m_pLogin = nullptr;
+    m_pInfo = nullptr;
+    m_pStream = nullptr;
+    m_pRender = nullptr;
+    m_pAlarm = nullptr;
+    m_pPtz = nullptr;
+    m_pOprLog = nullptr;
+    m_pTalk = nullptr;
+    m_pRecordAccess = nullptr;
+    m_pIvsDraw = nullptr;
+    m_pPlayback = nullptr;
+    m_pTVTask = nullptr;
+    m_pTreeMsg = nullptr;
     // The TV-wall window's task control lets go of the wall component.
     if (m_pTVMatrixWnd)
         m_pTVMatrixWnd->Release();
-    if (m_pTVTask && m_pMatrixListener)
-        m_pTVTask->RemoveListener(m_pMatrixListener);
-    m_pTVTask = nullptr;
-    if (m_pPlayback && m_pPlaybackListener)
-        m_pPlayback->DeleteListen(m_pPlaybackListener);
-    m_pPlayback = nullptr;
-    m_pendingLocks.clear();
-    if (m_pGeneral)
-        m_pGeneral->DelCallbackInfo(&QEmapCtrl::RWSdkCallback, this);
-    m_pGeneral = nullptr;
-    if (m_pAlarm && m_pAlarmListener)
-        m_pAlarm->RemoveListener(m_pAlarmListener);
-    m_pAlarm = nullptr;
-    if (m_pInfo && m_pInfoListener)
-        m_pInfo->RemoveListener(m_pInfoListener);
-    m_pInfo = nullptr;
-    m_pWeb->AddLinster(nullptr);
     return 0;
 }
 

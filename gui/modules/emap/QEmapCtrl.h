@@ -5,6 +5,7 @@
 #include "client/media/PlaybackTypes.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/listeners/ADSReportAlarmInfo.h"
+#include "gui/common/listeners/AlarmListenerInterface.h"
 #include "gui/common/popupplay/QPopupQuerySubscriber.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/emap/EmapPageText.h"
@@ -57,9 +58,12 @@ using RWSdkMessagePtr = std::shared_ptr<RWSdk::RWSDKCBMessage>;
 
 // The e-map module: the platform's map page in a web view, the page's
 // commands carried into the client, popup live windows for the cameras the
-// page opens, and device states and alarms told to the page.
-class QEmapCtrl : public QWidget, public LinkWebLinster, public IModuleComponent {
+// page opens, and device states and alarms told to the page. It hears the
+// alarm component's linked alarms itself; the other alarm notices come through
+// its alarm adapter.
+class QEmapCtrl : public QWidget, public IAlarmListener, public LinkWebLinster, public IModuleComponent {
     Q_OBJECT
+    Q_INTERFACES(GXM::IAlarmListener)
 public:
     // Popup live windows open at the same time at most.
     static constexpr int kMaxPopups = 10;
@@ -122,6 +126,20 @@ public:
     // Page to client: the command by name, carried out at once (the host
     // queues page calls, so none runs inside the page's script).
     int OnWebCall(const char* pszMethod, const char* pszParams) override;
+
+    // The alarm component's thread: a linked alarm is copied for the page, -1
+    // (nothing sent) for null or before the page reported itself ready.
+    int OnAlarmNotify(AlarmLinkInfo* pInfo) override;
+    // The component's other notices concern no map.
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+    using IAlarmListener::OnAlarmIvsNotify;
     // Runs function('text') in the page.
     void CallPage(const QString& strFunction, const std::string& strText);
 
@@ -312,6 +330,8 @@ private:
     bool m_bMultiCast = false;
     bool m_bEnabled = true;
     std::atomic<bool> m_bPageReady{false};
+    // The page has reported itself ready at least once (not cleared by a reload).
+    bool m_bPageWasReady = false;
     bool m_bNewLoginForm = false;
     std::string m_strLoginName;
     std::string m_strLoginPass;

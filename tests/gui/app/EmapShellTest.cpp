@@ -273,7 +273,7 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
         alarm.alarmType = 1;
         alarm.alarmState = 1;
         alarm.alarmTime = 1767000000;
-        pPage->AlarmListener()->OnAlarmNotify(&alarm);
+        pPage->OnAlarmNotify(&alarm);
     }).join();
     ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam1).contains("alarm"); }));
     plan = Shot(pPage, "emap-alarm");
@@ -576,14 +576,35 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_EQ(0, pPage->Disable());
     EXPECT_FALSE(pPage->PageReady());
     EXPECT_TRUE(pPage->StatusText().startsWith("The connection to the platform is lost"));
+    // A linked alarm that comes while the page is not ready is dropped as it comes, and not sent when
+    // the page is ready by the time its copy would have been handled.
+    QSignalSpy alarms(pPage, &QEmapCtrl::sgnAlarmNotify);
+    int nEarly = 0;
+    std::thread([&] {
+        AlarmLinkInfo alarm;
+        alarm.sourceId = kCam1;
+        alarm.alarmType = 1;
+        alarm.alarmState = 1;
+        nEarly = pPage->OnAlarmNotify(&alarm);
+    }).join();
+    EXPECT_EQ(-1, nEarly);
     // The page's commands still run; what would go back to the page waits for the platform.
     const QString strSeen = Js(pPage, "seen.join('|')");
     EXPECT_EQ(-1, pPage->MainCall("initComplete", ""));
     EXPECT_TRUE(pPage->PageReady()) << "a command runs while the platform is away";
     ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(0, alarms.count());
     EXPECT_EQ(strSeen, Js(pPage, "seen.join('|')")) << "the page is told nothing";
     EXPECT_EQ(0, pPage->Enable());
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+
+    // Released, the module hears the page no more and keeps no adapter.
+    QSignalSpy commands(pPage, &QEmapCtrl::SgnInitComplete);
+    EXPECT_EQ(0, pPage->Release());
+    EXPECT_EQ(nullptr, pPage->AlarmListener());
+    pHost->CallJavaScritp(QStringLiteral("kvaClient.OnWebCall('initComplete', '')"));
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(0, commands.count());
     app.ExitInstance();
 }
 
@@ -917,7 +938,7 @@ TEST_F(EmapShell, AReportAlarmCarriesItsLinkedCameras)
         info.videos[kCam1] = GXM::LinkVideoInfo();
         info.actions["DEV1$4$0$0"] = GXM::LinkActionInfo();
         info.actions["DEV1$4$0$1"] = GXM::LinkActionInfo();
-        pPage->AlarmListener()->OnAlarmNotify(&info);
+        pPage->OnAlarmNotify(&info);
     }).join();
     const QRegularExpression outputs(
         QStringLiteral("alarmMessage:\\{[^|]*\"alarmId\"\\s*:\\s*\"DEV1\\$3\\$0\\$0\"[^|]*"
