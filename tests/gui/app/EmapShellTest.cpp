@@ -637,6 +637,19 @@ TEST_F(EmapShell, ALocalTestPageIsTakenOnlyFromTheProgramFolder)
     ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "document.title") == "local map"; }));
     EXPECT_EQ("undefined", Js(pPage, "typeof window.kvaClient").toStdString());
     EXPECT_FALSE(pPage->PageReady());
+    // A popup follows its device while the page is not ready (once it has been): off line it says so,
+    // back it plays again.
+    ASSERT_EQ(0, pPage->OpenVideoByChannel(kCam0, kAt0.x(), kAt0.y()));
+    ASSERT_EQ(1, pPage->Popups().size());
+    QRealPlayWnd* pPopup = pPage->Popups().first();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > 5; }, 60000));
+    EXPECT_GE(m_sim.PushDeviceStatus("DEV1", 2), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->CellNote(0) == "Device is offline"; }))
+        << pPopup->CellNote(0).toStdString();
+    const int nFrames = pPopup->FrameCount(0);
+    EXPECT_GE(m_sim.PushDeviceStatus("DEV1", 1), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > nFrames + 5; }, 60000))
+        << pPopup->CellNote(0).toStdString();
     ASSERT_TRUE(QFile::remove(QAppPaths::ProgramFile("test.html")));
     EXPECT_EQ(0, pPage->ReloadEmapPage());
     EXPECT_TRUE(pPage->PageUrl().contains("loginPass=")) << pPage->PageUrl().toStdString();
