@@ -482,6 +482,40 @@ TEST_F(MultiPlaybackPopup, TheTitleAndCloseButtonFollowTheWidth)
     EXPECT_TRUE(pTitle->text().endsWith("...")) << pTitle->text().toStdString();
 }
 
+// A found channel whose start fails (no centre file holds the start) shows no text in its cell; the play
+// button's failure says there is no record.
+TEST_F(MultiPlaybackPopup, ACellThatCannotStartSaysNothing)
+{
+    GXM::QPlaybackCommonCtrl popup(14, 40, 40);
+    ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    popup.show();
+    popup.FillQueryParam(Request(kGate, 3600, 3600));
+    const int64_t nBegin = popup.Request().begin.toTime_t();
+    auto pSet = std::make_shared<GXM::QueryRecFileSet_t>();
+    pSet->nSourceType = 3;
+    pSet->nBegin = nBegin - 7200;
+    pSet->nEnd = nBegin + 3600;
+    GXM::QueryRecFileChannel entry;
+    entry.nResult = 0;
+    entry.nSequence = 9101;
+    entry.strChannelId = kGate;
+    RWSdk::RecordQueryItem item;
+    item.nSource = 3;
+    item.nBeginTime = int32_t(nBegin - 7200);
+    item.nEndTime = int32_t(nBegin - 5400);
+    entry.records = {item};
+    entry.nCount = 1;
+    pSet->channels.push_back(entry);
+    pSet->nChannelCount = 1;
+    popup.OnQueryInfoNotify(pSet);
+    EXPECT_FALSE(popup.IsPlaying(0));
+    EXPECT_TRUE(popup.CellText(0).isEmpty()) << popup.CellText(0).toStdString();
+    EXPECT_TRUE(popup.Grid()->SmartWnd()->GetWndTitle(0).isEmpty())
+        << popup.Grid()->SmartWnd()->GetWndTitle(0).toStdString();
+    popup.PlayButton()->click();
+    EXPECT_EQ("No Record", popup.CellText(0).toStdString());
+}
+
 // The control row follows the selected cell's play state: which of play and
 // pause stands, which buttons take a press, and whether the speed moves.
 TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
