@@ -10,6 +10,7 @@
 #include <string>
 
 class QCheckBox;
+class QSizeGrip;
 class QSlider;
 class QTimer;
 class QToolButton;
@@ -35,16 +36,19 @@ class IRenderComponent;
 class QCellVideoSurface;
 class QRealStreamListener;
 
-// A small frameless live window over a page: a title bar with the camera's
-// name and a close button, and up to four cells that play the channels it
-// was given through the live-stream and render components. A bar over the
-// selected cell switches its sound, takes a snapshot, talks to its device
-// and records it locally.
+// A small live window over a page: a title bar with the camera's name and a
+// close button, and up to four cells that play the channels it was given
+// through the live-stream and render components. A bar over the selected
+// cell switches its sound, takes a snapshot, talks to its device and records
+// it locally. As a popup it can be resized from its corner, down to its
+// minimum size.
 class QRealPlayWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 333;
-    static constexpr int kHeight = 392;
+    static constexpr int kHeight = 336;
+    static constexpr int kMinWidth = 288;
+    static constexpr int kMinHeight = 315;
     static constexpr int kCells = 4;
 
     QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRenderComponent* pRender,
@@ -52,6 +56,12 @@ public:
     ~QRealPlayWnd() override;
 
     qint64 WndId() const { return m_nWndId; }
+    // The popup's own place: it goes there now, and a second double click brings it back there
+    // with its first size.
+    void SetHomePoint(const QPoint& at);
+    // The preset the popup's camera goes to whenever its stream starts (again); 0: none.
+    void SetPrePoint(int nPoint, const QString& strName);
+    int PrePoint() const { return m_nPrePoint; }
     // Opens the channels into the cells in order (the first four) on one
     // stream (1 main, 2 sub, 3 third); 0, or -1 when none could be requested.
     int OpenVideo(const QStringList& channels, int nStream = 1);
@@ -144,6 +154,9 @@ public:
     // The bar's actions on a cell (-1: the selected one): 0 when done or
     // refused with a notice, -1 when the cell plays nothing or the tool is missing.
     int SwitchSound(int nCell = -1);
+    // Opens the cell's sound, another cell's closing; nothing while a talk or broadcast has the
+    // sound. 0 when the cell's sound is open.
+    int OpenSound(int nCell);
     int CapturePicture(int nCell = -1);
     int SwitchTalk(int nCell = -1);
     int ToggleRecord(int nCell = -1);
@@ -187,10 +200,11 @@ protected:
     // Up and Down go to the map page; Escape leaves the window open.
     void keyPressEvent(QKeyEvent* pEvent) override;
     // A left double click on the window (not on a cell) fills the primary screen's available area;
-    // another puts it back where it was.
+    // another puts it back at its home point with its first size.
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     // A hidden window takes its full-screen grid back.
     void hideEvent(QHideEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
@@ -224,6 +238,7 @@ private:
     void AttachIvs(int nCell);
     int ToolCell(int nCell) const;
     void PlaceBtnMgr();
+    void PlaceSizeGrip();
     void StopTalk();
     static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
@@ -278,7 +293,11 @@ private:
     int m_nShownCells = kCells;
     bool m_bCloseSelectedOnly = false;
     bool m_bMaximized = false;
-    QPoint m_restorePos;
+    QPoint m_homePos;
+    bool m_bHomeSet = false;
+    QSizeGrip* m_pSizeGrip = nullptr;
+    int m_nPrePoint = 0;
+    QString m_strPrePointName;
     QPoint m_pressAt;
     int m_nPressCell = -1;
     // Mouse simulation: the cell a held button steers, its last direction (1 to 8) and speed; the

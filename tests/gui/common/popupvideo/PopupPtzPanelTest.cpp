@@ -175,6 +175,53 @@ TEST_F(PopupPtzPanel, ThePadPansTheDomeAndTheStepSliderShowsItsTip)
     EXPECT_FALSE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
 }
 
+// The first stream of a cell selects it and brings the panel up for it, and the popup's preset is gone
+// to at each first stream: again when the platform comes back. A click on a playing cell opens its
+// sound.
+TEST_F(PopupPtzPanel, EachFirstStreamSelectsItsCellAndGoesToThePreset)
+{
+    const auto where = [&] { return WindowOf(m_dome.Where()); };
+    const QRect home = where();
+    ASSERT_FALSE(home.isNull()) << m_dome.Where();
+    // Preset 5 a good way right of and below home; the camera is then sent back.
+    ASSERT_TRUE(m_dome.Tell("site 4000 3000 0"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return where() != home; })) << m_dome.Where();
+    const QRect preset = where();
+    ASSERT_TRUE(m_dome.Tell("preset save 5"));
+    ASSERT_TRUE(m_dome.Tell("site -4000 -3000 0"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return where() != preset; })) << m_dome.Where();
+
+    m_pWnd->SetPrePoint(5, "gate");
+    EXPECT_EQ(0, m_pWnd->SelectedCell());
+    ASSERT_EQ(0, m_pWnd->OpenVideo(kDome, 1, 1, 2, false));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->SelectedCell() == 2; }))
+        << "the cell whose stream came";
+    EXPECT_TRUE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
+    ASSERT_TRUE(live_test::WaitFor([&] { return where() == preset; }, 30000)) << m_dome.Where();
+
+    // The platform lost and back: the cell plays again and the camera goes to the preset once more.
+    ASSERT_TRUE(m_dome.Tell("site -4000 -3000 0"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return where() != preset; })) << m_dome.Where();
+    m_pWnd->OnCmsOffline();
+    EXPECT_FALSE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
+    m_pWnd->OnCmsOnline();
+    ASSERT_TRUE(live_test::WaitFor([&] { return where() == preset; }, 30000)) << m_dome.Where();
+    EXPECT_EQ(2, m_pWnd->SelectedCell());
+    EXPECT_TRUE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
+
+    // A click on an empty cell selects it and opens nothing; one on the playing cell opens its sound and
+    // brings its panel back.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(2) > 5; }, 30000));
+    EXPECT_FALSE(m_pWnd->IsSoundOpen(2));
+    QTest::mouseClick(m_pWnd->Cell(0), Qt::LeftButton, {}, m_pWnd->Cell(0)->rect().center());
+    EXPECT_EQ(0, m_pWnd->SelectedCell());
+    EXPECT_FALSE(m_pWnd->IsSoundOpen(2));
+    QTest::mouseClick(m_pWnd->Cell(2), Qt::LeftButton, {}, m_pWnd->Cell(2)->rect().center());
+    EXPECT_EQ(2, m_pWnd->SelectedCell());
+    EXPECT_TRUE(m_pWnd->IsSoundOpen(2));
+    EXPECT_TRUE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
+}
+
 // Mouse simulation: a press held right of the picture's centre pans the dome right, left of it left; the
 // release ends each move.
 TEST_F(PopupPtzPanel, MouseSimulationSteersTheDomeTowardsThePress)
