@@ -267,14 +267,12 @@ private:
     static int RWSdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     EmapStates States();
     // Opens a popup at the screen point, or at the cascade's place of that index when it is not
-    // negative; null at the limit (the operator is told).
-    QRealPlayWnd* NewPopup(const QPoint& at, int nCascade, bool bLimited = true);
-    void GoToPreset(const QStringList& channels);
+    // negative; the screen point stays its home.
+    QRealPlayWnd* NewPopup(const QPoint& at, int nCascade);
+    // Hands the popup the channel's waiting preset, or none.
+    void HandPreset(QRealPlayWnd* pWnd, const QString& strChannel);
     void LockPtz(const QStringList& cameras, int nLockFlag);
     QPoint CascadePos(int nIndex, const QSize& size) const;
-    // Whether the channel may be opened now; says why not. The live popup
-    // tells of an off-line device itself, in its cell.
-    bool CanOpen(const QString& strChannel, bool bCheckState);
     void ShowStatus(const QString& strText, bool bReload);
 
     QWebHost* m_pWeb = nullptr;
@@ -307,6 +305,8 @@ private:
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;
+    // The popup opened for a channel by "openVedio" (not in a numbered window) or "OnOpenLinkVideo".
+    std::map<QString, qint64> m_channelLive;
     // The page's numbered windows (dialog flag 1): the channel each shows (empty once closed) and
     // the popup that stands for it.
     struct PageWnd {

@@ -17,14 +17,6 @@
 
 namespace GXM {
 
-namespace {
-
-// The channel right to watch live video, on the video unit.
-constexpr int kRightView = 1;
-constexpr int kUnitVideo = 1;
-
-}  // namespace
-
 QPoint QEmapCtrl::CascadePos(int nIndex, const QSize& size) const
 {
     // The n-th (from 0) of one command: tiled from the bottom left of the screen, rows going up;
@@ -51,56 +43,51 @@ QPoint QEmapCtrl::CascadePos(int nIndex, const QSize& size) const
 
 int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
 {
+    if (!m_pInfo)
+        return -1;
     int nCascade = 0;
     for (int i = 0; pItems && i < nCount; ++i) {
+        // The limit holds before every element, whether it would open a popup or reuse one.
+        if (m_popups.size() >= kMaxPopups) {
+            PageServicesOf(this).Tell(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
+            return -1;
+        }
         EMapOpenVideo item = pItems[i];
         if (item.strChannelId.isEmpty())
             continue;
         if (item.nDialogFlag == 1) {
-            if (OpenVideoInWnd(&item, 1) != 0)
-                return -1;
+            OpenVideoInWnd(&item, 1);
             continue;
         }
-        bool bOpen = false;
-        for (auto it = m_popups.constBegin(); it != m_popups.constEnd(); ++it) {
-            QRealPlayWnd* p = it.value();
-            if (p && !IsPageWndPopup(it.key()) && p->LinkSource().isEmpty() &&
-                p->HasChannel(item.strChannelId)) {
-                // A popup that said why it plays nothing tries again.
-                if (!p->CellNote(0).isEmpty() && p->Channels() == QStringList{item.strChannelId} &&
-                    p->OpenChannel(item.strChannelId) == 0)
-                    GoToPreset({item.strChannelId});
-                // It comes to the element's point (tiled among several) and follows the map's visibility.
-                p->move(nCount > 1 ? CascadePos(nCascade++, p->size())
-                                   : QPoint(item.nScreenX, item.nScreenY));
-                p->setVisible(isVisible());
-                p->raise();
-                bOpen = true;
-            }
+        // Not a camera: nothing to open, nothing to say.
+        EncChannelInfo camera;
+        if (m_pInfo->GetChannelInfo(item.strChannelId.toUtf8().constData(), camera) != 0)
+            continue;
+        auto it = m_channelLive.find(item.strChannelId);
+        QRealPlayWnd* p = it != m_channelLive.end() ? m_popups.value(it->second).data() : nullptr;
+        if (p) {
+            // A popup that said why it plays nothing tries again.
+            if (!p->CellNote(0).isEmpty() && p->Channels() == QStringList{item.strChannelId})
+                p->OpenChannel(item.strChannelId);
+            // It comes to the element's point (tiled among several) and follows the map's visibility.
+            p->move(nCount > 1 ? CascadePos(nCascade++, p->size()) : QPoint(item.nScreenX, item.nScreenY));
+            p->setVisible(isVisible());
+            p->raise();
+            continue;
         }
-        if (bOpen)
-            continue;
-        if (!CanOpen(item.strChannelId, false))
-            continue;
         QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), nCount > 1 ? nCascade++ : -1);
-        if (!pWnd)
-            return -1;
-        const int nResult = pWnd->OpenChannel(item.strChannelId);
-        if (nResult == 0)
-            GoToPreset({item.strChannelId});
-        else if (pWnd->CellNote(0).isEmpty())
-            // A failure the cell does not explain is told, not left as an empty window.
+        m_channelLive[item.strChannelId] = pWnd->WndId();
+        HandPreset(pWnd, item.strChannelId);
+        // A channel the user may not watch says so in its cell; a failure the cell does not explain
+        // is told, not left as an empty window.
+        if (pWnd->OpenChannel(item.strChannelId) != 0 && pWnd->CellNote(0).isEmpty())
             PageServicesOf(this).Tell(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()));
     }
     return 0;
 }
 
-QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade, bool bLimited)
+QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade)
 {
-    if (bLimited && m_popups.size() >= kMaxPopups) {
-        PageServicesOf(this).Tell(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
-        return nullptr;
-    }
     const qint64 nId = m_nNextWnd++;
     auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
     pWnd->SetMultiCast(m_bMultiCast);
@@ -118,10 +105,22 @@ QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade, bool bLimited)
     connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
     connect(pWnd, &QRealPlayWnd::SgnSendMessToMap, this, &QEmapCtrl::OnSendMessToMap);
     m_popups.insert(nId, pWnd);
-    // At the element the page names; the popups of one command of several are tiled.
-    pWnd->move(nCascade >= 0 ? CascadePos(nCascade, pWnd->size()) : at);
+    // At the element the page names, its home; the popups of one command of several are tiled.
+    pWnd->SetHomePoint(at);
+    if (nCascade >= 0)
+        pWnd->move(CascadePos(nCascade, pWnd->size()));
     pWnd->show();
     return pWnd;
+}
+
+void QEmapCtrl::HandPreset(QRealPlayWnd* pWnd, const QString& strChannel)
+{
+    // A reused page window drops the preset of its channel before: it is not the new channel's.
+    auto it = m_presets.constFind(strChannel);
+    if (it != m_presets.constEnd())
+        pWnd->SetPrePoint(it->nPrePoint, it->strPrePointName);
+    else
+        pWnd->SetPrePoint(0, QString());
 }
 
 int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
@@ -142,22 +141,21 @@ int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
             PageServicesOf(this).Tell(this, tr("No Linking Camera!"));
             continue;
         }
-        bool bShown = false;
-        for (const QPointer<QRealPlayWnd>& p : m_popups)
-            if (p && p->LinkSource() == item.strChannelId) {
+        auto it = m_channelLive.find(item.strChannelId);
+        if (it != m_channelLive.end()) {
+            if (QRealPlayWnd* p = m_popups.value(it->second).data()) {
                 p->show();
                 p->raise();
-                bShown = true;
+                continue;
             }
-        if (bShown)
-            continue;
+        }
         QStringList cameras;
         for (const std::string& strCamera : linked)
             cameras << QString::fromStdString(strCamera);
         // The linked cameras' windows do not count toward the limit of the map's own.
-        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), -1, false);
-        if (pWnd && pWnd->OpenLinkVideo(item.strChannelId, cameras) == 0)
-            GoToPreset(cameras.mid(0, QRealPlayWnd::kCells));
+        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), -1);
+        m_channelLive[item.strChannelId] = pWnd->WndId();
+        pWnd->OpenLinkVideo(item.strChannelId, cameras);
     }
     return 0;
 }
@@ -172,39 +170,6 @@ int QEmapCtrl::OnAlarmIvsNotify(QString strChannelId, int nType, int, QString, Q
         if (p)
             p->DrawIvsAlarm(strChannelId, nType, data, nLength);
     return 0;
-}
-
-void QEmapCtrl::GoToPreset(const QStringList& channels)
-{
-    for (const QString& strChannel : channels) {
-        auto it = m_presets.constFind(strChannel);
-        if (it == m_presets.constEnd() || !m_pPtz)
-            continue;
-        m_pPtz->GotoPrePoint(strChannel.toUtf8().constData(), it->nPrePoint,
-                             it->strPrePointName.toUtf8().constData());
-    }
-}
-
-bool QEmapCtrl::CanOpen(const QString& strChannel, bool bCheckState)
-{
-    const QByteArray id = strChannel.toUtf8();
-    DeviceInfo device;
-    std::string strName;
-    std::string strDevice;
-    if (!m_pInfo || m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
-        return false;
-    m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice);
-    const QString strShown = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
-    int nState = 0;
-    if (bCheckState && m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 2) {
-        PageServicesOf(this).Tell(this, tr("%1 is off line.").arg(strShown));
-        return false;
-    }
-    if (!m_pInfo->IsRight(id.constData(), kRightView, kUnitVideo)) {
-        PageServicesOf(this).Tell(this, tr("You have no right to watch %1.").arg(strShown));
-        return false;
-    }
-    return true;
 }
 
 bool QEmapCtrl::IsPageWndPopup(qint64 nPopup) const
@@ -227,11 +192,9 @@ int QEmapCtrl::OpenVideoInWnd(EMapOpenVideo* pItems, int nCount)
         if (!pWnd) {
             // A window the page names for the first time, or whose popup the operator closed.
             pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), -1);
-            if (!pWnd)
-                return -1;
             m_pageWnds[item.nWindowId] = {item.strChannelId, pWnd->WndId()};
-            if (pWnd->OpenChannel(item.strChannelId) == 0)
-                GoToPreset({item.strChannelId});
+            HandPreset(pWnd, item.strChannelId);
+            pWnd->OpenChannel(item.strChannelId);
             continue;
         }
         const QString strBefore = it->strChannel;
@@ -249,8 +212,8 @@ int QEmapCtrl::OpenVideoInWnd(EMapOpenVideo* pItems, int nCount)
             pWnd->move(item.nScreenX, item.nScreenY);
         pWnd->show();
         m_pageWnds[item.nWindowId].strChannel = item.strChannelId;
-        if (pWnd->OpenChannel(item.strChannelId) == 0)
-            GoToPreset({item.strChannelId});
+        HandPreset(pWnd, item.strChannelId);
+        pWnd->OpenChannel(item.strChannelId);
     }
     return 0;
 }
@@ -279,20 +242,18 @@ int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
             CloseVideoInWnd(&item, 1);
             continue;
         }
-        bool bFound = false;
-        for (auto it = m_popups.begin(); it != m_popups.end();) {
-            if (it.value() && !IsPageWndPopup(it.key()) && it.value()->HasChannel(item.strChannelId)) {
-                bFound = true;
-                it.value()->CloseVideo();
-                it.value()->deleteLater();
-                it = m_popups.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        // A channel no popup shows ends the command: the channels after it are left as they are.
-        if (!bFound)
+        // The popup opened for the channel; a channel without one ends the command, the channels
+        // after it left as they are.
+        auto it = m_channelLive.find(item.strChannelId);
+        if (it == m_channelLive.end())
             return -1;
+        const qint64 nId = it->second;
+        m_channelLive.erase(it);
+        QPointer<QRealPlayWnd> p = m_popups.take(nId);
+        if (!p)
+            return -1;
+        p->CloseVideo();
+        p->deleteLater();
         m_presets.remove(item.strChannelId);
     }
     return 0;
@@ -307,6 +268,7 @@ int QEmapCtrl::OnCloseAllVideo()
         }
     m_popups.clear();
     m_pageWnds.clear();
+    m_channelLive.clear();
     m_presets.clear();
     return 0;
 }
@@ -319,6 +281,13 @@ void QEmapCtrl::OnCloseRealPlay(qint64 nWndId)
         p->deleteLater();
     for (auto it = m_pageWnds.begin(); it != m_pageWnds.end();)
         it = it->nPopup == nWndId ? m_pageWnds.erase(it) : std::next(it);
+    // Its channel is forgotten with its preset: the next opening is a new popup without it.
+    for (auto it = m_channelLive.begin(); it != m_channelLive.end(); ++it)
+        if (it->second == nWndId) {
+            m_presets.remove(it->first);
+            m_channelLive.erase(it);
+            break;
+        }
 }
 
 QList<QRealPlayWnd*> QEmapCtrl::Popups() const

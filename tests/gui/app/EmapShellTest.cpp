@@ -213,8 +213,11 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_TRUE(apptest::Near(popup.pixelColor(QRealPlayWnd::kWidth / 2, 3), QColor(0x2b, 0x2d, 0x31)))
         << "the popup's frame is drawn in the panel colour";
     EXPECT_TRUE(live_test::ShowsBars(cell));
-    // A double click on its title row fills the screen's available area; another puts it back.
+    // A double click on its title row fills the screen's available area; another puts it back at the
+    // point it opened at, with its first size, wherever the operator had taken it.
     const QRect placed = pPopup->geometry();
+    EXPECT_EQ(QSize(QRealPlayWnd::kMinWidth, QRealPlayWnd::kMinHeight), pPopup->minimumSize());
+    pPopup->setGeometry(placed.translated(30, 20).adjusted(0, 0, 40, 30));
     QTest::mouseDClick(pPopup, Qt::LeftButton, {}, QPoint(QRealPlayWnd::kWidth / 2, 8));
     EXPECT_NE(placed.size(), pPopup->size());
     QTest::mouseDClick(pPopup, Qt::LeftButton, {}, QPoint(QRealPlayWnd::kWidth / 2, 8));
@@ -372,10 +375,12 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
         strChannels +=
             QStringLiteral("<Channel id=\"DEV1$1$0$%1\" name=\"cam%1\" channelType=\"1\" rights=\"11\"/>")
                 .arg(i);
+    // The last of these the user may not watch.
     for (int i = 0; i < 6; ++i)
         strOthers +=
-            QStringLiteral("<Channel id=\"DEV2$1$0$%1\" name=\"other%1\" channelType=\"1\" rights=\"11\"/>")
-                .arg(i);
+            QStringLiteral("<Channel id=\"DEV2$1$0$%1\" name=\"other%1\" channelType=\"1\" rights=\"%2\"/>")
+                .arg(i)
+                .arg(i == 5 ? 0 : 11);
     // The second camera device is another maker's (2); the alarm host's first channel is linked to its
     // six cameras, its second to none.
     ASSERT_TRUE(m_sim.SetOrganisation(
@@ -456,6 +461,21 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'AH1$3$0$0'}]}))");
     ASSERT_TRUE(apptest::HandledPosted());
     EXPECT_EQ(11, pPage->Popups().size());
+    // At the limit every element is refused, also one whose popup is open.
+    GXM::EMapOpenVideo again;
+    again.strChannelId = QStringLiteral("DEV1$1$0$0");
+    EXPECT_EQ(-1, pPage->OnOpenVideo(&again, 1));
+    EXPECT_EQ(QStringList{"The max wnds of Video Played is 10!"}, m_boxes);
+    m_boxes.clear();
+    // The linked cameras' popup is the source channel's: a camera of it names no popup, the channel does.
+    GXM::EMapCloseVideo closing;
+    closing.strChannelId = QStringLiteral("DEV2$1$0$1");
+    EXPECT_EQ(-1, pPage->OnCloseVideo(&closing, 1));
+    EXPECT_EQ(11, pPage->Popups().size());
+    closing.strChannelId = QStringLiteral("AH1$3$0$0");
+    EXPECT_EQ(0, pPage->OnCloseVideo(&closing, 1));
+    EXPECT_EQ(10, pPage->Popups().size());
+    EXPECT_FALSE(pPage->Popups().contains(pLinked));
 
     // Closing them all frees the places; one camera opens at the element's screen point.
     Js(pPage, "client('closeAllVedio', '')");
@@ -475,6 +495,18 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     ASSERT_TRUE(apptest::HandledPosted());
     EXPECT_EQ(1, pPage->Popups().size());
     EXPECT_EQ(QPoint(350, 260), pPage->Popups().first()->pos());
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    // A camera the user may not watch opens a popup whose cell says so; a channel that is no camera
+    // opens nothing; neither is told in a box.
+    Js(pPage,
+       "client('openVedio', JSON.stringify({array: [{channelId: 'DEV2$1$0$5'}, {channelId: "
+       "'AH1$3$0$1'}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    ASSERT_TRUE(apptest::HandledPosted());
+    EXPECT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ("No device right", pPage->Popups().first()->CellNote(0).toStdString());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
 
@@ -820,6 +852,22 @@ TEST_F(EmapShell, ThePagesCommandsReachThePlatformAndTheModules)
        QStringLiteral("client('closeVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
     EXPECT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
     EXPECT_TRUE(pPage->Presets().isEmpty());
+    // The popup keeps its channel's preset; closed by the operator, it takes the preset with it.
+    Js(pPage,
+       QStringLiteral("client('runPreTask', JSON.stringify({array: [{channelId: '%1', prePoint: 7}]}))")
+           .arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Presets().value(kCam0).nPrePoint == 7; }));
+    Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    EXPECT_EQ(7, pPage->Popups().first()->PrePoint());
+    QTest::mouseClick(pPage->Popups().first()->findChild<QToolButton*>("BTN_CLOSE"), Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    EXPECT_TRUE(pPage->Presets().isEmpty());
+    Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    EXPECT_EQ(0, pPage->Popups().first()->PrePoint());
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
 
     // A licence-plate picture call opens the application's popup for the channel; closing all closes it.
     Js(pPage, QStringLiteral("client('openPicture', JSON.stringify({array: [{channelId: '%1', screenX: 40, "

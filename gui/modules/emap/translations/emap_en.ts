@@ -79,14 +79,6 @@
             <source>The camera %1 could not be opened.</source>
             <translation>The camera %1 could not be opened.</translation>
         </message>
-        <message>
-            <source>%1 is off line.</source>
-            <translation>%1 is off line.</translation>
-        </message>
-        <message>
-            <source>You have no right to watch %1.</source>
-            <translation>You have no right to watch %1.</translation>
-        </message>
 </context>
 <context>
     <name>QEmapCtrl</name>

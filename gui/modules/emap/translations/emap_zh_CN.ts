@@ -79,14 +79,6 @@
             <source>The camera %1 could not be opened.</source>
             <translation>无法打开摄像机 %1。</translation>
         </message>
-        <message>
-            <source>%1 is off line.</source>
-            <translation>%1 不在线。</translation>
-        </message>
-        <message>
-            <source>You have no right to watch %1.</source>
-            <translation>您没有查看 %1 的权限。</translation>
-        </message>
 </context>
 <context>
     <name>QEmapCtrl</name>
