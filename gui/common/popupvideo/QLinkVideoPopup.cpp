@@ -202,7 +202,7 @@ QString QLinkVideoPopup::CameraName(const std::string& strId) const
     if (m_pInfo && m_pInfo->GetChannelAndDeviceName(strId.c_str(), strName, strDevice) == 0 &&
         !strName.empty())
         return QString::fromStdString(strName);
-    return tr("Unnamed camera");
+    return QString();
 }
 
 void QLinkVideoPopup::SetUpCameraTable()
@@ -306,20 +306,24 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
     Divide(int(known.size()));
     if (!CanPlay())
         return -1;
+    int nResult = -1;
     for (size_t i = 0; i < known.size(); ++i) {
         CellState& cell = m_cells[int(i)];
         cell.strChannel = QString::fromStdString(known[i]);
-        AddCameraRow(cell.strChannel, int(i));
-        // A camera the user may not view is listed but not played.
+        // A camera the user may not view keeps its cell, which says so, but is not played.
         cell.bRefused = !MayView(cell.strChannel);
         ShowNote(cell);
         if (!cell.bRefused)
             PlayCell(cell);
-        if (cell.nSession > 0)
+        nResult = cell.nSession > 0 ? 0 : -1;
+        // Only a camera whose stream was asked for is listed and told.
+        if (nResult == 0) {
+            AddCameraRow(cell.strChannel, int(i));
             ReportOpened(cell.strChannel, int(i));
+        }
     }
     ShowSelectedRow();
-    return int(known.size());
+    return nResult;
 }
 
 int QLinkVideoPopup::StreamCountOf(const QString& strChannel) const

@@ -16,7 +16,7 @@ public:
     explicit QDynEnvLinkCtrl(QWidget* pParent = nullptr);
 
     // Restores a minimised parent window, then replaces what the window shows
-    // with these cameras, in their order; the number opened (-1: the window cannot play).
+    // with these cameras, in their order; the window's OpenLinkVideo result.
     int ShowLinkVideo(const QVector<std::string>& cameraIds);
     // Closes every open cell and hides the window.
     void CloseLinkVideo();

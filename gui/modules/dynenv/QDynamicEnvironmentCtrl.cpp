@@ -663,8 +663,8 @@ void QDynamicEnvironmentCtrl::sltDoActivedOption(int nAction, const QString& str
         const bool bSwitchOn = !m_pGrid || !m_pGrid->Item(strChannelId, item) || item.m_bSwitchOn;
         m_pLinkCtrl->SetChannel(strChannelId, strDeviceId, nSensorCode, bSwitchOn);
         // A window of no cells says why: no camera the site knows is linked to the channel.
-        const int nOpened = m_pLinkVideo->ShowLinkVideo(cameras);
-        m_pLinkCtrl->SetNoCameras(cameras.isEmpty() || nOpened == 0);
+        m_pLinkVideo->ShowLinkVideo(cameras);
+        m_pLinkCtrl->SetNoCameras(m_pLinkVideo->Channels().isEmpty());
         m_pLinkVideo->show();
         m_pLinkVideo->raise();
         return;

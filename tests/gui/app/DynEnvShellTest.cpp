@@ -140,7 +140,8 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->isVisible());
     EXPECT_FALSE(pPage->LinkControl()->NoCamerasLabel()->isVisibleTo(pVideo));
     EXPECT_EQ(QString::fromUtf8("温度"), pVideo->TitleText());
-    EXPECT_EQ(3, pVideo->CameraList().size());
+    // The camera the user may not view keeps its cell but is not listed.
+    EXPECT_EQ(2, pVideo->CameraList().size());
     EXPECT_EQ(4, pVideo->CellCount()) << "three cameras take the four-cell split";
     ASSERT_TRUE(
         apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(2) > 5; }, 60000))
@@ -150,7 +151,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->ToolButton("BTN_PTZ")->isEnabled());
     SaveShot(pVideo, "dynenv-linked-video.png");
 
-    // The camera the user may not view is listed, and its cell says so and plays nothing;
+    // The camera the user may not view has its cell, which says so and plays nothing;
     // a change of rights that leaves it so changes nothing.
     auto note = [&](int nCell) { return pVideo->Cell(nCell)->findChild<QLabel*>("OfflineLabel"); };
     ASSERT_EQ(kRefused, pVideo->Channels().at(1));

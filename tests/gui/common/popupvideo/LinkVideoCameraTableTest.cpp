@@ -11,8 +11,10 @@
 #include <QTranslator>
 
 #include <string>
+#include <vector>
 
 #include "DGP/DGroupParser.h"
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
@@ -32,7 +34,9 @@ const char kOrg[] =
 <Channel id="D1$1$0$0" name="Gate" channelType="1" status="1" rights="1"/>
 <Channel id="D1$1$0$1" name="Yard" channelType="1" status="1" rights="1"/></UnitNodes></Device>
 <Device id="D2" name="dev2" status="1" type="1"><UnitNodes type="1" index="0" streamType="1">
-<Channel id="D2$1$0$0" name="Hall" channelType="1" status="1" rights="1"/></UnitNodes></Device>
+<Channel id="D2$1$0$0" name="Hall" channelType="1" status="1" rights="1"/>
+<Channel id="D2$1$0$1" name="Shed" channelType="1" status="1" rights="0"/>
+<Channel id="D2$1$0$2" name="" channelType="1" status="1" rights="1"/></UnitNodes></Device>
 </Devices></Organization>)";
 
 QString Header(const QTableView* pTable, int nColumn)
@@ -101,30 +105,74 @@ TEST(LinkVideoCameraTable, HeadersReadInEachLanguageAndTheNumbersColumnsHoldThem
     }
 }
 
-class LinkVideoCameraRows : public ::testing::Test {
+class LinkVideoCameraRows : public live_test::LivePeersTest<LinkVideoCameraRows> {
+public:
+    static std::string Organisation() { return kOrg; }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {live_test::LivePeers::Server()}; }
+
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, m_org.LoadBuffer(&m_text[0], m_text.size(), 0));
-        m_info.Worker().Queries().SetGroupParser(&m_org);
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         ASSERT_EQ(0, m_wnd.SetVideoComponents(&m_stream, &m_render, &m_info));
         ASSERT_TRUE(live_test::Show(m_wnd, 900, 560));
-        ASSERT_EQ(3, m_wnd.OpenLinkVideo({"D1$1$0$0", "D2$1$0$0", "D1$1$0$1"}));
+        ASSERT_EQ(0, m_wnd.OpenLinkVideo({"D1$1$0$0", "D2$1$0$0", "D1$1$0$1"}));
     }
     void TearDown() override
     {
         m_wnd.CloseAll();
-        m_info.Worker().Queries().SetGroupParser(nullptr);
+        Peers().WaitOpenStreams(0);
+        LivePeersTest::TearDown();
     }
     QTableView* Table() { return m_wnd.CameraTable(); }
 
-    std::string m_text = kOrg;
-    DGP::DGroupParser m_org;
-    CDeviceInfoOper m_info;
-    CRealStreamOperation m_stream;
-    Render m_render;
     QLinkVideoPopup m_wnd;
 };
+
+TEST_F(LinkVideoCameraRows, OnlyTheCamerasAskedForAreListedAndTheLastOneAnswers)
+{
+    struct Case {
+        const char* why;
+        std::vector<std::string> ids;
+        int nResult;
+        QStringList channels;  // the cameras the cells hold
+        QStringList names;     // the rows
+        QStringList windows;
+    };
+    const Case cases[] = {
+        {"one camera", {"D1$1$0$0"}, 0, {"D1$1$0$0"}, {"Gate"}, {"1"}},
+        {"an unknown id takes no cell",
+         {"D1$1$0$0", "NO-SUCH$1$0$0", "D2$1$0$0"},
+         0,
+         {"D1$1$0$0", "D2$1$0$0"},
+         {"Gate", "Hall"},
+         {"1", "2"}},
+        {"a refused camera keeps its cell but no row, and answers last",
+         {"D1$1$0$0", "D2$1$0$1"},
+         -1,
+         {"D1$1$0$0", "D2$1$0$1"},
+         {"Gate"},
+         {"1"}},
+        {"a refused camera before an opened one",
+         {"D2$1$0$1", "D2$1$0$0"},
+         0,
+         {"D2$1$0$1", "D2$1$0$0"},
+         {"Hall"},
+         {"2"}},
+        {"a camera without a name", {"D2$1$0$2"}, 0, {"D2$1$0$2"}, {""}, {"1"}},
+        {"no camera", {}, -1, {}, {}, {}},
+        {"no id is a camera", {"NO-SUCH$1$0$0", "D1"}, -1, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.nResult, m_wnd.OpenLinkVideo(c.ids)) << c.why;
+        EXPECT_EQ(c.channels, m_wnd.Channels()) << c.why;
+        EXPECT_EQ(c.names, m_wnd.CameraList()) << c.why;
+        EXPECT_EQ(c.windows, Column(Table(), QLinkVideoPopup::ColWndNo)) << c.why;
+    }
+    ASSERT_EQ(-1, m_wnd.OpenLinkVideo({"D2$1$0$1"}));
+    EXPECT_TRUE(m_wnd.IsCellRefused(0));
+    EXPECT_EQ(QLinkVideoPopup::tr("No device right"), m_wnd.CellNote(0));
+}
 
 TEST_F(LinkVideoCameraRows, AClosedCellsRowStaysWithABlankWindowNumber)
 {

@@ -54,7 +54,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         ASSERT_TRUE(live_test::Show(m_wnd, 900, 560));
         ASSERT_EQ(0, m_wnd.SetVideoComponents(&m_stream, &m_render, &m_info));
-        ASSERT_EQ(2, m_wnd.OpenLinkVideo({kEntrance, kRecorder}));
+        ASSERT_EQ(0, m_wnd.OpenLinkVideo({kEntrance, kRecorder}));
         ASSERT_EQ(4, m_wnd.CellCount());
         ASSERT_TRUE(Plays(0) && Plays(1)) << "both linked cameras play";
     }
@@ -165,7 +165,7 @@ TEST_F(LinkCellBar, ACellWithoutAStreamGetsNoStripAndLeavingACellTakesItsStripAw
 
     // The platform refuses the first camera, named by its device and channel index, when it opens again.
     Peers().Sim().RefuseVideo("DEMO-IPC-01$0", 555);
-    ASSERT_EQ(2, m_wnd.OpenLinkVideo({kEntrance, kRecorder}));
+    ASSERT_EQ(0, m_wnd.OpenLinkVideo({kEntrance, kRecorder}));
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_wnd.CellNote(0).isEmpty(); }));
     ASSERT_TRUE(Plays(1));
     ASSERT_TRUE(RestOn(1));

@@ -108,7 +108,7 @@ protected:
 
 TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwnClose)
 {
-    ASSERT_EQ(2, m_pWnd->OpenLinkVideo({kFirst, "NO-SUCH$1$0$0", kSecond}));
+    ASSERT_EQ(0, m_pWnd->OpenLinkVideo({kFirst, "NO-SUCH$1$0$0", kSecond}));
     // Each camera is told at its opening and again when its stream comes, with its 0-based cell.
     ASSERT_TRUE(live_test::WaitFor([&] { return m_opened.size() >= 4; }, 60000)) << m_opened.size();
     for (const Opened& o : m_opened) {
@@ -140,7 +140,7 @@ TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwn
 
 TEST_F(LinkVideoLifecycle, ALostServerKeepsTheCellsAndTheirRecordingsAndItsReturnReopensThem)
 {
-    ASSERT_EQ(2, m_pWnd->OpenLinkVideo({kFirst, kSecond}));
+    ASSERT_EQ(0, m_pWnd->OpenLinkVideo({kFirst, kSecond}));
     ASSERT_TRUE(Plays(0) && Plays(1));
     ASSERT_EQ(0, m_pWnd->SelectCell(0));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->SwitchRecord() == 0; }, 30000));

@@ -113,7 +113,7 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
         for (int i = 0; i < c.nCameras; ++i)
             ids.push_back(Camera(c.nDevice, i));
         const int nBefore = Requests();
-        ASSERT_EQ(c.nCameras, m_wnd.OpenLinkVideo(ids)) << c.why;
+        ASSERT_EQ(0, m_wnd.OpenLinkVideo(ids)) << c.why;
         ASSERT_TRUE(live_test::WaitFor([&] { return Requests() - nBefore == c.nCameras; })) << c.why;
         EXPECT_EQ(std::vector<int>(size_t(c.nCameras), c.nAsked), LastTypes(size_t(c.nCameras))) << c.why;
         for (int i = 0; i < c.nCameras; ++i)
@@ -130,7 +130,7 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
 TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTakeIt)
 {
     m_wnd.SetStreamType(1);
-    ASSERT_EQ(2, m_wnd.OpenLinkVideo({Camera(2, 0), Camera(1, 0)}));
+    ASSERT_EQ(0, m_wnd.OpenLinkVideo({Camera(2, 0), Camera(1, 0)}));
     ASSERT_TRUE(Plays(0) && Plays(1));
     struct Step {
         const char* why;
@@ -170,7 +170,7 @@ TEST_F(LinkVideoPlaySettings, PlayModeDelayErrorTextsAndStreamLines)
     const std::pair<int, int> modes[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {0, 2}, {9, 2}};
     for (const auto& m : modes) {
         m_wnd.SetPlayMode(m.first);
-        ASSERT_EQ(1, m_wnd.OpenLinkVideo({Camera(1, 0)}));
+        ASSERT_EQ(0, m_wnd.OpenLinkVideo({Camera(1, 0)}));
         EXPECT_EQ(m.second, m_wnd.CellDelayLevel(0)) << "play mode " << m.first;
         m_wnd.SetPlayMode(3);
         EXPECT_EQ(m.second, m_wnd.CellDelayLevel(0)) << "a playing cell keeps its mode " << m.first;
@@ -192,7 +192,7 @@ TEST_F(LinkVideoPlaySettings, PlayModeDelayErrorTextsAndStreamLines)
     // A camera the platform refuses says so only while error texts are shown.
     // The platform names a camera by its device and channel index.
     Peers().Sim().RefuseVideo("DEV1$1", 555);
-    ASSERT_EQ(2, m_wnd.OpenLinkVideo({Camera(1, 0), Camera(1, 1)}));
+    ASSERT_EQ(0, m_wnd.OpenLinkVideo({Camera(1, 0), Camera(1, 1)}));
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_wnd.CellNote(1).isEmpty(); }));
     EXPECT_EQ(QLinkVideoPopup::tr("Video open failed"), m_wnd.CellNote(1));
     EXPECT_TRUE(m_wnd.CellNote(0).isEmpty()) << m_wnd.CellNote(0).toStdString();
@@ -254,7 +254,7 @@ TEST_F(LinkVideoMulticast, ACellOpenedUnderTheMulticastSettingPlaysFromTheGroup)
         return;
     }
     ASSERT_EQ(0, m_wnd.SetMultiCast(true));
-    ASSERT_EQ(1, m_wnd.OpenLinkVideo({"DEV1$1$0$0"}));
+    ASSERT_EQ(0, m_wnd.OpenLinkVideo({"DEV1$1$0$0"}));
     EXPECT_TRUE(live_test::WaitFor(
         [&] { return m_wnd.FrameCount(0) > 5 && live_test::ShowsBars(m_wnd.Cell(0)->grab().toImage()); },
         60000))

@@ -159,7 +159,7 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     EXPECT_EQ(-1, m_pWnd->Snapshot());
     EXPECT_EQ(-1, m_pWnd->SwitchRecord());
     EXPECT_EQ(-1, m_pWnd->SwitchTalk());
-    ASSERT_EQ(1, m_pWnd->OpenLinkVideo({kDome, "NO-SUCH$1$0$0"}));
+    ASSERT_EQ(0, m_pWnd->OpenLinkVideo({kDome, "NO-SUCH$1$0$0"}));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(0) > 5; }, 30000));
     ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_SNAP")->isEnabled(); }));
     EXPECT_EQ(-1, m_pWnd->SelectCell(1)) << "one camera, one cell";
@@ -257,7 +257,7 @@ TEST_F(LinkVideoTools, ALocalRecordingEndsAtTheMaximumLengthAndSaysSo)
     m_pWnd->SetRecordMaxTime(0);
     EXPECT_EQ(120, m_pWnd->Settings().nRecordMaxSeconds) << "no length is refused";
     m_pWnd->SetRecordMaxTime(1);
-    ASSERT_EQ(1, m_pWnd->OpenLinkVideo({kDome}));
+    ASSERT_EQ(0, m_pWnd->OpenLinkVideo({kDome}));
     ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_RECORD")->isEnabled(); }, 30000));
     Tool("BTN_RECORD")->click();
     ASSERT_TRUE(m_pWnd->IsRecording(0));

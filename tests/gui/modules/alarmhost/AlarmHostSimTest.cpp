@@ -953,7 +953,8 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
         {"five cameras take the six-cell split", std::vector<std::string>(5, "DEMO-IPC-01$1$0$1"), 5, 6},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.nOpened, pVideo->OpenLinkVideo(c.ids)) << c.what;
+        // The last camera asked for answers; no camera at all is -1.
+        EXPECT_EQ(c.nOpened > 0 ? 0 : -1, pVideo->OpenLinkVideo(c.ids)) << c.what;
         EXPECT_EQ(c.nCells, pVideo->CellCount()) << c.what;
         EXPECT_EQ(c.nOpened, pVideo->Channels().size()) << c.what;
         EXPECT_EQ(c.nOpened, pVideo->CameraList().size()) << c.what;
