@@ -6,6 +6,7 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QListenerKeys.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -34,6 +35,8 @@ namespace {
 // The live-view right on a video channel.
 const int kViewRight = 1;
 const int kVideoUnit = 1;
+// The right-hand column and, inside it, the camera table and the PTZ panel.
+const int kSideWidth = 210;
 // The split above which auto-adapt asks for the assist stream.
 const int kMainStreamCells = 9;
 // The delay level of a play mode (1 quality .. 4 user defined); balanced otherwise.
@@ -44,14 +47,16 @@ int DelayLevelOf(int nPlayMode)
 
 }  // namespace
 
-QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
-    : QDialog(pParent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_nKey(NextListenerKey())
+QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey(NextListenerKey())
 {
+    // Frameless and skinned: its own title row carries the title and the Max and Close buttons.
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowModality(Qt::NonModal);
     setObjectName(QStringLiteral("QLinkVideoPopup"));
-    setWindowTitle(tr("Link Video List"));
+    setWindowTitle(tr("QLinkVideoWnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_StyledBackground);
-    resize(900, 560);
+    resize(700, 544);
     setMinimumSize(500, 315);
     setStyleSheet(
         QStringLiteral("QDialog#QLinkVideoPopup{background:#2b2d31;}"
@@ -68,6 +73,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     m_pTitle = new QLabel(this);
     m_pTitle->setObjectName(QStringLiteral("TitleLabel"));
     m_pTitle->setTextFormat(Qt::PlainText);
+    m_pTitle->setText(tr("Link Video List"));
     m_pClose = new QToolButton(this);
     m_pClose->setObjectName(QStringLiteral("BTN_CLOSE"));
     m_pClose->setText(tr("Close"));
@@ -88,13 +94,19 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     m_pGrid->setSpacing(2);
     pColumn->addWidget(m_pGridArea, 1);
     pBody->addLayout(pColumn, 1);
-    auto* pSide = new QVBoxLayout;
-    auto* pListTitle = new QLabel(tr("Linked cameras"), this);
-    pListTitle->setObjectName(QStringLiteral("TitleLabel"));
+    // The right-hand column: the camera list, the page's own controls and the PTZ panel.
+    auto* pSideWidget = new QWidget(this);
+    pSideWidget->setObjectName(QStringLiteral("widget1"));
+    pSideWidget->setFixedWidth(kSideWidth);
+    auto* pSide = new QVBoxLayout(pSideWidget);
+    pSide->setContentsMargins(1, 0, 1, 0);
+    auto* pListTitle = new QLabel(tr("Link Video List"), pSideWidget);
+    pListTitle->setObjectName(QStringLiteral("m_labelChannel"));
+    pListTitle->setFixedHeight(20);
     m_pModel = new QStandardItemModel(0, CameraColumns, this);
-    m_pTable = new QTableView(this);
+    m_pTable = new QTableView(pSideWidget);
     m_pTable->setObjectName(QStringLiteral("m_tableViewChannel"));
-    m_pTable->setFixedWidth(220);
+    m_pTable->setFixedWidth(kSideWidth - 2);
     m_pTable->setModel(m_pModel);
     SetUpCameraTable();
     pSide->addWidget(pListTitle);
@@ -102,7 +114,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     m_pUser = new QVBoxLayout;
     m_pUser->setObjectName(QStringLiteral("layoutUser"));
     pSide->addLayout(m_pUser);
-    pBody->addLayout(pSide);
+    pBody->addWidget(pSideWidget);
     pLayout->addLayout(pBody, 1);
     // The cells' strip lies over the grid, hidden until the mouse rests on a cell.
     m_pCellBar = new QLinkCellBtnMgr(m_pGridArea);
@@ -650,6 +662,8 @@ void QLinkVideoPopup::SwitchMaximised()
         showNormal();
     m_pMax->setText(m_bMaximised ? tr("Restore") : tr("Max"));
     m_pMax->setToolTip(m_pMax->text());
+    // A maximised window stays where it is.
+    m_bMovable = !m_bMaximised;
 }
 
 void QLinkVideoPopup::keyPressEvent(QKeyEvent* pEvent)
@@ -677,7 +691,7 @@ void QLinkVideoPopup::mouseDoubleClickEvent(QMouseEvent* pEvent)
         pEvent->accept();
         return;
     }
-    QDialog::mouseDoubleClickEvent(pEvent);
+    QBmpDialog::mouseDoubleClickEvent(pEvent);
 }
 
 void QLinkVideoPopup::AddUserWidget(QWidget* pWidget)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/QBmpDialog.h"
 #include "gui/common/listeners/AlarmLinkVideoInfo.h"
 #include "gui/common/popupvideo/LinkVideoSplit.h"
 #include "gui/common/ptz/IPtzCellSource.h"
@@ -36,6 +36,7 @@ class ITalkStreamComponent;
 class QCellVideoSurface;
 class QLinkCellBtnMgr;
 class QLocalRecord;
+class QNotifyDlg;
 class QPtzCtrl;
 class QRealStreamListener;
 class QTalkStreamListener;
@@ -56,8 +57,11 @@ class QSnapPic;
 // through a loss of the central server (CloseVideos, ReopenVideos) and closes
 // the cells of a deleted camera. Its components come through
 // SetVideoComponents and the setters below rather than one Init, and the
-// environment's linked window derives from it.
-class QLinkVideoPopup : public QDialog, public IPtzCellSource {
+// environment's linked window derives from it. What it offers beyond that
+// window serves the owners' pages: the snapshot, record and talk tools, the
+// shared PTZ panel (with its lock and presets) in place of a panel of its own,
+// and the notes of refused, offline and failed cells.
+class QLinkVideoPopup : public QBmpDialog, public IPtzCellSource {
     Q_OBJECT
 public:
     static constexpr int kCells = link_split::kMaxCells;
@@ -170,8 +174,12 @@ public:
     int SwitchTalk();
     bool IsRecording(int nCell) const;
     bool IsTalking() const { return m_nTalkPort != 0; }
-    // The last thing the tools told the operator.
-    QString NoticeText() const;
+    // The last thing the window told the operator (in its toast), and how many it told.
+    QString NoticeText() const { return m_strNotice; }
+    int NoticeCount() const { return m_nNotices; }
+    QNotifyDlg* Toast() const { return m_pToast; }
+    // The cell whose sound plays (a click on a playing cell opens it), -1 for none.
+    int SoundCell() const { return m_nSoundCell; }
     QPtzCtrl* PtzPanel() const { return m_pPtzPanel; }
     QToolButton* ToolButton(const char* pszName) const;
 
@@ -241,7 +249,17 @@ private:
         QLabel* pOffline = nullptr;  // the cell's note: offline, no right or failed
         QLabel* pInfo = nullptr;     // stream, frame rate and size
     };
+    // The stream the settings choose for a camera opened now.
     int StreamTypeFor(const QString& strChannel, bool bTell);
+    // nWanted where the camera's unit offers it, else the main stream (said when bTell).
+    int OfferedType(const QString& strChannel, int nWanted, bool bTell);
+    // A press on a cell: selects it, opens its sound and shows the PTZ panel by the right.
+    void ClickCell(int nCell);
+    void OpenCellSound(int nCell);
+    void CloseCellSound();
+    // The PTZ panel of the selected cell, its button following it.
+    void ShowPtzPanel(bool bShow);
+    bool MaySteer(const QString& strChannel) const;
     int StreamCountOf(const QString& strChannel) const;
     void UpdateInfo();
     void ShowSelectedRow();
@@ -305,7 +323,10 @@ private:
     void* m_pSendAudioCell = nullptr;
     std::string m_strTalkDevice;
     int m_nTalkPort = 0;
-    QLabel* m_pNotice = nullptr;
+    QNotifyDlg* m_pToast = nullptr;  // made at the first notice
+    QString m_strNotice;
+    int m_nNotices = 0;
+    int m_nSoundCell = -1;
     QList<QToolButton*> m_tools;
     QLinkCellBtnMgr* m_pCellBar = nullptr;
     QTimer* m_pCellBarTimer = nullptr;

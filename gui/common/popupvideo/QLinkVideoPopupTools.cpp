@@ -6,12 +6,14 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKTalk.h"
 #include "Src/RWSDKDefine.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -41,6 +44,8 @@ const int kTalkToDevice = 1;
 // The channel right of voice talk, on the device's video unit.
 const int kTalkRight = 0x4000;
 const int kVideoUnit = 1;
+// The right-hand column the PTZ panel lies in.
+const int kSideWidth = 210;
 
 struct Tool {
     const char* pszName;
@@ -73,14 +78,12 @@ void QLinkVideoPopup::BuildTools(QVBoxLayout* pColumn, QVBoxLayout* pSide)
         pBar->addWidget(pButton);
         m_tools.append(pButton);
     }
-    m_pNotice = new QLabel(this);
-    m_pNotice->setObjectName(QStringLiteral("NoticeLabel"));
-    m_pNotice->setTextFormat(Qt::PlainText);
-    m_pNotice->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
-    pBar->addWidget(m_pNotice, 1);
+    pBar->addStretch(1);
     pColumn->addLayout(pBar);
-    m_pPtzPanel = new QPtzCtrl(this);
-    m_pPtzPanel->setFixedWidth(220);
+    // The shared PTZ panel in place of a panel of its own: the same pan, tilt, lens and step
+    // controls, with the PTZ lock and the presets the live view's cells offer.
+    m_pPtzPanel = new QPtzCtrl(pSide->parentWidget());
+    m_pPtzPanel->setFixedWidth(kSideWidth - 2);
     m_pPtzPanel->hide();
     pSide->insertWidget(pSide->count() - 1, m_pPtzPanel);
     connect(ToolButton("BTN_SNAP"), &QToolButton::clicked, this, [this] { Snapshot(); });
@@ -102,15 +105,63 @@ QToolButton* QLinkVideoPopup::ToolButton(const char* pszName) const
     return nullptr;
 }
 
-QString QLinkVideoPopup::NoticeText() const
-{
-    return m_pNotice ? m_pNotice->text() : QString();
-}
-
 void QLinkVideoPopup::Notify(const QString& strText)
 {
-    if (m_pNotice)
-        m_pNotice->setText(strText);
+    if (strText.isEmpty())
+        return;
+    m_strNotice = strText;
+    ++m_nNotices;
+    if (!m_pToast)
+        m_pToast = new QNotifyDlg(this);
+    m_pToast->AddNotifyText(strText);
+    m_pToast->show();
+}
+
+void QLinkVideoPopup::ShowPtzPanel(bool bShow)
+{
+    if (!m_pPtzPanel)
+        return;
+    m_pPtzPanel->setVisible(bShow);
+    if (QToolButton* pButton = ToolButton("BTN_PTZ")) {
+        const QSignalBlocker block(pButton);
+        pButton->setChecked(bShow);
+    }
+    if (bShow)
+        m_pPtzPanel->OnClick(m_nSelected, -1, -1, this);
+}
+
+bool QLinkVideoPopup::MaySteer(const QString& strChannel) const
+{
+    return m_pPtz && !strChannel.isEmpty() && m_pPtz->HasPtzRight(strChannel.toUtf8().constData()) > 0;
+}
+
+void QLinkVideoPopup::ClickCell(int nCell)
+{
+    if (SelectCell(nCell) != 0)
+        return;
+    OpenCellSound(nCell);
+    // A playing cell shows the panel when its camera may be steered; any other hides it.
+    const CellState& cell = m_cells[nCell];
+    ShowPtzPanel(cell.bBound && MaySteer(cell.strChannel));
+}
+
+void QLinkVideoPopup::OpenCellSound(int nCell)
+{
+    // A talk holds the sound; a cell that plays nothing has none.
+    if (!m_pRender || nCell < 0 || nCell >= m_cells.size() || !m_cells[nCell].bBound || IsTalking() ||
+        nCell == m_nSoundCell)
+        return;
+    CloseCellSound();
+    if (m_pRender->OpenSound(m_cells[nCell].nPort) == 0)
+        m_nSoundCell = nCell;
+}
+
+void QLinkVideoPopup::CloseCellSound()
+{
+    const int nCell = m_nSoundCell;
+    m_nSoundCell = -1;
+    if (m_pRender && nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].nPort != 0)
+        m_pRender->CloseSound(m_cells[nCell].nPort, false);
 }
 
 void QLinkVideoPopup::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
@@ -258,7 +309,7 @@ bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
             m_nHovered = -1;
             HideCellBar();
         }
-        return QDialog::eventFilter(pObject, pEvent);
+        return QBmpDialog::eventFilter(pObject, pEvent);
     }
     int nCell = -1;
     for (int i = 0; i < m_cells.size() && nCell < 0; ++i)
@@ -290,7 +341,7 @@ bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
         default:
             break;
     }
-    return QDialog::eventFilter(pObject, pEvent);
+    return QBmpDialog::eventFilter(pObject, pEvent);
 }
 
 void QLinkVideoPopup::OnCellHover(int nCell, bool bEntered)

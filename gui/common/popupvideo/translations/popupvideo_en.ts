@@ -359,6 +359,10 @@
         <translation>The recording stopped for an unknown reason.</translation>
     </message>
     <message>
+        <source>QLinkVideoWnd</source>
+        <translation>Linked video</translation>
+    </message>
+    <message>
         <location filename=""/>
         <source>Link Video List</source>
         <translation>Linked videos</translation>
@@ -367,16 +371,6 @@
         <location filename=""/>
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <location filename=""/>
-        <source>Linked cameras</source>
-        <translation>Linked cameras</translation>
-    </message>
-    <message>
-        <location filename=""/>
-        <source>Unnamed camera</source>
-        <translation>Unnamed camera</translation>
     </message>
     <message>
         <location filename=""/>

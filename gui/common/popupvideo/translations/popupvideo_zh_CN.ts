@@ -359,6 +359,10 @@
         <translation>录像因未知原因停止。</translation>
     </message>
     <message>
+        <source>QLinkVideoWnd</source>
+        <translation>联动视频</translation>
+    </message>
+    <message>
         <location filename=""/>
         <source>Link Video List</source>
         <translation>联动视频列表</translation>
@@ -367,16 +371,6 @@
         <location filename=""/>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <location filename=""/>
-        <source>Linked cameras</source>
-        <translation>联动摄像机</translation>
-    </message>
-    <message>
-        <location filename=""/>
-        <source>Unnamed camera</source>
-        <translation>未命名摄像机</translation>
     </message>
     <message>
         <location filename=""/>

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QTranslator>
@@ -22,6 +23,7 @@
 #include "client/media/Render.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "support/KvaTestPaths.h"
 
 using namespace GXM;
@@ -235,6 +237,30 @@ TEST_F(LinkVideoCameraRows, AClickOnACellMarksItsCamerasRowAndAnEmptyOrClosedCel
         if (c.nRow == 2)
             skin_test::Save(m_wnd.grab().toImage(), "link-video-table-marked");
     }
+}
+
+TEST(LinkVideoForm, AFramelessWindowOfItsOwnSizeAndTexts)
+{
+    QTranslator language;
+    ASSERT_TRUE(language.load(QString(kva_test_paths::TranslationsDir()) + "/popupvideo_en.qm"));
+    QApplication::installTranslator(&language);
+    QLinkVideoPopup wnd;
+    QApplication::removeTranslator(&language);
+    EXPECT_TRUE(wnd.windowFlags() & Qt::FramelessWindowHint) << "the window draws its own title row";
+    EXPECT_TRUE(wnd.isWindow());
+    EXPECT_EQ(QSize(700, 544), wnd.size());
+    EXPECT_EQ(QSize(500, 315), wnd.minimumSize());
+    EXPECT_EQ(Qt::NonModal, wnd.windowModality());
+    EXPECT_EQ("Linked video", wnd.windowTitle());
+    EXPECT_EQ("Linked videos", wnd.TitleText());
+    auto* pHeading = wnd.findChild<QLabel*>("m_labelChannel");
+    ASSERT_NE(nullptr, pHeading);
+    EXPECT_EQ("Linked videos", pHeading->text());
+    EXPECT_EQ(208, wnd.CameraTable()->width());
+    auto* pColumn = wnd.findChild<QWidget*>("widget1");
+    ASSERT_NE(nullptr, pColumn);
+    EXPECT_EQ(210, pColumn->width());
+    EXPECT_FALSE(wnd.PtzPanel()->isVisible());
 }
 
 }  // namespace

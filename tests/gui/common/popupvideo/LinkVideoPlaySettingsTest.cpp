@@ -6,6 +6,7 @@
 
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 
 #include <QDir>
@@ -106,7 +107,7 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
         {"auto-adapt, ten cells without assist", true, 1, 1, 10, 1},
     };
     for (const Case& c : cases) {
-        m_wnd.findChild<QWidget*>("NoticeLabel")->setProperty("text", QString());
+        const int nNotices = m_wnd.NoticeCount();
         m_wnd.SetAutoAdapt(c.bAuto);
         m_wnd.SetStreamType(c.nType);
         std::vector<std::string> ids;
@@ -119,7 +120,7 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
         for (int i = 0; i < c.nCameras; ++i)
             EXPECT_EQ(c.nAsked, m_wnd.CellStreamType(i)) << c.why << " cell " << i;
         EXPECT_EQ(!c.bAuto && c.nAsked != c.nType && c.nType >= 2 && c.nType <= 3,
-                  !m_wnd.NoticeText().isEmpty())
+                  m_wnd.NoticeCount() > nNotices)
             << c.why << ": " << m_wnd.NoticeText().toStdString();
         m_wnd.CloseVideos();
         m_wnd.SetStreamType(1);
@@ -148,7 +149,7 @@ TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTak
     };
     for (const Step& s : steps) {
         m_wnd.SetAutoAdapt(s.bAuto);
-        m_wnd.findChild<QWidget*>("NoticeLabel")->setProperty("text", QString());
+        const int nNotices = m_wnd.NoticeCount();
         const int nBefore = Requests();
         m_wnd.SetStreamType(s.nType);
         ASSERT_TRUE(live_test::WaitFor([&] { return Requests() - nBefore == s.nNewRequests; })) << s.why;
@@ -157,7 +158,12 @@ TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTak
         }
         EXPECT_EQ(s.nFirst, m_wnd.CellStreamType(0)) << s.why;
         EXPECT_EQ(s.nSecond, m_wnd.CellStreamType(1)) << s.why;
-        EXPECT_EQ(s.bNotice, m_wnd.NoticeText() == QLinkVideoPopup::tr("No AssisStream Right")) << s.why;
+        EXPECT_EQ(s.bNotice, m_wnd.NoticeCount() > nNotices) << s.why;
+        if (s.bNotice) {
+            EXPECT_EQ(QLinkVideoPopup::tr("No AssisStream Right"), m_wnd.NoticeText()) << s.why;
+            ASSERT_NE(nullptr, m_wnd.Toast()) << s.why << ": the notice is a toast";
+            EXPECT_TRUE(m_wnd.Toast()->isVisible()) << s.why;
+        }
         EXPECT_TRUE(Plays(0) && Plays(1)) << s.why;
         EXPECT_TRUE(Peers().WaitOpenStreams(2)) << s.why << ": the stream left is closed";
     }
