@@ -353,19 +353,22 @@ int QLinkVideoPopup::StreamCountOf(const QString& strChannel) const
 
 int QLinkVideoPopup::StreamTypeFor(const QString& strChannel, bool bTell)
 {
-    int nType = 1;
     if (m_play.bAutoAdapt)
-        nType = m_cells.size() > kMainStreamCells ? 2 : 1;
-    else if (m_play.nStreamType == 2 || m_play.nStreamType == 3)
-        nType = m_play.nStreamType;
-    // A unit that does not state its streams is taken at its word.
-    const int nStreams = nType > 1 ? StreamCountOf(strChannel) : -1;
-    if (nStreams >= 0 && !UnitPlaysStream(nStreams, nType)) {
-        if (bTell && !m_play.bAutoAdapt)
-            Notify(nType == 3 ? tr("No ThirdStream Right") : tr("No AssisStream Right"));
-        nType = 1;
-    }
-    return nType;
+        return OfferedType(strChannel, m_cells.size() > kMainStreamCells ? 2 : 1, false);
+    return OfferedType(strChannel, m_play.nStreamType, bTell);
+}
+
+int QLinkVideoPopup::OfferedType(const QString& strChannel, int nWanted, bool bTell)
+{
+    if (nWanted != 2 && nWanted != 3)
+        return 1;
+    // Only a unit that states enough streams gets a lesser one; one whose count cannot be read
+    // plays the main stream. A unit of three streams offers the assist stream too.
+    if (UnitCountCovers(StreamCountOf(strChannel), nWanted))
+        return nWanted;
+    if (bTell)
+        Notify(nWanted == 3 ? tr("No ThirdStream Right") : tr("No AssisStream Right"));
+    return 1;
 }
 
 void QLinkVideoPopup::PlayCell(CellState& cell, int nType)
@@ -736,15 +739,18 @@ void QLinkVideoPopup::closeEvent(QCloseEvent* pEvent)
 void QLinkVideoPopup::SetStreamType(int nType)
 {
     m_play.nStreamType = nType;
-    if (m_play.bAutoAdapt || !CanPlay())
+    if (!CanPlay())
         return;
+    // The playing cells follow the type whether auto-adapt is on or not; auto-adapt chooses at an opening.
     for (CellState& cell : m_cells) {
-        if (cell.nSession <= 0 || cell.nStreamType == 0 ||
-            cell.nStreamType == StreamTypeFor(cell.strChannel, true))
+        if (cell.nSession <= 0 || cell.nStreamType == 0)
+            continue;
+        const int nOffered = OfferedType(cell.strChannel, nType, true);
+        if (cell.nStreamType == nOffered)
             continue;
         // The cell asks for the new stream in place of the one it plays.
         CloseCell(cell);
-        PlayCell(cell);
+        PlayCell(cell, nOffered);
     }
     UpdateTools();
 }

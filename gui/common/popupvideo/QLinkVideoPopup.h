@@ -142,7 +142,8 @@ public:
     bool PtzButtonShown() const { return m_bPtzShown; }
     // Taken at the next opening: a split above 9 cells asks for the assist stream.
     void SetAutoAdapt(bool bOn) { m_play.bAutoAdapt = bOn; }
-    // Cells that play another stream change to it at once, unless auto-adapt chooses.
+    // The playing cells change to the stream at once, auto-adapt or not (the next opening
+    // chooses by auto-adapt); asking for a stream the unit lacks says so.
     void SetStreamType(int nType);
     // Taken at the next opening.
     int SetMultiCast(bool bOn) { return m_play.bMultiCast = bOn, 0; }

@@ -21,21 +21,22 @@ namespace {
 
 using GXM::QLinkVideoPopup;
 
-// DEV2 has a main and an assist stream, DEV1 only a main one; ten cameras each.
+// DEV2 has a main and an assist stream, DEV1 only a main one, DEV3 does not say; ten cameras each.
 std::string SettingsOrganisation()
 {
     std::string devices;
-    for (int d = 1; d <= 2; ++d) {
+    for (int d = 1; d <= 3; ++d) {
         const std::string dev = "DEV" + std::to_string(d);
+        const std::string streams = d < 3 ? " streamType=\"" + std::to_string(d) + "\"" : std::string();
         devices += "<Device id=\"" + dev + "\" name=\"dev" + std::to_string(d) +
-                   "\" status=\"1\" type=\"1\"><UnitNodes type=\"1\" index=\"0\" streamType=\"" +
-                   std::to_string(d) + "\">";
+                   "\" status=\"1\" type=\"1\"><UnitNodes type=\"1\" index=\"0\"" + streams + ">";
         for (int c = 0; c < 10; ++c)
             devices += "<Channel id=\"" + dev + "$1$0$" + std::to_string(c) + "\" name=\"cam" +
                        std::to_string(d) + std::to_string(c) + "\" channelType=\"1\" rights=\"1\"/>";
         devices += "</UnitNodes></Device>";
     }
     return "<Organization><Department coding=\"001\" name=\"Site\"><Device id=\"DEV1\"/><Device id=\"DEV2\"/>"
+           "<Device id=\"DEV3\"/>"
            "</Department><Devices>" +
            devices + "</Devices></Organization>";
 }
@@ -100,6 +101,8 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
         {"main stream", false, 1, 2, 2, 1},
         {"assist stream of a unit that has one", false, 2, 2, 2, 2},
         {"assist stream of a unit without one", false, 2, 1, 2, 1},
+        {"assist stream of a unit whose streams cannot be read", false, 2, 3, 2, 1},
+        {"auto-adapt, ten cells of a unit whose streams cannot be read", true, 1, 3, 10, 1},
         {"third stream of a unit of two", false, 3, 2, 1, 1},
         {"an unknown type", false, 7, 2, 1, 1},
         {"auto-adapt, nine cells", true, 2, 2, 9, 1},
@@ -145,7 +148,8 @@ TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTak
         {"to assist: the second unit has none", false, 2, 1, 2, 1, true},
         {"the same type again", false, 2, 0, 2, 1, true},
         {"back to main", false, 1, 1, 1, 1, false},
-        {"auto-adapt chooses, not the type", true, 2, 0, 1, 1, false},
+        {"auto-adapt on: the playing cells still follow the type", true, 2, 1, 2, 1, true},
+        {"auto-adapt on, back to main", true, 1, 1, 1, 1, false},
     };
     for (const Step& s : steps) {
         m_wnd.SetAutoAdapt(s.bAuto);
