@@ -490,14 +490,23 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
             continue;
         if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
             cell.bBound = true;
-            ReportOpened(cell.strChannel, i);
+            // The cell whose stream came is selected; the PTZ panel shows for a camera the user may steer,
+            // which takes the panel's step.
+            SelectCell(i);
+            const bool bSteer = MaySteer(cell.strChannel);
+            ShowPtzPanel(bSteer);
+            if (bSteer)
+                m_pPtzPanel->ApplyCameraStep(cell.strChannel);
             UpdateTools();
+            ReportOpened(cell.strChannel, i);
         } else {
             WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: stream %ld did not open (%d)",
                     nSession, nResult);
             CloseCell(cell);
             cell.bFailed = true;
             ShowNote(cell);
+            if (i == m_nSelected)
+                ShowPtzPanel(false);
         }
     }
     UpdateInfo();
@@ -518,6 +527,8 @@ void QLinkVideoPopup::CloseCell(CellState& cell, bool bKeepRecord)
             device.m_strId == m_strTalkDevice)
             StopTalk();
     }
+    if (m_nSoundCell >= 0 && m_nSoundCell < m_cells.size() && &m_cells[m_nSoundCell] == &cell)
+        CloseCellSound();
     if (cell.nPort != 0 && m_pRender)
         m_pRender->ClosePort(cell.nPort, false);
     if (cell.nSession > 0 && m_pStream)
@@ -537,10 +548,7 @@ void QLinkVideoPopup::CloseCell(CellState& cell, bool bKeepRecord)
 int QLinkVideoPopup::CloseVideos()
 {
     StopTalk();
-    if (QToolButton* pPtz = ToolButton("BTN_PTZ"))
-        pPtz->setChecked(false);
-    if (m_pPtzPanel)
-        m_pPtzPanel->hide();
+    ShowPtzPanel(false);
     for (CellState& cell : m_cells) {
         if (cell.strChannel.isEmpty())
             continue;
@@ -557,6 +565,7 @@ int QLinkVideoPopup::CloseVideos()
 
 int QLinkVideoPopup::ReopenVideos()
 {
+    ShowPtzPanel(true);
     if (!CanPlay())
         return -1;
     for (CellState& cell : m_cells)
@@ -578,10 +587,7 @@ int QLinkVideoPopup::CloseAllCells()
     m_pModel->removeRows(0, m_pModel->rowCount());
     StopTalk();
     Divide(1);
-    if (QToolButton* pPtz = ToolButton("BTN_PTZ"))
-        pPtz->setChecked(false);
-    if (m_pPtzPanel)
-        m_pPtzPanel->hide();
+    ShowPtzPanel(false);
     UpdateTools();
     return 0;
 }

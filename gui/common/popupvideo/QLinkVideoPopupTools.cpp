@@ -89,11 +89,7 @@ void QLinkVideoPopup::BuildTools(QVBoxLayout* pColumn, QVBoxLayout* pSide)
     connect(ToolButton("BTN_SNAP"), &QToolButton::clicked, this, [this] { Snapshot(); });
     connect(ToolButton("BTN_RECORD"), &QToolButton::clicked, this, [this] { SwitchRecord(); });
     connect(ToolButton("BTN_TALK"), &QToolButton::clicked, this, [this] { SwitchTalk(); });
-    connect(ToolButton("BTN_PTZ"), &QToolButton::toggled, this, [this](bool bOn) {
-        m_pPtzPanel->setVisible(bOn);
-        if (bOn)
-            m_pPtzPanel->OnClick(m_nSelected, -1, -1, this);
-    });
+    connect(ToolButton("BTN_PTZ"), &QToolButton::toggled, this, [this](bool bOn) { ShowPtzPanel(bOn); });
     UpdateTools();
 }
 
@@ -316,10 +312,10 @@ bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
         if (m_cells[i].pWidget == pObject)
             nCell = i;
     if (nCell < 0)
-        return QDialog::eventFilter(pObject, pEvent);
+        return QBmpDialog::eventFilter(pObject, pEvent);
     switch (type) {
         case QEvent::MouseButtonPress:
-            SelectCell(nCell);
+            ClickCell(nCell);
             break;
         case QEvent::MouseButtonDblClick:
             // A double click shows the cell alone, the next one brings the split back.
@@ -550,6 +546,8 @@ int QLinkVideoPopup::SwitchTalk()
         return refuse("Other device is  talking!");
     if (m_pTalk->RunStatus() == 2)
         return refuse("Client is broadcasting !");
+    // The sound of the window's own cell gives way to the talk; another page's sound does not.
+    CloseCellSound();
     int nSoundPort = 0;
     if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
         return refuse("Audio is open,can't open soundtalk!");

@@ -10,6 +10,7 @@
 #include "client/media/CRecordAccess.h"
 #include "client/media/Render.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -53,6 +54,8 @@ struct Opened {
     std::string strCamera;
     int nWndNo;
     int nOpened;
+    int nSelected;  // the window's selected cell when told
+    bool bPtzShown;
 };
 
 class LinkVideoLifecycle : public gui_test::DmsLoginTest {
@@ -77,7 +80,8 @@ protected:
         ASSERT_EQ(0, m_pWnd->SetRecordPath(m_strVideos));
         QObject::connect(m_pWnd.get(), &QLinkVideoPopup::sgnUpdateLinkVideoInfo,
                          [this](const char* pszCamera, GXM::AlarmLinkVideoInfo& info) {
-                             m_opened.push_back({pszCamera ? pszCamera : "", info.nWndNo, info.nOpened});
+                             m_opened.push_back({pszCamera ? pszCamera : "", info.nWndNo, info.nOpened,
+                                                 m_pWnd->SelectedCell(), m_pWnd->PtzPanel()->isVisible()});
                          });
         ASSERT_TRUE(live_test::Show(*m_pWnd, 1000, 620));
     }
@@ -118,6 +122,11 @@ TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwn
     }
     EXPECT_EQ(kFirst, m_opened[0].strCamera);
     EXPECT_EQ(kSecond, m_opened[1].strCamera);
+    // A cell whose stream comes is selected; without a PTZ component its panel stays down.
+    for (size_t i = 2; i < m_opened.size(); ++i) {
+        EXPECT_EQ(m_opened[i].nWndNo, m_opened[i].nSelected) << m_opened[i].strCamera;
+        EXPECT_FALSE(m_opened[i].bPtzShown) << m_opened[i].strCamera;
+    }
 
     // A result for a session no cell holds is passed on; one for a cell is not.
     QSignalSpy foreign(m_pWnd.get(), &QLinkVideoPopup::sgnOpenVideoResult);

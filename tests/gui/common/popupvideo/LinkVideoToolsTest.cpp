@@ -164,9 +164,15 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_SNAP")->isEnabled(); }));
     EXPECT_EQ(-1, m_pWnd->SelectCell(1)) << "one camera, one cell";
 
-    // PTZ: the shared panel steers the selected cell's dome.
-    Tool("BTN_PTZ")->click();
+    // PTZ: the dome's stream came and the user may steer it, so its panel shows by itself; its
+    // button follows and still takes it down and up.
     GXM::QPtzCtrl* pPtz = m_pWnd->PtzPanel();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPtz->isVisible(); }));
+    EXPECT_EQ(0, m_pWnd->SelectedCell());
+    EXPECT_TRUE(Tool("BTN_PTZ")->isChecked());
+    Tool("BTN_PTZ")->click();
+    EXPECT_FALSE(pPtz->isVisible());
+    Tool("BTN_PTZ")->click();
     ASSERT_TRUE(pPtz->isVisible());
     EXPECT_EQ(kDome, pPtz->CameraId().toStdString());
     auto* pRight = pPtz->findChild<QPushButton*>("m_btnRight");
@@ -210,7 +216,18 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
                                    60000));
     EXPECT_EQ(nWritten, BytesUnder(m_dir.path() + "/Videos")) << "nothing more after the stop";
 
-    // Talk: the platform is asked to talk to the dome's device; the button turns it off again.
+    // A click on the playing cell opens its sound and keeps the panel up.
+    Tool("BTN_PTZ")->click();
+    ASSERT_FALSE(pPtz->isVisible());
+    QTest::mouseClick(m_pWnd->Cell(0), Qt::LeftButton);
+    EXPECT_EQ(0, m_pWnd->SoundCell());
+    int nSoundPort = 0;
+    EXPECT_EQ(0, m_render.GetSoundPort(&nSoundPort));
+    EXPECT_GT(nSoundPort, 0);
+    EXPECT_TRUE(pPtz->isVisible());
+
+    // Talk: the platform is asked to talk to the dome's device (the cell's sound gives way); the
+    // button turns it off again.
     const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
     kva_test::UserFolders folders;
     Tool("BTN_TALK")->click();
@@ -227,6 +244,7 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
         EXPECT_EQ(nRate, kept.value("TalkAudio/SampleRate", -1).toInt());
     }
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
+    EXPECT_EQ(-1, m_pWnd->SoundCell());
     ASSERT_TRUE(
         live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
     // The platform's answer and the peer's set-up come and go: once the peer hears the

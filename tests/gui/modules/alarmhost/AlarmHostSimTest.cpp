@@ -1031,8 +1031,9 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
         EXPECT_TRUE(pVideo->CellNote(i).isEmpty()) << "spare cell " << i;
     }
     skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video-40");
-    // A click on a cell marks its camera in the list; an empty cell marks none.
-    EXPECT_EQ(0, pVideo->MarkedRow());
+    // The cell whose stream came last is selected and its camera marked; a click on a cell marks
+    // its camera in the list; an empty cell marks none.
+    EXPECT_EQ(pVideo->SelectedCell(), pVideo->MarkedRow());
     QTest::mouseClick(pVideo->Cell(25), Qt::LeftButton);
     EXPECT_EQ(25, pVideo->SelectedCell());
     ASSERT_EQ(25, pVideo->MarkedRow());
