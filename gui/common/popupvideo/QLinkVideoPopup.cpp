@@ -5,6 +5,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
@@ -52,14 +53,14 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     // Frameless and skinned: its own title row carries the title and the Max and Close buttons.
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowModality(Qt::NonModal);
-    setObjectName(QStringLiteral("QLinkVideoPopup"));
+    setObjectName(QStringLiteral("QLinkVideoWnd"));
     setWindowTitle(tr("QLinkVideoWnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_StyledBackground);
     resize(700, 544);
     setMinimumSize(500, 315);
     setStyleSheet(
-        QStringLiteral("QDialog#QLinkVideoPopup{background:#2b2d31;}"
+        QStringLiteral("QDialog#QLinkVideoWnd{background:#2b2d31;}"
                        "QLabel#TitleLabel{color:#e6e6e6;font-weight:bold;}"
                        "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
                        "QTableView{background:#1f2124;color:#e6e6e6;border:1px solid #3a3d42;"
@@ -135,6 +136,8 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     m_pInfoTimer = new QTimer(this);
     m_pInfoTimer->setInterval(1000);
     connect(m_pInfoTimer, &QTimer::timeout, this, &QLinkVideoPopup::UpdateInfo);
+    // The skin's sheet, when there is one, takes the place of the built-in one.
+    LoadModuleStyleSheet(this, QStringLiteral("QCommonCtrl"), objectName());
 }
 
 QLinkVideoPopup::~QLinkVideoPopup()

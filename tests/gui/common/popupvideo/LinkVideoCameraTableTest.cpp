@@ -248,6 +248,7 @@ TEST(LinkVideoForm, AFramelessWindowOfItsOwnSizeAndTexts)
     QApplication::removeTranslator(&language);
     EXPECT_TRUE(wnd.windowFlags() & Qt::FramelessWindowHint) << "the window draws its own title row";
     EXPECT_TRUE(wnd.isWindow());
+    EXPECT_EQ("QLinkVideoWnd", wnd.objectName()) << "the name its skin sheet goes by";
     EXPECT_EQ(QSize(700, 544), wnd.size());
     EXPECT_EQ(QSize(500, 315), wnd.minimumSize());
     EXPECT_EQ(Qt::NonModal, wnd.windowModality());
