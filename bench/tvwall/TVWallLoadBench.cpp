@@ -108,7 +108,7 @@ Timings LoadAndEdit(HeldWall& wall, const QString& strProgramDir)
         source.channelId = "ENC-01$1$0$0";
         source.deviceId = "ENC-01";
         start = std::chrono::steady_clock::now();
-        model.AddSourceToCurWnd(source);
+        model.Draft().AddStep(source);
         model.SendWndToWall(kScreens / 2, 5);
         QCoreApplication::processEvents();
         t.edit = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -159,10 +159,7 @@ void QGraphicConfigWnd::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCoun
         ShowMaxOpenMessage(pDlg->GetMaxOpenWnd());
         return;
     }
-    std::vector<MatrixWndSource> copied;
-    auto cur = m_wndSources.find(Key(nScreenId, nWndIndex));
-    if (cur != m_wndSources.end())
-        copied = cur->second;
+    const std::vector<MatrixWndSource> copied = m_draft.Steps(Key(nScreenId, nWndIndex));
     if (pDlg->GetChildWndCount() == 0 && !pDlg->IsWndDisplay())
         ClearWndSources(m_nCurScreenNo, -1);
     const QRect pixel = pDlg->GetChildWndPixelRect(nWndIndex).translated(-pDlg->pos());
@@ -181,7 +178,7 @@ void QGraphicConfigWnd::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCoun
             if (nOpened >= 0) {
                 SendOperRect(4, nScreenId, nOpened, l, t, w, h);
                 if (nOpened == nWndIndex) {
-                    AppendWndSources(nScreenId, nOpened, copied);
+                    m_draft.AppendSteps(Key(nScreenId, nOpened), copied);
                     SendWndToWall(nScreenId, nOpened);
                 }
             }
@@ -399,13 +396,7 @@ void QGraphicConfigWnd::OnClearSingleScreen(int nScreenId, bool bAsk)
     if (bAsk &&
         !PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of this screen?")))
         return;
-    m_layouts.erase(nScreenId);
-    const std::string strPrefix = std::to_string(nScreenId) + "-";
-    for (auto it = m_wndSources.begin(); it != m_wndSources.end();)
-        if (it->first.compare(0, strPrefix.size(), strPrefix) == 0)
-            it = m_wndSources.erase(it);
-        else
-            ++it;
+    m_draft.ClearScreen(nScreenId, true);
     emit SgnClearSingleScreen(nScreenId);
     auto it = m_screens.find(nScreenId);
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);

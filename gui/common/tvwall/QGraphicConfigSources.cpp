@@ -19,42 +19,36 @@ namespace {
 const char kLogMod[] = "TVWall";
 }  // namespace
 
-bool IsLocalSignalAllowed(int nDevType, int nCameraType)
+MatrixChannelFacts QGraphicConfigWnd::Facts(const std::string& strChannel, int nScreenId) const
 {
-    if (nDevType == 301)
-        return nCameraType == 1 || nCameraType == 3 || nCameraType == 4;
-    if (nDevType == 101)
-        return nCameraType == 1 || nCameraType == 4;
-    return false;
-}
-
-bool HasEncodeStream(int nDevType, int nCameraType)
-{
-    if (nDevType == 301)
-        return nCameraType != 3;
-    if (nDevType == 101)
-        return nCameraType != 1 && nCameraType != 4;
-    return true;
-}
-
-bool IsStreamAllowedForKind(int nDevType, int nCameraType)
-{
-    if (nDevType == 301)
-        return nCameraType != 3 && nCameraType != 4;
-    return true;
-}
-
-std::vector<MatrixWndSource>* QGraphicConfigWnd::CurList()
-{
-    if (m_strCurWndKey.isEmpty())
-        return nullptr;
-    return &m_wndSources[m_strCurWndKey.toStdString()];
-}
-
-const std::vector<MatrixWndSource>* QGraphicConfigWnd::CurList() const
-{
-    auto it = m_wndSources.find(m_strCurWndKey.toStdString());
-    return it == m_wndSources.end() ? nullptr : &it->second;
+    MatrixChannelFacts facts;
+    DeviceInfo device;
+    if (m_pDeviceInfo == nullptr || m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) != 0)
+        return facts;
+    facts.bKnown = true;
+    facts.nDevType = device.m_nDevType;
+    auto screen = m_screens.find(nScreenId);
+    facts.bOwnDecoder = screen != m_screens.end() && QString::fromStdString(device.m_strId) ==
+                                                         DecoderDeviceId(screen->second.decoderChannelId);
+    if (m_pDeviceInfo->GetUnitTypeByChnlId(strChannel) == 1) {
+        facts.bEncoderUnit = true;
+        EncChannelInfo channel;
+        const bool bChannel = m_pDeviceInfo->GetChannelInfo(strChannel.c_str(), channel) == 0;
+        facts.nCameraType = channel.m_nCameraType;
+        facts.nUnitStreams =
+            m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
+        if (bChannel && channel.m_nCameraType == 1 && m_pPtz != nullptr) {
+            std::vector<PtzPrePoint> presets;
+            m_pPtz->GetPrePointList(strChannel.c_str(), presets);
+            std::set<int> numbers;
+            for (const PtzPrePoint& p : presets)
+                numbers.insert(p.nNumber);
+            facts.presets.assign(numbers.begin(), numbers.end());
+        }
+    } else if (device.m_nDevType == 101) {
+        m_pDeviceInfo->GetCameraType(strChannel.c_str(), facts.nCameraType);
+    }
+    return facts;
 }
 
 int QGraphicConfigWnd::LoadTask(int nTaskId)
@@ -63,11 +57,12 @@ int QGraphicConfigWnd::LoadTask(int nTaskId)
         return -1;
     if (m_pTask->LoadTaskEditModel(nTaskId) != 0)
         return 0;
-    m_wndSources.clear();
-    m_layouts.clear();
-    m_pTask->GetEditModel(&m_wndSources, &m_layouts);
-    SortDevice(m_wndSources);
-    for (const auto& entry : m_layouts) {
+    MatrixWndSourceMap sources;
+    BandOprTaskMap layouts;
+    m_pTask->GetEditModel(&sources, &layouts);
+    SortDevice(sources);
+    m_draft.Load(sources, layouts);
+    for (const auto& entry : m_draft.Layouts()) {
         QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
         if (pDlg == nullptr || !pDlg->isVisible())
             continue;
@@ -81,14 +76,10 @@ int QGraphicConfigWnd::LoadTask(int nTaskId)
             for (int b = 0; b < layout.windowCount; ++b)
                 wnds.push_back(b);
         for (int b : wnds) {
-            auto it = m_wndSources.find(Key(entry.first, b));
-            if (it == m_wndSources.end()) {
-                pDlg->ShowVideoCount(b, 0);
-                continue;
-            }
-            pDlg->ShowVideoCount(b, int(it->second.size()));
+            const std::vector<MatrixWndSource>& steps = m_draft.Steps(Key(entry.first, b));
+            pDlg->ShowVideoCount(b, int(steps.size()));
             if (m_pPtz != nullptr)
-                for (const MatrixWndSource& s : it->second)
+                for (const MatrixWndSource& s : steps)
                     m_pPtz->QueryAllPrePoint(s.channelId.c_str());
         }
     }
@@ -112,8 +103,8 @@ int QGraphicConfigWnd::SaveTaskToComponent()
 {
     if (m_pTask == nullptr)
         return -1;
-    GetScreenLayouts(m_layouts);
-    m_pTask->SetEditModel(&m_wndSources, &m_layouts);
+    GetScreenLayouts(m_draft.Layouts());
+    m_pTask->SetEditModel(&m_draft.Sources(), &m_draft.Layouts());
     return 0;
 }
 
@@ -123,9 +114,7 @@ void QGraphicConfigWnd::ClearTaskData()
     SetAllStartState(false);
     SetScreensOperateState(0);
     m_nCurScreenNo = 0;
-    m_strCurWndKey.clear();
-    m_wndSources.clear();
-    m_layouts.clear();
+    m_draft.Clear();
     for (const auto& entry : m_screens)
         if (QCommonScreenDlg* pDlg = FindScreenDlg(entry.first))
             pDlg->ClearScreen(QString::fromStdString(entry.second.decoderChannelId));
@@ -135,128 +124,20 @@ void QGraphicConfigWnd::ClearWndSources(int nScreenId, int nWndIndex)
 {
     bool bChanged = false;
     if (nWndIndex < 0) {
-        // Every window of the screen, those beyond the first 36 of a large screen too.
-        const std::string strPrefix = std::to_string(nScreenId) + "-";
-        for (auto it = m_wndSources.begin(); it != m_wndSources.end();) {
-            if (it->first.compare(0, strPrefix.size(), strPrefix) != 0) {
-                ++it;
-                continue;
-            }
-            bChanged = bChanged || !it->second.empty();
-            it = m_wndSources.erase(it);
-        }
+        bChanged = m_draft.ClearScreen(nScreenId, false);
     } else {
         const std::string strKey = Key(nScreenId, nWndIndex);
-        auto it = m_wndSources.find(strKey);
-        if (it != m_wndSources.end()) {
-            bChanged = !it->second.empty() && m_strCurWndKey.toStdString() == strKey;
-            m_wndSources.erase(it);
-        }
+        bChanged = m_draft.ClearWindow(strKey) && m_draft.Current() == strKey;
     }
     if (bChanged)
         emit SgnReloadCurWndConfig();
 }
 
-int QGraphicConfigWnd::GetCurWndSources(std::vector<MatrixWndSource>& list) const
+void QGraphicConfigWnd::CurWndStepsAddedOrRemoved()
 {
-    list.clear();
-    if (const std::vector<MatrixWndSource>* pList = CurList())
-        list = *pList;
-    return 0;
-}
-
-int QGraphicConfigWnd::AddSourceToCurWnd(const MatrixWndSource& source)
-{
-    std::vector<MatrixWndSource>* pList = CurList();
-    if (pList == nullptr)
-        return -1;
-    pList->push_back(source);
     if (m_bOnline)
         if (QCommonScreenDlg* pDlg = CurScreenDlg())
             pDlg->ResetCurStartCheck();
-    return 0;
-}
-
-void QGraphicConfigWnd::AppendWndSources(int nScreenId, int nWndIndex,
-                                         const std::vector<MatrixWndSource>& list)
-{
-    std::vector<MatrixWndSource>& to = m_wndSources[Key(nScreenId, nWndIndex)];
-    to.insert(to.end(), list.begin(), list.end());
-}
-
-int QGraphicConfigWnd::GetSource(int nRow, MatrixWndSource& source) const
-{
-    const std::vector<MatrixWndSource>* pList = CurList();
-    if (pList != nullptr && nRow >= 0 && nRow < int(pList->size()))
-        source = (*pList)[nRow];
-    return 0;
-}
-
-int QGraphicConfigWnd::DeleteSource(int nRow)
-{
-    std::vector<MatrixWndSource>* pList = CurList();
-    if (pList == nullptr || nRow < 0 || nRow >= int(pList->size()))
-        return 0;
-    pList->erase(pList->begin() + nRow);
-    if (m_bOnline)
-        if (QCommonScreenDlg* pDlg = CurScreenDlg())
-            pDlg->ResetCurStartCheck();
-    return 0;
-}
-
-namespace {
-template <typename F>
-int EditRow(std::vector<MatrixWndSource>* pList, int nRow, F edit)
-{
-    if (pList != nullptr && nRow >= 0 && nRow < int(pList->size()))
-        edit((*pList)[nRow]);
-    return 0;
-}
-}  // namespace
-
-int QGraphicConfigWnd::SetSourceStayTime(int nRow, int nValue)
-{
-    return EditRow(CurList(), nRow, [&](MatrixWndSource& s) { s.timeSpan = nValue; });
-}
-
-int QGraphicConfigWnd::SetSourceStreamType(int nRow, int nValue)
-{
-    return EditRow(CurList(), nRow, [&](MatrixWndSource& s) { s.subStream = nValue; });
-}
-
-int QGraphicConfigWnd::SetSourcePrepoint(int nRow, int nValue)
-{
-    return EditRow(CurList(), nRow, [&](MatrixWndSource& s) { s.presetPos = nValue; });
-}
-
-int QGraphicConfigWnd::SetSourceOsdEnable(int nRow, int nValue)
-{
-    return EditRow(CurList(), nRow, [&](MatrixWndSource& s) { s.enableOsd = nValue != 0 ? 1 : 0; });
-}
-
-int QGraphicConfigWnd::SetSourceOsdText(int nRow, const QString& strText)
-{
-    return EditRow(CurList(), nRow, [&](MatrixWndSource& s) { s.osdText = strText.toStdString(); });
-}
-
-bool QGraphicConfigWnd::GetSourceOsdEnable(int nRow) const
-{
-    const std::vector<MatrixWndSource>* pList = CurList();
-    return pList != nullptr && nRow >= 0 && nRow < int(pList->size()) && (*pList)[nRow].enableOsd != 0;
-}
-
-int QGraphicConfigWnd::MoveSourcesUp(const std::vector<int>& rows)
-{
-    if (std::vector<MatrixWndSource>* pList = CurList())
-        MoveRowsUp(*pList, rows);
-    return 0;
-}
-
-int QGraphicConfigWnd::MoveSourcesDown(const std::vector<int>& rows)
-{
-    if (std::vector<MatrixWndSource>* pList = CurList())
-        MoveRowsDown(*pList, rows);
-    return 0;
 }
 
 void QGraphicConfigWnd::UpdateWndSourceCount(int nScreenId, int nWndIndex)
@@ -266,14 +147,13 @@ void QGraphicConfigWnd::UpdateWndSourceCount(int nScreenId, int nWndIndex)
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
     if (pDlg == nullptr)
         return;
-    auto it = m_wndSources.find(Key(nScreenId, nWndIndex));
-    pDlg->ShowVideoCount(nWndIndex, it == m_wndSources.end() ? 0 : int(it->second.size()));
+    pDlg->ShowVideoCount(nWndIndex, int(m_draft.Steps(Key(nScreenId, nWndIndex)).size()));
 }
 
 void QGraphicConfigWnd::RefreshCurWndSourceCount()
 {
     int nScreen = 0, nWnd = 0;
-    if (SplitKey(m_strCurWndKey.toStdString(), nScreen, nWnd))
+    if (SplitKey(m_draft.Current(), nScreen, nWnd))
         UpdateWndSourceCount(m_nCurScreenNo, nWnd);
 }
 
@@ -301,9 +181,9 @@ int QGraphicConfigWnd::SendWndToWall(int nScreenId, int nWndIndex)
     return SendOper(1, nScreenId, nWndIndex, 0);
 }
 
-bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll, int& nScreenId,
-                                     int& nWndIndex) const
+bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll) const
 {
+    int nScreenId = -1, nWndIndex = -1;
     if (!SplitKey(strKey, nScreenId, nWndIndex))
         return false;
     const QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
@@ -316,78 +196,32 @@ bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll, int& 
     return pDlg->IsChildWndSelChecked(nWndIndex);
 }
 
-void QGraphicConfigWnd::SetStayTimeBatch(int nStayTime, bool& bTouched, bool bAll)
+void QGraphicConfigWnd::SendWindows(const std::vector<std::string>& keys)
 {
-    for (auto& entry : m_wndSources) {
+    for (const std::string& strKey : keys) {
         int nScreen = -1, nWnd = -1;
-        if (!WndTakesPart(entry.first, bAll, nScreen, nWnd))
-            continue;
-        if (entry.first == m_strCurWndKey.toStdString())
-            bTouched = true;
-        bool bChanged = false;
-        for (MatrixWndSource& s : entry.second)
-            if (s.timeSpan != nStayTime) {
-                s.timeSpan = nStayTime;
-                bChanged = true;
-            }
-        if (bChanged && nScreen != -1 && nWnd != -1)
+        if (SplitKey(strKey, nScreen, nWnd))
             SendWndToWall(nScreen, nWnd);
     }
 }
 
-int QGraphicConfigWnd::SetStreamTypeBatch(int t, bool& bTouched, bool bAll)
+void QGraphicConfigWnd::SetStayTimeBatch(int nStayTime, bool& bTouched, bool bAll)
+{
+    const BatchChange change =
+        m_draft.SetStayOf([&](const std::string& strKey) { return WndTakesPart(strKey, bAll); }, nStayTime);
+    bTouched = bTouched || change.bCurrent;
+    SendWindows(change.changed);
+}
+
+int QGraphicConfigWnd::SetStreamTypeBatch(int nStreamType, bool& bTouched, bool bAll)
 {
     if (m_pDeviceInfo == nullptr)
         return 0;
-    int nResult = 1;
-    for (auto& entry : m_wndSources) {
-        int nScreen = -1, nWnd = -1;
-        if (!WndTakesPart(entry.first, bAll, nScreen, nWnd))
-            continue;
-        if (entry.first == m_strCurWndKey.toStdString())
-            bTouched = true;
-        auto screen = m_screens.find(nScreen);
-        const QString strDecoderDev =
-            screen == m_screens.end() ? QString() : DecoderDeviceId(screen->second.decoderChannelId);
-        bool bChanged = false;
-        for (MatrixWndSource& s : entry.second) {
-            const int nUnitType = m_pDeviceInfo->GetUnitTypeByChnlId(s.channelId);
-            DeviceInfo device;
-            const bool bDevice = m_pDeviceInfo->GetDeviceInfoByChnlId(s.channelId.c_str(), device) == 0;
-            bool bAccept = false;
-            if (bDevice && nUnitType == 1) {
-                EncChannelInfo channel;
-                m_pDeviceInfo->GetChannelInfo(s.channelId.c_str(), channel);
-                const int k = channel.m_nCameraType;
-                const int d = device.m_nDevType;
-                const int nStreams =
-                    m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
-                if (HasEncodeStream(d, k) || t == 5) {
-                    bAccept = true;
-                    if ((t == 2 || t == 3) && !UnitPlaysStream(nStreams, t))
-                        bAccept = false;
-                    if (t == 5 && !(IsLocalSignalAllowed(d, k) &&
-                                    QString::fromStdString(device.m_strId) == strDecoderDev))
-                        bAccept = false;
-                }
-            } else if (bDevice && device.m_nDevType == 101) {
-                int k = 0;
-                m_pDeviceInfo->GetCameraType(s.channelId.c_str(), k);
-                bAccept = t == 5 ? IsLocalSignalAllowed(101, k) : HasEncodeStream(101, k);
-            }
-            if (!bAccept) {
-                nResult = 0;
-                continue;
-            }
-            if (s.subStream != t) {
-                s.subStream = t;
-                bChanged = true;
-            }
-        }
-        if (bChanged && nScreen != -1 && nWnd != -1)
-            SendWndToWall(nScreen, nWnd);
-    }
-    return nResult;
+    const BatchChange change = m_draft.SetStreamOf(
+        [&](const std::string& strKey) { return WndTakesPart(strKey, bAll); }, nStreamType, *this);
+    bTouched = bTouched || change.bCurrent;
+    SendWindows(change.changed);
+    return change.bRefused ? 0 : 1;
 }
 
 bool QGraphicConfigWnd::ChannelStillViewable(const std::string& strChannelId) const
@@ -400,24 +234,15 @@ bool QGraphicConfigWnd::ChannelStillViewable(const std::string& strChannelId) co
 
 int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* pszDevId)
 {
-    for (auto& entry : m_wndSources) {
-        std::vector<MatrixWndSource>& list = entry.second;
-        for (size_t i = 0; i < list.size();) {
-            const MatrixWndSource& s = list[i];
-            // An id names the device or the channel itself; without one, a channel the
-            // operator no longer has, or may no longer view, goes.
-            const bool bMatch = pszDevId != nullptr
-                                    ? (s.deviceId == pszDevId || s.channelId == pszDevId)
-                                    : m_pDeviceInfo != nullptr && !ChannelStillViewable(s.channelId);
-            if (!bMatch) {
-                ++i;
-                continue;
-            }
-            list.erase(list.begin() + long(i));
-            if (RemoveSingleChnlFromTaskWnd(m_wndSources, entry.first) != 0)
-                break;
-        }
-    }
+    const std::string strId = pszDevId != nullptr ? pszDevId : "";
+    // An id names the device or the channel itself; without one, a channel the
+    // operator no longer has, or may no longer view, goes.
+    const auto windows = m_draft.RemoveChannels([&](const MatrixWndSource& s) {
+        return pszDevId != nullptr ? (s.deviceId == strId || s.channelId == strId)
+                                   : m_pDeviceInfo != nullptr && !ChannelStillViewable(s.channelId);
+    });
+    for (const std::string& strKey : windows)
+        RemoveSingleChnlFromTaskWnd(strKey);
     return 0;
 }
 
@@ -432,37 +257,30 @@ int QGraphicConfigWnd::ChannelModify(const char* pszDevId)
                 " *****QGraphicConfigWnd::ChannelModify m_pDeviceInfo = NULL");
         return -1;
     }
-    for (auto& entry : m_wndSources) {
-        std::vector<std::string> gone;
-        for (MatrixWndSource& s : entry.second) {
+    bool bRenamed = false;
+    const auto windows = m_draft.RenameOrDrop(
+        [&](const std::string& strChannel, std::string& strName) {
             ChannelInfo channel;
-            if (m_pDeviceInfo->GetChannelBaseInfo(s.channelId.c_str(), channel) == 0) {
-                s.name = channel.m_strName;
-                emit SgnReloadCurWndConfig();
-            } else {
+            if (m_pDeviceInfo->GetChannelBaseInfo(strChannel.c_str(), channel) != 0) {
                 WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
                         "***** QGraphicConfigWnd::ChannelModify GetChnlBaseInfo Failed");
-                gone.push_back(s.channelId);
+                return false;
             }
-        }
-        for (const std::string& id : gone) {
-            auto& list = entry.second;
-            for (auto it = list.begin(); it != list.end(); ++it)
-                if (it->channelId == id) {
-                    list.erase(it);
-                    break;
-                }
-            RemoveSingleChnlFromTaskWnd(m_wndSources, entry.first);
-        }
-    }
+            strName = channel.m_strName;
+            return true;
+        },
+        &bRenamed);
+    if (bRenamed)
+        emit SgnReloadCurWndConfig();
+    for (const std::string& strKey : windows)
+        RemoveSingleChnlFromTaskWnd(strKey);
     return 0;
 }
 
-int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources,
-                                                   const std::string& strKey)
+int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const std::string& strKey)
 {
     int nScreen = 0, nWnd = 0;
-    if (sources.find(strKey) == sources.end() || !SplitKey(strKey, nScreen, nWnd)) {
+    if (!SplitKey(strKey, nScreen, nWnd)) {
         WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
         return -1;
     }

@@ -81,20 +81,12 @@ void QGraphicConfigWnd::SetOnlineMode(bool bOnline)
 
 std::string QGraphicConfigWnd::Key(int nScreenId, int nWndIndex)
 {
-    char szKey[32];
-    snprintf(szKey, sizeof szKey, "%d-%d", nScreenId, nWndIndex);
-    return szKey;
+    return MatrixTaskDraft::Key(nScreenId, nWndIndex);
 }
 
 bool QGraphicConfigWnd::SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex)
 {
-    const size_t nDash = strKey.find('-', strKey.empty() || strKey[0] != '-' ? 0 : 1);
-    if (nDash == std::string::npos || nDash == 0 || nDash + 1 >= strKey.size())
-        return false;
-    bool bOk1 = false, bOk2 = false;
-    nScreenId = QString::fromStdString(strKey.substr(0, nDash)).toInt(&bOk1);
-    nWndIndex = QString::fromStdString(strKey.substr(nDash + 1)).toInt(&bOk2);
-    return bOk1 && bOk2;
+    return MatrixTaskDraft::SplitKey(strKey, nScreenId, nWndIndex);
 }
 
 int QGraphicConfigWnd::LoadTVWall()
@@ -153,9 +145,9 @@ void QGraphicConfigWnd::resizeEvent(QResizeEvent* pEvent)
 void QGraphicConfigWnd::ResetWall()
 {
     m_nCurScreenNo = 0;
-    m_strCurWndKey.clear();
+    m_draft.SetCurrent(std::string());
     m_screens.clear();
-    m_layouts.clear();
+    m_draft.Layouts().clear();
     for (QCommonScreenDlg* pDlg : m_screenDlgs) {
         if (pDlg->isHidden())
             continue;
@@ -294,7 +286,7 @@ void QGraphicConfigWnd::GetCheckedScreens(std::list<CheckedScreen>& list) const
 void QGraphicConfigWnd::OnSelectScreen(int nScreenId, int nWndIndex)
 {
     m_nCurScreenNo = nScreenId;
-    m_strCurWndKey = nWndIndex == -1 ? QString() : QString::fromStdString(Key(nScreenId, nWndIndex));
+    m_draft.SetCurrent(nWndIndex == -1 ? std::string() : Key(nScreenId, nWndIndex));
     if (m_nMode == 1)
         ToggleScreenPower(nScreenId);
     else
@@ -342,7 +334,7 @@ void QGraphicConfigWnd::SelectFirstBoundScreen()
         if (it == m_screens.end() || it->second.decoderChannelId.empty())
             continue;
         m_nCurScreenNo = it->first;
-        m_strCurWndKey = QString::fromStdString(Key(it->first, 0));
+        m_draft.SetCurrent(Key(it->first, 0));
         SelectScreenWnd(it->first, 0);
         NotifyCurScreenClick();
         return;
@@ -362,7 +354,7 @@ int QGraphicConfigWnd::SelectScreenAtPoint(const QPoint& point)
         const int nWnd = pDlg->GetCurWnd();
         if (nWnd < 0)
             return -1;
-        m_strCurWndKey = QString::fromStdString(Key(m_nCurScreenNo, nWnd));
+        m_draft.SetCurrent(Key(m_nCurScreenNo, nWnd));
         SelectScreenWnd(m_nCurScreenNo, nWnd);
         return 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/components/TVMatrixRecords.h"
+#include "gui/common/tvwall/MatrixTaskDraft.h"
 
 #include <QMap>
 #include <QRectF>
@@ -21,11 +22,6 @@ class IPtzComponent;
 class ITVMatrixTaskComponent;
 class QCommonScreenDlg;
 
-// The stream rules of a source by device type and camera type.
-bool IsLocalSignalAllowed(int nDevType, int nCameraType);
-bool HasEncodeStream(int nDevType, int nCameraType);
-bool IsStreamAllowedForKind(int nDevType, int nCameraType);
-
 // One window placed by a layout pattern: its cell and span in a grid.
 struct TVWallGridPlace {
     int nRows = 1;
@@ -41,16 +37,10 @@ TVWallGridPlace TVWallWindowPlace(int nIndex, int nCount, int nRows, int nColumn
 QRectF TVWallWindowRect(const QRect& area, int nIndex, int nCount, int nRows, int nColumns);
 // A wall-relative rectangle (percent) on a reference area, edges inclusive.
 QRect TVWallRelativeToPixel(const QSize& area, float fLeft, float fTop, float fWidth, float fHeight);
-// The selected rows of a list moved up or down as one block.
-template <typename T>
-void MoveRowsUp(std::vector<T>& list, const std::vector<int>& rows);
-template <typename T>
-void MoveRowsDown(std::vector<T>& list, const std::vector<int>& rows);
-
 // The picture of one TV wall: a screen widget per screen at its place, the
 // current screen and window, the window sources of the task being edited and
 // the window operations, sent to the wall at once while online.
-class QGraphicConfigWnd : public QWidget {
+class QGraphicConfigWnd : public QWidget, public IMatrixChannelFacts {
     Q_OBJECT
 public:
     // nMode 0 edits tasks, 1 switches screens.
@@ -76,7 +66,7 @@ public:
     int GetScreenSplitNum(int nScreenId = -1) const;
     int GetCurScreenAndWnd(int& nScreenId, int& nWndIndex) const;
     int GetCurScreenNo() const { return m_nCurScreenNo; }
-    QString GetCurWndKey() const { return m_strCurWndKey; }
+    QString GetCurWndKey() const { return QString::fromStdString(m_draft.Current()); }
     int GetCurScreenDecoderId(QString& strId) const;
     int GetCurWndName(QString& strKey, QString& strName) const;
     int CheckScreenHasDecoder(int nScreenId) const;
@@ -100,25 +90,20 @@ public:
     void SetAllCheckState(bool bChecked);
     void SetAllStartState(bool bChecked);
 
+    // The task being edited; the editor changes its steps through it.
+    MatrixTaskDraft& Draft() { return m_draft; }
+    const MatrixTaskDraft& Draft() const { return m_draft; }
+    // What the organisation tells of a channel bound to a window of that screen.
+    MatrixChannelFacts Facts(const std::string& strChannel, int nScreenId) const override;
+
     // Window sources of the task being edited.
     int LoadTask(int nTaskId);
     int SaveTaskToComponent();
     void GetScreenLayouts(BandOprTaskMap& layouts) const;
     void ClearTaskData();
     void ClearWndSources(int nScreenId, int nWndIndex);
-    int GetCurWndSources(std::vector<MatrixWndSource>& list) const;
-    int AddSourceToCurWnd(const MatrixWndSource& source);
-    void AppendWndSources(int nScreenId, int nWndIndex, const std::vector<MatrixWndSource>& list);
-    int GetSource(int nRow, MatrixWndSource& source) const;
-    int DeleteSource(int nRow);
-    int SetSourceStayTime(int nRow, int nValue);
-    int SetSourceStreamType(int nRow, int nValue);
-    int SetSourcePrepoint(int nRow, int nValue);
-    int SetSourceOsdEnable(int nRow, int nValue);
-    int SetSourceOsdText(int nRow, const QString& strText);
-    bool GetSourceOsdEnable(int nRow) const;
-    int MoveSourcesUp(const std::vector<int>& rows);
-    int MoveSourcesDown(const std::vector<int>& rows);
+    // Online, the current window's start box goes back once a step came or went.
+    void CurWndStepsAddedOrRemoved();
     void UpdateWndSourceCount(int nScreenId, int nWndIndex);
     void RefreshCurWndSourceCount();
     int CheckBindChannel(const std::string& strDevId, int nDevType) const;
@@ -129,9 +114,8 @@ public:
     int RemoveChnlFromTaskWnd(const char* pszDevId);
     int ChannelModify(const char* pszDevId);
     // A source left the window of that key: its count shown again, the steps reloaded.
-    int RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources, const std::string& strKey);
+    int RemoveSingleChnlFromTaskWnd(const std::string& strKey);
     void SortDevice(MatrixWndSourceMap& sources);
-    const MatrixWndSourceMap& WndSources() const { return m_wndSources; }
 
     // Window operations.
     void SetPendingGrid(int nRows, int nColumns)
@@ -186,9 +170,8 @@ private:
     static std::string Key(int nScreenId, int nWndIndex);
     static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
     QCommonScreenDlg* CurScreenDlg() const;
-    std::vector<MatrixWndSource>* CurList();
-    const std::vector<MatrixWndSource>* CurList() const;
-    bool WndTakesPart(const std::string& strKey, bool bAll, int& nScreenId, int& nWndIndex) const;
+    bool WndTakesPart(const std::string& strKey, bool bAll) const;
+    void SendWindows(const std::vector<std::string>& keys);
     void PlaceScreens();
     void ShowMaxOpenMessage(int nMax);
     QString DecoderDeviceId(const std::string& strDecoder) const;
@@ -198,46 +181,16 @@ private:
     int m_nTVWallId = -1;
     int m_nCurScreenNo = 0;
     int m_nScreenDlgCount = 0;
-    QString m_strCurWndKey;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     ITVMatrixTaskComponent* m_pTask = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     TVWallScreenMap m_screens;
-    BandOprTaskMap m_layouts;
-    MatrixWndSourceMap m_wndSources;
+    MatrixTaskDraft m_draft;
     QMap<int, QCommonScreenDlg*> m_screenDlgs;
     int m_nPendingRows = 1;
     int m_nPendingColumns = 1;
     // The editor's lock: windows opened meanwhile may be dragged while it is on.
     bool m_bLocked = false;
 };
-
-template <typename T>
-void MoveRowsUp(std::vector<T>& list, const std::vector<int>& rows)
-{
-    if (rows.empty() || rows.front() <= 0 || rows.back() >= int(list.size()))
-        return;
-    std::vector<T> block;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        block.insert(block.begin(), list[*it]);
-        list.erase(list.begin() + *it);
-    }
-    list.insert(list.begin() + (rows.front() - 1), block.begin(), block.end());
-}
-
-template <typename T>
-void MoveRowsDown(std::vector<T>& list, const std::vector<int>& rows)
-{
-    if (rows.empty() || rows.front() < 0 || rows.back() >= int(list.size()) - 1)
-        return;
-    const int nLast = rows.back();
-    const int k = int(rows.size());
-    std::vector<T> block;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        block.insert(block.begin(), list[*it]);
-        list.erase(list.begin() + *it);
-    }
-    list.insert(list.begin() + (nLast - k + 2), block.begin(), block.end());
-}
 
 }  // namespace GXM

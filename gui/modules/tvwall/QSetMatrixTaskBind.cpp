@@ -331,7 +331,7 @@ void QSetMatrixTaskDlg::OnBtnOneKeyClick()
     m_pOneKey->move(OneKeyDialogPos());
     m_pOneKey->show();
     m_pOneKey->raise();
-    m_pOneKey->SetValues(m_nDefaultStream, m_nDefaultStay);
+    m_pOneKey->SetValues(DefaultStream(), DefaultStay());
 }
 
 QPoint QSetMatrixTaskDlg::OneKeyDialogPos() const
@@ -440,40 +440,6 @@ void QSetMatrixTaskDlg::BindTreeItemToCurWnd(TreeItem* pItem, bool bAskForScreen
     SendCurScreenIfOnline();
 }
 
-int QSetMatrixTaskDlg::StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const
-{
-    const int D = m_nDefaultStream;
-    QString strDecoder;
-    m_pWndGraphicConfig->GetCurScreenDecoderId(strDecoder);
-    std::string strDecoderDev;
-    GetDevIdFromChnlId(strDecoder.toStdString(), strDecoderDev);
-    const bool bOwnDecoder = device.m_strId == strDecoderDev;
-    const int T = device.m_nDevType;
-    if (m_pDeviceInfo->GetUnitTypeByChnlId(strChannelId) == 1) {
-        EncChannelInfo channel;
-        m_pDeviceInfo->GetChannelInfo(strChannelId.c_str(), channel);
-        const int C = channel.m_nCameraType;
-        const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
-        if (HasEncodeStream(T, C)) {
-            if (D == 2 || D == 3)
-                return StreamOrMain(N, D);
-            if (D == 5)
-                return IsLocalSignalAllowed(T, C) && bOwnDecoder ? 5 : 1;
-            return D;
-        }
-        if (IsLocalSignalAllowed(T, C))
-            return bOwnDecoder ? 5 : 1;
-        return 1;
-    }
-    if (T != 101)
-        return 1;
-    int C = 0;
-    m_pDeviceInfo->GetCameraType(strChannelId.c_str(), C);
-    if (D != 5)
-        return HasEncodeStream(101, C) ? D : 1;
-    return IsLocalSignalAllowed(101, C) ? 5 : 1;
-}
-
 void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
 {
     if (pItem == nullptr)
@@ -507,10 +473,7 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
     MatrixWndSource source;
     source.channelId = pItem->GetId();
     source.name = pItem->GetName().empty() ? pItem->text(0).toStdString() : pItem->GetName();
-    source.timeSpan = m_nDefaultStay;
-    source.presetPos = 0;
     source.no = pItem->GetChnlNo();
-    source.subStream = StreamTypeFor(source.channelId, device);
     source.deviceId = device.m_strId;
     source.manufacturerType = DeviceValue(device);
     BindSourceToCurWnd(source);
@@ -520,20 +483,11 @@ int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
 {
     if (m_pPtz != nullptr)
         m_pPtz->QueryAllPrePoint(source.channelId.c_str());
-    if (m_bOnline)
-        while (m_pStepModel->rowCount() > 0) {
-            m_pWndGraphicConfig->DeleteSource(0);
-            m_pStepModel->removeRow(0);
-        }
     m_bModified = true;
-    if (m_pWndGraphicConfig->AddSourceToCurWnd(source) != 0)
-        return 0;
-    const int nRow = m_pStepModel->rowCount();
-    m_pStepModel->insertRow(nRow);
-    auto* pNo = new QStandardItem(QString::number(nRow + 1));
-    pNo->setTextAlignment(Qt::AlignCenter);
-    m_pStepModel->setItem(nRow, 0, pNo);
-    FillStepRow(nRow, source);
+    // Online a window keeps a single step: the new one.
+    if (m_pWndGraphicConfig->Draft().AddChannel(source, StepFacts(source), m_bOnline) != StepAdd::NoWindow)
+        m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
+    ShowSteps();
     return 0;
 }
 
@@ -564,19 +518,9 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
     MatrixWndSource source;
     source.name = channel.m_strName;
     source.channelId = strId;
-    source.timeSpan = m_nDefaultStay;
-    source.presetPos = 0;
     source.no = channel.m_nChannelIndex;
     source.deviceId = device.m_strId;
     source.manufacturerType = DeviceValue(device);
-    source.subStream = 1;
-    if (m_pDeviceInfo->GetUnitTypeByChnlId(strId) == 1) {
-        const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
-        const int D = m_nDefaultStream;
-        source.subStream = D == 2 || D == 3 ? StreamOrMain(N, D)
-                           : D == 5         ? (device.m_nDevType == 301 ? 5 : 1)
-                                            : D;
-    }
     BindSourceToCurWnd(source);
     m_pWndGraphicConfig->RefreshCurWndSourceCount();
     SendCurScreenIfOnline();

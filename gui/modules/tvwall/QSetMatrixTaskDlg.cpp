@@ -62,10 +62,6 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, MatrixEditorMode mode) : 
 {
     setObjectName(QStringLiteral("QSetMatrixTaskDlg"));
     LoadTVWallAbilityCfg();
-    m_nDefaultStream = PageServicesOf(this).ReadInt(IntSetting::WallStreamType);
-    m_nDefaultStay = PageServicesOf(this).ReadInt(IntSetting::WallStayTime);
-    if (m_nDefaultStay < 10 || m_nDefaultStay > 65535)
-        m_nDefaultStay = 10;
     m_askTaskName = [this](QString& strName) {
         QTaskSaveDlg dialog(this);
         dialog.SetTaskComponent(m_pTask);
@@ -75,11 +71,31 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, MatrixEditorMode mode) : 
         return true;
     };
     BuildForm();
+    const int nStay = PageServicesOf(this).ReadInt(IntSetting::WallStayTime);
+    SetDefaults(PageServicesOf(this).ReadInt(IntSetting::WallStreamType),
+                nStay < MatrixTaskDraft::kMinStay || nStay > MatrixTaskDraft::kMaxStay
+                    ? MatrixTaskDraft::kMinStay
+                    : nStay);
 }
 
 QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
 {
     ReleaseComponents();
+}
+
+void QSetMatrixTaskDlg::SetDefaults(int nStreamType, int nStayTime)
+{
+    m_pWndGraphicConfig->Draft().SetDefaults(nStreamType, nStayTime);
+}
+
+int QSetMatrixTaskDlg::DefaultStream() const
+{
+    return m_pWndGraphicConfig->Draft().DefaultStream();
+}
+
+int QSetMatrixTaskDlg::DefaultStay() const
+{
+    return m_pWndGraphicConfig->Draft().DefaultStay();
 }
 
 void QSetMatrixTaskDlg::BuildForm()

@@ -2,6 +2,7 @@
 
 #include "client/components/TVMatrixRecords.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/tvwall/MatrixTaskDraft.h"
 
 #include <QPointer>
 #include <QString>
@@ -143,11 +144,7 @@ public:
     QAction* CloseVideoAction() const { return m_pActClose; }
 
     // The stored defaults of new steps.
-    void SetDefaults(int nStreamType, int nStayTime)
-    {
-        m_nDefaultStream = nStreamType;
-        m_nDefaultStay = nStayTime;
-    }
+    void SetDefaults(int nStreamType, int nStayTime);
 
     int CurWallId() const { return m_nCurWallId; }
     int CurTaskId() const { return m_nCurTaskId; }
@@ -204,8 +201,8 @@ public:
     // Where the one-key dialog opens: over the wall area's bottom, by the operator tools.
     QPoint OneKeyDialogPos() const;
     QEyeControlDlg* EyePanel() const { return m_pEye; }
-    int DefaultStream() const { return m_nDefaultStream; }
-    int DefaultStay() const { return m_nDefaultStay; }
+    int DefaultStream() const;
+    int DefaultStay() const;
 
     // Zoom steps (percent of the area's width) and panning of the wall picture.
     void ZoomIn();
@@ -342,24 +339,26 @@ private:
     bool IsPlanRunning(int nWallId) const;
     void BindTreeItem(TreeItem* pItem, bool bTop);
     int BindSourceToCurWnd(const MatrixWndSource& source);
-    int StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const;
     bool ShowBindRefusal(int nResult, bool bAskForScreen);
     // A double-clicked or dropped tree node bound to the current window after the checks.
     void BindTreeItemToCurWnd(TreeItem* pItem, bool bAskForScreen);
     int SendCurScreenIfOnline();
     void BuildStepTable();
     void FillStepRow(int nRow, const MatrixWndSource& source);
+    // The table shows the current window's steps as the draft holds them.
+    void ShowSteps();
+    MatrixChannelFacts StepFacts(const MatrixWndSource& step) const;
+    // A step edited in its cell: shown again and, when it changed, kept and sent while online.
+    void StepEdited(int nRow, StepChange change);
     void RemoveCellEditor();
     int CurStepRow() const;
     void SelectStepRow(int nRow);
     void MoveStep(bool bUp);
     void SendClearCurWnd();
     void PlaceMultiPanels();
-    bool CanRowUseStream(int nRow, int nStreamType) const;
-    QString StreamRefusal(const MatrixWndSource& source, int nStreamType) const;
-    bool OffersLocalSignal(const MatrixWndSource& source) const;
-    void ApplyStreamTypeToAllRows(int nStreamType, bool bApply);
-    void ApplyStayTimeToAllRows(const QString& strStay, bool bApply);
+    // The header panels: every step of the current window.
+    void ApplyStreamTypeToAllRows(int nStreamType);
+    void ApplyStayTimeToAllRows(int nStay);
     bool BatchMode() const;
     void OpenOrSplit(int nAbility, int nCount, int nScreen);
     // Opens windows on the screen, movable while the lock is on.
@@ -472,8 +471,6 @@ private:
     bool m_bDropPending = false;
     int m_nCurDevType = 0;
     bool m_bCurCombined = false;
-    int m_nDefaultStream = 1;
-    int m_nDefaultStay = 10;
     int m_nGrow = 0;  // pixels the picture is wider and higher than the area
     QPoint m_pan;
     QPoint m_panFrom;  // where the middle-button drag last was, on the screen

@@ -230,9 +230,8 @@ void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
     const int nRow = CurStepRow();
     if (nRow < 0 || m_pRealMonitorWnd == nullptr)
         return;
-    MatrixWndSource source;
-    m_pWndGraphicConfig->GetSource(nRow, source);
-    const QString strChannel = QString::fromStdString(source.channelId);
+    const MatrixWndSource* pStep = m_pWndGraphicConfig->Draft().CurrentStep(nRow);
+    const QString strChannel = pStep != nullptr ? QString::fromStdString(pStep->channelId) : QString();
     if (strChannel.isEmpty() || PreviewChannel() == strChannel)
         return;
     OpenInPreview(strChannel, 1);

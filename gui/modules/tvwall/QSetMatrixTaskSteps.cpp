@@ -24,8 +24,6 @@
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 
-#include <set>
-
 namespace GXM {
 
 namespace {
@@ -41,7 +39,6 @@ enum StepColumn {
     kColOperation,
     kStepColumns
 };
-constexpr int kMaxOsdText = 80;
 constexpr int kOsdEditLength = 15;
 
 QString RowStreamText(int nType)
@@ -58,20 +55,6 @@ QString RowStreamText(int nType)
     }
 }
 
-QString AllRowsStreamText(int nType)
-{
-    switch (nType) {
-        case 2:
-            return QSetMatrixTaskDlg::tr("assist stream");
-        case 3:
-            return QSetMatrixTaskDlg::tr("sub stream 2");
-        case 5:
-            return QSetMatrixTaskDlg::tr("Loacl Signal");
-        default:
-            return QSetMatrixTaskDlg::tr("main stream");
-    }
-}
-
 QString StreamNotice(int nType)
 {
     switch (nType) {
@@ -84,6 +67,26 @@ QString StreamNotice(int nType)
         default:
             return QSetMatrixTaskDlg::tr("Some devices have not set any stream!");
     }
+}
+
+// What the operator is told when a step cannot play the stream; nothing for a
+// channel the choice does not apply to.
+QString StreamRefusalText(StreamFit fit)
+{
+    switch (fit) {
+        case StreamFit::NoStream:
+            return QObject::tr("This device has no any Stream!");
+        case StreamFit::NoAssist:
+            return QObject::tr("This device has no AssisStream!");
+        case StreamFit::NoThird:
+            return QObject::tr("This device has no ThirdStream!");
+        case StreamFit::NoLocalSignal:
+            return QObject::tr("Only K8 have Local signal!");
+        case StreamFit::Fits:
+        case StreamFit::NotAStreamSource:
+            break;
+    }
+    return QString();
 }
 
 QStandardItem* CentredItem(const QString& strText, bool bTip)
@@ -160,19 +163,8 @@ void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
     pOsd->setData(source.enableOsd != 0, Qt::UserRole);
     m_pStepModel->setItem(nRow, kColOsdOn, pOsd);
     m_pStepModel->setItem(nRow, kColOsdText, CentredItem(QString::fromUtf8(source.osdText.c_str()), true));
-    QString strPreset = QStringLiteral("null");
-    if (source.presetPos > 0 && m_pDeviceInfo != nullptr && m_pPtz != nullptr &&
-        m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) == 1) {
-        EncChannelInfo channel;
-        if (m_pDeviceInfo->GetChannelInfo(source.channelId.c_str(), channel) == 0 &&
-            channel.m_nCameraType == 1) {
-            std::vector<PtzPrePoint> presets;
-            m_pPtz->GetPrePointList(source.channelId.c_str(), presets);
-            for (const PtzPrePoint& p : presets)
-                if (p.nNumber == source.presetPos)
-                    strPreset = QString("%1").arg(source.presetPos);
-        }
-    }
+    const int nPreset = ShownPreset(source, StepFacts(source));
+    const QString strPreset = nPreset > 0 ? QString::number(nPreset) : QStringLiteral("null");
     m_pStepModel->setItem(nRow, kColPreset, CentredItem(strPreset, false));
     m_pStepModel->setItem(nRow, kColOperation, new QStandardItem);
 }
@@ -180,17 +172,25 @@ void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
 void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 {
     RemoveCellEditor();
-    std::vector<MatrixWndSource> list;
-    m_pWndGraphicConfig->GetCurWndSources(list);
     m_pStepModel->setRowCount(0);
-    for (const MatrixWndSource& s : list) {
-        const int nRow = m_pStepModel->rowCount();
-        m_pStepModel->insertRow(nRow);
-        m_pStepModel->setItem(nRow, kColNo, CentredItem(QString::number(nRow + 1), false));
-        FillStepRow(nRow, s);
-    }
+    ShowSteps();
     if (m_pStepModel->rowCount() > 0)
         m_pTableSteps->selectRow(0);
+}
+
+void QSetMatrixTaskDlg::ShowSteps()
+{
+    const std::vector<MatrixWndSource>& steps = m_pWndGraphicConfig->Draft().CurrentSteps();
+    m_pStepModel->setRowCount(int(steps.size()));
+    for (int r = 0; r < int(steps.size()); ++r) {
+        m_pStepModel->setItem(r, kColNo, CentredItem(QString::number(r + 1), false));
+        FillStepRow(r, steps[size_t(r)]);
+    }
+}
+
+MatrixChannelFacts QSetMatrixTaskDlg::StepFacts(const MatrixWndSource& step) const
+{
+    return m_pWndGraphicConfig->Facts(step.channelId, m_pWndGraphicConfig->GetCurScreenNo());
 }
 
 void QSetMatrixTaskDlg::RemoveCellEditor()
@@ -223,82 +223,6 @@ void QSetMatrixTaskDlg::SelectStepRow(int nRow)
     m_pTableSteps->selectRow(nRow);
 }
 
-bool QSetMatrixTaskDlg::OffersLocalSignal(const MatrixWndSource& source) const
-{
-    DeviceInfo device;
-    if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(source.channelId.c_str(), device) != 0)
-        return false;
-    QString strDecoder;
-    m_pWndGraphicConfig->GetCurScreenDecoderId(strDecoder);
-    std::string strDecoderDev;
-    GetDevIdFromChnlId(strDecoder.toStdString(), strDecoderDev);
-    int nCamera = 0;
-    if (m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) == 1) {
-        EncChannelInfo channel;
-        m_pDeviceInfo->GetChannelInfo(source.channelId.c_str(), channel);
-        nCamera = channel.m_nCameraType;
-    } else if (device.m_nDevType == 101) {
-        m_pDeviceInfo->GetCameraType(source.channelId.c_str(), nCamera);
-    } else {
-        return false;
-    }
-    return IsLocalSignalAllowed(device.m_nDevType, nCamera) && device.m_strId == strDecoderDev;
-}
-
-QString QSetMatrixTaskDlg::StreamRefusal(const MatrixWndSource& source, int T) const
-{
-    DeviceInfo device;
-    if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(source.channelId.c_str(), device) != 0)
-        return QString();
-    if (m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) == 1) {
-        EncChannelInfo channel;
-        m_pDeviceInfo->GetChannelInfo(source.channelId.c_str(), channel);
-        const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
-        if (!HasEncodeStream(device.m_nDevType, channel.m_nCameraType) && T != 5)
-            return QObject::tr("This device has no any Stream!");
-        if ((T == 2 || T == 3) && !UnitPlaysStream(N, T))
-            return T == 2 ? QObject::tr("This device has no AssisStream!")
-                          : QObject::tr("This device has no ThirdStream!");
-        if (T == 5 && !OffersLocalSignal(source))
-            return QObject::tr("Only K8 have Local signal!");
-        return QString();
-    }
-    if (device.m_nDevType == 101) {
-        int nCamera = 0;
-        m_pDeviceInfo->GetCameraType(source.channelId.c_str(), nCamera);
-        if (T == 5)
-            return IsLocalSignalAllowed(101, nCamera) ? QString() : QObject::tr("Only K8 have Local signal!");
-        return HasEncodeStream(101, nCamera) ? QString() : QObject::tr("This device has no any Stream!");
-    }
-    return QString();
-}
-
-bool QSetMatrixTaskDlg::CanRowUseStream(int nRow, int T) const
-{
-    MatrixWndSource source;
-    DeviceInfo device;
-    if (m_pDeviceInfo == nullptr || m_pWndGraphicConfig->GetSource(nRow, source) != 0 ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(source.channelId.c_str(), device) != 0)
-        return false;
-    if (m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) == 1) {
-        EncChannelInfo channel;
-        m_pDeviceInfo->GetChannelInfo(source.channelId.c_str(), channel);
-        const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
-        if (!HasEncodeStream(device.m_nDevType, channel.m_nCameraType) && T != 5)
-            return false;
-        if (T == 2 || T == 3)
-            return UnitPlaysStream(N, T);
-        if (T == 5)
-            return OffersLocalSignal(source);
-        return true;
-    }
-    if (device.m_nDevType == 101)
-        return StreamRefusal(source, T).isEmpty();
-    return false;
-}
-
 // --- cell editors ----------------------------------------------------------------
 
 void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
@@ -309,57 +233,46 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
         return;
     if (m_nEditColumn != kColOperation)
         RemoveCellEditor();
-    MatrixWndSource source;
-    if (m_pWndGraphicConfig->GetSource(nRow, source) != 0)
+    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    const MatrixWndSource* pStep = draft.CurrentStep(nRow);
+    if (pStep == nullptr)
         return;
-    const bool bEncoder =
-        m_pDeviceInfo != nullptr && m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) == 1;
-    const QString strCell =
-        m_pStepModel->item(nRow, nColumn) ? m_pStepModel->item(nRow, nColumn)->text() : QString();
+    const MatrixWndSource source = *pStep;
+    const MatrixChannelFacts facts = StepFacts(source);
     QWidget* pEditor = nullptr;
     if (nColumn == kColStay) {
-        auto* pEdit = new QLineEdit(strCell);
+        auto* pEdit = new QLineEdit(QString::number(source.timeSpan));
         connect(pEdit, &QLineEdit::editingFinished, this, &QSetMatrixTaskDlg::OnEditingFinishedTableView);
         pEditor = pEdit;
     } else if (nColumn == kColStream) {
         auto* pCombo = new QComboBox;
         for (int t : {1, 2, 3})
             pCombo->addItem(RowStreamText(t), t);
-        if (OffersLocalSignal(source))
+        if (OffersLocalSignal(facts))
             pCombo->addItem(RowStreamText(5), 5);
-        pCombo->setCurrentIndex(qMax(0, pCombo->findText(strCell)));
+        pCombo->setCurrentIndex(qMax(0, pCombo->findData(source.subStream)));
         connect(pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &QSetMatrixTaskDlg::OnCurrentIndexChangedTableView);
         pEditor = pCombo;
     } else if (nColumn == kColOsdOn) {
-        const bool bOn = !m_pWndGraphicConfig->GetSourceOsdEnable(nRow);
-        m_pStepModel->item(nRow, nColumn)->setData(bOn, Qt::UserRole);
-        m_pWndGraphicConfig->SetSourceOsdEnable(nRow, bOn ? 1 : 0);
-        m_bModified = true;
-        SendCurScreenIfOnline();
+        if (draft.SetOsd(nRow, source.enableOsd == 0) == StepChange::Changed) {
+            m_pStepModel->item(nRow, nColumn)->setData(source.enableOsd == 0, Qt::UserRole);
+            m_bModified = true;
+            SendCurScreenIfOnline();
+        }
     } else if (nColumn == kColOsdText) {
-        auto* pEdit = new QLineEdit(strCell);
+        auto* pEdit = new QLineEdit(QString::fromStdString(source.osdText));
         pEdit->setMaxLength(kOsdEditLength);
         pEdit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\s%\"&<>',;]+")), pEdit));
         connect(pEdit, &QLineEdit::editingFinished, this, &QSetMatrixTaskDlg::OnEidtOsdText);
         pEditor = pEdit;
-    } else if (nColumn == kColPreset && bEncoder) {
-        std::set<int> numbers;
-        EncChannelInfo channel;
-        if (m_pPtz != nullptr && m_pDeviceInfo->GetChannelInfo(source.channelId.c_str(), channel) == 0 &&
-            channel.m_nCameraType == 1) {
-            std::vector<PtzPrePoint> presets;
-            m_pPtz->GetPrePointList(source.channelId.c_str(), presets);
-            for (const PtzPrePoint& p : presets)
-                numbers.insert(p.nNumber);
-        }
+    } else if (nColumn == kColPreset && facts.bEncoderUnit) {
         auto* pCombo = new QComboBox;
         pCombo->addItem(QStringLiteral("null"), 0);
-        int nPos = 1;
-        for (int n : numbers)
-            pCombo->addItem(QString("%1").arg(n), nPos++);
-        pCombo->setCurrentIndex(qMax(0, pCombo->findText(strCell)));
+        for (int n : facts.presets)
+            pCombo->addItem(QString::number(n), n);
+        pCombo->setCurrentIndex(qMax(0, pCombo->findData(ShownPreset(source, facts))));
         connect(pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &QSetMatrixTaskDlg::CboxPrepointIndexChanged);
         pEditor = pCombo;
@@ -383,25 +296,28 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     const int nRow = m_nEditRow;
     const QString strText = pEdit->text();
     RemoveCellEditor();
-    int nStay = 0;
-    const StayFault fault = ParseStay(strText.toStdString(), 10, 65535, &nStay);
-    if (fault == StayFault::NotDigits) {
+    if (m_pTask == nullptr)
+        return;
+    const StayChange change = m_pWndGraphicConfig->Draft().SetStay(nRow, strText.toStdString());
+    if (change.fault == StayFault::NotDigits) {
         PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
-    if (fault != StayFault::None) {
+    if (change.fault != StayFault::None) {
         PageServicesOf(this).Tell(this, tr("Timespan should be within 10-65535!"));
         return;
     }
-    QStandardItem* pCell = m_pStepModel->item(nRow, kColStay);
-    if (pCell == nullptr || pCell->text() == strText || m_pTask == nullptr)
+    StepEdited(nRow, change.change);
+}
+
+void QSetMatrixTaskDlg::StepEdited(int nRow, StepChange change)
+{
+    if (change != StepChange::Changed)
         return;
-    pCell->setText(strText);
-    pCell->setToolTip(strText);
-    m_pWndGraphicConfig->SetSourceStayTime(nRow, nStay);
+    if (const MatrixWndSource* pStep = m_pWndGraphicConfig->Draft().CurrentStep(nRow))
+        FillStepRow(nRow, *pStep);
     m_bModified = true;
-    if (m_pStepModel->rowCount() > 0)
-        SendCurScreenIfOnline();
+    SendCurScreenIfOnline();
 }
 
 void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(int nIndex)
@@ -410,31 +326,19 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(int nIndex)
     if (pCombo == nullptr || m_nEditColumn != kColStream || nIndex < 0)
         return;
     const int nRow = m_nEditRow;
-    const int T = pCombo->itemData(nIndex).toInt();
-    const QString strText = pCombo->itemText(nIndex);
+    const int nStream = pCombo->itemData(nIndex).toInt();
     RemoveCellEditor();
-    MatrixWndSource source;
-    if (m_pWndGraphicConfig->GetSource(nRow, source) != 0)
+    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    const MatrixWndSource* pStep = draft.CurrentStep(nRow);
+    if (pStep == nullptr || m_pTask == nullptr)
         return;
-    DeviceInfo device;
-    const bool bKnown = m_pDeviceInfo != nullptr &&
-                        m_pDeviceInfo->GetDeviceInfoByChnlId(source.channelId.c_str(), device) == 0;
-    if (!bKnown || (m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) != 1 && device.m_nDevType != 101))
-        return;
-    const QString strRefusal = StreamRefusal(source, T);
+    const StreamChange change = draft.SetStream(nRow, nStream, StepFacts(*pStep));
+    const QString strRefusal = StreamRefusalText(change.fit);
     if (!strRefusal.isEmpty()) {
         PageServicesOf(this).Tell(this, strRefusal);
         return;
     }
-    QStandardItem* pCell = m_pStepModel->item(nRow, kColStream);
-    if (pCell == nullptr || pCell->text() == strText || m_pTask == nullptr)
-        return;
-    pCell->setText(strText);
-    pCell->setToolTip(strText);
-    m_pWndGraphicConfig->SetSourceStreamType(nRow, T);
-    m_bModified = true;
-    if (m_pStepModel->rowCount() > 0)
-        SendCurScreenIfOnline();
+    StepEdited(nRow, change.change);
 }
 
 void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int nIndex)
@@ -443,19 +347,13 @@ void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int nIndex)
     if (pCombo == nullptr || m_nEditColumn != kColPreset || nIndex < 0)
         return;
     const int nRow = m_nEditRow;
-    const QString strText = pCombo->itemText(nIndex);
+    const int nPreset = pCombo->itemData(nIndex).toInt();
     RemoveCellEditor();
-    MatrixWndSource source;
-    if (m_pWndGraphicConfig->GetSource(nRow, source) != 0 || m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) != 1)
+    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    const MatrixWndSource* pStep = draft.CurrentStep(nRow);
+    if (pStep == nullptr || m_pTask == nullptr || !StepFacts(*pStep).bEncoderUnit)
         return;
-    QStandardItem* pCell = m_pStepModel->item(nRow, kColPreset);
-    if (pCell == nullptr || pCell->text() == strText || m_pTask == nullptr)
-        return;
-    pCell->setText(strText);
-    m_pWndGraphicConfig->SetSourcePrepoint(nRow, strText == QLatin1String("null") ? 0 : strText.toInt());
-    m_bModified = true;
-    SendCurScreenIfOnline();
+    StepEdited(nRow, draft.SetPreset(nRow, nPreset));
 }
 
 void QSetMatrixTaskDlg::OnEidtOsdText()
@@ -466,19 +364,15 @@ void QSetMatrixTaskDlg::OnEidtOsdText()
     const int nRow = m_nEditRow;
     const QString strText = pEdit->text();
     RemoveCellEditor();
-    if (strText.size() > kMaxOsdText) {
+    if (m_pTask == nullptr)
+        return;
+    const StepChange change = m_pWndGraphicConfig->Draft().SetOsdText(nRow, strText.toStdString());
+    if (change == StepChange::TextTooLong) {
         PageServicesOf(this).Tell(this, tr("OSD Text Max 80"));
         return;
     }
-    QStandardItem* pCell = m_pStepModel->item(nRow, kColOsdText);
-    if (pCell == nullptr || pCell->text() == strText || m_pTask == nullptr)
-        return;
-    pCell->setText(strText);
-    pCell->setToolTip(strText);
-    m_pWndGraphicConfig->SetSourceOsdText(nRow, strText);
     // A change of the task like any other: kept for saving, and sent at once while online.
-    m_bModified = true;
-    SendCurScreenIfOnline();
+    StepEdited(nRow, change);
 }
 
 // --- row actions -----------------------------------------------------------------
@@ -490,11 +384,10 @@ void QSetMatrixTaskDlg::OnTableViewOperatorClick(int nOperation, int nRow)
     SelectStepRow(nRow);
     switch (nOperation) {
         case 0: {
-            MatrixWndSource source;
-            m_pWndGraphicConfig->GetSource(nRow, source);
+            const MatrixWndSource* pStep = m_pWndGraphicConfig->Draft().CurrentStep(nRow);
             // A wall input plays on the decoder only.
-            if (source.channelId.empty() || m_pDeviceInfo == nullptr ||
-                m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) != 5)
+            if (pStep == nullptr || pStep->channelId.empty() || m_pDeviceInfo == nullptr ||
+                m_pDeviceInfo->GetUnitTypeByChnlId(pStep->channelId) != 5)
                 OnBnClickedOpenVideo();
             break;
         }
@@ -516,19 +409,9 @@ void QSetMatrixTaskDlg::MoveStep(bool bUp)
 {
     RemoveCellEditor();
     const int nRow = CurStepRow();
-    const int nRows = m_pStepModel->rowCount();
-    if (nRow < 0 || (bUp && nRow == 0) || (!bUp && nRow >= nRows - 1))
+    if (m_pWndGraphicConfig->Draft().MoveStep(nRow, bUp ? -1 : 1) != StepMove::Moved)
         return;
-    if (bUp)
-        m_pWndGraphicConfig->MoveSourcesUp({nRow});
-    else
-        m_pWndGraphicConfig->MoveSourcesDown({nRow});
-    std::vector<MatrixWndSource> list;
-    m_pWndGraphicConfig->GetCurWndSources(list);
-    for (int r = qMax(0, nRow - 1); r <= qMin(nRows - 1, nRow + 1) && r < int(list.size()); ++r) {
-        m_pStepModel->setItem(r, kColNo, CentredItem(QString::number(r + 1), false));
-        FillStepRow(r, list[size_t(r)]);
-    }
+    ShowSteps();
     SelectStepRow(bUp ? nRow - 1 : nRow + 1);
     m_bModified = true;
     SendCurScreenIfOnline();
@@ -555,20 +438,19 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
 {
     RemoveCellEditor();
     const int nRow = CurStepRow();
-    if (nRow < 0)
+    if (!m_pWndGraphicConfig->Draft().RemoveStep(nRow))
         return;
-    const bool bLast = nRow == m_pStepModel->rowCount() - 1 && m_pStepModel->rowCount() >= 2;
-    m_pStepModel->removeRow(nRow);
-    m_pWndGraphicConfig->DeleteSource(nRow);
-    for (int r = nRow; r < m_pStepModel->rowCount(); ++r)
-        m_pStepModel->setItem(r, kColNo, CentredItem(QString::number(r + 1), false));
+    const int nLeft = int(m_pWndGraphicConfig->Draft().CurrentSteps().size());
+    const bool bLast = nRow == nLeft && nLeft >= 1;
+    m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
+    ShowSteps();
     m_bModified = true;
     m_pWndGraphicConfig->RefreshCurWndSourceCount();
-    if (m_pStepModel->rowCount() == 0 && m_bOnline)
+    if (nLeft == 0 && m_bOnline)
         SendClearCurWnd();
     else
         SendCurScreenIfOnline();
-    SelectStepRow(bLast ? m_pStepModel->rowCount() - 1 : nRow);
+    SelectStepRow(bLast ? nLeft - 1 : nRow);
 }
 
 // --- all rows --------------------------------------------------------------------
@@ -616,48 +498,30 @@ void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int nColumn, bool)
     pShow->raise();
 }
 
-void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(const QString& strStay, bool bApply)
+void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(int nStay)
 {
-    const int nRows = m_pStepModel->rowCount();
-    if (nRows == 0)
+    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    if (draft.CurrentSteps().empty())
         return;
     m_bModified = true;
-    for (int r = 0; r < nRows; ++r) {
-        QStandardItem* pCell = m_pStepModel->item(r, kColStay);
-        if (pCell == nullptr || pCell->text() == strStay)
-            continue;
-        pCell->setText(strStay);
-        pCell->setToolTip(strStay);
-        if (bApply)
-            m_pWndGraphicConfig->SetSourceStayTime(r, strStay.toInt());
-    }
-    if (bApply)
-        SendCurScreenIfOnline();
+    draft.SetStayOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStay);
+    ShowSteps();
+    SendCurScreenIfOnline();
 }
 
-void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType, bool bApply)
+void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType)
 {
-    const int nRows = m_pStepModel->rowCount();
-    if (nRows == 0)
+    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    if (draft.CurrentSteps().empty())
         return;
     m_bModified = true;
-    const QString strText = AllRowsStreamText(nStreamType);
-    bool bFailed = false;
-    for (int r = 0; r < nRows; ++r) {
-        if (!CanRowUseStream(r, nStreamType)) {
-            bFailed = true;
-            continue;
-        }
-        QStandardItem* pCell = m_pStepModel->item(r, kColStream);
-        pCell->setText(strText);
-        pCell->setToolTip(strText);
-        if (bApply)
-            m_pWndGraphicConfig->SetSourceStreamType(r, nStreamType);
-    }
-    if (bApply && bFailed)
+    const BatchChange change =
+        draft.SetStreamOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStreamType,
+                          *m_pWndGraphicConfig);
+    ShowSteps();
+    if (change.bRefused)
         emit sgnShowNotify(StreamNotice(nStreamType));
-    if (bApply)
-        SendCurScreenIfOnline();
+    SendCurScreenIfOnline();
 }
 
 void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
@@ -668,13 +532,14 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
         pButton->setChecked(false);
     // Outside batch mode every window of the task takes the values, else the checked ones.
     const bool bAll = !BatchMode();
+    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
     if (nStreamType != -1) {
         bool bTouched = false;
         const int nTaken = m_pWndGraphicConfig->SetStreamTypeBatch(nStreamType, bTouched, bAll);
         if (bTouched)
-            ApplyStreamTypeToAllRows(nStreamType, false);
+            ShowSteps();
         m_bModified = true;
-        m_nDefaultStream = nStreamType;
+        draft.SetDefaults(nStreamType, draft.DefaultStay());
         if (nTaken == 0)
             emit sgnShowNotify(StreamNotice(nStreamType));
     }
@@ -683,22 +548,21 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
         const int nStay = strStay.toInt();
         m_pWndGraphicConfig->SetStayTimeBatch(nStay, bTouched, bAll);
         if (bTouched)
-            ApplyStayTimeToAllRows(QString::number(nStay), false);
+            ShowSteps();
         m_bModified = true;
-        m_nDefaultStay = nStay;
+        draft.SetDefaults(draft.DefaultStream(), nStay);
     }
 }
 
 void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()
 {
-    const QString strStay = m_pMultiStay->GetStayTime();
-    ApplyStayTimeToAllRows(strStay, true);
+    ApplyStayTimeToAllRows(m_pMultiStay->GetStayTime().toInt());
     m_pMultiStay->hide();
 }
 
 void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
 {
-    ApplyStreamTypeToAllRows(m_pMultiStream->GetStreamType(), true);
+    ApplyStreamTypeToAllRows(m_pMultiStream->GetStreamType());
     m_pMultiStream->hide();
 }
 
@@ -706,27 +570,19 @@ void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
 {
     if (m_pMultiOsd == nullptr)
         return;
-    const bool bOn = m_pMultiOsd->IsOsdEnable();
-    for (int r = 0; r < m_pStepModel->rowCount(); ++r) {
-        if (QStandardItem* pCell = m_pStepModel->item(r, kColOsdOn))
-            pCell->setData(bOn, Qt::UserRole);
-        m_pWndGraphicConfig->SetSourceOsdEnable(r, bOn ? 1 : 0);
-    }
-    if (m_pStepModel->rowCount() > 0)
+    if (m_pWndGraphicConfig->Draft().SetOsdOfAll(m_pMultiOsd->IsOsdEnable()))
         m_bModified = true;
+    ShowSteps();
     SendCurScreenIfOnline();
 }
 
 void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
 {
     RemoveCellEditor();
-    const int nRows = m_pStepModel->rowCount();
-    if (nRows > 0) {
+    if (m_pWndGraphicConfig->Draft().RemoveAllSteps() > 0) {
         m_bModified = true;
-        while (m_pStepModel->rowCount() > 0) {
-            m_pStepModel->removeRow(0);
-            m_pWndGraphicConfig->DeleteSource(0);
-        }
+        m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
+        ShowSteps();
         m_pWndGraphicConfig->RefreshCurWndSourceCount();
         if (m_bOnline)
             SendClearCurWnd();
@@ -736,11 +592,10 @@ void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
 
 void QSetMatrixTaskDlg::OnQueryPrePointEx(IPtzComponent*, QString strChannelId)
 {
-    std::vector<MatrixWndSource> list;
-    m_pWndGraphicConfig->GetCurWndSources(list);
-    for (int r = 0; r < int(list.size()) && r < m_pStepModel->rowCount(); ++r)
-        if (QString::fromStdString(list[size_t(r)].channelId) == strChannelId)
-            FillStepRow(r, list[size_t(r)]);
+    const std::vector<MatrixWndSource>& steps = m_pWndGraphicConfig->Draft().CurrentSteps();
+    for (int r = 0; r < int(steps.size()) && r < m_pStepModel->rowCount(); ++r)
+        if (QString::fromStdString(steps[size_t(r)].channelId) == strChannelId)
+            FillStepRow(r, steps[size_t(r)]);
 }
 
 }  // namespace GXM

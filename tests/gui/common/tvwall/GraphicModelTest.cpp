@@ -117,17 +117,17 @@ TEST(GraphicModel, ClearingAScreensWindowsTakesEveryWindowOfThatScreenOnly)
     source.channelId = "DEV$1$0$0";
     for (int nScreen : {1, 11})
         for (int nWnd : {0, 35, 36, 63})
-            model.AppendWndSources(nScreen, nWnd, {source});
+            model.Draft().AppendSteps(MatrixTaskDraft::Key(nScreen, nWnd), {source});
     QSignalSpy reloads(&model, &QGraphicConfigWnd::SgnReloadCurWndConfig);
     model.ClearWndSources(1, -1);
     std::vector<std::string> keys;
-    for (const auto& entry : model.WndSources())
+    for (const auto& entry : model.Draft().Sources())
         keys.push_back(entry.first);
     EXPECT_EQ((std::vector<std::string>{"11-0", "11-35", "11-36", "11-63"}), keys)
         << "a large screen's windows beyond the 36th go too, the other screen's stay";
     EXPECT_EQ(1, reloads.count());
     model.ClearWndSources(11, 36);
-    EXPECT_EQ(3u, model.WndSources().size());
+    EXPECT_EQ(3u, model.Draft().Sources().size());
     EXPECT_EQ(1, reloads.count()) << "a window that is not the current one reloads nothing";
 }
 

@@ -283,7 +283,8 @@ TEST_F(TVWallPreviewSim, ThePreviewOpensForTheDevicesMakerAndMarksASteerableChan
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kDome));
     ASSERT_EQ(1, Editor()->StepModel()->rowCount());
     MatrixWndSource source;
-    ASSERT_EQ(0, Editor()->Graphic()->GetSource(0, source));
+    ASSERT_NE(nullptr, Editor()->Graphic()->Draft().CurrentStep(0));
+    source = *Editor()->Graphic()->Draft().CurrentStep(0);
     EXPECT_EQ(2, source.manufacturerType);
     Editor()->StepTable()->selectRow(0);
     m_render.m_nLastMaker = 0;
@@ -485,7 +486,7 @@ TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDr
     // Nor is it kept in the task.
     ASSERT_EQ(1, Editor()->StepModel()->rowCount()) << "its step is gone";
     std::vector<MatrixWndSource> sources;
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     ASSERT_EQ(1u, sources.size());
     EXPECT_EQ(kLane1, sources[0].channelId);
     // A camera gone from the organisation leaves the task.
@@ -493,7 +494,7 @@ TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDr
     ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsExist(kLane1, 0); }));
     EXPECT_EQ(0, m_page->OnGrantChange());
     EXPECT_EQ(0, Editor()->StepModel()->rowCount()) << "its step is gone";
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     EXPECT_TRUE(sources.empty());
 }
 
@@ -606,8 +607,8 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
     }
     const auto steps = [&](const char* pszKey) {
         std::vector<std::pair<int, int>> out;
-        auto it = Model()->WndSources().find(pszKey);
-        if (it != Model()->WndSources().end())
+        auto it = Model()->Draft().Sources().find(pszKey);
+        if (it != Model()->Draft().Sources().end())
             for (const MatrixWndSource& s : it->second)
                 out.emplace_back(s.subStream, s.timeSpan);
         return out;
@@ -741,9 +742,9 @@ TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ(QStringList{"Are you sure to clear the information of this screen?"}, boxes.Texts());
     EXPECT_EQ(0, Editor()->StepModel()->rowCount());
-    EXPECT_EQ(0u, Model()->WndSources().count("1-0"));
-    ASSERT_EQ(1u, Model()->WndSources().count("2-0"));
-    EXPECT_EQ(1u, Model()->WndSources().at("2-0").size());
+    EXPECT_EQ(0u, Model()->Draft().Sources().count("1-0"));
+    ASSERT_EQ(1u, Model()->Draft().Sources().count("2-0"));
+    EXPECT_EQ(1u, Model()->Draft().Sources().at("2-0").size());
     EXPECT_FALSE(Editor()->IsModified()) << "a task not stored yet has no changes to lose";
 
     // A stored task: clearing a screen or all of them is a change to it.
@@ -763,7 +764,7 @@ TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
     boxes.Clear();
     Click("m_btnClean");
     EXPECT_EQ(QStringList{"Are you sure to clear the information of every screen?"}, boxes.Texts());
-    EXPECT_EQ(0u, Model()->WndSources().count("2-0"));
+    EXPECT_EQ(0u, Model()->Draft().Sources().count("2-0"));
     EXPECT_TRUE(Editor()->IsModified());
 }
 
@@ -806,9 +807,9 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
     const auto stays = [&] {
         std::vector<int> out;
         for (const char* key : {"1-0", "1-1", "1-2"}) {
-            auto it = Model()->WndSources().find(key);
-            out.push_back(it == Model()->WndSources().end() || it->second.empty() ? -1
-                                                                                  : it->second[0].timeSpan);
+            auto it = Model()->Draft().Sources().find(key);
+            out.push_back(
+                it == Model()->Draft().Sources().end() || it->second.empty() ? -1 : it->second[0].timeSpan);
         }
         return out;
     };
@@ -870,8 +871,8 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
     Click("m_btnClean");
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ(0, Editor()->StepModel()->rowCount());
-    EXPECT_TRUE(Model()->WndSources().empty() ||
-                std::all_of(Model()->WndSources().begin(), Model()->WndSources().end(),
+    EXPECT_TRUE(Model()->Draft().Sources().empty() ||
+                std::all_of(Model()->Draft().Sources().begin(), Model()->Draft().Sources().end(),
                             [](const auto& entry) { return entry.second.empty(); }));
     EXPECT_FALSE(Editor()->Button("m_btnOperator")->isChecked()) << "batch mode ends";
     EXPECT_EQ(1, Model()->FindScreenDlg(1)->GetChildWndCount());

@@ -202,7 +202,7 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     Editor()->StreamPanel()->Combo()->setCurrentIndex(1);
     Editor()->StreamPanel()->OnBtnClickedOk();
     std::vector<MatrixWndSource> sources;
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     ASSERT_EQ(3u, sources.size());
     for (const MatrixWndSource& s : sources) {
         EXPECT_EQ(45, s.timeSpan) << s.channelId;
@@ -363,7 +363,7 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     pPanel->OnBtnOKClick();
     EXPECT_FALSE(pPanel->isVisible());
     std::vector<MatrixWndSource> sources;
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     ASSERT_EQ(2u, sources.size());
     for (const MatrixWndSource& s : sources) {
         EXPECT_EQ(40, s.timeSpan) << s.channelId;
@@ -372,7 +372,7 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     EXPECT_EQ(2, m_services->ReadInt(IntSetting::WallStreamType)) << "kept as the defaults";
     EXPECT_EQ(40, m_services->ReadInt(IntSetting::WallStayTime));
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     ASSERT_EQ(3u, sources.size());
     EXPECT_EQ(40, sources.back().timeSpan) << "a new step takes the stay";
 }

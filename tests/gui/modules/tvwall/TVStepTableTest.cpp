@@ -235,7 +235,8 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(c == 3 || c == 4 || c == 5 || c == 8, pHeader->HasButton(c)) << c;
 
-    // A stay time typed into its cell: refusals keep the step, 10 to 65535 is taken.
+    // A stay time typed into its cell: each refusal tells its limit and keeps the
+    // step, a stay taken is shown (the rule's cases are the draft's).
     auto typeStay = [&](const char* pszText) {
         pView->clicked(pModel->index(1, 3));
         auto* pEdit = qobject_cast<QLineEdit*>(Editor()->CellEditor());
@@ -253,23 +254,23 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     };
     const int nBefore = Editor()->DefaultStay();
     for (const Stay& c :
-         {Stay{"9", kRange, nBefore}, Stay{"65536", kRange, nBefore}, Stay{"", kRange, nBefore},
-          Stay{"3a", "Be true that the stay time is Digital", nBefore}, Stay{"65535", nullptr, 65535},
-          Stay{"10", nullptr, 10}}) {
+         {Stay{"65536", kRange, nBefore}, Stay{"3a", "Be true that the stay time is Digital", nBefore},
+          Stay{"65535", nullptr, 65535}, Stay{"10", nullptr, 10}}) {
         boxes.Clear();
         ASSERT_TRUE(typeStay(c.text)) << c.text;
         EXPECT_EQ(c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList(), boxes.Texts())
             << c.text;
         EXPECT_EQ(nullptr, Editor()->CellEditor()) << "the editor goes in every case";
         MatrixWndSource source;
-        ASSERT_EQ(0, Model()->GetSource(1, source));
+        ASSERT_NE(nullptr, Model()->Draft().CurrentStep(1));
+        source = *Model()->Draft().CurrentStep(1);
         EXPECT_EQ(c.stored, source.timeSpan) << c.text;
         EXPECT_EQ(QString::number(c.stored), pModel->item(1, 3)->text()) << c.text;
     }
 
     // The OSD switch of one row, then every row off from the header's panel.
     pView->clicked(pModel->index(0, 5));
-    EXPECT_TRUE(Model()->GetSourceOsdEnable(0));
+    EXPECT_TRUE(Model()->Draft().CurrentStep(0)->enableOsd != 0);
     EXPECT_TRUE(pModel->item(0, 5)->data(Qt::UserRole).toBool());
     pHeader->Clicked(5);
     ASSERT_TRUE(Editor()->OsdPanel()->isVisible());
@@ -278,7 +279,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     Editor()->OsdPanel()->Combo()->setCurrentIndex(1);
     Editor()->OsdPanel()->OnBtnClickOk();
     for (int r = 0; r < 3; ++r) {
-        EXPECT_FALSE(Model()->GetSourceOsdEnable(r)) << r;
+        EXPECT_FALSE(Model()->Draft().CurrentStep(r)->enableOsd != 0) << r;
         EXPECT_FALSE(pModel->item(r, 5)->data(Qt::UserRole).toBool()) << r;
     }
 
@@ -306,7 +307,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     EXPECT_EQ((QStringList{"1 " + strLane2, "2 " + strLane1, "3 Sentry"}), names());
     EXPECT_EQ(1, pView->currentIndex().row()) << "the moved row stays current";
     std::vector<MatrixWndSource> sources;
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     ASSERT_EQ(3u, sources.size());
     EXPECT_EQ(kLane2, sources[0].channelId);
     EXPECT_EQ(10, sources[0].timeSpan) << "the stay time moved with its step";
@@ -319,7 +320,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     clickIcon(0, 3);
     EXPECT_EQ((QStringList{"1 " + strLane1}), names());
     EXPECT_EQ(0, pView->currentIndex().row());
-    Model()->GetCurWndSources(sources);
+    sources = Model()->Draft().CurrentSteps();
     ASSERT_EQ(1u, sources.size());
     EXPECT_EQ(kLane1, sources[0].channelId);
     EXPECT_TRUE(Editor()->IsModified());
@@ -344,13 +345,13 @@ TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce
     QStandardItemModel* pModel = Editor()->StepModel();
     QTVMatrixTableView* pView = Editor()->StepTable();
     pView->clicked(pModel->index(1, 5));
-    EXPECT_TRUE(Model()->GetSourceOsdEnable(1));
+    EXPECT_TRUE(Model()->Draft().CurrentStep(1)->enableOsd != 0);
     EXPECT_TRUE(Editor()->IsModified()) << "a step's OSD switched on is a change";
     Click("m_btnSaveTask");
     ASSERT_FALSE(Editor()->IsModified());
     Editor()->OsdPanel()->Combo()->setCurrentIndex(1);
     Editor()->OsdPanel()->OnBtnClickOk();
-    EXPECT_FALSE(Model()->GetSourceOsdEnable(1));
+    EXPECT_FALSE(Model()->Draft().CurrentStep(1)->enableOsd != 0);
     EXPECT_TRUE(Editor()->IsModified()) << "every step's OSD switched off is a change";
     Click("m_btnSaveTask");
     ASSERT_FALSE(Editor()->IsModified());
@@ -365,7 +366,8 @@ TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce
     };
     ASSERT_TRUE(typeOsd(0, "Gate"));
     MatrixWndSource source;
-    ASSERT_EQ(0, Model()->GetSource(0, source));
+    ASSERT_NE(nullptr, Model()->Draft().CurrentStep(0));
+    source = *Model()->Draft().CurrentStep(0);
     EXPECT_EQ("Gate", source.osdText);
     EXPECT_TRUE(Editor()->IsModified()) << "a text not saved is not lost unasked";
 

@@ -173,15 +173,15 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
           Stale{"an item the tree lacks", TreeDragPayload::Build(quintptr(pTree), quintptr(&boxes))}}) {
         DropOnModel(Model(), s.payload, cell3);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(Model()->WndSources().empty()) << s.what;
+        EXPECT_TRUE(Model()->Draft().Sources().empty()) << s.what;
     }
     DropOnModel(Model(), TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)), cell3);
     QCoreApplication::processEvents();
     EXPECT_EQ("2-3", Model()->GetCurWndKey().toStdString()) << "the cell under the drop became current";
     ASSERT_EQ(1, Editor()->StepModel()->rowCount());
     EXPECT_EQ(QString::fromUtf8("车道 2"), Editor()->StepModel()->item(0, 2)->text());
-    ASSERT_EQ(1u, Model()->WndSources().count("2-3"));
-    EXPECT_EQ(kLane2, Model()->WndSources().at("2-3").front().channelId);
+    ASSERT_EQ(1u, Model()->Draft().Sources().count("2-3"));
+    EXPECT_EQ(kLane2, Model()->Draft().Sources().at("2-3").front().channelId);
     EXPECT_TRUE(Editor()->IsModified());
 
     // The spare screen has no decoder: a drop there is refused with the reason.
@@ -189,7 +189,7 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     DropOnModel(Model(), TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)), spare.center());
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ("Please select one screen with decoder", boxes.Texts().last().toStdString());
-    EXPECT_EQ(1u, Model()->WndSources().size());
+    EXPECT_EQ(1u, Model()->Draft().Sources().size());
 
     // Between the screens the wall itself takes the drop and says where to drop.
     boxes.Clear();
@@ -202,15 +202,15 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     ASSERT_TRUE(Model()->HandleTreeDrop(&mime));
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ("Please drag to a available screen", boxes.Texts().last().toStdString());
-    EXPECT_EQ(1u, Model()->WndSources().size());
+    EXPECT_EQ(1u, Model()->Draft().Sources().size());
     // On a screen's title bar the drop binds to that screen's current cell.
     SelectWnd(2, 3);
     const QPoint title = right.topLeft() + QPoint(right.width() / 3, 8);
     QCursor::setPos(Model()->mapToGlobal(title));
     ASSERT_TRUE(Model()->HandleTreeDrop(&mime));
     QCoreApplication::processEvents();
-    ASSERT_EQ(1u, Model()->WndSources().count("2-3"));
-    EXPECT_EQ(2u, Model()->WndSources().at("2-3").size()) << "the cell picked last takes the step";
+    ASSERT_EQ(1u, Model()->Draft().Sources().count("2-3"));
+    EXPECT_EQ(2u, Model()->Draft().Sources().at("2-3").size()) << "the cell picked last takes the step";
     QMimeData other;
     other.setText(QStringLiteral("1,2"));
     EXPECT_FALSE(Model()->HandleTreeDrop(&other)) << "only the tree's drags";
@@ -421,13 +421,13 @@ TEST_F(TVWallSim, AChangedDeviceRenamesItsStepsAndAChannelGoneLeavesEachWindowOn
 
     const auto ids = [&](const char* pszKey) {
         std::vector<std::string> list;
-        for (const MatrixWndSource& s : Model()->WndSources().at(pszKey))
+        for (const MatrixWndSource& s : Model()->Draft().Sources().at(pszKey))
             list.push_back(s.channelId);
         return list;
     };
     EXPECT_EQ((std::vector<std::string>{kLane1, kLane2}), ids("1-0"));
     EXPECT_EQ(std::vector<std::string>{kLane1}, ids("2-0"));
-    EXPECT_EQ("North lane", Model()->WndSources().at("2-0").front().name);
+    EXPECT_EQ("North lane", Model()->Draft().Sources().at("2-0").front().name);
     ASSERT_EQ(2, Editor()->StepModel()->rowCount()) << "the table follows the current window";
     EXPECT_EQ("North lane", Editor()->StepModel()->item(0, 2)->text().toStdString());
     EXPECT_EQ("2 video binded", Model()->FindScreenDlg(1)->Grid()->GetWndTitle(0).toStdString());
@@ -488,11 +488,11 @@ TEST_F(BadWallSim, ScreensAreDrawnWhereTheWallPutsThemAndARemovedChannelIsDroppe
     ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
     QTest::mouseClick(Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }, 60000))
-        << Editor()->CurTaskId() << " " << Model()->WndSources().size() << " "
+        << Editor()->CurTaskId() << " " << Model()->Draft().Sources().size() << " "
         << Model()->GetCurWndKey().toStdString();
     EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text())
         << "the removed channel's step is gone";
-    ASSERT_EQ(1u, Model()->WndSources().at("1-0").size());
+    ASSERT_EQ(1u, Model()->Draft().Sources().at("1-0").size());
     skin_test::Save(m_page->grab().toImage(), "tvwall-bad-wall");
 }
 

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "client/components/StayParser.h"
+#include "client/components/TVMatrixRecords.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace GXM {
+
+// The stream rules of a source by device type and camera type.
+bool IsLocalSignalAllowed(int nDevType, int nCameraType);
+bool HasEncodeStream(int nDevType, int nCameraType);
+bool IsStreamAllowedForKind(int nDevType, int nCameraType);
+
+// The selected rows (ascending) of a list moved up or down as one block.
+template <typename T>
+void MoveRowsUp(std::vector<T>& list, const std::vector<int>& rows);
+template <typename T>
+void MoveRowsDown(std::vector<T>& list, const std::vector<int>& rows);
+
+// What the TV-wall task editor knows of a channel when it binds it to a window
+// of a screen; the page reads it from the organisation, a test gives it.
+struct MatrixChannelFacts {
+    bool bKnown = false;        // the organisation holds the channel's device
+    bool bEncoderUnit = false;  // a channel of an encoder unit
+    int nDevType = 0;
+    int nCameraType = 0;
+    // The streams of the channel's encoder unit (see UnitPlaysStream); 0 unread.
+    int nUnitStreams = 0;
+    // The channel's device is the decoder of the window's screen.
+    bool bOwnDecoder = false;
+    // The preset numbers of a dome on an encoder unit, ascending, without repeats.
+    std::vector<int> presets;
+};
+
+class IMatrixChannelFacts {
+public:
+    virtual ~IMatrixChannelFacts() = default;
+    virtual MatrixChannelFacts Facts(const std::string& strChannel, int nScreenId) const = 0;
+};
+
+// The stream kinds a step plays (the wall's numbers).
+enum class MatrixStream { Main = 1, Assist = 2, Third = 3, LocalSignal = 5 };
+
+// Whether a channel may play a stream on a window, or why not.
+enum class StreamFit {
+    Fits,
+    NotAStreamSource,  // unknown, or neither an encoder unit nor a device of type 101
+    NoStream,          // the camera gives no encoded stream
+    NoAssist,
+    NoThird,
+    NoLocalSignal,
+};
+StreamFit FitStream(const MatrixChannelFacts& facts, int nStream);
+// Whether the stream choice of a step offers the local signal.
+bool OffersLocalSignal(const MatrixChannelFacts& facts);
+// The stream a new step of the channel takes when the default is nDefault.
+int StreamForNewStep(const MatrixChannelFacts& facts, int nDefault);
+// The preset a step shows: its own while the dome still has it, else 0.
+int ShownPreset(const MatrixWndSource& step, const MatrixChannelFacts& facts);
+
+// How a step went into a window.
+enum class StepAdd {
+    Added,
+    // Added on another stream than the default: the channel cannot play that one.
+    OtherStream,
+    NoWindow,  // no window is current
+};
+
+// What an edit of one step did.
+enum class StepChange { Changed, Unchanged, NoStep, TextTooLong };
+
+struct StayChange {
+    StayFault fault = StayFault::None;  // the limit the text broke; then nothing changed
+    StepChange change = StepChange::Unchanged;
+};
+
+struct StreamChange {
+    StreamFit fit = StreamFit::Fits;  // anything but Fits changes nothing
+    StepChange change = StepChange::Unchanged;
+};
+
+// Why a step could not move up or down.
+enum class StepMove { Moved, NoStep, AtTop, AtBottom };
+
+// Every step of the windows taking part given one value.
+struct BatchChange {
+    // The windows whose steps changed, by key.
+    std::vector<std::string> changed;
+    // A step of a taking window could not take the value and kept its own.
+    bool bRefused = false;
+    // The current window took part.
+    bool bCurrent = false;
+};
+
+// The TV-wall task being edited, without widgets: the steps of each window
+// (keyed "screen-window") and the screens' layouts as the component loads and
+// stores them, the current window and the defaults of new steps.
+class MatrixTaskDraft {
+public:
+    static constexpr int kMinStay = 10;
+    static constexpr int kMaxStay = 65535;
+    static constexpr int kMaxOsdText = 80;
+
+    static std::string Key(int nScreenId, int nWndIndex);
+    static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
+
+    void Load(const MatrixWndSourceMap& sources, const BandOprTaskMap& layouts);
+    void Clear();
+    const MatrixWndSourceMap& Sources() const { return m_sources; }
+    const BandOprTaskMap& Layouts() const { return m_layouts; }
+    BandOprTaskMap& Layouts() { return m_layouts; }
+
+    void SetCurrent(const std::string& strKey) { m_strCurrent = strKey; }
+    const std::string& Current() const { return m_strCurrent; }
+
+    void SetDefaults(int nStream, int nStay)
+    {
+        m_nDefaultStream = nStream;
+        m_nDefaultStay = nStay;
+    }
+    int DefaultStream() const { return m_nDefaultStream; }
+    int DefaultStay() const { return m_nDefaultStay; }
+
+    // The steps of a window; none for a window without.
+    const std::vector<MatrixWndSource>& Steps(const std::string& strKey) const;
+    const std::vector<MatrixWndSource>& CurrentSteps() const { return Steps(m_strCurrent); }
+    // Null past the current window's end.
+    const MatrixWndSource* CurrentStep(int nRow) const;
+
+    // A channel as a new step of the current window: the default stay, no preset
+    // and the stream StreamForNewStep gives. bAlone: the window's steps give way.
+    StepAdd AddChannel(MatrixWndSource step, const MatrixChannelFacts& facts, bool bAlone);
+    // A step as it is, at the end of the current window.
+    StepAdd AddStep(const MatrixWndSource& step);
+    void AppendSteps(const std::string& strKey, const std::vector<MatrixWndSource>& steps);
+
+    // Edits of one step of the current window.
+    StayChange SetStay(int nRow, const std::string& strText);
+    StreamChange SetStream(int nRow, int nStream, const MatrixChannelFacts& facts);
+    StepChange SetPreset(int nRow, int nPreset);
+    StepChange SetOsd(int nRow, bool bOn);
+    StepChange SetOsdText(int nRow, const std::string& strText);
+    StepMove MoveStep(int nRow, int nStep);
+    // The chosen rows (ascending) one place up or down as a block.
+    void MoveBlock(const std::vector<int>& rows, bool bUp);
+    bool RemoveStep(int nRow);
+    int RemoveAllSteps();
+
+    // Every step of every window takesPart picks; the stream where the channel plays it.
+    BatchChange SetStayOf(const std::function<bool(const std::string&)>& takesPart, int nStay);
+    BatchChange SetStreamOf(const std::function<bool(const std::string&)>& takesPart, int nStream,
+                            const IMatrixChannelFacts& facts);
+    // Every step of the current window turned on or off; whether there was any.
+    bool SetOsdOfAll(bool bOn);
+
+    // Windows and screens.
+    // Whether the window held steps.
+    bool ClearWindow(const std::string& strKey);
+    // Every window of the screen (those of a large screen beyond the 36th too), and
+    // with bLayout its layout; whether any of them held steps.
+    bool ClearScreen(int nScreenId, bool bLayout);
+    // Takes out every step gone picks; the windows that lost one.
+    std::vector<std::string> RemoveChannels(const std::function<bool(const MatrixWndSource&)>& gone);
+    // Each step's channel looked up again: renamed as the organisation names it,
+    // or taken out when lookUp finds it no more. The windows that lost one.
+    std::vector<std::string> RenameOrDrop(const std::function<bool(const std::string&, std::string&)>& lookUp,
+                                          bool* pRenamed = nullptr);
+
+private:
+    MatrixWndSource* Step(int nRow);
+
+    MatrixWndSourceMap m_sources;
+    BandOprTaskMap m_layouts;
+    std::string m_strCurrent;
+    int m_nDefaultStream = 1;
+    int m_nDefaultStay = 10;
+};
+
+template <typename T>
+void MoveRowsUp(std::vector<T>& list, const std::vector<int>& rows)
+{
+    if (rows.empty() || rows.front() <= 0 || rows.back() >= int(list.size()))
+        return;
+    std::vector<T> block;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        block.insert(block.begin(), list[*it]);
+        list.erase(list.begin() + *it);
+    }
+    list.insert(list.begin() + (rows.front() - 1), block.begin(), block.end());
+}
+
+template <typename T>
+void MoveRowsDown(std::vector<T>& list, const std::vector<int>& rows)
+{
+    if (rows.empty() || rows.front() < 0 || rows.back() >= int(list.size()) - 1)
+        return;
+    const int nLast = rows.back();
+    const int k = int(rows.size());
+    std::vector<T> block;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        block.insert(block.begin(), list[*it]);
+        list.erase(list.begin() + *it);
+    }
+    list.insert(list.begin() + (nLast - k + 2), block.begin(), block.end());
+}
+
+}  // namespace GXM
