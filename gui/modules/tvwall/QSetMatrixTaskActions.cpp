@@ -13,7 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardItemModel>
+#include "gui/modules/tvwall/MatrixStepModel.h"
 
 namespace GXM {
 
@@ -30,7 +30,7 @@ void QSetMatrixTaskDlg::UpdateStartButton(bool bEnabled)
 void QSetMatrixTaskDlg::ResetTaskEditing()
 {
     RemoveCellEditor();
-    m_pStepModel->setRowCount(0);
+    m_pStepModel->Clear();
     ResetModes();
     ClearWallTask();
     m_bModified = false;

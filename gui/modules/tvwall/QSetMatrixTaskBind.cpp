@@ -27,7 +27,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include "gui/modules/tvwall/MatrixStepModel.h"
 
 #include <list>
 #include <set>
@@ -188,7 +188,7 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
     if (!PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of every screen?")))
         return;
     RemoveCellEditor();
-    m_pStepModel->setRowCount(0);
+    m_pStepModel->Clear();
     ClearWallTask();
     // A screen of opened windows keeps one to bind to.
     m_pWndGraphicConfig->OpenDefaultWindows();
@@ -205,7 +205,7 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
         return;
     // The rows may be of a window just cleared: they go before anything reads them.
     RemoveCellEditor();
-    m_pStepModel->setRowCount(0);
+    m_pStepModel->Clear();
     if (m_bOnline)
         SendClearScreenToWall(nScreen);
     m_bModified = m_nCurTaskId != -1;

@@ -40,8 +40,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
+#include "gui/modules/tvwall/MatrixStepModel.h"
 
 namespace GXM {
 

@@ -24,7 +24,6 @@ class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class QPushButton;
-class QStandardItemModel;
 class QModelIndex;
 
 class QMultiSetStreamTypeDlgTV;
@@ -53,6 +52,7 @@ class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
 class QScreenThumbnail;
 class QListShowArea;
+class MatrixStepModel;
 class QTVPushButton;
 class QMultiDealWithTV;
 class QMultiDeleteTV;
@@ -175,7 +175,7 @@ public:
     QScreenThumbnail* NewTaskTile() const;
     QScreenThumbnail* TaskTile(int nTaskId) const;
     QTVMatrixTableView* StepTable() const { return m_pTableSteps; }
-    QStandardItemModel* StepModel() const { return m_pStepModel; }
+    MatrixStepModel* StepModel() const { return m_pStepModel; }
     QTVMatrixTaskListDelegate* StepDelegate() const { return m_pStepDelegate; }
     QMulitSetOsdEnableDlg* OsdPanel() const { return m_pMultiOsd; }
     QPtzCtrlerWgt* PtzBar() const { return m_pPtzCtrl; }
@@ -344,7 +344,6 @@ private:
     void BindTreeItemToCurWnd(TreeItem* pItem, bool bAskForScreen);
     int SendCurScreenIfOnline();
     void BuildStepTable();
-    void FillStepRow(int nRow, const MatrixWndSource& source);
     // The table shows the current window's steps as the draft holds them.
     void ShowSteps();
     MatrixChannelFacts StepFacts(const MatrixWndSource& step) const;
@@ -419,7 +418,7 @@ private:
     QWidget* m_pStepBar = nullptr;
     QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
     QTVMatrixTableView* m_pTableSteps = nullptr;
-    QStandardItemModel* m_pStepModel = nullptr;
+    MatrixStepModel* m_pStepModel = nullptr;
     QTVMatrixTaskListDelegate* m_pStepDelegate = nullptr;
     QMulitSetOsdEnableDlg* m_pMultiOsd = nullptr;
     QPtzCtrlerWgt* m_pPtzCtrl = nullptr;

@@ -16,7 +16,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardItemModel>
+#include "gui/modules/tvwall/MatrixStepModel.h"
 
 namespace GXM {
 
@@ -205,7 +205,7 @@ void QSetMatrixTaskDlg::RefreshWallList()
         m_pWndGraphicConfig->ResetWall();
         m_pSwitchDlg->ResetScreens();
         ClearTaskTiles();
-        m_pStepModel->setRowCount(0);
+        m_pStepModel->Clear();
         m_nCurWallId = m_nCurTaskId = -1;
         m_bModified = false;
     }
@@ -456,7 +456,7 @@ void QSetMatrixTaskDlg::SelectTaskAndThumb(int nTaskId, bool bLoad)
     // picked task leaves the online button off and the send button on.
     ResetModes();
     ClearWallTask();
-    m_pStepModel->setRowCount(0);
+    m_pStepModel->Clear();
     if (nTaskId >= 0 && bLoad) {
         // Told first, as with walls: the answer reaches the other editors after they follow.
         m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);

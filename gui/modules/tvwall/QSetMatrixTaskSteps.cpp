@@ -1,7 +1,6 @@
 // The task editor's step table: the steps of the current window, their cell
 // editors, the row actions and the all-rows panels.
 #include "gui/common/IPageServices.h"
-#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "client/components/IPtzComponent.h"
@@ -22,38 +21,23 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStandardItemModel>
+#include "gui/modules/tvwall/MatrixStepModel.h"
 
 namespace GXM {
 
 namespace {
 enum StepColumn {
-    kColNo,
-    kColWindow,
-    kColChannel,
-    kColStay,
-    kColStream,
-    kColOsdOn,
-    kColOsdText,
-    kColPreset,
-    kColOperation,
-    kStepColumns
+    kColNo = MatrixStepModel::ColNo,
+    kColWindow = MatrixStepModel::ColWindow,
+    kColChannel = MatrixStepModel::ColChannel,
+    kColStay = MatrixStepModel::ColStay,
+    kColStream = MatrixStepModel::ColStream,
+    kColOsdOn = MatrixStepModel::ColOsdOn,
+    kColOsdText = MatrixStepModel::ColOsdText,
+    kColPreset = MatrixStepModel::ColPreset,
+    kColOperation = MatrixStepModel::ColOperation,
 };
 constexpr int kOsdEditLength = 15;
-
-QString RowStreamText(int nType)
-{
-    switch (nType) {
-        case 2:
-            return QSetMatrixTaskDlg::tr("Assist Stream");
-        case 3:
-            return QSetMatrixTaskDlg::tr("Third Stream");
-        case 5:
-            return QSetMatrixTaskDlg::tr("Loacl Signal");
-        default:
-            return QSetMatrixTaskDlg::tr("Main Stream");
-    }
-}
 
 QString StreamNotice(int nType)
 {
@@ -89,31 +73,20 @@ QString StreamRefusalText(StreamFit fit)
     return QString();
 }
 
-QStandardItem* CentredItem(const QString& strText, bool bTip)
-{
-    auto* pItem = new QStandardItem(strText);
-    pItem->setTextAlignment(Qt::AlignCenter);
-    if (bTip)
-        pItem->setToolTip(TVWallToolTip(strText));
-    return pItem;
-}
 }  // namespace
 
 void QSetMatrixTaskDlg::BuildStepTable()
 {
     m_pTableSteps = new QTVMatrixTableView(this);
     m_pTableSteps->setObjectName(QStringLiteral("m_tableViewVideo"));
-    m_pStepModel = new QStandardItemModel(0, kStepColumns, m_pTableSteps);
-    const QStringList headers = {tr("Sequence"),     tr("Window"),     tr("Channel Name"),
-                                 tr("Stay Time(s)"), tr("StreamType"), tr("OSDEnable"),
-                                 tr("OSDText"),      tr("PresetPos"),  tr("operation")};
-    for (int c = 0; c < kStepColumns; ++c) {
-        auto* pItem = new QStandardItem(headers[c]);
-        pItem->setBackground(QSkinPalette::Color(QSkinPalette::Window));
-        pItem->setForeground(QSkinPalette::Color(QSkinPalette::Text));
-        pItem->setTextAlignment(Qt::AlignCenter);
-        m_pStepModel->setHorizontalHeaderItem(c, pItem);
-    }
+    m_pStepModel = new MatrixStepModel(
+        m_pWndGraphicConfig->Draft(), [this](const MatrixWndSource& step) { return StepFacts(step); },
+        [this] {
+            QString strKey, strWnd;
+            m_pWndGraphicConfig->GetCurWndName(strKey, strWnd);
+            return strWnd;
+        },
+        m_pTableSteps);
     m_pTableSteps->setModel(m_pStepModel);
     m_pStepDelegate = new QTVMatrixTaskListDelegate(m_pTableSteps);
     m_pTableSteps->setItemDelegate(m_pStepDelegate);
@@ -130,8 +103,9 @@ void QSetMatrixTaskDlg::BuildStepTable()
     m_pTableSteps->setColumnWidth(
         kColChannel, qMax<int>(105, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColChannel)));
     for (int c : {kColStay, kColStream, kColOsdOn})
-        m_pTableSteps->setColumnWidth(c, qMax<int>(metrics.horizontalAdvance(headers[c]) + 40,
-                                                   m_pTableSteps->horizontalHeader()->sectionSizeHint(c)));
+        m_pTableSteps->setColumnWidth(
+            c, qMax<int>(metrics.horizontalAdvance(MatrixStepModel::HeaderText(c)) + 40,
+                         m_pTableSteps->horizontalHeader()->sectionSizeHint(c)));
     m_pTableSteps->setColumnWidth(
         kColOsdText, qMax<int>(100, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColOsdText)));
     m_pTableSteps->setColumnWidth(
@@ -149,30 +123,10 @@ void QSetMatrixTaskDlg::BuildStepTable()
             &QSetMatrixTaskDlg::OnTableViewOperatorClick);
 }
 
-void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
-{
-    QString strKey, strWnd;
-    m_pWndGraphicConfig->GetCurWndName(strKey, strWnd);
-    m_pStepModel->setItem(nRow, kColWindow, CentredItem(strWnd, true));
-    auto* pName = CentredItem(QString::fromUtf8(source.name.c_str()), true);
-    pName->setData(QString::fromStdString(source.channelId), Qt::UserRole);
-    m_pStepModel->setItem(nRow, kColChannel, pName);
-    m_pStepModel->setItem(nRow, kColStay, CentredItem(QString::number(source.timeSpan), true));
-    m_pStepModel->setItem(nRow, kColStream, CentredItem(RowStreamText(source.subStream), true));
-    auto* pOsd = CentredItem(QString(), false);
-    pOsd->setData(source.enableOsd != 0, Qt::UserRole);
-    m_pStepModel->setItem(nRow, kColOsdOn, pOsd);
-    m_pStepModel->setItem(nRow, kColOsdText, CentredItem(QString::fromUtf8(source.osdText.c_str()), true));
-    const int nPreset = ShownPreset(source, StepFacts(source));
-    const QString strPreset = nPreset > 0 ? QString::number(nPreset) : QStringLiteral("null");
-    m_pStepModel->setItem(nRow, kColPreset, CentredItem(strPreset, false));
-    m_pStepModel->setItem(nRow, kColOperation, new QStandardItem);
-}
-
 void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 {
     RemoveCellEditor();
-    m_pStepModel->setRowCount(0);
+    m_pStepModel->Clear();
     ShowSteps();
     if (m_pStepModel->rowCount() > 0)
         m_pTableSteps->selectRow(0);
@@ -180,12 +134,7 @@ void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 
 void QSetMatrixTaskDlg::ShowSteps()
 {
-    const std::vector<MatrixWndSource>& steps = m_pWndGraphicConfig->Draft().CurrentSteps();
-    m_pStepModel->setRowCount(int(steps.size()));
-    for (int r = 0; r < int(steps.size()); ++r) {
-        m_pStepModel->setItem(r, kColNo, CentredItem(QString::number(r + 1), false));
-        FillStepRow(r, steps[size_t(r)]);
-    }
+    m_pStepModel->Reload();
 }
 
 MatrixChannelFacts QSetMatrixTaskDlg::StepFacts(const MatrixWndSource& step) const
@@ -247,16 +196,16 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     } else if (nColumn == kColStream) {
         auto* pCombo = new QComboBox;
         for (int t : {1, 2, 3})
-            pCombo->addItem(RowStreamText(t), t);
+            pCombo->addItem(MatrixStepModel::StreamName(t), t);
         if (OffersLocalSignal(facts))
-            pCombo->addItem(RowStreamText(5), 5);
+            pCombo->addItem(MatrixStepModel::StreamName(5), 5);
         pCombo->setCurrentIndex(qMax(0, pCombo->findData(source.subStream)));
         connect(pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &QSetMatrixTaskDlg::OnCurrentIndexChangedTableView);
         pEditor = pCombo;
     } else if (nColumn == kColOsdOn) {
         if (draft.SetOsd(nRow, source.enableOsd == 0) == StepChange::Changed) {
-            m_pStepModel->item(nRow, nColumn)->setData(source.enableOsd == 0, Qt::UserRole);
+            m_pStepModel->RowChanged(nRow);
             m_bModified = true;
             SendCurScreenIfOnline();
         }
@@ -314,8 +263,7 @@ void QSetMatrixTaskDlg::StepEdited(int nRow, StepChange change)
 {
     if (change != StepChange::Changed)
         return;
-    if (const MatrixWndSource* pStep = m_pWndGraphicConfig->Draft().CurrentStep(nRow))
-        FillStepRow(nRow, *pStep);
+    m_pStepModel->RowChanged(nRow);
     m_bModified = true;
     SendCurScreenIfOnline();
 }
@@ -595,7 +543,7 @@ void QSetMatrixTaskDlg::OnQueryPrePointEx(IPtzComponent*, QString strChannelId)
     const std::vector<MatrixWndSource>& steps = m_pWndGraphicConfig->Draft().CurrentSteps();
     for (int r = 0; r < int(steps.size()) && r < m_pStepModel->rowCount(); ++r)
         if (QString::fromStdString(steps[size_t(r)].channelId) == strChannelId)
-            FillStepRow(r, steps[size_t(r)]);
+            m_pStepModel->RowChanged(r);
 }
 
 }  // namespace GXM

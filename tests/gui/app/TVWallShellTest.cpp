@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
-#include <QStandardItemModel>
 
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/modules/tvwall/MatrixStepModel.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "platformsim/PlatformSimGroups.h"

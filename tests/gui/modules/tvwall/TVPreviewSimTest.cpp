@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <algorithm>
 
 #include "client/components/CPtzInstance.h"
@@ -697,8 +696,8 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
             EXPECT_EQ(c.notice, notices.at(0).at(0).toString().toStdString()) << c.what;
         }
         // The table shows the current window's steps as the wall model holds them.
-        EXPECT_EQ(c.tableStay, Editor()->StepModel()->item(0, 3)->text().toStdString()) << c.what;
-        EXPECT_EQ(c.tableStay, Editor()->StepModel()->item(1, 3)->text().toStdString()) << c.what;
+        EXPECT_EQ(c.tableStay, Editor()->StepModel()->index(0, 3).data().toString().toStdString()) << c.what;
+        EXPECT_EQ(c.tableStay, Editor()->StepModel()->index(1, 3).data().toString().toStdString()) << c.what;
         EXPECT_TRUE(Editor()->IsModified()) << c.what;
     }
     EXPECT_EQ(1, Editor()->DefaultStream()) << "the last values are the defaults of new steps";

@@ -212,24 +212,24 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     SelectWnd(1, 0);
     for (const char* channel : {kLane1, kLane2, kSentry})
         ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
-    QStandardItemModel* pModel = Editor()->StepModel();
+    QAbstractItemModel* pModel = Editor()->StepModel();
     QTVMatrixTableView* pView = Editor()->StepTable();
     ASSERT_EQ(9, pModel->columnCount());
     ASSERT_EQ(3, pModel->rowCount());
     QStringList headers;
     for (int c = 0; c < 9; ++c)
-        headers << pModel->horizontalHeaderItem(c)->text();
+        headers << pModel->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ((QStringList{"Sequence", "Window", "Channel Name", "Stay Time(s)", "StreamType", "OSDEnable",
                            "OSDText", "PresetPos", "operation"}),
               headers);
     QString strKey, strWnd;
     ASSERT_EQ(0, Model()->GetCurWndName(strKey, strWnd));
     EXPECT_TRUE(strWnd.endsWith("-1")) << strWnd.toStdString();
-    EXPECT_EQ(strWnd, pModel->item(2, 1)->text());
-    EXPECT_EQ("3", pModel->item(2, 0)->text().toStdString());
-    EXPECT_EQ("Sentry", pModel->item(2, 2)->text().toStdString());
-    EXPECT_EQ("null", pModel->item(0, 7)->text().toStdString()) << "no preset";
-    EXPECT_EQ(QString::number(Editor()->DefaultStay()), pModel->item(0, 3)->text());
+    EXPECT_EQ(strWnd, pModel->index(2, 1).data().toString());
+    EXPECT_EQ("3", pModel->index(2, 0).data().toString().toStdString());
+    EXPECT_EQ("Sentry", pModel->index(2, 2).data().toString().toStdString());
+    EXPECT_EQ("null", pModel->index(0, 7).data().toString().toStdString()) << "no preset";
+    EXPECT_EQ(QString::number(Editor()->DefaultStay()), pModel->index(0, 3).data().toString());
     auto* pHeader = qobject_cast<QButtonHeaderTV*>(pView->horizontalHeader());
     ASSERT_NE(nullptr, pHeader);
     for (int c = 0; c < 9; ++c)
@@ -265,13 +265,13 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
         ASSERT_NE(nullptr, Model()->Draft().CurrentStep(1));
         source = *Model()->Draft().CurrentStep(1);
         EXPECT_EQ(c.stored, source.timeSpan) << c.text;
-        EXPECT_EQ(QString::number(c.stored), pModel->item(1, 3)->text()) << c.text;
+        EXPECT_EQ(QString::number(c.stored), pModel->index(1, 3).data().toString()) << c.text;
     }
 
     // The OSD switch of one row, then every row off from the header's panel.
     pView->clicked(pModel->index(0, 5));
     EXPECT_TRUE(Model()->Draft().CurrentStep(0)->enableOsd != 0);
-    EXPECT_TRUE(pModel->item(0, 5)->data(Qt::UserRole).toBool());
+    EXPECT_TRUE(pModel->index(0, 5).data(Qt::UserRole).toBool());
     pHeader->Clicked(5);
     ASSERT_TRUE(Editor()->OsdPanel()->isVisible());
     EXPECT_FALSE(Editor()->StayPanel()->isVisible());
@@ -280,7 +280,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     Editor()->OsdPanel()->OnBtnClickOk();
     for (int r = 0; r < 3; ++r) {
         EXPECT_FALSE(Model()->Draft().CurrentStep(r)->enableOsd != 0) << r;
-        EXPECT_FALSE(pModel->item(r, 5)->data(Qt::UserRole).toBool()) << r;
+        EXPECT_FALSE(pModel->index(r, 5).data(Qt::UserRole).toBool()) << r;
     }
 
     // The row icons: the first row cannot go up; down swaps it with the second.
@@ -296,7 +296,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     auto names = [&] {
         QStringList list;
         for (int r = 0; r < pModel->rowCount(); ++r)
-            list << pModel->item(r, 0)->text() + " " + pModel->item(r, 2)->text();
+            list << pModel->index(r, 0).data().toString() + " " + pModel->index(r, 2).data().toString();
         return list;
     };
     const QString strLane1 = QString::fromUtf8("车道 1"), strLane2 = QString::fromUtf8("车道 2");
@@ -342,7 +342,7 @@ TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce
     Click("m_btnSaveTask");
     ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; }));
     ASSERT_FALSE(Editor()->IsModified());
-    QStandardItemModel* pModel = Editor()->StepModel();
+    QAbstractItemModel* pModel = Editor()->StepModel();
     QTVMatrixTableView* pView = Editor()->StepTable();
     pView->clicked(pModel->index(1, 5));
     EXPECT_TRUE(Model()->Draft().CurrentStep(1)->enableOsd != 0);

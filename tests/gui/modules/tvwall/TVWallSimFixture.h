@@ -31,6 +31,7 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "gui/modules/tvwall/MatrixStepModel.h"
 #include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"

@@ -110,8 +110,8 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     ASSERT_NE(nullptr, pSentry) << "the organisation reaches the editor's tree";
     Editor()->OnItemDbClicked(pSentry, Editor()->Tree());
     ASSERT_EQ(2, Editor()->StepModel()->rowCount());
-    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text());
-    EXPECT_EQ("Sentry", Editor()->StepModel()->item(1, 2)->text());
+    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->index(0, 2).data().toString());
+    EXPECT_EQ("Sentry", Editor()->StepModel()->index(1, 2).data().toString());
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 
     Editor()->m_askTaskName = [](QString& strName) {
@@ -179,7 +179,7 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     QCoreApplication::processEvents();
     EXPECT_EQ("2-3", Model()->GetCurWndKey().toStdString()) << "the cell under the drop became current";
     ASSERT_EQ(1, Editor()->StepModel()->rowCount());
-    EXPECT_EQ(QString::fromUtf8("车道 2"), Editor()->StepModel()->item(0, 2)->text());
+    EXPECT_EQ(QString::fromUtf8("车道 2"), Editor()->StepModel()->index(0, 2).data().toString());
     ASSERT_EQ(1u, Model()->Draft().Sources().count("2-3"));
     EXPECT_EQ(kLane2, Model()->Draft().Sources().at("2-3").front().channelId);
     EXPECT_TRUE(Editor()->IsModified());
@@ -429,7 +429,7 @@ TEST_F(TVWallSim, AChangedDeviceRenamesItsStepsAndAChannelGoneLeavesEachWindowOn
     EXPECT_EQ(std::vector<std::string>{kLane1}, ids("2-0"));
     EXPECT_EQ("North lane", Model()->Draft().Sources().at("2-0").front().name);
     ASSERT_EQ(2, Editor()->StepModel()->rowCount()) << "the table follows the current window";
-    EXPECT_EQ("North lane", Editor()->StepModel()->item(0, 2)->text().toStdString());
+    EXPECT_EQ("North lane", Editor()->StepModel()->index(0, 2).data().toString().toStdString());
     EXPECT_EQ("2 video binded", Model()->FindScreenDlg(1)->Grid()->GetWndTitle(0).toStdString());
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 }
@@ -490,7 +490,7 @@ TEST_F(BadWallSim, ScreensAreDrawnWhereTheWallPutsThemAndARemovedChannelIsDroppe
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }, 60000))
         << Editor()->CurTaskId() << " " << Model()->Draft().Sources().size() << " "
         << Model()->GetCurWndKey().toStdString();
-    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text())
+    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->index(0, 2).data().toString())
         << "the removed channel's step is gone";
     ASSERT_EQ(1u, Model()->Draft().Sources().at("1-0").size());
     skin_test::Save(m_page->grab().toImage(), "tvwall-bad-wall");
