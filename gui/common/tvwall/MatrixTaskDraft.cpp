@@ -150,6 +150,9 @@ StepAdd MatrixTaskDraft::AddChannel(MatrixWndSource step, const MatrixChannelFac
 {
     if (m_strCurrent.empty())
         return StepAdd::NoWindow;
+    if (facts.bEncoderUnit && facts.nDevType == 301 && !IsStreamAllowedForKind(301, facts.nCameraType) &&
+        !facts.bOwnDecoder)
+        return StepAdd::OwnDecoderOnly;
     step.timeSpan = m_nDefaultStay;
     step.presetPos = 0;
     step.subStream = StreamForNewStep(facts, m_nDefaultStream);

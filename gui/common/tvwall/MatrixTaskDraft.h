@@ -67,6 +67,9 @@ enum class StepAdd {
     // Added on another stream than the default: the channel cannot play that one.
     OtherStream,
     NoWindow,  // no window is current
+    // A wall input of an encoder (camera types 3 and 4 of a device of type 301)
+    // plays on its own decoder only: nothing was added.
+    OwnDecoderOnly,
 };
 
 // What an edit of one step did.
@@ -131,7 +134,8 @@ public:
     const MatrixWndSource* CurrentStep(int nRow) const;
 
     // A channel as a new step of the current window: the default stay, no preset
-    // and the stream StreamForNewStep gives. bAlone: the window's steps give way.
+    // and the stream StreamForNewStep gives. bAlone: the window's steps give way
+    // (unless nothing is added).
     StepAdd AddChannel(MatrixWndSource step, const MatrixChannelFacts& facts, bool bAlone);
     // A step as it is, at the end of the current window.
     StepAdd AddStep(const MatrixWndSource& step);

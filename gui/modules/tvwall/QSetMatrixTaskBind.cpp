@@ -458,18 +458,6 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(pItem->GetId().c_str(), device) != 0)
         return;
-    if (m_pDeviceInfo->GetUnitTypeByChnlId(pItem->GetId()) == 1 && device.m_nDevType == 301) {
-        int C = 0;
-        m_pDeviceInfo->GetCameraType(pItem->GetId().c_str(), C);
-        QString strDecoder;
-        m_pWndGraphicConfig->GetCurScreenDecoderId(strDecoder);
-        std::string strDecoderDev;
-        GetDevIdFromChnlId(strDecoder.toStdString(), strDecoderDev);
-        if (!IsStreamAllowedForKind(301, C) && device.m_strId != strDecoderDev) {
-            PageServicesOf(this).Tell(this, QObject::tr("The channel is not support on other decoder!"));
-            return;
-        }
-    }
     MatrixWndSource source;
     source.channelId = pItem->GetId();
     source.name = pItem->GetName().empty() ? pItem->text(0).toStdString() : pItem->GetName();
@@ -481,11 +469,16 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
 
 int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
 {
+    // Online a window keeps a single step: the new one.
+    const StepAdd added = m_pWndGraphicConfig->Draft().AddChannel(source, StepFacts(source), m_bOnline);
+    if (added == StepAdd::OwnDecoderOnly) {
+        PageServicesOf(this).Tell(this, QObject::tr("The channel is not support on other decoder!"));
+        return -1;
+    }
     if (m_pPtz != nullptr)
         m_pPtz->QueryAllPrePoint(source.channelId.c_str());
     m_bModified = true;
-    // Online a window keeps a single step: the new one.
-    if (m_pWndGraphicConfig->Draft().AddChannel(source, StepFacts(source), m_bOnline) != StepAdd::NoWindow)
+    if (added != StepAdd::NoWindow)
         m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
     ShowSteps();
     return 0;

@@ -93,7 +93,7 @@ TEST(MatrixTaskDraft, AStreamFitsTheChannelOrNamesWhatItLacks)
     EXPECT_FALSE(OffersLocalSignal(Device(202, 1, true)));
 }
 
-TEST(MatrixTaskDraft, ANewStepTakesTheDefaultsOrSaysWhichStreamItTookInstead)
+TEST(MatrixTaskDraft, ANewStepTakesTheDefaultsOrSaysWhichStreamItTookInsteadOrWhyItStaysOut)
 {
     struct Case {
         const char* what;
@@ -111,7 +111,9 @@ TEST(MatrixTaskDraft, ANewStepTakesTheDefaultsOrSaysWhichStreamItTookInstead)
         {"local on its own decoder", Unit(301, 3, 1, true), 5, 5, StepAdd::Added},
         {"local elsewhere", Unit(301, 1, 1, false), 5, 1, StepAdd::OtherStream},
         {"a wall input takes its local signal", Unit(301, 3, 1, true), 1, 5, StepAdd::OtherStream},
-        {"a wall input elsewhere plays the main", Unit(301, 3, 1, false), 2, 1, StepAdd::OtherStream},
+        {"a wall input elsewhere", Unit(301, 3, 1, false), 2, 0, StepAdd::OwnDecoderOnly},
+        {"a wall input of type 4 elsewhere", Unit(301, 4, 2, false), 1, 0, StepAdd::OwnDecoderOnly},
+        {"a wall input of type 4 on its own decoder", Unit(301, 4, 2, true), 1, 1, StepAdd::Added},
         {"101 encoding keeps the default", Device(101, 2), 2, 2, StepAdd::Added},
         {"101 with local signal", Device(101, 1), 5, 5, StepAdd::Added},
         {"101 without an encoded stream", Device(101, 1), 2, 1, StepAdd::OtherStream},
@@ -125,6 +127,10 @@ TEST(MatrixTaskDraft, ANewStepTakesTheDefaultsOrSaysWhichStreamItTookInstead)
         MatrixWndSource step = Step("A$1$0$0", 9, 99);
         step.presetPos = 7;
         EXPECT_EQ(c.expected, draft.AddChannel(step, c.facts, false)) << c.what;
+        if (c.expected == StepAdd::OwnDecoderOnly) {
+            EXPECT_TRUE(draft.CurrentSteps().empty()) << c.what;
+            continue;
+        }
         ASSERT_EQ(1u, draft.CurrentSteps().size()) << c.what;
         EXPECT_EQ(c.stream, draft.CurrentStep(0)->subStream) << c.what;
         EXPECT_EQ(40, draft.CurrentStep(0)->timeSpan) << c.what;
@@ -136,6 +142,8 @@ TEST(MatrixTaskDraft, ANewStepTakesTheDefaultsOrSaysWhichStreamItTookInstead)
     draft.SetCurrent("1-0");
     draft.AddChannel(Step("A$1$0$0"), Unit(301, 2, 1), false);
     draft.AddChannel(Step("B$1$0$0"), Unit(301, 2, 1), false);
+    EXPECT_EQ(StepAdd::OwnDecoderOnly, draft.AddChannel(Step("D$1$0$0"), Unit(301, 3, 1), true));
+    EXPECT_EQ(2u, draft.CurrentSteps().size()) << "a step refused replaces nothing";
     draft.AddChannel(Step("C$1$0$0"), Unit(301, 2, 1), true);
     ASSERT_EQ(1u, draft.CurrentSteps().size());
     EXPECT_EQ("C$1$0$0", draft.CurrentStep(0)->channelId);

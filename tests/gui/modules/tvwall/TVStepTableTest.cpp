@@ -13,6 +13,7 @@
 
 #include "cfl/client/CFLCUMatrixControl.h"
 #include "client/components/IPtzComponent.h"
+#include "gui/modules/tvwall/MatrixStepModel.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
@@ -199,6 +200,66 @@ TEST(TVStepTable, ARowIconActsOnlyWhenPressedAndReleasedOnItAndTheOsdPanelFallsB
     panel.OnBtnClickCancel();
     EXPECT_EQ(1, chosen.count());
     EXPECT_TRUE(panel.IsOsdEnable()) << "cancel goes back to on";
+}
+
+// The step table's model shows the draft's current window and follows it when told.
+TEST(TVStepTable, TheStepModelShowsTheCurrentWindowOfTheDraftAndFollowsItsChanges)
+{
+    MatrixTaskDraft draft;
+    MatrixChannelFacts dome;
+    dome.bKnown = dome.bEncoderUnit = true;
+    dome.nDevType = 301;
+    dome.nCameraType = 1;
+    dome.presets = {2, 5};
+    MatrixStepModel model(
+        draft, [&](const MatrixWndSource&) { return dome; }, [] { return QString("Screen 1-1"); });
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    MatrixWndSource gate;
+    gate.channelId = "ENC$1$0$0";
+    gate.name = "Gate";
+    gate.subStream = 2;
+    gate.timeSpan = 25;
+    gate.presetPos = 5;
+    gate.osdText = "North";
+    gate.enableOsd = 1;
+    draft.AppendSteps("1-0", {gate, gate});
+    draft.AppendSteps("2-0", {gate});
+    model.Reload();
+    EXPECT_EQ(0, model.rowCount()) << "no window is current";
+    draft.SetCurrent("1-0");
+    model.Reload();
+    ASSERT_EQ(2, model.rowCount());
+    EXPECT_EQ(1, inserted.count());
+    auto cells = [&](int nRow) {
+        QStringList list;
+        for (int c = 0; c < model.columnCount(); ++c)
+            list << model.index(nRow, c).data().toString();
+        return list;
+    };
+    EXPECT_EQ((QStringList{"2", "Screen 1-1", "Gate", "25", "Assist Stream", "", "North", "5", ""}),
+              cells(1));
+    EXPECT_EQ("ENC$1$0$0", model.index(0, MatrixStepModel::ColChannel).data(Qt::UserRole).toString());
+    EXPECT_TRUE(model.index(0, MatrixStepModel::ColOsdOn).data(Qt::UserRole).toBool());
+    EXPECT_EQ("Stay Time(s)", model.headerData(MatrixStepModel::ColStay, Qt::Horizontal).toString());
+
+    // An edit of the draft shows once the row is told; a preset the dome lost shows as none.
+    draft.SetStay(1, "40");
+    dome.presets = {2};
+    changed.clear();
+    model.RowChanged(1);
+    EXPECT_EQ(1, changed.count());
+    EXPECT_EQ("40", cells(1)[MatrixStepModel::ColStay]);
+    EXPECT_EQ("null", cells(1)[MatrixStepModel::ColPreset]);
+    draft.RemoveStep(0);
+    model.Reload();
+    EXPECT_EQ(1, model.rowCount());
+    EXPECT_EQ(1, removed.count());
+    EXPECT_EQ("1", cells(0)[MatrixStepModel::ColNo]);
+    model.Clear();
+    EXPECT_EQ(0, model.rowCount());
+    EXPECT_EQ(1u, draft.CurrentSteps().size()) << "clearing the view leaves the draft";
 }
 
 // The table's columns, a stay time typed into its cell, the OSD switches and
