@@ -116,6 +116,11 @@ public:
     const BandOprTaskMap& Layouts() const { return m_layouts; }
     BandOprTaskMap& Layouts() { return m_layouts; }
 
+    // Whether the task changed since it was loaded or saved; the editor says when
+    // (window layouts change in the screens too). Clear leaves it.
+    void SetChanged(bool bChanged) { m_bChanged = bChanged; }
+    bool IsChanged() const { return m_bChanged; }
+
     void SetCurrent(const std::string& strKey) { m_strCurrent = strKey; }
     const std::string& Current() const { return m_strCurrent; }
 
@@ -181,6 +186,7 @@ private:
     std::string m_strCurrent;
     int m_nDefaultStream = 1;
     int m_nDefaultStay = 10;
+    bool m_bChanged = false;
 };
 
 template <typename T>

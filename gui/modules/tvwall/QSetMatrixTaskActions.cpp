@@ -33,7 +33,7 @@ void QSetMatrixTaskDlg::ResetTaskEditing()
     m_pStepModel->Clear();
     ResetModes();
     ClearWallTask();
-    m_bModified = false;
+    Draft().SetChanged(false);
     m_nCurTaskId = -1;
     UpdateButtons();
 }
@@ -117,7 +117,7 @@ bool QSetMatrixTaskDlg::IsWallLocked() const
 
 bool QSetMatrixTaskDlg::AskDiscardChanges()
 {
-    if (!m_bModified || !isVisible())
+    if (!Draft().IsChanged() || !isVisible())
         return true;
     return PageServicesOf(this).Confirm(this, tr("Task has been modified,give up or not"));
 }
@@ -176,7 +176,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             PageServicesOf(this).Tell(this, nId == -2 ? tr("No decoder binded") : tr("Fail to create task"));
             return;
         }
-        m_bModified = false;
+        Draft().SetChanged(false);
         m_nCurTaskId = nId;
     } else {
         m_pWndGraphicConfig->SaveTaskToComponent();
@@ -184,7 +184,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             PageServicesOf(this).Tell(this, tr("task modify failed!"));
             return;
         }
-        m_bModified = false;
+        Draft().SetChanged(false);
     }
     RefreshTaskList();
     UpdateButtons();
@@ -224,10 +224,10 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
 void QSetMatrixTaskDlg::OpenNewTaskWindows()
 {
     // A screen of opened windows starts with one window to bind to; that is no change of the task.
-    const bool bModified = m_bModified;
+    const bool bModified = Draft().IsChanged();
     m_pWndGraphicConfig->OpenDefaultWindows();
     m_pWndGraphicConfig->SelectFirstBoundScreen();
-    m_bModified = bModified;
+    Draft().SetChanged(bModified);
     OnReloadCurWndConfig();
     UpdateEye();
 }

@@ -94,7 +94,7 @@ void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
         return;
     }
     // A positive result is the screen's limit: what fitted was opened.
-    m_bModified = true;
+    Draft().SetChanged(true);
     if (nResult > 0)
         PageServicesOf(this).Tell(
             this, QString("%1%2%3%4")
@@ -121,7 +121,7 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
         const int nAfter = pModel->GetScreenSplitNum(nScreen);
         pModel->SendOper(3, nScreen, 0, nAfter);
         if (nAfter != nBefore)
-            m_bModified = true;
+            Draft().SetChanged(true);
         return;
     }
     WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability",
@@ -195,7 +195,7 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
     if (m_bOnline)
         OnBnClickSendToWall();
     // A task not stored yet has nothing to lose.
-    m_bModified = m_nCurTaskId != -1;
+    Draft().SetChanged(m_nCurTaskId != -1);
     OnOpenWndChange();
 }
 
@@ -208,7 +208,7 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
     m_pStepModel->Clear();
     if (m_bOnline)
         SendClearScreenToWall(nScreen);
-    m_bModified = m_nCurTaskId != -1;
+    Draft().SetChanged(m_nCurTaskId != -1);
     m_bClearTold = true;
     OnReloadCurWndConfig();
     OnOpenWndChange();
@@ -273,7 +273,7 @@ void QSetMatrixTaskDlg::OnBtnAddFrameClick()
         return;
     pFrame->setToolTip(pFrame->isChecked() ? tr("Cancel Add Frame") : tr("Add Frame"));
     if (m_pWndGraphicConfig->AddFrame(pFrame->isChecked()) == 0)
-        m_bModified = true;
+        Draft().SetChanged(true);
 }
 
 void QSetMatrixTaskDlg::OnBnClickedSwitch()
@@ -301,7 +301,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
                 continue;
             const int nCount = qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId));
             if (CreateNewWindow(nCount, c.nScreenId) >= 0)
-                m_bModified = true;
+                Draft().SetChanged(true);
         }
         return;
     }
@@ -319,7 +319,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
     }
     pModel->SetPendingGrid(nRows, nColumns);
     if (CreateNewWindow(nRows * nColumns, nScreen) >= 0)
-        m_bModified = true;
+        Draft().SetChanged(true);
 }
 
 void QSetMatrixTaskDlg::OnBtnOneKeyClick()
@@ -470,14 +470,14 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
 int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
 {
     // Online a window keeps a single step: the new one.
-    const StepAdd added = m_pWndGraphicConfig->Draft().AddChannel(source, StepFacts(source), m_bOnline);
+    const StepAdd added = Draft().AddChannel(source, StepFacts(source), m_bOnline);
     if (added == StepAdd::OwnDecoderOnly) {
         PageServicesOf(this).Tell(this, QObject::tr("The channel is not support on other decoder!"));
         return -1;
     }
     if (m_pPtz != nullptr)
         m_pPtz->QueryAllPrePoint(source.channelId.c_str());
-    m_bModified = true;
+    Draft().SetChanged(true);
     if (added != StepAdd::NoWindow)
         m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
     ShowSteps();

@@ -88,6 +88,16 @@ void QSetMatrixTaskDlg::SetDefaults(int nStreamType, int nStayTime)
     m_pWndGraphicConfig->Draft().SetDefaults(nStreamType, nStayTime);
 }
 
+MatrixTaskDraft& QSetMatrixTaskDlg::Draft() const
+{
+    return m_pWndGraphicConfig->Draft();
+}
+
+bool QSetMatrixTaskDlg::IsModified() const
+{
+    return Draft().IsChanged();
+}
+
 int QSetMatrixTaskDlg::DefaultStream() const
 {
     return m_pWndGraphicConfig->Draft().DefaultStream();
@@ -393,7 +403,7 @@ void QSetMatrixTaskDlg::BuildForm()
         if (m_bClearTold)
             m_bClearTold = false;
         else
-            m_bModified = true;
+            Draft().SetChanged(true);
         OnOpenWndChange();
     });
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,

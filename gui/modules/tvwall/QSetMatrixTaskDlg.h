@@ -148,7 +148,7 @@ public:
 
     int CurWallId() const { return m_nCurWallId; }
     int CurTaskId() const { return m_nCurTaskId; }
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const;
     bool IsOnline() const { return m_bOnline; }
     // The lock button's state: new and opened windows may be dragged while it is checked.
     bool IsWallLocked() const;
@@ -307,6 +307,8 @@ private:
     static constexpr int kEyeButtonSize = 24;  // the overview eye's button, square
 
     void BuildForm();
+    // The task being edited (its steps, layouts, defaults and whether it changed).
+    MatrixTaskDraft& Draft() const;
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
     // The shell's tree worker when it gave one, else one of the editor's own.
     CTreeMsgTransfer* AttachTreeWorker(RWSdk::IRWSDKEntity* pEntity);
@@ -465,7 +467,6 @@ private:
                                 // task on show, not stored yet, went to the wall
     int m_nWholeSendSeq = 0;    // the request of the last whole task sent outside online mode
     int m_nStartedWallId = -1;
-    bool m_bModified = false;
     bool m_bOnline = false;
     bool m_bDropPending = false;
     int m_nCurDevType = 0;

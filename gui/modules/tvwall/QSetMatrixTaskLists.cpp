@@ -207,7 +207,7 @@ void QSetMatrixTaskDlg::RefreshWallList()
         ClearTaskTiles();
         m_pStepModel->Clear();
         m_nCurWallId = m_nCurTaskId = -1;
-        m_bModified = false;
+        Draft().SetChanged(false);
     }
     ShowListButtonTexts();
     if (m_pBtnWallList->isChecked())
@@ -353,7 +353,7 @@ void QSetMatrixTaskDlg::UpdateTaskTilePictures()
         if (tile.first < 0)
             continue;
         BandOprTaskMap windows;
-        if (tile.first == m_nCurTaskId && !m_bModified) {
+        if (tile.first == m_nCurTaskId && !Draft().IsChanged()) {
             m_pWndGraphicConfig->GetScreenLayouts(windows);
             if (!windows.empty()) {
                 tile.second->SetWndLayout(screens, windows);
@@ -451,7 +451,7 @@ void QSetMatrixTaskDlg::SelectTaskAndThumb(int nTaskId, bool bLoad)
         return;
     }
     m_nCurTaskId = nTaskId;
-    m_bModified = false;
+    Draft().SetChanged(false);
     // The task record's online flag is always false as the component lists tasks, so a
     // picked task leaves the online button off and the send button on.
     ResetModes();
@@ -477,10 +477,10 @@ void QSetMatrixTaskDlg::OnTaskInfoReady()
     StopTaskWaiting();
     UpdateTaskTilePictures();
     // The answer to a plan's layout request must not undo edits of the current task.
-    if (m_pTask == nullptr || m_nCurTaskId < 0 || m_bModified)
+    if (m_pTask == nullptr || m_nCurTaskId < 0 || Draft().IsChanged())
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
-    m_bModified = false;
+    Draft().SetChanged(false);
     OnReloadCurWndConfig();
     UpdateTaskTilePictures();
 }

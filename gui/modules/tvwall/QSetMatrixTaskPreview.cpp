@@ -230,7 +230,7 @@ void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
     const int nRow = CurStepRow();
     if (nRow < 0 || m_pRealMonitorWnd == nullptr)
         return;
-    const MatrixWndSource* pStep = m_pWndGraphicConfig->Draft().CurrentStep(nRow);
+    const MatrixWndSource* pStep = Draft().CurrentStep(nRow);
     const QString strChannel = pStep != nullptr ? QString::fromStdString(pStep->channelId) : QString();
     if (strChannel.isEmpty() || PreviewChannel() == strChannel)
         return;

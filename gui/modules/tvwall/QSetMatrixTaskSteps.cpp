@@ -80,7 +80,7 @@ void QSetMatrixTaskDlg::BuildStepTable()
     m_pTableSteps = new QTVMatrixTableView(this);
     m_pTableSteps->setObjectName(QStringLiteral("m_tableViewVideo"));
     m_pStepModel = new MatrixStepModel(
-        m_pWndGraphicConfig->Draft(), [this](const MatrixWndSource& step) { return StepFacts(step); },
+        Draft(), [this](const MatrixWndSource& step) { return StepFacts(step); },
         [this] {
             QString strKey, strWnd;
             m_pWndGraphicConfig->GetCurWndName(strKey, strWnd);
@@ -182,7 +182,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
         return;
     if (m_nEditColumn != kColOperation)
         RemoveCellEditor();
-    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    MatrixTaskDraft& draft = Draft();
     const MatrixWndSource* pStep = draft.CurrentStep(nRow);
     if (pStep == nullptr)
         return;
@@ -206,7 +206,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     } else if (nColumn == kColOsdOn) {
         if (draft.SetOsd(nRow, source.enableOsd == 0) == StepChange::Changed) {
             m_pStepModel->RowChanged(nRow);
-            m_bModified = true;
+            Draft().SetChanged(true);
             SendCurScreenIfOnline();
         }
     } else if (nColumn == kColOsdText) {
@@ -247,7 +247,7 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     RemoveCellEditor();
     if (m_pTask == nullptr)
         return;
-    const StayChange change = m_pWndGraphicConfig->Draft().SetStay(nRow, strText.toStdString());
+    const StayChange change = Draft().SetStay(nRow, strText.toStdString());
     if (change.fault == StayFault::NotDigits) {
         PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
@@ -264,7 +264,7 @@ void QSetMatrixTaskDlg::StepEdited(int nRow, StepChange change)
     if (change != StepChange::Changed)
         return;
     m_pStepModel->RowChanged(nRow);
-    m_bModified = true;
+    Draft().SetChanged(true);
     SendCurScreenIfOnline();
 }
 
@@ -276,7 +276,7 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(int nIndex)
     const int nRow = m_nEditRow;
     const int nStream = pCombo->itemData(nIndex).toInt();
     RemoveCellEditor();
-    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    MatrixTaskDraft& draft = Draft();
     const MatrixWndSource* pStep = draft.CurrentStep(nRow);
     if (pStep == nullptr || m_pTask == nullptr)
         return;
@@ -297,7 +297,7 @@ void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int nIndex)
     const int nRow = m_nEditRow;
     const int nPreset = pCombo->itemData(nIndex).toInt();
     RemoveCellEditor();
-    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    MatrixTaskDraft& draft = Draft();
     const MatrixWndSource* pStep = draft.CurrentStep(nRow);
     if (pStep == nullptr || m_pTask == nullptr || !StepFacts(*pStep).bEncoderUnit)
         return;
@@ -314,7 +314,7 @@ void QSetMatrixTaskDlg::OnEidtOsdText()
     RemoveCellEditor();
     if (m_pTask == nullptr)
         return;
-    const StepChange change = m_pWndGraphicConfig->Draft().SetOsdText(nRow, strText.toStdString());
+    const StepChange change = Draft().SetOsdText(nRow, strText.toStdString());
     if (change == StepChange::TextTooLong) {
         PageServicesOf(this).Tell(this, tr("OSD Text Max 80"));
         return;
@@ -332,7 +332,7 @@ void QSetMatrixTaskDlg::OnTableViewOperatorClick(int nOperation, int nRow)
     SelectStepRow(nRow);
     switch (nOperation) {
         case 0: {
-            const MatrixWndSource* pStep = m_pWndGraphicConfig->Draft().CurrentStep(nRow);
+            const MatrixWndSource* pStep = Draft().CurrentStep(nRow);
             // A wall input plays on the decoder only.
             if (pStep == nullptr || pStep->channelId.empty() || m_pDeviceInfo == nullptr ||
                 m_pDeviceInfo->GetUnitTypeByChnlId(pStep->channelId) != 5)
@@ -357,11 +357,11 @@ void QSetMatrixTaskDlg::MoveStep(bool bUp)
 {
     RemoveCellEditor();
     const int nRow = CurStepRow();
-    if (m_pWndGraphicConfig->Draft().MoveStep(nRow, bUp ? -1 : 1) != StepMove::Moved)
+    if (Draft().MoveStep(nRow, bUp ? -1 : 1) != StepMove::Moved)
         return;
     ShowSteps();
     SelectStepRow(bUp ? nRow - 1 : nRow + 1);
-    m_bModified = true;
+    Draft().SetChanged(true);
     SendCurScreenIfOnline();
 }
 
@@ -386,13 +386,13 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
 {
     RemoveCellEditor();
     const int nRow = CurStepRow();
-    if (!m_pWndGraphicConfig->Draft().RemoveStep(nRow))
+    if (!Draft().RemoveStep(nRow))
         return;
-    const int nLeft = int(m_pWndGraphicConfig->Draft().CurrentSteps().size());
+    const int nLeft = int(Draft().CurrentSteps().size());
     const bool bLast = nRow == nLeft && nLeft >= 1;
     m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
     ShowSteps();
-    m_bModified = true;
+    Draft().SetChanged(true);
     m_pWndGraphicConfig->RefreshCurWndSourceCount();
     if (nLeft == 0 && m_bOnline)
         SendClearCurWnd();
@@ -448,10 +448,10 @@ void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int nColumn, bool)
 
 void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(int nStay)
 {
-    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
-    m_bModified = true;
+    Draft().SetChanged(true);
     draft.SetStayOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStay);
     ShowSteps();
     SendCurScreenIfOnline();
@@ -459,10 +459,10 @@ void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(int nStay)
 
 void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType)
 {
-    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
-    m_bModified = true;
+    Draft().SetChanged(true);
     const BatchChange change =
         draft.SetStreamOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStreamType,
                           *m_pWndGraphicConfig);
@@ -480,13 +480,13 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
         pButton->setChecked(false);
     // Outside batch mode every window of the task takes the values, else the checked ones.
     const bool bAll = !BatchMode();
-    MatrixTaskDraft& draft = m_pWndGraphicConfig->Draft();
+    MatrixTaskDraft& draft = Draft();
     if (nStreamType != -1) {
         bool bTouched = false;
         const int nTaken = m_pWndGraphicConfig->SetStreamTypeBatch(nStreamType, bTouched, bAll);
         if (bTouched)
             ShowSteps();
-        m_bModified = true;
+        Draft().SetChanged(true);
         draft.SetDefaults(nStreamType, draft.DefaultStay());
         if (nTaken == 0)
             emit sgnShowNotify(StreamNotice(nStreamType));
@@ -497,7 +497,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
         m_pWndGraphicConfig->SetStayTimeBatch(nStay, bTouched, bAll);
         if (bTouched)
             ShowSteps();
-        m_bModified = true;
+        Draft().SetChanged(true);
         draft.SetDefaults(draft.DefaultStream(), nStay);
     }
 }
@@ -518,8 +518,8 @@ void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
 {
     if (m_pMultiOsd == nullptr)
         return;
-    if (m_pWndGraphicConfig->Draft().SetOsdOfAll(m_pMultiOsd->IsOsdEnable()))
-        m_bModified = true;
+    if (Draft().SetOsdOfAll(m_pMultiOsd->IsOsdEnable()))
+        Draft().SetChanged(true);
     ShowSteps();
     SendCurScreenIfOnline();
 }
@@ -527,8 +527,8 @@ void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
 void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
 {
     RemoveCellEditor();
-    if (m_pWndGraphicConfig->Draft().RemoveAllSteps() > 0) {
-        m_bModified = true;
+    if (Draft().RemoveAllSteps() > 0) {
+        Draft().SetChanged(true);
         m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
         ShowSteps();
         m_pWndGraphicConfig->RefreshCurWndSourceCount();
@@ -540,7 +540,7 @@ void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
 
 void QSetMatrixTaskDlg::OnQueryPrePointEx(IPtzComponent*, QString strChannelId)
 {
-    const std::vector<MatrixWndSource>& steps = m_pWndGraphicConfig->Draft().CurrentSteps();
+    const std::vector<MatrixWndSource>& steps = Draft().CurrentSteps();
     for (int r = 0; r < int(steps.size()) && r < m_pStepModel->rowCount(); ++r)
         if (QString::fromStdString(steps[size_t(r)].channelId) == strChannelId)
             m_pStepModel->RowChanged(r);

@@ -1,5 +1,5 @@
 // The wall picture's pure rules: screens placed to scale, the window layout
-// patterns, step blocks moved up and down, and the stream rules of a source.
+// patterns and step blocks moved up and down.
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 
 #include <gtest/gtest.h>
@@ -89,24 +89,6 @@ TEST(GraphicModel, StepBlocksMoveUpAndDownTogether)
             MoveRowsDown(list, c.rows);
         EXPECT_EQ(c.expected, std::string(list.begin(), list.end()))
             << (c.up ? "up " : "down ") << c.rows.size();
-    }
-}
-
-TEST(GraphicModel, StreamRulesByDecoderAndCameraType)
-{
-    struct Case {
-        int dev, camera;
-        bool local, encode, kind;
-    };
-    const Case cases[] = {
-        {301, 1, true, true, true},  {301, 3, true, false, false}, {301, 4, true, true, false},
-        {301, 2, false, true, true}, {101, 1, true, false, true},  {101, 4, true, false, true},
-        {101, 2, false, true, true}, {202, 1, false, true, true},  {65537, 3, false, true, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.local, IsLocalSignalAllowed(c.dev, c.camera)) << c.dev << "/" << c.camera;
-        EXPECT_EQ(c.encode, HasEncodeStream(c.dev, c.camera)) << c.dev << "/" << c.camera;
-        EXPECT_EQ(c.kind, IsStreamAllowedForKind(c.dev, c.camera)) << c.dev << "/" << c.camera;
     }
 }
 

@@ -53,6 +53,24 @@ public:
     }
 };
 
+TEST(MatrixTaskDraft, StreamRulesByDecoderAndCameraType)
+{
+    struct Case {
+        int dev, camera;
+        bool local, encode, kind;
+    };
+    const Case cases[] = {
+        {301, 1, true, true, true},  {301, 3, true, false, false}, {301, 4, true, true, false},
+        {301, 2, false, true, true}, {101, 1, true, false, true},  {101, 4, true, false, true},
+        {101, 2, false, true, true}, {202, 1, false, true, true},  {65537, 3, false, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.local, IsLocalSignalAllowed(c.dev, c.camera)) << c.dev << "/" << c.camera;
+        EXPECT_EQ(c.encode, HasEncodeStream(c.dev, c.camera)) << c.dev << "/" << c.camera;
+        EXPECT_EQ(c.kind, IsStreamAllowedForKind(c.dev, c.camera)) << c.dev << "/" << c.camera;
+    }
+}
+
 TEST(MatrixTaskDraft, AStreamFitsTheChannelOrNamesWhatItLacks)
 {
     struct Case {
