@@ -251,7 +251,8 @@ public slots:
     void OnMultiDeleteAllFinished();
     void OnBtnOneKeyClick();
     void OnBtnOperatorClick();
-    void OnSetStreamAndTimes(int nStreamType, QString strStay);
+    // A stream type or a stay of -1 leaves the steps' own.
+    void OnSetStreamAndTimes(int nStreamType, int nStay);
     void OnBtnEyeClick();
     void OnBnClickShow();
     void OnBnClickHide();

@@ -472,7 +472,7 @@ void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType)
     SendCurScreenIfOnline();
 }
 
-void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
+void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, int nStay)
 {
     if (m_pWndGraphicConfig == nullptr)
         return;
@@ -486,18 +486,17 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
         const int nTaken = m_pWndGraphicConfig->SetStreamTypeBatch(nStreamType, bTouched, bAll);
         if (bTouched)
             ShowSteps();
-        Draft().SetChanged(true);
+        draft.SetChanged(true);
         draft.SetDefaults(nStreamType, draft.DefaultStay());
         if (nTaken == 0)
             emit sgnShowNotify(StreamNotice(nStreamType));
     }
-    if (!strStay.isEmpty()) {
+    if (nStay != -1) {
         bool bTouched = false;
-        const int nStay = strStay.toInt();
         m_pWndGraphicConfig->SetStayTimeBatch(nStay, bTouched, bAll);
         if (bTouched)
             ShowSteps();
-        Draft().SetChanged(true);
+        draft.SetChanged(true);
         draft.SetDefaults(draft.DefaultStream(), nStay);
     }
 }

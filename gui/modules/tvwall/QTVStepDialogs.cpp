@@ -457,7 +457,8 @@ void QOneKeyChangeDlg::OnBtnOKClick()
     const int nStream = m_pStream->currentData().toInt();
     const QString strStay = m_pStay->text();
     // An empty stay leaves the steps' own.
-    const StayFault fault = ParseStay(strStay.toStdString(), strStay.isEmpty() ? 0 : 10, 65535);
+    int nStay = -1;
+    const StayFault fault = ParseStay(strStay.toStdString(), strStay.isEmpty() ? 0 : 10, 65535, &nStay);
     if (fault == StayFault::NotDigits) {
         PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
@@ -466,21 +467,23 @@ void QOneKeyChangeDlg::OnBtnOKClick()
         PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-65535s"));
         return;
     }
-    emit sgnSetStreamAndTimes(nStream, strStay);
-    SaveToLocalCfg(nStream, strStay);
+    if (strStay.isEmpty())
+        nStay = -1;
+    emit sgnSetStreamAndTimes(nStream, nStay);
+    SaveToLocalCfg(nStream, nStay);
     m_nStreamType = nStream;
-    if (!strStay.isEmpty())
-        m_nStayTime = strStay.toInt();
+    if (nStay != -1)
+        m_nStayTime = nStay;
     hide();
 }
 
-void QOneKeyChangeDlg::SaveToLocalCfg(int nStreamType, const QString& strStay)
+void QOneKeyChangeDlg::SaveToLocalCfg(int nStreamType, int nStay)
 {
     IPageServices& services = PageServicesOf(this);
     if (nStreamType != -1)
         services.WriteInt(IntSetting::WallStreamType, nStreamType);
-    if (!strStay.isEmpty())
-        services.WriteInt(IntSetting::WallStayTime, strStay.toInt());
+    if (nStay != -1)
+        services.WriteInt(IntSetting::WallStayTime, nStay);
 }
 
 }  // namespace GXM

@@ -149,11 +149,12 @@ public:
     void SetValues(int nStreamType, int nStayTime);
     QComboBox* StreamCombo() const { return m_pStream; }
     QLineEdit* StayEdit() const { return m_pStay; }
-    // Keeps the defaults in the user's settings: a stream type of -1 or an empty stay is left out.
-    void SaveToLocalCfg(int nStreamType, const QString& strStay);
+    // Keeps the defaults in the user's settings: a stream type or a stay of -1 is left out.
+    void SaveToLocalCfg(int nStreamType, int nStay);
 
 signals:
-    void sgnSetStreamAndTimes(int nStreamType, QString strStay);
+    // A stream type or a stay of -1 leaves the steps' own.
+    void sgnSetStreamAndTimes(int nStreamType, int nStay);
 
 public slots:
     void OnBtnOKClick();
