@@ -46,21 +46,6 @@ const char kLogMod[] = "TVWall";
 
 // --- screens and windows ------------------------------------------------------
 
-void QSetMatrixTaskDlg::OnBtnOpenWndClick()
-{
-    // The sender's name carries its count; the free rows-by-columns count is 65.
-    const QString strName = sender() != nullptr ? sender()->objectName() : QString();
-    const QString strPrefix = QStringLiteral("m_btnOpenWnd_");
-    const int nCount = strName == QLatin1String("m_btnCustomNum") ? 65
-                       : strName.startsWith(strPrefix)            ? strName.mid(strPrefix.size()).toInt()
-                                                                  : 0;
-    if (nCount == 65)
-        OnBtnOpenNumClick();
-    else if (nCount > 0)
-        OnWndCountClicked(nCount);
-    OnOpenWndChange();
-}
-
 void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
 {
     QGraphicConfigWnd* pModel = m_pWndGraphicConfig;

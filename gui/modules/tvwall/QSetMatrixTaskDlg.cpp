@@ -224,7 +224,10 @@ void QSetMatrixTaskDlg::BuildForm()
         // Compact: the bar holds eight counts and the tools beside them.
         pCount->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
         pCount->setFixedWidth(28);
-        connect(pCount, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
+        connect(pCount, &QPushButton::clicked, this, [this, n] {
+            OnWndCountClicked(n);
+            OnOpenWndChange();
+        });
         pCounts->addWidget(pCount);
     }
     QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
@@ -232,7 +235,10 @@ void QSetMatrixTaskDlg::BuildForm()
     pCustom->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
     pCustom->ensurePolished();
     pCustom->setMinimumWidth(pCustom->sizeHint().width());
-    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
+    connect(pCustom, &QPushButton::clicked, this, [this] {
+        OnBtnOpenNumClick();
+        OnOpenWndChange();
+    });
     pCounts->addWidget(pCustom);
     pOpenRow->addWidget(m_pCountBar);
     QPushButton* pClear = MakeButton(pOpenWind, "m_btnClean", tr("Clear All"));

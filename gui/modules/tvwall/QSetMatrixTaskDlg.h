@@ -258,7 +258,6 @@ public slots:
     void OnBnClickHide();
     void OnEyePosChange(QRect button, QRect eye);
     void OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button);
-    void OnBtnOpenWndClick();
     void OnWndCountClicked(int nCount);
     void OnOpenWndChange();
     void OnUpdateDivision(int) {}
