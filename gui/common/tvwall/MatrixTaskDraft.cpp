@@ -94,6 +94,24 @@ int ShownPreset(const MatrixWndSource& step, const MatrixChannelFacts& facts)
                : 0;
 }
 
+TaskNameProblem MatrixTaskDraft::CheckName(const QString& strName, const QString& strReserved,
+                                           const std::function<bool(const QString&)>& taken)
+{
+    const QString strTrimmed = strName.trimmed();
+    if (strTrimmed.isEmpty())
+        return TaskNameProblem::Empty;
+    for (const QChar c : strTrimmed)
+        if (QStringLiteral("\\%\"&<>'").contains(c))
+            return TaskNameProblem::Characters;
+    if (strTrimmed.size() > kMaxName)
+        return TaskNameProblem::TooLong;
+    if (!strReserved.isEmpty() && strTrimmed == strReserved)
+        return TaskNameProblem::Reserved;
+    if (taken && taken(strTrimmed))
+        return TaskNameProblem::Taken;
+    return TaskNameProblem::None;
+}
+
 std::string MatrixTaskDraft::Key(int nScreenId, int nWndIndex)
 {
     char szKey[32];

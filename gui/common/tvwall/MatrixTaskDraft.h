@@ -3,6 +3,8 @@
 #include "client/components/StayParser.h"
 #include "client/components/TVMatrixRecords.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +100,16 @@ struct BatchChange {
     bool bCurrent = false;
 };
 
+// What is wrong with a task's name, in the order the checks run.
+enum class TaskNameProblem {
+    None,
+    Empty,       // nothing but blanks
+    Characters,  // one of \ % " & < > '
+    TooLong,
+    Reserved,  // the name the new task's tile shows
+    Taken,     // another task has it
+};
+
 // The TV-wall task being edited, without widgets: the steps of each window
 // (keyed "screen-window") and the screens' layouts as the component loads and
 // stores them, the current window and the defaults of new steps.
@@ -106,6 +118,13 @@ public:
     static constexpr int kMinStay = 10;
     static constexpr int kMaxStay = 65535;
     static constexpr int kMaxOsdText = 80;
+
+    static constexpr int kMaxName = 21;
+
+    // The name trimmed and checked; an empty strReserved reserves nothing, taken
+    // says whether another task has the name.
+    static TaskNameProblem CheckName(const QString& strName, const QString& strReserved,
+                                     const std::function<bool(const QString&)>& taken);
 
     static std::string Key(int nScreenId, int nWndIndex);
     static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);

@@ -12,14 +12,9 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include "gui/modules/tvwall/MatrixStepModel.h"
 
 namespace GXM {
-
-namespace {
-constexpr int kMaxTaskName = 21;
-}  // namespace
 
 void QSetMatrixTaskDlg::UpdateStartButton(bool bEnabled)
 {
@@ -128,18 +123,28 @@ bool QSetMatrixTaskDlg::CheckTaskName(QString& strName)
 {
     strName = strName.trimmed();
     QString strRefusal;
-    if (strName.isEmpty())
-        strRefusal = tr("Task name can't be empty");
-    else if (strName.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
-        strRefusal = tr("&<>'\" can't exist in task name");
-    else if (strName.size() > kMaxTaskName)
-        strRefusal = tr("Task name should be within 21");
-    else if (strName == QObject::tr("Add Task"))
-        strRefusal = QObject::tr("Task name is not Add Task");
-    else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) == 0)
-        strRefusal = tr("Task name already exists");
-    if (strRefusal.isEmpty())
-        return true;
+    // A name read as the new task's tile is none to give a task.
+    switch (MatrixTaskDraft::CheckName(strName, QObject::tr("Add Task"), [this](const QString& strTaken) {
+        return m_pTask != nullptr && m_pTask->CheckTaskName(strTaken.toUtf8().constData()) == 0;
+    })) {
+        case TaskNameProblem::None:
+            return true;
+        case TaskNameProblem::Empty:
+            strRefusal = tr("Task name can't be empty");
+            break;
+        case TaskNameProblem::Characters:
+            strRefusal = tr("&<>'\" can't exist in task name");
+            break;
+        case TaskNameProblem::TooLong:
+            strRefusal = tr("Task name should be within 21");
+            break;
+        case TaskNameProblem::Reserved:
+            strRefusal = QObject::tr("Task name is not Add Task");
+            break;
+        case TaskNameProblem::Taken:
+            strRefusal = tr("Task name already exists");
+            break;
+    }
     PageServicesOf(this).Tell(this, strRefusal);
     return false;
 }

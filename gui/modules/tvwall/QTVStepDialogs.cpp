@@ -305,15 +305,25 @@ bool QTaskSaveDlg::CheckName()
 {
     const QString strName = m_pEdit->text().trimmed();
     QString strMessage;
-    static const QRegularExpression s_bad(QStringLiteral("[\\\\%\"&<>']"));
-    if (strName.isEmpty())
-        strMessage = tr("Task name can't be empty");
-    else if (strName.contains(s_bad))
-        strMessage = tr("%%&\\<>'\" can't exist in task name");
-    else if (strName.size() > 21)
-        strMessage = tr("Task name should be within 21");
-    else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) == 0)
-        strMessage = tr("Task name already exists");
+    switch (MatrixTaskDraft::CheckName(strName, QString(), [this](const QString& strTaken) {
+        return m_pTask != nullptr && m_pTask->CheckTaskName(strTaken.toUtf8().constData()) == 0;
+    })) {
+        case TaskNameProblem::None:
+        case TaskNameProblem::Reserved:
+            break;
+        case TaskNameProblem::Empty:
+            strMessage = tr("Task name can't be empty");
+            break;
+        case TaskNameProblem::Characters:
+            strMessage = tr("%%&\\<>'\" can't exist in task name");
+            break;
+        case TaskNameProblem::TooLong:
+            strMessage = tr("Task name should be within 21");
+            break;
+        case TaskNameProblem::Taken:
+            strMessage = tr("Task name already exists");
+            break;
+    }
     if (!strMessage.isEmpty()) {
         PageServicesOf(this).Tell(this, strMessage);
         return false;

@@ -337,4 +337,29 @@ TEST(MatrixTaskDraft, ABatchChangeReachesTheWindowsTakingPartAndNamesThoseThatCh
     EXPECT_EQ(1u, draft.Layouts().count(12));
 }
 
+TEST(MatrixTaskDraft, ATaskNameIsCheckedTrimmedInOrder)
+{
+    const auto taken = [](const QString& strName) { return strName == "Gate"; };
+    struct Case {
+        const char* name;
+        TaskNameProblem expected;
+    };
+    for (const Case& c : {Case{"", TaskNameProblem::Empty}, Case{"   ", TaskNameProblem::Empty},
+                          Case{"A&B", TaskNameProblem::Characters}, Case{"a\\b", TaskNameProblem::Characters},
+                          Case{"50%", TaskNameProblem::Characters}, Case{"'x'", TaskNameProblem::Characters},
+                          Case{"abcdefghijklmnopqrstu", TaskNameProblem::None},
+                          Case{"abcdefghijklmnopqrstuv", TaskNameProblem::TooLong},
+                          Case{"  abcdefghijklmnopqrstu  ", TaskNameProblem::None},
+                          Case{"Add Task", TaskNameProblem::Reserved}, Case{" Gate ", TaskNameProblem::Taken},
+                          Case{"Gate&", TaskNameProblem::Characters}, Case{"Gates", TaskNameProblem::None}})
+        EXPECT_EQ(c.expected, MatrixTaskDraft::CheckName(QString::fromUtf8(c.name), "Add Task", taken))
+            << c.name;
+    EXPECT_EQ(TaskNameProblem::None, MatrixTaskDraft::CheckName("Add Task", QString(), taken))
+        << "nothing reserved";
+    // Counted in characters: 21 of three bytes each still fit.
+    QString strWide(21, QChar(0x95e8));
+    EXPECT_EQ(TaskNameProblem::None, MatrixTaskDraft::CheckName(strWide, QString(), nullptr));
+    EXPECT_EQ(TaskNameProblem::TooLong, MatrixTaskDraft::CheckName(strWide + strWide[0], QString(), nullptr));
+}
+
 }  // namespace
