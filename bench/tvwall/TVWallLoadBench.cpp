@@ -87,7 +87,7 @@ Timings LoadAndEdit(HeldWall& wall, const QString& strProgramDir)
     area.show();
     auto start = std::chrono::steady_clock::now();
     {
-        QGraphicConfigWnd model(&area, 0);
+        QGraphicConfigWnd model(&area, WallPictureMode::EditTasks);
         model.resize(area.size());
         model.InitComponents(&wall, nullptr, nullptr);
         model.SetTVWallId(1);

@@ -12,7 +12,7 @@
 
 namespace GXM {
 
-QCommonScreenDlg::QCommonScreenDlg(int nMode, QWidget* pParent) : QWidget(pParent), m_nMode(nMode)
+QCommonScreenDlg::QCommonScreenDlg(WallPictureMode mode, QWidget* pParent) : QWidget(pParent), m_mode(mode)
 {
     setObjectName("QCommonScreenDlg");
     setWindowTitle(tr("QCommonScreenDlg"));
@@ -89,7 +89,7 @@ void QCommonScreenDlg::SetScreenInfo(const TVWallScreen& screen)
     m_pGrid->setEnabled(true);
     m_pDlgTitle->SetButtonsEnabled(true);
     ConnectGrid(true);
-    if (m_nMode == 0) {
+    if (m_mode == WallPictureMode::EditTasks) {
         ShowDecoderState(m_strDecoderId);
         if (!m_strDecoderId.isEmpty())
             m_nPowerState = m_bOnline ? 1 : 0;
@@ -160,7 +160,7 @@ int QCommonScreenDlg::ClearScreen(const QString& strDecoderId)
     m_pDlgTitle->SetButtonsEnabled(true);
     m_pGrid->ClearWndAlarmFrames();
     m_frameFlags.clear();
-    if (m_nMode == 0)
+    if (m_mode == WallPictureMode::EditTasks)
         ShowDecoderState(strDecoderId);
     m_pGrid->show();
     m_bWndDisplay = false;

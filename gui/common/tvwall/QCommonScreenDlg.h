@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/components/TVMatrixRecords.h"
+#include "gui/common/tvwall/WallPictureMode.h"
 
 #include <QColor>
 #include <QMap>
@@ -22,8 +23,7 @@ class QTVWallOpenWndDlg;
 class QCommonScreenDlg : public QWidget {
     Q_OBJECT
 public:
-    // nMode 0 edits tasks, 1 switches screens.
-    explicit QCommonScreenDlg(int nMode, QWidget* pParent = nullptr);
+    explicit QCommonScreenDlg(WallPictureMode mode, QWidget* pParent = nullptr);
     ~QCommonScreenDlg() override;
 
     void SetScreenInfo(const TVWallScreen& screen);
@@ -85,7 +85,7 @@ public:
     void SetCurWndIndex(int nIndex) { m_nCurWnd = nIndex; }
     // The next raise is reported again, even of the window raised last.
     void ForgetRaisedWnd() { m_nTopWnd = -1; }
-    int GetMode() const { return m_nMode; }
+    WallPictureMode GetMode() const { return m_mode; }
     int GetScreenId() const { return m_nScreenId; }
     QSmartWnd* Grid() const { return m_pSmartWnd; }
     QCommonTitleDlg* TitleBar() const { return m_pDlgTitle; }
@@ -156,7 +156,7 @@ private:
     bool m_bWndDisplay = false;
     int m_nCurWnd = 0;
     int m_nTopWnd = -1;
-    int m_nMode = 0;
+    WallPictureMode m_mode = WallPictureMode::EditTasks;
     QString m_strScreenName;
     QMap<int, QTVWallOpenWndDlg*> m_openWnds;
     std::vector<TVWallSubScreen> m_memberRects;

@@ -324,7 +324,7 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
         const bool bChanged = (s.online != 0) != bOnline;
         s.enabled = bStatus ? 1 : 0;
         s.online = bOnline ? 1 : 0;
-        if (m_nMode == 0) {
+        if (m_mode == WallPictureMode::EditTasks) {
             if (!s.combined) {
                 DecChannelInfo output;
                 const std::string strDev = DecoderDeviceId(s.decoderChannelId).toStdString();
@@ -344,7 +344,7 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
         if (!bChanged)
             continue;
         pDlg->SetScreenInfo(s);
-        if (m_nMode == 1) {
+        if (m_mode == WallPictureMode::SwitchScreens) {
             if (s.combined)
                 pDlg->UpdateOnlineState();
             pDlg->ResetCellTexts();

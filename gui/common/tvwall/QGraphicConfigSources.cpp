@@ -142,7 +142,7 @@ void QGraphicConfigWnd::CurWndStepsAddedOrRemoved()
 
 void QGraphicConfigWnd::UpdateWndSourceCount(int nScreenId, int nWndIndex)
 {
-    if (m_nMode == 1)
+    if (m_mode == WallPictureMode::SwitchScreens)
         return;
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
     if (pDlg == nullptr)

@@ -42,7 +42,7 @@ QRect TVWallRelativeToPixel(const QSize& area, float fLeft, float fTop, float fW
     return QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
 }
 
-QGraphicConfigWnd::QGraphicConfigWnd(QWidget* pParent, int nMode) : QWidget(pParent), m_nMode(nMode)
+QGraphicConfigWnd::QGraphicConfigWnd(QWidget* pParent, WallPictureMode mode) : QWidget(pParent), m_mode(mode)
 {
     setObjectName("QGraphicConfigWnd");
     resize(400, 300);
@@ -93,7 +93,7 @@ int QGraphicConfigWnd::LoadTVWall()
 {
     if (m_pTask == nullptr)
         return 0;
-    if (m_nMode == 0)
+    if (m_mode == WallPictureMode::EditTasks)
         m_pTask->BuildScreens();
     m_screens.clear();
     m_pTask->GetScreenMap(&m_screens);
@@ -116,7 +116,7 @@ int QGraphicConfigWnd::LoadTVWall()
             TVWallRelativeToPixel(size(), screen.left, screen.top, screen.width, screen.height));
         if (screen.combined)
             pDlg->SetMemberRects(screen.subScreens);
-        if (m_nMode == 1)
+        if (m_mode == WallPictureMode::SwitchScreens)
             pDlg->SetTitleButtonsVisible(false);
         pDlg->show();
     }
@@ -162,7 +162,7 @@ QCommonScreenDlg* QGraphicConfigWnd::GetOrCreateScreenDlg()
 {
     QCommonScreenDlg* pDlg = m_screenDlgs.value(m_nScreenDlgCount, nullptr);
     if (pDlg == nullptr) {
-        pDlg = new QCommonScreenDlg(m_nMode, this);
+        pDlg = new QCommonScreenDlg(m_mode, this);
         connect(pDlg, &QCommonScreenDlg::sgnScreenSel, this, &QGraphicConfigWnd::OnSelectScreen);
         connect(pDlg, &QCommonScreenDlg::sgnChildWndClose, this, &QGraphicConfigWnd::OnChildWndClose);
         connect(pDlg, &QCommonScreenDlg::sgnWndSizeChanged, this, &QGraphicConfigWnd::OnWndSizeChanged);
@@ -287,7 +287,7 @@ void QGraphicConfigWnd::OnSelectScreen(int nScreenId, int nWndIndex)
 {
     m_nCurScreenNo = nScreenId;
     m_draft.SetCurrent(nWndIndex == -1 ? std::string() : Key(nScreenId, nWndIndex));
-    if (m_nMode == 1)
+    if (m_mode == WallPictureMode::SwitchScreens)
         ToggleScreenPower(nScreenId);
     else
         SelectScreenWnd(nScreenId, nWndIndex);
@@ -392,7 +392,8 @@ void QGraphicConfigWnd::OnCheckDialogLockClick(bool bLocked)
 
 bool QGraphicConfigWnd::HandleTreeDrop(const QMimeData* pMime)
 {
-    if (m_nMode != 0 || pMime == nullptr || !pMime->hasFormat(QLatin1String(TreeWndDragFormat())))
+    if (m_mode != WallPictureMode::EditTasks || pMime == nullptr ||
+        !pMime->hasFormat(QLatin1String(TreeWndDragFormat())))
         return false;
     // "window,item": the tree checks both before it reports the item.
     const QList<QByteArray> parts = pMime->data(QLatin1String(TreeWndDragFormat())).split(',');
@@ -410,7 +411,7 @@ bool QGraphicConfigWnd::HandleTreeDrop(const QMimeData* pMime)
 void QGraphicConfigWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 {
     // Only drags started in this process.
-    if (m_nMode == 0 && pEvent->source() != nullptr &&
+    if (m_mode == WallPictureMode::EditTasks && pEvent->source() != nullptr &&
         pEvent->mimeData()->hasFormat(QLatin1String(TreeWndDragFormat())))
         pEvent->acceptProposedAction();
     else
@@ -419,7 +420,7 @@ void QGraphicConfigWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 
 void QGraphicConfigWnd::dragMoveEvent(QDragMoveEvent* pEvent)
 {
-    if (m_nMode == 0 && pEvent->source() != nullptr &&
+    if (m_mode == WallPictureMode::EditTasks && pEvent->source() != nullptr &&
         pEvent->mimeData()->hasFormat(QLatin1String(TreeWndDragFormat())))
         pEvent->acceptProposedAction();
     else

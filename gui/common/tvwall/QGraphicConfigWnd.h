@@ -2,6 +2,7 @@
 
 #include "client/components/TVMatrixRecords.h"
 #include "gui/common/tvwall/MatrixTaskDraft.h"
+#include "gui/common/tvwall/WallPictureMode.h"
 
 #include <QMap>
 #include <QRectF>
@@ -43,14 +44,13 @@ QRect TVWallRelativeToPixel(const QSize& area, float fLeft, float fTop, float fW
 class QGraphicConfigWnd : public QWidget, public IMatrixChannelFacts {
     Q_OBJECT
 public:
-    // nMode 0 edits tasks, 1 switches screens.
-    explicit QGraphicConfigWnd(QWidget* pParent = nullptr, int nMode = 0);
+    explicit QGraphicConfigWnd(QWidget* pParent = nullptr, WallPictureMode mode = WallPictureMode::EditTasks);
     ~QGraphicConfigWnd() override;
 
     int InitComponents(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz);
     void ClearComponents();
-    void SetMode(int nMode) { m_nMode = nMode; }
-    int GetMode() const { return m_nMode; }
+    void SetMode(WallPictureMode mode) { m_mode = mode; }
+    WallPictureMode GetMode() const { return m_mode; }
     void SetTVWallId(int nId) { m_nTVWallId = nId; }
     int GetTVWallId() const { return m_nTVWallId; }
     void SetOnlineMode(bool bOnline);
@@ -177,7 +177,7 @@ private:
     QString DecoderDeviceId(const std::string& strDecoder) const;
 
     bool m_bOnline = false;
-    int m_nMode = 0;
+    WallPictureMode m_mode = WallPictureMode::EditTasks;
     int m_nTVWallId = -1;
     int m_nCurScreenNo = 0;
     int m_nScreenDlgCount = 0;

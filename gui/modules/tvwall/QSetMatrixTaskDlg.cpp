@@ -164,7 +164,7 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pWndBk->setObjectName(QStringLiteral("wgtWndBk"));
     m_pWndBk->setMinimumSize(400, 260);
     m_pWndBk->installEventFilter(this);
-    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, 0);
+    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, WallPictureMode::EditTasks);
     m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
     m_pWndGraphicConfig->installEventFilter(this);
     pCentre->addWidget(m_pWndBk, 3);

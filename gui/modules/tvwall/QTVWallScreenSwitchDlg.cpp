@@ -46,7 +46,7 @@ QTVWallScreenSwitchDlg::QTVWallScreenSwitchDlg(QWidget* pParent) : QDialog(pPare
     pTitle->addWidget(pClose);
     pMain->addWidget(pTitleRow);
 
-    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pBackground, 1);
+    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pBackground, WallPictureMode::SwitchScreens);
     m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
     pMain->addWidget(m_pWndGraphicConfig, 1);
 
@@ -89,7 +89,7 @@ QPushButton* QTVWallScreenSwitchDlg::Button(const char* pszObjectName) const
 void QTVWallScreenSwitchDlg::InitComponents(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo,
                                             IPtzComponent* pPtz)
 {
-    m_pWndGraphicConfig->SetMode(1);
+    m_pWndGraphicConfig->SetMode(WallPictureMode::SwitchScreens);
     m_pWndGraphicConfig->InitComponents(pTask, pDeviceInfo, pPtz);
 }
 

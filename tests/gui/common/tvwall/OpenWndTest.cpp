@@ -128,7 +128,7 @@ TEST_F(TVWallScreenTest, HoverZonesAndMaximiseRoundTrip)
 
 TEST_F(TVWallScreenTest, RelativeRectClampAndRelayout)
 {
-    GXM::QCommonScreenDlg& screen = Show(301, 0, QSize(402, 322));
+    GXM::QCommonScreenDlg& screen = Show(301, GXM::WallPictureMode::EditTasks, QSize(402, 322));
     GXM::QTVWallOpenWndDlg* pWnd = Open(1, 21, 50, 50);
     ASSERT_NE(nullptr, pWnd);
     pWnd->SetRelativeRect(-5, 10, 50, 95);
@@ -170,7 +170,7 @@ TEST_F(TVWallScreenTest, LayoutRecordRoundTrip)
     EXPECT_EQ(QString(42, QChar(0x5c4f)), QString::fromUtf8(layout.windows[1].name));
     pSecond->SetTitleText("Window2");
 
-    GXM::QCommonScreenDlg other(0);
+    GXM::QCommonScreenDlg other(GXM::WallPictureMode::EditTasks);
     other.SetScreenInfo(tvwalltest::MakeScreen(301));
     other.resize(400, 300);
     other.show();
@@ -219,7 +219,7 @@ TEST_F(TVWallScreenTest, DropReportsTheWindowUnderIt)
 
 TEST_F(TVWallScreenTest, FullWindowFillsItsMemberScreens)
 {
-    GXM::QCommonScreenDlg& screen = Show(301, 0, QSize(402, 322));
+    GXM::QCommonScreenDlg& screen = Show(301, GXM::WallPictureMode::EditTasks, QSize(402, 322));
     QMap<int, QRectF> subs;
     subs.insert(0, QRectF(0, 0, 50, 50));
     subs.insert(1, QRectF(50, 0, 50, 50));

@@ -16,7 +16,7 @@ const QColor kOn(114, 139, 187);
 
 struct StateCase {
     const char* pszName;
-    int nMode;
+    GXM::WallPictureMode mode;
     const char* pszDecoder;
     bool bOnline;
     uint8_t byCombined;
@@ -29,18 +29,21 @@ struct StateCase {
 
 // The cell colour is sampled from what the screen draws, not read back from the grid.
 const StateCase kStates[] = {
-    {"no decoder", 0, "", true, 0, 301, "No decoder binded", false, 0, kEmpty},
-    {"decoder offline", 0, "dec-1", false, 0, 301, "Device is offline", true, 0, kEmpty},
-    {"decoder online", 0, "dec-1", true, 0, 301, "No video binded", true, 1, kEmpty},
+    {"no decoder", GXM::WallPictureMode::EditTasks, "", true, 0, 301, "No decoder binded", false, 0, kEmpty},
+    {"decoder offline", GXM::WallPictureMode::EditTasks, "dec-1", false, 0, 301, "Device is offline", true, 0,
+     kEmpty},
+    {"decoder online", GXM::WallPictureMode::EditTasks, "dec-1", true, 0, 301, "No video binded", true, 1,
+     kEmpty},
     // The switch dialog tells the power state by colour alone.
-    {"switch mode", 1, "dec-1", true, 0, 301, "", false, 0, kDisabled},
-    {"switch mode, combined 101", 1, "dec-1", true, 1, 101, "", true, 1, kOn},
+    {"switch mode", GXM::WallPictureMode::SwitchScreens, "dec-1", true, 0, 301, "", false, 0, kDisabled},
+    {"switch mode, combined 101", GXM::WallPictureMode::SwitchScreens, "dec-1", true, 1, 101, "", true, 1,
+     kOn},
 };
 
 TEST_F(TVWallScreenTest, DecoderStateShownInCellZero)
 {
     for (const StateCase& c : kStates) {
-        m_pScreen.reset(new GXM::QCommonScreenDlg(c.nMode));
+        m_pScreen.reset(new GXM::QCommonScreenDlg(c.mode));
         GXM::TVWallScreen screen = tvwalltest::MakeScreen(c.nDevType, c.pszDecoder, c.bOnline);
         screen.combined = c.byCombined;
         m_pScreen->SetScreenInfo(screen);

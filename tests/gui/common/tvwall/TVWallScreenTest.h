@@ -49,9 +49,10 @@ class TVWallScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { LoadAbilities(); }
 
-    GXM::QCommonScreenDlg& Show(int nDevType, int nMode = 0, QSize size = QSize(400, 300))
+    GXM::QCommonScreenDlg& Show(int nDevType, GXM::WallPictureMode mode = GXM::WallPictureMode::EditTasks,
+                                QSize size = QSize(400, 300))
     {
-        m_pScreen.reset(new GXM::QCommonScreenDlg(nMode));
+        m_pScreen.reset(new GXM::QCommonScreenDlg(mode));
         m_pScreen->SetScreenInfo(MakeScreen(nDevType));
         m_pScreen->resize(size);
         m_pScreen->show();

@@ -41,7 +41,7 @@ TEST(TVWallSheet, EachProgramFolderGivesItsOwnSheets)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         GXM::QAppPaths::SetProgramDir(c.strDir);
-        GXM::QCommonScreenDlg screen(0);
+        GXM::QCommonScreenDlg screen(GXM::WallPictureMode::EditTasks);
         GXM::QOpenWndTitleDlg title;
         EXPECT_EQ(screen.styleSheet(), c.strScreen);
         EXPECT_EQ(screen.TitleBar()->styleSheet(), c.strTitle);

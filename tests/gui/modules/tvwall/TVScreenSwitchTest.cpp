@@ -20,7 +20,7 @@ TEST_F(TVWallSim, TheScreenSwitchDialogShowsTheWallAndSendsNothingForScreensWith
     Click("m_btnSwitch");
     ASSERT_TRUE(pDialog->isVisible());
     QGraphicConfigWnd* pSwitch = pDialog->Graphic();
-    EXPECT_EQ(1, pSwitch->GetMode());
+    EXPECT_EQ(WallPictureMode::SwitchScreens, pSwitch->GetMode());
     ASSERT_TRUE(live_test::WaitFor([&] { return pSwitch->GetScreenDlgCount() == 3; }));
     for (int nScreen : {1, 2, 3}) {
         ASSERT_NE(nullptr, pSwitch->FindScreenDlg(nScreen)) << nScreen;
@@ -37,7 +37,7 @@ TEST_F(TVWallSim, TheScreenSwitchDialogShowsTheWallAndSendsNothingForScreensWith
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         EXPECT_TRUE(m_sim.Groups().wallScreenPower.empty());
     }
-    EXPECT_EQ(0, Model()->GetMode()) << "the editor's own wall stays in edit mode";
+    EXPECT_EQ(WallPictureMode::EditTasks, Model()->GetMode()) << "the editor's own wall stays in edit mode";
     QTest::mouseClick(pDialog->Button("btnQuit"), Qt::LeftButton);
     EXPECT_FALSE(pDialog->isVisible());
     Click("m_btnSwitch");
