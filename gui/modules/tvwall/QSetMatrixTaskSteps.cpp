@@ -451,7 +451,7 @@ void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(int nStay)
     MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
-    Draft().SetChanged(true);
+    draft.SetChanged(true);
     draft.SetStayOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStay);
     ShowSteps();
     SendCurScreenIfOnline();
@@ -462,7 +462,7 @@ void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType)
     MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
-    Draft().SetChanged(true);
+    draft.SetChanged(true);
     const BatchChange change =
         draft.SetStreamOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStreamType,
                           *m_pWndGraphicConfig);
