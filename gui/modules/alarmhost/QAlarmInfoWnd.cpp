@@ -47,7 +47,7 @@ QStandardItem* TextItem(const QString& strText)
 
 }  // namespace
 
-QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
+QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QBoardAlarmPane(pParent)
 {
     m_tableAlarm = new QTableView(this);
     m_tableAlarm->setObjectName("m_tableAlarm");
@@ -93,61 +93,18 @@ QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
 
     connect(pHeader, &QHeaderView::sectionClicked, this, &QAlarmInfoWnd::OnSortByColumn);
     connect(m_tableAlarm, &QTableView::doubleClicked, this, &QAlarmInfoWnd::OnListDoubleClicked);
-    m_pDetail = new QFAlarmManageDetailInfoDlg(this);
-    m_pDetail->hide();
-    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
-            &QAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QAlarmInfoWnd::sgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmInfoWnd"));
 }
 
 QAlarmInfoWnd::~QAlarmInfoWnd() = default;
 
-int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo)
-{
-    if (!pDeviceInfo)
-        return -1;
-    m_pAlarm = pAlarm;
-    m_pDeviceInfo = pDeviceInfo;
-    return 0;
-}
-
-int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo,
-                        IRealStreamComponent* pStream, IRenderComponent* pRender,
-                        IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
-                        IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap,
-                        CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, QObject* pEmap)
-{
-    if (Init(pAlarm, pDeviceInfo) != 0)
-        return -1;
-    m_pEmap = pEmap;
-    // The detail window keeps nothing unless it has what it plays through.
-    m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery, pOprLog);
-    return 0;
-}
-
-void QAlarmInfoWnd::Release()
-{
-    m_pDetail->OnClose();
-    m_pDetail->Release();
-    m_pAlarm = nullptr;
-    m_pDeviceInfo = nullptr;
-}
-
 QString QAlarmInfoWnd::HandleStateName(int nState)
 {
-    switch (nState) {
-        case 0:
-            return tr("Handling");
-        case 1:
-            return tr("Resolved");
-        case 2:
-            return tr("Suggestted");
-        case 3:
-            return tr("Ignored");
-        default:
-            return tr("UnHandled");
-    }
+    static const char* const names[] = {QT_TR_NOOP("Handling"), QT_TR_NOOP("Resolved"),
+                                        QT_TR_NOOP("Suggestted"), QT_TR_NOOP("Ignored"),
+                                        QT_TR_NOOP("UnHandled")};
+    return tr(names[HandleStateIndex(nState)]);
 }
 
 void QAlarmInfoWnd::TrimRows()
@@ -193,19 +150,12 @@ int QAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
     auto it = m_alarms.find(confirm.strKey);
     if (it == m_alarms.end()) {
         // No row of ours, yet the detail window may still show it.
-        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
-                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
-                                        confirm.nResult);
+        ConfirmUnlisted(confirm);
         return 0;
     }
     if (confirm.nResult != 0) {
-        // The platform refused the handling: the rows keep the state it still has, since
-        // showing the asked one would tell a failure as done. The window takes only a success.
-        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
-                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
-                                        confirm.nResult);
-        emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
-                                  .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
+        ConfirmRefused(confirm, tr("The alarm could not be handled (%1). Try again.")
+                                    .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
         return 0;
     }
     it->nHandleState = AlarmHandleStateFromBit(confirm.nStateBit, it->nHandleState);
@@ -244,63 +194,11 @@ void QAlarmInfoWnd::OnListDoubleClicked(const QModelIndex& index)
 
 void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)
 {
-    // The alarm is the one the detail window shows.
-    if (nSender != 2 || !m_pDetail)
-        return;
-    const AlarmDetailInfo& shown = m_pDetail->AlarmInfo();
-    if (shown.strAlarmId.empty())
-        return;
-    auto it = m_alarms.constFind(QString::fromStdString(shown.strAlarmId));
-    const AlarmListRecord alarm = HandledAlarmOf(shown, it == m_alarms.constEnd() ? nullptr : &*it);
-    const int nSent = SendAlarmHandling(m_pAlarm, alarm, nState, strText);
-    // A handling that cannot go is told to the operator, who would otherwise wait for its answer.
-    if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
-        emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
-    else if (nSent != ALARM_HANDLING_SENT)
-        emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
-}
-
-int QAlarmInfoWnd::SetConnectType(int nType)
-{
-    if (!m_pDetail)
-        return -1;
-    m_pDetail->SetStreamParam(nType);
-    return 0;
-}
-
-void QAlarmInfoWnd::SetStreamType(int nType)
-{
-    if (m_pDetail)
-        m_pDetail->SwitchStream(nType);
-}
-
-void QAlarmInfoWnd::SetShowFPS(bool bOn)
-{
-    if (m_pDetail)
-        m_pDetail->SetWndFlagA(bOn);
-}
-
-void QAlarmInfoWnd::SetShowErrorInfo(bool bOn)
-{
-    if (m_pDetail)
-        m_pDetail->SetWndFlagB(bOn);
-}
-
-void QAlarmInfoWnd::SetAutoAdapt(bool bOn)
-{
-    if (m_pDetail)
-        m_pDetail->SetAutoStreamType(bOn);
-}
-
-void QAlarmInfoWnd::SetPlayMode(int nMode)
-{
-    if (m_pDetail)
-        m_pDetail->SetWndCtrlParam(nMode);
-}
-
-int QAlarmInfoWnd::SetMultiCast(bool bOn)
-{
-    return m_pDetail && m_pDetail->PlayPane() ? m_pDetail->PlayPane()->SetLiveWndFlag(bOn) : -1;
+    // The alarm is the one the detail window shows; a zone's handling carries no level.
+    if (nSender == 2)
+        SendShownHandling(m_alarms, nState, strText, -1,
+                          tr("The alarm could not be handled: its key is too long."),
+                          tr("The alarm could not be handled: the alarm server is not connected."));
 }
 
 }  // namespace GXM

@@ -82,7 +82,7 @@ QString CardNumber(const QString& strMessage)
 
 }  // namespace
 
-QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
+QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QBoardAlarmPane(pParent)
 {
     qRegisterMetaType<DoorCardResult>("GXM::DoorCardResult");
     // The form's own title, never shown: the list lives inside the page.
@@ -98,10 +98,6 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     pInner->addWidget(m_ntab);
     pOuter->addLayout(pInner);
 
-    m_pDetail = new QFAlarmManageDetailInfoDlg(this);
-    m_pDetail->hide();
-    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
-            &QDoorAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QDoorAlarmInfoWnd::SgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
 
     const QString tabs[TableCount] = {tr("All"), tr("DoorOpenCloseInfo"), tr("DoorMagInfo"),
@@ -165,51 +161,12 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
 
 QDoorAlarmInfoWnd::~QDoorAlarmInfoWnd() = default;
 
-int QDoorAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo)
-{
-    if (!pDeviceInfo)
-        return -1;
-    m_pAlarm = pAlarm;
-    m_pDeviceInfo = pDeviceInfo;
-    return 0;
-}
-
-int QDoorAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo,
-                            IRealStreamComponent* pStream, IRenderComponent* pRender,
-                            IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
-                            IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap,
-                            CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, QObject* pEmap)
-{
-    if (Init(pAlarm, pDeviceInfo) != 0)
-        return -1;
-    m_pEmap = pEmap;
-    // The detail window keeps nothing unless it has what it plays through.
-    m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery, pOprLog);
-    return 0;
-}
-
-void QDoorAlarmInfoWnd::Release()
-{
-    m_pDetail->OnClose();
-    m_pDetail->Release();
-    m_pAlarm = nullptr;
-    m_pDeviceInfo = nullptr;
-}
-
 QString QDoorAlarmInfoWnd::HandleStateName(int nState)
 {
-    switch (nState) {
-        case 0:
-            return tr("Handling");
-        case 1:
-            return tr("Resolved");
-        case 2:
-            return tr("Suggestted");
-        case 3:
-            return tr("Ignored");
-        default:
-            return tr("UnHandled");
-    }
+    static const char* const names[] = {QT_TR_NOOP("Handling"), QT_TR_NOOP("Resolved"),
+                                        QT_TR_NOOP("Suggestted"), QT_TR_NOOP("Ignored"),
+                                        QT_TR_NOOP("UnHandled")};
+    return tr(names[HandleStateIndex(nState)]);
 }
 
 int QDoorAlarmInfoWnd::TypeTable(int nAlarmType)
@@ -322,19 +279,12 @@ void QDoorAlarmInfoWnd::OnHandleConfirmAlarmNotify(const AlarmConfirmCopy& confi
                                                                                        : nullptr;
     if (pListed == nullptr) {
         // No row of ours, yet the detail window may still show it.
-        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
-                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
-                                        confirm.nResult);
+        ConfirmUnlisted(confirm);
         return;
     }
     if (confirm.nResult != 0) {
-        // The platform refused the handling: the rows keep the state it still has, since
-        // showing the asked one would tell a failure as done. The window takes only a success.
-        m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(),
-                                        AlarmHandleStateFromBit(confirm.nStateBit, 4), confirm.strText,
-                                        confirm.nResult);
-        emit sgnShowNotifyMsg(tr("The alarm could not be handled (%1). Try again.")
-                                  .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
+        ConfirmRefused(confirm, tr("The alarm could not be handled (%1). Try again.")
+                                    .arg(QCommon::CovertErrorNameByType(confirm.nResult)));
         return;
     }
     ApplyConfirm(TableAll, confirm);
@@ -391,22 +341,12 @@ void QDoorAlarmInfoWnd::OnListDoubleClicked(int nTable, const QModelIndex& index
 
 void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int nLevel)
 {
-    // The alarm is the one the detail window shows.
-    if (nSender != 2 || !m_pDetail)
-        return;
-    const AlarmDetailInfo& shown = m_pDetail->AlarmInfo();
-    if (shown.strAlarmId.empty())
-        return;
-    const AlarmTable& table = m_tables[m_nHandleTable];
-    auto it = table.alarms.constFind(QString::fromStdString(shown.strAlarmId));
-    const DoorAlarmInfo alarm = HandledAlarmOf(shown, it == table.alarms.constEnd() ? nullptr : &*it);
-    // The door's level goes with the handling, unless the window has none (-1).
-    const int nSent = SendAlarmHandling(m_pAlarm, alarm, nState, strText, nLevel);
-    // A handling that cannot go is told to the operator, who would otherwise wait for its answer.
-    if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
-        emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
-    else if (nSent != ALARM_HANDLING_SENT)
-        emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
+    // The alarm is the one the detail window shows; the door's level goes with the
+    // handling, unless the window has none (-1).
+    if (nSender == 2)
+        SendShownHandling(m_tables[m_nHandleTable].alarms, nState, strText, nLevel,
+                          tr("The alarm could not be handled: its key is too long."),
+                          tr("The alarm could not be handled: the alarm server is not connected."));
 }
 
 void QDoorAlarmInfoWnd::GetAllUnHandleAlarmInfo(const QString& strChannelId,
@@ -493,18 +433,6 @@ void QDoorAlarmInfoWnd::wheelEvent(QWheelEvent* pEvent)
     pEvent->accept();
 }
 
-void QDoorAlarmInfoWnd::SetRecordMaxTime(int nSeconds)
-{
-    if (m_pDetail)
-        m_pDetail->SetRecordMaxTime(nSeconds);
-}
-
-void QDoorAlarmInfoWnd::SetRecordPath(const QString& strPath)
-{
-    if (m_pDetail)
-        m_pDetail->SetRecordPath(strPath);
-}
-
 void QDoorAlarmInfoWnd::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
@@ -513,49 +441,6 @@ void QDoorAlarmInfoWnd::resizeEvent(QResizeEvent* pEvent)
     const int nWidth = qMax(70, m_btnHideAlarmList->sizeHint().width());
     m_btnHideAlarmList->setGeometry(tabs.right() - nWidth + 1, tabs.top(), nWidth, 20);
     m_btnHideAlarmList->raise();
-}
-
-int QDoorAlarmInfoWnd::SetConnectType(int nType)
-{
-    if (!m_pDetail)
-        return -1;
-    m_pDetail->SetStreamParam(nType);
-    return 0;
-}
-
-void QDoorAlarmInfoWnd::SetStreamType(int nType)
-{
-    if (m_pDetail)
-        m_pDetail->SwitchStream(nType);
-}
-
-void QDoorAlarmInfoWnd::SetShowFPS(bool bOn)
-{
-    if (m_pDetail)
-        m_pDetail->SetWndFlagA(bOn);
-}
-
-void QDoorAlarmInfoWnd::SetShowErrorInfo(bool bOn)
-{
-    if (m_pDetail)
-        m_pDetail->SetWndFlagB(bOn);
-}
-
-void QDoorAlarmInfoWnd::SetAutoAdapt(bool bOn)
-{
-    if (m_pDetail)
-        m_pDetail->SetAutoStreamType(bOn);
-}
-
-void QDoorAlarmInfoWnd::SetPlayMode(int nMode)
-{
-    if (m_pDetail)
-        m_pDetail->SetWndCtrlParam(nMode);
-}
-
-int QDoorAlarmInfoWnd::SetMultiCast(bool bOn)
-{
-    return m_pDetail && m_pDetail->PlayPane() ? m_pDetail->PlayPane()->SetLiveWndFlag(bOn) : -1;
 }
 
 }  // namespace GXM

@@ -11,6 +11,7 @@
 
 #include "gui/common/AlarmListSupport.h"
 #include "gui/common/QAlarmFeed.h"
+#include "gui/common/board/QBoardAlarmPane.h"
 
 class QPushButton;
 class QStandardItemModel;
@@ -19,18 +20,6 @@ class QTableView;
 
 namespace GXM {
 
-class CQueryImp;
-class IAlarmAnalyse;
-class IDeviceInfoComponent;
-class IOprLogHandleComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRealStreamComponent;
-class IRecordAccessComponent;
-class IRenderComponent;
-class ITalkStreamComponent;
-class QSnapPic;
-class QFAlarmManageDetailInfoDlg;
 class QAlarmSortProxyModel;
 
 using DoorAlarmInfo = AlarmListRecord;
@@ -47,7 +36,7 @@ struct DoorCardResult {
 // The door page's alarm pane: every door alarm, the door open and close
 // events, the door-magnet alarms and the open-too-long alarms in four tabs;
 // card events are completed with their holder once the platform answers.
-class QDoorAlarmInfoWnd : public QWidget {
+class QDoorAlarmInfoWnd : public QBoardAlarmPane {
     Q_OBJECT
 
 public:
@@ -59,20 +48,12 @@ public:
     explicit QDoorAlarmInfoWnd(QWidget* pParent = nullptr);
     ~QDoorAlarmInfoWnd() override;
 
-    int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo);
-    // As above, and the detail window gets the components it plays and
-    // queries through; the e-map page is kept and not used.
-    int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo, IRealStreamComponent* pStream,
-             IRenderComponent* pRender, IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
-             IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery,
-             IOprLogHandleComponent* pOprLog, QObject* pEmap);
-    void Release();
     // -1 no report is no longer possible here; -2 an alarm that ends; 0 otherwise.
-    int AddAlarm(const AlarmReportCopy& report);
+    int AddAlarm(const AlarmReportCopy& report) override;
     // Passes the confirmation on to OnHandleConfirmAlarmNotify; 0.
-    int HandleConfirmAlarm(const AlarmConfirmCopy& confirm);
+    int HandleConfirmAlarm(const AlarmConfirmCopy& confirm) override;
     void HandleQueryCardResult(const DoorCardResult& result);
-    void ClearAlarms();
+    void ClearAlarms() override;
     void EnableAlarmList(bool bEnable);
     // Appends, in key order, the unhandled alarms of the channel from the all-alarms table.
     void GetAllUnHandleAlarmInfo(const QString& strChannelId, std::vector<DoorAlarmInfo>* pAlarms) const;
@@ -84,22 +65,6 @@ public:
     QTableView* Table(int nTable) const { return m_tables[nTable].pView; }
     QStandardItemModel* Model(int nTable) const { return m_tables[nTable].pModel; }
     QTabWidget* Tabs() const { return m_ntab; }
-    // The page's live settings, each for the detail window's live page:
-    // the transport (-1 without a detail window, else 0), the stream, the
-    // information and failure texts of the cell, the automatic stream choice,
-    // the play mode and multicast.
-    int SetConnectType(int nType);
-    void SetStreamType(int nType);
-    void SetShowFPS(bool bOn);
-    void SetShowErrorInfo(bool bOn);
-    void SetAutoAdapt(bool bOn);
-    void SetPlayMode(int nMode);
-    int SetMultiCast(bool bOn);
-    // The detail window's local recordings: their longest length and their folder.
-    void SetRecordMaxTime(int nSeconds);
-    void SetRecordPath(const QString& strPath);
-    // The window a double-clicked alarm opens in.
-    QFAlarmManageDetailInfoDlg* DetailWnd() const { return m_pDetail; }
     const QMap<QString, DoorAlarmInfo>& Alarms(int nTable) const { return m_tables[nTable].alarms; }
     const QMap<QString, QString>& PendingCards() const { return m_cards; }
 
@@ -110,7 +75,6 @@ signals:
     void SgnEnterAlarmInfo(int nSel, QModelIndex index);
     void SgnQueryCardInfo(QString strCardId);
     void SgnCloseChildWnd();
-    void sgnShowNotifyMsg(QString strText);
 
 public slots:
     // The platform's confirmation of a handling, made here or elsewhere; one
@@ -119,7 +83,7 @@ public slots:
     void OnCurrentTabChanged(int nIndex);
     void OnSortByColumn(int nColumn);
     void OnListDoubleClicked(int nTable, const QModelIndex& index);
-    void OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int nLevel);
+    void OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int nLevel) override;
     void OnAllListDoubleClicked(const QModelIndex& index);
     void OnDoorStateListDoubleClicked(const QModelIndex& index);
     void OnDoorMagListDoubleClicked(const QModelIndex& index);
@@ -150,12 +114,8 @@ private:
     void AddAlarmToTable(int nTable, const AlarmReportCopy& report);
     void ApplyConfirm(int nTable, const AlarmConfirmCopy& confirm);
 
-    IAlarmAnalyse* m_pAlarm = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QTabWidget* m_ntab = nullptr;
     QPushButton* m_btnHideAlarmList = nullptr;
-    QObject* m_pEmap = nullptr;
-    QFAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     int m_nHandleTable = 0;
     AlarmTable m_tables[TableCount];
     int m_nCurrent = 0;
