@@ -32,42 +32,23 @@ namespace GXM {
 
 namespace {
 
-// The alarm hosts whose changes the page follows.
-constexpr int kAlarmHostType = 601;
-
-// The alarm-host kinds whose status notices the page takes.
-bool IsAlarmHostKind(int nDevType)
+// The alarm-host kinds (600 to 602) whose status notices the page takes, the
+// alarm hosts (601) whose changes it follows, and the zone alarms (81 to 89).
+BoardKinds AlarmHostKinds()
 {
-    return nDevType >= 600 && nDevType <= 602;
-}
-
-// The linked-video window's start with the page's components: -1 when one but the
-// operation log is missing. What is given is set up all the same: a tool whose
-// component is missing stays off, and without stream and render nothing plays.
-// The window draws no rule overlays and names no operator of its own, so the
-// IVS-draw and log-in components only count as given.
-int InitLinkVideo(QLinkVideoPopup& wnd, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                  IPtzComponent* pPtz, IRealStreamComponent* pStream, IRenderComponent* pRender,
-                  IRecordAccessComponent* pRecord, IClientInitComponent* pLogin, ITalkStreamComponent* pTalk,
-                  IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap, IOprLogHandleComponent* pOprLog)
-{
-    if (pStream && pRender)
-        wnd.SetVideoComponents(pStream, pRender, pDeviceInfo);
-    wnd.SetPtzComponent(pPtz, pOprLog);
-    if (pTalk)
-        wnd.SetTalkComponent(pTalk, pEntity);
-    if (pRecord)
-        wnd.SetRecordAccessComponent(pRecord);
-    if (pSnap)
-        wnd.SetSnapPicture(pSnap);
-    const bool bAll = pEntity && pDeviceInfo && pPtz && pStream && pRender && pRecord && pLogin && pTalk &&
-                      pIvsDraw && pSnap;
-    return bAll ? 0 : -1;
+    BoardKinds kinds;
+    kinds.nFirstKind = 600;
+    kinds.nLastKind = 602;
+    kinds.nFollowedType = 601;
+    kinds.nFirstAlarm = 81;
+    kinds.nLastAlarm = 89;
+    kinds.bChangeNeedsText = true;
+    return kinds;
 }
 
 }  // namespace
 
-QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
+QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QBoardPage(AlarmHostKinds(), pParent)
 {
     setObjectName("QAlarmHostCtrl");
     setWindowTitle(tr("QAlarmHostCtrl"));
@@ -78,53 +59,22 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
     m_pAHostShowWnd->setObjectName("m_pAHostShowWnd");
     m_pAHostContrWnd = new QAlarmHostControlWnd(this);
     m_pAHostAlarmWnd = new QAlarmInfoWnd(this);
-    // The alarm detail's live video closes by the device the shell names.
-    connect(this, &QAlarmHostCtrl::sgnCloseVideo, this,
-            [this](const char* pszDeviceId, IDeviceInfoComponent* pInfo) {
-                if (m_pAHostAlarmWnd->DetailWnd())
-                    m_pAHostAlarmWnd->DetailWnd()->PlayPane()->OnCloseVideo(pszDeviceId, pInfo);
-            });
+    SetAlarmPane(m_pAHostAlarmWnd);
     m_pAHostAlarmWnd->setObjectName("m_pAHostAlarmWnd");
     m_pAHostAlarmWnd->setMinimumHeight(200);
     m_pAHostTreeWnd = new QAlarmHostTreeWnd(this);
     m_pAHostTreeWnd->setObjectName("m_pAHostTreeWnd");
 
-    auto* pMain = new QVBoxLayout(this);
-    pMain->setContentsMargins(11, 11, 11, 35);
-    pMain->setSpacing(6);
-    auto* pRow = new QHBoxLayout;
-    pMain->addLayout(pRow);
-    auto* pLeft = new QVBoxLayout;
-    pLeft->setContentsMargins(10, 0, 10, 0);
     auto* pTitleRow = new QHBoxLayout;
     pTitleRow->addStretch(1);
     pTitleRow->addWidget(m_pAHostTitleControlWnd);
     pTitleRow->addStretch(1);
-    pLeft->addLayout(pTitleRow);
-    pLeft->addWidget(m_pAHostShowWnd, 1);
     // The bar spans its row; its own spacers keep the commands centred and the list button right.
     auto* pControlRow = new QHBoxLayout;
     pControlRow->addWidget(m_pAHostContrWnd, 1);
-    pLeft->addLayout(pControlRow);
-    pLeft->addWidget(m_pAHostAlarmWnd);
-    auto* pRight = new QVBoxLayout;
-    pRight->setContentsMargins(0, 0, 0, 0);
-    pRight->addSpacing(5);
-    pRight->addWidget(m_pAHostTreeWnd, 1);
-    pRight->addSpacing(5);
-    // The tree as wide as the operator drags it, its designed width the least.
-    auto* pLeftPane = new QWidget(this);
-    pLeftPane->setLayout(pLeft);
-    auto* pRightPane = new QWidget(this);
-    pRightPane->setLayout(pRight);
-    pRow->addWidget(MakeSideSplitter(this, pLeftPane, pRightPane, Qt::RightEdge, 182), 1);
+    LayOutBoard(pTitleRow, 0, m_pAHostShowWnd, pControlRow, m_pAHostTreeWnd);
 
     const auto queued = Qt::QueuedConnection;
-    connect(this, &QAlarmHostCtrl::sgnDevStatusChange, this, &QAlarmHostCtrl::HandleDevStatusChange, queued);
-    connect(this, &QAlarmHostCtrl::sgnChnStatusChange, this, &QAlarmHostCtrl::HandleChnStatusChange, queued);
-    connect(this, &QAlarmHostCtrl::sgnGroupChange, this, &QAlarmHostCtrl::HandleGroupChange, queued);
-    connect(this, &QAlarmHostCtrl::sgnDeviceChange, this, &QAlarmHostCtrl::HandleDeviceChange, queued);
-    connect(this, &QAlarmHostCtrl::sgnGrantChange, this, &QAlarmHostCtrl::HandleGrantChange, queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnItemClickedChanged, this,
             &QAlarmHostCtrl::OnSelectTreeItemChanged);
     connect(m_pAHostTitleControlWnd, &QAlarmHostTitleControlWnd::ChangeShowListType, this,
@@ -140,32 +90,11 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmHostCtrl::HandleShowNotifyMsg);
     qRegisterMetaType<QSharedPointer<FModuleResult>>("QSharedPointer<FModuleResult>");
     connect(this, &QAlarmHostCtrl::sgnWSDKbackMsg, this, &QAlarmHostCtrl::DealWithWSDkMsg, queued);
-    connect(this, &QAlarmHostCtrl::sgnCameraLinkInfoChanged, this,
-            &QAlarmHostCtrl::HandleCameraLinkInfoChanged, queued);
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnAHostControl, this, &QAlarmHostCtrl::OnOperateByRMenuCtrl,
             queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnRMenuControl, this,
             &QAlarmHostCtrl::OnOperateByRMenuCtrl);
-    // Alarm-host zone alarms are the types 81 to 89.
-    m_pAlarmFeed = new QAlarmFeed(81, 89, this);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, this, &QAlarmHostCtrl::sgnADSReportAlarmNotify,
-            Qt::DirectConnection);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, this, &QAlarmHostCtrl::sgnConfirmAlarm,
-            Qt::DirectConnection);
-    connect(this, &QAlarmHostCtrl::sgnADSReportAlarmNotify, this, &QAlarmHostCtrl::HandleADSAlarmNotify,
-            queued);
-    connect(this, &QAlarmHostCtrl::sgnConfirmAlarm, this, &QAlarmHostCtrl::HandleConfirmAlarm, queued);
-    connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
-    m_pLinkVideoWnd = new QLinkVideoPopup(this);
-    m_pLinkVideoWnd->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_pLinkVideoWnd->hide();
-    m_pLinkVideo = m_pLinkVideoWnd;
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
-    connect(m_pLinkVideoWnd, &QLinkVideoPopup::SgnCloseRealPlay, this, &QAlarmHostCtrl::OnCloseRealPlay);
-    connect(this, &QAlarmHostCtrl::sgnVideoDevChange, this, &QAlarmHostCtrl::HandleVideoDevChange,
-            Qt::QueuedConnection);
-    connect(this, &QAlarmHostCtrl::sgnVideoDevStatusChange, this, &QAlarmHostCtrl::HandleVideoDevStatusChange,
-            Qt::QueuedConnection);
     // Behind the form, the base panel lowest.
     new QBoardPanels(this, m_pAHostTreeWnd);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
@@ -233,28 +162,19 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
         // The zones' linked cameras; a second page's ask sends nothing.
         m_pDoor->RequestLinkResource();
     }
-    m_pTreeWorker = pTreeWorker;
-    if (!m_pTreeWorker) {
-        m_pOwnWorker.reset(new CTreeMsgTransfer);
-        if (m_pOwnWorker->SetRWSDKEntity(pEntity) == 0)
-            m_pTreeWorker = m_pOwnWorker.get();
-        else
-            WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the tree's transfer did not start");
-    }
+    m_pTreeWorker = TreeWorkerFor(pTreeWorker, pEntity);
+    if (!m_pTreeWorker)
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the tree's transfer did not start");
     m_pAHostTreeWnd->Init(pDeviceInfo, pEntity, m_pTreeWorker);
     m_pAHostTreeWnd->InitTree();
     // The log-in loaded the organisation before a transfer of the page's own listened: it is asked again.
-    if (m_pOwnWorker) {
-        auto* pGeneral =
-            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
-            WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
-    }
+    if (m_pOwnWorker && !AskOrganisation(pEntity))
+        WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
     m_pAHostAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap,
                            pQuery, pOprLog, pEmap);
     m_pAHostShowWnd->SetModuleComponent(m_pDoor);
-    InitLinkVideo(*m_pLinkVideo, pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk,
-                  pIvsDraw, pSnap, pOprLog);
+    InitLinkVideo(pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk, pIvsDraw, pSnap,
+                  pOprLog);
     m_pStream = pStream;
     m_pRender = pRender;
     m_pPlayback = pPlayback;
@@ -325,76 +245,6 @@ int QAlarmHostCtrl::Enable()
     m_pAHostTitleControlWnd->EnableFilterButtons(true);
     if (m_pLinkVideo)
         m_pLinkVideo->ReopenVideos();
-    return 0;
-}
-
-int QAlarmHostCtrl::OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg)
-{
-    if (!pMsg)
-        return -1;
-    // Zone alarms are copied and emitted as sgnADSReportAlarmNotify; others are not.
-    return m_pAlarmFeed->OnADSReportAlarm(pMsg);
-}
-
-int QAlarmHostCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
-{
-    // Copied and emitted as sgnConfirmAlarm; another type's is refused.
-    return m_pAlarmFeed->OnConfirmAlarm(pMsg);
-}
-
-int QAlarmHostCtrl::OnStatusChange(const std::string& id, int statusKind, int status)
-{
-    if (!m_pDeviceInfo)
-        return -1;
-    // Only an alarm host's notices cross to the page; a camera device's cells in the
-    // linked videos read its status again. A device that cannot be read tells nothing.
-    DeviceInfo device;
-    if (statusKind == 1) {
-        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) != 0)
-            return 0;
-        if (IsAlarmHostKind(device.m_nDevType))
-            emit sgnDevStatusChange(QString::fromStdString(id), status);
-        else if (device.m_nDevType >= 1 && device.m_nDevType <= 19)
-            emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
-    } else if (statusKind == 2) {
-        std::string strDevId;
-        if (m_pDeviceInfo->GetDevIdByChnlId(id, strDevId) == 0 &&
-            m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) == 0 && IsAlarmHostKind(device.m_nDevType))
-            emit sgnChnStatusChange(QString::fromStdString(id), status);
-    }
-    return 0;
-}
-
-int QAlarmHostCtrl::OnGroupChange(int changeKind, const std::string& depCode)
-{
-    // A load sends 4, a flagged department notice 3: both replace what is shown.
-    if (changeKind == 3 || changeKind == 4)
-        emit sgnGroupChange(changeKind, QString::fromStdString(depCode));
-    return 0;
-}
-
-int QAlarmHostCtrl::OnDeviceChange(int kind, const std::string& text, const std::string& devId,
-                                   const std::string&, const std::string&)
-{
-    if (text.empty() || devId.empty())
-        return -1;
-    if (kind == 1) {
-        // A deleted device can no longer be read: it is told whatever it was.
-        emit sgnVideoDevChange(QString::fromStdString(devId), 1);
-    } else {
-        DeviceInfo device;
-        if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(devId.c_str(), device) != 0)
-            return -1;
-        if (device.m_nDevType != kAlarmHostType)
-            return 0;
-    }
-    emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
-    return 0;
-}
-
-int QAlarmHostCtrl::OnGrantChange()
-{
-    emit sgnGrantChange();
     return 0;
 }
 
@@ -559,16 +409,6 @@ void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     UpdateAllChannelNumInfo(&m_hosts);
 }
 
-void QAlarmHostCtrl::HandleGrantChange()
-{
-    // After the release the page has no linked-video window and keeps what it shows.
-    if (!m_pLinkVideo)
-        return;
-    // Linked cameras the new rights forbid stop playing.
-    m_pLinkVideo->OnGrantChange();
-    HandleGroupChange(3, QString());
-}
-
 void QAlarmHostCtrl::OnAlarmHostOperate(int nOperation)
 {
     if (nOperation >= 1 && nOperation <= 3)
@@ -593,16 +433,6 @@ void QAlarmHostCtrl::OnEnableBtn(bool bEnable)
 {
     m_pAHostContrWnd->EnableOperateButtons(bEnable);
     m_pAHostShowWnd->SetDetailBypassVisible(bEnable);
-}
-
-void QAlarmHostCtrl::HandleADSAlarmNotify(AlarmReportCopy report)
-{
-    m_pAHostAlarmWnd->AddAlarm(report);
-}
-
-void QAlarmHostCtrl::HandleConfirmAlarm(AlarmConfirmCopy confirm)
-{
-    m_pAHostAlarmWnd->HandleConfirmAlarm(confirm);
 }
 
 int QAlarmHostCtrl::OnModuleResult(const FModuleResult* result)
@@ -727,12 +557,6 @@ void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
     HandleShowNotifyMsg(QObject::tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
 }
 
-int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)
-{
-    emit sgnCameraLinkInfoChanged(QString::fromUtf8(text ? text : ""));
-    return 0;
-}
-
 void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
 {
     // An open zone window whose zone's links changed (or all links, for an empty id) is filled again.
@@ -749,128 +573,6 @@ void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
     }
     if (m_pLinkVideo)
         HandleShowNotifyMsg(FollowLinkChange(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, m_strLinkSource, strId));
-}
-
-int QAlarmHostCtrl::SetNotifyDlg(QNotifyDlg* pNotify)
-{
-    m_pNotifyDlg = pNotify;
-    return 0;
-}
-
-void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
-{
-    if (strText.isEmpty())
-        return;
-    // The shell's notice window; without one, the page's notices, so that no text is lost.
-    if (QNotifyDlg* pNotify = m_pNotifyDlg.data()) {
-        pNotify->AddNotifyText(strText);
-        pNotify->show();
-        return;
-    }
-    PageServicesOf(this).Notify(strText);
-}
-
-void QAlarmHostCtrl::SetAutoAdapt(bool bOn)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetAutoAdapt(bOn);
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetAutoAdapt(bOn);
-}
-
-void QAlarmHostCtrl::SetStreamType(int nType)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetStreamType(nType);
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetStreamType(nType);
-}
-
-int QAlarmHostCtrl::SetMultiCast(bool bOn)
-{
-    // The alarm detail window's live page follows it too.
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetMultiCast(bOn);
-    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
-}
-
-void QAlarmHostCtrl::SetConnectType(int nType)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetConnectType(nType);
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetConnectType(nType);
-}
-
-void QAlarmHostCtrl::SetDelayTime(int nTime)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetDelayTime(nTime);
-}
-
-void QAlarmHostCtrl::SetPtzBtnShow(bool bShown)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetPtzButtonShown(bShown);
-}
-
-void QAlarmHostCtrl::SetPlayMode(int nMode)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetPlayMode(nMode);
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetPlayMode(nMode);
-}
-
-void QAlarmHostCtrl::SetShowFPS(bool bOn)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetShowFps(bOn);
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetShowFPS(bOn);
-}
-
-void QAlarmHostCtrl::SetShowErrorInfo(bool bOn)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetShowErrorInfo(bOn);
-    if (m_pAHostAlarmWnd)
-        m_pAHostAlarmWnd->SetShowErrorInfo(bOn);
-}
-
-void QAlarmHostCtrl::SetRecordMaxTime(int nSeconds)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetRecordMaxTime(nSeconds);
-}
-
-void QAlarmHostCtrl::SetRecordPath(const QString& strPath)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetRecordPath(strPath);
-}
-
-void QAlarmHostCtrl::HandleVideoDevChange(QString strDevId, int nKind)
-{
-    // A deleted camera device leaves the linked videos and the alarm detail's live video.
-    if (nKind != 1)
-        return;
-    if (m_pLinkVideo)
-        CloseDeletedDevice(*m_pLinkVideo, strDevId);
-    emit sgnCloseVideo(strDevId.toUtf8().constData(), m_pDeviceInfo);
-}
-
-void QAlarmHostCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)
-{
-    // A linked camera's device going off or on line shows in its cells.
-    if (m_pLinkVideo)
-        m_pLinkVideo->OnDevStatusChange(strDevId.toUtf8().constData(), nKind);
-}
-
-void QAlarmHostCtrl::OnCloseRealPlay(int)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->hide();
 }
 
 }  // namespace GXM

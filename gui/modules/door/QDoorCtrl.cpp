@@ -36,17 +36,23 @@ namespace {
 // The door control right and the door unit type the right check names.
 constexpr int32_t kDoorRight = 256;
 constexpr int kDoorUnitType = 7;
-// The door controllers whose changes the page follows.
-constexpr int kDoorControllerType = 701;
 
-// The door-controller kinds whose status notices the page takes.
-bool IsDoorControllerKind(int nDevType)
+// The door-controller kinds (700 to 702) whose status notices the page takes,
+// the controllers (701) whose changes it follows, and the door alarms (40 to 70).
+BoardKinds DoorKinds()
 {
-    return nDevType >= 700 && nDevType <= 702;
+    BoardKinds kinds;
+    kinds.nFirstKind = 700;
+    kinds.nLastKind = 702;
+    kinds.nFollowedType = 701;
+    kinds.nFirstAlarm = 40;
+    kinds.nLastAlarm = 70;
+    kinds.bPaneRecords = true;
+    return kinds;
 }
 }  // namespace
 
-QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
+QDoorCtrl::QDoorCtrl(QWidget* pParent) : QBoardPage(DoorKinds(), pParent)
 {
     qRegisterMetaType<DoorCmdResult>("GXM::DoorCmdResult");
     setObjectName("QDoorCtrl");
@@ -61,64 +67,23 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
     m_btnShowAlarmList->setObjectName("m_btnShowAlarmList");
     m_btnShowAlarmList->hide();
     m_pAlarmWnd = new QDoorAlarmInfoWnd(this);
-    // The alarm detail's live video closes by the device the shell names.
-    connect(this, &QDoorCtrl::sgnCloseVideo, this,
-            [this](const char* pszDeviceId, IDeviceInfoComponent* pInfo) {
-                if (m_pAlarmWnd->DetailWnd())
-                    m_pAlarmWnd->DetailWnd()->PlayPane()->OnCloseVideo(pszDeviceId, pInfo);
-            });
+    SetAlarmPane(m_pAlarmWnd);
     m_pAlarmWnd->setObjectName("m_doorCtrlAlarmWnd");
     m_pAlarmWnd->setMinimumHeight(200);
     m_pTreeWnd = new QDoorTreeWnd(this);
     m_pTreeWnd->setObjectName("m_doorCtrlTreeWnd");
 
-    auto* pMain = new QVBoxLayout(this);
-    pMain->setContentsMargins(11, 11, 11, 35);
-    auto* pRow = new QHBoxLayout;
-    pMain->addLayout(pRow);
-    auto* pLeft = new QVBoxLayout;
-    pLeft->setContentsMargins(10, 0, 10, 0);
     auto* pTitleRow = new QHBoxLayout;
     pTitleRow->addSpacing(13);
     pTitleRow->addWidget(m_pFilterWnd, 1);
     pTitleRow->addSpacing(13);
-    pLeft->addLayout(pTitleRow);
-    pLeft->addSpacing(7);
-    pLeft->addWidget(m_pShowWnd, 1);
     auto* pButtonRow = new QHBoxLayout;
     pButtonRow->addStretch(1);
     pButtonRow->addWidget(m_btnShowAlarmList);
-    pLeft->addLayout(pButtonRow);
-    pLeft->addWidget(m_pAlarmWnd);
-    auto* pRight = new QVBoxLayout;
-    pRight->setContentsMargins(0, 0, 0, 0);
-    pRight->addSpacing(5);
-    pRight->addWidget(m_pTreeWnd, 1);
-    pRight->addSpacing(5);
-    // The tree as wide as the operator drags it, its designed width the least.
-    auto* pLeftPane = new QWidget(this);
-    pLeftPane->setLayout(pLeft);
-    auto* pRightPane = new QWidget(this);
-    pRightPane->setLayout(pRight);
-    pRow->addWidget(MakeSideSplitter(this, pLeftPane, pRightPane, Qt::RightEdge, 182), 1);
+    LayOutBoard(pTitleRow, 7, m_pShowWnd, pButtonRow, m_pTreeWnd);
 
     const auto queued = Qt::QueuedConnection;
-    connect(this, &QDoorCtrl::sgnDevStatusChange, this, &QDoorCtrl::HandleDevStatusChange, queued);
-    connect(this, &QDoorCtrl::sgnChnStatusChange, this, &QDoorCtrl::HandleChnStatusChange, queued);
-    connect(this, &QDoorCtrl::sgnGroupChange, this, &QDoorCtrl::HandleGroupChange, queued);
-    connect(this, &QDoorCtrl::sgnDeviceChange, this, &QDoorCtrl::HandleDeviceChange, queued);
-    connect(
-        this, &QDoorCtrl::sgnGrantChange, this,
-        [this] {
-            // Linked cameras the new rights forbid stop playing.
-            if (m_pLinkVideo)
-                m_pLinkVideo->OnGrantChange();
-            HandleGroupChange(3, QString());
-        },
-        queued);
     connect(this, &QDoorCtrl::sgnWSDKbackMsg, this, &QDoorCtrl::DealWithWSDkMsg, queued);
-    connect(this, &QDoorCtrl::sgnCameraLinkInfoChanged, this, &QDoorCtrl::HandleCameraLinkInfoChanged,
-            queued);
     connect(m_pFilterWnd, &QDoorFilterControlWnd::SgnClickFilterBtn, this, &QDoorCtrl::OnFilterDoorState);
     connect(m_pTreeWnd, &QDoorTreeWnd::SgnItemClickedChanged, this, &QDoorCtrl::OnTreeItemClickChange);
     connect(m_pTreeWnd, &QDoorTreeWnd::SgnOprRMenuOpenDoor, this, &QDoorCtrl::HandleOperateDoorCtrl);
@@ -127,24 +92,9 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_btnShowAlarmList, &QPushButton::clicked, this, &QDoorCtrl::OnBtnClickStretch);
     connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::SgnClicedShowDoorAlarmInfo, this, &QDoorCtrl::OnBtnClickStretch);
     connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::SgnQueryCardInfo, this, &QDoorCtrl::OnHandleQueryCardInfo);
-    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::sgnShowNotifyMsg, this, &QDoorCtrl::HandleShowNotifyMsg);
     connect(this, &QDoorCtrl::sgnQueryCardResult, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleQueryCardResult,
             queued);
-    // Door alarms are the types 40 to 70. The feed only copies them: the page itself listens.
-    m_pAlarmFeed = new QAlarmFeed(40, 70, this);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, this, &QDoorCtrl::sgnADSReportAlarmNotify,
-            Qt::DirectConnection);
-    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, this, &QDoorCtrl::sgnConfirmAlarm, Qt::DirectConnection);
-    connect(this, &QDoorCtrl::sgnADSReportAlarmNotify, this, &QDoorCtrl::HandleADSAlarmNotify, queued);
-    connect(this, &QDoorCtrl::sgnConfirmAlarm, this, &QDoorCtrl::HandleConfirmAlarm, queued);
-    m_pLinkVideo = new QLinkVideoPopup(this);
-    m_pLinkVideo->hide();
     connect(m_pShowWnd, &QDoorStatusShowWnd::sgnOpenVideo, this, &QDoorCtrl::OnOpenVideoRequest);
-    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, this, &QDoorCtrl::OnCloseRealPlay);
-    connect(this, &QDoorCtrl::sgnVideoDevChange, this, &QDoorCtrl::HandleVideoDevChange,
-            Qt::QueuedConnection);
-    connect(this, &QDoorCtrl::sgnVideoDevStatusChange, this, &QDoorCtrl::HandleVideoDevStatusChange,
-            Qt::QueuedConnection);
     setObjectName("QCoorCtrl");
     // Behind the form, the base panel lowest.
     m_pPanels = new QBoardPanels(this, m_pTreeWnd);
@@ -153,42 +103,12 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent)
     m_btnShowAlarmList->hide();
 }
 
-int QDoorCtrl::SetNotifyDlg(QNotifyDlg* pNotify)
-{
-    m_pNotifyDlg = pNotify;
-    return 0;
-}
-
 void QDoorCtrl::OnBtnClickOpenLock()
 {
     m_pShowWnd->OpenCheckedDoors(3);
 }
 
 void QDoorCtrl::OnRefreshCurrentShowView() {}
-
-int QDoorCtrl::OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg)
-{
-    if (!pMsg)
-        return -1;
-    // Door alarms are copied and emitted as sgnADSReportAlarmNotify; others are not.
-    return m_pAlarmFeed->OnADSReportAlarm(pMsg);
-}
-
-int QDoorCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg)
-{
-    // Copied and emitted as sgnConfirmAlarm; another type's is refused.
-    return m_pAlarmFeed->OnConfirmAlarm(pMsg);
-}
-
-void QDoorCtrl::HandleADSAlarmNotify(AlarmReportCopy report)
-{
-    m_pAlarmWnd->AddAlarm(report);
-}
-
-void QDoorCtrl::HandleConfirmAlarm(AlarmConfirmCopy confirm)
-{
-    m_pAlarmWnd->OnHandleConfirmAlarmNotify(confirm);
-}
 
 int QDoorCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
@@ -248,15 +168,9 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
     if (!pDeviceInfo || !pEntity || !pAlarm)
         return -1;
     // The tree needs a worker over the entity: without one nothing is registered.
-    if (!pTreeWorker) {
-        m_pWorker.reset(new CTreeMsgTransfer);
-        if (m_pWorker->SetRWSDKEntity(pEntity) != 0) {
-            m_pWorker.reset();
-            return -1;
-        }
-        pTreeWorker = m_pWorker.get();
-    }
-    m_pTreeWorker = pTreeWorker;
+    m_pTreeWorker = TreeWorkerFor(pTreeWorker, pEntity);
+    if (!m_pTreeWorker)
+        return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
@@ -273,15 +187,8 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
     }
     m_pAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery,
                       pOprLog, pEmap);
-    if (pStream && pRender)
-        m_pLinkVideo->SetVideoComponents(pStream, pRender, pDeviceInfo);
-    m_pLinkVideo->SetPtzComponent(pPtz, pOprLog);
-    if (pTalk)
-        m_pLinkVideo->SetTalkComponent(pTalk, pEntity);
-    if (pRecord)
-        m_pLinkVideo->SetRecordAccessComponent(pRecord);
-    if (pSnap)
-        m_pLinkVideo->SetSnapPicture(pSnap);
+    InitLinkVideo(pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk, pIvsDraw, pSnap,
+                  pOprLog);
     m_pPlayback = pPlayback;
     m_pLogin = pLogin;
     m_pPicAccess = pPicAccess;
@@ -293,12 +200,8 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
     if (pEmap)
         SetEmapCtrl(pEmap);
     // The log-in loaded the organisation before a worker of the page's own listened: it is asked again.
-    if (m_pWorker) {
-        auto* pGeneral =
-            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        if (pGeneral)
-            pGeneral->GetGroup("001", 0, -1);
-    }
+    if (m_pOwnWorker)
+        AskOrganisation(pEntity);
     return 0;
 }
 
@@ -323,8 +226,8 @@ int QDoorCtrl::Release()
     m_pDeviceInfo = nullptr;
     if (m_pEntity) {
         m_pTreeWnd->UnInitTree();
-        if (m_pWorker)
-            m_pWorker->UnInit();
+        if (m_pOwnWorker)
+            m_pOwnWorker->UnInit();
     }
     m_pEntity = nullptr;
     return 0;
@@ -354,63 +257,6 @@ int QDoorCtrl::Enable()
     m_btnShowAlarmList->setEnabled(true);
     m_pFilterWnd->EnableFilterButtons(true);
     m_pLinkVideo->ReopenVideos();
-    return 0;
-}
-
-int QDoorCtrl::OnStatusChange(const std::string& id, int statusKind, int status)
-{
-    if (!m_pDeviceInfo)
-        return -1;
-    // Only a door controller's notices cross to the page; a camera device's cells in the
-    // linked videos read its status again. A device that cannot be read tells nothing.
-    DeviceInfo device;
-    if (statusKind == 1) {
-        if (m_pDeviceInfo->GetDeviceInfo(id.c_str(), device) != 0)
-            return 0;
-        if (IsDoorControllerKind(device.m_nDevType))
-            emit sgnDevStatusChange(QString::fromStdString(id), status);
-        else if (device.m_nDevType >= 1 && device.m_nDevType <= 19)
-            emit sgnVideoDevStatusChange(QString::fromStdString(id), 1);
-    } else if (statusKind == 2) {
-        std::string strDevId;
-        if (m_pDeviceInfo->GetDevIdByChnlId(id, strDevId) == 0 &&
-            m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) == 0 &&
-            IsDoorControllerKind(device.m_nDevType))
-            emit sgnChnStatusChange(QString::fromStdString(id), status);
-    }
-    return 0;
-}
-
-int QDoorCtrl::OnGroupChange(int changeKind, const std::string& depCode)
-{
-    // A load sends 4, a flagged department notice 3: both replace what is shown.
-    if (changeKind == 3 || changeKind == 4)
-        emit sgnGroupChange(changeKind, QString::fromStdString(depCode));
-    return 0;
-}
-
-int QDoorCtrl::OnDeviceChange(int kind, const std::string& text, const std::string& devId, const std::string&,
-                              const std::string&)
-{
-    if (devId.empty())
-        return -1;
-    if (kind == 1) {
-        // A deleted device can no longer be read: it is told whatever it was.
-        emit sgnVideoDevChange(QString::fromStdString(devId), 1);
-    } else {
-        DeviceInfo device;
-        if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(devId.c_str(), device) != 0)
-            return -1;
-        if (device.m_nDevType != kDoorControllerType)
-            return 0;
-    }
-    emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
-    return 0;
-}
-
-int QDoorCtrl::OnGrantChange()
-{
-    emit sgnGrantChange();
     return 0;
 }
 
@@ -647,12 +493,6 @@ void QDoorCtrl::OnHandleQueryCardInfo(QString strCardId)
         m_pDoor->QueryCardInfo(strCardId.toUtf8().constData(), this);
 }
 
-int QDoorCtrl::OnCameraLinkChanged(const char* text)
-{
-    emit sgnCameraLinkInfoChanged(QString::fromUtf8(text ? text : ""));
-    return 0;
-}
-
 void QDoorCtrl::HandleCameraLinkInfoChanged(QString strId)
 {
     // An open door window whose door's links changed (or all links, for an empty id) is filled again.
@@ -672,131 +512,6 @@ void QDoorCtrl::OnBtnClickStretch()
     const bool bShown = m_pAlarmWnd->isVisible();
     m_pAlarmWnd->setVisible(!bShown);
     m_btnShowAlarmList->setVisible(bShown);
-}
-
-void QDoorCtrl::HandleShowNotifyMsg(QString strText)
-{
-    if (strText.isEmpty())
-        return;
-    // The shell's notice window; without one, the page's notices, so that no text is lost.
-    if (QNotifyDlg* pNotify = m_pNotifyDlg.data()) {
-        pNotify->AddNotifyText(strText);
-        pNotify->show();
-        return;
-    }
-    PageServicesOf(this).Notify(strText);
-}
-
-void QDoorCtrl::SetAutoAdapt(bool bOn)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetAutoAdapt(bOn);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetAutoAdapt(bOn);
-}
-
-void QDoorCtrl::SetStreamType(int nType)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetStreamType(nType);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetStreamType(nType);
-}
-
-int QDoorCtrl::SetMultiCast(bool bOn)
-{
-    // The alarm detail window's live page follows it too.
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetMultiCast(bOn);
-    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
-}
-
-void QDoorCtrl::SetConnectType(int nType)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetConnectType(nType);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetConnectType(nType);
-}
-
-void QDoorCtrl::SetDelayTime(int nTime)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetDelayTime(nTime);
-}
-
-void QDoorCtrl::SetPtzBtnShow(bool bShown)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetPtzButtonShown(bShown);
-}
-
-void QDoorCtrl::SetPlayMode(int nMode)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetPlayMode(nMode);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetPlayMode(nMode);
-}
-
-void QDoorCtrl::SetShowFPS(bool bOn)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetShowFps(bOn);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetShowFPS(bOn);
-}
-
-void QDoorCtrl::SetShowErrorInfo(bool bOn)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetShowErrorInfo(bOn);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetShowErrorInfo(bOn);
-}
-
-void QDoorCtrl::SetRecordMaxTime(int nSeconds)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetRecordMaxTime(nSeconds);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetRecordMaxTime(nSeconds);
-}
-
-void QDoorCtrl::SetRecordPath(const QString& strPath)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->SetRecordPath(strPath);
-    if (m_pAlarmWnd)
-        m_pAlarmWnd->SetRecordPath(strPath);
-}
-
-void QDoorCtrl::HandleVideoDevChange(QString strDevId, int nKind)
-{
-    // Nothing follows a released page.
-    if (!m_pDeviceInfo)
-        return;
-    // A deleted camera device leaves the linked videos and the alarm detail's live video.
-    if (nKind != 1)
-        return;
-    if (m_pLinkVideo)
-        CloseDeletedDevice(*m_pLinkVideo, strDevId);
-    emit sgnCloseVideo(strDevId.toUtf8().constData(), m_pDeviceInfo);
-}
-
-void QDoorCtrl::HandleVideoDevStatusChange(QString strDevId, int nKind)
-{
-    if (!m_pDeviceInfo)
-        return;
-    // A linked camera's device going off or on line shows in its cells.
-    if (m_pLinkVideo)
-        m_pLinkVideo->OnDevStatusChange(strDevId.toUtf8().constData(), nKind);
-}
-
-void QDoorCtrl::OnCloseRealPlay(int)
-{
-    if (m_pLinkVideo)
-        m_pLinkVideo->hide();
 }
 
 }  // namespace GXM
