@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QMenu>
-#include <QResizeEvent>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/TreeItemType.h"
@@ -15,15 +14,15 @@ namespace {
 constexpr int kAlarmHostModule = 12;
 constexpr int kZoneUnitType = 3;
 
-bool IsDepartmentItem(const TreeItem& item)
-{
-    return TreeItem::Has(item.GetType(), TREE_TYPE_DEPARTMENT) ||
-           TreeItem::Has(item.GetType(), TREE_TYPE_ROOT);
-}
-
 bool IsHostItem(const TreeItem& item)
 {
     return TreeItem::Has(item.GetType(), TREE_TYPE_ALARMHOST);
+}
+
+// A department's click also collects the recorders among its devices.
+bool IsCollectedItem(const TreeItem& item)
+{
+    return IsHostItem(item) || TreeItem::Has(item.GetType(), TREE_TYPE_DVR);
 }
 
 bool IsZoneItem(const TreeItem& item)
@@ -33,46 +32,14 @@ bool IsZoneItem(const TreeItem& item)
 }
 }  // namespace
 
-QAlarmHostTreeWnd::QAlarmHostTreeWnd(QWidget* pParent) : QWidget(pParent)
+QAlarmHostTreeWnd::QAlarmHostTreeWnd(QWidget* pParent)
+    : QBoardTree(kAlarmHostModule,
+                 TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_ALARMHOST,
+                 IsHostItem, IsCollectedItem, pParent)
 {
-    qRegisterMetaType<QVector<std::string>>("QVector<std::string>");
-    m_pTree = new QDeviceTreeWndOrg(this);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QAlarmHostTreeWnd::OnTreeItemClicked);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QAlarmHostTreeWnd::OnTreeItemRClicked);
 }
 
-QAlarmHostTreeWnd::~QAlarmHostTreeWnd()
-{
-    if (m_bInit)
-        m_pTree->UnInitDeviceTreeCtrl();
-}
-
-int QAlarmHostTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
-                            CTreeMsgTransfer* pWorker)
-{
-    if (!pDeviceInfo || !pEntity)
-        return -1;
-    m_pDeviceInfo = pDeviceInfo;
-    if (pWorker)
-        m_pTree->SetTreeMsgTransfer(pWorker);
-    return 0;
-}
-
-int QAlarmHostTreeWnd::InitTree()
-{
-    m_pTree->SetFilterMode(kAlarmHostModule);
-    const TreeItemType kinds =
-        TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_ALARMHOST;
-    if (m_bInit)
-        m_pTree->UnInitDeviceTreeCtrl();
-    m_bInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
-    return 0;
-}
-
-void QAlarmHostTreeWnd::ClearTree()
-{
-    m_pTree->ClearTree();
-}
+QAlarmHostTreeWnd::~QAlarmHostTreeWnd() = default;
 
 void QAlarmHostTreeWnd::SelectItemById(const QString& strId)
 {
@@ -93,28 +60,7 @@ bool QAlarmHostTreeWnd::HoldsZone(const QString& strId) const
 
 void QAlarmHostTreeWnd::CollectHostIds(const TreeItem* pItem, QVector<std::string>& hostIds)
 {
-    if (!pItem)
-        return;
-    if (IsDepartmentItem(*pItem)) {
-        for (int i = 0; i < pItem->childCount(); ++i)
-            CollectHostIds(pItem->child(i), hostIds);
-        return;
-    }
-    if (IsHostItem(*pItem) || TreeItem::Has(pItem->GetType(), TREE_TYPE_DVR))
-        hostIds.push_back(pItem->GetId());
-}
-
-void QAlarmHostTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
-{
-    if (!pItem || TreeItem::Has(pItem->GetType(), TREE_TYPE_CHANNEL))
-        return;
-    const bool bDep = TreeItem::Has(pItem->GetType(), TREE_TYPE_DEPARTMENT);
-    if (!bDep && !TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !IsHostItem(*pItem))
-        return;
-    const QString strNode = bDep || IsHostItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
-    QVector<std::string> hostIds;
-    CollectHostIds(pItem, hostIds);
-    emit SgnItemClickedChanged(hostIds, strNode);
+    CollectIds(pItem, IsCollectedItem, hostIds);
 }
 
 void QAlarmHostTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)
@@ -174,12 +120,6 @@ void QAlarmHostTreeWnd::OnMenuBypass()
 {
     if (!m_strRChnId.empty())
         emit SgnRMenuControl(QString::fromStdString(m_strRChnId), 2, 3);
-}
-
-void QAlarmHostTreeWnd::resizeEvent(QResizeEvent* pEvent)
-{
-    m_pTree->setGeometry(rect());
-    QWidget::resizeEvent(pEvent);
 }
 
 }  // namespace GXM

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "gui/common/board/QBoardTree.h"
 #include "gui/common/devicetree/DeviceIdList.h"
 
 namespace RWSdk {
@@ -22,28 +23,23 @@ class TreeItem;
 // The organisation tree of the alarm-host page: departments, alarm hosts and
 // their zones. A click on a department or a host names the hosts to show; a
 // right click offers the commands the host's state allows.
-class QAlarmHostTreeWnd : public QWidget {
+class QAlarmHostTreeWnd : public QBoardTree {
     Q_OBJECT
 
 public:
     explicit QAlarmHostTreeWnd(QWidget* pParent = nullptr);
     ~QAlarmHostTreeWnd() override;
 
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pWorker);
-    int InitTree();
     // The page's hook after the tree loads again on enabling; nothing to do here.
     void OnEnable() {}
-    void ClearTree();
     void SelectItemById(const QString& strId);
     // Whether the tree holds the id as an alarm host, or as a host's zone.
     bool HoldsHost(const QString& strId) const;
     bool HoldsZone(const QString& strId) const;
-    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     // The ids of every host at or below the item, depth first in child order.
     static void CollectHostIds(const TreeItem* pItem, QVector<std::string>& hostIds);
 
 signals:
-    void SgnItemClickedChanged(QVector<std::string> hostIds, QString strNodeId);
     void SgnRMenuControl(QString strId, int nTargetKind, int nOperation);
 
 public slots:
@@ -54,16 +50,9 @@ public slots:
     void OnMenuCancelAlarm();
 
 private slots:
-    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
-    void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd);
-
-protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
+    void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd) override;
 
 private:
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    QDeviceTreeWndOrg* m_pTree = nullptr;
-    bool m_bInit = false;
     // The host and the zone last right-clicked.
     std::string m_strRDevId;
     std::string m_strRChnId;

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QHostAddress>
 #include <QMenu>
-#include <QResizeEvent>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/TreeItemType.h"
@@ -30,78 +29,20 @@ bool IsDoorItem(const TreeItem& item)
 }
 }  // namespace
 
-QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
+QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent)
+    : QBoardTree(
+          kDoorModule,
+          TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DOOR | TREE_TYPE_DOORDEV,
+          IsDoorDeviceItem, IsDoorDeviceItem, pParent)
 {
-    qRegisterMetaType<QVector<std::string>>("QVector<std::string>");
-    m_pTree = new QDeviceTreeWndOrg(this);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QDoorTreeWnd::OnTreeItemClicked);
-    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QDoorTreeWnd::OnTreeItemRClicked);
 }
 
-QDoorTreeWnd::~QDoorTreeWnd()
-{
-    UnInitTree();
-    // The ping window, a child, ends its program as it goes.
-}
-
-int QDoorTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
-                       CTreeMsgTransfer* pWorker)
-{
-    if (!pDeviceInfo || !pEntity)
-        return -1;
-    m_pDeviceInfo = pDeviceInfo;
-    if (pWorker)
-        m_pTree->SetTreeMsgTransfer(pWorker);
-    return 0;
-}
-
-int QDoorTreeWnd::InitTree()
-{
-    m_pTree->SetFilterMode(kDoorModule);
-    const TreeItemType kinds =
-        TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DOOR | TREE_TYPE_DOORDEV;
-    UnInitTree();
-    m_bInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
-    return 0;
-}
-
-void QDoorTreeWnd::UnInitTree()
-{
-    if (m_bInit)
-        m_pTree->UnInitDeviceTreeCtrl();
-    m_bInit = false;
-}
-
-void QDoorTreeWnd::ClearTree()
-{
-    m_pTree->ClearTree();
-}
+// The ping window, a child, ends its program as it goes.
+QDoorTreeWnd::~QDoorTreeWnd() = default;
 
 void QDoorTreeWnd::CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds)
 {
-    if (!pItem)
-        return;
-    if ((pItem->IsDepartment() || pItem->IsDepartmentB())) {
-        for (int i = 0; i < pItem->childCount(); ++i)
-            CollectDoorDeviceIds(pItem->child(i), deviceIds);
-        return;
-    }
-    if (IsDoorDeviceItem(*pItem))
-        deviceIds.push_back(pItem->GetId());
-}
-
-void QDoorTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
-{
-    if (!pItem || pItem->IsChannel())
-        return;
-    const bool bDep = pItem->IsDepartment();
-    if (!bDep && !pItem->IsDepartmentB() && !IsDoorDeviceItem(*pItem))
-        return;
-    const QString strNode =
-        bDep || IsDoorDeviceItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
-    QVector<std::string> deviceIds;
-    CollectDoorDeviceIds(pItem, deviceIds);
-    emit SgnItemClickedChanged(deviceIds, strNode);
+    CollectIds(pItem, IsDoorDeviceItem, deviceIds);
 }
 
 QStringList QDoorTreeWnd::MenuFor(const TreeItem& item) const
@@ -169,12 +110,6 @@ int QDoorTreeWnd::PingDevice(const QString& strIp)
     m_pPing->show();
     m_pPing->raise();
     return 0;
-}
-
-void QDoorTreeWnd::resizeEvent(QResizeEvent* pEvent)
-{
-    m_pTree->setGeometry(rect());
-    QWidget::resizeEvent(pEvent);
 }
 
 }  // namespace GXM

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/common/board/QBoardTree.h"
 #include "gui/common/devicetree/DeviceIdList.h"
 
 namespace RWSdk {
@@ -24,18 +25,13 @@ class TreeItem;
 // The organisation tree of the door page: a click on a department or a door
 // controller names the controllers to show; a right click opens a closed
 // door or pings a controller.
-class QDoorTreeWnd : public QWidget {
+class QDoorTreeWnd : public QBoardTree {
     Q_OBJECT
 
 public:
     explicit QDoorTreeWnd(QWidget* pParent = nullptr);
     ~QDoorTreeWnd() override;
 
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pWorker);
-    int InitTree();
-    void UnInitTree();
-    void ClearTree();
-    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     static void CollectDoorDeviceIds(const TreeItem* pItem, QVector<std::string>& deviceIds);
     // The entries a right click on the item offers (empty: no menu).
     QStringList MenuFor(const TreeItem& item) const;
@@ -47,7 +43,6 @@ public:
     void SetPingProgram(const QString& strProgram) { m_strPingProgram = strProgram; }
 
 signals:
-    void SgnItemClickedChanged(QVector<std::string> deviceIds, QString strNodeId);
     void SgnOprRMenuOpenDoor(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
     void sgnShowNotice(QString strText);
 
@@ -58,18 +53,11 @@ public slots:
     void OnMenuDevPing();
 
 private slots:
-    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
-    void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd);
-
-protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
+    void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd) override;
 
 private:
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    QDeviceTreeWndOrg* m_pTree = nullptr;
     QPingDialog* m_pPing = nullptr;
     QString m_strPingProgram = QStringLiteral("/bin/ping");
-    bool m_bInit = false;
     // The door and the controller (with its address) last right-clicked.
     QString m_strRDoorId;
     bool m_bRDevice = false;
