@@ -1,19 +1,13 @@
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 
 #include "gui/common/QCommon.h"
-#include "gui/common/QCommonCtrl/QPushButtonEx.h"
-#include "gui/common/QCounterBar.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 
 namespace GXM {
 
 namespace {
-const char* const kButtonNames[QAlarmHostTitleControlWnd::BtnCount] = {
-    "m_pLabelAllTxt",    "m_pLabelAlarmTxt",  "m_pLabelByPassTxt", "m_pLabelArmTxt",
-    "m_pLabelDisArmTxt", "m_pLabelOnLineTxt", "m_pLabelOffLineTxt"};
 const int kListTypes[QAlarmHostTitleControlWnd::BtnCount] = {0, 6, 5, 3, 4, 1, 2};
 }  // namespace
 
@@ -22,45 +16,16 @@ int QAlarmHostTitleControlWnd::ListTypeOf(int nButton)
     return nButton >= 0 && nButton < BtnCount ? kListTypes[nButton] : -1;
 }
 
-QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget(pParent)
+QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent)
+    : QBoardCounterBar({"m_pLabelAllTxt", "m_pLabelAlarmTxt", "m_pLabelByPassTxt", "m_pLabelArmTxt",
+                        "m_pLabelDisArmTxt", "m_pLabelOnLineTxt", "m_pLabelOffLineTxt"},
+                       6, pParent)
 {
     setObjectName("QAlarmHostTitleControlWnd");
     // The form's own title, never shown: the bar lives inside the page.
     setWindowTitle(QStringLiteral("QAlarmHostTitleControlWnd"));
     resize(814, 36);
-    auto* pOuter = new QVBoxLayout(this);
-    pOuter->setSpacing(0);
-    pOuter->setContentsMargins(0, 0, 0, 0);
-    auto* pRow = new QHBoxLayout;
-    pRow->setSpacing(6);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->setSpacing(0);
-    pRow->addStretch(1);
-    pRow->addLayout(pButtons);
-    pRow->addStretch(1);
-    pOuter->addLayout(pRow);
-    m_pWidgetBak = new QWidget(this);
-    m_pWidgetBak->setObjectName("m_pWidgetBak");
-    for (int i = 0; i < BtnCount; ++i) {
-        auto* pButton = new QPushButtonEx(this);
-        m_pButtons[i] = pButton;
-        pButton->setObjectName(kButtonNames[i]);
-        pButton->installEventFilter(this);
-        pButtons->addWidget(pButton);
-        connect(pButton, &QPushButtonEx::sgnSizeChanged, this, &QAlarmHostTitleControlWnd::OnSizeChanged);
-    }
-    using Slot = void (QAlarmHostTitleControlWnd::*)();
-    const Slot kSlots[BtnCount] = {
-        &QAlarmHostTitleControlWnd::OnClickShowAllType,    &QAlarmHostTitleControlWnd::OnClickShowAlarmType,
-        &QAlarmHostTitleControlWnd::OnClickShowByPassType, &QAlarmHostTitleControlWnd::OnClickShowArmType,
-        &QAlarmHostTitleControlWnd::OnClickShowDisArmType, &QAlarmHostTitleControlWnd::OnClickShowOnlineType,
-        &QAlarmHostTitleControlWnd::OnClickShowOfflineType};
-    for (int i = 0; i < BtnCount; ++i)
-        connect(m_pButtons[i], &QPushButton::clicked, this, kSlots[i]);
     SetCountInfo(nullptr);
-    SetAllCurrent(false);
-    SetCurrent(BtnAll, true);
-    m_pWidgetBak->lower();
     InitStyleSheet();
 }
 
@@ -68,46 +33,6 @@ int QAlarmHostTitleControlWnd::InitStyleSheet()
 {
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostTitleControlWnd"));
     return 0;
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowAllType()
-{
-    OnButtonClicked(BtnAll);
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowAlarmType()
-{
-    OnButtonClicked(BtnAlarm);
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowArmType()
-{
-    OnButtonClicked(BtnArm);
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowDisArmType()
-{
-    OnButtonClicked(BtnDisArm);
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowOfflineType()
-{
-    OnButtonClicked(BtnOffline);
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowByPassType()
-{
-    OnButtonClicked(BtnByPass);
-}
-
-void QAlarmHostTitleControlWnd::OnClickShowOnlineType()
-{
-    OnButtonClicked(BtnOnline);
-}
-
-void QAlarmHostTitleControlWnd::OnSizeChanged()
-{
-    PlaceBackground();
 }
 
 void QAlarmHostTitleControlWnd::SetCountInfo(const AHostCountInfo* pCount)
@@ -123,54 +48,9 @@ void QAlarmHostTitleControlWnd::SetCountInfo(const AHostCountInfo* pCount)
     m_pButtons[BtnOffline]->setText(tr("Offline:%0").arg(c.nOffline));
 }
 
-void QAlarmHostTitleControlWnd::SetCurrent(int nButton, bool bCurrent)
+void QAlarmHostTitleControlWnd::Chosen(int nButton)
 {
-    SetCounterCurrent(m_pButtons[nButton], bCurrent);
-}
-
-void QAlarmHostTitleControlWnd::SetAllCurrent(bool bCurrent)
-{
-    for (int i = 0; i < BtnCount; ++i)
-        SetCurrent(i, bCurrent);
-}
-
-void QAlarmHostTitleControlWnd::ResetShowType()
-{
-    SetAllCurrent(false);
-    SetCurrent(BtnAll, true);
-}
-
-void QAlarmHostTitleControlWnd::EnableFilterButtons(bool bEnable)
-{
-    for (QPushButton* pButton : m_pButtons)
-        pButton->setEnabled(bEnable);
-}
-
-void QAlarmHostTitleControlWnd::OnButtonClicked(int nButton)
-{
-    SetAllCurrent(false);
-    SetCurrent(nButton, true);
     emit ChangeShowListType(kListTypes[nButton]);
-}
-
-void QAlarmHostTitleControlWnd::PlaceBackground()
-{
-    m_pWidgetBak->setGeometry(
-        CounterBackground(m_pButtons[BtnAll]->geometry(), m_pButtons[BtnOffline]->geometry()));
-}
-
-void QAlarmHostTitleControlWnd::resizeEvent(QResizeEvent* pEvent)
-{
-    QWidget::resizeEvent(pEvent);
-    PlaceBackground();
-}
-
-bool QAlarmHostTitleControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    // Counter texts widen the buttons (their own signal) and move them: the background follows.
-    if (pEvent->type() == QEvent::Move)
-        OnSizeChanged();
-    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 QAlarmHostControlWnd::QAlarmHostControlWnd(QWidget* pParent) : QWidget(pParent)

@@ -3,13 +3,15 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "gui/common/board/QBoardCounterBar.h"
+
 namespace GXM {
 
 struct AHostCountInfo;
 
 // The counter bar above the status board: each counter is a button that
 // chooses its list type for the board.
-class QAlarmHostTitleControlWnd : public QWidget {
+class QAlarmHostTitleControlWnd : public QBoardCounterBar {
     Q_OBJECT
     // The bar's own "current" is its enabled state; each button carries one of its own.
     Q_PROPERTY(bool current READ isEnabled WRITE setEnabled)
@@ -20,10 +22,6 @@ public:
     explicit QAlarmHostTitleControlWnd(QWidget* pParent = nullptr);
 
     void SetCountInfo(const AHostCountInfo* pCount);
-    void ResetShowType();
-    void EnableFilterButtons(bool bEnable);
-    void SetAllCurrent(bool bCurrent);
-    QPushButton* ButtonAt(int nButton) const { return m_pButtons[nButton]; }
     static int ListTypeOf(int nButton);
 
 signals:
@@ -32,28 +30,18 @@ signals:
     void sgnSizeChanged();
 
 public slots:
-    void OnClickShowAllType();
-    void OnClickShowAlarmType();
-    void OnClickShowArmType();
-    void OnClickShowDisArmType();
-    void OnClickShowOfflineType();
-    void OnClickShowByPassType();
-    void OnClickShowOnlineType();
-    // A button changed its size: the background follows.
-    void OnSizeChanged();
+    // Each button chooses its list type.
+    void OnClickShowAllType() { OnButtonClicked(BtnAll); }
+    void OnClickShowAlarmType() { OnButtonClicked(BtnAlarm); }
+    void OnClickShowArmType() { OnButtonClicked(BtnArm); }
+    void OnClickShowDisArmType() { OnButtonClicked(BtnDisArm); }
+    void OnClickShowOfflineType() { OnButtonClicked(BtnOffline); }
+    void OnClickShowByPassType() { OnButtonClicked(BtnByPass); }
+    void OnClickShowOnlineType() { OnButtonClicked(BtnOnline); }
     int InitStyleSheet();
 
 protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
-private:
-    void OnButtonClicked(int nButton);
-    void PlaceBackground();
-    void SetCurrent(int nButton, bool bCurrent);
-
-    QPushButton* m_pButtons[BtnCount] = {};
-    QWidget* m_pWidgetBak = nullptr;
+    void Chosen(int nButton) override;
 };
 
 // The command bar below the status board.

@@ -3,12 +3,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "gui/common/board/QBoardCounterBar.h"
 #include "gui/modules/door/DoorInfo.h"
 
 namespace GXM {
 
 // The counters above the door board; each is also the filter of its doors.
-class QDoorFilterControlWnd : public QWidget {
+class QDoorFilterControlWnd : public QBoardCounterBar {
     Q_OBJECT
 
 public:
@@ -18,35 +19,24 @@ public:
 
     void UpdateCountInfo(const QMapDoorDevInfo& devices);
     void SetCountInfo(const DoorCountInfo& count);
-    void ResetShowType();
-    void EnableFilterButtons(bool bEnable);
-    QPushButton* ButtonAt(int nButton) const { return m_pButtons[nButton]; }
     const DoorCountInfo& Counts() const { return m_count; }
 
 signals:
     void SgnClickFilterBtn(int nFilterType);
 
 public slots:
-    // The background follows the buttons; each button chooses its filter.
-    void OnSizeChanged();
-    void OnClickedAllState();
-    void OnClickedAlarm();
-    void OnClickedOpenDoor();
-    void OnClickedCloseDoor();
-    void OnClickedOnline();
-    void OnClickedOffLine();
+    // Each button chooses its filter.
+    void OnClickedAllState() { OnButtonClicked(BtnAll); }
+    void OnClickedAlarm() { OnButtonClicked(BtnAlarm); }
+    void OnClickedOpenDoor() { OnButtonClicked(BtnOpen); }
+    void OnClickedCloseDoor() { OnButtonClicked(BtnClose); }
+    void OnClickedOnline() { OnButtonClicked(BtnOnline); }
+    void OnClickedOffLine() { OnButtonClicked(BtnOff); }
 
 protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void Chosen(int nButton) override;
 
 private:
-    void OnButtonClicked(int nButton);
-    void SetCurrent(int nButton, bool bCurrent);
-    void PlaceBackground();
-
-    QPushButton* m_pButtons[BtnCount] = {};
-    QWidget* m_pWidgetBak = nullptr;
     DoorCountInfo m_count;
 };
 
