@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "gui/common/board/BoardRecords.h"
+
 namespace GXM {
 
 // One scale for every state of a host or zone; the list types of the title
@@ -21,30 +23,20 @@ enum AHostState {
     AHOST_STATE_ALARM = 6,
 };
 
-struct AHostDefenceInfo {
-    QString strDevId;
-    QString strChnId;
-    QString strName;
-    int nChnIndex = 0;
-    int nOnline = AHOST_STATE_OFFLINE;
+// A new record is offline.
+static_assert(AHOST_STATE_OFFLINE == 2 && AHOST_STATE_ONLINE == 1, "the board records' online flag");
+
+struct AHostDefenceInfo : BoardChannelRecord {
     int nArm = AHOST_STATE_NONE;
     int nBypass = AHOST_STATE_NONE;
     int nAlarm = AHOST_STATE_NONE;
-    uint8_t nFlag = 0;
 };
 
-struct AHostInfo {
-    QString strDevId;
-    QString strName;
-    int nOnline = AHOST_STATE_OFFLINE;
+struct AHostInfo : BoardDeviceRecord {
     int nArm = AHOST_STATE_NONE;
-    QString strIp;
     QVector<AHostDefenceInfo*> vecDefence;  // owned, in channel order
     QString strDevType;
 
-    AHostInfo() = default;
-    AHostInfo(const AHostInfo&) = delete;
-    AHostInfo& operator=(const AHostInfo&) = delete;
     ~AHostInfo() { qDeleteAll(vecDefence); }
 };
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "gui/common/board/BoardRecords.h"
+
 namespace GXM {
 
 // The states of a door: online 1 / offline 2; door 2 unknown (offline), 3
@@ -40,27 +42,17 @@ enum DoorCommand {
     DOOR_CMD_ALWAYS_CLOSED = 8,
 };
 
-struct DoorChnInfo {
-    QString strChnId;
-    QString strDevId;
-    QString strName;
-    int nChnIndex = 0;
-    int nOnline = DOOR_OFFLINE;
+// A new record is offline.
+static_assert(DOOR_OFFLINE == 2 && DOOR_ONLINE == 1, "the board records' online flag");
+
+struct DoorChnInfo : BoardChannelRecord {
     int nDoor = 0;
     int nAlarm = 0;
-    uint8_t nFlag = 0;  // copied along with the record, not read
 };
 
-struct DoorDevInfo {
-    QString strDevId;
-    QString strName;
-    QString strIp;
-    int nOnline = DOOR_OFFLINE;
+struct DoorDevInfo : BoardDeviceRecord {
     QVector<DoorChnInfo*> vecDoors;  // owned, in channel order
 
-    DoorDevInfo() = default;
-    DoorDevInfo(const DoorDevInfo&) = delete;
-    DoorDevInfo& operator=(const DoorDevInfo&) = delete;
     ~DoorDevInfo() { qDeleteAll(vecDoors); }
 };
 
