@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "gui/common/QBmpDialog.h"
+#include "gui/common/board/QBoardDetailWnd.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ class FModuleComponent;
 // The pop-up of one defence zone: its name, number, address and state, with
 // bypass and linked video. The buttons act on a copy of the zone, so a board
 // rebuilt meanwhile cannot leave them pointing at a freed record.
-class QDefenceDetailWnd : public QBmpDialog {
+class QDefenceDetailWnd : public QBoardDetailWnd {
     Q_OBJECT
 
 public:
@@ -32,32 +32,21 @@ public:
     const AHostDefenceInfo& Zone() const { return m_zone; }
     QString ChannelId() const { return m_zone.strChnId; }
 
-    QLabel* NameLabel() const { return m_pLabelDefNameTxt; }
-    QLabel* StateLabel() const { return m_pLabelDefStatTxt; }
     QPushButton* BypassButton() const { return m_pBtnBypass; }
-    QPushButton* VideoButton() const { return m_pBtnVideoOpen; }
 
 signals:
-    void sgnOpenVideo(QString& strChannelId);
     void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
 
 public slots:
     void OnBtnBypass();
-    void OnBtnOpenVideo();
     void OnBtnCancelAlarm() {}
 
+protected:
+    const BoardChannelRecord& Channel() const override { return m_zone; }
+
 private:
-    FModuleComponent* m_pModule = nullptr;
     AHostDefenceInfo m_zone;
-    QSize m_size;
-    QLabel* m_pLabelTitle = nullptr;
-    QLabel* m_pLabelDefNameTxt = nullptr;
-    QLabel* m_pLabelAddrTxt = nullptr;
-    QLabel* m_pLabelDefNoTxt = nullptr;
-    QLabel* m_pLabelDefStatTxt = nullptr;
-    QPushButton* m_btnClose = nullptr;
     QPushButton* m_pBtnBypass = nullptr;
-    QPushButton* m_pBtnVideoOpen = nullptr;
     QPushButton* m_pBtnCancelAlarm = nullptr;
 };
 
