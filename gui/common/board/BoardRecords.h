@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 namespace GXM {
 
@@ -29,5 +31,9 @@ struct BoardDeviceRecord {
     BoardDeviceRecord(const BoardDeviceRecord&) = delete;
     BoardDeviceRecord& operator=(const BoardDeviceRecord&) = delete;
 };
+
+// A board's devices by id, each record owned.
+template <typename Device>
+using BoardDeviceMap = std::map<QString, std::unique_ptr<Device>>;
 
 }  // namespace GXM

@@ -30,6 +30,10 @@ class QBoardAlarmPane : public QWidget {
     Q_OBJECT
 
 public:
+    // A list holds at most this many rows; the oldest go when it is full.
+    static constexpr int kRowLimit = 200;
+    static constexpr int kRowsTrimmed = 100;
+
     explicit QBoardAlarmPane(QWidget* pParent = nullptr);
     ~QBoardAlarmPane() override;
 

@@ -11,6 +11,7 @@
 
 #include "client/components/FModuleComponent.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/board/BoardTips.h"
 
 namespace GXM {
 
@@ -106,8 +107,7 @@ void QBoardDetailWnd::ShowChannel(const BoardChannelRecord& channel, const QStri
     m_pValues[0]->setText(strName.length() > kNameShown ? strName.left(kNameShown) + QStringLiteral("...")
                                                         : strName);
     // Tool tips take rich text: the name is escaped into it and shows as the characters it is.
-    m_pValues[0]->setToolTip(QStringLiteral("<p style='white-space:pre'>") + strName.toHtmlEscaped() +
-                             QStringLiteral("</p>"));
+    m_pValues[0]->setToolTip(PlainTip(strName));
     m_pValues[1]->setText(strAddress);
     m_pValues[2]->setText(QString::number(channel.nChnIndex + 1));
     m_pValues[3]->setText(strState);

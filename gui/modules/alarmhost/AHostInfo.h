@@ -41,7 +41,7 @@ struct AHostInfo : BoardDeviceRecord {
 };
 
 // The host map: device id to its owned record.
-using QMapAHostInfo = std::map<QString, std::unique_ptr<AHostInfo>>;
+using QMapAHostInfo = BoardDeviceMap<AHostInfo>;
 
 struct AHostCountInfo {
     int nAll = 0;

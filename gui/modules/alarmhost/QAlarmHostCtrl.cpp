@@ -32,23 +32,13 @@ namespace GXM {
 
 namespace {
 
-// The alarm-host kinds (600 to 602) whose status notices the page takes, the
-// alarm hosts (601) whose changes it follows, and the zone alarms (81 to 89).
-BoardKinds AlarmHostKinds()
-{
-    BoardKinds kinds;
-    kinds.nFirstKind = 600;
-    kinds.nLastKind = 602;
-    kinds.nFollowedType = 601;
-    kinds.nFirstAlarm = 81;
-    kinds.nLastAlarm = 89;
-    kinds.bChangeNeedsText = true;
-    return kinds;
-}
+// The alarm-host kinds whose status notices the page takes, the hosts whose
+// changes it follows, the zone alarms; a device change must name its text.
+const BoardKinds kAlarmHostKinds{600, 602, 601, 81, 89, true, false};
 
 }  // namespace
 
-QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QBoardPage(AlarmHostKinds(), pParent)
+QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QBoardPage(kAlarmHostKinds, pParent)
 {
     setObjectName("QAlarmHostCtrl");
     setWindowTitle(tr("QAlarmHostCtrl"));

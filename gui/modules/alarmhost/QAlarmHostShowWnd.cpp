@@ -21,6 +21,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/board/BoardTips.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
@@ -46,14 +47,6 @@ QIcon StateIcon(const QColor& fill, bool bHost)
     else
         painter.drawEllipse(QRectF(6, 6, 20, 20));
     return QIcon(pixmap);
-}
-
-// Tool tips take rich text: outside names are escaped into it, so markup in a
-// name shows as the characters it is.
-QString PlainTip(const QString& strText)
-{
-    return QStringLiteral("<p style='white-space:pre'>") + strText.trimmed().toHtmlEscaped() +
-           QStringLiteral("</p>");
 }
 
 }  // namespace
@@ -240,7 +233,7 @@ void QAlarmHostShowWnd::SetHostItem(QStandardItem& item, const AHostInfo& host) 
     // Names come from the platform: shown as they are, never as markup.
     item.setText(host.strName);
     item.setData(host.strDevId, RoleDevId);
-    item.setToolTip(PlainTip(HostTip(host)));
+    item.setToolTip(PlainTip(HostTip(host).trimmed()));
 }
 
 QStandardItem* QAlarmHostShowWnd::NewZoneItem(const AHostInfo& host, int k) const
@@ -253,7 +246,7 @@ QStandardItem* QAlarmHostShowWnd::NewZoneItem(const AHostInfo& host, int k) cons
     pItem->setData(host.strDevId, RoleDevId);
     pItem->setData(k, RoleZoneIndex);
     if (bShown)
-        pItem->setToolTip(PlainTip(ZoneTip(host, *pZone)));
+        pItem->setToolTip(PlainTip(ZoneTip(host, *pZone).trimmed()));
     return pItem;
 }
 

@@ -15,6 +15,7 @@
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/board/BoardTips.h"
 
 namespace GXM {
 
@@ -40,8 +41,7 @@ QStandardItem* TextItem(const QString& strText)
     auto* pItem = new QStandardItem(strText);
     pItem->setTextAlignment(Qt::AlignCenter);
     // A table cell never renders markup; the tool tip is escaped for the same reason.
-    pItem->setToolTip(QStringLiteral("<p style='white-space:pre'>") + strText.toHtmlEscaped() +
-                      QStringLiteral("</p>"));
+    pItem->setToolTip(PlainTip(strText));
     return pItem;
 }
 

@@ -27,8 +27,6 @@ class QAlarmInfoWnd : public QBoardAlarmPane {
 
 public:
     enum { ColIcon, ColAddress, ColName, ColNumber, ColType, ColTime, ColState, ColCount };
-    static constexpr int kRowLimit = 200;
-    static constexpr int kRowsTrimmed = 100;
 
     explicit QAlarmInfoWnd(QWidget* pParent = nullptr);
     ~QAlarmInfoWnd() override;

@@ -56,7 +56,7 @@ struct DoorDevInfo : BoardDeviceRecord {
     ~DoorDevInfo() { qDeleteAll(vecDoors); }
 };
 
-using QMapDoorDevInfo = std::map<QString, std::unique_ptr<DoorDevInfo>>;
+using QMapDoorDevInfo = BoardDeviceMap<DoorDevInfo>;
 
 struct DoorCountInfo {
     int nAll = 0;

@@ -21,6 +21,7 @@
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/board/BoardTips.h"
 
 namespace GXM {
 
@@ -66,8 +67,7 @@ QStandardItem* TextItem(const QString& strText)
 {
     auto* pItem = new QStandardItem(strText);
     pItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pItem->setToolTip(QStringLiteral("<p style='white-space:pre'>") + strText.toHtmlEscaped() +
-                      QStringLiteral("</p>"));
+    pItem->setToolTip(PlainTip(strText));
     return pItem;
 }
 

@@ -42,8 +42,6 @@ class QDoorAlarmInfoWnd : public QBoardAlarmPane {
 public:
     enum { TableAll, TableOpenClose, TableMagnet, TableTimeOut, TableCount };
     enum { ColIcon, ColAddress, ColName, ColNumber, ColType, ColTime, ColOperator, ColContact };
-    static constexpr int kRowLimit = 200;
-    static constexpr int kRowsTrimmed = 100;
 
     explicit QDoorAlarmInfoWnd(QWidget* pParent = nullptr);
     ~QDoorAlarmInfoWnd() override;

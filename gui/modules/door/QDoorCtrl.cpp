@@ -37,22 +37,12 @@ namespace {
 constexpr int32_t kDoorRight = 256;
 constexpr int kDoorUnitType = 7;
 
-// The door-controller kinds (700 to 702) whose status notices the page takes,
-// the controllers (701) whose changes it follows, and the door alarms (40 to 70).
-BoardKinds DoorKinds()
-{
-    BoardKinds kinds;
-    kinds.nFirstKind = 700;
-    kinds.nLastKind = 702;
-    kinds.nFollowedType = 701;
-    kinds.nFirstAlarm = 40;
-    kinds.nLastAlarm = 70;
-    kinds.bPaneRecords = true;
-    return kinds;
-}
+// The door-controller kinds whose status notices the page takes, the controllers
+// whose changes it follows, the door alarms; the record settings reach the alarm pane.
+const BoardKinds kDoorKinds{700, 702, 701, 40, 70, false, true};
 }  // namespace
 
-QDoorCtrl::QDoorCtrl(QWidget* pParent) : QBoardPage(DoorKinds(), pParent)
+QDoorCtrl::QDoorCtrl(QWidget* pParent) : QBoardPage(kDoorKinds, pParent)
 {
     qRegisterMetaType<DoorCmdResult>("GXM::DoorCmdResult");
     setObjectName("QDoorCtrl");

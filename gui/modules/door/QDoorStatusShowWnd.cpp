@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/board/BoardTips.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 
 namespace GXM {
@@ -70,12 +71,6 @@ public:
         icon.paint(pPainter, option.rect, Qt::AlignCenter);
     }
 };
-
-QString PlainTip(const QString& strText)
-{
-    return QStringLiteral("<p style='white-space:pre'>") + strText.trimmed().toHtmlEscaped() +
-           QStringLiteral("</p>");
-}
 
 }  // namespace
 
@@ -395,7 +390,7 @@ void QDoorStatusShowWnd::OnEneterDoorTableItem(const QModelIndex& index)
     const QPoint corner = m_pTableDoor->mapToGlobal(QPoint(board.right(), board.top()));
     at.setX(qMin(at.x(), corner.x() - m_pTableDoor->verticalScrollBar()->width() - board.left()));
     at.setY(qMax(at.y(), corner.y() - 36));
-    ShowCellTip(at, PlainTip(strTip), m_pTableDoor);
+    ShowCellTip(at, PlainTip(strTip.trimmed()), m_pTableDoor);
 }
 
 void QDoorStatusShowWnd::OnDoubleClickDoorTableItem(const QModelIndex& index)
