@@ -88,6 +88,14 @@ void QBoardPage::LayOutBoard(QLayout* pTitleRow, int nTitleGap, QWidget* pBoard,
     pRow->addWidget(MakeSideSplitter(this, pLeftPane, pRightPane, Qt::RightEdge, 182), 1);
 }
 
+QString QBoardPage::DeviceOfChannel(const QString& strChnId) const
+{
+    std::string strDevId;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDevIdByChnlId(strChnId.toStdString(), strDevId) != 0)
+        return QString();
+    return QString::fromStdString(strDevId);
+}
+
 CTreeMsgTransfer* QBoardPage::TreeWorkerFor(CTreeMsgTransfer* pGiven, RWSdk::IRWSDKEntity* pEntity)
 {
     if (pGiven)

@@ -153,6 +153,9 @@ protected slots:
     void HandleShowNotifyMsg(QString strText);
 
 protected:
+    // The id of the channel's device; empty without the device information or
+    // when the channel cannot be read.
+    QString DeviceOfChannel(const QString& strChnId) const;
     // The module's alarm pane, made in its constructor: its notices are the
     // page's, and its detail window closes the video of a deleted device.
     void SetAlarmPane(QBoardAlarmPane* pPane);

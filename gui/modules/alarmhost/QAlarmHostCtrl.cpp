@@ -312,15 +312,9 @@ void QAlarmHostCtrl::OnSelectTreeItemChanged(QVector<std::string> hostIds, QStri
     ClearHosts();
     m_pAHostTitleControlWnd->ResetShowType();
     m_strSelectedNode = strNodeId;
-    for (const std::string& strDevId : hostIds) {
-        std::unique_ptr<AHostInfo> pHost = CreateHost(strDevId);
-        if (!pHost)
-            continue;
-        AHostInfo* pRecord = pHost.get();
-        if (!m_hosts.emplace(pRecord->strDevId, std::move(pHost)).second)
-            continue;
-        m_pAHostShowWnd->AddAlarmHost(pRecord, 0);
-    }
+    BuildSelection(
+        m_hosts, hostIds, [this](const std::string& strDevId) { return CreateHost(strDevId); },
+        [this](AHostInfo* pHost) { m_pAHostShowWnd->AddAlarmHost(pHost, 0); });
     UpdateAllChannelNumInfo(&m_hosts);
 }
 
@@ -348,12 +342,7 @@ void QAlarmHostCtrl::HandleDevStatusChange(QString strId, int)
 
 void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
 {
-    if (!m_pDeviceInfo)
-        return;
-    std::string strDevId;
-    if (m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevId) != 0)
-        return;
-    auto it = m_hosts.find(QString::fromStdString(strDevId));
+    auto it = m_hosts.find(DeviceOfChannel(strId));
     if (it == m_hosts.end())
         return;
     AHostInfo& host = *it->second;
@@ -384,17 +373,13 @@ void QAlarmHostCtrl::HandleGroupChange(int, QString)
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
-    auto it = m_hosts.find(strDevId);
-    if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
+    const DeviceChange change = ApplyDeviceChange(
+        m_hosts, nKind, strDevId, [this](const QString& strId) { m_pAHostShowWnd->RemoveAlarmHost(strId); },
+        [this](const std::string& strId) { return CreateHost(strId); });
+    if (change == DeviceChange::None)
         return;
-    m_pAHostShowWnd->RemoveAlarmHost(strDevId);
-    m_hosts.erase(it);
-    if (nKind == 2) {
-        // Built again from the organisation: the zones may be gone or more.
-        if (std::unique_ptr<AHostInfo> pHost = CreateHost(strDevId.toStdString()))
-            m_hosts.emplace(strDevId, std::move(pHost));
+    if (change == DeviceChange::Rebuilt)
         ShowAlarmHostListType(m_pAHostShowWnd->ListType());
-    }
     // Counters follow every removal, so they never show a host that is gone.
     UpdateAllChannelNumInfo(&m_hosts);
 }

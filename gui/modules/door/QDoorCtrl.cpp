@@ -335,15 +335,9 @@ void QDoorCtrl::OnTreeItemClickChange(QVector<std::string> deviceIds, QString st
         m_pFilterWnd->SetCountInfo(DoorCountInfo());
         return;
     }
-    for (const std::string& strDevId : deviceIds) {
-        std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(strDevId);
-        if (!pDevice)
-            continue;
-        DoorDevInfo* pRecord = pDevice.get();
-        if (!m_devices.emplace(pRecord->strDevId, std::move(pDevice)).second)
-            continue;
-        m_pShowWnd->AddDoorDevice(pRecord, m_pShowWnd->FilterType());
-    }
+    BuildSelection(
+        m_devices, deviceIds, [this](const std::string& strDevId) { return CreateDoorDevInfo(strDevId); },
+        [this](DoorDevInfo* pDevice) { m_pShowWnd->AddDoorDevice(pDevice, m_pShowWnd->FilterType()); });
     m_pFilterWnd->UpdateCountInfo(m_devices);
 }
 
@@ -364,12 +358,7 @@ void QDoorCtrl::HandleDevStatusChange(QString strId, int)
 
 void QDoorCtrl::HandleChnStatusChange(QString strId, int)
 {
-    if (!m_pDeviceInfo)
-        return;
-    std::string strDevId;
-    if (m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevId) != 0)
-        return;
-    auto it = m_devices.find(QString::fromStdString(strDevId));
+    auto it = m_devices.find(DeviceOfChannel(strId));
     if (it == m_devices.end())
         return;
     for (DoorChnInfo* pDoor : it->second->vecDoors)
@@ -390,17 +379,13 @@ void QDoorCtrl::HandleGroupChange(int, QString)
 
 void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
-    auto it = m_devices.find(strDevId);
-    if (it == m_devices.end() || (nKind != 1 && nKind != 2))
+    const DeviceChange change = ApplyDeviceChange(
+        m_devices, nKind, strDevId, [this](const QString& strId) { m_pShowWnd->RemoveDoorDevice(strId); },
+        [this](const std::string& strId) { return CreateDoorDevInfo(strId); });
+    if (change == DeviceChange::None)
         return;
-    m_pShowWnd->RemoveDoorDevice(strDevId);
-    m_devices.erase(it);
-    if (nKind == 2) {
-        // Built again from the organisation: doors may be gone or more.
-        if (std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(strDevId.toStdString()))
-            m_devices.emplace(strDevId, std::move(pDevice));
+    if (change == DeviceChange::Rebuilt)
         RebuildBoard(m_pShowWnd->FilterType());
-    }
     // The counters follow every removal, so they never count a controller that is gone.
     m_pFilterWnd->UpdateCountInfo(m_devices);
 }
