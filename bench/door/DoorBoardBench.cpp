@@ -2,7 +2,7 @@
 // the board built for the root, then 1,000 door changes (a door opens or
 // closes, its controller's cells rewritten) as they arrive. Beside each, the
 // floor: a QTableView over a QStandardItemModel given the same 500 x 9 cells
-// in one go, and the same 1,000 changes as one cell's icon each. The board
+// in one go, and the same 1,000 changes as one cell's icon flipped each. The board
 // also filters, keeps its row map and counts, which the floor does not.
 #include <benchmark/benchmark.h>
 
@@ -130,10 +130,18 @@ void BM_FloorPlainChanges(benchmark::State& state)
         model.appendRow(row);
     }
     QApplication::processEvents();
+    // Each change flips its cell's picture, as the board's change flips its door: a cell
+    // set to the picture it already has changes nothing and would be no work to measure.
+    std::vector<bool> opened(size_t(kDevices * kDoors), true);
     int n = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kChanges; ++i, ++n)
-            model.item(n * 7 % kDevices, 1 + n % kDoors)->setIcon(n % 2 ? open : closed);
+        for (int i = 0; i < kChanges; ++i, ++n) {
+            const int nRow = n * 7 % kDevices;
+            const int nDoor = n % kDoors;
+            const size_t nCell = size_t(nRow * kDoors + nDoor);
+            opened[nCell] = !opened[nCell];
+            model.item(nRow, 1 + nDoor)->setIcon(opened[nCell] ? open : closed);
+        }
         QApplication::processEvents();
     }
 }

@@ -176,6 +176,9 @@ QStandardItem* QDoorStatusShowWnd::NewDoorItem(const DoorChnInfo& door) const
 
 void QDoorStatusShowWnd::FillRows(int nFirstRow, DoorDevInfo& device)
 {
+    ShownDevice& shown = m_rows[device.strDevId];
+    shown.strName = device.strName;
+    shown.icons.fill(IconNone, device.vecDoors.size());
     auto* pDevice = new QStandardItem(device.strName);
     pDevice->setTextAlignment(Qt::AlignCenter);
     pDevice->setBackground(CellBackground());
@@ -197,6 +200,7 @@ void QDoorStatusShowWnd::FillRows(int nFirstRow, DoorDevInfo& device)
             }
             QStandardItem* pItem = NewDoorItem(*device.vecDoors[k]);
             pItem->setData(k, RoleDoorIndex);
+            shown.icons[k] = DoorIcon(*device.vecDoors[k], m_nFilter);
             m_pModel->setItem(nFirstRow + r, 1 + c, pItem);
         }
         const int nHeight = device.vecDoors.isEmpty() ? 67 : 60;
@@ -211,9 +215,10 @@ void QDoorStatusShowWnd::AppendDevice(DoorDevInfo& device)
 {
     const int nRow = m_pModel->rowCount();
     m_pModel->insertRows(nRow, RowsOf(device));
-    m_rowMap.insert(device.strDevId, nRow);
-    m_rowCounts.insert(device.strDevId, RowsOf(device));
-    m_shown.insert(device.strDevId, &device);
+    ShownDevice& shown = m_rows[device.strDevId];
+    shown.nFirstRow = nRow;
+    shown.nRows = RowsOf(device);
+    shown.pDevice = &device;
     FillRows(nRow, device);
 }
 
@@ -222,7 +227,7 @@ int QDoorStatusShowWnd::AddDoorDevice(DoorDevInfo* pDevice, int nFilter)
     if (!pDevice)
         return -1;
     m_nFilter = nFilter;
-    if (IsDoorDeviceShown(*pDevice, nFilter) && !m_rowMap.contains(pDevice->strDevId))
+    if (IsDoorDeviceShown(*pDevice, nFilter) && !m_rows.contains(pDevice->strDevId))
         AppendDevice(*pDevice);
     return 0;
 }
@@ -235,7 +240,8 @@ void QDoorStatusShowWnd::UpdateDoorDevice(DoorDevInfo* pDevice)
         for (const DoorChnInfo* pDoor : pDevice->vecDoors)
             if (pDoor->strChnId == m_strDetailDoorId)
                 m_pDetail->SetDoorChannel(pDoor, pDevice->strIp);
-    if (!m_rowMap.contains(pDevice->strDevId)) {
+    auto it = m_rows.find(pDevice->strDevId);
+    if (it == m_rows.end()) {
         AddDoorDevice(pDevice, m_nFilter);
         return;
     }
@@ -243,54 +249,52 @@ void QDoorStatusShowWnd::UpdateDoorDevice(DoorDevInfo* pDevice)
         RemoveDoorDevice(pDevice->strDevId);
         return;
     }
-    const int nFirst = m_rowMap.value(pDevice->strDevId);
     // A device whose door count changed gets its rows anew; otherwise its cells are rewritten in place.
-    if (m_rowCounts.value(pDevice->strDevId) != RowsOf(*pDevice)) {
+    if (it->nRows != RowsOf(*pDevice) || it->icons.size() != pDevice->vecDoors.size()) {
         RemoveDoorDevice(pDevice->strDevId);
         AppendDevice(*pDevice);
         return;
     }
-    m_shown.insert(pDevice->strDevId, pDevice);
-    RefreshRows(nFirst, *pDevice);
+    it->pDevice = pDevice;
+    RefreshRows(*it);
 }
 
-void QDoorStatusShowWnd::RefreshRows(int nFirstRow, const DoorDevInfo& device)
+void QDoorStatusShowWnd::RefreshRows(ShownDevice& shown)
 {
     // The rows stand as they are: only the cells whose text or picture changed are touched.
-    if (QStandardItem* pName = m_pModel->item(nFirstRow, 0))
-        if (pName->text() != device.strName)
+    const DoorDevInfo& device = *shown.pDevice;
+    if (shown.strName != device.strName) {
+        shown.strName = device.strName;
+        if (QStandardItem* pName = m_pModel->item(shown.nFirstRow, 0))
             pName->setText(device.strName);
+    }
     for (int k = 0; k < device.vecDoors.size(); ++k) {
-        const int nRow = nFirstRow + k / kDoorsPerRow;
-        const int nColumn = 1 + k % kDoorsPerRow;
-        QStandardItem* pItem = m_pModel->item(nRow, nColumn);
         const Icon icon = DoorIcon(*device.vecDoors[k], m_nFilter);
-        if (!pItem) {
-            pItem = NewDoorItem(*device.vecDoors[k]);
-            pItem->setData(k, RoleDoorIndex);
-            m_pModel->setItem(nRow, nColumn, pItem);
-        } else if (pItem->data(Qt::UserRole + 2).toInt() != int(icon)) {
-            pItem->setIcon(m_icons[icon]);
-            pItem->setData(int(icon), Qt::UserRole + 2);
-        }
+        if (icon == shown.icons[k])
+            continue;
+        shown.icons[k] = icon;
+        const int nRow = shown.nFirstRow + k / kDoorsPerRow;
+        const int nColumn = 1 + k % kDoorsPerRow;
+        // Picture and its number in one change of the cell.
+        m_pModel->setItemData(m_pModel->index(nRow, nColumn),
+                              {{Qt::DecorationRole, m_icons[icon]}, {Qt::UserRole + 2, int(icon)}});
     }
 }
 
 void QDoorStatusShowWnd::RemoveRows(const QString& strDevId)
 {
-    const int nFirst = m_rowMap.value(strDevId, -1);
-    if (nFirst < 0)
+    auto it = m_rows.find(strDevId);
+    if (it == m_rows.end())
         return;
     // The count kept at the last fill: the record may have gained or lost doors since.
-    const int nCount = m_rowCounts.value(strDevId, 1);
+    const int nFirst = it->nFirstRow;
+    const int nCount = it->nRows;
+    m_rows.erase(it);
     m_pTableDoor->setSpan(nFirst, 0, 1, 1);
     m_pModel->removeRows(nFirst, nCount);
-    m_rowMap.remove(strDevId);
-    m_rowCounts.remove(strDevId);
-    m_shown.remove(strDevId);
-    for (auto it = m_rowMap.begin(); it != m_rowMap.end(); ++it)
-        if (it.value() > nFirst)
-            it.value() -= nCount;
+    for (ShownDevice& shown : m_rows)
+        if (shown.nFirstRow > nFirst)
+            shown.nFirstRow -= nCount;
 }
 
 void QDoorStatusShowWnd::RemoveDoorDevice(const QString& strDevId)
@@ -302,9 +306,7 @@ void QDoorStatusShowWnd::ClearAllRows()
 {
     m_pTableDoor->clearSpans();
     m_pModel->removeRows(0, m_pModel->rowCount());
-    m_rowMap.clear();
-    m_rowCounts.clear();
-    m_shown.clear();
+    m_rows.clear();
 }
 
 int QDoorStatusShowWnd::GetDetailDoorId(QString& strId) const
@@ -318,7 +320,7 @@ int QDoorStatusShowWnd::GetDetailDoorId(QString& strId) const
 void QDoorStatusShowWnd::RefreshDetailWnd(const DoorChnInfo* pDoor)
 {
     if (pDoor && m_pDetail->isVisible()) {
-        const DoorDevInfo* pDevice = m_shown.value(pDoor->strDevId);
+        const DoorDevInfo* pDevice = m_rows.value(pDoor->strDevId).pDevice;
         m_pDetail->SetDoorChannel(pDoor, pDevice ? pDevice->strIp : QString());
     }
 }
@@ -331,7 +333,7 @@ void QDoorStatusShowWnd::HideDetailWnd()
 const DoorDevInfo* QDoorStatusShowWnd::DeviceAt(int nRow) const
 {
     const QStandardItem* pItem = m_pModel->item(nRow, 0);
-    return pItem ? m_shown.value(pItem->data(RoleDevId).toString()) : nullptr;
+    return pItem ? m_rows.value(pItem->data(RoleDevId).toString()).pDevice : nullptr;
 }
 
 const DoorChnInfo* QDoorStatusShowWnd::DoorAt(const QModelIndex& index) const
@@ -339,7 +341,7 @@ const DoorChnInfo* QDoorStatusShowWnd::DoorAt(const QModelIndex& index) const
     if (!index.isValid() || index.column() == 0)
         return nullptr;
     const QStandardItem* pItem = m_pModel->itemFromIndex(index);
-    const DoorDevInfo* pDevice = pItem ? m_shown.value(pItem->data(RoleDevId).toString()) : nullptr;
+    const DoorDevInfo* pDevice = pItem ? m_rows.value(pItem->data(RoleDevId).toString()).pDevice : nullptr;
     const QVariant k = pItem ? pItem->data(RoleDoorIndex) : QVariant();
     if (!pDevice || !k.isValid() || k.toInt() < 0 || k.toInt() >= pDevice->vecDoors.size())
         return nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -52,7 +54,7 @@ public:
     QTableView* Table() const { return m_pTableDoor; }
     QStandardItemModel* Model() const { return m_pModel; }
     QDoorChannelDetailWnd* DetailWnd() const { return m_pDetail; }
-    int FirstRowOf(const QString& strDevId) const { return m_rowMap.value(strDevId, -1); }
+    int FirstRowOf(const QString& strDevId) const { return m_rows.value(strDevId).nFirstRow; }
     static int RowsOf(const DoorDevInfo& device);
 
 signals:
@@ -70,7 +72,6 @@ protected:
 private:
     void AppendDevice(DoorDevInfo& device);
     void FillRows(int nFirstRow, DoorDevInfo& device);
-    void RefreshRows(int nFirstRow, const DoorDevInfo& device);
     QStandardItem* NewDoorItem(const DoorChnInfo& door) const;
     void RemoveRows(const QString& strDevId);
     const DoorDevInfo* DeviceAt(int nRow) const;
@@ -81,9 +82,18 @@ private:
     QDoorChannelDetailWnd* m_pDetail = nullptr;
     QString m_strDetailDoorId;
     int m_nFilter = 0;
-    QMap<QString, int> m_rowMap;          // device id to its first row
-    QMap<QString, int> m_rowCounts;       // device id to the rows it fills
-    QMap<QString, DoorDevInfo*> m_shown;  // device id to the page's record
+    // What the board shows of a device: its rows as filled last, the page's
+    // record, and the name and door icons its cells show, so that a change
+    // touches only the cells that differ without reading them back.
+    struct ShownDevice {
+        int nFirstRow = -1;
+        int nRows = 0;
+        DoorDevInfo* pDevice = nullptr;
+        QString strName;
+        QVector<Icon> icons;
+    };
+    QHash<QString, ShownDevice> m_rows;  // by device id
+    void RefreshRows(ShownDevice& shown);
     QIcon m_icons[IconCount];
 };
 
