@@ -218,6 +218,13 @@ TEST(DoorBoard, ControllersSpanTheirRowsAndFiltersNarrowThem)
     board.UpdateDoorDevice(mixed.get());
     EXPECT_EQ("Renamed controller", pModel->item(1, 0)->text()) << "a renamed controller's cell follows";
     EXPECT_EQ(int(QDoorStatusShowWnd::IconOpen), pModel->item(1, 2)->data(Qt::UserRole + 2).toInt());
+    // A controller that loses a door within its row keeps no cell of the door that went.
+    delete mixed->vecDoors.takeLast();
+    board.UpdateDoorDevice(mixed.get());
+    ASSERT_EQ(2, pModel->rowCount());
+    EXPECT_EQ(1, board.FirstRowOf("M"));
+    EXPECT_EQ(nullptr, pModel->item(1, 3)) << "the third door's cell goes with it";
+    EXPECT_EQ(int(QDoorStatusShowWnd::IconOpen), pModel->item(1, 2)->data(Qt::UserRole + 2).toInt());
 
     // Under the open filter a controller with no open door is left out, even when added; the type is kept.
     board.ClearAllRows();
