@@ -21,6 +21,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/board/BoardPictures.h"
 #include "gui/common/board/BoardTips.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
@@ -32,21 +33,15 @@ namespace {
 constexpr int kColumns = 1 + QAlarmHostShowWnd::kZonesPerRow;
 constexpr int kRowHeight = 33;
 
-// The state pictures are drawn, one colour per state, so they stay sharp and
-// a screenshot can tell the states apart by a pixel.
+// A host as a box, a zone as a disc.
 QIcon StateIcon(const QColor& fill, bool bHost)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x1e, 0x1f, 0x22), 1));
-    painter.setBrush(fill);
-    if (bHost)
-        painter.drawRoundedRect(QRectF(4, 6, 24, 20), 3, 3);
-    else
-        painter.drawEllipse(QRectF(6, 6, 20, 20));
-    return QIcon(pixmap);
+    return DrawnPicture(32, fill, 1, [bHost](QPainter& painter) {
+        if (bHost)
+            painter.drawRoundedRect(QRectF(4, 6, 24, 20), 3, 3);
+        else
+            painter.drawEllipse(QRectF(6, 6, 20, 20));
+    });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/board/BoardPictures.h"
 #include "gui/common/board/BoardTips.h"
 
 namespace GXM {
@@ -26,14 +27,7 @@ constexpr int RoleKey = Qt::UserRole;
 
 QIcon FlagIcon(const QColor& fill)
 {
-    QPixmap pixmap(28, 28);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawEllipse(QRectF(7, 7, 14, 14));
-    return QIcon(pixmap);
+    return DrawnPicture(28, fill, 0, [](QPainter& painter) { painter.drawEllipse(QRectF(7, 7, 14, 14)); });
 }
 
 QStandardItem* TextItem(const QString& strText)

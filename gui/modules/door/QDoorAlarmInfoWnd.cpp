@@ -21,6 +21,7 @@
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/board/BoardPictures.h"
 #include "gui/common/board/BoardTips.h"
 
 namespace GXM {
@@ -37,14 +38,8 @@ QIcon EventPicture(EventIcon kind)
 {
     static const QColor colours[3] = {QColor(0x30, 0xa4, 0x6c), QColor(0x3d, 0x8b, 0xfd),
                                       QColor(0xe5, 0x48, 0x4d)};
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colours[kind]);
-    painter.drawRoundedRect(QRectF(6, 4, 12, 16), 2, 2);
-    return QIcon(pixmap);
+    return DrawnPicture(24, colours[kind], 0,
+                        [](QPainter& painter) { painter.drawRoundedRect(QRectF(6, 4, 12, 16), 2, 2); });
 }
 
 EventIcon IconOfType(int nTable, int nType)

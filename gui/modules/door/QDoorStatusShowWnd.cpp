@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/board/BoardPictures.h"
 #include "gui/common/board/BoardTips.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 
@@ -31,22 +32,17 @@ QColor CellBackground()
     return QSkinPalette::Color(QSkinPalette::Hover);
 }
 
-// Door pictures are drawn, one colour per state, so they stay sharp and a
-// screenshot can tell the states apart by a pixel.
+// A door, its leaf swung in when it is open.
 QIcon DoorPicture(const QColor& fill, bool bOpen)
 {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x1e, 0x1f, 0x22), 1.5));
-    painter.setBrush(fill);
-    painter.drawRect(QRectF(12, 6, 24, 36));
-    if (bOpen) {
-        painter.setBrush(QColor(0x1e, 0x1f, 0x22));
-        painter.drawPolygon(QPolygonF({QPointF(12, 6), QPointF(26, 12), QPointF(26, 46), QPointF(12, 42)}));
-    }
-    return QIcon(pixmap);
+    return DrawnPicture(48, fill, 1.5, [bOpen](QPainter& painter) {
+        painter.drawRect(QRectF(12, 6, 24, 36));
+        if (bOpen) {
+            painter.setBrush(QColor(0x1e, 0x1f, 0x22));
+            painter.drawPolygon(
+                QPolygonF({QPointF(12, 6), QPointF(26, 12), QPointF(26, 46), QPointF(12, 42)}));
+        }
+    });
 }
 
 // Door cells carry only a picture: it is centred in the cell, not put where a text's icon goes.
