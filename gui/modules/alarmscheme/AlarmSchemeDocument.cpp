@@ -72,6 +72,20 @@ int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& s
     return 0;
 }
 
+int SchemeSourceNames::Name(const AlarmSchemeSource_t& source, std::string& name, InputNaming naming)
+{
+    Key key(source.deviceCode, source.channelNum, source.inputNum, naming);
+    auto it = m_names.find(key);
+    if (it == m_names.end()) {
+        std::string found;
+        const int result = SchemeSourceName(m_pDevices, source, found, naming);
+        it = m_names.emplace(std::move(key), std::make_pair(result, std::move(found))).first;
+    }
+    if (it->second.first == 0)
+        name = it->second.second;
+    return it->second.first;
+}
+
 void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme)
 {
     scheme.divide = config.divide;
@@ -93,8 +107,10 @@ void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme)
         scheme.periods.push_back(CopyPeriod<AlarmConfigPeriod, AlarmTimePeriod_t>(from));
 }
 
-int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
-                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme, InputNaming naming)
+namespace {
+// The document into the record, naming the sources with names (null: all kept, unnamed).
+int ApplyDocument(const AlarmSchemeData& data, const AlarmConfigData& config, SchemeSourceNames* names,
+                  AlarmScheme_t& scheme, InputNaming naming)
 {
     if (data.metadata.empty() || !data.metadata.front())
         return -1;
@@ -119,7 +135,7 @@ int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& conf
             source.channelNum = device.channels.front();
         if (!device.inputs.empty())
             source.inputNum = device.inputs.front();
-        if (devices && SchemeSourceName(devices, source, source.displayName, naming) != 0)
+        if (names && names->Name(source, source.displayName, naming) != 0)
             continue;
         auto videos = config.videos.find(enable->ruleID);
         if (videos != config.videos.end())
@@ -131,8 +147,23 @@ int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& conf
     }
     return 0;
 }
+}  // namespace
+
+int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
+                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme, InputNaming naming)
+{
+    SchemeSourceNames names(devices);
+    return ApplyDocument(data, config, devices ? &names : nullptr, scheme, naming);
+}
 
 int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, const SchemeListInfo_t& row,
+                          AlarmScheme_t& scheme)
+{
+    SchemeSourceNames names(devices);
+    return UpdateSchemeFromCache(alarm, names, row, scheme);
+}
+
+int UpdateSchemeFromCache(IAlarmAnalyse* alarm, SchemeSourceNames& names, const SchemeListInfo_t& row,
                           AlarmScheme_t& scheme)
 {
     if (!alarm)
@@ -144,7 +175,8 @@ int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, c
     AlarmSchemeData data;
     if (alarm->GetAlarmSchemeById(row.dbId, &data) != 0)
         return SCHEME_UPDATE_NO_DOCUMENT;
-    if (ApplySchemeDocument(data, config, devices, scheme) != 0)
+    if (ApplyDocument(data, config, names.Devices() ? &names : nullptr, scheme, InputNaming::AvoidDoubling) !=
+        0)
         return SCHEME_UPDATE_NO_METADATA;
     // The platform's list row holds the scheme's template and description as
     // well; a document without them (the platform's own schemes carry

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "AlarmSchemeRecord.h"
 
@@ -23,6 +25,23 @@ enum class InputNaming { AvoidDoubling, Joined };
 int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name,
                      InputNaming naming = InputNaming::AvoidDoubling);
 
+// The source names of one pass over many schemes (a reload): the schemes name
+// the same few hundred channels again and again, and each is asked of the
+// organisation once in the pass. Made for the pass and dropped with it, so a
+// later pass sees the organisation as it is then.
+class SchemeSourceNames {
+public:
+    explicit SchemeSourceNames(IDeviceInfoComponent* devices) : m_pDevices(devices) {}
+    // SchemeSourceName's result and name.
+    int Name(const AlarmSchemeSource_t& source, std::string& name, InputNaming naming);
+    IDeviceInfoComponent* Devices() const { return m_pDevices; }
+
+private:
+    using Key = std::tuple<std::string, int, int, InputNaming>;
+    IDeviceInfoComponent* m_pDevices;
+    std::map<Key, std::pair<int, std::string>> m_names;
+};
+
 // The configuration's values into the record (sources aside).
 void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme);
 // The scheme document's metadata and sources into the record, the sources'
@@ -40,6 +59,9 @@ enum SchemeUpdateResult {
 };
 // Rebuilds the record of the list row from the component's cache.
 int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, const SchemeListInfo_t& row,
+                          AlarmScheme_t& scheme);
+// The same with the names of a pass.
+int UpdateSchemeFromCache(IAlarmAnalyse* alarm, SchemeSourceNames& names, const SchemeListInfo_t& row,
                           AlarmScheme_t& scheme);
 
 // The configuration of a record; its sources' links keyed by their order.

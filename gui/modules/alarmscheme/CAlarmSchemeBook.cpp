@@ -50,9 +50,10 @@ void CAlarmSchemeBook::ReloadSchemeRows(const std::set<std::string>& names)
     m_mapSchemeList.swap(list);
     for (auto it = m_mapScheme.begin(); it != m_mapScheme.end();)
         it = m_mapSchemeList.count(it->first) ? std::next(it) : m_mapScheme.erase(it);
+    SchemeSourceNames sourceNames(m_pDevices);
     for (const auto& row : m_mapSchemeList)
         if (row.second.dbId >= 0 && (names.count(row.first) || !m_mapScheme.count(row.first)))
-            UpdateSchemeMapByName(row.first);
+            UpdateSchemeMapByName(row.first, sourceNames);
 }
 
 int CAlarmSchemeBook::DeleteScheme(const std::string& name)
@@ -102,6 +103,12 @@ AlarmScheme_t* CAlarmSchemeBook::Record(const std::string& name)
 
 void CAlarmSchemeBook::UpdateSchemeMapByName(const std::string& name)
 {
+    SchemeSourceNames names(m_pDevices);
+    UpdateSchemeMapByName(name, names);
+}
+
+void CAlarmSchemeBook::UpdateSchemeMapByName(const std::string& name, SchemeSourceNames& names)
+{
     if (!m_pAlarm)
         return;
     auto row = m_mapSchemeList.find(name);
@@ -113,7 +120,7 @@ void CAlarmSchemeBook::UpdateSchemeMapByName(const std::string& name)
     auto stored = m_mapScheme.find(name);
     AlarmScheme_t fresh;
     AlarmScheme_t& target = stored == m_mapScheme.end() ? fresh : stored->second;
-    int result = UpdateSchemeFromCache(m_pAlarm, m_pDevices, row->second, target);
+    int result = UpdateSchemeFromCache(m_pAlarm, names, row->second, target);
     if (result == SCHEME_UPDATE_NO_DOCUMENT)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "failed to get alarm scheme by DBId[%d]",
                 row->second.dbId);

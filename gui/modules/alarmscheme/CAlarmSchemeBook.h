@@ -15,6 +15,7 @@ namespace GXM {
 
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class SchemeSourceNames;
 
 // The scheme list's records: every scheme of the platform as a full record,
 // the platform's rows, and the record an add, modify, launch, close or template
@@ -44,6 +45,8 @@ public:
     void ReloadSchemeRows(const std::set<std::string>& names);
     // (Re)builds one record from the component's cache; failures are logged.
     void UpdateSchemeMapByName(const std::string& name);
+    // The same within a pass over many records, naming their sources with names.
+    void UpdateSchemeMapByName(const std::string& name, SchemeSourceNames& names);
 
     // Starts an operation on a copy of record.
     void BeginOperation(Operator_Scheme_e op, const AlarmScheme_t& record);

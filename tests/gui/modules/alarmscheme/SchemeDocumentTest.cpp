@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "client/components/AlarmConfigData.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/XMLAlarmParser.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/common/AlarmStateTexts.h"
 #include "gui/modules/alarmscheme/AlarmSchemeDocument.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -299,3 +301,57 @@ TEST(SchemeDocumentTest, DemoSchemeAsTheSimulatorStoresIt)
 }
 
 }  // namespace
+
+namespace {
+
+std::string OneRecorder(const char* name, int channels)
+{
+    std::string text =
+        R"(<Organization><Department coding="001" name="Site"><Device id="NVR1"/></Department>)"
+        R"(<Devices><Device id="NVR1" name=")" +
+        std::string(name) + R"(" type="65542" status="1"><UnitNodes type="1" index="0">)";
+    for (int c = 0; c < channels; ++c)
+        text += R"(<Channel id="NVR1$1$0$)" + std::to_string(c) + R"(" name="Camera )" + std::to_string(c) +
+                R"(" channelType="1" rights="1"/>)";
+    return text + "</UnitNodes></Device></Devices></Organization>";
+}
+
+}  // namespace
+
+// One pass names a channel every scheme repeats as the organisation names it,
+// leaves out a channel it does not hold, and a later pass sees a renamed device.
+TEST(SchemeSourceNamesTest, APassNamesRepeatedSourcesAndALaterPassSeesTheOrganisationAgain)
+{
+    std::string first = OneRecorder("Office", 2);
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&first[0], first.size(), 0));
+    CDeviceInfoOper info;
+    info.Worker().Queries().SetGroupParser(&parser);
+    AlarmSchemeSource_t camera;
+    camera.deviceCode = "NVR1";
+    camera.channelNum = 1;
+    AlarmSchemeSource_t missing = camera;
+    missing.channelNum = 5;
+    {
+        SchemeSourceNames names(&info);
+        for (int n = 0; n < 3; ++n) {
+            std::string name;
+            ASSERT_EQ(0, names.Name(camera, name, InputNaming::AvoidDoubling)) << n;
+            EXPECT_EQ("Office-Camera 1", name) << n;
+        }
+        std::string untouched = "kept";
+        EXPECT_NE(0, names.Name(missing, untouched, InputNaming::AvoidDoubling));
+        EXPECT_EQ("kept", untouched);
+    }
+    std::string second = OneRecorder("Lobby", 6);
+    DGP::DGroupParser renamed;
+    ASSERT_EQ(0, renamed.LoadBuffer(&second[0], second.size(), 0));
+    info.Worker().Queries().SetGroupParser(&renamed);
+    SchemeSourceNames names(&info);
+    std::string name;
+    ASSERT_EQ(0, names.Name(camera, name, InputNaming::AvoidDoubling));
+    EXPECT_EQ("Lobby-Camera 1", name);
+    ASSERT_EQ(0, names.Name(missing, name, InputNaming::AvoidDoubling));
+    EXPECT_EQ("Lobby-Camera 5", name);
+    info.Worker().Queries().SetGroupParser(nullptr);
+}
