@@ -247,6 +247,8 @@ bool MarkBelow(const TreeItem& item, const QString& strText, bool bAsciiKeys, Se
 }
 
 // Takes out every run of children that neither matched nor holds a match.
+// The runs go deepest first and, below one parent, the last first: put back
+// in the opposite order, each lands at the row it left.
 void Prune(QTreeCtrlEx& ctrl, TreeItem* pParent, const SearchMarks& marks)
 {
     const int nCount = pParent->childCount();
@@ -266,7 +268,7 @@ void Prune(QTreeCtrlEx& ctrl, TreeItem* pParent, const SearchMarks& marks)
         int nFirst = nLast;
         while (nFirst > 0 && !keep[nFirst - 1])
             --nFirst;
-        ctrl.RemoveItems(pParent, nFirst, nLast);
+        ctrl.TakeOutItems(pParent, nFirst, nLast);
         nLast = nFirst - 1;
     }
 }

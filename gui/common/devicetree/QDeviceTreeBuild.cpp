@@ -69,6 +69,8 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             break;
         case TreeCtrlMsg::kDevice:
         case TreeCtrlMsg::kDepartment:
+            // Devices added meanwhile come with the worker's next tree.
+            DropSearchRest();
             if ((msg.kind == TreeCtrlMsg::kDevice ? HandleDeviceNotify(msg) : HandleDepartmentNotify(msg)) &&
                 !m_bShowEmptyDep)
                 CheckDepWithoutDev();
@@ -552,8 +554,10 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& msg)
                 CountOnline(pItem);
     };
     if (msg.value == 1) {
-        if (Node channel = doc.FirstChild())
+        if (Node channel = doc.FirstChild()) {
             UpdateAll(channel);
+            UpdateKeptStatus(channel);
+        }
         return;
     }
     if (msg.value != 0)
@@ -573,6 +577,11 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& msg)
         for (Node channel = device.first_child(); channel; channel = channel.next_sibling())
             UpdateAll(channel);
     }
+    for (Node device = doc.FirstChild(); device && m_bKeepRest; device = device.next_sibling()) {
+        UpdateKeptStatus(device);
+        for (Node channel = device.first_child(); channel; channel = channel.next_sibling())
+            UpdateKeptStatus(channel);
+    }
 }
 
 int QDeviceTreeCtrl::SetShowIp(int nMode)
@@ -580,6 +589,7 @@ int QDeviceTreeCtrl::SetShowIp(int nMode)
     if (nMode == int(m_bShowIp))
         return nMode;
     m_bShowIp = nMode != 0;
+    DropSearchRest();
     if (nMode == 0 || nMode == 1) {
         for (auto& entry : m_mapIdItems) {
             TreeItem* pItem = entry.second;

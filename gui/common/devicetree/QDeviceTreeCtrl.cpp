@@ -236,6 +236,7 @@ void QDeviceTreeCtrl::ApplyShowDepWithoutDev(bool bShow)
     if (m_typeFilter == TREE_TYPE_DEPARTMENT || bShow == m_bShowEmptyDep || m_nTreeType != kOrgTree)
         return;
     m_bShowEmptyDep = bShow;
+    DropSearchRest();
     if (!bShow)
         CheckDepWithoutDev();
     else
@@ -409,6 +410,8 @@ void QDeviceTreeCtrl::CountUp(TreeItem* pParent, int nStatus)
 
 void QDeviceTreeCtrl::ForgetItem(TreeItem* pItem)
 {
+    // Items kept for the next search would come back beside a tree that changed.
+    DropSearchRest();
     // The departments above lose what the subtree counted for them, each
     // once: a search drops tens of thousands of items at a time.
     DepCount gone;
@@ -461,6 +464,7 @@ void QDeviceTreeCtrl::Discard(TreeItem* pItem)
 
 void QDeviceTreeCtrl::ClearTree()
 {
+    DropSearchRest();
     TreeItem* pTop = GetRootItem();
     if (!pTop)
         return;
@@ -517,6 +521,7 @@ void QDeviceTreeCtrl::HideDepartment(TreeItem* pDep)
 
 void QDeviceTreeCtrl::CheckDepWithoutDev()
 {
+    DropSearchRest();
     TreeItem* pRoot = GetRootItem();
     // A tree without devices counts none: each of its departments would look empty.
     if (!pRoot || !m_typeFilter.Intersects(TREE_TYPE_DEVICE))

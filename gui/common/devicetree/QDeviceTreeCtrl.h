@@ -332,8 +332,17 @@ public:
     // as far as the search keeps it (an organisation tree's next rebuild).
     void SetSearchBuild(const QString& strText) { m_strSearchBuild = strText; }
     bool IsShowSearchResult() const { return m_bShowSearchResult; }
-    void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
-    void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }
+    // Both change what a tree holds: items kept for a search go.
+    void SetDeviceLevel(bool bDeviceLevel)
+    {
+        m_bDeviceLevel = bDeviceLevel;
+        DropSearchRest();
+    }
+    void SetShowEmptyDep(bool bShow)
+    {
+        m_bShowEmptyDep = bShow;
+        DropSearchRest();
+    }
     bool IsShowIp() const { return m_bShowIp; }
     // The second document counts only where the control honours it.
     bool IsSecondDoc() const { return UsesSecondDoc(); }
@@ -344,8 +353,40 @@ public:
     void SetHistoryMax(int nMax) { m_nHistoryMax = nMax; }
     int GetHistoryMax() const { return m_nHistoryMax; }
 
+    // A search in place from the whole organisation keeps what it takes out
+    // (an organisation tree without check boxes), so the next search puts it
+    // back and matches the whole tree again without asking the worker. What
+    // was kept before is freed. Status notices reach the kept items; any other
+    // change of the tree frees them, and the next search asks the worker.
+    void KeepSearchRest();
+    // After the search: the maps and counts of what it left on show.
+    void EndTakeOut();
+    // The whole organisation again, as the notices left it; false when
+    // nothing is kept.
+    bool PutBackSearchRest();
+    bool HasSearchRest() const { return m_bKeepRest; }
+    void TakeOutItems(TreeItem* pParent, int nFirst, int nLast) override;
+
 private:
+    struct KeptRun {
+        TreeItem* pParent = nullptr;
+        int nRow = 0;
+        QList<TreeItem*> items;
+    };
+    void DropSearchRest();
+    // The items of the subtree into the id map when bMap; each department's
+    // count set and labelled; what the subtree counts for the departments above.
+    DepCount Recount(TreeItem* pItem, bool bMap);
+    void RecountTree(bool bMap);
+    // The status of the kept items of the element's id.
+    void UpdateKeptStatus(const wbl::pugi::xml_node& element);
     bool m_bShowSearchResult = false;
+    bool m_bKeepRest = false;
+    // In the order they were taken out.
+    std::vector<KeptRun> m_keptRuns;
+    // The id map of the whole tree while a search result shows what is left of it.
+    std::multimap<std::string, TreeItem*> m_wholeIdItems;
+    bool m_bWholeAside = false;
 
     // Favourites and history editing.
 public:

@@ -35,6 +35,7 @@ void QDeviceTreeCtrl::SetSortOrder(int nOrder)
     if (nOrder == m_nSortOrder)
         return;
     m_nSortOrder = nOrder;
+    DropSearchRest();
     if (nOrder == 0) {
         RequestTree();
         return;

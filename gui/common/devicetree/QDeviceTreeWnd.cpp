@@ -413,9 +413,15 @@ void QDeviceTreeWnd::OnSearchBtnClicked(const QString& strText)
         return;
     }
     // A whole organisation on show is searched where it stands: it is what
-    // a new copy from the worker would be, kept current by the notices.
+    // a new copy from the worker would be, kept current by the notices. So
+    // is a search result whose control kept what the search took out: put
+    // back, it is the whole organisation again.
+    if (!strText.isEmpty() && IsSearchResultWithRest())
+        m_pTreeCtrl->PutBackSearchRest();
     const bool bInPlace = !strText.isEmpty() && IsWholeOrganisationShown();
-    if (!bInPlace)
+    if (bInPlace)
+        m_pTreeCtrl->KeepSearchRest();
+    else
         m_pTreeCtrl->RequestTree();
     if (!strText.isEmpty()) {
         m_strSearchText = strText;
@@ -440,11 +446,19 @@ bool QDeviceTreeWnd::IsWholeOrganisationShown() const
            m_pTreeCtrl->PendingCount() == 0;
 }
 
+bool QDeviceTreeWnd::IsSearchResultWithRest() const
+{
+    return m_pTreeCtrl->GetTreeType() == kOrgTree && m_pTreeCtrl->IsShowSearchResult() &&
+           m_pTreeCtrl->HasSearchRest() && !m_bSearchPending && m_pTreeCtrl->GetSortOrder() == 0 &&
+           m_pTreeCtrl->PendingCount() == 0;
+}
+
 void QDeviceTreeWnd::OnReCreateTree(bool bReCreate)
 {
     const bool bOrganisation = m_pTreeCtrl->GetTreeType() == kOrgTree;
     if (bReCreate && m_bSearchPending) {
         CPinyinSearch::SearchTree(*m_pTreeCtrl, m_strSearchText, m_pTreeCtrl->GetRootItem());
+        m_pTreeCtrl->EndTakeOut();
         m_pTreeCtrl->expandAll();
         if (bOrganisation)
             m_pTreeCtrl->SetShowSearchResult(true);

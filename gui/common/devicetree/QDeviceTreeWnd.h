@@ -135,6 +135,8 @@ private:
     int ConfirmDelete(TreeItem* pItem);
     // The tree on show is the whole organisation, as the worker would send it.
     bool IsWholeOrganisationShown() const;
+    // A search result of the organisation with what its search took out still kept.
+    bool IsSearchResultWithRest() const;
 
     int m_nWndType = 0;
     QDeviceTreeCtrl* m_pTreeCtrl = nullptr;

@@ -54,6 +54,12 @@ public:
     void RemoveItem(TreeItem* pItem);
     // Rows nFirst to nLast of the parent, taken out in one notice and freed.
     void RemoveItems(TreeItem* pParent, int nFirst, int nLast);
+    // Rows a search leaves out of its result: freed here; a control may keep
+    // them for its next search.
+    virtual void TakeOutItems(TreeItem* pParent, int nFirst, int nLast)
+    {
+        RemoveItems(pParent, nFirst, nLast);
+    }
     // Repaints the item while it is on screen.
     void UpdateItem(TreeItem* pItem);
     void ResetModel();

@@ -1,6 +1,7 @@
 // The device tree windows: the search box and the button bars on their own,
 // and the three windows on an organisation from the platform simulator
 // through the real SDK and worker, searched, cleared and shown.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include "../GuiTestSupport.h"
 #include "SimLoginTest.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/PecMsg.h"
 #include "TreeText.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QSkinPalette.h"
@@ -425,6 +427,63 @@ TEST_F(DeviceTreeWndRoad, ThreeWindowsShownSearchedByPinyinAndRestoredByEscape)
     EXPECT_EQ(strFull, TreeText(m_org.GetRootItem()));
     EXPECT_TRUE(pEdit->text().isEmpty());
     EXPECT_TRUE(m_org.TreeSearch()->GetSearchText().isEmpty());
+}
+
+// A second search matches the whole tree the first one left, with the
+// statuses that came meanwhile, at once; once a device came in, it asks the
+// worker for the tree again and finds the new device.
+TEST_F(DeviceTreeWndRoad, ASecondSearchMatchesTheWholeTreeAndAChangedTreeIsAskedForAgain)
+{
+    QAbstractItemModelTester tester(m_org.TreeCtrl()->Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_org.show();
+    m_org.TreeCtrl()->expandAll();
+    const std::string strFull = TreeText(m_org.GetRootItem());
+    QSignalSpy rebuilt(&m_org, &QDeviceTreeWnd::sgnReCreateTree);
+    auto search = [&](const char* pszText) {
+        m_org.TreeSearch()->Edit()->setText(QString::fromUtf8(pszText));
+        m_org.TreeSearch()->SearchButton()->click();
+    };
+
+    search("zs");
+    ASSERT_EQ(1, rebuilt.count()) << "searched where it stands";
+    EXPECT_EQ("总部 (1/1)\n  东门 (1/1)\n    张三门口\n", TreeText(m_org.GetRootItem()));
+    EXPECT_EQ(nullptr, m_org.FindItemById("300")) << "only what shows is found";
+    ASSERT_TRUE(m_org.TreeCtrl()->HasSearchRest());
+
+    // The recorder the result does not show comes on line.
+    RWSdk::PecDevStatusNotifyMsg online;
+    snprintf(online.m_szDeviceId, sizeof online.m_szDeviceId, "300");
+    online.m_nStatus = 1;
+    CTreeMsgTransfer::OnRWSDKCallback(0, &online, &m_worker);
+    m_worker.WaitIdle();
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_org.TreeCtrl()->PendingCount() == 0; }, 60000));
+    QApplication::processEvents();
+    ASSERT_TRUE(m_org.TreeCtrl()->HasSearchRest());
+
+    search("yard");
+    ASSERT_EQ(2, rebuilt.count()) << "searched where it stands, no tree asked for";
+    EXPECT_FALSE(m_org.IsSearchPending());
+    EXPECT_EQ("总部 (1/1)\n  west (1/1)\n    yard recorder\n      yard 1\n", TreeText(m_org.GetRootItem()));
+    ASSERT_NE(nullptr, m_org.FindItemById("300"));
+    EXPECT_EQ(1, m_org.FindItemById("300")->GetStatus() & 1);
+    EXPECT_EQ(m_org.TreeCtrl()->GetIcon(m_org.FindItemById("300")->GetType(),
+                                        m_org.FindItemById("300")->GetStatus()),
+              m_org.FindItemById("300")->GetIcon());
+
+    // A device added while the result shows: the next search asks the worker.
+    ASSERT_TRUE(m_sim.SetOrganisation(kSite));
+    ASSERT_LT(
+        0, m_sim.PushDeviceAdded(R"(<Device id="600" type="65537" name="new lane" status="0" ip="10.0.0.8">)"
+                                 R"(<UnitNodes type="1"><Channel id="600$1$0$0" channelType="1" )"
+                                 R"(name="lane 1" rights="1" cameraType="0"/></UnitNodes></Device>)",
+                                 "001001"));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !m_org.TreeCtrl()->HasSearchRest(); }, 60000));
+    search("lane");
+    EXPECT_TRUE(m_org.IsSearchPending());
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 3 && !m_org.IsSearchPending(); }, 60000));
+    EXPECT_EQ("总部 (0/1)\n  东门 (0/1)\n    new lane\n      lane 1\n", TreeText(m_org.GetRootItem()));
+    EXPECT_FALSE(m_org.TreeCtrl()->HasSearchRest()) << "a result from the worker keeps nothing";
 }
 
 TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
