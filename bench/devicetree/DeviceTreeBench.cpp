@@ -1,5 +1,7 @@
 // The organisation tree of the large site (2,000 devices of 24 cameras and a
 // 256-channel recorder, about 50,300 items), shown on Qt's offscreen platform.
+// KVA_BENCH_TREE_DEVICES sets another number of devices (4,000 for about
+// 100,000 items, 40,000 for about a million).
 // Each figure is taken beside the floor, in the same run: a QStandardItemModel
 // in a QTreeView filled with the same items, read from the same parsed
 // organisation in the group parser.
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,6 +76,14 @@ const GXM::TreeItemType kOrgKinds = GXM::TREE_TYPE_DEPARTMENT | GXM::TREE_TYPE_D
                                     GXM::TREE_TYPE_CHANNEL | GXM::TREE_TYPE_IPC | GXM::TREE_TYPE_DVR |
                                     GXM::TREE_TYPE_CAMERA | GXM::TREE_TYPE_SPHERICAL | GXM::TREE_TYPE_SPHERE;
 
+// The devices of the site: 2,000 unless the environment says otherwise.
+int SiteDevices()
+{
+    const char* pszDevices = std::getenv("KVA_BENCH_TREE_DEVICES");
+    const int nDevices = pszDevices ? std::atoi(pszDevices) : 0;
+    return nDevices >= 2000 && nDevices <= 45000 ? nDevices : 2000;
+}
+
 // The large site parsed once into an entity's group parser, as a log-in leaves it.
 class Site {
 public:
@@ -93,13 +104,14 @@ private:
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         if (m_entity->Init() != 0)
             return;
-        std::string strOrg = platformsim::PlatformSim::LargeSiteXml();
+        const int nDevices = SiteDevices();
+        std::string strOrg = platformsim::PlatformSim::LargeSiteXml(nDevices);
         QElapsedTimer timer;
         timer.start();
         if (Parser() == nullptr || Parser()->LoadBuffer(&strOrg[0], strOrg.size(), 0) != 0)
             return;
         m_dParseMs = timer.nsecsElapsed() / 1e6;
-        for (int d = 0; d < 2000; ++d)
+        for (int d = 0; d < nDevices; ++d)
             for (int c = 0; c < 24; ++c)
                 m_channels.push_back("L" + std::to_string(100000 + d) + "$1$0$" + std::to_string(c));
         m_bReady = true;
