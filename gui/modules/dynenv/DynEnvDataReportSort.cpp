@@ -1,6 +1,7 @@
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 
@@ -30,20 +31,20 @@ int DynEnvDataReportSort::FindInsertPos(const DynEnvDataReport& report) const
 {
     // A record tying with others goes in before the last of them: the first of a
     // run of ties stays last and the later ones line up before it as they came.
-    const int n = m_vecReport.size();
+    const int n = static_cast<int>(m_reports.size());
     if (n == 0)
         return 0;
     int lo = 0;
     int hi = n - 1;
     int mid = (lo + hi + 1) / 2;
     while (hi != lo) {
-        if (Less(report, m_vecReport.at(mid)))
+        if (Less(report, m_reports[mid]))
             hi = mid - 1;
         else
             lo = mid;
         mid = (lo + hi + 1) / 2;
     }
-    return Less(m_vecReport.at(lo), report) ? lo + 1 : lo;
+    return Less(m_reports[lo], report) ? lo + 1 : lo;
 }
 
 void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
@@ -60,6 +61,20 @@ void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
         model->ResetModel();
 }
 
+int DynEnvDataReportSort::FindOldest() const
+{
+    const int n = static_cast<int>(m_reports.size());
+    if (n == 0)
+        return -1;
+    // Newest first, records arriving in time put the oldest last.
+    if (m_reports.back().m_nSeq == m_nSeqBase)
+        return n - 1;
+    for (int i = 0; i < n; ++i)
+        if (m_reports[i].m_nSeq == m_nSeqBase)
+            return i;
+    return -1;
+}
+
 void DynEnvDataReportSort::InsertReport(DynEnvDataReport report)
 {
     QList<IUpdateDynPiePercent*> pies;
@@ -68,11 +83,18 @@ void DynEnvDataReportSort::InsertReport(DynEnvDataReport report)
     int count = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // The numbers start again from 0 long before they could run out.
+        if (m_nSeqBase > INT_MAX / 2) {
+            for (DynEnvDataReport& r : m_reports)
+                r.m_nSeq -= m_nSeqBase;
+            m_nSeqBase = 0;
+        }
         // Numbered by arrival: the oldest stored record has the smallest number.
-        report.m_nSeq = m_vecReport.size();
+        report.m_nSeq = m_nSeqBase + static_cast<int>(m_reports.size());
         pos = FindInsertPos(report);
-        m_vecReport.insert(pos, report);
-        count = m_vecReport.size();
+        m_reports.insert(m_reports.begin() + pos, report);
+        count = static_cast<int>(m_reports.size());
+        report.m_nSeq -= m_nSeqBase;
         pies = m_lstPieUpdate;
         proxy = m_pProxyUpdate;
     }
@@ -86,28 +108,21 @@ void DynEnvDataReportSort::InsertReport(DynEnvDataReport report)
     int oldest = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        int nMin = 0;
-        for (int i = 0; i < m_vecReport.size(); ++i) {
-            DynEnvDataReport& r = m_vecReport[i];
-            if (oldest < 0 || r.m_nSeq < nMin) {
-                oldest = i;
-                nMin = r.m_nSeq;
-            }
-        }
-        // Renumbered, so the numbers run from 0 again once the oldest is gone.
-        for (DynEnvDataReport& r : m_vecReport)
-            r.m_nSeq -= nMin + 1;
+        oldest = FindOldest();
         proxy = m_pProxyUpdate;
     }
+    if (oldest < 0)
+        return;
     if (proxy)
         proxy->RowsRemoved(oldest, oldest);
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int i = 0; i < m_vecReport.size(); ++i)
-        if (m_vecReport.at(i).m_nSeq == -1) {
-            m_vecReport.remove(i);
-            ++m_nDropped;
-            break;
-        }
+    const int gone = FindOldest();
+    if (gone < 0)
+        return;
+    m_reports.erase(m_reports.begin() + gone);
+    // The next one is the oldest now, numbered 0 as it is read.
+    ++m_nSeqBase;
+    ++m_nDropped;
 }
 
 void DynEnvDataReportSort::Clear()
@@ -117,7 +132,8 @@ void DynEnvDataReportSort::Clear()
     m_pAlbum = nullptr;
     m_pModelUpdate = nullptr;
     m_pProxyUpdate = nullptr;
-    m_vecReport = QVector<DynEnvDataReport>();
+    m_reports.clear();
+    m_nSeqBase = 0;
 }
 
 void DynEnvDataReportSort::Sort(int key, int order, bool force)
@@ -142,7 +158,7 @@ void DynEnvDataReportSort::Sort(int key, int order, bool force)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_nSortKey = key;
         m_nSortOrder = order;
-        std::stable_sort(m_vecReport.begin(), m_vecReport.end(),
+        std::stable_sort(m_reports.begin(), m_reports.end(),
                          [this](const DynEnvDataReport& a, const DynEnvDataReport& b) { return Less(a, b); });
     }
     if (proxy)
@@ -177,42 +193,47 @@ void DynEnvDataReportSort::Refilter()
 void DynEnvDataReportSort::SetChecked(int index, bool checked)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (index < 0 || index >= m_vecReport.size())
+    if (index < 0 || index >= static_cast<int>(m_reports.size()))
         return;
     // At most one record carries the mark.
     if (checked)
-        for (DynEnvDataReport& r : m_vecReport)
+        for (DynEnvDataReport& r : m_reports)
             r.m_bChecked = false;
-    m_vecReport[index].m_bChecked = checked;
+    m_reports[index].m_bChecked = checked;
 }
 
 bool DynEnvDataReportSort::IsChecked(int index) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return index >= 0 && index < m_vecReport.size() && m_vecReport.at(index).m_bChecked;
+    return index >= 0 && index < static_cast<int>(m_reports.size()) && m_reports[index].m_bChecked;
 }
 
 int DynEnvDataReportSort::Count() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vecReport.size();
+    return static_cast<int>(m_reports.size());
 }
 
 bool DynEnvDataReportSort::At(int index, DynEnvDataReport& report) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (index < 0 || index >= m_vecReport.size())
+    if (index < 0 || index >= static_cast<int>(m_reports.size()))
         return false;
-    report = m_vecReport.at(index);
+    report = m_reports[index];
+    report.m_nSeq -= m_nSeqBase;
     return true;
 }
 
 QVector<DynEnvDataReport> DynEnvDataReportSort::Snapshot() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    // Shared: the store builds each change in a vector of its own, or detaches
-    // before it writes, so the reader's rows stay as they were.
-    return m_vecReport;
+    QVector<DynEnvDataReport> rows;
+    rows.reserve(static_cast<int>(m_reports.size()));
+    for (const DynEnvDataReport& r : m_reports) {
+        rows.push_back(r);
+        rows.back().m_nSeq -= m_nSeqBase;
+    }
+    return rows;
 }
 
 qint64 DynEnvDataReportSort::Dropped() const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QVector>
 
+#include <deque>
 #include <mutex>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
@@ -56,8 +57,16 @@ private:
     // and drops the oldest record at the limit.
     void InsertReport(DynEnvDataReport report);
 
+    // The index of the oldest stored record; -1 for none.
+    int FindOldest() const;
+
     mutable std::mutex m_mutex;
-    QVector<DynEnvDataReport> m_vecReport;
+    // Cheap at both ends, where a newest-first store mostly gains and loses its records.
+    std::deque<DynEnvDataReport> m_reports;
+    // Records are numbered by arrival and only the oldest goes, so the
+    // numbers stored run from this one up; records read out carry theirs
+    // less this, from 0.
+    int m_nSeqBase = 0;
     int m_nSortKey = SORT_BY_TIME;
     int m_nSortOrder = 1;
     qint64 m_nDropped = 0;
