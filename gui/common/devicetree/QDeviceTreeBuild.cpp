@@ -87,6 +87,9 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             HandleHistoryXml(msg);
             break;
         case TreeCtrlMsg::kSecondDoc:
+            // The next whole tree may come from the other document.
+            if (m_bSecondDoc != (m_bHonourSecondDoc && msg.flag != 0))
+                DropSearchRest();
             m_bSecondDoc = m_bHonourSecondDoc && msg.flag != 0;
             if (m_bSecondDoc)
                 m_bDeviceLevel = false;
