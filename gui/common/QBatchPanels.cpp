@@ -99,9 +99,16 @@ void QBatchStayPanel::ResetStayTime()
     m_pStay->setText(QLatin1String(kFirstStay));
 }
 
+BatchStay QBatchStayPanel::Stay() const
+{
+    BatchStay stay;
+    stay.fault = ParseStay(m_pStay->text().toStdString(), m_rules.nMin, m_rules.nMax, &stay.nSeconds);
+    return stay;
+}
+
 void QBatchStayPanel::OnBtnClickedOk()
 {
-    switch (ParseStay(m_pStay->text().toStdString(), m_rules.nMin, m_rules.nMax)) {
+    switch (Stay().fault) {
         case StayFault::None:
             emit SetFinished();
             return;
@@ -121,14 +128,18 @@ void QBatchStayPanel::OnBtnClickedCancel()
     hide();
 }
 
-QBatchStreamPanel::QBatchStreamPanel(QWidget* pParent, const BatchPanelLook& look,
-                                     const std::vector<std::pair<QString, int>>& streams)
-    : QBatchPanel(pParent, look)
+int BatchStream::Number() const
+{
+    return source == Source::LocalSignal ? 5 : static_cast<int>(stream);
+}
+
+QBatchStreamPanel::QBatchStreamPanel(QWidget* pParent, const BatchPanelLook& look, Items items)
+    : QBatchPanel(pParent, look), m_items(std::move(items))
 {
     m_pCombo = new QComboBox(this);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
-    for (const auto& stream : streams)
-        m_pCombo->addItem(QIcon(), stream.first, stream.second);
+    for (const auto& item : m_items)
+        m_pCombo->addItem(QIcon(), item.first, item.second.Number());
     Content()->addWidget(m_pCombo);
 }
 
@@ -142,9 +153,12 @@ QString QBatchStreamPanel::GetStreamTypeText() const
     return m_pCombo->currentText();
 }
 
-int QBatchStreamPanel::GetStreamType() const
+BatchStream QBatchStreamPanel::Stream() const
 {
-    return m_pCombo->currentData().toInt();
+    const int nIndex = m_pCombo->currentIndex();
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_items.size()))
+        return m_items.empty() ? BatchStream() : m_items.front().second;
+    return m_items[static_cast<size_t>(nIndex)].second;
 }
 
 void QBatchStreamPanel::ResetStreamType()

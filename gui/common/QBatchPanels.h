@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "client/components/StayParser.h"
+#include "client/components/StreamRule.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +20,7 @@ namespace GXM {
 // The small panels an editor shows over its table to set one value for all its
 // rows at once. Each is a frameless child of the editor: its own content above
 // "Sure" and, in a child widget, "Cancel"; it checks only what it takes in and
-// tells its completion by a signal, and the editor reads the value back.
+// tells its completion by a signal, and the editor reads the value back as a typed answer.
 // A module makes them through its own classes, which give the texts (in their
 // translation context), the object name, the skin folder and the size.
 struct BatchPanelLook {
@@ -52,6 +55,12 @@ private:
     QPushButton* m_pCancel = nullptr;
 };
 
+// What the stay panel holds: the seconds, or the limit its text broke.
+struct BatchStay {
+    StayFault fault = StayFault::None;
+    int nSeconds = 0;  // only when fault is None
+};
+
 // One stay time in seconds within the editor's limits.
 class QBatchStayPanel : public QBatchPanel {
     Q_OBJECT
@@ -66,6 +75,8 @@ public:
     };
 
     QString GetStayTimeText() const;
+    // The field read by the one stay parser within the panel's limits.
+    BatchStay Stay() const;
     // Back to the first value, "15".
     void ResetStayTime();
     // Sends SetFinished for a value it takes; otherwise tells why and keeps the text.
@@ -83,14 +94,35 @@ private:
     QLineEdit* m_pStay = nullptr;
 };
 
-// One stream type, as the editor offers them (text and number).
+// An item of the stream panel: a stream of the channel's unit or, on a wall, the
+// decoder's own local signal.
+struct BatchStream {
+    enum class Source { Unit, LocalSignal };
+    Source source = Source::Unit;
+    UnitStream stream = UnitStream::Main;  // for a unit's stream
+
+    static BatchStream Of(UnitStream stream) { return {Source::Unit, stream}; }
+    static BatchStream LocalSignal() { return {Source::LocalSignal, UnitStream::Main}; }
+    // The platform's number for it: 1 to 3 for the unit's streams, 5 for the local signal.
+    int Number() const;
+    bool operator==(const BatchStream& other) const
+    {
+        return source == other.source && (source == Source::LocalSignal || stream == other.stream);
+    }
+};
+
+// One stream type, as the editor offers them.
 class QBatchStreamPanel : public QBatchPanel {
     Q_OBJECT
 public:
+    using Items = std::vector<std::pair<QString, BatchStream>>;
+
     int GetStreamTypeIndex() const;
     QString GetStreamTypeText() const;
-    // The number of the chosen stream.
-    int GetStreamType() const;
+    // The chosen item; the first while none is chosen.
+    BatchStream Stream() const;
+    // Its number (see BatchStream::Number).
+    int GetStreamType() const { return Stream().Number(); }
     // Back to the first item.
     void ResetStreamType();
     void OnBtnClickedOk() override;
@@ -100,10 +132,10 @@ signals:
     void SetSteamTypeFinished();
 
 protected:
-    QBatchStreamPanel(QWidget* pParent, const BatchPanelLook& look,
-                      const std::vector<std::pair<QString, int>>& streams);
+    QBatchStreamPanel(QWidget* pParent, const BatchPanelLook& look, Items items);
 
 private:
+    Items m_items;
     QComboBox* m_pCombo = nullptr;
 };
 

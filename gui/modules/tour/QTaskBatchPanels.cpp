@@ -103,7 +103,9 @@ QMultiSetStreamTypeDlg::QMultiSetStreamTypeDlg(QWidget* pParent)
     : QBatchStreamPanel(pParent,
                         GXM::TourPanel("QMultiSetStreamTypeDlg", QSize(221, 83), false, "widgetStreamTpye",
                                        tr("Sure"), tr("Cancel")),
-                        {{tr(kStreamNames[0]), 1}, {tr(kStreamNames[1]), 2}, {tr(kStreamNames[2]), 3}})
+                        {{tr(kStreamNames[0]), GXM::BatchStream::Of(GXM::UnitStream::Main)},
+                         {tr(kStreamNames[1]), GXM::BatchStream::Of(GXM::UnitStream::Assist)},
+                         {tr(kStreamNames[2]), GXM::BatchStream::Of(GXM::UnitStream::Third)}})
 {
 }
 

@@ -361,11 +361,10 @@ void QTaskSetDlg::HidePanels()
 
 void QTaskSetDlg::OnMultiSetDelayTimeFinished()
 {
-    int nStay = 0;
-    if (ParseStay(m_pStayPanel->GetStayTimeText().toStdString(), TaskDraft::kMinStay, TaskDraft::kMaxStay,
-                  &nStay) == StayFault::None) {
+    const BatchStay stay = m_pStayPanel->Stay();
+    if (stay.fault == StayFault::None) {
         CommitEdit();
-        m_draft.SetStayOfAll(m_nShowWnd, nStay);
+        m_draft.SetStayOfAll(m_nShowWnd, stay.nSeconds);
         Refresh();
     }
     m_pStayPanel->hide();
@@ -374,13 +373,14 @@ void QTaskSetDlg::OnMultiSetDelayTimeFinished()
 void QTaskSetDlg::OnMultiSetSteamTypeFinished()
 {
     CommitEdit();
-    const int nStream = m_pStreamPanel->GetStreamType();
-    const StreamForAll result = m_draft.SetStreamOfAll(m_nShowWnd, nStream);
+    const UnitStream stream = m_pStreamPanel->Stream().stream;
+    const StreamForAll result = m_draft.SetStreamOfAll(m_nShowWnd, stream);
     Refresh();
     m_pStreamPanel->hide();
-    if (result.nRefused > 0 && nStream > 1)
-        PageServicesOf(this).Notify(nStream == 2 ? tr("Some devices have not set sub stream!")
-                                                 : tr("Some devices have not set sub stream 2!"));
+    if (result.nRefused > 0 && stream != UnitStream::Main)
+        PageServicesOf(this).Notify(stream == UnitStream::Assist
+                                        ? tr("Some devices have not set sub stream!")
+                                        : tr("Some devices have not set sub stream 2!"));
 }
 
 void QTaskSetDlg::OnMultiDeleteAllFinished()

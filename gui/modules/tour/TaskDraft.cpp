@@ -381,21 +381,21 @@ void TaskDraft::SetStayOfAll(int nWindow, int nStay)
     m_bChanged = m_bChanged || !pWindow->empty();
 }
 
-StreamForAll TaskDraft::SetStreamOfAll(int nWindow, int nStream)
+StreamForAll TaskDraft::SetStreamOfAll(int nWindow, UnitStream stream)
 {
     StreamForAll result;
     std::vector<TaskChannel>* pWindow = Window(nWindow);
-    if (!pWindow || nStream < 1 || nStream > 3)
+    if (!pWindow)
         return result;
     for (TaskChannel& channel : *pWindow) {
         // Only an encoder unit's channels have streams to choose from.
         if (!Facts(m_pFacts).OnEncoderUnit(channel.id))
             continue;
-        if (!UnitPlaysStream(Facts(m_pFacts).UnitStreams(channel.id), nStream)) {
+        if (!UnitPlaysStream(Facts(m_pFacts).UnitStreams(channel.id), stream)) {
             ++result.nRefused;
             continue;
         }
-        channel.subStream = nStream;
+        channel.subStream = static_cast<int>(stream);
         ++result.nChanged;
     }
     m_bChanged = m_bChanged || result.nChanged > 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/components/StayParser.h"
+#include "client/components/StreamRule.h"
 #include "client/components/TaskRecords.h"
 
 namespace GXM {
@@ -173,7 +174,7 @@ public:
 
     // Every channel of a window at once.
     void SetStayOfAll(int nWindow, int nStay);
-    StreamForAll SetStreamOfAll(int nWindow, int nStream);
+    StreamForAll SetStreamOfAll(int nWindow, UnitStream stream);
 
     // The first problem of the name and description, checked in the save's
     // order, and against the other tasks' names (this task's own id skipped).

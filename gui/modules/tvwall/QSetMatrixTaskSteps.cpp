@@ -503,13 +503,15 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, int nStay)
 
 void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()
 {
-    ApplyStayTimeToAllRows(m_pMultiStay->GetStayTime().toInt());
+    const BatchStay stay = m_pMultiStay->Stay();
+    if (stay.fault == StayFault::None)
+        ApplyStayTimeToAllRows(stay.nSeconds);
     m_pMultiStay->hide();
 }
 
 void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
 {
-    ApplyStreamTypeToAllRows(m_pMultiStream->GetStreamType());
+    ApplyStreamTypeToAllRows(m_pMultiStream->Stream().Number());
     m_pMultiStream->hide();
 }
 

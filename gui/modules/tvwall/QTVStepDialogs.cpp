@@ -141,11 +141,6 @@ QMultiDealWithTV::QMultiDealWithTV(QWidget* pParent)
 {
 }
 
-QLineEdit* QMultiDealWithTV::Edit() const
-{
-    return findChild<QLineEdit*>(QStringLiteral("m_stayTimeEdit"));
-}
-
 QMultiDeleteTV::QMultiDeleteTV(QWidget* pParent)
     : QBatchDeletePanel(pParent, WallPanel("QMultiDeleteTV", QSize(200, 80), true, tr("Sure"), tr("Cancel")),
                         tr("Delete all"))
@@ -377,16 +372,11 @@ QMultiSetStreamTypeDlgTV::QMultiSetStreamTypeDlgTV(QWidget* pParent)
     : QBatchStreamPanel(
           pParent,
           GXM::WallPanel("QMultiSetStreamTypeDlgTV", QSize(217, 71), false, tr("Sure"), tr("Cancel")),
-          {{tr("main stream"), 1},
-           {tr("assist stream"), 2},
-           {tr("sub stream 2"), 3},
-           {tr("Loacl Signal"), 5}})
+          {{tr("main stream"), GXM::BatchStream::Of(GXM::UnitStream::Main)},
+           {tr("assist stream"), GXM::BatchStream::Of(GXM::UnitStream::Assist)},
+           {tr("sub stream 2"), GXM::BatchStream::Of(GXM::UnitStream::Third)},
+           {tr("Loacl Signal"), GXM::BatchStream::LocalSignal()}})
 {
-}
-
-QComboBox* QMultiSetStreamTypeDlgTV::Combo() const
-{
-    return findChild<QComboBox*>(QStringLiteral("comboBox"));
 }
 
 namespace GXM {

@@ -55,7 +55,6 @@ class QMultiDealWithTV : public QBatchStayPanel {
 public:
     explicit QMultiDealWithTV(QWidget* pParent);
     QString GetStayTime() const { return GetStayTimeText(); }
-    QLineEdit* Edit() const;
 };
 
 class QMultiDeleteTV : public QBatchDeletePanel {
@@ -123,7 +122,6 @@ class QMultiSetStreamTypeDlgTV : public GXM::QBatchStreamPanel {
     Q_OBJECT
 public:
     explicit QMultiSetStreamTypeDlgTV(QWidget* pParent);
-    QComboBox* Combo() const;
 };
 
 namespace GXM {

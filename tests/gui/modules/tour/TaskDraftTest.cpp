@@ -149,10 +149,10 @@ TEST_F(Draft, TheBatchesSetEveryChannelOfTheWindowAndCountWhoseUnitRefused)
     for (const char* pszId : {"E3$0", "E2$0", "E1$0", "X$0"})
         m_draft.PutChannel(1, Channel(pszId, 20));
     m_draft.PutChannel(2, Channel("E3$1", 30));
-    StreamForAll third = m_draft.SetStreamOfAll(1, 3);
+    StreamForAll third = m_draft.SetStreamOfAll(1, UnitStream::Third);
     EXPECT_EQ(1, third.nChanged);
     EXPECT_EQ(2, third.nRefused) << "the channel of no encoder unit is neither changed nor refused";
-    StreamForAll assist = m_draft.SetStreamOfAll(1, 2);
+    StreamForAll assist = m_draft.SetStreamOfAll(1, UnitStream::Assist);
     EXPECT_EQ(2, assist.nChanged);
     EXPECT_EQ(1, assist.nRefused);
     std::vector<int> streams;

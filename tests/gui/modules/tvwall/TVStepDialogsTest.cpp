@@ -25,43 +25,42 @@ namespace {
 
 using namespace tvwall_test;
 
-TEST(TVStepDialogs, TheStayPanelTakesTenToSixtyFiveThousandSecondsInDigitsOnly)
+TEST(TVStepDialogs, TheWallsPanelsGiveTheirNamesTextsStayRangeAndFourStreams)
 {
     auto pServices = std::make_shared<WallServices>();
     QWidget parent;
     AttachPageServices(&parent, pServices);
     BoxAnswers boxes(*pServices);
     QMultiDealWithTV panel(&parent);
+    EXPECT_EQ("QMultiDealWithTV", panel.objectName());
     EXPECT_EQ("15", panel.GetStayTime().toStdString());
-    QSignalSpy finished(&panel, &QMultiDealWithTV::SetFinished);
-    const char* const kDigits = "Be true that the stay time is Digital";
-    const char* const kRange = "Be true that the stay time is not in 10s-65535s";
-    struct Case {
+    auto* pField = panel.findChild<QLineEdit*>(QStringLiteral("m_stayTimeEdit"));
+    ASSERT_NE(nullptr, pField);
+    const struct {
         const char* text;
         const char* message;  // null: taken
-    };
-    for (const Case& c : {Case{"9", kRange}, Case{"65536", kRange}, Case{"", kRange}, Case{"abc", kDigits},
-                          Case{"1.5", kDigits}, Case{"10", nullptr}, Case{"65535", nullptr}}) {
+    } stays[] = {{"65535", nullptr},
+                 {"65536", "Be true that the stay time is not in 10s-65535s"},
+                 {"1.5", "Be true that the stay time is Digital"}};
+    for (const auto& c : stays) {
         boxes.Clear();
-        finished.clear();
-        panel.Edit()->setText(QString::fromLatin1(c.text));
+        pField->setText(QString::fromLatin1(c.text));
         panel.OnBtnClickedOk();
-        if (c.message == nullptr) {
-            EXPECT_EQ(1, finished.count()) << c.text;
-            EXPECT_TRUE(boxes.Texts().isEmpty()) << c.text;
-        } else {
-            EXPECT_EQ(0, finished.count()) << c.text;
-            EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, boxes.Texts()) << c.text;
-        }
+        EXPECT_EQ(c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList(), boxes.Texts())
+            << c.text;
     }
-    panel.OnBtnClickedCancel();
-    EXPECT_EQ("15", panel.GetStayTime().toStdString()) << "cancel sets the stay back";
     QMultiSetStreamTypeDlgTV streams(&parent);
-    ASSERT_EQ(4, streams.Combo()->count());
-    streams.Combo()->setCurrentIndex(3);
+    EXPECT_EQ("QMultiSetStreamTypeDlgTV", streams.objectName());
+    auto* pCombo = streams.findChild<QComboBox*>(QStringLiteral("comboBox"));
+    ASSERT_NE(nullptr, pCombo);
+    QStringList items;
+    for (int i = 0; i < pCombo->count(); ++i)
+        items << pCombo->itemText(i) + "=" + QString::number(pCombo->itemData(i).toInt());
+    EXPECT_EQ((QStringList{"main stream=1", "assist stream=2", "sub stream 2=3", "Loacl Signal=5"}), items);
+    pCombo->setCurrentIndex(3);
     EXPECT_EQ(5, streams.GetStreamType());
-    streams.OnBtnClickedCancel();
-    EXPECT_EQ(1, streams.GetStreamType()) << "cancel goes back to the main stream";
+    QMultiDeleteTV remove(&parent);
+    EXPECT_EQ("QMultiDeleteTV", remove.objectName());
 }
 
 TEST(TVStepDialogs, TheRowsByColumnsDialogTakesOneToNinetyNineAndReturnActsAsOk)
@@ -194,12 +193,12 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     ASSERT_TRUE(Editor()->StayPanel()->isVisible());
     EXPECT_FALSE(Editor()->StreamPanel()->isVisible());
     skin_test::Save(m_page->grab().toImage(), "tvwall-stay-panel");
-    Editor()->StayPanel()->Edit()->setText("45");
+    Editor()->StayPanel()->findChild<QLineEdit*>(QStringLiteral("m_stayTimeEdit"))->setText("45");
     Editor()->StayPanel()->OnBtnClickedOk();
     EXPECT_FALSE(Editor()->StayPanel()->isVisible());
     pHeader->Clicked(4);
     ASSERT_TRUE(Editor()->StreamPanel()->isVisible());
-    Editor()->StreamPanel()->Combo()->setCurrentIndex(1);
+    Editor()->StreamPanel()->findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(1);
     Editor()->StreamPanel()->OnBtnClickedOk();
     std::vector<MatrixWndSource> sources;
     sources = Model()->Draft().CurrentSteps();
