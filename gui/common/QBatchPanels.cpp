@@ -2,14 +2,19 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "client/components/StayParser.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -188,6 +193,56 @@ QBatchDeletePanel::QBatchDeletePanel(QWidget* pParent, const BatchPanelLook& loo
 void QBatchDeletePanel::OnBtnClickedOk()
 {
     emit SetDeleteAllFinished();
+}
+
+BatchHeaderMarks::BatchHeaderMarks(const std::vector<int>& sections)
+{
+    for (int nSection : sections)
+        m_states[nSection] = QStyle::State_None;
+}
+
+bool BatchHeaderMarks::IsOff(int nSection) const
+{
+    auto it = m_states.find(nSection);
+    return it != m_states.end() && (it->second & QStyle::State_Off);
+}
+
+bool BatchHeaderMarks::IsOn(int nSection) const
+{
+    auto it = m_states.find(nSection);
+    return it != m_states.end() && (it->second & QStyle::State_On);
+}
+
+bool BatchHeaderMarks::SetOn(int nSection, bool bOn)
+{
+    auto it = m_states.find(nSection);
+    if (it == m_states.end())
+        return false;
+    it->second = bOn ? QStyle::State_On : QStyle::State_Off;
+    return true;
+}
+
+QRect BatchHeaderMarks::BoxRect(const QRect& section)
+{
+    return QRect(QPoint(section.right() - 20, section.top() + 3),
+                 QPoint(section.right() - 6, section.top() + 17));
+}
+
+void BatchHeaderMarks::Paint(QPainter* pPainter, const QRect& section, int nSection,
+                             const QHeaderView* pHeader) const
+{
+    if (!pPainter || !IsOff(nSection))
+        return;
+    const QRect box = BoxRect(section);
+    const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTaskCtrl/pic.png")));
+    if (!picture.isNull()) {
+        pPainter->drawPixmap(box.topLeft(), picture);
+        return;
+    }
+    QStyleOption arrow;
+    arrow.initFrom(pHeader);
+    arrow.rect = box;
+    pHeader->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, pPainter, pHeader);
 }
 
 }  // namespace GXM

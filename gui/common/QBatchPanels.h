@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -11,7 +14,9 @@
 #include "client/components/StreamRule.h"
 
 class QComboBox;
+class QHeaderView;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QVBoxLayout;
 
@@ -150,6 +155,30 @@ signals:
 
 protected:
     QBatchDeletePanel(QWidget* pParent, const BatchPanelLook& look, const QString& strText);
+};
+
+// The marks a table header draws on the sections that open a batch panel: a
+// 15 x 15 box in the section's last 21 pixels, drawn while it is set off (the
+// "QTaskCtrl" skin's pic.png, the style's down arrow without it). A click does
+// not change it; its state is the editor's to set.
+class BatchHeaderMarks {
+public:
+    explicit BatchHeaderMarks(const std::vector<int>& sections);
+
+    bool Has(int nSection) const { return m_states.count(nSection) != 0; }
+    bool IsOff(int nSection) const;
+    bool IsOn(int nSection) const;
+    // Whether the section has a mark, which is then on or off.
+    bool SetOn(int nSection, bool bOn);
+    // The box within the section's rectangle.
+    static QRect BoxRect(const QRect& section);
+    // The width the section needs beyond its title.
+    int ExtraWidth(int nSection) const { return Has(nSection) ? 21 : 0; }
+    void Paint(QPainter* pPainter, const QRect& section, int nSection, const QHeaderView* pHeader) const;
+
+private:
+    // None until the editor sets one.
+    std::map<int, QStyle::State> m_states;
 };
 
 }  // namespace GXM

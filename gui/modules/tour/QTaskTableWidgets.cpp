@@ -5,12 +5,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QStyleOptionButton>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/common/QAppPaths.h"
 
 namespace GXM {
 
@@ -86,52 +83,30 @@ void QTabelViewAcceptVideoDrop::mousePressEvent(QMouseEvent* pEvent)
 }
 
 QButtonHeader::QButtonHeader(Qt::Orientation orientation, QWidget* pParent)
-    : QHeaderView(orientation, pParent)
+    : QHeaderView(orientation, pParent),
+      m_marks(std::vector<int>(std::begin(kBoxSections), std::end(kBoxSections)))
 {
     setSectionsClickable(true);
-    for (int nSection : kBoxSections)
-        m_options[nSection] = new QStyleOptionButton;
     connect(this, &QHeaderView::sectionClicked, this, &QButtonHeader::Clicked);
-}
-
-QButtonHeader::~QButtonHeader()
-{
-    for (auto& entry : m_options)
-        delete entry.second;
-}
-
-bool QButtonHeader::IsBoxOff(int nSection) const
-{
-    auto it = m_options.find(nSection);
-    return it != m_options.end() && (it->second->state & QStyle::State_Off);
 }
 
 void QButtonHeader::Clicked(int nSection)
 {
-    auto it = m_options.find(nSection);
-    if (it == m_options.end())
+    if (!m_marks.Has(nSection))
         return;
     updateSection(nSection);
-    emit checkAllRows(nSection, (it->second->state & QStyle::State_On) != 0);
+    emit checkAllRows(nSection, m_marks.IsOn(nSection));
 }
 
 void QButtonHeader::SetSectionChecked(int nSection, bool bChecked)
 {
-    auto it = m_options.find(nSection);
-    if (it == m_options.end())
-        return;
-    it->second->state &= ~(QStyle::State_On | QStyle::State_Off);
-    it->second->state |= bChecked ? QStyle::State_On : QStyle::State_Off;
-    updateSection(nSection);
+    if (m_marks.SetOn(nSection, bChecked))
+        updateSection(nSection);
 }
 
 QSize QButtonHeader::sectionSizeFromContents(int nLogicalIndex) const
 {
-    QSize size = QHeaderView::sectionSizeFromContents(nLogicalIndex);
-    // The box takes the section's last 21 pixels.
-    if (HasBox(nLogicalIndex))
-        size.rwidth() += 21;
-    return size;
+    return QHeaderView::sectionSizeFromContents(nLogicalIndex) + QSize(m_marks.ExtraWidth(nLogicalIndex), 0);
 }
 
 void QButtonHeader::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const
@@ -139,24 +114,7 @@ void QButtonHeader::paintSection(QPainter* pPainter, const QRect& rect, int nLog
     pPainter->save();
     QHeaderView::paintSection(pPainter, rect, nLogicalIndex);
     pPainter->restore();
-    auto it = m_options.find(nLogicalIndex);
-    if (it == m_options.end())
-        return;
-    QStyleOptionButton* pOption = it->second;
-    pOption->rect =
-        QRect(QPoint(rect.right() - 20, rect.top() + 3), QPoint(rect.right() - 6, rect.top() + 17));
-    if (!(pOption->state & QStyle::State_Off))
-        return;
-    // The skin's picture, or the style's own arrow without a skin.
-    const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTaskCtrl/pic.png")));
-    if (!picture.isNull()) {
-        pPainter->drawPixmap(pOption->rect.topLeft(), picture);
-    } else {
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        arrow.rect = pOption->rect;
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, pPainter, this);
-    }
+    m_marks.Paint(pPainter, rect, nLogicalIndex, this);
 }
 
 QTaskTableOperateWidget::QTaskTableOperateWidget(QWidget* pParent, int nRow) : QWidget(pParent), m_nRow(nRow)

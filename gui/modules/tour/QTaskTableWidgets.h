@@ -7,13 +7,12 @@
 #include <QWidget>
 
 #include <list>
-#include <map>
 
 #include "client/components/TaskRecords.h"
+#include "gui/common/QBatchPanels.h"
 
 class QHBoxLayout;
 class QPushButton;
-class QStyleOptionButton;
 
 namespace GXM {
 
@@ -45,12 +44,11 @@ class QButtonHeader : public QHeaderView {
     Q_OBJECT
 public:
     QButtonHeader(Qt::Orientation orientation, QWidget* pParent = nullptr);
-    ~QButtonHeader() override;
 
     void SetSectionChecked(int nSection, bool bChecked);
     // For the tests and the editor: whether a section has a box and its state.
-    bool HasBox(int nSection) const { return m_options.count(nSection) != 0; }
-    bool IsBoxOff(int nSection) const;
+    bool HasBox(int nSection) const { return m_marks.Has(nSection); }
+    bool IsBoxOff(int nSection) const { return m_marks.IsOff(nSection); }
 
 signals:
     void checkAllRows(int nSection, bool bChecked);
@@ -64,7 +62,7 @@ protected:
     QSize sectionSizeFromContents(int nLogicalIndex) const override;
 
 private:
-    std::map<int, QStyleOptionButton*> m_options;
+    BatchHeaderMarks m_marks;
 };
 
 // The operation cell of one channel-table row: the editor's buttons, centred.

@@ -43,47 +43,30 @@ QPushButton* PanelButton(QWidget* pParent, const char* pszName, const QString& s
 
 QButtonHeaderTV::QButtonHeaderTV(Qt::Orientation orientation, QWidget* pParent,
                                  const std::vector<int>& sections)
-    : QResizeHeaderView(orientation, pParent)
+    : QResizeHeaderView(orientation, pParent), m_marks(sections)
 {
-    for (int n : sections)
-        m_options[n].reset(new QStyleOptionButton);
     setSectionsClickable(true);
     connect(this, &QHeaderView::sectionClicked, this, &QButtonHeaderTV::Clicked);
 }
 
 void QButtonHeaderTV::SetSectionChecked(int nSection, bool bOn)
 {
-    auto it = m_options.find(nSection);
-    if (it == m_options.end())
-        return;
-    it->second->state = bOn ? QStyle::State_On : QStyle::State_Off;
-    updateSection(nSection);
-}
-
-QRect QButtonHeaderTV::ButtonRect(int nSection) const
-{
-    const int nLeft = sectionViewportPosition(nSection);
-    const QRect section(nLeft, 0, sectionSize(nSection), height());
-    return QRect(QPoint(section.right() - 20, section.top() + 3),
-                 QPoint(section.right() - 6, section.top() + 17));
+    if (m_marks.SetOn(nSection, bOn))
+        updateSection(nSection);
 }
 
 void QButtonHeaderTV::Clicked(int nSection)
 {
-    auto it = m_options.find(nSection);
-    if (it == m_options.end())
+    if (!m_marks.Has(nSection))
         return;
     updateSection(nSection);
-    emit checkAllRows(nSection, (it->second->state & QStyle::State_On) != 0);
+    emit checkAllRows(nSection, m_marks.IsOn(nSection));
 }
 
 QSize QButtonHeaderTV::sectionSizeFromContents(int nLogicalIndex) const
 {
-    QSize size = QResizeHeaderView::sectionSizeFromContents(nLogicalIndex);
-    // The button takes the section's last 21 pixels.
-    if (HasButton(nLogicalIndex))
-        size.rwidth() += 21;
-    return size;
+    return QResizeHeaderView::sectionSizeFromContents(nLogicalIndex) +
+           QSize(m_marks.ExtraWidth(nLogicalIndex), 0);
 }
 
 void QButtonHeaderTV::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const
@@ -93,28 +76,7 @@ void QButtonHeaderTV::paintSection(QPainter* pPainter, const QRect& rect, int nL
     pPainter->save();
     QHeaderView::paintSection(pPainter, rect, nLogicalIndex);
     pPainter->restore();
-    auto it = m_options.find(nLogicalIndex);
-    if (it == m_options.end())
-        return;
-    it->second->rect =
-        QRect(QPoint(rect.right() - 20, rect.top() + 3), QPoint(rect.right() - 6, rect.top() + 17));
-    if (it->second->state & QStyle::State_Off) {
-        static const QPixmap s_picture(
-            QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTaskCtrl/pic.png")));
-        if (!s_picture.isNull()) {
-            pPainter->drawPixmap(it->second->rect.topLeft(), s_picture);
-        } else {
-            // Without the skin's picture a small drop-down mark says the column sets all rows.
-            pPainter->save();
-            pPainter->setRenderHint(QPainter::Antialiasing);
-            pPainter->setPen(Qt::NoPen);
-            pPainter->setBrush(palette().color(QPalette::ButtonText));
-            const QRect r = it->second->rect.adjusted(3, 5, -3, -5);
-            const QPointF points[3] = {r.topLeft(), r.topRight(), QPointF(r.center().x() + 0.5, r.bottom())};
-            pPainter->drawPolygon(points, 3);
-            pPainter->restore();
-        }
-    }
+    m_marks.Paint(pPainter, rect, nLogicalIndex, this);
 }
 
 // --- panels ---------------------------------------------------------------

@@ -6,11 +6,8 @@
 #include "gui/common/QCommonCtrl/QResizeHeaderView.h"
 
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QWidget>
 
-#include <map>
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -30,8 +27,7 @@ public:
     QButtonHeaderTV(Qt::Orientation orientation, QWidget* pParent = nullptr,
                     const std::vector<int>& sections = {3, 4, 8, 5});
     void SetSectionChecked(int nSection, bool bOn);
-    bool HasButton(int nSection) const { return m_options.count(nSection) != 0; }
-    QRect ButtonRect(int nSection) const;
+    bool HasButton(int nSection) const { return m_marks.Has(nSection); }
 
 signals:
     void checkAllRows(int nSection, bool bOn);
@@ -45,7 +41,7 @@ protected:
     QSize sectionSizeFromContents(int nLogicalIndex) const override;
 
 private:
-    std::map<int, std::unique_ptr<QStyleOptionButton>> m_options;
+    BatchHeaderMarks m_marks;
 };
 
 // The pop-up panels that set one value for all steps: the editors' shared panels

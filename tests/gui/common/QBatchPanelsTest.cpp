@@ -203,3 +203,29 @@ TEST(QBatchPanels, EachPanelIsAFramelessChildWithSureAndCancelInItsOwnHolder)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QBatchPanels, TheHeaderMarksAreTheEditorsToSetAndTakeTheSectionsLastPixels)
+{
+    BatchHeaderMarks marks({3, 4, 8, 5});
+    const struct {
+        int nSection;
+        bool bMarked;
+    } sections[] = {{0, false}, {3, true}, {4, true}, {5, true}, {6, false}, {8, true}};
+    for (const auto& c : sections) {
+        SCOPED_TRACE(c.nSection);
+        EXPECT_EQ(c.bMarked, marks.Has(c.nSection));
+        EXPECT_EQ(c.bMarked ? 21 : 0, marks.ExtraWidth(c.nSection));
+        EXPECT_FALSE(marks.IsOff(c.nSection)) << "drawn only once set off";
+        EXPECT_FALSE(marks.IsOn(c.nSection));
+        EXPECT_EQ(c.bMarked, marks.SetOn(c.nSection, false));
+        EXPECT_EQ(c.bMarked, marks.IsOff(c.nSection));
+        EXPECT_EQ(c.bMarked, marks.SetOn(c.nSection, true));
+        EXPECT_EQ(c.bMarked, marks.IsOn(c.nSection));
+        EXPECT_FALSE(marks.IsOff(c.nSection));
+    }
+    EXPECT_EQ(QRect(QPoint(80, 3), QPoint(94, 17)), BatchHeaderMarks::BoxRect(QRect(0, 0, 101, 20)));
+}
+
+}  // namespace
