@@ -73,6 +73,8 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
     // resizes the popup from its corner.
     resize(kWidth, kHeight);
     setMinimumSize(kMinWidth, kMinHeight);
+    // Its closing never ends the program, whatever windows are left.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("QWidget#QRealPlayWnd{background:#2b2d31;border:1px solid #3a3d42;}"
@@ -82,15 +84,22 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
     // A skin's sheet, when the program has one, replaces the built-in colours.
     LoadModuleStyleSheet(this, QStringLiteral("QEmapCtrl"), objectName());
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(4, 4, 4, 4);
+    pLayout->setContentsMargins(3, 4, 3, 4);
     pLayout->setSpacing(4);
     auto* pBar = new QHBoxLayout;
     m_pTitle = new QLabel(this);
     m_pTitle->setObjectName(QStringLiteral("TitleLabel"));
     m_pTitle->setTextFormat(Qt::PlainText);
-    m_pClose = new QToolButton(this);
-    m_pClose->setObjectName(QStringLiteral("BTN_CLOSE"));
-    m_pClose->setText(QStringLiteral("\u00d7"));
+    // Cut to its width again whenever that changes (the filter).
+    m_pTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_pTitle->installEventFilter(this);
+    m_pClose = new QPushButton(QStringLiteral("\u00d7"), this);
+    m_pClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_pClose->setFixedSize(16, 16);
+    m_pClose->setFlat(true);
+    m_pClose->setFocusPolicy(Qt::NoFocus);
+    // The cross fills the small button; a padding would hide it.
+    m_pClose->setStyleSheet(QStringLiteral("QPushButton{padding:0px;}"));
     m_pClose->setToolTip(tr("Close"));
     pBar->addWidget(m_pTitle, 1);
     pBar->addWidget(m_pClose);
@@ -136,16 +145,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
     m_pSizeGrip = new QSizeGrip(this);
     m_pSizeGrip->setObjectName(QStringLiteral("m_pSizeGrip"));
     m_pSizeGrip->hide();
-    connect(m_pClose, &QToolButton::clicked, this, [this] {
-        if (m_bCloseSelectedOnly) {
-            CloseCell(m_nSelected);
-            return;
-        }
-        CloseVideo();
-        SetGridFullScreen(false);
-        hide();
-        emit SgnCloseRealPlay(m_nWndId);
-    });
+    connect(m_pClose, &QPushButton::clicked, this, &QRealPlayWnd::OnClose);
     if (m_pStream) {
         m_pListener = new QRealStreamListener(this);
         connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this, &QRealPlayWnd::OnGetStreamResult,
@@ -178,28 +178,27 @@ int QRealPlayWnd::OpenChannel(const QString& strChannel)
         ClearWnd(0, tr("get device info failed"));
         return -1;
     }
-    // Flags of exactly 8: the channel's device is off line.
+    // Flags of exactly 8: the channel's device is off line. The device's own state 2 (off line) refuses
+    // too: the channel's flags follow only the channel's notices, and asking the platform for a stream
+    // it cannot give would leave the cell dark without a word.
     int nFlags = 0;
     int nDevState = 0;
     const bool bFlagged = m_pInfo->GetChannelState(id.constData(), nFlags) == 0 && nFlags == 8;
     const bool bDown = m_pInfo->GetDeviceState(device.m_strId.c_str(), nDevState) == 0 && nDevState == 2;
     if (bFlagged || bDown) {
         CloseVideo();
-        std::string strName;
-        std::string strDevice;
-        QString strTitle = strChannel;
-        if (m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice) == 0 && !strName.empty())
-            strTitle = QString::fromStdString(strName);
-        m_pTitle->setText(QFontMetrics(m_pTitle->font()).elidedText(strTitle, Qt::ElideRight, kWidth - 40));
-        m_pTitle->setToolTip(strTitle);
+        ShowTitleOf(strChannel);
         // The window keeps the channel: a device back on line plays it at the next opening.
         m_cells[0].strChannel = strChannel;
         ClearWnd(0, tr("Device is offline"));
         return -1;
     }
-    // Main stream into cell 0, drawn for the maker of the channel's device, the view right checked.
-    CloseVideo();
-    return OpenVideo(strChannel, 1, std::atoi(device.m_strManufacturer.c_str()), 0, true);
+    // A channel kept by a refusal in cell 0 goes, or the device's return would play it there too.
+    if (m_nSelected != 0 && m_cells[0].nSession == 0 && !m_cells[0].strChannel.isEmpty())
+        CloseCell(0);
+    // Main stream into the selected cell, only that cell closed first, drawn for the maker of the
+    // channel's device, the view right checked.
+    return OpenVideo(strChannel, 1, std::atoi(device.m_strManufacturer.c_str()), -1, true);
 }
 
 void QRealPlayWnd::ClearWnd(int nCell, const QString& strText)
@@ -250,6 +249,9 @@ void QRealPlayWnd::OnCmsOnline()
     for (int i = 0; i < channels.size() && i < m_cells.size(); ++i)
         if (!channels[i].isEmpty())
             OpenCell(i, channels[i], i < values.size() ? values[i] : 1);
+    // The panel is on again at once (after the cells' reopening, whose closing switches it off); the
+    // first stream then keeps it only for a channel the user may steer.
+    EnablePtz(true);
 }
 
 int QRealPlayWnd::OpenVideo(const QStringList& channels, int nStream)
@@ -264,19 +266,6 @@ int QRealPlayWnd::OpenVideo(const QStringList& channels, int nStream)
     if (!channels.isEmpty())
         ShowTitleOf(channels.first());
     return nOpened > 0 ? 0 : -1;
-}
-
-void QRealPlayWnd::ShowTitleOf(const QString& strChannel)
-{
-    std::string strName;
-    std::string strDevice;
-    const QByteArray id = strChannel.toUtf8();
-    QString strTitle = strChannel;
-    if (m_pInfo && m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice) == 0 &&
-        !strName.empty())
-        strTitle = QString::fromStdString(strName);
-    m_pTitle->setText(QFontMetrics(m_pTitle->font()).elidedText(strTitle, Qt::ElideRight, kWidth - 40));
-    m_pTitle->setToolTip(strTitle);
 }
 
 int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel, int nDeviceValue)
@@ -578,6 +567,8 @@ void QRealPlayWnd::BuildPtzPanel(QLayout* pLayout)
 
 void QRealPlayWnd::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
 {
+    // No PTZ listener is registered: the component's notices (control taken over, presets or cruises
+    // ready, a lock released or answered) change nothing in this window, so there is nothing to hear.
     m_pPtz = pPtz;
     m_pOprLog = pOprLog;
 }
@@ -875,6 +866,11 @@ void QRealPlayWnd::MouseSimSteer(int nCell, const QPoint& at, bool bMove)
 
 bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (pObject == m_pTitle) {
+        if (pEvent->type() == QEvent::Resize)
+            ElideTitle();
+        return QWidget::eventFilter(pObject, pEvent);
+    }
     if (pObject == m_pGrid && pEvent->type() == QEvent::KeyPress)
         return GridKeyPress(static_cast<QKeyEvent*>(pEvent));
     for (int i = 0; i < m_cells.size(); ++i) {
@@ -944,63 +940,6 @@ bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
     // Taken here: passed on, the slider would step once more towards the press.
     m_pSliderStep->setValue(nValue);
     return true;
-}
-
-void QRealPlayWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
-{
-    QWidget::mouseDoubleClickEvent(pEvent);
-    // Only as a popup: a page that holds the window lays it out itself.
-    if (pEvent->button() != Qt::LeftButton || !isWindow())
-        return;
-    if (m_bMaximized) {
-        setGeometry(QRect(m_homePos, QSize(kWidth, kHeight)));
-    } else {
-        if (!m_bHomeSet)
-            m_homePos = pos();
-        const QScreen* pScreen = QGuiApplication::primaryScreen();
-        setGeometry(QRect(QPoint(0, 0), pScreen ? pScreen->availableGeometry().size() : QSize(1280, 720)));
-    }
-    m_bMaximized = !m_bMaximized;
-    PlaceSizeGrip();
-}
-
-void QRealPlayWnd::SetHomePoint(const QPoint& at)
-{
-    m_homePos = at;
-    m_bHomeSet = true;
-    move(at);
-}
-
-void QRealPlayWnd::PlaceSizeGrip()
-{
-    // Only a popup is resized by the operator; a page lays its pane out itself.
-    const QSize grip = m_pSizeGrip->sizeHint();
-    m_pSizeGrip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
-    m_pSizeGrip->setVisible(isWindow() && !m_bMaximized);
-    m_pSizeGrip->raise();
-}
-
-void QRealPlayWnd::showEvent(QShowEvent* pEvent)
-{
-    QWidget::showEvent(pEvent);
-    PlaceSizeGrip();
-}
-
-void QRealPlayWnd::keyPressEvent(QKeyEvent* pEvent)
-{
-    if (pEvent->key() == Qt::Key_Up)
-        emit SgnSendMessToMap(38);
-    else if (pEvent->key() == Qt::Key_Down)
-        emit SgnSendMessToMap(40);
-    else if (pEvent->key() != Qt::Key_Escape)
-        QWidget::keyPressEvent(pEvent);
-}
-
-void QRealPlayWnd::resizeEvent(QResizeEvent* pEvent)
-{
-    QWidget::resizeEvent(pEvent);
-    PlaceBtnMgr();
-    PlaceSizeGrip();
 }
 
 void QRealPlayWnd::PlaceBtnMgr()

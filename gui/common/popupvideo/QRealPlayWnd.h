@@ -10,6 +10,7 @@
 #include <string>
 
 class QCheckBox;
+class QPushButton;
 class QSizeGrip;
 class QSlider;
 class QTimer;
@@ -50,6 +51,9 @@ public:
     static constexpr int kMinWidth = 288;
     static constexpr int kMinHeight = 315;
     static constexpr int kCells = 4;
+    // The cells' grid of a popup is never smaller than this.
+    static constexpr int kGridMinWidth = 281;
+    static constexpr int kGridMinHeight = 220;
 
     QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRenderComponent* pRender,
                  IDeviceInfoComponent* pInfo, QWidget* pParent = nullptr);
@@ -81,7 +85,7 @@ public:
     // Cells opened from now on ask for multicast streams, which come unframed.
     int SetMultiCast(bool bOn) { return m_bMultiCast = bOn, 0; }
     bool IsMultiCast() const { return m_bMultiCast; }
-    // Opens one channel as the map asks for it: a channel whose device is
+    // Opens one channel into the selected cell as the map asks for it: a channel whose device is
     // unknown or off line says so in cell 0 and opens nothing (-1).
     int OpenChannel(const QString& strChannel);
     // Closes the cells' streams and ports; the window stays.
@@ -140,7 +144,10 @@ public:
     QWidget* Grid() const { return m_pGrid; }
     bool IsGridFullScreen() const;
     void SetGridFullScreen(bool bFullScreen);
+    // The title as shown (elided to the row), and its tip: the full name, only when it was cut.
     QString Title() const { return m_pTitle->text(); }
+    QString TitleTip() const { return m_pTitle->toolTip(); }
+    QPushButton* CloseButton() const { return m_pClose; }
 
     // The tools of the bar; a tool whose component is missing does nothing.
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
@@ -205,8 +212,12 @@ protected:
     // A hidden window takes its full-screen grid back.
     void hideEvent(QHideEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
+    // Any close (the close button, close() or the window manager) ends the video and tells the owner.
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private slots:
+    // The close button: the selected cell's video only, or the whole window.
+    void OnClose();
     void OnGetStreamResult(int nResult, long nSession, long nKey);
     void OnBtnClickedRealPlay(int nButton);
     void OnShowCapturePicResult(const QString& strText);
@@ -222,6 +233,8 @@ private slots:
 private:
     // The title names the channel, elided, its full name in the tip.
     void ShowTitleOf(const QString& strChannel);
+    // The full title cut to the label's width as it is now.
+    void ElideTitle();
     void BuildPtzPanel(QLayout* pLayout);
     void EnablePtz(bool bEnable);
     bool HasPtzRight(const QString& strChannel) const;
@@ -267,7 +280,8 @@ private:
     int m_nStream = 1;
     bool m_bMultiCast = false;
     QLabel* m_pTitle = nullptr;
-    QToolButton* m_pClose = nullptr;
+    QString m_strTitle;
+    QPushButton* m_pClose = nullptr;
     QWidget* m_pGrid = nullptr;
     QList<CellState> m_cells;
     // The channel of the last opening request.

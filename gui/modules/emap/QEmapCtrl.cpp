@@ -948,11 +948,15 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
     QStringList queried;
     int nCascade = 0;
     for (const EMapOpenRecord& item : items) {
-        const bool bKnown = m_channelPlayback.count(item.strChannelId) != 0;
-        if (!bKnown && m_mapPlaybackWnd.size() >= kMaxRecordPopups) {
+        // The limit holds before every element, whether it would open a popup or reuse one; the
+        // elements taken so far are still queried.
+        if (m_mapPlaybackWnd.size() >= kMaxRecordPopups) {
             PageServicesOf(this).Tell(this, tr("The max wnds of Record Played is %1!").arg(kMaxRecordPopups));
             break;
         }
+        const bool bKnown = m_channelPlayback.count(item.strChannelId) != 0;
+        // Not a span (a time missing or the end not after the begin): the platform would be asked
+        // for a query that can find nothing, behind a popup waiting for it; skipped, logged.
         if (!item.begin.isValid() || !item.end.isValid() || !(item.begin < item.end)) {
             WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "openRecord: %s without a valid span",
                     item.strChannelId.toUtf8().constData());
@@ -992,8 +996,8 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
                 continue;
             }
             pWnd->SetSnapshot(m_pSnap);
-            connect(pWnd, &QPlaybackCommonCtrl::SgnClosePlayback, this, &QEmapCtrl::OnClosePlayback,
-                    Qt::QueuedConnection);
+            // Direct, as the live popups' closing: the popup is freed later, never inside its notice.
+            connect(pWnd, &QPlaybackCommonCtrl::SgnClosePlayback, this, &QEmapCtrl::OnClosePlayback);
             m_channelPlayback[item.strChannelId] = nId;
             m_mapPlaybackWnd.insert(nId, pWnd);
             if (items.size() > 1)
@@ -1015,10 +1019,12 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
     if (params.empty())
         return 0;
     int nResult = m_bQuerying ? m_query.QueryRecord(params.data(), int(params.size())) : -1;
-    if (nResult == RecordQueryResult::kBusy &&
-        PageServicesOf(this).Confirm(this, tr("Querying now,cancel or not!"))) {
+    if (nResult == RecordQueryResult::kBusy) {
+        // A batch still runs: the operator is told, the pending one is always cancelled and this one
+        // sent once more; the popups are not told that it runs.
+        PageServicesOf(this).Tell(this, tr("Querying now,cancel or not!"));
         m_query.CanncelQueryRequest();
-        nResult = m_query.QueryRecord(params.data(), int(params.size()));
+        return m_query.QueryRecord(params.data(), int(params.size()));
     }
     if (nResult != 0)
         return nResult;
@@ -1061,7 +1067,8 @@ void QEmapCtrl::OnClosePlayback(int nWndId)
     QPlaybackCommonCtrl* pWnd = m_mapPlaybackWnd.take(qint64(nWndId));
     if (!pWnd)
         return;
-    delete pWnd;
+    // Later: this runs inside the popup's own notice.
+    pWnd->deleteLater();
     for (auto it = m_channelPlayback.begin(); it != m_channelPlayback.end(); ++it)
         if (it->second == qint64(nWndId)) {
             m_channelPlayback.erase(it);
@@ -1175,9 +1182,10 @@ void QEmapCtrl::SetRecordPath(const QString& strFolder)
 
 void QEmapCtrl::SetPtzBtnShow(bool bShow)
 {
+    // Kept only: the flag shows or hides PTZ buttons drawn over the video, and the popups' cells have
+    // none (their grid is the common layer's, not the live view's). Their PTZ panel below the cells
+    // is not governed by it and stays.
     m_bPtzBtnShow = bShow;
-    for (QRealPlayWnd* pPopup : Popups())
-        pPopup->PtzPanel()->setVisible(bShow);
 }
 
 void QEmapCtrl::ApplyLocalSetting(bool bMultiCast)

@@ -204,7 +204,8 @@ signals:
 
 public slots:
     void setVisible(bool bVisible) override;
-    // The PTZ buttons of every live popup, shown or hidden ("PtzBtnShow"; read at construction).
+    // The "PtzBtnShow" setting (read at construction), kept: the live popups have no PTZ buttons over
+    // their video for it to show or hide.
     virtual void SetPtzBtnShow(bool bShow);
     // An intelligent-video alarm drawn in the live popups' cells showing its channel; -1 when no popup
     // is open or for a face alarm (579).

@@ -19,9 +19,9 @@ namespace GXM {
 
 QPoint QEmapCtrl::CascadePos(int nIndex, const QSize& size) const
 {
-    // The n-th (from 0) of one command: tiled from the bottom left of the screen, rows going up;
-    // once the rows reach the top, the tiling starts again lower and to the right.
-    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    // The n-th (from 0) of one command: tiled from the bottom left of the primary screen, rows going
+    // up; once the rows reach the top, the tiling starts again lower and to the right.
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
     const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
     const int nWidth = std::max(1, size.width());
     const int nHeight = std::max(1, size.height());
@@ -99,10 +99,11 @@ QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade)
     if (m_pRecordAccess)
         pWnd->SetRecordAccessComponent(m_pRecordAccess);
     pWnd->SetRecordPath(m_strRecordPath);
-    pWnd->PtzPanel()->setVisible(m_bPtzBtnShow);
     if (m_pSnap)
         pWnd->SetSnapPicture(m_pSnap);
-    connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
+    // Direct: a page command waiting behind the close finds the popup gone from the tables. The
+    // popup is freed later, never inside its own notice.
+    connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay);
     connect(pWnd, &QRealPlayWnd::SgnSendMessToMap, this, &QEmapCtrl::OnSendMessToMap);
     m_popups.insert(nId, pWnd);
     // At the element the page names, its home; the popups of one command of several are tiled.
@@ -220,6 +221,8 @@ int QEmapCtrl::OpenVideoInWnd(EMapOpenVideo* pItems, int nCount)
 
 int QEmapCtrl::CloseVideoInWnd(EMapCloseVideo* pItems, int nCount)
 {
+    // The page windows are walked without a lock here and in the closings below: the tables are
+    // only ever touched on the GUI thread.
     for (int i = 0; pItems && i < nCount; ++i) {
         const EMapCloseVideo& item = pItems[i];
         auto it = m_pageWnds.find(item.nWindowId);

@@ -37,7 +37,7 @@ void QTalkMonitorCtrlBtnMgr::Attach(QRealPlayWnd* pWnd)
         return;
     SetOwner(pWnd);
     auto* pTitle = pWnd->findChild<QLabel*>(QStringLiteral("TitleLabel"));
-    auto* pOwnClose = pWnd->findChild<QToolButton*>(QStringLiteral("BTN_CLOSE"));
+    QPushButton* pOwnClose = pWnd->CloseButton();
     QBoxLayout* pRow = nullptr;
     if (pTitle && pWnd->layout()) {
         for (int i = 0; i < pWnd->layout()->count() && !pRow; ++i) {

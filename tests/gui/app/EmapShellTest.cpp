@@ -247,13 +247,14 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_FALSE(pPopup->IsGridFullScreen());
     EXPECT_FALSE(pPopup->Grid()->isVisible());
     pPopup->show();
-    // Its PTZ buttons follow the setting.
+    // The PTZ-button setting is kept; the popup has no buttons over its video for it, and its PTZ
+    // panel stays.
     EXPECT_TRUE(pPage->PtzBtnShow());
     EXPECT_TRUE(pPopup->PtzPanel()->isVisible());
     pPage->SetPtzBtnShow(false);
-    EXPECT_FALSE(pPopup->PtzPanel()->isVisible());
-    pPage->SetPtzBtnShow(true);
+    EXPECT_FALSE(pPage->PtzBtnShow());
     EXPECT_TRUE(pPopup->PtzPanel()->isVisible());
+    pPage->SetPtzBtnShow(true);
     // The popup goes and comes with the page.
     ASSERT_TRUE(pPopup->isVisible());
     pPage->hide();
@@ -294,7 +295,7 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_EQ(-1, pPopup->SwitchSound(0)) << "the cell plays nothing";
 
     // The popup's close button closes it; an off-line camera's popup says so in its cell and plays nothing.
-    QTest::mouseClick(pPopup->findChild<QToolButton*>("BTN_CLOSE"), Qt::LeftButton);
+    QTest::mouseClick(pPopup->CloseButton(), Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
@@ -860,7 +861,7 @@ TEST_F(EmapShell, ThePagesCommandsReachThePlatformAndTheModules)
     Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
     EXPECT_EQ(7, pPage->Popups().first()->PrePoint());
-    QTest::mouseClick(pPage->Popups().first()->findChild<QToolButton*>("BTN_CLOSE"), Qt::LeftButton);
+    QTest::mouseClick(pPage->Popups().first()->CloseButton(), Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
     EXPECT_TRUE(pPage->Presets().isEmpty());
     Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));

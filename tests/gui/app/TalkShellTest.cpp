@@ -1328,7 +1328,7 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     ASSERT_NE(nullptr, pClose);
     EXPECT_TRUE(pClose->isVisible());
     EXPECT_NE(nullptr, qobject_cast<QTalkMonitorCtrlBtnMgr*>(pClose->parentWidget()));
-    EXPECT_FALSE(pBCVideo->findChild<QToolButton*>("BTN_CLOSE")->isVisible());
+    EXPECT_FALSE(pBCVideo->CloseButton()->isVisible());
     for (auto [nCell, bOpenAfter] : {std::pair<int, bool>{1, true}, {0, false}}) {
         QTest::mouseClick(pBCVideo->Cell(nCell), Qt::LeftButton);
         ASSERT_EQ(nCell, pBCVideo->SelectedCell());
