@@ -13,7 +13,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -205,6 +208,7 @@ TEST_F(PopupPtzPanel, EachFirstStreamSelectsItsCellAndGoesToThePreset)
     m_pWnd->OnCmsOffline();
     EXPECT_FALSE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
     m_pWnd->OnCmsOnline();
+    EXPECT_TRUE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled()) << "on again at once";
     ASSERT_TRUE(live_test::WaitFor([&] { return where() == preset; }, 30000)) << m_dome.Where();
     EXPECT_EQ(2, m_pWnd->SelectedCell());
     EXPECT_TRUE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
@@ -220,6 +224,45 @@ TEST_F(PopupPtzPanel, EachFirstStreamSelectsItsCellAndGoesToThePreset)
     EXPECT_EQ(2, m_pWnd->SelectedCell());
     EXPECT_TRUE(m_pWnd->IsSoundOpen(2));
     EXPECT_TRUE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
+}
+
+// A channel opens in the selected cell, the others going on; the title is the channel's name cut to its
+// row at every size of the window, with the full name as its tip only when it was cut.
+TEST_F(PopupPtzPanel, AChannelOpensInTheSelectedCellUnderATitleCutToItsRow)
+{
+    ASSERT_EQ(0, m_pWnd->OpenVideo(kDome, 1, 1, 1, false));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(1) > 2; }, 30000));
+    QTest::mouseClick(m_pWnd->Cell(3), Qt::LeftButton, {}, m_pWnd->Cell(3)->rect().center());
+    ASSERT_EQ(3, m_pWnd->SelectedCell());
+    ASSERT_EQ(0, m_pWnd->OpenChannel(kDome));
+    EXPECT_EQ(kDome, m_pWnd->CellChannel(3).toStdString());
+    EXPECT_EQ(kDome, m_pWnd->CellChannel(1).toStdString()) << "the other cell goes on";
+    EXPECT_TRUE(m_pWnd->CellChannel(0).isEmpty());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(3) > 2; }, 30000));
+
+    const QString strName = m_pWnd->Title();
+    ASSERT_FALSE(strName.isEmpty());
+    EXPECT_TRUE(m_pWnd->TitleTip().isEmpty()) << "nothing was cut";
+    // A large font: the name is wider than the window's row, narrower than the screen.
+    auto* pLabel = m_pWnd->findChild<QLabel*>("TitleLabel");
+    ASSERT_NE(nullptr, pLabel);
+    QFont font = pLabel->font();
+    for (int nPixels = 12; QFontMetrics(font).horizontalAdvance(strName) < 420 && nPixels < 200; nPixels += 2)
+        font.setPixelSize(nPixels);
+    const int nWide = QFontMetrics(font).horizontalAdvance(strName);
+    ASSERT_GE(nWide, 420);
+    ASSERT_LT(nWide + 80, QGuiApplication::primaryScreen()->availableGeometry().width());
+    pLabel->setFont(font);
+    m_pWnd->resize(QRealPlayWnd::kWidth + 1, QRealPlayWnd::kHeight);
+    EXPECT_TRUE(m_pWnd->Title().endsWith("...")) << m_pWnd->Title().toStdString();
+    EXPECT_EQ(strName, m_pWnd->TitleTip());
+    // Filled, the whole name shows without a tip; back home, it is cut again.
+    QTest::mouseDClick(m_pWnd.get(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_EQ(strName, m_pWnd->Title());
+    EXPECT_TRUE(m_pWnd->TitleTip().isEmpty());
+    QTest::mouseDClick(m_pWnd.get(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(m_pWnd->Title().endsWith("..."));
+    EXPECT_EQ(strName, m_pWnd->TitleTip());
 }
 
 // Mouse simulation: a press held right of the picture's centre pans the dome right, left of it left; the

@@ -1,7 +1,9 @@
 // The live popup as a window: its size, its minimum, the corner it is resized from, and the double
 // click that fills the screen and brings it back home; a page's pane has no corner to resize.
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSizeGrip>
 #include <QTest>
 #include <QVBoxLayout>
@@ -44,6 +46,32 @@ TEST(PopupWindow, ItIsResizedFromItsCornerAndASecondDoubleClickBringsItHome)
     // A right double click does nothing.
     QTest::mouseDClick(&wnd, Qt::RightButton, {}, onTitle);
     EXPECT_EQ(QRect(100, 120, 333, 336), wnd.geometry());
+    EXPECT_EQ(QSize(QRealPlayWnd::kGridMinWidth, QRealPlayWnd::kGridMinHeight), wnd.Grid()->minimumSize());
+}
+
+// The close button and any other close (close(), as the window manager's) end the window alike:
+// hidden, and its owner told once each time.
+TEST(PopupWindow, ItsCloseButtonAndAnyCloseTellTheOwner)
+{
+    QRealPlayWnd wnd(7, nullptr, nullptr, nullptr);
+    QSignalSpy closed(&wnd, &QRealPlayWnd::SgnCloseRealPlay);
+    QPushButton* pClose = wnd.CloseButton();
+    ASSERT_NE(nullptr, pClose);
+    EXPECT_EQ("m_btnClose", pClose->objectName().toStdString());
+    EXPECT_EQ(QSize(16, 16), pClose->size());
+    EXPECT_EQ("Close", pClose->toolTip().toStdString());
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    QTest::mouseClick(pClose, Qt::LeftButton);
+    EXPECT_FALSE(wnd.isVisible());
+    ASSERT_EQ(1, closed.count());
+    EXPECT_EQ(7, closed.first().first().toLongLong());
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    EXPECT_TRUE(wnd.close());
+    EXPECT_FALSE(wnd.isVisible());
+    ASSERT_EQ(2, closed.count());
+    EXPECT_EQ(7, closed.last().first().toLongLong());
 }
 
 TEST(PopupWindow, APagesPaneHasNoCornerAndIgnoresTheDoubleClick)
@@ -62,6 +90,8 @@ TEST(PopupWindow, APagesPaneHasNoCornerAndIgnoresTheDoubleClick)
     const QRect before = pPane->geometry();
     QTest::mouseDClick(pPane, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(before, pPane->geometry());
+    // The page sizes its pane: the cells keep no minimum of their own.
+    EXPECT_EQ(QSize(0, 0), pPane->Grid()->minimumSize());
 }
 
 }  // namespace
