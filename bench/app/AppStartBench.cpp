@@ -25,7 +25,9 @@ constexpr double kTargetPerFloor = 3.0;
 double TimeToMarker(const QString& strProgram, const QString& strHome, const QByteArray& marker)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // KVA_BENCH_QPA=xcb runs both on the display DISPLAY names (an X server, Xvfb).
+    const QString strPlatform = qEnvironmentVariable("KVA_BENCH_QPA", "offscreen");
+    env.insert("QT_QPA_PLATFORM", strPlatform);
     env.insert("KVACLIENT_HOME", strHome);
     env.insert("TMPDIR", strHome);
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
