@@ -18,16 +18,22 @@ namespace {
 // The start-up we aim for, as a multiple of the empty window's: the program
 // loads its media, transfer and crypto libraries at start, as programs do,
 // and loading them alone takes longer than the empty window's whole start.
+// On an X display both also wait for the server, so the multiple is smaller.
 constexpr double kTargetPerFloor = 3.0;
+constexpr double kTargetPerFloorOnX = 1.5;
+
+QString Platform()
+{
+    // KVA_BENCH_QPA=xcb runs both on the display DISPLAY names (an X server, Xvfb).
+    return qEnvironmentVariable("KVA_BENCH_QPA", "offscreen");
+}
 
 // Starts the program and returns the milliseconds until its error output
 // holds the marker, or -1.
 double TimeToMarker(const QString& strProgram, const QString& strHome, const QByteArray& marker)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // KVA_BENCH_QPA=xcb runs both on the display DISPLAY names (an X server, Xvfb).
-    const QString strPlatform = qEnvironmentVariable("KVA_BENCH_QPA", "offscreen");
-    env.insert("QT_QPA_PLATFORM", strPlatform);
+    env.insert("QT_QPA_PLATFORM", Platform());
     env.insert("KVACLIENT_HOME", strHome);
     env.insert("TMPDIR", strHome);
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -92,7 +98,7 @@ void BM_StartToLoginDialog(benchmark::State& state)
     state.counters["ours_ms"] = Median(ours);
     state.counters["floor_ms"] = Median(floors);
     state.counters["ours_per_floor"] = Median(ratios);
-    state.counters["target_per_floor"] = kTargetPerFloor;
+    state.counters["target_per_floor"] = Platform() == "offscreen" ? kTargetPerFloor : kTargetPerFloorOnX;
     state.counters["mean_ours_per_floor"] =
         std::accumulate(ours.begin(), ours.end(), 0.0) / std::accumulate(floors.begin(), floors.end(), 0.0);
 }
