@@ -10,7 +10,8 @@
 // CPU time, the floor's, their ratio, the memory each open cell takes, and the
 // fewest and the mean pictures a cell showed in the 20 s (500 at full rate; a
 // cell drops pictures it cannot show in time). The full 8 x 8 grid of the same
-// cells is measured for its memory alone.
+// cells is measured for its memory, the pictures a cell shows in 10 s and those
+// it drops waiting for a key frame after input its player had no room for.
 //
 // Open to first picture, for 1 and 16 cells: from the cells' open to each
 // one's first picture drawn, the same file's stream (a key picture every 2 s,
@@ -67,6 +68,7 @@ extern "C" {
 #include "Src/RWSDKEntityImpl.h"
 #include "bench/QtBenchMain.h"
 #include "client/media/CRealStreamOperation.h"
+#include "client/media/PlayerAX.h"
 #include "client/media/Render.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -394,6 +396,10 @@ struct OursResult {
     double peakMiB = 0;
     int minFrames = 0;
     double meanFrames = 0;
+    // Pictures a cell dropped waiting for a key frame after input its player
+    // refused (its source buffer full): the mean, and the gaps in all cells.
+    double meanDropped = 0;
+    uint64_t gaps = 0;
     std::string error;
 };
 
@@ -433,9 +439,21 @@ OursResult RunOurs(const std::string& mediaUrl, int cells = kCells, int seconds 
         if (!opened || !RunEvents(kStartLimitS * 1000 * (cells > kCells ? 2 : 1), allShowing)) {
             r.error = opened ? "a cell showed no picture" : "a cell did not open";
         } else {
+            // Each cell's player and what refused input had cost it so far.
+            auto gapsOf = [&](int i) {
+                ZepInputGaps gaps;
+                GXM::Grid::WndInfo cell;
+                GXM::PlayerAX* player = wnd.CopyCell(i, cell) ? render.GetPlayer(cell.nPort) : nullptr;
+                if (player == nullptr || !player->InputGaps(&gaps))
+                    gaps = ZepInputGaps();
+                return gaps;
+            };
             std::vector<int> frames0;
-            for (int i = 0; i < cells; ++i)
+            std::vector<ZepInputGaps> gaps0;
+            for (int i = 0; i < cells; ++i) {
                 frames0.push_back(wnd.CellSurface(i)->FrameCount());
+                gaps0.push_back(gapsOf(i));
+            }
             double rssPeak = rss0;
             const double cpu0 = SelfCpuSeconds();
             RunEvents(seconds * 1000, [&] {
@@ -450,6 +468,9 @@ OursResult RunOurs(const std::string& mediaUrl, int cells = kCells, int seconds 
                 const int shown = wnd.CellSurface(i)->FrameCount() - frames0[i];
                 r.minFrames = std::min(r.minFrames, shown);
                 r.meanFrames += double(shown) / cells;
+                const ZepInputGaps gaps = gapsOf(i);
+                r.meanDropped += double(gaps.nDroppedPictures - gaps0[size_t(i)].nDroppedPictures) / cells;
+                r.gaps += gaps.nGaps - gaps0[size_t(i)].nGaps;
             }
         }
         wnd.CloseAllVideo(0);
@@ -785,8 +806,8 @@ void BM_LiveGrid16x1080p(benchmark::State& state)
 BENCHMARK(BM_LiveGrid16x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The memory of the full 8 x 8 grid of 1080p cells over 10 s of showing: the
-// process's peak and what each open cell added to it. No floor: the figure is
-// absolute.
+// process's peak and what each open cell added to it; the pictures a cell
+// showed, and dropped waiting for a key frame. No floor: the figures are absolute.
 void BM_LiveGridMemory64x1080p(benchmark::State& state)
 {
     FileServer server;
@@ -803,8 +824,11 @@ void BM_LiveGridMemory64x1080p(benchmark::State& state)
     }
     state.counters["peak_mib"] = ours.peakMiB;
     state.counters["mib_per_cell"] = ours.mibPerCell;
+    // Of the 250 pictures a cell is sent in the 10 s.
     state.counters["min_frames_shown"] = ours.minFrames;
     state.counters["mean_frames_shown"] = ours.meanFrames;
+    state.counters["mean_dropped_for_key"] = ours.meanDropped;
+    state.counters["gaps"] = double(ours.gaps);
 }
 
 BENCHMARK(BM_LiveGridMemory64x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

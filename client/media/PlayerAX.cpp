@@ -37,6 +37,7 @@ PlayerAX::PlayerAX(int port, int providerType) : m_nPort(port), m_nProviderType(
 
 PlayerAX::~PlayerAX()
 {
+    LogRefusedRun();
     if (m_pPlayer) {
         m_pPlayer->CloseAudioRecord();
         m_pPlayer->stop();
@@ -127,6 +128,7 @@ bool PlayerAX::Close()
     if (!m_pPlayer) {
         return false;
     }
+    LogRefusedRun();
     m_pPlayer->stop();
     m_pPlayer->closeStream();
     return true;
@@ -137,11 +139,31 @@ bool PlayerAX::InputData(const uint8_t* data, int length)
     if (!m_pPlayer) {
         return false;
     }
-    if (m_pPlayer->inputData(data, length) != 1) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "AXPlayer InputData Failed! data len=%d", length);
+    if (m_pPlayer->inputDataOrDrop(data, length) != 1) {
+        ++m_nRefusedBlocks;
+        m_nRefusedBytes += length > 0 ? length : 0;
         return false;
     }
+    LogRefusedRun();
     return true;
+}
+
+void PlayerAX::LogRefusedRun()
+{
+    if (m_nRefusedBlocks == 0) {
+        return;
+    }
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+            "AXPlayer InputData Failed! port %d refused %d blocks (%lld bytes); the picture resumes at the "
+            "next key frame",
+            m_nPort, m_nRefusedBlocks, static_cast<long long>(m_nRefusedBytes));
+    m_nRefusedBlocks = 0;
+    m_nRefusedBytes = 0;
+}
+
+bool PlayerAX::InputGaps(ZepInputGaps* gaps)
+{
+    return m_pPlayer && m_pPlayer->getInputGaps(gaps) == 1;
 }
 
 int PlayerAX::GetPictureSize(int* width, int* height)

@@ -38,7 +38,11 @@ public:
     int SetPlayWnd(PlayWnd wnd) override;
     bool Open(bool streamMode, const uint8_t* header, int headerLength);
     bool Close();
+    // Refused bytes are not sent again: the player drops what follows them to
+    // the next key frame. Each run of refusals is logged once, when it ends.
     bool InputData(const uint8_t* data, int length);
+    // What refused input cost the open stream; false when none is open.
+    bool InputGaps(ZepInputGaps* gaps);
     int GetPictureSize(int* width, int* height);
     int GetPic(uint8_t* buffer, int size, unsigned* outSize, int format);
     int Play();
@@ -176,6 +180,7 @@ private:
     void SendTalkPacket(const std::vector<uint8_t>& packet);
     void RegisterCallbacks();
     void ApplyDelayLevel();
+    void LogRefusedRun();
     static int ZeroOrFail(int result) { return result == 1 ? 0 : -1; }
 
     int m_nPort;
@@ -228,6 +233,9 @@ private:
     FileRefCallBack m_fnFileRef = nullptr;
     void* m_pFileRefUser = nullptr;
     std::vector<uint8_t> m_fileHead;
+    // The run of refused input going on: blocks and bytes.
+    int m_nRefusedBlocks = 0;
+    int64_t m_nRefusedBytes = 0;
 };
 
 }  // namespace GXM

@@ -177,6 +177,10 @@ public:
             out->nStream = out->pPacket->stream_index;
             out->bHasClock = false;
             out->nDataType = 0;
+            out->nInputStart = -1;
+            if (m_pIo != nullptr && out->pPacket->pos >= int64_t(m_prefix.size())) {
+                out->nInputStart = int64_t(m_nBase) + out->pPacket->pos - int64_t(m_prefix.size());
+            }
             return kPacket;
         }
     }

@@ -173,6 +173,26 @@ int CZepPlayer::inputData(const uint8_t* data, int length)
     return session && session->Input(data, length) ? 1 : 0;
 }
 
+int CZepPlayer::inputDataOrDrop(const uint8_t* data, int length)
+{
+    std::shared_ptr<zep::CSession> session;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        session = m_pSession;
+    }
+    return session && session->Input(data, length, true) ? 1 : 0;
+}
+
+int CZepPlayer::getInputGaps(ZepInputGaps* gaps)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (gaps == nullptr || !m_pSession) {
+        return 0;
+    }
+    *gaps = m_pSession->InputGaps();
+    return 1;
+}
+
 int CZepPlayer::getSourceBufferRemain()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

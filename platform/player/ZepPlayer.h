@@ -45,6 +45,12 @@ public:
 
     // Never waits: 0 when the source buffer has no room for all the bytes.
     int inputData(const uint8_t* data, int length);
+    // As inputData, for a feeder that does not send refused bytes again: the
+    // pictures after them are dropped up to the next key frame, never decoded
+    // over the gap.
+    int inputDataOrDrop(const uint8_t* data, int length);
+    // What the input refused this way cost the open stream; 0 when none is open.
+    int getInputGaps(ZepInputGaps* gaps);
     // Bytes fed and not decoded yet.
     int getSourceBufferRemain();
     // 1 source bytes, 2 packets (always 0: packets are decoded as they are cut), 3 decoded

@@ -131,12 +131,32 @@ int CSession::OpenFile(const char* path)
     return 0;
 }
 
-bool CSession::Input(const uint8_t* data, int length)
+bool CSession::Input(const uint8_t* data, int length, bool lossy)
 {
     if (m_bFile || !m_pInput || data == nullptr || length <= 0) {
         return false;
     }
-    return m_pInput->Write(data, size_t(length));
+    if (m_pInput->Write(data, size_t(length))) {
+        return true;
+    }
+    if (lossy) {
+        std::lock_guard<std::mutex> lock(m_gapMutex);
+        const uint64_t at = m_pInput->TotalWritten();
+        if (!m_bGapPending) {
+            m_nGapFirst = at;
+        }
+        m_nGapLast = at;
+        m_bGapPending = true;
+        ++m_gaps.nLostBlocks;
+        m_gaps.nLostBytes += uint64_t(length);
+    }
+    return false;
+}
+
+ZepInputGaps CSession::InputGaps() const
+{
+    std::lock_guard<std::mutex> lock(m_gapMutex);
+    return m_gaps;
 }
 
 uint64_t CSession::SourceRemain() const
@@ -163,6 +183,11 @@ void CSession::ResetSource()
         return;
     }
     m_bSourceOpen = false;
+    {
+        // The bytes counts start again: a gap in the old input means nothing in the new.
+        std::lock_guard<std::mutex> lock(m_gapMutex);
+        m_bGapPending = false;
+    }
     {
         std::lock_guard<std::mutex> lock(m_cmdMutex);
         m_bResetRequested = true;
@@ -326,6 +351,10 @@ void CSession::Run()
             HandOnIvsData(packet.pPacket->data, size_t(packet.pPacket->size),
                           info.pParams->codec_id == AV_CODEC_ID_HEVC);
         }
+        if (!m_bFile && WaitsForKeyFrame(packet, info.eMedia == EMedia::kVideo)) {
+            av_packet_unref(packet.pPacket);
+            continue;
+        }
         Decoder* decoder = DecoderFor(packet);
         if (decoder != nullptr) {
             bool video = decoder == &m_video;
@@ -414,6 +443,26 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
     if (info.pParams->codec_id == AV_CODEC_ID_NONE) {
         return nullptr;
     }
+    int width = info.pParams->width;
+    int height = info.pParams->height;
+    if (decoder == &m_video && (width <= 0 || height <= 0)) {
+        // A fed stream's demuxer does not look into its pictures: the size
+        // that chooses the decoding threads is in the parameter sets. Nothing
+        // of H.264 or H.265 decodes before them, so the packets until they
+        // come are held for the decoder rather than decoded on one thread.
+        const bool waitForSets = !m_bFile && (info.pParams->codec_id == AV_CODEC_ID_H264 ||
+                                              info.pParams->codec_id == AV_CODEC_ID_HEVC);
+        if (!SizeFromParameterSets(*info.pParams, *packet.pPacket, &width, &height) && waitForSets &&
+            m_heldPackets.size() < kSizeWaitPackets) {
+            if (AVPacket* held = av_packet_clone(packet.pPacket)) {
+                m_heldPackets.push_back(held);
+            }
+            return nullptr;
+        }
+        av_parser_close(m_pSizeParser);
+        m_pSizeParser = nullptr;
+        avcodec_free_context(&m_pSizeParserCtx);
+    }
     decoder->nStream = packet.nStream;
     decoder->timeBase = info.timeBase;
     const AVCodec* codec = avcodec_find_decoder(info.pParams->codec_id);
@@ -423,8 +472,8 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
         return nullptr;
     }
     if (decoder == &m_video) {
-        const int threads = DecodeThreads::For(DecodeThreads::Setting(), info.pParams->width,
-                                               info.pParams->height, unsigned(av_cpu_count()));
+        const int threads =
+            DecodeThreads::For(DecodeThreads::Setting(), width, height, unsigned(av_cpu_count()));
         decoder->pCtx->thread_count = threads;
         // Frame threads where the codec has them, else slices.
         decoder->pCtx->thread_type = threads > 1 ? FF_THREAD_FRAME | FF_THREAD_SLICE : 0;
@@ -438,11 +487,104 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
         decoder->bFailed = true;
         return nullptr;
     }
-    if (decoder == &m_video && info.frameRate.num > 0) {
-        std::lock_guard<std::mutex> lock(m_infoMutex);
-        m_nFrameRate = int(av_q2d(info.frameRate) + 0.5);
+    if (decoder == &m_video) {
+        {
+            std::lock_guard<std::mutex> lock(m_infoMutex);
+            if (info.frameRate.num > 0) {
+                m_nFrameRate = int(av_q2d(info.frameRate) + 0.5);
+            }
+            m_nOpenWidth = std::max(width, 0);
+            m_nOpenHeight = std::max(height, 0);
+            m_nOpenThreads = decoder->pCtx->thread_count;
+        }
+        DecodeHeldPackets(*decoder);
     }
     return decoder;
+}
+
+bool CSession::SizeFromParameterSets(const AVCodecParameters& params, const AVPacket& packet, int* width,
+                                     int* height)
+{
+    if (m_pSizeParser == nullptr) {
+        m_pSizeParser = av_parser_init(params.codec_id);
+        const AVCodec* codec = avcodec_find_decoder(params.codec_id);
+        m_pSizeParserCtx = codec != nullptr ? avcodec_alloc_context3(codec) : nullptr;
+        if (m_pSizeParser == nullptr || m_pSizeParserCtx == nullptr ||
+            avcodec_parameters_to_context(m_pSizeParserCtx, &params) < 0) {
+            av_parser_close(m_pSizeParser);
+            m_pSizeParser = nullptr;
+            avcodec_free_context(&m_pSizeParserCtx);
+            return false;
+        }
+        m_pSizeParser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+    }
+    const uint8_t* data = packet.data;
+    int left = packet.size;
+    while (left > 0) {
+        uint8_t* out = nullptr;
+        int outSize = 0;
+        const int used = av_parser_parse2(m_pSizeParser, m_pSizeParserCtx, &out, &outSize, data, left,
+                                          AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        if (used <= 0) {
+            break;
+        }
+        data += used;
+        left -= used;
+    }
+    // Parsers tell the size in their own context or in the codec's.
+    const int w = m_pSizeParser->width > 0 ? m_pSizeParser->width : m_pSizeParserCtx->width;
+    const int h = m_pSizeParser->height > 0 ? m_pSizeParser->height : m_pSizeParserCtx->height;
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    *width = w;
+    *height = h;
+    return true;
+}
+
+void CSession::DecodeHeldPackets(Decoder& decoder)
+{
+    std::vector<AVPacket*> held;
+    held.swap(m_heldPackets);
+    for (AVPacket* p : held) {
+        Decode(decoder, p, nullptr);
+        av_packet_free(&p);
+    }
+}
+
+bool CSession::WaitsForKeyFrame(const Packet& packet, bool video)
+{
+    bool reached = false;
+    if (m_bGapPending.load()) {
+        std::lock_guard<std::mutex> lock(m_gapMutex);
+        // The packet holds bytes from after the first refusal: the gap is here.
+        if (m_bGapPending && m_pSource->ConsumedBytes() > m_nGapFirst) {
+            m_bGapPending = false;
+            m_nKeyFrom = m_nGapLast;
+            if (!m_bWaitingKey) {
+                m_bWaitingKey = true;
+                reached = true;
+                ++m_gaps.nGaps;
+            }
+        }
+    }
+    if (reached) {
+        // The pictures before the gap are whole: they come out, and the
+        // decoder keeps no reference to them.
+        Decode(m_video, nullptr, nullptr);
+    }
+    if (!m_bWaitingKey || !video) {
+        return false;
+    }
+    // A key packet that began before the last refusal lost part of itself.
+    const bool key = (packet.pPacket->flags & AV_PKT_FLAG_KEY) != 0;
+    if (key && (packet.nInputStart < 0 || uint64_t(packet.nInputStart) >= m_nKeyFrom)) {
+        m_bWaitingKey = false;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_gapMutex);
+    ++m_gaps.nDroppedPictures;
+    return true;
 }
 
 bool CSession::Decode(Decoder& decoder, const AVPacket* packet, const Packet* meta)
@@ -629,6 +771,20 @@ void CSession::CloseDecoders()
     m_video = Decoder();
     m_audio = Decoder();
     swr_free(&m_pDecSwr);
+    av_parser_close(m_pSizeParser);
+    m_pSizeParser = nullptr;
+    avcodec_free_context(&m_pSizeParserCtx);
+    for (AVPacket*& p : m_heldPackets) {
+        av_packet_free(&p);
+    }
+    m_heldPackets.clear();
+    m_bWaitingKey = false;
+    {
+        std::lock_guard<std::mutex> lock(m_infoMutex);
+        m_nOpenWidth = 0;
+        m_nOpenHeight = 0;
+        m_nOpenThreads = 0;
+    }
 }
 
 void CSession::FlushDecoders()
@@ -927,6 +1083,18 @@ bool CSession::PictureSize(int* width, int* height) const
     }
     *width = m_nWidth;
     *height = m_nHeight;
+    return true;
+}
+
+bool CSession::VideoDecoderChoice(int* width, int* height, int* threads) const
+{
+    std::lock_guard<std::mutex> lock(m_infoMutex);
+    if (m_nOpenThreads <= 0) {
+        return false;
+    }
+    *width = m_nOpenWidth;
+    *height = m_nOpenHeight;
+    *threads = m_nOpenThreads;
     return true;
 }
 

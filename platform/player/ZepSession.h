@@ -63,7 +63,10 @@ public:
     bool IsFile() const { return m_bFile; }
 
     // Never waits: false when the bytes do not fit in the source buffer.
-    bool Input(const uint8_t* data, int length);
+    // lossy: refused bytes will not come again, so what follows them is
+    // decoded from the next key frame on (never over the gap).
+    bool Input(const uint8_t* data, int length, bool lossy = false);
+    ZepInputGaps InputGaps() const;
     // Bytes fed that are not decoded yet.
     uint64_t SourceRemain() const;
     void ResetSource();
@@ -94,9 +97,16 @@ public:
 
     int FrameRate() const;
     bool PictureSize(int* width, int* height) const;
+    // The picture size the video decoder was opened for (0 x 0: not known
+    // then) and its thread count; false while none is open.
+    bool VideoDecoderChoice(int* width, int* height, int* threads) const;
     double BitRateKbps() const;
 
     bool IsInterrupted() const override { return m_bStop.load() || m_bCommand.load(); }
+
+    // Packets an H.264 or H.265 stream of unknown picture size may bring
+    // before its parameter sets tell the size; then the decoder opens without it.
+    static constexpr size_t kSizeWaitPackets = 16;
 
 private:
     enum class ECommand { kSeek, kStepBack, kReverse };
@@ -116,8 +126,16 @@ private:
     bool OpenSource();
     // Hands the intelligent-video data of a picture's SEI messages to the IVS callback.
     void HandOnIvsData(const uint8_t* data, size_t size, bool hevc);
-    // Opens the decoder of a stream on its first packet; null when it cannot be decoded.
+    // Opens the decoder of a stream on its first packet; null when it cannot be
+    // decoded, or not yet (a video stream whose size comes with later packets).
     Decoder* DecoderFor(const Packet& packet);
+    // The picture size a video stream's parameter sets give, from its
+    // extradata and the packets so far; false until they tell it.
+    bool SizeFromParameterSets(const AVCodecParameters& params, const AVPacket& packet, int* width,
+                               int* height);
+    void DecodeHeldPackets(Decoder& decoder);
+    // After lost input: true for a packet dropped while the decoder waits for a key frame.
+    bool WaitsForKeyFrame(const Packet& packet, bool video);
     // Decodes one packet (null: drain); queues or collects the frames. false once the thread should stop.
     bool Decode(Decoder& decoder, const AVPacket* packet, const Packet* meta);
     bool Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta);
@@ -162,7 +180,20 @@ private:
     std::deque<Command> m_commands;
     std::atomic<bool> m_bCommand{false};
 
+    // Lost input: the first and last place (in bytes written) where bytes
+    // were refused since the decoder last came to a gap.
+    mutable std::mutex m_gapMutex;
+    std::atomic<bool> m_bGapPending{false};
+    uint64_t m_nGapFirst = 0;
+    uint64_t m_nGapLast = 0;
+    ZepInputGaps m_gaps;
+
     // Decoding-thread state.
+    bool m_bWaitingKey = false;
+    uint64_t m_nKeyFrom = 0;  // a key packet that begins before this still holds lost bytes
+    AVCodecParserContext* m_pSizeParser = nullptr;
+    AVCodecContext* m_pSizeParserCtx = nullptr;
+    std::vector<AVPacket*> m_heldPackets;
     Decoder m_video;
     Decoder m_audio;
     int64_t m_nBaseMs = AV_NOPTS_VALUE;
@@ -187,6 +218,9 @@ private:
     int m_nFrameRate = 0;
     int m_nWidth = 0;
     int m_nHeight = 0;
+    int m_nOpenWidth = 0;
+    int m_nOpenHeight = 0;
+    int m_nOpenThreads = 0;
     int64_t m_nDurationMs = -1;
     std::deque<std::pair<int64_t, int>> m_byteWindow;
 };

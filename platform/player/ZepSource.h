@@ -32,6 +32,9 @@ struct Packet {
     int32_t clock[6] = {0, 0, 0, 0, 0, 0};
     // For data packets: the kind the stream gives them.
     int32_t nDataType = 0;
+    // Stream sources: where in the source buffer's count of bytes read the
+    // packet began, as far as the source knows it; -1 when it does not.
+    int64_t nInputStart = -1;
 
     Packet() = default;
     ~Packet();

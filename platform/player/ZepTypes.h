@@ -71,6 +71,16 @@ struct ZepDrawContext {
     int32_t nStride;
 };
 
+// What input lost to a full source buffer cost a stream: the blocks and
+// bytes refused and not sent again, the gaps the decoder came to (each one
+// waits for the next key frame) and the pictures dropped while waiting.
+struct ZepInputGaps {
+    uint64_t nLostBlocks = 0;
+    uint64_t nLostBytes = 0;
+    uint64_t nGaps = 0;
+    uint64_t nDroppedPictures = 0;
+};
+
 // ePTZ operations of FisheyeEptzUpdate.
 enum {
     ZEP_EPTZ_ZOOM_IN = 1,

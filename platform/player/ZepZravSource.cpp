@@ -157,6 +157,7 @@ int CZravSource::ReadPacket(Packet* out)
     out->bHasClock = p->bHasClock;
     std::memcpy(out->clock, p->clock, sizeof out->clock);
     out->nDataType = 0;
+    out->nInputStart = -1;
     return kPacket;
 }
 

@@ -13,6 +13,7 @@
 #include "wbl/log/DPrintLog.h"
 
 extern "C" {
+#include <libavutil/cpu.h>
 #include <libavutil/log.h>
 }
 
@@ -256,6 +257,32 @@ TEST(ZepDecode, DecodingThreadsFollowThePictureSizeTheMachineAndTheSetting)
          {std::make_pair(-1, 0), std::make_pair(5, 5), std::make_pair(99, 16), std::make_pair(0, 0)}) {
         CZepPlayer::SetDecodeThreads(set.first);
         EXPECT_EQ(set.second, zep::DecodeThreads::Setting()) << set.first;
+    }
+}
+
+// A fed stream's demuxer knows no picture size: the decoder opens for the size
+// its parameter sets give, with the threads of that size.
+TEST(ZepDecode, AFedStreamGetsTheDecodingThreadsOfItsPictureSize)
+{
+    for (const char* file : {"large.h264", "large.h265"}) {
+        SCOPED_TRACE(file);
+        DecodedLog log;
+        CZepPlayer player(3004, 1);
+        ASSERT_EQ(player.setStreamOpenMode(0), 1);
+        ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+        ASSERT_EQ(player.openStream(nullptr, 0, 2097152), 1);
+        ASSERT_EQ(player.play(0), 1);
+        FeedStream(player, player_test::ReadFile(Media(file)), [] { return size_t(1400); });
+        ASSERT_TRUE(log.waiter.WaitUntil([&] { return !log.pictures.empty(); }, 60000));
+        int width = 0;
+        int height = 0;
+        int threads = 0;
+        ASSERT_TRUE(player.Session()->VideoDecoderChoice(&width, &height, &threads));
+        EXPECT_EQ(2720, width);
+        EXPECT_EQ(1536, height);
+        EXPECT_EQ(zep::DecodeThreads::For(0, 2720, 1536, unsigned(av_cpu_count())), threads);
+        EXPECT_EQ(2720, log.Copy()[0].nWidth);
+        player.closeStream();
     }
 }
 
