@@ -154,8 +154,8 @@ void PlayerAX::LogRefusedRun()
         return;
     }
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
-            "AXPlayer InputData Failed! port %d refused %d blocks (%lld bytes); the picture resumes at the "
-            "next key frame",
+            "AXPlayer InputData Failed! port %d, blocks refused: %d (%lld bytes); the picture resumes at "
+            "the next key frame",
             m_nPort, m_nRefusedBlocks, static_cast<long long>(m_nRefusedBytes));
     m_nRefusedBlocks = 0;
     m_nRefusedBytes = 0;

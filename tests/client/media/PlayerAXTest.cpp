@@ -1,9 +1,14 @@
 // The play-port player's own rules: pre-record buffer, time records, regions, positions.
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "client/media/PlayerAX.h"
 #include "platform/player/PlayerTestUtil.h"
 #include "support/Process.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -153,6 +158,47 @@ TEST(PlayerAX, DisplayRegionsOneToThreeThenRefused)
     EXPECT_EQ(player.SetDisplayRegionEx(99, false, nullptr), -1);
     EXPECT_EQ(player.SetDisplayRegionEx(12, false, nullptr), 0);
     EXPECT_EQ(player.SetDisplayRegionEx(14, true, &rect), 0);
+}
+
+// Input the player has no room for is lost (the live feeder does not send it
+// again): a run of refusals is counted and logged once, when it ends.
+TEST(PlayerAX, RefusedInputIsLoggedOnceARun)
+{
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    wbl::DPrintLog::instance().SetHook([&](int, const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (line.find("InputData Failed") != std::string::npos)
+            lines.push_back(line);
+    });
+    auto logged = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return lines;
+    };
+    GXM::PlayerAX player(103, 1);
+    player.SetOpenMode(1);
+    ASSERT_TRUE(player.Open(true, nullptr, 0));
+    // Larger than the whole source buffer: refused however fast it decodes.
+    const std::vector<uint8_t> tooLarge = Bytes(0, GXM::PlayerAX::kStreamBufferBytes + 1);
+    const std::vector<uint8_t> small = Bytes(0, 188);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(player.InputData(tooLarge.data(), int(tooLarge.size())));
+    EXPECT_TRUE(logged().empty()) << "the run goes on";
+    EXPECT_TRUE(player.InputData(small.data(), int(small.size())));
+    ASSERT_EQ(1u, logged().size());
+    EXPECT_NE(logged()[0].find("blocks refused: 3 ("), std::string::npos) << logged()[0];
+    ZepInputGaps gaps;
+    ASSERT_TRUE(player.InputGaps(&gaps));
+    EXPECT_EQ(3u, gaps.nLostBlocks);
+    EXPECT_EQ(3u * tooLarge.size(), gaps.nLostBytes);
+    EXPECT_TRUE(player.InputData(small.data(), int(small.size())));
+    // A run still going on when the player closes is logged then.
+    EXPECT_FALSE(player.InputData(tooLarge.data(), int(tooLarge.size())));
+    EXPECT_EQ(1u, logged().size());
+    player.Close();
+    wbl::DPrintLog::instance().SetHook(nullptr);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_NE(lines[1].find("blocks refused: 1 ("), std::string::npos) << lines[1];
 }
 
 TEST(PlayerAX, DelayOnlyInOwnStreamMode)
