@@ -397,8 +397,10 @@ struct OursResult {
     int minFrames = 0;
     double meanFrames = 0;
     // Pictures a cell dropped waiting for a key frame after input its player
-    // refused (its source buffer full): the mean, and the gaps in all cells.
+    // refused (its source buffer full), and skipped waiting before such a gap:
+    // the means, and the gaps in all cells.
     double meanDropped = 0;
+    double meanSkipped = 0;
     uint64_t gaps = 0;
     std::string error;
 };
@@ -470,6 +472,7 @@ OursResult RunOurs(const std::string& mediaUrl, int cells = kCells, int seconds 
                 r.meanFrames += double(shown) / cells;
                 const ZepInputGaps gaps = gapsOf(i);
                 r.meanDropped += double(gaps.nDroppedPictures - gaps0[size_t(i)].nDroppedPictures) / cells;
+                r.meanSkipped += double(gaps.nSkippedPictures - gaps0[size_t(i)].nSkippedPictures) / cells;
                 r.gaps += gaps.nGaps - gaps0[size_t(i)].nGaps;
             }
         }
@@ -828,6 +831,7 @@ void BM_LiveGridMemory64x1080p(benchmark::State& state)
     state.counters["min_frames_shown"] = ours.minFrames;
     state.counters["mean_frames_shown"] = ours.meanFrames;
     state.counters["mean_dropped_for_key"] = ours.meanDropped;
+    state.counters["mean_skipped_backlog"] = ours.meanSkipped;
     state.counters["gaps"] = double(ours.gaps);
 }
 

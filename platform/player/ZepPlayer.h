@@ -47,7 +47,7 @@ public:
     int inputData(const uint8_t* data, int length);
     // As inputData, for a feeder that does not send refused bytes again: the
     // pictures after them are dropped up to the next key frame, never decoded
-    // over the gap.
+    // over the gap. A live stream also skips what waits before the gap.
     int inputDataOrDrop(const uint8_t* data, int length);
     // What the input refused this way cost the open stream; 0 when none is open.
     int getInputGaps(ZepInputGaps* gaps);

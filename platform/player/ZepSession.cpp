@@ -554,21 +554,40 @@ void CSession::DecodeHeldPackets(Decoder& decoder)
 
 bool CSession::WaitsForKeyFrame(const Packet& packet, bool video)
 {
-    bool reached = false;
+    bool drain = false;
+    bool skip = false;
+    bool flush = false;
     if (m_bGapPending.load()) {
         std::lock_guard<std::mutex> lock(m_gapMutex);
-        // The packet holds bytes from after the first refusal: the gap is here.
         if (m_bGapPending && m_pSource->ConsumedBytes() > m_nGapFirst) {
+            // The packet holds bytes from after the first refusal: the gap is here.
             m_bGapPending = false;
             m_nKeyFrom = m_nGapLast;
-            if (!m_bWaitingKey) {
-                m_bWaitingKey = true;
-                reached = true;
+            if (!m_bWaitingKey || m_bSkippingToGap) {
                 ++m_gaps.nGaps;
+            }
+            drain = !m_bWaitingKey;
+            m_bWaitingKey = true;
+            m_bSkippingToGap = false;
+        } else if (m_bGapPending && m_bLive) {
+            // A full source buffer holds seconds of a live view behind: it is
+            // skipped undecoded up to the gap rather than shown late.
+            skip = true;
+            flush = !m_bSkippingToGap;
+            m_bSkippingToGap = true;
+            m_bWaitingKey = true;
+            if (video) {
+                ++m_gaps.nSkippedPictures;
             }
         }
     }
-    if (reached) {
+    if (skip) {
+        if (flush && m_video.pCtx != nullptr) {
+            avcodec_flush_buffers(m_video.pCtx);
+        }
+        return true;
+    }
+    if (drain) {
         // The pictures before the gap are whole: they come out, and the
         // decoder keeps no reference to them.
         Decode(m_video, nullptr, nullptr);
@@ -779,6 +798,7 @@ void CSession::CloseDecoders()
     }
     m_heldPackets.clear();
     m_bWaitingKey = false;
+    m_bSkippingToGap = false;
     {
         std::lock_guard<std::mutex> lock(m_infoMutex);
         m_nOpenWidth = 0;

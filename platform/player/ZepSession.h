@@ -134,7 +134,8 @@ private:
     bool SizeFromParameterSets(const AVCodecParameters& params, const AVPacket& packet, int* width,
                                int* height);
     void DecodeHeldPackets(Decoder& decoder);
-    // After lost input: true for a packet dropped while the decoder waits for a key frame.
+    // After lost input: true for a packet dropped, as a live view's backlog
+    // before the gap or while the decoder waits for a key frame after it.
     bool WaitsForKeyFrame(const Packet& packet, bool video);
     // Decodes one packet (null: drain); queues or collects the frames. false once the thread should stop.
     bool Decode(Decoder& decoder, const AVPacket* packet, const Packet* meta);
@@ -190,7 +191,8 @@ private:
 
     // Decoding-thread state.
     bool m_bWaitingKey = false;
-    uint64_t m_nKeyFrom = 0;  // a key packet that begins before this still holds lost bytes
+    bool m_bSkippingToGap = false;  // live: the backlog before a gap goes undecoded
+    uint64_t m_nKeyFrom = 0;        // a key packet that begins before this still holds lost bytes
     AVCodecParserContext* m_pSizeParser = nullptr;
     AVCodecContext* m_pSizeParserCtx = nullptr;
     std::vector<AVPacket*> m_heldPackets;

@@ -73,12 +73,14 @@ struct ZepDrawContext {
 
 // What input lost to a full source buffer cost a stream: the blocks and
 // bytes refused and not sent again, the gaps the decoder came to (each one
-// waits for the next key frame) and the pictures dropped while waiting.
+// waits for the next key frame), the pictures dropped while waiting, and in a
+// live view the pictures of the backlog before a gap, skipped undecoded.
 struct ZepInputGaps {
     uint64_t nLostBlocks = 0;
     uint64_t nLostBytes = 0;
     uint64_t nGaps = 0;
     uint64_t nDroppedPictures = 0;
+    uint64_t nSkippedPictures = 0;
 };
 
 // ePTZ operations of FisheyeEptzUpdate.

@@ -1,6 +1,7 @@
 // Input the player refuses and the feeder does not send again leaves a gap in
 // the stream: what follows it waits for the next key frame, so that no picture
-// is decoded from references it lost. A refusal sent again is no gap.
+// is decoded from references it lost; a live view also skips what waits
+// before the gap, seconds behind. A refusal sent again is no gap.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -97,18 +98,20 @@ TEST_F(ZepInputGap, PicturesAfterLostInputWaitForTheNextKeyFrame)
 
     const struct {
         const char* szName;
+        bool bLive;   // a live view skips the pictures waiting before the gap
         int nLost;    // the picture refused
         int nResume;  // the key frame decoding goes on from
     } rows[] = {
-        {"a picture inside a group", 10, 25},
-        {"the last picture before a key frame", 24, 25},
-        {"a key frame", 25, 50},
+        {"live: a picture inside a group", true, 10, 25},
+        {"live: the last picture before a key frame", true, 24, 25},
+        {"live: a key frame", true, 25, 50},
+        {"a file's stream: a picture inside a group", false, 10, 25},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.szName);
         DecodedLog log;
         CZepPlayer player(3101, 1);
-        ASSERT_EQ(player.setStreamOpenMode(0), 1);
+        ASSERT_EQ(player.setStreamOpenMode(row.bLive ? CZepPlayer::kStreamMode : CZepPlayer::kFileMode), 1);
         ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
         int held = 0;
         for (int n = 0; n < row.nLost; ++n)
@@ -125,7 +128,7 @@ TEST_F(ZepInputGap, PicturesAfterLostInputWaitForTheNextKeyFrame)
                 << "picture " << n;
 
         // All but the last picture, which the stream's parser holds until more comes.
-        std::vector<DecodedLog::Picture> expected(all.begin(), all.begin() + row.nLost);
+        std::vector<DecodedLog::Picture> expected(all.begin(), all.begin() + (row.bLive ? 0 : row.nLost));
         expected.insert(expected.end(), all.begin() + row.nResume, all.end() - 1);
         EXPECT_TRUE(log.waiter.WaitUntil([&] { return log.pictures.size() >= expected.size(); }, 60000))
             << log.Count() << " of " << expected.size();
@@ -140,6 +143,7 @@ TEST_F(ZepInputGap, PicturesAfterLostInputWaitForTheNextKeyFrame)
         EXPECT_EQ(uint64_t(Size(row.nLost)), gaps.nLostBytes);
         EXPECT_EQ(1u, gaps.nGaps);
         EXPECT_EQ(uint64_t(row.nResume - row.nLost - 1), gaps.nDroppedPictures);
+        EXPECT_EQ(uint64_t(row.bLive ? row.nLost : 0), gaps.nSkippedPictures);
     }
 }
 
@@ -163,8 +167,8 @@ TEST_F(ZepInputGap, RefusalsInARowAreOneGap)
     ASSERT_EQ(player.play(0), 1);
     for (int n = kLost + 5; n < kPictures; ++n)
         ASSERT_TRUE(player_test::PollUntil([&] { return player.inputData(Bytes(n), Size(n)) == 1; }, 60000));
-    // Pictures 0 to 4, then 25 to 73.
-    const size_t expected = kLost + (kPictures - kKeyEvery - 1);
+    // Pictures 0 to 4 wait before the gap and are skipped; then 25 to 73.
+    const size_t expected = kPictures - kKeyEvery - 1;
     EXPECT_TRUE(log.waiter.WaitUntil([&] { return log.pictures.size() >= expected; }, 60000))
         << log.Count() << " of " << expected;
     ZepInputGaps gaps;
@@ -173,6 +177,7 @@ TEST_F(ZepInputGap, RefusalsInARowAreOneGap)
     EXPECT_EQ(5u, gaps.nLostBlocks);
     EXPECT_EQ(1u, gaps.nGaps);
     EXPECT_EQ(uint64_t(kKeyEvery - kLost - 5), gaps.nDroppedPictures);
+    EXPECT_EQ(uint64_t(kLost), gaps.nSkippedPictures);
 }
 
 }  // namespace
