@@ -219,6 +219,52 @@ std::string Media()
     return path;
 }
 
+// 20 s of 4K H.265 at 40 Mbit/s, a key picture every 2 s, no B pictures (a
+// camera's main stream), in MP4 for the server to send straight in RTP, with
+// its parameter sets before each key picture; made once (it takes minutes).
+std::string Media4K()
+{
+    const std::string dir = KVA_BENCH_MEDIA_DIR;
+    const std::string path = dir + "/live4k25.h265.mp4";
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
+        return path;
+    mkdir(dir.c_str(), 0755);
+    const std::string es = dir + "/live4k25.h265.part";
+    const std::string tmp = path + ".part";
+    const bool made = RunAll({{"ffmpeg",
+                               "-nostdin",
+                               "-v",
+                               "error",
+                               "-y",
+                               "-f",
+                               "lavfi",
+                               "-i",
+                               "testsrc2=size=3840x2160:rate=25:duration=20",
+                               "-c:v",
+                               "libx265",
+                               "-preset",
+                               "ultrafast",
+                               "-pix_fmt",
+                               "yuv420p",
+                               "-b:v",
+                               "40M",
+                               "-x265-params",
+                               "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize="
+                               "40000:log-level=none",
+                               "-f",
+                               "hevc",
+                               es}},
+                             1800) &&
+                      RunAll({{"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "hevc", "-r", "25", "-i", es,
+                               "-c", "copy", "-tag:v", "hvc1", "-f", "mp4", tmp}},
+                             600);
+    std::remove(es.c_str());
+    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
+        return "";
+    return path;
+}
+
 int FreePort()
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -836,6 +882,45 @@ void BM_LiveGridMemory64x1080p(benchmark::State& state)
 }
 
 BENCHMARK(BM_LiveGridMemory64x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// One live 4K H.265 cell at 40 Mbit/s over RTSP for 15 s, through the whole
+// path: the pictures it shows of the 375 sent and our CPU time, with the
+// decoding threads the player chooses from the size in the stream's parameter
+// sets (a live stream's demuxer does not tell it), beside one thread (what an
+// unknown size chose), in one run.
+void BM_Live4KH265(benchmark::State& state)
+{
+    constexpr int kSeconds4K = 15;
+    const std::string path = Media4K();
+    if (path.empty()) {
+        state.SkipWithError("cannot make the 4K H.265 stream with ffmpeg");
+        return;
+    }
+    FileServer server;
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
+        return;
+    }
+    OursResult one;
+    OursResult chosen;
+    for (auto _ : state) {
+        CZepPlayer::SetDecodeThreads(1);
+        one = RunOurs(server.Url(), 1, kSeconds4K);
+        CZepPlayer::SetDecodeThreads(0);
+        chosen = RunOurs(server.Url(), 1, kSeconds4K);
+        state.SetIterationTime(kSeconds4K);
+    }
+    if (!one.error.empty() || !chosen.error.empty()) {
+        state.SkipWithError((one.error.empty() ? chosen.error : one.error).c_str());
+        return;
+    }
+    state.counters["one_thread_shown"] = one.minFrames;
+    state.counters["one_thread_cpu_s"] = one.cpuSeconds;
+    state.counters["auto_shown"] = chosen.minFrames;
+    state.counters["auto_cpu_s"] = chosen.cpuSeconds;
+}
+
+BENCHMARK(BM_Live4KH265)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 // that copies every picture: the player on one decoding thread (as it was),
 // the player choosing its threads, and the ffmpeg program decoding the same
 // file at its real rate (-re), in one run. The figures are pictures shown a
-// second, input refused, CPU seconds, the first picture's time and the delay
-// from a picture's bytes to its drawing (median, and least: the pipeline's own). KVA_BENCH_DECODE_THREADS=n
+// second, input refused, CPU seconds, the first picture's time, the delay
+// from a picture's bytes to its drawing (median, and least: the pipeline's own)
+// and the threads the player chose (from the size in the stream's parameter
+// sets: the stream is fed without it, as a live one comes). KVA_BENCH_DECODE_THREADS=n
 // compares n threads in place of the player's own choice.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "player/ZepPlayer.h"
+#include "player/ZepSession.h"
 #include "player/ZepVideoSurface.h"
 
 extern char** environ;
@@ -194,6 +197,7 @@ struct OursResult {
     double fps = 0;
     int shown = 0;
     int refused = 0;
+    int threads = 0;  // the decoding threads the stream was opened with
     double firstMs = 0;
     double delayMedianMs = 0;
     double delayMinMs = 0;  // the pipeline's own delay: jitter buffer and frame threads
@@ -255,6 +259,10 @@ OursResult RunOurs(const std::vector<uint8_t>& stream, const std::vector<size_t>
         std::nth_element(delays.begin(), delays.begin() + long(delays.size() / 2), delays.end());
         r.delayMedianMs = delays[delays.size() / 2];
     }
+    int width = 0;
+    int height = 0;
+    if (auto session = player.Session())
+        session->VideoDecoderChoice(&width, &height, &r.threads);
     player.stop();
     player.closeStream();
     CZepPlayer::SetDecodeThreads(0);
@@ -296,6 +304,7 @@ void BM_Live4KH265(benchmark::State& state)
     state.counters["one_thread_delay_ms"] = one.delayMedianMs;
     state.counters["one_thread_delay_min_ms"] = one.delayMinMs;
     state.counters["auto_fps"] = chosen.fps;
+    state.counters["auto_threads"] = chosen.threads;
     state.counters["auto_shown"] = chosen.shown;
     state.counters["auto_refused"] = chosen.refused;
     state.counters["auto_cpu_s"] = chosen.cpuSeconds;
