@@ -453,7 +453,12 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
         const bool waitForSets = !m_bFile && (info.pParams->codec_id == AV_CODEC_ID_H264 ||
                                               info.pParams->codec_id == AV_CODEC_ID_HEVC);
         if (!SizeFromParameterSets(*info.pParams, *packet.pPacket, &width, &height) && waitForSets &&
-            m_heldPackets.size() < kSizeWaitPackets) {
+            m_nSizeWaited < kSizeWaitPackets) {
+            ++m_nSizeWaited;
+            if (m_heldPackets.size() == kHeldPackets) {
+                av_packet_free(&m_heldPackets.front());
+                m_heldPackets.pop_front();
+            }
             if (AVPacket* held = av_packet_clone(packet.pPacket)) {
                 m_heldPackets.push_back(held);
             }
@@ -544,7 +549,7 @@ bool CSession::SizeFromParameterSets(const AVCodecParameters& params, const AVPa
 
 void CSession::DecodeHeldPackets(Decoder& decoder)
 {
-    std::vector<AVPacket*> held;
+    std::deque<AVPacket*> held;
     held.swap(m_heldPackets);
     for (AVPacket* p : held) {
         Decode(decoder, p, nullptr);
@@ -797,6 +802,7 @@ void CSession::CloseDecoders()
         av_packet_free(&p);
     }
     m_heldPackets.clear();
+    m_nSizeWaited = 0;
     m_bWaitingKey = false;
     m_bSkippingToGap = false;
     {

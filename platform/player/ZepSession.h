@@ -105,8 +105,11 @@ public:
     bool IsInterrupted() const override { return m_bStop.load() || m_bCommand.load(); }
 
     // Packets an H.264 or H.265 stream of unknown picture size may bring
-    // before its parameter sets tell the size; then the decoder opens without it.
-    static constexpr size_t kSizeWaitPackets = 16;
+    // before its parameter sets tell the size (a live stream joined between
+    // key frames: seconds of them); then the decoder opens without it. The
+    // last few are held for it, the parameter sets among them.
+    static constexpr int kSizeWaitPackets = 300;
+    static constexpr size_t kHeldPackets = 16;
 
 private:
     enum class ECommand { kSeek, kStepBack, kReverse };
@@ -195,7 +198,8 @@ private:
     uint64_t m_nKeyFrom = 0;        // a key packet that begins before this still holds lost bytes
     AVCodecParserContext* m_pSizeParser = nullptr;
     AVCodecContext* m_pSizeParserCtx = nullptr;
-    std::vector<AVPacket*> m_heldPackets;
+    std::deque<AVPacket*> m_heldPackets;
+    int m_nSizeWaited = 0;
     Decoder m_video;
     Decoder m_audio;
     int64_t m_nBaseMs = AV_NOPTS_VALUE;

@@ -260,29 +260,50 @@ TEST(ZepDecode, DecodingThreadsFollowThePictureSizeTheMachineAndTheSetting)
     }
 }
 
+// Where the first picture that is no key frame begins (a slice of a
+// reference picture: H.264 type 1, H.265 TRAIL_R).
+size_t FirstNonKeyPicture(const std::vector<uint8_t>& s, bool hevc)
+{
+    for (size_t i = 0; i + 3 < s.size(); ++i) {
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 1 &&
+            (hevc ? (s[i + 3] >> 1) & 0x3f : s[i + 3] & 0x1f) == 1)
+            return i > 0 && s[i - 1] == 0 ? i - 1 : i;
+    }
+    return 0;
+}
+
 // A fed stream's demuxer knows no picture size: the decoder opens for the size
-// its parameter sets give, with the threads of that size.
+// its parameter sets give, with the threads of that size, also when the
+// stream is joined between key frames and the parameter sets come later.
 TEST(ZepDecode, AFedStreamGetsTheDecodingThreadsOfItsPictureSize)
 {
     for (const char* file : {"large.h264", "large.h265"}) {
-        SCOPED_TRACE(file);
-        DecodedLog log;
-        CZepPlayer player(3004, 1);
-        ASSERT_EQ(player.setStreamOpenMode(0), 1);
-        ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
-        ASSERT_EQ(player.openStream(nullptr, 0, 2097152), 1);
-        ASSERT_EQ(player.play(0), 1);
-        FeedStream(player, player_test::ReadFile(Media(file)), [] { return size_t(1400); });
-        ASSERT_TRUE(log.waiter.WaitUntil([&] { return !log.pictures.empty(); }, 60000));
-        int width = 0;
-        int height = 0;
-        int threads = 0;
-        ASSERT_TRUE(player.Session()->VideoDecoderChoice(&width, &height, &threads));
-        EXPECT_EQ(2720, width);
-        EXPECT_EQ(1536, height);
-        EXPECT_EQ(zep::DecodeThreads::For(0, 2720, 1536, unsigned(av_cpu_count())), threads);
-        EXPECT_EQ(2720, log.Copy()[0].nWidth);
-        player.closeStream();
+        for (const bool joined : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (joined ? ", joined after its first picture" : ""));
+            std::vector<uint8_t> bytes = player_test::ReadFile(Media(file));
+            if (joined) {
+                const size_t at = FirstNonKeyPicture(bytes, std::string(file).back() == '5');
+                ASSERT_GT(at, 0u);
+                bytes.erase(bytes.begin(), bytes.begin() + long(at));
+            }
+            DecodedLog log;
+            CZepPlayer player(3004, 1);
+            ASSERT_EQ(player.setStreamOpenMode(0), 1);
+            ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+            ASSERT_EQ(player.openStream(nullptr, 0, 2097152), 1);
+            ASSERT_EQ(player.play(0), 1);
+            FeedStream(player, bytes, [] { return size_t(1400); });
+            ASSERT_TRUE(log.waiter.WaitUntil([&] { return !log.pictures.empty(); }, 60000));
+            int width = 0;
+            int height = 0;
+            int threads = 0;
+            ASSERT_TRUE(player.Session()->VideoDecoderChoice(&width, &height, &threads));
+            EXPECT_EQ(2720, width);
+            EXPECT_EQ(1536, height);
+            EXPECT_EQ(zep::DecodeThreads::For(0, 2720, 1536, unsigned(av_cpu_count())), threads);
+            EXPECT_EQ(2720, log.Copy()[0].nWidth);
+            player.closeStream();
+        }
     }
 }
 
