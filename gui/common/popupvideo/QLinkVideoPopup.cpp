@@ -312,19 +312,19 @@ int QLinkVideoPopup::MarkedRow() const
 int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
-    std::vector<std::string> known;
-    for (const std::string& id : cameras) {
-        EncChannelInfo info;
-        if (known.size() < size_t(kCells) && m_pInfo && m_pInfo->GetChannelInfo(id.c_str(), info) == 0)
-            known.push_back(id);
-    }
-    Divide(int(known.size()));
+    // The grid is divided for every id given; camera i takes cell i, an id the device data does not
+    // know leaving its cell empty.
+    const int nCount = int(qMin(cameras.size(), size_t(kCells)));
+    Divide(nCount);
     if (!CanPlay())
         return -1;
     int nResult = -1;
-    for (size_t i = 0; i < known.size(); ++i) {
-        CellState& cell = m_cells[int(i)];
-        cell.strChannel = QString::fromStdString(known[i]);
+    for (int i = 0; i < nCount; ++i) {
+        EncChannelInfo info;
+        if (!m_pInfo || m_pInfo->GetChannelInfo(cameras[size_t(i)].c_str(), info) != 0)
+            continue;
+        CellState& cell = m_cells[i];
+        cell.strChannel = QString::fromStdString(cameras[size_t(i)]);
         // A camera the user may not view keeps its cell, which says so, but is not played.
         cell.bRefused = !MayView(cell.strChannel);
         ShowNote(cell);
@@ -333,8 +333,8 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         nResult = cell.nSession > 0 ? 0 : -1;
         // Only a camera whose stream was asked for is listed and told.
         if (nResult == 0) {
-            AddCameraRow(cell.strChannel, int(i));
-            ReportOpened(cell.strChannel, int(i));
+            AddCameraRow(cell.strChannel, i);
+            ReportOpened(cell.strChannel, i);
         }
     }
     ShowSelectedRow();

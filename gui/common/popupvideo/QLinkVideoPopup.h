@@ -74,12 +74,11 @@ public:
                            IDeviceInfoComponent* pInfo);
     bool CanPlay() const { return m_pStream && m_pRender; }
 
-    // Drops what the window showed and opens every id the device data knows
-    // as a camera, one cell each, at most kCells; a camera whose stream was
-    // asked for gets its row in the table. The result of the last camera asked
-    // for (0 when its stream was asked for, -1 when refused or failed), -1
-    // when no id was a camera. The grid
-    // shows the split that holds them, its spare cells empty.
+    // Drops what the window showed, divides the grid for all the ids given
+    // (at most kCells) and opens camera i in cell i; an id the device data does
+    // not know leaves its cell empty. A camera whose stream was asked for gets
+    // its row in the table. The result of the last camera asked for (0 when its
+    // stream was asked for, -1 when refused or failed), -1 when no id was a camera.
     int OpenLinkVideo(const std::vector<std::string>& cameras);
     // The central server is lost: the cells let their streams go but keep their cameras, rows and
     // split, and a cell's recording runs on in the background.

@@ -143,12 +143,12 @@ TEST_F(LinkVideoCameraRows, OnlyTheCamerasAskedForAreListedAndTheLastOneAnswers)
     };
     const Case cases[] = {
         {"one camera", {"D1$1$0$0"}, 0, {"D1$1$0$0"}, {"Gate"}, {"1"}},
-        {"an unknown id takes no cell",
+        {"an unknown id leaves its cell empty",
          {"D1$1$0$0", "NO-SUCH$1$0$0", "D2$1$0$0"},
          0,
          {"D1$1$0$0", "D2$1$0$0"},
          {"Gate", "Hall"},
-         {"1", "2"}},
+         {"1", "3"}},
         {"a refused camera keeps its cell but no row, and answers last",
          {"D1$1$0$0", "D2$1$0$1"},
          -1,
@@ -170,6 +170,7 @@ TEST_F(LinkVideoCameraRows, OnlyTheCamerasAskedForAreListedAndTheLastOneAnswers)
         EXPECT_EQ(c.channels, m_wnd.Channels()) << c.why;
         EXPECT_EQ(c.names, m_wnd.CameraList()) << c.why;
         EXPECT_EQ(c.windows, Column(Table(), QLinkVideoPopup::ColWndNo)) << c.why;
+        EXPECT_EQ(c.ids.size() <= 1 ? 1 : 4, m_wnd.CellCount()) << c.why << ": a cell for every id";
     }
     ASSERT_EQ(-1, m_wnd.OpenLinkVideo({"D2$1$0$1"}));
     EXPECT_TRUE(m_wnd.IsCellRefused(0));

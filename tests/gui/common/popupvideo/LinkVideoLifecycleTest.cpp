@@ -113,10 +113,13 @@ protected:
 TEST_F(LinkVideoLifecycle, TheOwnerIsToldWhatOpensAndClosesButNotOfTheWindowsOwnClose)
 {
     ASSERT_EQ(0, m_pWnd->OpenLinkVideo({kFirst, "NO-SUCH$1$0$0", kSecond}));
-    // Each camera is told at its opening and again when its stream comes, with its 0-based cell.
+    // Each camera is told at its opening and again when its stream comes, with its 0-based cell:
+    // camera i has cell i, the unknown id's cell staying empty.
     ASSERT_TRUE(live_test::WaitFor([&] { return m_opened.size() >= 4; }, 60000)) << m_opened.size();
+    EXPECT_EQ(4, m_pWnd->CellCount());
+    EXPECT_EQ(0, m_pWnd->CellStreamType(1));
     for (const Opened& o : m_opened) {
-        EXPECT_EQ(o.strCamera == kFirst ? 0 : 1, o.nWndNo) << o.strCamera;
+        EXPECT_EQ(o.strCamera == kFirst ? 0 : 2, o.nWndNo) << o.strCamera;
         EXPECT_TRUE(o.strCamera == kFirst || o.strCamera == kSecond) << o.strCamera;
         EXPECT_EQ(1, o.nOpened) << o.strCamera;
     }

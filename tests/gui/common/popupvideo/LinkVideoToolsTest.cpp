@@ -162,7 +162,8 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     ASSERT_EQ(0, m_pWnd->OpenLinkVideo({kDome, "NO-SUCH$1$0$0"}));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(0) > 5; }, 30000));
     ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_SNAP")->isEnabled(); }));
-    EXPECT_EQ(-1, m_pWnd->SelectCell(1)) << "one camera, one cell";
+    EXPECT_EQ(-1, m_pWnd->SelectCell(4)) << "two ids, four cells";
+    EXPECT_EQ(0, m_pWnd->CellStreamType(1)) << "the unknown id's cell stays empty";
 
     // PTZ: the dome's stream came and the user may steer it, so its panel shows by itself; its
     // button follows and still takes it down and up.

@@ -944,10 +944,10 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
         int nCells;
     };
     const Case cases[] = {
-        {"unknown ids and a zone are no cameras",
+        {"unknown ids and a zone are no cameras but keep their cells",
          {"NO-SUCH$1$0$0", "DEMO-AH-01$3$0$0", "", "DEMO-IPC-01$1$0$0"},
          1,
-         1},
+         4},
         {"no ids leave one empty cell", {}, 0, 1},
         {"at most 64 cells", std::vector<std::string>(70, "DEMO-IPC-01$1$0$1"), 64, 64},
         {"five cameras take the six-cell split", std::vector<std::string>(5, "DEMO-IPC-01$1$0$1"), 5, 6},
