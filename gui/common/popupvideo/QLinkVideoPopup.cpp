@@ -354,11 +354,13 @@ int QLinkVideoPopup::StreamCountOf(const QString& strChannel) const
     return m_pInfo->GetUnitStreamType(device.m_strId.c_str(), kVideoUnit, channel.m_nUnitIndex);
 }
 
-int QLinkVideoPopup::StreamTypeFor(const QString& strChannel, bool bTell)
+int QLinkVideoPopup::StreamTypeFor(const QString& strChannel)
 {
     if (m_play.bAutoAdapt)
         return OfferedType(strChannel, m_cells.size() > kMainStreamCells ? 2 : 1, false);
-    return OfferedType(strChannel, m_play.nStreamType, bTell);
+    // An opening takes the main stream silently where the unit lacks the one set; only a change of
+    // the type tells the operator.
+    return OfferedType(strChannel, m_play.nStreamType, false);
 }
 
 int QLinkVideoPopup::OfferedType(const QString& strChannel, int nWanted, bool bTell)
@@ -380,7 +382,7 @@ void QLinkVideoPopup::PlayCell(CellState& cell, int nType)
     cell.pSurface->Accept();
     cell.bFailed = false;
     cell.bKept = false;
-    cell.nStreamType = nType > 0 ? nType : StreamTypeFor(cell.strChannel, true);
+    cell.nStreamType = nType > 0 ? nType : StreamTypeFor(cell.strChannel);
     const int nSession = m_pStream->GetStream(id.constData(), cell.nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nKey, m_play.bMultiCast);
     int nPort = 0;
@@ -751,16 +753,21 @@ void QLinkVideoPopup::SetStreamType(int nType)
     if (!CanPlay())
         return;
     // The playing cells follow the type whether auto-adapt is on or not; auto-adapt chooses at an opening.
-    for (CellState& cell : m_cells) {
+    for (int i = 0; i < m_cells.size(); ++i) {
+        CellState& cell = m_cells[i];
         if (cell.nSession <= 0 || cell.nStreamType == 0)
             continue;
-        const int nOffered = OfferedType(cell.strChannel, nType, true);
+        const QString strChannel = cell.strChannel;
+        const int nOffered = OfferedType(strChannel, nType, true);
         if (cell.nStreamType == nOffered)
             continue;
-        // The cell asks for the new stream in place of the one it plays.
-        CloseCell(cell);
+        // The cell closes as any closed cell does (the owner told, its row's window number blanked)
+        // and asks for the new stream in the same cell.
+        CloseLinkCell(i);
+        cell.strChannel = strChannel;
         PlayCell(cell, nOffered);
     }
+    ShowSelectedRow();
     UpdateTools();
 }
 

@@ -142,7 +142,8 @@ public:
     // Taken at the next opening: a split above 9 cells asks for the assist stream.
     void SetAutoAdapt(bool bOn) { m_play.bAutoAdapt = bOn; }
     // The playing cells change to the stream at once, auto-adapt or not (the next opening
-    // chooses by auto-adapt); asking for a stream the unit lacks says so.
+    // chooses by auto-adapt): each closes as a closed cell does and opens again in its cell.
+    // Asking for a stream the unit lacks says so; an opening drops to the main stream silently.
     void SetStreamType(int nType);
     // Taken at the next opening.
     int SetMultiCast(bool bOn) { return m_play.bMultiCast = bOn, 0; }
@@ -250,7 +251,7 @@ private:
         QLabel* pInfo = nullptr;     // stream, frame rate and size
     };
     // The stream the settings choose for a camera opened now.
-    int StreamTypeFor(const QString& strChannel, bool bTell);
+    int StreamTypeFor(const QString& strChannel);
     // nWanted where the camera's unit offers it, else the main stream (said when bTell).
     int OfferedType(const QString& strChannel, int nWanted, bool bTell);
     // A press on a cell: selects it, opens its sound and shows the PTZ panel by the right.

@@ -9,8 +9,11 @@
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QWidget>
 
 #include <memory>
@@ -122,9 +125,8 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
         EXPECT_EQ(std::vector<int>(size_t(c.nCameras), c.nAsked), LastTypes(size_t(c.nCameras))) << c.why;
         for (int i = 0; i < c.nCameras; ++i)
             EXPECT_EQ(c.nAsked, m_wnd.CellStreamType(i)) << c.why << " cell " << i;
-        EXPECT_EQ(!c.bAuto && c.nAsked != c.nType && c.nType >= 2 && c.nType <= 3,
-                  m_wnd.NoticeCount() > nNotices)
-            << c.why << ": " << m_wnd.NoticeText().toStdString();
+        // An opening drops to the main stream without a word.
+        EXPECT_EQ(nNotices, m_wnd.NoticeCount()) << c.why << ": " << m_wnd.NoticeText().toStdString();
         m_wnd.CloseVideos();
         m_wnd.SetStreamType(1);
         ASSERT_TRUE(Peers().WaitOpenStreams(0)) << c.why;
@@ -151,15 +153,24 @@ TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTak
         {"auto-adapt on: the playing cells still follow the type", true, 2, 1, 2, 1, true},
         {"auto-adapt on, back to main", true, 1, 1, 1, 1, false},
     };
+    QAbstractItemModel* pRows = m_wnd.CameraTable()->model();
     for (const Step& s : steps) {
         m_wnd.SetAutoAdapt(s.bAuto);
         const int nNotices = m_wnd.NoticeCount();
         const int nBefore = Requests();
+        QSignalSpy closed(&m_wnd, &QLinkVideoPopup::sgnCloseLinkVideo);
         m_wnd.SetStreamType(s.nType);
         ASSERT_TRUE(live_test::WaitFor([&] { return Requests() - nBefore == s.nNewRequests; })) << s.why;
         if (s.nNewRequests > 0) {
             EXPECT_EQ(std::vector<int>{s.nFirst}, LastTypes(1)) << s.why;
+            // The switching cell closes as any closed cell does: the owner is told, the row loses its cell.
+            ASSERT_EQ(1, closed.count()) << s.why;
+            EXPECT_EQ(Camera(2, 0), closed.at(0).at(0).toString().toStdString()) << s.why;
+            EXPECT_EQ("", pRows->index(0, QLinkVideoPopup::ColWndNo).data().toString()) << s.why;
+        } else {
+            EXPECT_EQ(0, closed.count()) << s.why;
         }
+        EXPECT_EQ("2", pRows->index(1, QLinkVideoPopup::ColWndNo).data().toString()) << s.why;
         EXPECT_EQ(s.nFirst, m_wnd.CellStreamType(0)) << s.why;
         EXPECT_EQ(s.nSecond, m_wnd.CellStreamType(1)) << s.why;
         EXPECT_EQ(s.bNotice, m_wnd.NoticeCount() > nNotices) << s.why;
