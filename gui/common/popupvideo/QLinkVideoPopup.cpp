@@ -416,17 +416,29 @@ int QLinkVideoPopup::OnDevStatusChange(const char* pszDeviceId, int nKind)
     int nState = 0;
     if (m_pInfo->GetDeviceState(pszDeviceId, nState) != 0)
         return 0;
+    // 0 and 2 take the device off line; 1 brings it back; any other status changes nothing.
+    if (nState != 0 && nState != 1 && nState != 2)
+        return 0;
     const bool bOnline = nState == 1;
     const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
     for (CellState& cell : m_cells) {
-        if (!cell.strChannel.startsWith(strPrefix) || cell.bOffline == !bOnline)
+        if (!cell.strChannel.startsWith(strPrefix))
             continue;
-        cell.bOffline = !bOnline;
-        ShowNote(cell);
-        // An offline camera's cell lets its stream go; back on line it plays again.
-        if (cell.bOffline)
+        if (!bOnline) {
+            // An offline camera's cell lets its stream go.
+            if (cell.bOffline)
+                continue;
+            cell.bOffline = true;
+            ShowNote(cell);
             CloseCell(cell);
-        else if (CanPlay() && !cell.bRefused)
+            continue;
+        }
+        // Back on line, the cells it took off line and those whose stream failed play again.
+        if (!cell.bOffline && !cell.bFailed)
+            continue;
+        cell.bOffline = false;
+        ShowNote(cell);
+        if (CanPlay() && !cell.bRefused)
             PlayCell(cell);
     }
     UpdateTools();

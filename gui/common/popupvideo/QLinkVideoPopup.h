@@ -95,8 +95,9 @@ public:
     // A camera was deleted (kind 1): each cell showing it stops its recording and closes, its row
     // staying without a window number. 0 for another kind; -1 for no id or after CloseAll.
     int OnVideoDevChange(const char* pszCameraId, int nKind);
-    // A device's status changed (kind 1): its cells say "Offline" and let their
-    // streams go, or play again; -1 without device information.
+    // A device's status changed (kind 1): at status 0 or 2 its cells say "Offline" and let
+    // their streams go; at 1 its offline cells and those whose stream failed play again;
+    // another status changes nothing. -1 without device information.
     int OnDevStatusChange(const char* pszDeviceId, int nKind);
     bool IsCellOffline(int nCell) const;
     // The rights changed: cells whose cameras the user may no longer view let their

@@ -199,4 +199,38 @@ TEST_F(LinkVideoLifecycle, ALostServerKeepsTheCellsAndTheirRecordingsAndItsRetur
     EXPECT_EQ(0, m_pWnd->CellStreamType(0)) << "the deleted camera's cell stays empty";
 }
 
+TEST_F(LinkVideoLifecycle, ADeviceBackOnLinePlaysItsFailedCellsAgainAndOnlyStatusesZeroAndTwoTakeItOff)
+{
+    m_sim.RefuseVideo("DEMO-NVR-01$0", 555);
+    m_pWnd->OpenLinkVideo({kFirst, kSecond});
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_pWnd->CellNote(1) == QLinkVideoPopup::tr("Video open failed");
+    })) << m_pWnd->CellNote(1).toStdString();
+    ASSERT_TRUE(Plays(0));
+    EXPECT_EQ(0, m_pWnd->OnDevStatusChange("DEMO-NVR-01", 2)) << "only a status change counts";
+    EXPECT_EQ(0, m_pWnd->CellStreamType(1));
+
+    // The device reports on line: its failed cell asks again and plays.
+    ASSERT_EQ(0, m_pWnd->OnDevStatusChange("DEMO-NVR-01", 1));
+    EXPECT_TRUE(Plays(1)) << m_pWnd->CellNote(1).toStdString();
+    EXPECT_FALSE(m_pWnd->IsCellOffline(1));
+
+    // Status 2 takes it off line as 0 does; a status the device data does not name leaves the cells.
+    struct Step {
+        int nStatus;
+        bool bOffline;
+    };
+    for (const Step& s : {Step{3, false}, Step{2, true}, Step{1, false}, Step{0, true}}) {
+        ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-NVR-01", s.nStatus)) << s.nStatus;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            int nState = -1;
+            return m_pDevice->GetDeviceState("DEMO-NVR-01", nState) == 0 && nState == s.nStatus;
+        })) << s.nStatus;
+        ASSERT_EQ(0, m_pWnd->OnDevStatusChange("DEMO-NVR-01", 1)) << s.nStatus;
+        EXPECT_EQ(s.bOffline, m_pWnd->IsCellOffline(1)) << s.nStatus;
+        EXPECT_EQ(s.bOffline, m_pWnd->CellStreamType(1) == 0) << s.nStatus;
+        EXPECT_FALSE(m_pWnd->IsCellOffline(0)) << s.nStatus;
+    }
+}
+
 }  // namespace
