@@ -83,6 +83,10 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     m_pMax->setObjectName(QStringLiteral("BTN_MAX"));
     m_pMax->setText(tr("Max"));
     m_pMax->setToolTip(tr("Max"));
+    // Their key presses go nowhere: a key reaching a focused title button would close the window or
+    // switch its size unasked (Alt+F4 still closes it through closeEvent).
+    m_pClose->installEventFilter(this);
+    m_pMax->installEventFilter(this);
     pBar->addWidget(m_pTitle, 1);
     pBar->addWidget(m_pMax);
     pBar->addWidget(m_pClose);

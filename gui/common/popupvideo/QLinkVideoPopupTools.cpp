@@ -298,6 +298,9 @@ void QLinkVideoPopup::ShowSelectedRow()
 bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     const QEvent::Type type = pEvent->type();
+    if ((pObject == m_pClose || pObject == m_pMax) &&
+        (type == QEvent::KeyPress || type == QEvent::KeyRelease))
+        return true;
     if (pObject == m_pCellBar) {
         // Off the strip and off its cell, the mouse takes the strip with it.
         if (type == QEvent::Leave && m_nHovered >= 0 && m_nHovered < m_cells.size() &&
