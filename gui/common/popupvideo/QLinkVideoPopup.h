@@ -128,7 +128,7 @@ public:
 
     // The local settings the window's cells play by, as the client's pages keep them.
     struct PlaySettings {
-        bool bAutoAdapt = false;
+        bool bAutoAdapt = true;
         int nStreamType = 0;  // 1 main, 2 assist, 3 third; others are taken as main
         bool bMultiCast = false;
         int nConnectType = 1;  // 1 TCP, 0 UDP

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <string>
@@ -266,3 +267,25 @@ TEST(LinkVideoForm, AFramelessWindowOfItsOwnSizeAndTexts)
 }
 
 }  // namespace
+
+TEST(LinkVideoForm, TheTitleButtonsTakeNoKeysAndTheStreamTypeStartsAutomatic)
+{
+    QLinkVideoPopup wnd;
+    EXPECT_TRUE(wnd.Settings().bAutoAdapt) << "the stream type is chosen by the split until set";
+    ASSERT_TRUE(live_test::Show(wnd, 700, 544));
+    auto* pClose = wnd.findChild<QToolButton*>("BTN_CLOSE");
+    auto* pMax = wnd.findChild<QToolButton*>("BTN_MAX");
+    ASSERT_TRUE(pClose && pMax);
+    for (QToolButton* pButton : {pClose, pMax})
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            pButton->setFocus();
+            QTest::keyClick(pButton, key);
+            EXPECT_TRUE(wnd.isVisible()) << pButton->objectName().toStdString() << " " << key;
+            EXPECT_FALSE(wnd.IsMaximised()) << pButton->objectName().toStdString() << " " << key;
+        }
+    // The mouse still works them.
+    pMax->click();
+    EXPECT_TRUE(wnd.IsMaximised());
+    pClose->click();
+    EXPECT_FALSE(wnd.isVisible());
+}
