@@ -283,7 +283,10 @@ int QLinkVideoPopup::SelectCell(int nCell)
 
 void QLinkVideoPopup::ShowSelectedRow()
 {
-    // The table marks the camera of the selected cell, or nothing for an empty or closed cell.
+    // The table marks the camera of the selected cell, or nothing for an empty or closed cell. The row
+    // goes by its window number, not by the cell's index: rows exist only for the cameras whose stream
+    // was asked for, so once an id before was unknown, refused or failed, the row at the cell's index
+    // is another camera's (or an empty cell would mark one).
     const QString strWnd = QString::number(m_nSelected + 1);
     for (int i = 0; i < m_pModel->rowCount(); ++i)
         if (m_pModel->item(i, ColWndNo)->text() == strWnd) {
