@@ -239,6 +239,14 @@ TEST_F(LinkVideoCameraRows, AClickOnACellMarksItsCamerasRowAndAnEmptyOrClosedCel
         if (c.nRow == 2)
             skin_test::Save(m_wnd.grab().toImage(), "link-video-table-marked");
     }
+    // Behind an unknown id the rows and the cells part: a cell marks its camera's row, not the row at
+    // its own index.
+    ASSERT_EQ(0, m_wnd.OpenLinkVideo({"D1$1$0$0", "NO-SUCH$1$0$0", "D2$1$0$0"}));
+    for (const Click& c :
+         {Click{2, 1, "the camera behind the unknown id"}, Click{1, -1, "the unknown id's cell"}}) {
+        QTest::mouseClick(m_wnd.Cell(c.nCell), Qt::LeftButton);
+        EXPECT_EQ(c.nRow, m_wnd.MarkedRow()) << c.why;
+    }
 }
 
 TEST(LinkVideoForm, AFramelessWindowOfItsOwnSizeAndTexts)
