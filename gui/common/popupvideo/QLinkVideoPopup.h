@@ -46,7 +46,7 @@ class QSnapPic;
 // one of its sources (a zone, a door, a sensor): a title, a grid of live
 // cells divided for the number of cameras, the table of the cameras and a
 // side column for the page's own controls. The grid takes the smallest split of
-// 1, 4, 6, 8, 9, 13, 16, 20, 25, 36 or 64 cells that holds the cameras. The
+// 1, 4, 6, 8, 9, 13, 16, 20, 25, 36 or 64 cells that holds the ids given. The
 // selected cell can be steered (PTZ), photographed, recorded to a local file
 // and talked to.
 // This is the linked-video window of the alarm-host, door and environment
