@@ -305,6 +305,12 @@ void CRTSPClientCommMdl::SetLastKeepAlive(int64_t seconds)
     m_nLastKeepAlive = seconds;
 }
 
+void CRTSPClientCommMdl::SetClock(Clock clock)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_clock = std::move(clock);
+}
+
 int CRTSPClientCommMdl::ConnectTo(const std::string& host, int port)
 {
     if (host.empty() || port <= 0)
@@ -342,7 +348,7 @@ int CRTSPClientCommMdl::CheckConnection()
             m_nConnectedPort = plan.port;
             if (plan.index >= 0)
                 m_nConnectedIndex = plan.index;
-            m_nLastKeepAlive = NowSeconds();
+            m_nLastKeepAlive = m_clock ? m_clock() : NowSeconds();
         }
         m_bConnecting = false;
     }
@@ -522,6 +528,7 @@ int CRTSPClientCommMdl::DealWithOneRequest(RWSDKMessage* msg)
 int CRTSPClientCommMdl::DealWithOneMsg(RWSDKMessage*)
 {
     Tick();
+    ++m_nTicksDone;
     return 0;
 }
 
@@ -542,7 +549,7 @@ void CRTSPClientCommMdl::Tick()
         wbl::DMutexGuard guard(m_mutex);
         if (!m_bConnected)
             return;
-        const int64_t now = NowSeconds();
+        const int64_t now = m_clock ? m_clock() : NowSeconds();
         if (m_nKeepAliveCSeq != 0) {
             if (now - m_nLastKeepAlive < kKeepAliveAnswerSeconds)
                 return;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Module/RWSDKModule.h"
@@ -72,6 +73,11 @@ public:
     // Sets the keep-alive clock back (the time of the last keep-alive sent), for tests of the
     // keep-alive rules.
     void SetLastKeepAlive(int64_t seconds);
+    // Now in seconds, as the keep-alive rules read it (the system's clock unless a test hands one).
+    using Clock = std::function<int64_t()>;
+    void SetClock(Clock clock);
+    // Ticks handled to their end so far: a test waits for one that began after it moved the clock.
+    int64_t GetTicksDone() const { return m_nTicksDone.load(); }
     // Interleaved frames skipped whole for being longer than a packet block.
     int64_t GetOversizedCount();
     // Keep-alive OPTIONS sent so far.
@@ -141,6 +147,8 @@ private:
     bool m_bDataOverSent = false;
     int m_nTimerId = -1;
     int64_t m_nLastKeepAlive = 0;
+    Clock m_clock;  // under m_mutex
+    std::atomic<int64_t> m_nTicksDone{0};
     std::atomic<int> m_nKeepAlives{0};
     // The CSeq of the keep-alive waiting for its answer, 0 when none waits.
     std::atomic<uint32_t> m_nKeepAliveCSeq{0};

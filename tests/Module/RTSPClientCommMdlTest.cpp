@@ -87,6 +87,25 @@ protected:
         });
     }
     static int Result(const wbl::DRefPtr<RWSDKMessage>& m) { return m ? m->GetPayload()->m_nResult : -999; }
+    // Returns once a whole tick has run after the call, and what it pushed to
+    // the callback queue has been taken in there (a marker sent behind it came back).
+    bool TickedAndSettled()
+    {
+        const int64_t ticks = module->GetTicksDone();
+        // The first may have read the clock before the call.
+        if (!kva_test::WaitUntil([&] { return module->GetTicksDone() >= ticks + 2; }, 30000, 1))
+            return false;
+        wbl::DRefPtr<RWSDKMessage> marker(new RWSDKMessage(RWSDK_CMD_CHECK_NET));
+        const int seq = host_.NewSequence();
+        if (!marker->GetPayload())
+            return false;
+        marker->GetPayload()->m_nSequence = seq;
+        if (PostMsg(nullptr, marker.get(), &host_.Callback(), true) != 0)
+            return false;
+        return bool(host_.Callback().Take([&](RWSDKMessage& m) {
+            return m.GetPayload()->m_nTypeId == RWSDK_CMD_CHECK_NET && m.GetPayload()->m_nSequence == seq;
+        }));
+    }
 
     rwsdktest::ScsTestHost host_;
     wbl::DRefPtr<CRTSPClientCommMdl> module;
@@ -524,23 +543,27 @@ TEST_F(RTSPClientCommMdlTest, AnUnansweredKeepAliveDropsTheConnection)
     int listener = socktest::RawSocket(SOCK_STREAM);
     ASSERT_EQ(0, listen(listener, 4));
     Make(0, "127.0.0.1", socktest::BoundPort(listener));
+    // The module's clock stands still unless the case moves it.
+    std::atomic<int64_t> now{1000000};
+    module->SetClock([&] { return now.load(); });
     ASSERT_EQ(0, module->CheckConnection());
-    const int64_t now = static_cast<int64_t>(time(nullptr));
     module->SetLastKeepAlive(now - CRTSPClientCommMdl::kKeepAliveSeconds);
     kva_test::WaitUntil([&] { return module->GetKeepAliveCount() != 0; }, 30000, 10);
     ASSERT_EQ(module->GetKeepAliveCount(), 1);
     EXPECT_TRUE(module->IsKeepAliveAwaited());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    now += CRTSPClientCommMdl::kKeepAliveAnswerSeconds - 1;
+    ASSERT_TRUE(TickedAndSettled());
     EXPECT_TRUE(module->IsConnected()) << "within the answer wait the connection stays";
     EXPECT_EQ(0u, host_.Callback().Count());
+    EXPECT_EQ(module->GetKeepAliveCount(), 1);
 
-    module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) -
-                             CRTSPClientCommMdl::kKeepAliveAnswerSeconds);
+    now += 1;
     auto isCut = [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; };
     ASSERT_TRUE(host_.Callback().Take(isCut));
     EXPECT_FALSE(module->IsConnected());
     EXPECT_FALSE(module->IsKeepAliveAwaited());
-    EXPECT_FALSE(host_.Callback().Take(isCut, 500)) << "one notice";
+    ASSERT_TRUE(TickedAndSettled());
+    EXPECT_FALSE(host_.Callback().Take(isCut, 0)) << "one notice";
     close(listener);
 }
 
