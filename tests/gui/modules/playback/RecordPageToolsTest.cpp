@@ -31,6 +31,8 @@
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 #include "gui/support/RecTypeRows.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -859,12 +861,14 @@ protected:
                 return true;
         return false;
     }
+    static bool IsLockQuery(const platformsim::Received& r)
+    {
+        return r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("OperatingType");
+    }
     size_t LockQueries()
     {
-        size_t n = 0;
-        for (const platformsim::Received& r : m_sim.Requests())
-            n += r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("OperatingType");
-        return n;
+        const std::vector<platformsim::Received> requests = m_sim.Requests();
+        return size_t(std::count_if(requests.begin(), requests.end(), IsLockQuery));
     }
 };
 
@@ -1073,14 +1077,27 @@ TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
         m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-queried-locks.png"));
 
     // Device records are never locked: every search asks its channels' locks, and the row shows none.
-    const size_t nAsked = LockQueries();
-    EXPECT_GT(nAsked, 0u) << "the centre records' locks were asked";
+    EXPECT_GT(LockQueries(), 0u) << "the centre records' locks were asked";
     m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    const size_t nBefore = m_sim.Requests().size();
+    QSignalSpy locks(m_pPage->QueryEntry(), &GXM::QQueryRecordCtrl::SgnLockRecordNotify);
     ASSERT_NO_FATAL_FAILURE(Query(0, 1));
-    EXPECT_TRUE(live_test::WaitFor([&] { return LockQueries() == nAsked + 1; }))
+    ASSERT_TRUE(live_test::WaitFor([&] { return locks.count() >= 1; }))
+        << "the locks' answer reached the page";
+    // A second search behind the first, which is done: what the first asked reached the
+    // simulator before the second's first request (its log line), on the one connection.
+    const size_t nBetween = m_sim.Requests().size();
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    const std::vector<platformsim::Received> requests = m_sim.Requests();
+    auto second = std::find_if(
+        requests.begin() + long(nBetween), requests.end(),
+        [](const platformsim::Received& r) { return r.operation == CFLCUOptNotifyRequest::kOperation; });
+    ASSERT_NE(requests.end(), second);
+    EXPECT_EQ(1, std::count_if(requests.begin() + long(nBefore), second, IsLockQuery))
         << "the device search asked the locks once";
-    live_test::WaitFor([] { return false; }, 200);
-    EXPECT_EQ(nAsked + 1, LockQueries());
+    for (auto it = requests.begin() + long(nBefore); it != second; ++it)
+        if (IsLockQuery(*it))
+            EXPECT_EQ(second->connection, it->connection) << "one connection keeps the order";
     EXPECT_TRUE(Grid()->Record(1)->vecRecordLock.empty());
     EXPECT_TRUE(ZoomedRow(1)->LockTimeRanges().empty());
 }
