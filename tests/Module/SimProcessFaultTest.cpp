@@ -18,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -243,6 +244,13 @@ protected:
         m_cms->SetRequestSpanMs(8000);
     }
     int LogIn() { return m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1); }
+    // A request sent (sequence above 0) is counted under its answer's type.
+    int Sent(int typeId, int sequence)
+    {
+        if (sequence > 0)
+            ++m_sent[typeId];
+        return sequence;
+    }
     // The answers of that type, however many came.
     std::vector<Answer> AnswersOf(int typeId)
     {
@@ -252,19 +260,37 @@ protected:
                 out.push_back(a);
         return out;
     }
-    // Waits for the one answer of that type; a second one within a second fails.
-    Answer OneAnswerOf(int typeId, size_t before)
+    // Waits for the answer of that type after the first before; whether it is the
+    // only one is judged by ExpectEachAnsweredOnce.
+    Answer FirstAnswerOf(int typeId, size_t before)
     {
         EXPECT_TRUE(WaitFor([&] { return AnswersOf(typeId).size() > before; }, 60000)) << "type " << typeId;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         const std::vector<Answer> all = AnswersOf(typeId);
-        EXPECT_EQ(before + 1, all.size()) << "type " << typeId << " answered more than once";
         return all.size() > before ? all[before] : Answer();
     }
     bool LoggedIn()
     {
         const size_t before = AnswersOf(RWSDK_CMD_LOGIN).size();
-        return LogIn() > 0 && OneAnswerOf(RWSDK_CMD_LOGIN, before).result == 0;
+        return Sent(RWSDK_CMD_LOGIN, LogIn()) > 0 && FirstAnswerOf(RWSDK_CMD_LOGIN, before).result == 0;
+    }
+    // A round trip behind everything sent: an answer given twice for the loss, the
+    // reconnect or the log-in again came before this one's answer.
+    void ExpectEachAnsweredOnce()
+    {
+        const size_t groups = AnswersOf(RWSDK_CMD_GET_GROUP).size();
+        ASSERT_GT(Sent(RWSDK_CMD_GET_GROUP, m_general->GetGroup("001", 0, -1)), 0);
+        ASSERT_EQ(0, FirstAnswerOf(RWSDK_CMD_GET_GROUP, groups).result);
+        for (const auto& sent : m_sent)
+            EXPECT_EQ(sent.second, AnswersOf(sent.first).size())
+                << "type " << sent.first << ": one answer a request";
+    }
+    // The kernel shows the process stopped.
+    static bool Stopped(pid_t pid)
+    {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t name = text.rfind(')');
+        return name != std::string::npos && name + 2 < text.size() && text[name + 2] == 'T';
     }
 
     Running m_before;
@@ -275,6 +301,7 @@ protected:
     IRWSDKPlayback* m_playback = nullptr;
     CMSClientMdl* m_cms = nullptr;
     AnswerLog m_log;
+    std::map<int, size_t> m_sent;
 };
 
 class SimProcessFault : public SdkUnderFaults, public ::testing::WithParamInterface<FaultCase> {};
@@ -314,23 +341,27 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
 
     const size_t before = AnswersOf(step.typeId).size();
     const int sleeping = kva_test::ThreadsSleepingIn(m_sim.Pid(), kva_test::TimedSleeps());
-    ASSERT_GT(step.send(), 0);
+    ASSERT_GT(Sent(step.typeId, step.send()), 0);
     // The request waits in the simulator: one more of its threads sleeps out the held answer.
     ASSERT_TRUE(WaitFor(
         [&] { return kva_test::ThreadsSleepingIn(m_sim.Pid(), kva_test::TimedSleeps()) > sleeping; }, 60000));
+    // The loss of the connection answers the held request.
+    auto lossAnswered = [&] { return AnswersOf(step.typeId).size() > before; };
     if (c.signal == SIGKILL) {
         m_sim.Kill(SIGKILL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(WaitFor(lossAnswered, 60000)) << "the SDK saw the connection go";
         ASSERT_TRUE(m_sim.Start({}));
     } else {
         m_sim.Signal(SIGSTOP);
-        // Longer than three heartbeats (2 s each): the CMS module takes the
-        // silence for a loss. The held-back answers (3 s) stay shorter, so a
-        // session goes on through them once the simulator runs again.
-        std::this_thread::sleep_for(std::chrono::milliseconds(7500));
+        ASSERT_TRUE(WaitFor([&] { return Stopped(m_sim.Pid()); }, 60000));
+        // Logged in, three heartbeats (2 s each) of silence are a loss to the CMS
+        // module; a log-in waits for its answer, which the simulator gives once it
+        // runs again.
+        if (c.phase != Phase::kLogIn)
+            ASSERT_TRUE(WaitFor(lossAnswered, 60000)) << "the CMS module took the silence for a loss";
         m_sim.Signal(SIGCONT);
     }
-    const Answer answer = OneAnswerOf(step.typeId, before);
+    const Answer answer = FirstAnswerOf(step.typeId, before);
     // A result of the SDK's, never a code of the network engine below it.
     EXPECT_GE(answer.result, 0) << answer.result;
     EXPECT_LT(answer.result, RWSDK_RET_CMS_STATUS_BASE + 10000) << answer.result;
@@ -346,8 +377,9 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
     }
     EXPECT_TRUE(m_cms->IsLogined());
     const size_t groups = AnswersOf(RWSDK_CMD_GET_GROUP).size();
-    ASSERT_GT(m_general->GetGroup("001", 0, -1), 0);
-    EXPECT_EQ(0, OneAnswerOf(RWSDK_CMD_GET_GROUP, groups).result) << "the session works again";
+    ASSERT_GT(Sent(RWSDK_CMD_GET_GROUP, m_general->GetGroup("001", 0, -1)), 0);
+    EXPECT_EQ(0, FirstAnswerOf(RWSDK_CMD_GET_GROUP, groups).result) << "the session works again";
+    ExpectEachAnsweredOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,8 +409,8 @@ TEST_F(SdkUnderFaults, GarbageMidSessionIsAnsweredAndTheSessionComesBack)
     sim.SetExpires(4);  // heartbeats every second: a stalled stream shows within seconds
     StartSdk();
     const size_t logins = AnswersOf(RWSDK_CMD_LOGIN).size();
-    ASSERT_GT(m_general->Login("127.0.0.1", sim.Port(), "admin", "admin", 1), 0);
-    ASSERT_EQ(0, OneAnswerOf(RWSDK_CMD_LOGIN, logins).result);
+    ASSERT_GT(Sent(RWSDK_CMD_LOGIN, m_general->Login("127.0.0.1", sim.Port(), "admin", "admin", 1)), 0);
+    ASSERT_EQ(0, FirstAnswerOf(RWSDK_CMD_LOGIN, logins).result);
 
     std::string garbage;
     uint32_t x = 12345;
@@ -397,8 +429,10 @@ TEST_F(SdkUnderFaults, GarbageMidSessionIsAnsweredAndTheSessionComesBack)
                        return static_cast<CFLMessageResponse*>(nullptr);
                    });
     const size_t opens = AnswersOf(RWSDK_CMD_OPEN_VIDEO).size();
-    ASSERT_GT(m_real->OpenVideo("DEMO-IPC-01$1$0$1", 0, 0, 1, nullptr, nullptr, 1, nullptr), 0);
-    const Answer answer = OneAnswerOf(RWSDK_CMD_OPEN_VIDEO, opens);
+    ASSERT_GT(Sent(RWSDK_CMD_OPEN_VIDEO,
+                   m_real->OpenVideo("DEMO-IPC-01$1$0$1", 0, 0, 1, nullptr, nullptr, 1, nullptr)),
+              0);
+    const Answer answer = FirstAnswerOf(RWSDK_CMD_OPEN_VIDEO, opens);
     EXPECT_NE(0, answer.result);
     EXPECT_GE(answer.result, 0);
     // Behind the noise the stream is read again, or the connection is given
@@ -408,10 +442,11 @@ TEST_F(SdkUnderFaults, GarbageMidSessionIsAnsweredAndTheSessionComesBack)
             if (!m_cms->IsLogined())
                 return false;
             const size_t groups = AnswersOf(RWSDK_CMD_GET_GROUP).size();
-            return m_general->GetGroup("001", 0, -1) > 0 &&
-                   OneAnswerOf(RWSDK_CMD_GET_GROUP, groups).result == 0;
+            return Sent(RWSDK_CMD_GET_GROUP, m_general->GetGroup("001", 0, -1)) > 0 &&
+                   FirstAnswerOf(RWSDK_CMD_GET_GROUP, groups).result == 0;
         },
         40000));
+    ExpectEachAnsweredOnce();
     m_entity->UnInit();
     m_entity.reset();
     sim.Stop();
