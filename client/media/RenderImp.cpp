@@ -358,6 +358,7 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
     auto stats = m_stats.find(port);
     if (stats != m_stats.end()) {
         stats->second.nRunning += length;
+        ++stats->second.nBlocks;
     }
     if (mediaType == kMediaTalk && m_bTalkRecord && m_pTalkRecordFile) {
         std::fwrite(data, 1, size_t(length), m_pTalkRecordFile);
@@ -964,6 +965,13 @@ int RenderImp::QueryPlayInfoType4(int port, int* value)
 int RenderImp::ResetBuffer(int port)
 {
     return WithPlayer(port, 5, [&](PlayerAX& p) { return p.ResetBuffer(); });
+}
+
+int64_t RenderImp::TakenBlocks(int port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_stats.find(port);
+    return it == m_stats.end() ? -1 : it->second.nBlocks;
 }
 
 int RenderImp::GetBitRate(int port, double* kbps)

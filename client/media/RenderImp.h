@@ -112,6 +112,9 @@ public:
     int QueryPlayInfoType4(int port, int* value);
     int ResetBuffer(int port);
     int GetBitRate(int port, double* kbps);
+    // Data blocks the port has taken since it opened, -1 for a port not open
+    // (a test waits for one taken after it moved the clock).
+    int64_t TakenBlocks(int port);
     int SetIVSCallBack(int port, RenderIVSCallBack fn, void* user);
     int AddDrawCallBack(int port, RenderDrawCallBack fn, void* user);
     int SetFileRefCallBack(int port, FileRefCallBack fn, void* user);
@@ -155,6 +158,7 @@ private:
     struct Stats {
         int64_t nLastSecond = 0;
         int64_t nRunning = 0;
+        int64_t nBlocks = 0;
     };
     class InnerMsg;
 

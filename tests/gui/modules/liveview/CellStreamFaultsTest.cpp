@@ -99,6 +99,28 @@ protected:
         EXPECT_GT(nLight, 10) << "cell " << n << " draws its text";
         EXPECT_EQ(qGray(image.pixel(image.width() / 2, 4)), 0) << "the background stays black";
     }
+    // Returns once what the render has posted so far has reached the window: a
+    // picture request of no port goes through the render's one message thread
+    // behind it, then a call queued on the GUI thread behind the window's own.
+    bool RenderSettled()
+    {
+        std::atomic<bool> seen{false};
+        const GXM::RenderMsgCallBack marker = [](int, const GXM::RenderMsg* pMsg, void* pUser) {
+            if (pMsg != nullptr && pMsg->nType == GXM::RenderMsg::kGetPicBuf && pMsg->nPort == kNoPort)
+                static_cast<std::atomic<bool>*>(pUser)->store(true);
+            return 0;
+        };
+        const std::shared_ptr<GXM::RenderImp> pRender = m_render.Imp();
+        pRender->AddMsgListener(marker, &seen);
+        pRender->GetPicBuf(kNoPort, nullptr, 0, nullptr, 1);
+        const bool bThrough = live_test::WaitFor([&] { return seen.load(); }, 60000);
+        pRender->RemoveMsgListener(marker, &seen);
+        bool bRan = false;
+        QMetaObject::invokeMethod(
+            m_pWnd.get(), [&] { bRan = true; }, Qt::QueuedConnection);
+        return bThrough && live_test::WaitFor([&] { return bRan; }, 60000);
+    }
+    static constexpr int kNoPort = -7;
     void Shoot(const QString& strName)
     {
         QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -122,9 +144,16 @@ TEST_F(CellStreamFaults, AnMjpegCameraIsSaidToBeInAFormatThatIsNotSupported)
         },
         60000))
         << m_pWnd->CellTitle(kJpegCell).toStdString() << ", state " << Cell(kJpegCell).nVideoState;
-    // The stream runs (its first data came) and stays said so: nothing is drawn.
-    live_test::WaitFor([] { return false; }, 1500);
-    EXPECT_EQ(m_pWnd->CellTitle(kJpegCell), strText);
+    // The stream runs (its first data came) and stays said so, past the time a
+    // picture takes: a block taken after the clock passed it, and all that the
+    // render posted, have reached the cell, and nothing is drawn.
+    m_nNowMs += GXM::RenderImp::kNoVideoMs;
+    const int nPort = Cell(kJpegCell).nPort;
+    const int64_t nTaken = m_render.Imp()->TakenBlocks(nPort);
+    ASSERT_GE(nTaken, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_render.Imp()->TakenBlocks(nPort) > nTaken; }, 60000));
+    ASSERT_TRUE(RenderSettled());
+    EXPECT_EQ(m_pWnd->CellTitle(kJpegCell).toStdString(), strText.toStdString());
     EXPECT_FALSE(m_pWnd->CellSurface(kJpegCell)->HasFrame());
     Shoot("live-cell-mjpeg.png");
     ExpectTextOnly(kJpegCell);
