@@ -583,12 +583,12 @@ void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
     c = m_connects.find(session);  // a listener may have closed it meanwhile
     if (result != 0)
         ForgetWatch(session);
-    if (result != 0 && c != m_connects.end()) {
-        if (!c->second.bClosing) {
-            ReConnectInfo r(c->second);
-            r.nRequestTime = 0;
-            m_reconnects[session] = r;
-        }
+    // A stream being closed stays until its close answer, which reports the close; a failed
+    // open answered before it would otherwise leave that answer nothing to report.
+    if (result != 0 && c != m_connects.end() && !c->second.bClosing) {
+        ReConnectInfo r(c->second);
+        r.nRequestTime = 0;
+        m_reconnects[session] = r;
         m_connects.erase(c);
     }
 }

@@ -228,6 +228,22 @@ TEST_F(RealStreamTest, ClosingDuringAReopenClosesTheReplacementToo)
     EXPECT_EQ(1u, m_all.Of("reget").size()) << "the late answer is not a re-open";
 }
 
+// A close sent while the server refuses the open: the refusal and the close's answer race to
+// the component, and whichever comes first, the close is reported.
+TEST_F(RealStreamTest, AStreamClosedWhileItsOpenIsRefusedIsReportedClosed)
+{
+    m_env.Cms()->m_refuseAll = true;
+    for (int i = 0; i < 30; ++i) {
+        const int session = m_stream.GetStream("DEV1$1$0$1", 0, NoData, nullptr, 6, false);
+        ASSERT_GT(session, 0);
+        EXPECT_GT(m_stream.CloseStream(session), 0);
+        ASSERT_TRUE(m_all.WaitFor(
+            "close", [&](const Event& e) { return e.session == session; }, 30000))
+            << "close " << i;
+    }
+    EXPECT_TRUE(m_all.Of("reget").empty()) << "no stream closed is opened again";
+}
+
 // A reopen that the server never answers is given up after the first-data time, without a close
 // report, and the stream is opened again at the next tick until an answer comes.
 TEST_F(RealStreamTest, AnUnansweredReopenIsGivenUpAndTriedAgain)
