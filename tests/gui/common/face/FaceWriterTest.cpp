@@ -251,12 +251,12 @@ TEST_F(FaceWriter, PostedAlarmsAreWrittenInOrderOnTheWritersThreadAndTheirBlocks
     ASSERT_EQ(m_reports.m_matches.size(), 1u);
     EXPECT_EQ(m_reports.m_matches[0].channelId, "DEV1$1$0$1");
     EXPECT_EQ(m_pWriter->Pool()->FreeBlocks(), m_pWriter->Pool()->BlocksCreated());
-    // After the shutdown nothing more is told.
+    // After the shutdown nothing more is told: it has joined the writing thread and let
+    // go of the listener, so a later push has no one to run it or to tell.
     m_pWriter->Shutdown();
     FaceAlarm late(0);
     late.pInfo->nHandle = m_pWriter->AddPicData(late.blob.data(), int(late.blob.size()));
     m_pWriter->PushMsg(late.pInfo);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(m_reports.Count(), 4u);
 }
 

@@ -113,9 +113,17 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
     QAlarmTableModel* pAll = centre.RealTime()->Model(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 2; }));
     EXPECT_EQ(2, centre.Dropped()) << "the alarms without a source and of an unknown one";
-    FromWorker(centre, {Link("A5", "D1$1$0$1", 3, 9)});
-    ASSERT_TRUE(live_test::WaitFor([&] { return centre.RealTime()->Added() >= 2; }));
-    EXPECT_FALSE(live_test::WaitFor([&] { return pAll->rowCount() > 2; }, 300)) << "level 9 has no tab";
+    // A level-3 alarm behind one of level 9: once it is in, the one before has had its turn.
+    FromWorker(centre, {Link("A5", "D1$1$0$1", 3, 9), Link("A6", "D1$1$0$1", 3, 3)});
+    const auto rowOf = [&](const std::string& strId) {
+        for (int n = 0; n < pAll->rowCount(); ++n)
+            if (pAll->At(n)->m_strAlarmId == strId)
+                return n;
+        return -1;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return rowOf("A6") >= 0; }));
+    EXPECT_EQ(3, pAll->rowCount());
+    EXPECT_EQ(-1, rowOf("A5")) << "level 9 has no tab";
     // A cell of the table, or a text the table does not show but the detail does.
     using Text = std::function<QString(int nRow)>;
     const auto column = [&](int nCol) -> Text { return [=](int nRow) { return Cell(pAll, nRow, nCol); }; };
@@ -134,10 +142,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
         {"A4", scheme, QString(int(kMaxText), 'x')},
     };
     for (const Row& r : rows) {
-        int nRow = -1;
-        for (int n = 0; n < pAll->rowCount(); ++n)
-            if (pAll->At(n)->m_strAlarmId == r.id)
-                nRow = n;
+        const int nRow = rowOf(r.id);
         ASSERT_GE(nRow, 0) << r.id;
         EXPECT_EQ(r.expected, r.text(nRow)) << r.id;
     }

@@ -140,7 +140,10 @@ TEST_F(WantedVehicleSim, TheCheckpointServersAlarmOpensThePictureWindowWithTheVe
     ASSERT_EQ(0, pDlg->Waiting());
     ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(++nSerial, "NEXT1")));
     ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->Waiting() >= 1; }));
-    EXPECT_FALSE(live_test::WaitFor([&] { return pDlg->Waiting() > 1; }, 1500));
+    // A second one behind it on the same connection: a repeat of the first came before it.
+    ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(++nSerial, "NEXT2")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->Waiting() >= 2; }));
+    EXPECT_EQ(2, pDlg->Waiting());
 }
 
 TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailureSaysSo)
