@@ -109,8 +109,15 @@ TEST_F(Speaker, ARepeatedTextGoesOnUntilAnEmptyTextStopsIt)
     ASSERT_TRUE(WaitFor([&] { return FileSize(strLoop) > 0; })) << "the stop ends the sound";
     const long nStopped = FileSize(strLoop);
     EXPECT_GT(nStopped, 3 * nOnce);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A text spoken once behind the stop: once it is out, the loop would have gone on before it.
+    const std::string strAfter = Path("after.wav");
+    unlink(strAfter.c_str());
+    zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>("", strAfter, false));
+    m_speaker->Speak("Alarm", false);
+    ASSERT_TRUE(WaitFor([&] { return FileSize(strAfter) > 0; }));
     EXPECT_EQ(-1, FileSize(strLoop + ".part")) << "nothing is spoken after the stop";
+    EXPECT_EQ(nStopped, FileSize(strLoop));
+    EXPECT_LT(FileSize(strAfter), 2 * nOnce) << "the text once, and no more of the loop";
 }
 
 }  // namespace
