@@ -149,6 +149,11 @@ protected:
     {
         return live_test::WaitFor([&] { return !m_pMgr->FindTask(nId); }, 120000);
     }
+    // Waits until what came of a download running into strFile holds a frame ffprobe reads.
+    static bool WaitPlayablePart(const QString& strFile)
+    {
+        return live_test::WaitFor([&] { return Frames(strFile + ".part") > 0; }, 60000);
+    }
     static int Frames(const QString& strFile)
     {
         std::string out;
@@ -704,7 +709,7 @@ TEST_F(DownloadMgr, TheProgramsEndKeepsWhatCameAsAPartialFile)
     const int nId = Start(Yard());
     const QString strFile = Of(nId).strFile;
     ASSERT_TRUE(WaitSomeData(nId));
-    QThread::msleep(1500);
+    ASSERT_TRUE(WaitPlayablePart(strFile));
     m_pMgr->Detach();
     EXPECT_FALSE(m_pMgr->FindTask(nId));
     EXPECT_FALSE(QFileInfo::exists(strFile)) << "not taken for the whole recording";
@@ -748,7 +753,7 @@ TEST_F(DownloadMgr, ALostServerIsToldAndWhatCamePlays)
     const int nId = Start(Yard());
     const QString strFile = Of(nId).strFile;
     ASSERT_TRUE(WaitSomeData(nId));
-    QThread::msleep(1500);
+    ASSERT_TRUE(WaitPlayablePart(strFile));
     m_server.Stop();
     ASSERT_TRUE(WaitDropped(nId));
     EXPECT_EQ(0, m_pMgr->DownloadingModel()->rowCount());
