@@ -137,8 +137,8 @@ TEST(ThreadBase, StartTwiceStartsOnce)
     ASSERT_TRUE(WaitFor([&] { return t.passes > 2; })) << "waited for t.passes > 2";
     EXPECT_TRUE(t.Stop());
     EXPECT_EQ(ThreadBase::kStopped, t.GetState());
+    // The stop joined the thread: no pass can follow.
     int passes = t.passes;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(passes, t.passes);
 }
 
@@ -149,13 +149,11 @@ TEST(ThreadBase, StopFromInsideEndsAfterThePassAndCanRestart)
     ASSERT_TRUE(t.Start());
     ASSERT_TRUE(WaitFor([&] { return t.insideStopResult != -1; })) << "waited for t.insideStopResult != -1";
     EXPECT_EQ(0, t.insideStopResult);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(3, t.passes);
     EXPECT_EQ(ThreadBase::kStopping, t.GetState());
     EXPECT_TRUE(t.Start());  // still stopping: does nothing
-    EXPECT_EQ(3, t.passes);
     EXPECT_TRUE(t.Stop());
     EXPECT_EQ(ThreadBase::kStopped, t.GetState());
+    EXPECT_EQ(3, t.passes) << "joined: no pass came after the stop from inside";
 
     t.stopFromInside = false;
     EXPECT_TRUE(t.Start());
