@@ -357,8 +357,9 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
         // Logged in, three heartbeats (2 s each) of silence are a loss to the CMS
         // module; a log-in waits for its answer, which the simulator gives once it
         // runs again.
-        if (c.phase != Phase::kLogIn)
+        if (c.phase != Phase::kLogIn) {
             ASSERT_TRUE(WaitFor(lossAnswered, 60000)) << "the CMS module took the silence for a loss";
+        }
         m_sim.Signal(SIGCONT);
     }
     const Answer answer = FirstAnswerOf(step.typeId, before);

@@ -1095,9 +1095,11 @@ TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
     ASSERT_NE(requests.end(), second);
     EXPECT_EQ(1, std::count_if(requests.begin() + long(nBefore), second, IsLockQuery))
         << "the device search asked the locks once";
-    for (auto it = requests.begin() + long(nBefore); it != second; ++it)
-        if (IsLockQuery(*it))
+    for (auto it = requests.begin() + long(nBefore); it != second; ++it) {
+        if (IsLockQuery(*it)) {
             EXPECT_EQ(second->connection, it->connection) << "one connection keeps the order";
+        }
+    }
     EXPECT_TRUE(Grid()->Record(1)->vecRecordLock.empty());
     EXPECT_TRUE(ZoomedRow(1)->LockTimeRanges().empty());
 }
