@@ -20,6 +20,7 @@
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/SCSClientMdl.h"
+#include "Module/ScsTestHost.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
@@ -123,6 +124,23 @@ protected:
         // Every server list the log-in asks for was answered.
         ASSERT_TRUE(m_sim.WaitForCount(CFLCUGetServerListRequest::kOperation, 6));
     }
+    // Returns once what the simulator answered before now has reached the call-server module and
+    // been taken there: a request answered behind those answers on the CMS connection, then one
+    // the call-server module refuses on its own thread behind what the CMS module handed it.
+    void ScsSettled()
+    {
+        const size_t answers = m_log.All().size();
+        ASSERT_GT(m_general->GetGroup("001", 0, -1), 0);
+        ASSERT_TRUE(WaitUntil([&] { return m_log.All().size() > answers; }, 60000)) << "the CMS round trip";
+        wbl::DRefPtr<RWSdk::RWSDKMessage> probe(new RWSdk::RWSDKMessage(RWSdk::RWSDK_CMD_GET_GROUP));
+        ASSERT_NE(nullptr, probe->GetPayload());
+        probe->GetPayload()->m_nSequence = kProbe;
+        ASSERT_EQ(0, RWSdk::PostMsg(m_replies.get(), probe.get(), m_scs, true));
+        ASSERT_TRUE(m_replies->Take(
+            [](RWSdk::RWSDKMessage& m) { return m.GetPayload()->m_nSequence == kProbe; }, 60000))
+            << "the call-server module's round trip";
+    }
+    static constexpr int kProbe = 990001;
     std::string CmsLocalIp()
     {
         char ip[46] = {};
@@ -136,6 +154,7 @@ protected:
     RWSdk::CMSClientMdl* m_cms = nullptr;
     RWSdk::IRWSDKGeneral* m_general = nullptr;
     rwsdktest::AnswerLog m_log;
+    wbl::DRefPtr<rwsdktest::CollectingModule> m_replies{new rwsdktest::CollectingModule};
 };
 
 TEST_F(ScsSipPort, ClosedAfterStartUpAndALogInWithoutACallServer)
@@ -144,8 +163,7 @@ TEST_F(ScsSipPort, ClosedAfterStartUpAndALogInWithoutACallServer)
     EXPECT_FALSE(m_scs->IsSipEnabled());
     EXPECT_TRUE(OwnSipSockets().empty());
     ASSERT_NO_FATAL_FAILURE(LogIn());
-    // The answers reach the call server module on its own thread.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(ScsSettled());
     EXPECT_FALSE(m_scs->IsSipEnabled());
     EXPECT_EQ(0, RWSdk::ISip::Stack().LocalPort());
     EXPECT_TRUE(OwnSipSockets().empty());
