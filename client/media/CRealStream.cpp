@@ -806,6 +806,7 @@ void CRealStream::OnSilenceTick()
             m_silentClosed.insert(session);
         OnCut(session, RealStreamResult::kNoMedia);
     }
+    ++m_nSilenceChecks;
 }
 
 void CRealStream::Notify(int callbackState, bool every,

@@ -54,6 +54,9 @@ public:
     // How long a stream that has sent media may stay silent before it is taken as cut (10000 ms
     // by default): a camera that stops sending without closing is reopened as a closed one is.
     int SetNoMediaTimeOut(int ms);
+    // Silence checks run to their end so far: a test waits for one that began after it moved
+    // the silence clock.
+    int64_t SilenceChecksDone() const { return m_nSilenceChecks.load(); }
     int EnableMultiCast(bool enable);
     int SetDefaultMediaTran(int protocolType, int dataType);
     int GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback, void* user,
@@ -106,6 +109,7 @@ private:
     std::atomic<int> m_nReGetMs{kDefaultReGetMs};
     std::atomic<int> m_nFirstDataMs{kDefaultFirstDataMs};
     std::atomic<int> m_nNoMediaMs{kDefaultNoMediaMs};
+    std::atomic<int64_t> m_nSilenceChecks{0};
     std::atomic<int> m_nSilenceTimerId{-1};
     // The media watch key of each session the facade opened; guarded, as opens run on callers' threads.
     std::mutex m_watchMutex;

@@ -28,6 +28,11 @@ int CRealStreamOperation::SetNoMediaTimeOut(int ms)
     return m_worker ? m_worker->SetNoMediaTimeOut(ms) : RealStreamResult::kMissing;
 }
 
+int64_t CRealStreamOperation::SilenceChecksDone() const
+{
+    return m_worker ? m_worker->SilenceChecksDone() : -1;
+}
+
 int CRealStreamOperation::EnableMultiCast(bool enable)
 {
     return m_worker ? m_worker->EnableMultiCast(enable) : RealStreamResult::kMissing;

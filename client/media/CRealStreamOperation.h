@@ -21,6 +21,8 @@ public:
     // How long an open may wait for its first data; 30000 ms by default.
     int SetFirstDataTimeOut(int ms);
     int SetNoMediaTimeOut(int ms);
+    // Silence checks run so far, -1 before Init.
+    int64_t SilenceChecksDone() const;
     int EnableMultiCast(bool enable) override;
     int SetDefaultMediaTran(int protocolType, int dataType) override;
     int GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback, void* user,

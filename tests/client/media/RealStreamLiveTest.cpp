@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "client/media/CRealStream.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
+#include "client/media/StreamWatch.h"
 #include "net/socket/SocketTestUtil.h"
 #include "platform/player/PlayerTestUtil.h"
 #include "platformsim/PlatformSim.h"
@@ -371,8 +373,23 @@ TEST_P(RealStreamStall, APausedStreamIsNotTakenAsSilent)
     const int session = OpenFollowed(&port);
     ASSERT_GT(session, 0);
     ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
+    // The silence clock stands while the stream plays and moves on at each look while it is
+    // paused, past the time-out many times over, over whole checks (data still on its way when
+    // the pause was asked is timed before the later ones).
+    std::atomic<int64_t> nowMs{0};
+    GXM::StreamWatch::SetClock([&] { return nowMs.load(); });
+    struct ClockBack {
+        ~ClockBack() { GXM::StreamWatch::SetClock(nullptr); }
+    } back;
+    ASSERT_TRUE(m_surface.WaitFrames(m_surface.Frames() + 2, 60000)) << "data timed on the case's clock";
     ASSERT_GE(m_stream.PauseVideo(session), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    const int64_t checks = m_stream.SilenceChecksDone();
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] {
+            nowMs += 1000;
+            return m_stream.SilenceChecksDone() >= checks + 3;
+        },
+        60000));
     ASSERT_GE(m_stream.ResumeVideo(session), 0);
     const int before = m_surface.Frames();
     EXPECT_TRUE(m_surface.WaitFrames(before + 10, 60000));
