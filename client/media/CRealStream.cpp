@@ -223,7 +223,7 @@ int CRealStream::Open(const char* cameraId, int streamType, int preview, int pre
         session = CallOpen(real, *info);
         if (session >= 0) {
             info->nSession = session;
-            info->nRequestTime = Now();
+            info->nRequestTime = NowMs();
             if (m_queue.PushMsg(info.get()) != 0)
                 WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                         "GetStream: the worker queue refused session %d", session);
@@ -739,7 +739,7 @@ void CRealStream::OnReGetTick()
         r.nOldSession = old;
         r.nSession = session;
         r.bInProgress = 1;
-        r.nRequestTime = Now();
+        r.nRequestTime = NowMs();
         const int state = r.nCallbackState;
         Notify(state, false,
                [&](IRealStreamListener* l, int) { l->OnReGetStreamResult(-1, old, session, state); });
@@ -754,9 +754,21 @@ void CRealStream::EndReopen(ReConnectInfo& r)
     r.nRequestTime = 0;
 }
 
+int64_t CRealStream::NowMs()
+{
+    std::lock_guard<std::mutex> lock(m_clockMutex);
+    return m_clock ? m_clock() : Now();
+}
+
+void CRealStream::SetClock(std::function<int64_t()> nowMs)
+{
+    std::lock_guard<std::mutex> lock(m_clockMutex);
+    m_clock = std::move(nowMs);
+}
+
 void CRealStream::OnTimeOutTick()
 {
-    const int64_t now = Now();
+    const int64_t now = NowMs();
     // A reopen unanswered for the first-data time is given up; its session is closed without a
     // report, and the next tick opens the stream again.
     RWSdk::IRWSDKReal* real = m_pReal;
@@ -784,6 +796,7 @@ void CRealStream::OnTimeOutTick()
         Notify(state, false, [&](IRealStreamListener* l, int) { l->OnStreamTimeOut(session, state); });
         CloseStream(session);
     }
+    ++m_nTimeOutChecks;
 }
 
 void CRealStream::OnSilenceTick()

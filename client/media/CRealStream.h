@@ -57,6 +57,10 @@ public:
     // Silence checks run to their end so far: a test waits for one that began after it moved
     // the silence clock.
     int64_t SilenceChecksDone() const { return m_nSilenceChecks.load(); }
+    // Now in ms, as the first-data time-out reads it (the SDK's clock unless a test hands one).
+    void SetClock(std::function<int64_t()> nowMs);
+    // First-data time-out checks run to their end so far.
+    int64_t TimeOutChecksDone() const { return m_nTimeOutChecks.load(); }
     int EnableMultiCast(bool enable);
     int SetDefaultMediaTran(int protocolType, int dataType);
     int GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback, void* user,
@@ -110,6 +114,10 @@ private:
     std::atomic<int> m_nFirstDataMs{kDefaultFirstDataMs};
     std::atomic<int> m_nNoMediaMs{kDefaultNoMediaMs};
     std::atomic<int64_t> m_nSilenceChecks{0};
+    std::atomic<int64_t> m_nTimeOutChecks{0};
+    std::mutex m_clockMutex;
+    std::function<int64_t()> m_clock;  // under m_clockMutex
+    int64_t NowMs();
     std::atomic<int> m_nSilenceTimerId{-1};
     // The media watch key of each session the facade opened; guarded, as opens run on callers' threads.
     std::mutex m_watchMutex;

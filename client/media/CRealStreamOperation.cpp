@@ -33,6 +33,17 @@ int64_t CRealStreamOperation::SilenceChecksDone() const
     return m_worker ? m_worker->SilenceChecksDone() : -1;
 }
 
+void CRealStreamOperation::SetClock(std::function<int64_t()> nowMs)
+{
+    if (m_worker)
+        m_worker->SetClock(std::move(nowMs));
+}
+
+int64_t CRealStreamOperation::TimeOutChecksDone() const
+{
+    return m_worker ? m_worker->TimeOutChecksDone() : -1;
+}
+
 int CRealStreamOperation::EnableMultiCast(bool enable)
 {
     return m_worker ? m_worker->EnableMultiCast(enable) : RealStreamResult::kMissing;

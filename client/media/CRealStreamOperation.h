@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "client/media/IRealStreamComponent.h"
@@ -23,6 +25,9 @@ public:
     int SetNoMediaTimeOut(int ms);
     // Silence checks run so far, -1 before Init.
     int64_t SilenceChecksDone() const;
+    // The clock of the first-data time-out (empty: the SDK's), and its checks run so far (-1 before Init).
+    void SetClock(std::function<int64_t()> nowMs);
+    int64_t TimeOutChecksDone() const;
     int EnableMultiCast(bool enable) override;
     int SetDefaultMediaTran(int protocolType, int dataType) override;
     int GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback, void* user,

@@ -283,6 +283,9 @@ TEST_F(RealStreamLive, AStreamWhoseFirstOpenFindsNoFreePortComesBackAndStays)
     ASSERT_EQ(0, m_stream.SetDefaultMediaTran(0, 1));
     ASSERT_EQ(0, m_stream.SetReGetStreamTime(300));
     ASSERT_EQ(0, m_stream.SetFirstDataTimeOut(3000));
+    // The first-data time-out's clock stands unless the case moves it.
+    std::atomic<int64_t> nowMs{1000000};
+    m_stream.SetClock([&] { return nowMs.load(); });
     int port = 0;
     const int session = OpenFollowed(&port);
     ASSERT_GT(session, 0);
@@ -294,8 +297,10 @@ TEST_F(RealStreamLive, AStreamWhoseFirstOpenFindsNoFreePortComesBackAndStays)
     const int now = int(m_events.Of("reget").back().other);
     ASSERT_TRUE(m_events.WaitFor("first", [&](const Event& e) { return e.session == now; }));
     ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
-    // Past the first-data time-out, still playing.
-    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    // Past the first-data time-out, over whole checks after the clock moved: still playing.
+    nowMs += 4000;
+    const int64_t checks = m_stream.TimeOutChecksDone();
+    ASSERT_TRUE(player_test::PollUntil([&] { return m_stream.TimeOutChecksDone() >= checks + 2; }, 60000));
     const int before = m_surface.Frames();
     EXPECT_TRUE(m_surface.WaitFrames(before + 25, 60000));
     EXPECT_TRUE(m_events.Of("timeout").empty());
