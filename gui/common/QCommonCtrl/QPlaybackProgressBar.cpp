@@ -188,6 +188,14 @@ int QPlaybackProgressBar::AddRecordRange(int nType, int64_t nStart, int64_t nEnd
     return 0;
 }
 
+int QPlaybackProgressBar::RecordRangeCount() const
+{
+    size_t n = 0;
+    for (const auto& type : m_mapRanges)
+        n += type.second.size();
+    return int(n);
+}
+
 void QPlaybackProgressBar::ClearRecordRanges()
 {
     for (auto& item : m_mapRanges)

@@ -48,6 +48,8 @@ public:
     void AddRecordType(int nType, const QPixmap& picture);
     int AddRecordRange(int nType, int64_t nStart, int64_t nEnd);
     void ClearRecordRanges();
+    // The ranges of every type together.
+    int RecordRangeCount() const;
     void SetTag(int nId, int64_t nTime);
     void RemoveTag(int nId);
     void ChangeTagId(int nOldId, int nNewId);

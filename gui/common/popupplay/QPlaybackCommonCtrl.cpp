@@ -17,6 +17,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,6 +94,12 @@ QIcon GlyphIcon(const QString& strGlyph, int nSide)
     return QIcon(picture);
 }
 
+// The time bar shows the day around its noon.
+QNoDstDateTime NoonOf(const QDate& day)
+{
+    return QNoDstDateTime(day, QTime(12, 0, 0));
+}
+
 QPixmap Swatch(const QColor& colour)
 {
     QPixmap picture(25, 12);
@@ -109,9 +116,19 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     setWindowTitle(QCoreApplication::translate("QPlaybackCommonCtrl", "Dialog"));
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setModal(false);
-    setStyleSheet(
-        QStringLiteral("QLabel#m_lbTitle{color:#e6e6e6;}QLabel#m_labelSpeed{color:#c8c8c8;}"
-                       "QToolButton{color:#e6e6e6;}QGroupBox{border:none;margin:0px;padding:0px;}"));
+    // The built-in look first; a window of its own takes the program's sheet, and the skin's sheet of the
+    // window goes over both when it can be read.
+    QString strSheet = QStringLiteral(
+        "QLabel#m_lbTitle{color:#e6e6e6;}QLabel#m_labelSpeed{color:#c8c8c8;}"
+        "QToolButton{color:#e6e6e6;}QGroupBox{border:none;margin:0px;padding:0px;}");
+    QString strRead;
+    if (pParent == nullptr &&
+        ReadStyleSheet(QAppPaths::ProgramFile(QStringLiteral("skin/theme/style.qss")), strRead))
+        strSheet += strRead;
+    if (ReadStyleSheet(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QEmapCtrl/QPlaybackCommonCtrl.qss")),
+                       strRead))
+        strSheet += strRead;
+    setStyleSheet(strSheet);
     if (Background())
         Background()->setStyleSheet(
             QStringLiteral("QWidget#bg{background:#2b2d31;border:1px solid #3a3d42;}"));
@@ -127,9 +144,17 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pGrid->setObjectName(QStringLiteral("m_pPlaybackWnd"));
     m_pGrid->SetSplitNum(1);
     m_pGrid->SelectWnd(0);
+    m_pGrid->setMinimumSize(297, 250);
+    m_pGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgressBar"));
-    m_pProgress->setFixedHeight(36);
+    m_pProgress->setMaximumHeight(18);
+    m_pProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pProgress->SetBackgroundColor(Qt::white);
+    m_pProgress->SetScaleColor(QColor(57, 67, 82));
+    m_pProgress->SetThinMarker();
+    m_pProgress->SetTimeScale(kSingleWidth - 4, 8, 0, false, 0, 1);
+    m_pProgress->SetCentreTime(NoonOf(QDate::currentDate()));
     // The bar shows its channel button again on every draw; a popup of one title has no use for it.
     m_pProgress->GetChannelBtn()->hide();
     m_pProgress->GetChannelBtn()->setFixedSize(0, 0);
@@ -221,23 +246,19 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pControls->addWidget(pSoundBox);
 
     m_pMainLayout = new QGridLayout(this);
-    m_pMainLayout->setContentsMargins(2, 30, 2, 5);
-    m_pMainLayout->setSpacing(3);
+    m_pMainLayout->setContentsMargins(2, 28, 2, 5);
+    m_pMainLayout->setSpacing(0);
     m_pMainLayout->addWidget(m_pGrid, 0, 0);
     m_pMainLayout->addWidget(m_pProgress, 1, 0);
     m_pMainLayout->addLayout(m_pControls, 2, 0);
     m_pMainLayout->setRowStretch(0, 1);
 
     connect(m_pClose, &QToolButton::clicked, this, [this] {
-        // A grid on the whole screen goes back into the window first.
-        SetVideoFullScreen(false);
-        StopAllWnd();
-        StopPlay();
+        Close();
         hide();
-        emit SgnClosePlayback(int(m_nWndId));
     });
-    connect(m_pPlay, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPlay);
-    connect(m_pPause, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPause);
+    connect(m_pPlay, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPlayOrPause);
+    connect(m_pPause, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPlayOrPause);
     connect(m_pStop, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnStop);
     connect(m_pFrame, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnFrame);
     connect(m_pSpeed, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSpeed);
@@ -246,11 +267,9 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     connect(m_pVolume, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnVolume);
     connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this,
             [this](int nCell, int, int) { OnClickPlaybackWnd(nCell); });
-    // A cell whose records played to their end was stopped by the grid.
-    connect(m_pGrid, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int nCell) {
-        StopTickIfIdle();
-        UpdateCtrlState(nCell);
-    });
+    // A cell whose records played to their end was stopped by the grid: the bar keeps its records and
+    // its last time, so Play or a double click on it starts the cell again.
+    connect(m_pGrid, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int nCell) { UpdateCtrlState(nCell); });
 
     m_pBar = new QComPlaybackBtn(m_pGrid);
     m_pBar->InitBtns();
@@ -588,10 +607,8 @@ void QPlaybackCommonCtrl::OnStreamRunState(int nError, int nType, int nPlaybackI
         }
         WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "popup %lld cell %d: stream failed, %d", m_nWndId, i,
                 nError);
-        m_pGrid->StopSinglePlay(unsigned(i));
+        StopWndAndClear(i);
         m_pGrid->ResetWndPicture(i, false);
-        cell.bRequesting = false;
-        cell.bAwaitFirstData = false;
         cell.strText = PlaybackErrorText(nError);
         m_pGrid->ShowWndTitle(i, cell.strText);
     }
@@ -808,6 +825,8 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         }
         cell.nQueryBegin = pSet->nBegin > 0 ? pSet->nBegin : nReqBegin;
         cell.nQueryEnd = pSet->nEnd > 0 ? pSet->nEnd : nReqEnd;
+        if (cell.nQueryBegin > 0)
+            m_pProgress->SetCentreTime(NoonOf(QNoDstDateTime::fromTime_t(uint32_t(cell.nQueryBegin)).date()));
         int64_t nFirst = INT64_MAX;
         int64_t nLast = 0;
         for (const RWSdk::RecordQueryItem& item : entry.records) {
@@ -852,7 +871,6 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
                 entry.records.size(), nResult);
     }
     if (nFirstPlay > 0) {
-        m_pProgress->SetCentreTime(QNoDstDateTime::fromTime_t(uint32_t(nFirstPlay)));
         m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(uint32_t(nFirstPlay)));
         StartTick();
     }
@@ -876,10 +894,39 @@ void QPlaybackCommonCtrl::StopWnd(int nCell)
 {
     if (m_pPlayback == nullptr || nCell < 0 || nCell >= kMaxCells)
         return;
-    if (IsPlaying(nCell))
-        m_pGrid->StopSinglePlay(unsigned(nCell));
-    StopTickIfIdle();
+    if (IsPlaying(nCell) && m_pGrid->StopSinglePlay(unsigned(nCell)) != 0)
+        return;
     UpdateCtrlState(SelectedCell());
+    StopTickIfIdle();
+}
+
+int QPlaybackCommonCtrl::StopWndAndClear(int nCell)
+{
+    if (nCell < 0 || nCell >= kMaxCells)
+        return -1;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    CellState& cell = m_cells[nCell];
+    cell.bRequesting = false;
+    cell.bAwaitFirstData = false;
+    // A cell without records has nothing to stop: only its line and picture go.
+    if (pInfo == nullptr || pInfo->mapRecordFile.empty()) {
+        cell.strText.clear();
+        m_pGrid->ShowWndTitle(nCell, QString());
+        m_pGrid->ResetWndPicture(nCell, true);
+        return 0;
+    }
+    const int nResult = IsPlaying(nCell) ? m_pGrid->StopSinglePlay(unsigned(nCell)) : 0;
+    if (nResult == 0) {
+        cell.strText.clear();
+        m_pGrid->ShowWndTitle(nCell, QString());
+        m_pGrid->ResetWndPicture(nCell, true);
+    }
+    // The timer and the records stay: the bar only gives up its time.
+    UpdateCtrlState(nCell);
+    m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(0));
+    m_pProgress->DrawProgress();
+    m_pProgress->update();
+    return nResult;
 }
 
 void QPlaybackCommonCtrl::StopAllWnd()
@@ -937,46 +984,57 @@ int QPlaybackCommonCtrl::SelectedCell() const
     return n >= 0 && n < kMaxCells ? n : 0;
 }
 
-void QPlaybackCommonCtrl::OnPlay()
+int QPlaybackCommonCtrl::PlayOrPause(int nCell)
 {
-    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i) {
-        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
-        if (pInfo == nullptr)
-            continue;
-        if (pInfo->nPlayStatus == 2 || pInfo->nPlayStatus == 3) {
-            m_pGrid->ResumeWnd(unsigned(i));
-        } else if (pInfo->nPlayStatus == 0 && m_cells[i].bHasRecords) {
-            const int nResult =
-                m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nBegin)),
-                                         QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nEnd)), 0);
-            if (nResult == 0) {
-                ShowRequesting(i);
-            } else if (nResult < 0) {
+    if (nCell < 0 || nCell >= kMaxCells)
+        return -1;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    if (pInfo == nullptr)
+        return -1;
+    int nResult = 0;
+    switch (pInfo->nPlayStatus) {
+        case 0:
+            if (!m_cells[nCell].bHasRecords)
+                break;
+            nResult = m_pGrid->StartSinglePlay(unsigned(nCell),
+                                               QNoDstDateTime::fromTime_t(uint32_t(m_cells[nCell].nBegin)),
+                                               QNoDstDateTime::fromTime_t(uint32_t(m_cells[nCell].nEnd)), 0);
+            if (nResult < 0) {
                 // The records stay: a later press tries again.
-                m_pGrid->ResetWndPicture(i, false);
-                m_cells[i].strText = tr("No Record");
-                m_pGrid->ShowWndTitle(i, m_cells[i].strText);
+                m_pGrid->ResetWndPicture(nCell, false);
+                m_cells[nCell].strText = tr("No Record");
+                m_pGrid->ShowWndTitle(nCell, m_cells[nCell].strText);
+                return nResult;
             }
-        }
+            if (nResult == 0)
+                ShowRequesting(nCell);
+            nResult = 0;
+            break;
+        case 1:
+            nResult = m_pGrid->PauseWnd(unsigned(nCell));
+            break;
+        default:
+            nResult = m_pGrid->ResumeWnd(unsigned(nCell));
+            break;
     }
-    StartTick();
-    UpdateCtrlState(SelectedCell());
+    UpdateCtrlState(nCell);
+    return nResult;
 }
 
-void QPlaybackCommonCtrl::OnPause()
+void QPlaybackCommonCtrl::OnPlayOrPause()
 {
-    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i) {
-        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
-        if (pInfo != nullptr && pInfo->nPlayStatus == 1)
-            m_pGrid->PauseWnd(unsigned(i));
-    }
+    // Play and pause both turn each active cell over: a stopped one starts, a playing one pauses, a
+    // paused or stepped one goes on.
+    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
+        PlayOrPause(i);
+    StartTick();
     UpdateCtrlState(SelectedCell());
 }
 
 void QPlaybackCommonCtrl::OnStop()
 {
     for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
-        StopWnd(i);
+        StopWndAndClear(i);
     UpdateCtrlState(SelectedCell());
 }
 
@@ -1231,13 +1289,13 @@ void QPlaybackCommonCtrl::StartTick()
 
 void QPlaybackCommonCtrl::StopTickIfIdle()
 {
-    if (m_nTimerId == 0)
-        return;
     for (int i = 0; i < kMaxCells; ++i)
         if (IsPlaying(i))
             return;
-    killTimer(m_nTimerId);
+    if (m_nTimerId != 0)
+        killTimer(m_nTimerId);
     m_nTimerId = 0;
+    m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(0));
     m_pProgress->ClearRecordRanges();
     m_pProgress->DrawProgress();
     m_pProgress->update();
@@ -1273,7 +1331,7 @@ void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)
     m_pClose->setGeometry(width() - 20, 4, 16, 16);
     m_pTitle->setGeometry(8, 6, std::max(0, width() - 20), 16);
     ShowTitle(m_request.strChannelId);
-    m_pProgress->SetTimeScale(std::max(60, width() - 4), 13, 60, false, 1, 0);
+    m_pProgress->SetTimeScale(std::max(60, width() - 4), 8, 0, false, 0, 1);
     m_pProgress->GetChannelBtn()->hide();
     m_pProgress->DrawProgress();
 }
@@ -1291,6 +1349,24 @@ void QPlaybackCommonCtrl::mouseDoubleClickEvent(QMouseEvent* pEvent)
         setGeometry(0, 0, area.width(), area.height());
     }
     m_bMaximised = !m_bMaximised;
+}
+
+void QPlaybackCommonCtrl::Close()
+{
+    if (m_bClosed)
+        return;
+    m_bClosed = true;
+    // A grid on the whole screen goes back into the window first.
+    SetVideoFullScreen(false);
+    StopAllWnd();
+    StopPlay();
+    emit SgnClosePlayback(int(m_nWndId));
+}
+
+void QPlaybackCommonCtrl::closeEvent(QCloseEvent* pEvent)
+{
+    Close();
+    pEvent->accept();
 }
 
 void QPlaybackCommonCtrl::keyPressEvent(QKeyEvent* pEvent)

@@ -112,6 +112,8 @@ public:
     // The cells the play controls act on.
     int ActiveCells() const { return m_nActiveCells; }
     bool IsPlaying(int nCell) const;
+    // The time bar follows the playing cells once a second.
+    bool ProgressTimerRunning() const { return m_nTimerId != 0; }
     // The control row follows the cell when it is the selected one: buttons by
     // its play state, its speed and its sound. -2 for a cell out of range.
     int UpdateCtrlState(int nCell);
@@ -167,6 +169,8 @@ protected:
     // another puts it back home.
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
+    // A close by the window system does what the close button does.
+    void closeEvent(QCloseEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     QGridLayout* MainLayout() const { return m_pMainLayout; }
@@ -190,9 +194,16 @@ protected:
     bool m_bMaximised = false;
 
 private:
-    void OnPlay();
-    void OnPause();
+    // Play and pause alike turn each active cell over.
+    void OnPlayOrPause();
+    // A stopped cell starts, a playing one pauses, a paused or stepped one goes on; the grid's answer,
+    // -1 for a cell out of range.
+    int PlayOrPause(int nCell);
     void OnStop();
+    // The stop button's stop: the time bar keeps its records and the timer runs on.
+    int StopWndAndClear(int nCell);
+    // Every cell stopped, the components let go and the opener told, once.
+    void Close();
     void OnFrame();
     void OnSpeed(int nPosition);
     void OnVolume(int nLevel);
@@ -257,6 +268,7 @@ private:
     int m_nClickedCell = 0;
     bool m_bQueryPending = false;
     bool m_bAskWhenBusy = true;
+    bool m_bClosed = false;
     QVector<CellState> m_cells;
     // Query ids of the centre series handed to the playback component.
     QList<int> m_seriesIds;

@@ -111,19 +111,23 @@ void EmapStates::SendOne(int nType, const std::string& strId) const
     Flush(bNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange"), items, &nCalls);
 }
 
-void EmapStates::Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const
+bool EmapStates::Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const
 {
     if (items.empty())
-        return;
+        return true;
     const std::string strText = EmapPageText::StateMessage(items);
-    if (strText.empty())
+    const size_t nItems = items.size();
+    items.clear();
+    if (strText.empty()) {
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "%d states do not fit one page message",
-                static_cast<int>(items.size()));
-    else if (m_sink) {
+                static_cast<int>(nItems));
+        return false;
+    }
+    if (m_sink) {
         m_sink(strFunction, strText);
         ++*pCalls;
     }
-    items.clear();
+    return true;
 }
 
 std::string EmapStates::ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const
@@ -174,8 +178,9 @@ int EmapStates::SendChannels(const std::string& strDevice, int nDevState) const
         if (strChannel.empty())
             continue;
         batch.push_back({strChannel, 2, ChannelState(nType, nDevState, strChannel)});
-        if (int(batch.size()) == kBatch)
-            Flush(strFunction, batch, &nCalls);
+        // A batch that cannot be told ends the list.
+        if (int(batch.size()) == kBatch && !Flush(strFunction, batch, &nCalls))
+            return nCalls;
     }
     Flush(strFunction, batch, &nCalls);
     return nCalls;
@@ -185,25 +190,16 @@ int EmapStates::SendAll() const
 {
     if (!m_pInfo)
         return 0;
-    std::vector<EMapDevState> others;
     int nCalls = 0;
+    // The page asks for the states of what it shows; of its own accord it hears only the channel lists.
     for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
         DeviceInfo device;
-        if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0)
-            continue;
         int nState = 0;
-        if (!ReadDeviceState(strDevice, &nState))
+        if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0 || !HasChannelList(device.m_nDevType) ||
+            !ReadDeviceState(strDevice, &nState))
             continue;
-        if (!HasChannelList(device.m_nDevType)) {
-            others.push_back({strDevice, 1, nState});
-            if (int(others.size()) == kBatch)
-                Flush(QStringLiteral("devStateChange"), others, &nCalls);
-            continue;
-        }
-        // The device's own state once, not again for each of its channels.
         nCalls += SendChannels(strDevice, nState);
     }
-    Flush(QStringLiteral("devStateChange"), others, &nCalls);
     return nCalls;
 }
 

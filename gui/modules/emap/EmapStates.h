@@ -28,13 +28,12 @@ public:
     int StateOf(const std::string& strId, int nType) const;
     // One device or channel asked for by the page; nothing when its state cannot be read.
     void SendOne(int nType, const std::string& strId) const;
-    // Every device of the organisation after the page said it is ready: NVR,
-    // alarm-host and door channels by device, the other devices together;
-    // the number of page calls made.
+    // After the page said it is ready: the channel lists of every NVR, alarm
+    // host and door controller of the organisation; the number of page calls made.
     int SendAll() const;
     // The channels of unit 0 of an NVR, alarm host or door controller in the given state, in
-    // batches; one message with a null list when their count cannot be read; the number of
-    // page calls made (none for another kind of device).
+    // batches, up to a batch that cannot be told; one message with a null list when their count
+    // cannot be read; the number of page calls made (none for another kind of device).
     int SendChannels(const std::string& strDevice, int nDevState) const;
     // Whether the page hears of a device of that type by its channels instead of itself.
     static bool HasChannelList(int nDevType);
@@ -47,7 +46,8 @@ private:
     int ChannelState(int nDevType, int nDevState, const std::string& strChannel) const;
     // The state rule of a channel of a device of that type, in that state, with those flags.
     static int RuleState(int nDevType, int nDevState, int nFlags);
-    void Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const;
+    // Sends the items as one message and empties them; false when they do not fit one.
+    bool Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const;
     // A channel's id by its place, empty when the organisation has none there.
     std::string ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const;
 

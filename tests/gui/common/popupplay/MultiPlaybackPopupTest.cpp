@@ -13,6 +13,7 @@
 #include "client/media/CQueryImp.h"
 #include "client/media/Render.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
@@ -590,6 +591,84 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
     EXPECT_EQ(4096, pCell->nSpeed);
     EXPECT_EQ("4X", popup.SpeedLabel()->text().toStdString());
     popup.CloseButton()->click();
+}
+
+// Play and pause turn each cell over; stop and a cell's end leave the time bar its records and its timer,
+// while the opener's stop of every cell clears it. A cell without records is only cleared by stop.
+TEST_F(MultiPlaybackPopup, StopAndTheEndOfACellKeepTheTimeBarAndPlayPauseTurnEachCellOver)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    m_pPopup->show();
+    // The unknown channel finds nothing: its cell says why.
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kGate, 3600, 3600), Request(kYard, 3600, 3600),
+                                            Request(kUnknown, 3600, 3600)}));
+    const int64_t nBegin = m_pPopup->Request().begin.toTime_t();
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    ASSERT_TRUE(Plays(1)) << m_pPopup->CellText(1).toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pPopup->CellText(2).startsWith("Querying"); }));
+    ASSERT_FALSE(m_pPopup->CellText(2).isEmpty());
+    GXM::QPlaybackProgressBar* pBar = m_pPopup->ProgressBar();
+    EXPECT_EQ(QNoDstDateTime(QNoDstDateTime::fromTime_t(uint32_t(nBegin)).date(), QTime(12, 0)).toString(),
+              pBar->GetCentreTime().toString())
+        << "the bar shows the query's day";
+    const int nRanges = pBar->RecordRangeCount();
+    ASSERT_GE(nRanges, 2);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPopup->ProgressTimerRunning(); }));
+
+    // One cell paused, one playing: a press pauses the one and resumes the other.
+    ASSERT_EQ(0, m_pPopup->Grid()->PauseWnd(1));
+    m_pPopup->PauseButton()->click();
+    EXPECT_EQ(2, Cell(0)->nPlayStatus);
+    EXPECT_EQ(1, Cell(1)->nPlayStatus);
+    m_pPopup->PlayButton()->click();
+    EXPECT_EQ(1, Cell(0)->nPlayStatus);
+    EXPECT_EQ(2, Cell(1)->nPlayStatus);
+
+    // Stop: the cells stop, the one without records loses its line, the bar keeps its records.
+    m_pPopup->StopButton()->click();
+    EXPECT_FALSE(m_pPopup->IsPlaying(0));
+    EXPECT_FALSE(m_pPopup->IsPlaying(1));
+    EXPECT_TRUE(m_pPopup->CellText(2).isEmpty()) << m_pPopup->CellText(2).toStdString();
+    EXPECT_TRUE(m_pPopup->Grid()->SmartWnd()->GetWndTitle(2).isEmpty());
+    EXPECT_EQ(nRanges, pBar->RecordRangeCount());
+    EXPECT_TRUE(m_pPopup->ProgressTimerRunning());
+    EXPECT_EQ(0u, pBar->GetCurrentTime().toTime_t());
+
+    // Played out: the grid stops the cells; the bar and its timer stay.
+    m_pPopup->PlayButton()->click();
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString();
+    for (int i : {0, 1}) {
+        m_pPopup->Grid()->StopSinglePlay(unsigned(i));
+        emit m_pPopup->Grid()->sgnPlayFinish(i);
+    }
+    EXPECT_EQ(nRanges, pBar->RecordRangeCount());
+    EXPECT_TRUE(m_pPopup->ProgressTimerRunning());
+    EXPECT_TRUE(m_pPopup->PlayButton()->isEnabled()) << "the records play again";
+
+    // The opener stops every cell: nothing plays, the bar is cleared.
+    m_pPopup->StopAllWnd();
+    EXPECT_EQ(0, pBar->RecordRangeCount());
+    EXPECT_FALSE(m_pPopup->ProgressTimerRunning());
+}
+
+// A close by the window system does what the close button does, once.
+TEST_F(MultiPlaybackPopup, AWindowSystemCloseStopsTheCellsAndTellsTheOpener)
+{
+    GXM::QPlaybackCommonCtrl popup(16, 40, 40);
+    GXM::AttachPageServices(&popup, m_services);
+    ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    popup.show();
+    ASSERT_EQ(0, popup.StartQuery(Request(kGate, 7200, 7200)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return popup.IsPlaying(0); }, 60000))
+        << popup.CellText(0).toStdString();
+    QSignalSpy closed(&popup, &GXM::QPlaybackCommonCtrl::SgnClosePlayback);
+    EXPECT_TRUE(popup.close());
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.IsPlaying(0));
+    ASSERT_EQ(1, closed.count());
+    EXPECT_EQ(16, closed[0][0].toInt());
+    popup.CloseButton()->click();
+    EXPECT_EQ(1, closed.count()) << "the opener is told once";
 }
 
 // A click in a cell brings that cell's own sound: heard when it was on there,

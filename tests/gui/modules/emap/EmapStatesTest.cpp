@@ -31,6 +31,12 @@ std::string Channels(const std::string& strDevice, int nUnitType, int nCount, in
     return out + "</UnitNodes>";
 }
 
+// A recorder whose channel ids are so long that twelve of them do not fit one page message.
+std::string LongId()
+{
+    return "NVR-" + std::string(140, 'x');
+}
+
 // An NVR (type 6) of 14 cameras, an alarm host (601) of 30 zones, a door
 // controller (701) of 2 doors, a camera device and an off-line one; an NVR
 // without a camera unit, and an alarm host of 3 zones in unit 0 and 13 in unit 1.
@@ -54,7 +60,9 @@ std::string Organisation()
                    std::to_string(d.nCode) + "\" status=\"" + std::to_string(d.nStatus) + "\">" +
                    Channels(d.pszId, d.nUnitType, d.nChannels) + "</Device>";
     }
-    members += "<Device id=\"NVR2\"/><Device id=\"AHU\"/>";
+    members += "<Device id=\"NVR2\"/><Device id=\"AHU\"/><Device id=\"" + LongId() + "\"/>";
+    devices += "<Device id=\"" + LongId() + "\" name=\"long\" type=\"65542\" status=\"1\">" +
+               Channels(LongId(), 1, 14) + "</Device>";
     devices += "<Device id=\"NVR2\" name=\"NVR2\" type=\"65542\" status=\"1\">" + Channels("NVR2", 3, 1) +
                "</Device><Device id=\"AHU\" name=\"AHU\" type=\"196609\" status=\"1\">" +
                Channels("AHU", 3, 3) + Channels("AHU", 3, 13, 1) + "</Device>";
@@ -101,26 +109,32 @@ protected:
     std::vector<Call> m_calls;
 };
 
-TEST_F(EmapStatesTest, ThePageReadyBurstSendsEveryDeviceInBatchesOfTwelve)
+TEST_F(EmapStatesTest, ThePageReadyBurstSendsTheChannelListsInBatchesOfTwelve)
 {
-    EXPECT_EQ(9, States().SendAll());
+    EXPECT_EQ(8, States().SendAll());
     std::vector<std::pair<std::string, int>> got;
     for (const Call& c : m_calls)
         got.push_back({c.strFunction, Items(c.strText)});
-    // Devices come in the department's order. The NVR without cameras tells a list of nothing;
-    // the second alarm host its unit 0 only.
+    // The NVR without cameras tells a list of nothing; the second alarm host its unit 0 only; the
+    // recorder of long ids nothing, its first batch not fitting a message.
     std::vector<std::pair<std::string, int>> expected = {
-        {"NVRstateChange", 12}, {"NVRstateChange", 2}, {"devStateChange", 12},
-        {"devStateChange", 12}, {"devStateChange", 6}, {"devStateChange", 2},
-        {"devStateChange", 2},  {"NVRstateChange", 0}, {"devStateChange", 3},
+        {"NVRstateChange", 12}, {"NVRstateChange", 2}, {"devStateChange", 12}, {"devStateChange", 12},
+        {"devStateChange", 6},  {"devStateChange", 2}, {"NVRstateChange", 0},  {"devStateChange", 3},
     };
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, got);
-    // The last call holds the devices without channel lists, by device id.
-    ASSERT_FALSE(m_calls.empty());
-    EXPECT_NE(std::string::npos, m_calls.back().strText.find("\"devId\" : \"OFF\""));
-    EXPECT_NE(std::string::npos, m_calls.back().strText.find("\"type\" : 1"));
+    // The devices without channel lists are told when the page asks for them.
+    for (const Call& c : m_calls) {
+        EXPECT_EQ(std::string::npos, c.strText.find("\"type\" : 1")) << c.strText;
+        EXPECT_EQ(std::string::npos, c.strText.find("\"CAM")) << c.strText;
+    }
+
+    // A batch that does not fit one message ends the list: the two channels after it, which would fit
+    // one, are not told.
+    m_calls.clear();
+    EXPECT_EQ(0, States().SendChannels(LongId(), 1));
+    EXPECT_TRUE(m_calls.empty());
 }
 
 TEST_F(EmapStatesTest, EachKindOfItemGetsItsOwnState)
