@@ -228,6 +228,10 @@ SimHttpServer::Answer SimEmapServer::Answer(const std::string& method, const std
     } else if (path == "/emap") {
         if (TokenValid(query)) {
             body = PageHtml(Language());
+            const std::string strFree = "var holdReady = false;";
+            const size_t at = body.find(strFree);
+            if (m_bHoldReady.load() && at != std::string::npos)
+                body.replace(at, strFree.size(), "var holdReady = true;");
         } else {
             ++m_refused;
             status = 403;
@@ -487,9 +491,15 @@ function build() {
       })(d.id);
     }
   }
-  client('initComplete', '');
-  client('getDeviceState', JSON.stringify({array: asks}));
+  ready = function () {
+    client('initComplete', '');
+    client('getDeviceState', JSON.stringify({array: asks}));
+  };
+  if (!holdReady) ready();
 }
+// The page says it is ready once its plan is drawn; a held page waits for ready() to be called.
+var ready = null;
+var holdReady = false;
 build();
 </script></body></html>
 )HTML";

@@ -53,6 +53,8 @@ public:
     std::vector<std::string> Requests();
     int Refused() const { return m_refused.load(); }
 
+    // Pages served from now on say they are ready only when their script calls ready().
+    void SetHoldReady(bool bHold) { m_bHoldReady = bHold; }
     // The page's and the plan's own words in "en" or "zh"; as they stand (English) otherwise.
     void SetLanguage(const std::string& language);
     // The page and the plan, as served in the language.
@@ -74,6 +76,7 @@ private:
     std::map<std::string, PageMaker> m_pages;
     std::vector<std::string> m_requests;
     std::atomic<int> m_refused{0};
+    std::atomic<bool> m_bHoldReady{false};
     // Last, so it stops before what it serves goes.
     SimHttpServer m_http;
 };

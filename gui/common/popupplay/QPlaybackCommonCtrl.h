@@ -48,6 +48,10 @@ public:
     static constexpr int kSingleWidth = 302;
     static constexpr int kSingleHeight = 340;
     static constexpr int kMaxCells = 4;
+    // Speed in 1/1024 of normal; the speed slider's normal place; the sound slider's top.
+    static constexpr int kNormalSpeed = 1024;
+    static constexpr int kNormalPosition = 5;
+    static constexpr int kSliderSteps = 5;
 
     QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* pParent = nullptr);
     ~QPlaybackCommonCtrl() override;
@@ -144,6 +148,8 @@ public:
     static QString PlaybackErrorText(int nCode);
     // The query line of a code that has its own words; empty for any other.
     static QString KnownQueryErrorText(int nCode);
+    // The type a record is drawn as on the time bar: types above 9 as alarms.
+    static int DrawnType(int nType);
     // The time bar's picture of a record type, relative to the program folder;
     // empty for a type the bar does not draw.
     static QString RecordTypePicture(int nType);

@@ -63,6 +63,7 @@
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QAlarmListener.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
@@ -1062,6 +1063,79 @@ TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
           "\"mapY\"\\s*:\\s*30.25", "\"channelAmount\"\\s*:\\s*2", "\"devType\"\\s*:\\s*5"})
         EXPECT_TRUE(seen.contains(QRegularExpression(QString("realGpsInfo:[^|]*") + pszPart)))
             << pszPart << " in " << seen.toStdString();
+    app.ExitInstance();
+}
+
+// While the page has not said it is ready, device states, report alarms, positions and the TV-wall list
+// are dropped, not kept: once it is ready, the first it hears is the ready burst of channel lists.
+TEST_F(EmapShell, NothingOfTheSiteReachesAPageBeforeItIsReady)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(m_sim.SetOrganisation(org));
+    platformsim::InstallDemoTvWall(m_sim.Groups());
+    // A recorder whose positions the page shows.
+    const char kEntrance[] = "DEMO-IPC-01$1$0$0";
+    m_emap.SetItems({{kEntrance, "Entrance", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()}});
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("tvMatrixNotify:"); }))
+        << "the walls are known";
+
+    // The page again, saying it is ready only when told to.
+    m_emap.SetHoldReady(true);
+    bool bLoaded = false;
+    QObject::connect(pPage->WebHost(), &QWebHost::sgnLoadFinished, pPage, [&](bool bOk) { bLoaded = bOk; });
+    ASSERT_EQ(0, pPage->ReloadEmapPage());
+    ASSERT_TRUE(apptest::WaitFor([&] { return bLoaded; }));
+    ASSERT_FALSE(pPage->PageReady());
+    Js(pPage,
+       "var got = []; ['devStateChange', 'NVRstateChange', 'alarmMessage', 'realGpsInfo', 'tvMatrixNotify']"
+       ".forEach(function (f) { var o = window[f]; window[f] = function (t) { got.push(f + ':' + t); o(t); "
+       "}; });"
+       "'ok'");
+
+    // A camera's state, a report alarm and a position through the module's adapters, and the walls.
+    auto* pInfoListener = pPage->findChild<QDeviceInfoListener*>();
+    ASSERT_NE(nullptr, pInfoListener);
+    std::thread([&] {
+        pInfoListener->OnStatusChange("DEMO-IPC-02", 1, 2);
+        RWSdk::ADSReportAlarmMsg alarm;
+        snprintf(alarm.m_szChannelId, sizeof alarm.m_szChannelId, "%s", kEntrance);
+        alarm.m_nAlarmType = 41;
+        alarm.m_nStatus = 1;
+        alarm.m_nAlarmTime = 1767000000;
+        pPage->AlarmListener()->OnADSReportAlarm(&alarm);
+        RWSdk::ADSReportAlarmMsg gps;
+        snprintf(gps.m_szChannelId, sizeof gps.m_szChannelId, "%s", kEntrance);
+        snprintf(gps.m_szMessage, sizeof gps.m_szMessage, "%s",
+                 "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
+        gps.m_nAlarmType = 8;
+        gps.m_nAlarmTime = 1767000000;
+        pPage->AlarmListener()->OnGpsNotify(&gps);
+    }).join();
+    emit pPage->sgnTVWallListNotify();
+    ASSERT_TRUE(apptest::HandledPosted()) << "the notices are taken";
+    EXPECT_EQ("", Js(pPage, "got.join('|')").toStdString()) << "nothing before the page is ready";
+
+    // Ready: the burst comes first, and nothing of before follows it.
+    Js(pPage, "ready(); 'ok'");
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "got.join('|')").contains("tvMatrixNotify:"); }))
+        << Js(pPage, "got.join('|')").toStdString();
+    ASSERT_TRUE(apptest::HandledPosted());
+    const QStringList got = Js(pPage, "got.join('\\n')").split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(got.isEmpty());
+    EXPECT_TRUE(got.first().startsWith("NVRstateChange:") || got.first().startsWith("devStateChange:"))
+        << got.first().toStdString();
+    EXPECT_TRUE(got.first().contains(QRegularExpression("\"type\"\\s*:\\s*2"))) << "a channel list";
+    EXPECT_EQ(1, got.filter("tvMatrixNotify:").size());
+    for (const QString& call : got) {
+        EXPECT_FALSE(call.startsWith("alarmMessage:") || call.startsWith("realGpsInfo:"))
+            << call.toStdString();
+        EXPECT_FALSE(call.contains("DEMO-IPC-02"))
+            << "a camera is told when the page asks; " << call.toStdString();
+    }
     app.ExitInstance();
 }
 
