@@ -140,6 +140,8 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgressBar"));
+    // The bar offers the layout no height of its own: it is given its whole picture's.
+    m_pProgress->setMinimumHeight(18);
     m_pProgress->setMaximumHeight(18);
     m_pProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pProgress->SetBackgroundColor(Qt::white);

@@ -113,6 +113,8 @@ QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, 
     for (QLayoutItem* pItem : rows)
         pMain->removeItem(pItem);
     pMain->addLayout(pInfo, 0, 0, 1, 2);
+    // Beside the verdicts the video is narrower than the one-channel popup's least.
+    Grid()->setMinimumSize(0, 0);
     for (int r = 0; r < 3; ++r)
         pMain->addItem(rows[r], r + 1, 0);
     pMain->setRowStretch(0, 0);
