@@ -1196,6 +1196,7 @@ void QPlaybackCommonCtrl::Close()
 
 void QPlaybackCommonCtrl::closeEvent(QCloseEvent* pEvent)
 {
+    // Only hidden: the opener, told, deletes the window (it is not deleted on close as well).
     Close();
     pEvent->accept();
 }
