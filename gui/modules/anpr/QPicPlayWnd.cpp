@@ -105,6 +105,19 @@ void QBayPicWnd::DrawCarOverMark()
     ShowPicture();
 }
 
+void QBayPicWnd::SetMarked(bool bMarked)
+{
+    // Only a window without bay trades its mark alone; its text stays.
+    if (bMarked) {
+        m_state = Refused;
+    } else {
+        m_state = Free;
+        m_strChannelId.clear();
+        m_strBayName.clear();
+    }
+    update();
+}
+
 QImageNotifyPtr QBayPicWnd::DrawnCar() const
 {
     return m_state == Failed && !m_bCarOverMark ? QImageNotifyPtr() : m_car;
@@ -306,6 +319,8 @@ int QPicPlayWnd::SetComponents(IANPRMonitorComponent* pMonitor, IDeviceInfoCompo
 
 void QPicPlayWnd::Uninit()
 {
+    // The monitors stop with the page: the component lives on after it, and a monitor left
+    // running keeps its stream open on the platform with nobody to show it.
     CloseAllBays();
     if (m_pMonitor && m_bListening)
         m_pMonitor->DelListener(m_pListener, -1);
@@ -387,7 +402,7 @@ QBayPicWnd* QPicPlayWnd::Window(int nIndex) const
 QBayPicWnd* QPicPlayWnd::FindBay(const QString& strChannelId) const
 {
     for (QBayPicWnd* w : m_windows)
-        if (w->GetState() != QBayPicWnd::Free && w->ChannelId() == strChannelId)
+        if (w->IsBound() && w->ChannelId() == strChannelId)
             return w;
     return nullptr;
 }
@@ -395,7 +410,7 @@ QBayPicWnd* QPicPlayWnd::FindBay(const QString& strChannelId) const
 bool QPicPlayWnd::IsWndBound(int nIndex) const
 {
     const QBayPicWnd* pWnd = Window(nIndex);
-    return pWnd && pWnd->GetState() != QBayPicWnd::Free;
+    return pWnd && pWnd->IsBound();
 }
 
 QBayPicWnd* QPicPlayWnd::GetWndInfo(int nIndex) const
@@ -531,10 +546,10 @@ int QPicPlayWnd::OpenBay(const QString& strChannelId)
     if (FindBay(strChannelId))
         return Opened;
     QBayPicWnd* pWnd = m_nCurrent < m_nCount ? Window(m_nCurrent) : nullptr;
-    if (!pWnd || pWnd->GetState() != QBayPicWnd::Free) {
+    if (!pWnd || pWnd->IsBound()) {
         pWnd = nullptr;
         for (int i = 0; i < m_nCount && !pWnd; ++i)
-            if (m_windows[i]->GetState() == QBayPicWnd::Free)
+            if (!m_windows[i]->IsBound())
                 pWnd = m_windows[i];
     }
     if (!pWnd)
@@ -566,8 +581,9 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
     const int nSequence =
         m_pMonitor->StartPicMonitor(strChannelId.toUtf8().constData(), strName.toUtf8().constData());
     if (nSequence <= 0) {
+        // Refused: the window stays without bay, marked failed.
         pWnd->SetBay(strChannelId, strName, 0);
-        pWnd->SetState(QBayPicWnd::Failed,
+        pWnd->SetState(QBayPicWnd::Refused,
                        nSequence == -1 ? tr("login PCS failed") : ResultText(StartFailed));
         return StartFailed;
     }
@@ -589,8 +605,9 @@ int QPicPlayWnd::CheckBayRight(QBayPicWnd* pWnd, const QString& strChannelId, QS
     strName = QString::fromStdString(info.m_strName);
     // The device's status comes before the right: an off-line device says so whatever the right.
     if (!IsDeviceOnline(m_pInfo, info.m_strDevId)) {
+        // The window stays without bay; the bay tried is kept to open when its device returns.
         pWnd->SetBay(strChannelId, strName, 0);
-        pWnd->SetState(QBayPicWnd::Failed, ResultText(Offline));
+        pWnd->SetState(QBayPicWnd::OffLine, ResultText(Offline));
         return Offline;
     }
     if ((info.m_nRights & kBayRight) == 0) {
@@ -638,8 +655,15 @@ void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
     QBayPicWnd* pTo = nTo < m_nCount ? Window(nTo) : nullptr;
     if (!pFrom || !pTo || pFrom == pTo)
         return;
-    if (pFrom->GetState() == QBayPicWnd::Free && pTo->GetState() == QBayPicWnd::Free)
+    if (!pFrom->IsBound() && !pTo->IsBound()) {
+        // Neither holds a bay: only a failure mark moves, each window keeping its text.
+        if (pFrom->IsMarked() != pTo->IsMarked()) {
+            const bool bFromMarked = pFrom->IsMarked();
+            pFrom->SetMarked(!bFromMarked);
+            pTo->SetMarked(bFromMarked);
+        }
         return;
+    }
     ResetWndPic(nFrom);
     ResetWndPic(nTo);
     pFrom->SwapWith(*pTo);
@@ -732,8 +756,9 @@ int QPicPlayWnd::OpenBayInSelected(const QString& strChannelId)
         PageServicesOf(this).Tell(this, pShown->BayName() + ResultText(AlreadyOpened));
         return AlreadyOpened;
     }
-    // The selected window's bay, if any, gives way.
+    // The selected window's bay, if any, gives way; a channel that is no bay leaves it so.
     CloseWnd(nSelected);
+    SetWndText(nSelected, ResultText(Opened));
     const int nResult = OpenBayIn(Window(nSelected), strChannelId);
     // A bay without the right stays bound to its window, so the selection moves on for it too.
     if (nResult == Opened || nResult == NoRight) {
@@ -748,10 +773,10 @@ int QPicPlayWnd::FindFreeWnd(int nStart) const
     if (nStart < 0 || nStart >= m_nCount)
         return -1;
     for (int i = nStart; i < m_nCount; ++i)
-        if (m_windows[i]->GetState() == QBayPicWnd::Free)
+        if (!m_windows[i]->IsBound())
             return i;
     for (int i = 0; i <= nStart; ++i)
-        if (m_windows[i]->GetState() == QBayPicWnd::Free)
+        if (!m_windows[i]->IsBound())
             return i;
     return -1;
 }
@@ -780,9 +805,15 @@ void QPicPlayWnd::CloseWnd(int nIndex)
 
 void QPicPlayWnd::CloseBayById(const QString& strChannelId)
 {
-    for (int i = 0; i < m_windows.size(); ++i)
-        if (m_windows[i] && m_windows[i]->ChannelId() == strChannelId)
-            CloseWnd(i);
+    for (int i = 0; i < m_windows.size(); ++i) {
+        QBayPicWnd* w = m_windows[i];
+        if (!w->IsBound() || w->ChannelId() != strChannelId)
+            continue;
+        const bool bMarked = w->IsMarked();
+        CloseWnd(i);
+        if (bMarked)
+            w->SetMarked(true);
+    }
 }
 
 void QPicPlayWnd::CloseAllBays()
@@ -922,7 +953,8 @@ int QPicPlayWnd::OnDeviceStatusChanged(const char* pszId, int nType, int)
         ReopenBaysOfDevice(strDevice);
         for (int i = 0; i < HeldWindowCount(); ++i) {
             QBayPicWnd* w = Window(i);
-            if (w && w->GetState() == QBayPicWnd::Failed && IsBayOfDevice(w->ChannelId(), strDevice))
+            if (w && (w->IsMarked() || w->GetState() == QBayPicWnd::OffLine) &&
+                IsBayOfDevice(w->ChannelId(), strDevice))
                 OpenBayInWnd(i, w->ChannelId());
         }
         return 0;
@@ -965,7 +997,7 @@ void QPicPlayWnd::ReopenBay(const WndBayItem& item)
 {
     // A window taken meanwhile, or a bay shown elsewhere meanwhile, is left as it is.
     const QBayPicWnd* w = Window(item.nWnd);
-    if (!w || w->GetState() != QBayPicWnd::Free || FindBay(item.strBayId))
+    if (!w || w->IsBound() || FindBay(item.strBayId))
         return;
     int nResult;
     if (item.nWnd < m_nCount) {
@@ -1057,8 +1089,8 @@ void QPicPlayWnd::BuildMenuFor(int nIndex)
     QBayPicWnd* pWnd = Window(nIndex);
     bool bAny = false;
     for (QBayPicWnd* w : m_windows)
-        bAny = bAny || w->GetState() != QBayPicWnd::Free;
-    m_pMenu->BuildMenu(pWnd && pWnd->GetState() != QBayPicWnd::Free, bAny, m_bFullScreen);
+        bAny = bAny || w->IsBound() || w->IsMarked();
+    m_pMenu->BuildMenu(pWnd && (pWnd->IsBound() || pWnd->IsMarked()), bAny, m_bFullScreen);
 }
 
 int QPicPlayWnd::OnLDblClick(int nIndex)
@@ -1066,7 +1098,7 @@ int QPicPlayWnd::OnLDblClick(int nIndex)
     QBayPicWnd* pWnd = Window(nIndex);
     if (!pWnd)
         return -1;
-    if (pWnd->GetState() == QBayPicWnd::Free)
+    if (!pWnd->IsBound())
         return -2;
     const QImageNotifyPtr car = pWnd->Car();
     if (!car)
@@ -1184,7 +1216,7 @@ void QPicPlayWnd::SavePicture()
 void QPicPlayWnd::ShareCurrentVideo()
 {
     QBayPicWnd* pWnd = Window(GetSelectedWnd());
-    if (!pWnd || pWnd->GetState() == QBayPicWnd::Free || pWnd->ChannelId().isEmpty()) {
+    if (!pWnd || !pWnd->IsBound() || pWnd->ChannelId().isEmpty()) {
         ShowNotify(tr("Failed to Share video!"));
         return;
     }
@@ -1195,7 +1227,7 @@ void QPicPlayWnd::ShareAllVideo()
 {
     QStringList ids;
     for (QBayPicWnd* w : m_windows)
-        if (w->GetState() != QBayPicWnd::Free && !w->ChannelId().isEmpty())
+        if (w->IsBound() && !w->ChannelId().isEmpty())
             ids << w->ChannelId();
     if (ids.isEmpty()) {
         ShowNotify(tr("Failed to Share video!"));

@@ -27,11 +27,18 @@ class QPicViewWnd;
 class QBayPicWnd : public QWidget {
     Q_OBJECT
 public:
-    enum State { Free, Requesting, Showing, Failed };
+    // Refused: the open call was refused; OffLine: the device was off line at the open. Both
+    // leave the window without bay (only the bay tried is kept, to reopen it with its device);
+    // a refused one, like a failed one, carries the failure mark.
+    enum State { Free, Requesting, Showing, Failed, Refused, OffLine };
     explicit QBayPicWnd(int nIndex, QWidget* pParent = nullptr);
 
     int Index() const { return m_nIndex; }
     State GetState() const { return m_state; }
+    // Whether a bay is bound to the window (requesting, showing or failed with its monitor).
+    bool IsBound() const { return m_state == Requesting || m_state == Showing || m_state == Failed; }
+    // Whether the window's last open failed (the mark moves with a drag).
+    bool IsMarked() const { return m_state == Failed || m_state == Refused; }
     const QString& ChannelId() const { return m_strChannelId; }
     const QString& BayName() const { return m_strBayName; }
     int Sequence() const { return m_nSequence; }
@@ -45,6 +52,8 @@ public:
     // draws that car.
     void ResetPicture();
     void ShowPicture();
+    // A window without bay takes or loses the failure mark alone.
+    void SetMarked(bool bMarked);
     // A failed window keeps its mark and text; after a drag it draws its latest car again.
     void DrawCarOverMark();
     // The car the window draws: none while it is free or marked failed (unless drawn again).
@@ -186,7 +195,7 @@ public:
     // A line of text in a window, e.g. why it closed.
     void SetWndText(int nIndex, const QString& strText);
     void CloseWnd(int nIndex);
-    // Closes every window showing the bay.
+    // Closes every window showing the bay; a failure mark stays.
     void CloseBayById(const QString& strChannelId);
     void CloseAllBays();
     void SetPause(bool bPause);

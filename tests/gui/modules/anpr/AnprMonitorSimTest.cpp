@@ -338,10 +338,11 @@ TEST_F(AnprMonitorSim, BaysThatCannotOpenSayWhyAndAskNothingOfTheServer)
     GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-TRF-01", 2));
     ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-TRF-01"); }));
+    pGrid->SelectWnd(0);
     EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBay(kNoRightLane));
-    ASSERT_NE(nullptr, Bay(kNoRightLane));
-    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), Bay(kNoRightLane)->StateText());
-    pGrid->CloseWnd(Bay(kNoRightLane)->Index());
+    EXPECT_EQ(nullptr, Bay(kNoRightLane));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(0)->StateText());
+    pGrid->CloseWnd(0);
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-TRF-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-TRF-01"); }));
     EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation));
@@ -383,11 +384,10 @@ TEST_F(AnprMonitorSim, ABayOpensAgainAfterItsStopIsAnsweredAndNotWhileItsDeviceI
     EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(0)->StateText());
     EXPECT_EQ(nullptr, Bay(kGateOut));
     EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBay(kGateOut));
-    ASSERT_NE(nullptr, Bay(kGateOut));
-    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), Bay(kGateOut)->StateText());
+    EXPECT_EQ(nullptr, Bay(kGateOut));
     EXPECT_EQ(nStarts, m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation));
     // Back on line, it opens.
-    pGrid->CloseBayById(kGateOut);
+    pGrid->CloseWnd(0);
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
     EXPECT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateOut));
@@ -753,6 +753,54 @@ void ChooseFromMenu(GXM::QBayPicWnd* pWnd, const QString& strName)
     QContextMenuEvent event(QContextMenuEvent::Mouse, pWnd->rect().center(),
                             pWnd->mapToGlobal(pWnd->rect().center()));
     QApplication::sendEvent(pWnd, &event);
+}
+
+// A window whose bay could not open holds no bay: it counts as free, the bay opens
+// elsewhere, and only a failure mark (kept by closing the bay by its id) counts for the menu.
+TEST_F(AnprMonitorSim, AWindowWhoseBayCouldNotOpenStaysFree)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const auto current = [&](int nWnd) {
+        pGrid->BuildMenuFor(nWnd);
+        return MenuItems(pGrid->Menu())[0].second;
+    };
+    // A channel that is no bay leaves the selected window requesting, and free.
+    pGrid->SelectWnd(1);
+    EXPECT_EQ(GXM::QPicPlayWnd::Unknown, pGrid->OpenBayInSelected("DEMO-ANA-01$1$0$0"));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened), pGrid->Window(1)->StateText());
+    EXPECT_FALSE(pGrid->IsWndBound(1));
+    // Off line at the open: the window says so, stays free and is not current for the menu.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    pGrid->SelectWnd(0);
+    EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBayInSelected(kGateIn));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(0)->StateText());
+    EXPECT_FALSE(pGrid->IsWndBound(0));
+    EXPECT_EQ(-1, pGrid->GetWndByBayId(kGateIn));
+    EXPECT_EQ(0, pGrid->FindFreeWnd(0));
+    EXPECT_FALSE(current(0));
+    // Back on line, the same bay opens in another window.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    pGrid->SelectWnd(2);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBayInSelected(kGateIn));
+    EXPECT_EQ(2, pGrid->GetWndByBayId(kGateIn));
+    WaitStreaming(kGateIn);
+    // A failed open answer keeps the bay; closing it by its id leaves the mark.
+    m_page->Listener()->OnGetANPRMonitorResult(11, Bay(kGateIn)->Sequence(), -1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->GetState() == GXM::QBayPicWnd::Failed; }));
+    pGrid->CloseBayById(kGateIn);
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+    EXPECT_FALSE(pGrid->IsWndBound(2));
+    EXPECT_TRUE(current(2));
+    // A drag onto a free window moves only the mark; closing the window drops it.
+    pGrid->OnWndSwitched(2, 3);
+    EXPECT_FALSE(current(2));
+    EXPECT_TRUE(current(3));
+    pGrid->CloseWnd(3);
+    EXPECT_FALSE(current(3));
 }
 
 TEST_F(AnprMonitorSim, TheWindowMenuOffersWhatTheWindowsHoldAndGoesFullScreenAndBack)
