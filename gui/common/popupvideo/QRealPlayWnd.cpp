@@ -401,6 +401,7 @@ void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
             m_pStream->CloseStream(cell.nSession);
             cell.nPort = 0;
             cell.nSession = 0;
+            ClearWnd(nCell, tr("Video open failed"));
             if (isWindow())
                 SelectCell(nCell);
             if (nCell == m_nSelected)
@@ -420,7 +421,9 @@ void QRealPlayWnd::CloseVideo()
     EnablePtz(false);
     for (int i = 0; i < m_cells.size(); ++i)
         CloseCell(i);
-    m_nSelected = 0;
+    // The selection stays: a window given another channel opens it where the operator had chosen.
+    m_strTitle.clear();
+    ElideTitle();
     PlaceBtnMgr();
 }
 

@@ -260,7 +260,8 @@ int QRealPlayWnd::OpenLinkVideo(const QString& strSource, const QStringList& cam
         }
         nResult = OpenVideo(cameras[i], 1, std::atoi(device.m_strManufacturer.c_str()), i, true);
     }
-    // The window is named after the channel the cameras are linked to.
+    // The window is named after the channel the cameras are linked to, at every size too (where a
+    // resize would name the last camera opened, which is not what the window stands for).
     ShowTitleOf(strSource);
     return nResult;
 }

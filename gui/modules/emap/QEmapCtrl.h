@@ -322,6 +322,8 @@ private:
     CQueryImp m_query;
     bool m_bQuerying = false;
     QPopupQuerySubscriber* m_pQuerySubscriber = nullptr;
+    // Live popups are numbered from 1 (0 stays "no popup" in the page windows' table); the number
+    // never leaves the module.
     qint64 m_nNextWnd = 1;
     QString m_strEmapAddr;
     int m_nEmapPort = 0;

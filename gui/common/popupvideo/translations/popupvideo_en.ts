@@ -58,6 +58,10 @@
 </context>
 <context>
     <name>GXM::QRealPlayWnd</name>
+    <message>
+        <source>Video open failed</source>
+        <translation>Video open failed</translation>
+    </message>
         <message>
             <source>No device right</source>
             <translation>No device right</translation>

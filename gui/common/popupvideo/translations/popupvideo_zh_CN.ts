@@ -58,6 +58,10 @@
 </context>
 <context>
     <name>GXM::QRealPlayWnd</name>
+    <message>
+        <source>Video open failed</source>
+        <translation>视频打开失败</translation>
+    </message>
         <message>
             <source>No device right</source>
             <translation>没有设备权限</translation>

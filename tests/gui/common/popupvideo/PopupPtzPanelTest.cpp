@@ -263,6 +263,19 @@ TEST_F(PopupPtzPanel, AChannelOpensInTheSelectedCellUnderATitleCutToItsRow)
     QTest::mouseDClick(m_pWnd.get(), Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_TRUE(m_pWnd->Title().endsWith("..."));
     EXPECT_EQ(strName, m_pWnd->TitleTip());
+
+    // Closed by its owner, the window keeps its selection and drops its title; a stream the platform
+    // then refuses says so in its cell.
+    m_pWnd->CloseVideo();
+    EXPECT_TRUE(m_pWnd->Title().isEmpty());
+    EXPECT_TRUE(m_pWnd->TitleTip().isEmpty());
+    EXPECT_EQ(3, m_pWnd->SelectedCell());
+    m_sim.RefuseVideo("DEMO-PTZ-01$0", 555);
+    ASSERT_EQ(0, m_pWnd->OpenChannel(kDome));
+    EXPECT_EQ(strName, m_pWnd->TitleTip());
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return m_pWnd->CellNote(3) == QRealPlayWnd::tr("Video open failed"); }, "the refusal in cell 3",
+        [&] { return m_pWnd->CellNote(3).toStdString(); }, 30000));
 }
 
 // Mouse simulation: a press held right of the picture's centre pans the dome right, left of it left; the
