@@ -35,7 +35,10 @@ extern "C" {
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +85,18 @@ double Median(std::vector<double> v)
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The lowest and highest of the rounds' own ratios.
+std::pair<double, double> RatioRange(const std::vector<double>& ours, const std::vector<double>& floor)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size() && i < floor.size(); ++i)
+        ratios.push_back(ours[i] / floor[i]);
+    if (ratios.empty())
+        return {-1, -1};
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    return {*lo, *hi};
 }
 
 double Last(const Times& times)
@@ -208,6 +223,7 @@ public:
         });
     }
     bool Done() const { return Last(m_times) >= 0; }
+    Clock::time_point Started() const { return m_start; }
     Times Stop()
     {
         m_stop = true;
@@ -225,8 +241,105 @@ private:
     std::thread m_thread;
 };
 
+// Each window's steps, from the SDK's log lines as they are written: the
+// request to the record server (through the platform), its answer with the
+// address (the RTSP SETUP sent), the SETUP's answer (PLAY sent) and the PLAY's.
+class StepLog {
+public:
+    enum Step { kRequest, kAddress, kSetup, kPlay, kSteps };
+    struct Window {
+        int session = -1;
+        double at[kSteps] = {-1, -1, -1, -1};
+    };
+    void Install()
+    {
+        wbl::DPrintLog::instance().SetHook([this](int, const std::string& line) { Take(line); });
+    }
+    void Remove() { wbl::DPrintLog::instance().SetHook(nullptr); }
+    void Start(Clock::time_point start)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_start = start;
+        m_lines.clear();
+    }
+    // Window i's steps, in seconds from start.
+    std::vector<Window> Windows(int nWindows)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Window> windows(static_cast<size_t>(nWindows));
+        std::map<int, int> windowOf;   // session -> window
+        std::map<int, int> sessionOf;  // RTSP module -> session
+        for (const auto& [at, line] : m_lines) {
+            const double t = std::chrono::duration<double>(at - m_start).count();
+            const int session = Field(line, "sessionId[");
+            if (line.find("HandleStartPlaybackByTime") != std::string::npos) {
+                const size_t cam = line.find("$1$0$");
+                const int w = cam == std::string::npos ? -1 : std::atoi(line.c_str() + cam + 5);
+                if (w >= 0 && w < nWindows && windows[size_t(w)].session < 0) {
+                    windows[size_t(w)].session = session;
+                    windows[size_t(w)].at[kRequest] = t;
+                    windowOf[session] = w;
+                }
+            } else if (line.find("sendMsg to RtspMdl") != std::string::npos) {
+                sessionOf[Field(line, "rtspMdlId[")] = session;
+                Mark(windows, windowOf, session, kAddress, t);
+            } else if (line.find("Send Rtsp play") != std::string::npos) {
+                auto it = sessionOf.find(Field(line, "RtspMdlId["));
+                if (it != sessionOf.end())
+                    Mark(windows, windowOf, it->second, kSetup, t);
+            } else if (line.find("OnPlaybackPlayResponse success") != std::string::npos) {
+                Mark(windows, windowOf, Field(line, "mediaSessId["), kPlay, t);
+            }
+        }
+        return windows;
+    }
+
+private:
+    static int Field(const std::string& line, const char* name)
+    {
+        const size_t at = line.find(name);
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + std::strlen(name));
+    }
+    static void Mark(std::vector<Window>& windows, const std::map<int, int>& windowOf, int session, Step step,
+                     double t)
+    {
+        auto it = windowOf.find(session);
+        if (it != windowOf.end() && windows[size_t(it->second)].at[step] < 0)
+            windows[size_t(it->second)].at[step] = t;
+    }
+    void Take(const std::string& line)
+    {
+        if (line.find("TransitModule") == std::string::npos)
+            return;
+        const auto now = Clock::now();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.emplace_back(now, line);
+    }
+    std::mutex m_mutex;
+    Clock::time_point m_start;
+    std::vector<std::pair<Clock::time_point, std::string>> m_lines;
+};
+
+StepLog g_steps;
+
+// The timeline of a round, a line a window, in milliseconds from the play.
+void PrintTimeline(const char* what, int round, const std::vector<StepLog::Window>& windows,
+                   const Times& first)
+{
+    auto ms = [](double t) { return t < 0 ? -1 : int(t * 1000 + 0.5); };
+    std::fprintf(stderr,
+                 "%s, round %d (ms: request to the platform, address answered / SETUP sent, "
+                 "SETUP answered / PLAY sent, PLAY answered, first picture):\n",
+                 what, round + 1);
+    for (size_t i = 0; i < windows.size(); ++i)
+        std::fprintf(stderr, "  window %2zu: %4d %4d %4d %4d %4d\n", i, ms(windows[i].at[StepLog::kRequest]),
+                     ms(windows[i].at[StepLog::kAddress]), ms(windows[i].at[StepLog::kSetup]),
+                     ms(windows[i].at[StepLog::kPlay]), ms(i < first.size() ? first[i] : -1));
+}
+
 struct Ours {
     Times first;
+    std::vector<StepLog::Window> steps;
     double seek = -1;
     std::string error;
 };
@@ -259,10 +372,12 @@ Ours RunOurs(Site& site, int nWindows)
         cells.push_back(page.Grid()->CellSurface(i));
     Watch first(cells, -1);
     first.Start();
+    g_steps.Start(first.Started());
     for (int i = 0; i < nWindows; ++i)
         page.PlayRecords(i);
     RunEvents(kLimitMs, [&] { return first.Done(); });
     ours.first = first.Stop();
+    ours.steps = g_steps.Windows(nWindows);
     if (Last(ours.first) < 0) {
         ours.error = "a window showed no picture";
     } else {
@@ -418,6 +533,7 @@ void BM_QueryResultToFirstPicture(benchmark::State& state)
         for (int round = 0; round < kRounds && error.empty(); ++round) {
             const Ours result = RunOurs(*g_site, nWindows);
             error = result.error;
+            PrintTimeline(nWindows == 4 ? "4 windows" : "16 windows", round, result.steps, result.first);
             ours.push_back(Last(result.first));
             floor.push_back(Last(Floor(urls)));
             cli.push_back(Last(CommandLine(urls)));
@@ -433,6 +549,8 @@ void BM_QueryResultToFirstPicture(benchmark::State& state)
     state.counters["ours_last_s"] = Median(ours);
     state.counters["floor_last_s"] = Median(floor);
     state.counters["ratio"] = Median(ours) / Median(floor);
+    state.counters["ratio_min"] = RatioRange(ours, floor).first;
+    state.counters["ratio_max"] = RatioRange(ours, floor).second;
     state.counters["cli_last_s"] = Median(cli);
 }
 
@@ -471,6 +589,8 @@ void BM_SeekToPicture(benchmark::State& state)
     state.counters["ours_s"] = Median(ours);
     state.counters["floor_s"] = Median(floor);
     state.counters["ratio"] = Median(ours) / Median(floor);
+    state.counters["ratio_min"] = RatioRange(ours, floor).first;
+    state.counters["ratio_max"] = RatioRange(ours, floor).second;
     state.counters["cli_s"] = Median(cli);
 }
 
@@ -494,7 +614,9 @@ int main(int argc, char** argv)
         return 1;
     }
     g_site = &site;
+    g_steps.Install();
     benchmark::RunSpecifiedBenchmarks();
+    g_steps.Remove();
     site.Close();
     benchmark::Shutdown();
     return 0;
