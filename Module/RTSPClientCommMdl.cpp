@@ -541,7 +541,15 @@ void CRTSPClientCommMdl::Tick()
         if (m_nTransport == kTransportInterleaved && !m_bMulticast && !m_pLinked)
             return;
     }
+    // While a step waits for its answer, the poll waits up to a tick for the
+    // connection to be readable: the answer is taken when it comes, not at the
+    // next tick, and the next step goes out at once.
+    const bool awaited = HasWaitingMsgs();
+    if (awaited)
+        m_pClient->SetTimeout(0, kTickMs * 1000);
     m_pClient->Poll();
+    if (awaited)
+        m_pClient->SetTimeout(0, 0);
     const uint32_t cseq = static_cast<uint32_t>(GetHost() ? GetHost()->NewSequence() : 0);
     bool lost = false;
     std::string where;

@@ -19,7 +19,8 @@ class RtstMsg;
 
 // The RTSP conversation of one stream: a module thread of its own that runs
 // the steps media transit posts (RtstMsg), matches the answers by CSeq and
-// answers the steps; a 10 ms tick reads the connection and keeps it alive.
+// answers the steps; a 10 ms tick reads the connection (waiting on it while a
+// step waits for its answer) and keeps it alive.
 class CRTSPClientCommMdl : public RWSDKModule, public IRTSPListener {
 public:
     static constexpr int kTickMs = 10;

@@ -167,6 +167,11 @@ int RWSDKModule::PushWaitingMsg(int key, RWSDKMessage* msg)
     return 0;
 }
 
+bool RWSDKModule::HasWaitingMsgs() const
+{
+    return !m_waiting.empty();
+}
+
 int RWSDKModule::PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out)
 {
     auto it = m_waiting.find(key);

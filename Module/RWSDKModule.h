@@ -62,6 +62,8 @@ public:
     int PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out);
     // The message waiting under key, left in place; null when there is none.
     RWSDKMessage* PeekWaitingMsg(int key) const;
+    // Whether any request waits for its answer.
+    bool HasWaitingMsgs() const;
 
     // A JSON body the server sent, decoded into value (decoded < 0: it did not
     // decode). An answer ends the request waiting under its sequence, with the
