@@ -8,6 +8,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -61,7 +63,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     setMinimumSize(500, 315);
     setStyleSheet(
         QStringLiteral("QDialog#QLinkVideoWnd{background:#2b2d31;}"
-                       "QLabel#TitleLabel{color:#e6e6e6;font-weight:bold;}"
+                       "QLabel#m_title{color:#e6e6e6;font-weight:bold;}"
                        "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
                        "QTableView{background:#1f2124;color:#e6e6e6;border:1px solid #3a3d42;"
                        "gridline-color:#3a3d42;selection-background-color:#3d8bfd;selection-color:#ffffff;}"
@@ -72,17 +74,21 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     pLayout->setSpacing(6);
     auto* pBar = new QHBoxLayout;
     m_pTitle = new QLabel(this);
-    m_pTitle->setObjectName(QStringLiteral("TitleLabel"));
+    m_pTitle->setObjectName(QStringLiteral("m_title"));
     m_pTitle->setTextFormat(Qt::PlainText);
     m_pTitle->setText(tr("Link Video List"));
-    m_pClose = new QToolButton(this);
-    m_pClose->setObjectName(QStringLiteral("BTN_CLOSE"));
-    m_pClose->setText(tr("Close"));
+    m_pClose = new QPushButton(this);
+    m_pClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_pClose->setFixedSize(20, 20);
+    m_pClose->setFlat(true);
     m_pClose->setToolTip(tr("Close"));
-    m_pMax = new QToolButton(this);
-    m_pMax->setObjectName(QStringLiteral("BTN_MAX"));
-    m_pMax->setText(tr("Max"));
+    QTintedIcon::Apply(m_pClose, QStringLiteral(":/popupvideo/icons/close.svg"), QSize(16, 16));
+    m_pMax = new QPushButton(this);
+    m_pMax->setObjectName(QStringLiteral("m_btnMax"));
+    m_pMax->setFixedSize(20, 20);
+    m_pMax->setFlat(true);
     m_pMax->setToolTip(tr("Max"));
+    QTintedIcon::Apply(m_pMax, QStringLiteral(":/popupvideo/icons/max.svg"), QSize(16, 16));
     // Their key presses go nowhere: a key reaching a focused title button would close the window or
     // switch its size unasked (Alt+F4 still closes it through closeEvent).
     m_pClose->installEventFilter(this);
@@ -94,6 +100,9 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     auto* pBody = new QHBoxLayout;
     auto* pColumn = new QVBoxLayout;
     m_pGridArea = new QWidget(this);
+    m_pGridArea->setObjectName(QStringLiteral("m_pRealWnd"));
+    m_pGridArea->setMinimumSize(281, 220);
+    m_pGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pGrid = new QGridLayout(m_pGridArea);
     m_pGrid->setContentsMargins(0, 0, 0, 0);
     m_pGrid->setSpacing(2);
@@ -135,8 +144,8 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent) : QBmpDialog(pParent), m_nKey
     connect(m_pCellBarTimer, &QTimer::timeout, this, &QLinkVideoPopup::ShowCellBar);
     BuildTools(pColumn, pSide);
     Divide(1);
-    connect(m_pClose, &QToolButton::clicked, this, &QWidget::close);
-    connect(m_pMax, &QToolButton::clicked, this, &QLinkVideoPopup::SwitchMaximised);
+    connect(m_pClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_pMax, &QPushButton::clicked, this, &QLinkVideoPopup::SwitchMaximised);
     m_pInfoTimer = new QTimer(this);
     m_pInfoTimer->setInterval(1000);
     connect(m_pInfoTimer, &QTimer::timeout, this, &QLinkVideoPopup::UpdateInfo);
@@ -371,10 +380,13 @@ int QLinkVideoPopup::OfferedType(const QString& strChannel, int nWanted, bool bT
 {
     if (nWanted != 2 && nWanted != 3)
         return 1;
-    // Only a unit that states enough streams gets a lesser one; one whose count cannot be read
-    // plays the main stream. A unit of three streams offers the assist stream too.
-    if (UnitCountCovers(StreamCountOf(strChannel), nWanted))
+    // This window's own rule, not the shared one: the assist stream only on a unit that states
+    // exactly two streams, the third on one that states three or more; a count that cannot be read
+    // plays the main stream.
+    const int nCount = StreamCountOf(strChannel);
+    if (nWanted == 2 ? nCount == 2 : UnitCountCovers(nCount, nWanted))
         return nWanted;
+    // The toast is made when there is none yet, so the first refusal is told too.
     if (bTell)
         Notify(nWanted == 3 ? tr("No ThirdStream Right") : tr("No AssisStream Right"));
     return 1;
@@ -477,18 +489,22 @@ int QLinkVideoPopup::OnGrantChange()
 {
     if (!m_pInfo)
         return -1;
+    // Every cell with a camera closes and opens again under the new rights, so a cell whose stream
+    // had failed is asked for again; a refused cell says so and waits for the next change.
     for (CellState& cell : m_cells) {
         if (cell.strChannel.isEmpty())
             continue;
         const bool bRefused = !MayView(cell.strChannel);
-        if (bRefused == cell.bRefused)
+        // A cell kept at a server loss waits for the server, not for the rights.
+        if (cell.bKept && !bRefused)
             continue;
+        const int nType = cell.nStreamType;
         cell.bRefused = bRefused;
+        // A recording of a camera still granted runs on across the reopening.
+        CloseCell(cell, !bRefused);
         ShowNote(cell);
-        if (bRefused)
-            CloseCell(cell);
-        else if (!cell.bOffline && CanPlay())
-            PlayCell(cell);
+        if (!bRefused && !cell.bOffline && CanPlay())
+            PlayCell(cell, nType);
     }
     UpdateTools();
     return 0;
@@ -690,8 +706,11 @@ void QLinkVideoPopup::SwitchMaximised()
         showMaximized();
     else
         showNormal();
-    m_pMax->setText(m_bMaximised ? tr("Restore") : tr("Max"));
-    m_pMax->setToolTip(m_pMax->text());
+    m_pMax->setToolTip(m_bMaximised ? tr("Restore") : tr("Max"));
+    QTintedIcon::Apply(m_pMax,
+                       m_bMaximised ? QStringLiteral(":/popupvideo/icons/restore.svg")
+                                    : QStringLiteral(":/popupvideo/icons/max.svg"),
+                       QSize(16, 16));
     // A maximised window stays where it is.
     m_bMovable = !m_bMaximised;
 }
@@ -771,7 +790,8 @@ void QLinkVideoPopup::SetStreamType(int nType)
     // The playing cells follow the type whether auto-adapt is on or not; auto-adapt chooses at an opening.
     for (int i = 0; i < m_cells.size(); ++i) {
         CellState& cell = m_cells[i];
-        if (cell.nSession <= 0 || cell.nStreamType == 0)
+        // Only a playing cell switches; one whose stream has not come keeps what it asked for.
+        if (!cell.bBound || cell.nStreamType == 0)
             continue;
         const QString strChannel = cell.strChannel;
         const int nOffered = OfferedType(strChannel, nType, true);

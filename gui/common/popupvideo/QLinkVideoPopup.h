@@ -14,6 +14,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QTimer;
@@ -100,8 +101,9 @@ public:
     // another status changes nothing. -1 without device information.
     int OnDevStatusChange(const char* pszDeviceId, int nKind);
     bool IsCellOffline(int nCell) const;
-    // The rights changed: cells whose cameras the user may no longer view let their
-    // streams go and say so; cells granted again play. -1 without device information.
+    // The rights changed: every cell with a camera closes and opens again, so a failed one is
+    // tried again; a camera the user may no longer view keeps its cell, which says so.
+    // -1 without device information.
     int OnGrantChange();
     bool IsCellRefused(int nCell) const;
     void SetTitleText(const QString& strText);
@@ -298,8 +300,8 @@ private:
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
     QLabel* m_pTitle = nullptr;
-    QToolButton* m_pClose = nullptr;
-    QToolButton* m_pMax = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QPushButton* m_pMax = nullptr;
     bool m_bMaximised = false;
     QWidget* m_pGridArea = nullptr;
     QGridLayout* m_pGrid = nullptr;

@@ -7,9 +7,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QToolButton>
 #include <QTranslator>
 
 #include <string>
@@ -272,6 +272,20 @@ TEST(LinkVideoForm, AFramelessWindowOfItsOwnSizeAndTexts)
     ASSERT_NE(nullptr, pColumn);
     EXPECT_EQ(210, pColumn->width());
     EXPECT_FALSE(wnd.PtzPanel()->isVisible());
+    // The names the skin sheets go by, and the sizes of the title buttons and the grid.
+    ASSERT_NE(nullptr, wnd.findChild<QLabel*>("m_title"));
+    EXPECT_EQ("Linked videos", wnd.findChild<QLabel*>("m_title")->text());
+    for (const char* pszButton : {"m_btnMax", "m_btnClose"}) {
+        auto* pButton = wnd.findChild<QPushButton*>(pszButton);
+        ASSERT_NE(nullptr, pButton) << pszButton;
+        EXPECT_EQ(QSize(20, 20), pButton->minimumSize()) << pszButton;
+        EXPECT_EQ(QSize(20, 20), pButton->maximumSize()) << pszButton;
+    }
+    auto* pGrid = wnd.findChild<QWidget*>("m_pRealWnd");
+    ASSERT_NE(nullptr, pGrid);
+    EXPECT_EQ(QSize(281, 220), pGrid->minimumSize());
+    EXPECT_EQ(QSizePolicy::Expanding, pGrid->sizePolicy().horizontalPolicy());
+    EXPECT_EQ(QSizePolicy::Expanding, pGrid->sizePolicy().verticalPolicy());
 }
 
 }  // namespace
@@ -281,10 +295,10 @@ TEST(LinkVideoForm, TheTitleButtonsTakeNoKeysAndTheStreamTypeStartsAutomatic)
     QLinkVideoPopup wnd;
     EXPECT_TRUE(wnd.Settings().bAutoAdapt) << "the stream type is chosen by the split until set";
     ASSERT_TRUE(live_test::Show(wnd, 700, 544));
-    auto* pClose = wnd.findChild<QToolButton*>("BTN_CLOSE");
-    auto* pMax = wnd.findChild<QToolButton*>("BTN_MAX");
+    auto* pClose = wnd.findChild<QPushButton*>("m_btnClose");
+    auto* pMax = wnd.findChild<QPushButton*>("m_btnMax");
     ASSERT_TRUE(pClose && pMax);
-    for (QToolButton* pButton : {pClose, pMax})
+    for (QPushButton* pButton : {pClose, pMax})
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             pButton->setFocus();
             QTest::keyClick(pButton, key);

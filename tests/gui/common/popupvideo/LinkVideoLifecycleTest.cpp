@@ -233,4 +233,21 @@ TEST_F(LinkVideoLifecycle, ADeviceBackOnLinePlaysItsFailedCellsAgainAndOnlyStatu
     }
 }
 
+TEST_F(LinkVideoLifecycle, AChangeOfRightsOpensEveryCellAgainSoAFailedOnePlays)
+{
+    m_sim.RefuseVideo("DEMO-NVR-01$0", 555);
+    m_pWnd->OpenLinkVideo({kFirst, kSecond});
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_pWnd->CellNote(1) == QLinkVideoPopup::tr("Video open failed");
+    })) << m_pWnd->CellNote(1).toStdString();
+    ASSERT_TRUE(Plays(0));
+
+    // The rights are the same; the failed cell is asked for again with the others and plays.
+    ASSERT_EQ(0, m_pWnd->OnGrantChange());
+    EXPECT_TRUE(Plays(1)) << m_pWnd->CellNote(1).toStdString();
+    EXPECT_TRUE(m_pWnd->CellNote(1).isEmpty()) << m_pWnd->CellNote(1).toStdString();
+    EXPECT_TRUE(Plays(0));
+    EXPECT_FALSE(m_pWnd->IsCellRefused(0) || m_pWnd->IsCellRefused(1));
+}
+
 }  // namespace

@@ -24,13 +24,15 @@ namespace {
 
 using GXM::QLinkVideoPopup;
 
-// DEV2 has a main and an assist stream, DEV1 only a main one, DEV3 does not say; ten cameras each.
+// DEV2 has a main and an assist stream, DEV1 only a main one, DEV3 does not say, DEV4 has three;
+// ten cameras each.
 std::string SettingsOrganisation()
 {
     std::string devices;
-    for (int d = 1; d <= 3; ++d) {
+    for (int d = 1; d <= 4; ++d) {
         const std::string dev = "DEV" + std::to_string(d);
-        const std::string streams = d < 3 ? " streamType=\"" + std::to_string(d) + "\"" : std::string();
+        const std::string streams =
+            d != 3 ? " streamType=\"" + std::to_string(d == 4 ? 3 : d) + "\"" : std::string();
         devices += "<Device id=\"" + dev + "\" name=\"dev" + std::to_string(d) +
                    "\" status=\"1\" type=\"1\"><UnitNodes type=\"1\" index=\"0\"" + streams + ">";
         for (int c = 0; c < 10; ++c)
@@ -39,7 +41,7 @@ std::string SettingsOrganisation()
         devices += "</UnitNodes></Device>";
     }
     return "<Organization><Department coding=\"001\" name=\"Site\"><Device id=\"DEV1\"/><Device id=\"DEV2\"/>"
-           "<Device id=\"DEV3\"/>"
+           "<Device id=\"DEV3\"/><Device id=\"DEV4\"/>"
            "</Department><Devices>" +
            devices + "</Devices></Organization>";
 }
@@ -111,6 +113,10 @@ TEST_F(LinkVideoPlaySettings, TheCellsOpenedAskForTheStreamTheSettingsChoose)
         {"auto-adapt, nine cells", true, 2, 2, 9, 1},
         {"auto-adapt, ten cells", true, 1, 2, 10, 2},
         {"auto-adapt, ten cells without assist", true, 1, 1, 10, 1},
+        // The assist stream only where the unit states exactly two streams.
+        {"assist stream of a unit of three", false, 2, 4, 2, 1},
+        {"auto-adapt, ten cells of a unit of three", true, 1, 4, 10, 1},
+        {"third stream of a unit of three", false, 3, 4, 1, 3},
     };
     for (const Case& c : cases) {
         const int nNotices = m_wnd.NoticeCount();
@@ -183,6 +189,23 @@ TEST_F(LinkVideoPlaySettings, AChangedStreamTypeReopensThePlayingCellsThatCanTak
         EXPECT_TRUE(Peers().WaitOpenStreams(2)) << s.why << ": the stream left is closed";
     }
     Picture("linkvideo_stream_type");
+}
+
+TEST_F(LinkVideoPlaySettings, AChangedStreamTypeLeavesACellWhoseStreamHasNotCome)
+{
+    m_wnd.SetAutoAdapt(false);
+    m_wnd.SetStreamType(1);
+    QSignalSpy closed(&m_wnd, &QLinkVideoPopup::sgnCloseLinkVideo);
+    const int nBefore = Requests();
+    ASSERT_EQ(0, m_wnd.OpenLinkVideo({Camera(2, 0)}));
+    // The stream's result is queued: the cell has asked but does not play yet.
+    m_wnd.SetStreamType(2);
+    EXPECT_EQ(0, closed.count());
+    EXPECT_EQ(1, m_wnd.CellStreamType(0));
+    ASSERT_TRUE(Plays(0));
+    EXPECT_EQ(1, Requests() - nBefore) << "asked once";
+    EXPECT_EQ(1, m_wnd.CellStreamType(0));
+    EXPECT_EQ(0, closed.count());
 }
 
 TEST_F(LinkVideoPlaySettings, PlayModeDelayErrorTextsAndStreamLines)

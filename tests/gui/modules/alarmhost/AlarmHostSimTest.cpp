@@ -10,7 +10,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
-#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -720,7 +719,7 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     ASSERT_TRUE(live_test::WaitFor([&] { return !pVideo->IsCellOffline(0) && !pVideo->IsCellOffline(1); }));
 
     // Closed by its cross, the window goes; opened again for the next step.
-    auto* pCross = pVideo->findChild<QToolButton*>("BTN_CLOSE");
+    auto* pCross = pVideo->findChild<QPushButton*>("m_btnClose");
     ASSERT_NE(nullptr, pCross);
     QTest::mouseClick(pCross, Qt::LeftButton);
     EXPECT_FALSE(pVideo->isVisible());
@@ -1064,13 +1063,13 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     EXPECT_TRUE(pVideo->Cell(0)->isVisible());
 
     // The frame's button, or a double click on the title, fills the screen and comes back.
-    auto* pMax = pVideo->findChild<QToolButton*>("BTN_MAX");
+    auto* pMax = pVideo->findChild<QPushButton*>("m_btnMax");
     ASSERT_NE(nullptr, pMax);
     EXPECT_EQ(QLinkVideoPopup::tr("Max"), pMax->toolTip());
     QTest::mouseClick(pMax, Qt::LeftButton);
     EXPECT_TRUE(pVideo->IsMaximised());
     EXPECT_EQ(QLinkVideoPopup::tr("Restore"), pMax->toolTip());
-    QLabel* pTitle = pVideo->findChild<QLabel*>("TitleLabel");
+    QLabel* pTitle = pVideo->findChild<QLabel*>("m_title");
     ASSERT_NE(nullptr, pTitle);
     QTest::mouseDClick(pTitle, Qt::LeftButton);
     EXPECT_FALSE(pVideo->IsMaximised());
