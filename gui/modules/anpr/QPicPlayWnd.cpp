@@ -69,11 +69,11 @@ void QBayPicWnd::SetBay(const QString& strChannelId, const QString& strName, int
 
 void QBayPicWnd::SetState(State state, const QString& strText)
 {
-    // A new state is drawn over the background.
+    // A new state and its text stand on the background; the car stays kept, not drawn.
     m_state = state;
     m_strText = strText;
     m_bPictureShown = true;
-    m_bCarOverMark = false;
+    m_bCarDrawn = false;
     update();
 }
 
@@ -83,6 +83,7 @@ void QBayPicWnd::SetCar(const QImageNotifyPtr& car)
     m_state = Showing;
     m_strText.clear();
     m_bPictureShown = true;
+    m_bCarDrawn = true;
     update();
 }
 
@@ -98,19 +99,17 @@ void QBayPicWnd::ShowPicture()
     update();
 }
 
-void QBayPicWnd::DrawCarOverMark()
+void QBayPicWnd::DrawCarAgain()
 {
-    m_bCarOverMark = m_state == Failed && m_car;
+    m_bCarDrawn = true;
     m_strText.clear();
     ShowPicture();
 }
 
 void QBayPicWnd::SetMarked(bool bMarked)
 {
-    // Only a window without bay trades its mark alone; its text stays.
-    if (bMarked) {
-        m_state = Refused;
-    } else {
+    m_bMarked = bMarked;
+    if (!bMarked && m_state == Refused) {
         m_state = Free;
         m_strChannelId.clear();
         m_strBayName.clear();
@@ -120,7 +119,7 @@ void QBayPicWnd::SetMarked(bool bMarked)
 
 QImageNotifyPtr QBayPicWnd::DrawnCar() const
 {
-    return m_state == Failed && !m_bCarOverMark ? QImageNotifyPtr() : m_car;
+    return m_bCarDrawn ? m_car : QImageNotifyPtr();
 }
 
 void QBayPicWnd::Clear()
@@ -132,7 +131,8 @@ void QBayPicWnd::Clear()
     m_state = Free;
     m_strText.clear();
     m_bPictureShown = true;
-    m_bCarOverMark = false;
+    m_bCarDrawn = false;
+    m_bMarked = false;
     update();
 }
 
@@ -171,7 +171,8 @@ void QBayPicWnd::SwapWith(QBayPicWnd& other)
     std::swap(m_strText, other.m_strText);
     std::swap(m_car, other.m_car);
     std::swap(m_bPictureShown, other.m_bPictureShown);
-    std::swap(m_bCarOverMark, other.m_bCarOverMark);
+    std::swap(m_bCarDrawn, other.m_bCarDrawn);
+    std::swap(m_bMarked, other.m_bMarked);
     update();
     other.update();
 }
@@ -219,8 +220,8 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
-    // A failed window's text stands on the background alone; its latest car stays kept for the
-    // detail dialog and saving, and the next car is drawn in its place.
+    // A text stands on the background alone; the latest car stays kept for the detail dialog
+    // and saving, and is drawn again by a redraw or replaced by the next car.
     const QImageNotifyPtr car = DrawnCar();
     // The split layouts hold up to nine pictures; a car with more is not laid out.
     if (car && !car->pictures.isEmpty() && car->pictures.size() <= 9) {
@@ -585,6 +586,7 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
         pWnd->SetBay(strChannelId, strName, 0);
         pWnd->SetState(QBayPicWnd::Refused,
                        nSequence == -1 ? tr("login PCS failed") : ResultText(StartFailed));
+        pWnd->SetMarked(true);
         return StartFailed;
     }
     pWnd->SetBay(strChannelId, strName, nSequence);
@@ -667,13 +669,15 @@ void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
     ResetWndPic(nFrom);
     ResetWndPic(nTo);
     pFrom->SwapWith(*pTo);
-    // Each window's latest car is drawn again from what it keeps, a failed one's too (its mark
-    // stays for the reopen); a window without a car keeps its bay's text rather than reading
-    // "Requesting ..." over a failure.
+    // Each window's latest car is drawn again from what it keeps, a failed one's too (it stays
+    // failed for the reopen); a window without a car keeps its bay's text rather than reading
+    // "Requesting ..." over a failure. A window left without any bay holds its background alone.
     for (QBayPicWnd* w : {pFrom, pTo}) {
         if (w->Car()) {
-            w->DrawCarOverMark();
+            w->DrawCarAgain();
             emit sgnSetWndPic(w->Index());
+        } else if (w->GetState() == QBayPicWnd::Free) {
+            ClearWnd(w->Index());
         } else {
             w->ShowPicture();
         }
@@ -786,7 +790,7 @@ void QPicPlayWnd::SetWndText(int nIndex, const QString& strText)
     QBayPicWnd* pWnd = Window(nIndex);
     if (!pWnd)
         return;
-    // The text stands alone in the cleared window.
+    // The window is cleared first: the text stands alone, the car kept but not drawn.
     emit sgnClearWnd(nIndex);
     pWnd->SetState(pWnd->GetState(), strText);
     pWnd->ShowPicture();
@@ -833,8 +837,10 @@ void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, long nHandle, long)
     // A granted open waits for the first vehicle in "Requesting ..."; a refusal says so in the
     // window of its monitor whatever it shows, the bay staying bound for closing or reopening.
     QBayPicWnd* pWnd = nResult != 0 ? BySequence(int(nHandle)) : nullptr;
-    if (pWnd)
-        pWnd->SetState(QBayPicWnd::Failed, ResultText(nResult));
+    if (!pWnd)
+        return;
+    pWnd->SetState(QBayPicWnd::Failed, FailureText(MonitorResultText(nResult)));
+    pWnd->SetMarked(true);
 }
 
 bool QPicPlayWnd::IsBayDeviceOnline(const QString& strBayId) const
@@ -880,7 +886,7 @@ void QPicPlayWnd::ShowWndPics(int nIndex, const QImageNotifyPtr& car)
     if (pWnd->Car() != car)
         pWnd->SetCar(car);
     else
-        pWnd->ShowPicture();
+        pWnd->DrawCarAgain();
 }
 
 void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car)
@@ -953,7 +959,9 @@ int QPicPlayWnd::OnDeviceStatusChanged(const char* pszId, int nType, int)
         ReopenBaysOfDevice(strDevice);
         for (int i = 0; i < HeldWindowCount(); ++i) {
             QBayPicWnd* w = Window(i);
-            if (w && (w->IsMarked() || w->GetState() == QBayPicWnd::OffLine) &&
+            const QBayPicWnd::State state = w ? w->GetState() : QBayPicWnd::Free;
+            if ((state == QBayPicWnd::Failed || state == QBayPicWnd::Refused ||
+                 state == QBayPicWnd::OffLine) &&
                 IsBayOfDevice(w->ChannelId(), strDevice))
                 OpenBayInWnd(i, w->ChannelId());
         }

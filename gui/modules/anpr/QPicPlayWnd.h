@@ -28,8 +28,8 @@ class QBayPicWnd : public QWidget {
     Q_OBJECT
 public:
     // Refused: the open call was refused; OffLine: the device was off line at the open. Both
-    // leave the window without bay (only the bay tried is kept, to reopen it with its device);
-    // a refused one, like a failed one, carries the failure mark.
+    // leave the window without bay (only the bay tried is kept, to reopen it with its device).
+    // Failed: the open was answered with a refusal, the bay had no right, or its stream broke.
     enum State { Free, Requesting, Showing, Failed, Refused, OffLine };
     explicit QBayPicWnd(int nIndex, QWidget* pParent = nullptr);
 
@@ -37,8 +37,9 @@ public:
     State GetState() const { return m_state; }
     // Whether a bay is bound to the window (requesting, showing or failed with its monitor).
     bool IsBound() const { return m_state == Requesting || m_state == Showing || m_state == Failed; }
-    // Whether the window's last open failed (the mark moves with a drag).
-    bool IsMarked() const { return m_state == Failed || m_state == Refused; }
+    // Whether the window's last open was refused (call or answer): the mark moves with a drag and
+    // outlives a car and closing the bay by its id, until the window is closed.
+    bool IsMarked() const { return m_bMarked; }
     const QString& ChannelId() const { return m_strChannelId; }
     const QString& BayName() const { return m_strBayName; }
     int Sequence() const { return m_nSequence; }
@@ -48,20 +49,20 @@ public:
     void SetBay(const QString& strChannelId, const QString& strName, int nSequence);
     void SetState(State state, const QString& strText);
     void SetCar(const QImageNotifyPtr& car);
-    // Stops drawing the pictures, leaving the bay and its latest car; showing them again
-    // draws that car.
+    // Stops drawing, leaving the bay and its latest car: the background alone until shown again.
     void ResetPicture();
     void ShowPicture();
-    // A window without bay takes or loses the failure mark alone.
+    // A refused window giving its mark away gives up the bay it tried too.
     void SetMarked(bool bMarked);
-    // A failed window keeps its mark and text; after a drag it draws its latest car again.
-    void DrawCarOverMark();
-    // The car the window draws: none while it is free or marked failed (unless drawn again).
+    // The latest car is drawn again in place of any text.
+    void DrawCarAgain();
+    // The car the window draws: none once a state or text took the window, until the next car
+    // or a redraw.
     QImageNotifyPtr DrawnCar() const;
     bool IsPictureShown() const { return m_bPictureShown; }
     void Clear();
     void SetCurrent(bool bCurrent);
-    // Trades bay, state, text and car with the other window.
+    // Trades bay, state, text, car and failure mark with the other window.
     void SwapWith(QBayPicWnd& other);
     // The drag of a window onto another names the grid and the window.
     static constexpr const char* kWndMimeFormat = "application/x-kva-anpr-window";
@@ -93,7 +94,8 @@ private:
     int m_nScale = 0;
     QImageNotifyPtr m_car;
     bool m_bPictureShown = true;
-    bool m_bCarOverMark = false;
+    bool m_bCarDrawn = false;
+    bool m_bMarked = false;
     QPoint m_pressPos;
 };
 

@@ -801,6 +801,13 @@ TEST_F(AnprMonitorSim, AWindowWhoseBayCouldNotOpenStaysFree)
     EXPECT_TRUE(current(3));
     pGrid->CloseWnd(3);
     EXPECT_FALSE(current(3));
+    // A bay without the right carries no mark: closed by its id, its window is free again.
+    pGrid->SelectWnd(1);
+    ASSERT_EQ(GXM::QPicPlayWnd::NoRight, pGrid->OpenBayInSelected(kNoRightLane));
+    EXPECT_TRUE(current(1));
+    pGrid->CloseBayById(kNoRightLane);
+    EXPECT_FALSE(pGrid->IsWndBound(1));
+    EXPECT_FALSE(current(1));
 }
 
 TEST_F(AnprMonitorSim, TheWindowMenuOffersWhatTheWindowsHoldAndGoesFullScreenAndBack)
@@ -1526,6 +1533,31 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
                    QString::fromStdString(platformsim::SimAnprServer::MakePass(kGateIn, 6).plate);
     }));
     EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
+    // A window left without a bay holds no text, whatever the window dropped on said.
+    struct Left {
+        const char* pszName;
+        std::function<void(int)> say;
+    };
+    const auto text = [&](const QString& strText) {
+        return [=](int nWnd) { pGrid->SetWndText(nWnd, strText); };
+    };
+    int nAt = 1;
+    for (const Left& c : {Left{"removed", text(GXM::QPicPlayWnd::tr("Device has been removed"))},
+                          Left{"off line", text(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline))},
+                          Left{"channel gone", text(GXM::QANPRMonitorCtrl::tr("STR_CHNL_REMOVED"))},
+                          Left{"no bay channel", [&](int nWnd) {
+                                   pGrid->SelectWnd(nWnd);
+                                   pGrid->OpenBayInSelected(QStringLiteral("DEMO-ANA-01$1$0$0"));
+                               }}}) {
+        const int nTo = nAt == 1 ? 3 : 1;
+        c.say(nTo);
+        ASSERT_FALSE(pGrid->Window(nTo)->StateText().isEmpty()) << c.pszName;
+        drag(pGrid, nAt, nTo);
+        EXPECT_EQ(pGrid->Window(nTo), Bay(kGateIn)) << c.pszName;
+        EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nAt)->GetState()) << c.pszName;
+        EXPECT_EQ("", pGrid->Window(nAt)->StateText().toStdString()) << c.pszName;
+        nAt = nTo;
+    }
     Save("anpr-monitor-windows-swapped");
 }
 
@@ -1646,11 +1678,16 @@ TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsP
     EXPECT_FALSE(pGrid->Window(1)->IsPictureShown());
     emit pGrid->sgnSetWndPic(1);
     EXPECT_TRUE(pGrid->Window(1)->IsPictureShown());
+    ASSERT_EQ(car, pGrid->Window(1)->DrawnCar());
     // A text stands alone in the window: its pictures are cleared first.
     QSignalSpy cleared(pGrid, &GXM::QPicPlayWnd::sgnClearWnd);
     pGrid->SetWndText(1, QStringLiteral("<b>note</b>"));
     EXPECT_EQ(1, cleared.size());
     EXPECT_EQ(QStringLiteral("<b>note</b>"), pGrid->Window(1)->StateText());
+    EXPECT_EQ(nullptr, pGrid->Window(1)->DrawnCar()) << "no pictures under the text";
+    EXPECT_EQ(car, pGrid->Window(1)->Car()) << "kept for the detail and saving";
+    emit pGrid->sgnSetWndPic(1);
+    EXPECT_EQ(car, pGrid->Window(1)->DrawnCar());
 
     // A click selects the window under a screen point; a point off the grid selects none.
     pGrid->SelectWnd(0);
@@ -1728,6 +1765,7 @@ TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
                   Bay(kGateIn)->StateText().toStdString())
             << c.pszName;
     }
+    EXPECT_FALSE(Bay(kGateIn)->IsMarked()) << "a broken stream is no failed open";
     Save("anpr-monitor-stream-broken");
 
     // A car shown, a refused open answer of its monitor
@@ -1747,6 +1785,20 @@ TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
     EXPECT_EQ(car, Bay(kGateIn)->Car());
     EXPECT_EQ(nWnd, pGrid->GetWndByBayId(kGateIn)) << "the bay stays bound";
     EXPECT_EQ(nullptr, Bay(kGateIn)->DrawnCar()) << "the text stands alone";
+    EXPECT_TRUE(Bay(kGateIn)->IsMarked());
+    // Any code but the named reasons reads as its number, the grid's own results' included.
+    struct Answer {
+        int nError;
+        QString strReason;
+    };
+    for (const Answer& a : {Answer{-1, "-1"}, Answer{-3, "-3"}, Answer{-6, "-6"},
+                            Answer{10, GXM::QPicPlayWnd::tr("device offline")}, Answer{42, "42"}}) {
+        m_page->Listener()->OnGetANPRMonitorResult(a.nError, Bay(kGateIn)->Sequence(), -1);
+        const QString strText =
+            GXM::QPicPlayWnd::tr("%1: %2").arg(GXM::QPicPlayWnd::tr("Open device Failed"), a.strReason);
+        EXPECT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->StateText() == strText; }))
+            << a.nError << ": " << Bay(kGateIn)->StateText().toStdString();
+    }
 
     // Dragged onto a free window, the failed window keeps its mark and draws its car again.
     const int nFree = nWnd == 0 ? 1 : 0;
@@ -1756,6 +1808,19 @@ TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
     EXPECT_EQ(GXM::QBayPicWnd::Failed, Bay(kGateIn)->GetState());
     EXPECT_EQ(car, Bay(kGateIn)->DrawnCar());
     EXPECT_EQ(nullptr, pGrid->Window(nWnd)->DrawnCar());
+    EXPECT_TRUE(Bay(kGateIn)->IsMarked());
+    EXPECT_FALSE(pGrid->Window(nWnd)->IsMarked());
+    // The next car takes the window; the mark stays, closing the bay by its id too.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 8)); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != car; }));
+    EXPECT_EQ(GXM::QBayPicWnd::Showing, Bay(kGateIn)->GetState());
+    EXPECT_TRUE(Bay(kGateIn)->IsMarked());
+    pGrid->CloseBayById(kGateIn);
+    pGrid->BuildMenuFor(nFree);
+    EXPECT_TRUE(MenuItems(pGrid->Menu())[0].second) << "a marked window counts for the menu";
+    pGrid->CloseWnd(nFree);
+    EXPECT_FALSE(pGrid->Window(nFree)->IsMarked());
 }
 
 // The small monitor: its title names the bay, shortened to the label; its close
