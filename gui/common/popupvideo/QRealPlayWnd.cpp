@@ -232,7 +232,11 @@ void QRealPlayWnd::OnCmsOffline()
         m_offlineChannels = channels;
         m_offlineDeviceValues = values;
     }
+    // The cells close; the window keeps its name while it waits for the platform.
+    const QString strTitle = m_strTitle;
     CloseVideo();
+    m_strTitle = strTitle;
+    ElideTitle();
     for (int i = 0; i < m_nShownCells && i < m_cells.size(); ++i)
         ClearWnd(i, tr("CMS is offLine"));
 }

@@ -34,13 +34,14 @@ int QRealPlayWnd::OpenVideo(const QString& strChannel, int nStream, int nDeviceV
         return -1;
     m_nStream = nStream >= 1 && nStream <= 3 ? nStream : 1;
     const QByteArray id = strChannel.toUtf8();
+    // The window is named before the right is checked: a refused channel's cell says why under its name.
+    ShowTitleOf(strChannel);
     if (bCheckRight && m_pInfo && !m_pInfo->IsRight(id.constData(), kCellViewRight, kCellVideoUnit)) {
         CloseCell(n);
         ClearWnd(n, tr("No device right"));
         return -1;
     }
     const int nResult = OpenCell(n, strChannel, nDeviceValue);
-    ShowTitleOf(strChannel);
     if (m_pBtnMgr)
         m_pBtnMgr->UpdateBtnState();
     return nResult;
@@ -241,6 +242,9 @@ void QRealPlayWnd::OnRightChange()
             m_pInfo->GetDeviceInfoByChnlId(channels[i].toUtf8().constData(), device) == 0)
             OpenVideo(channels[i], 1, std::atoi(device.m_strManufacturer.c_str()), i, true);
     }
+    // A window of linked cameras stays named after the channel they are linked to.
+    if (!m_strLinkSource.isEmpty())
+        ShowTitleOf(m_strLinkSource);
 }
 
 int QRealPlayWnd::OpenLinkVideo(const QString& strSource, const QStringList& cameras)

@@ -665,6 +665,7 @@ int QEmapCtrl::ShowTVMatrixWnd()
         m_pTVMatrixWnd->setModal(false);
         m_pTVMatrixWnd->Init(cores, 0);
         m_pTVMatrixWnd->SelectTVWall(0);
+        HandTVWallMultiCast();
     }
     m_pTVMatrixWnd->show();
     m_pTVMatrixWnd->raise();
@@ -1188,10 +1189,22 @@ void QEmapCtrl::SetPtzBtnShow(bool bShow)
     m_bPtzBtnShow = bShow;
 }
 
-void QEmapCtrl::ApplyLocalSetting(bool bMultiCast)
+int QEmapCtrl::ApplyLocalSetting(bool bMultiCast)
 {
-    // Kept for the TV-wall window, whose task dialog opens its videos by its own setting.
+    // Kept even without the TV-wall window: the live popups take it when they are made.
     m_bMultiCast = bMultiCast;
+    return HandTVWallMultiCast();
+}
+
+int QEmapCtrl::HandTVWallMultiCast()
+{
+    // The task control is the TV-wall module's widget, reached by its invokable method.
+    QWidget* pTask = m_pTVMatrixWnd ? m_pTVMatrixWnd->TaskWidget() : nullptr;
+    int nResult = -1;
+    if (pTask)
+        QMetaObject::invokeMethod(pTask, "ApplyLocalSetting", Qt::DirectConnection,
+                                  Q_RETURN_ARG(int, nResult), Q_ARG(bool, m_bMultiCast));
+    return nResult;
 }
 
 void QEmapCtrl::setVisible(bool bVisible)

@@ -213,7 +213,9 @@ public slots:
                                  QString strDeviceName, long long nTime, QString strMessage, QByteArray data,
                                  int nLength, QByteArray picture, int nPictureLength);
     // The "MultiCast" setting; SetMultiCast is the name the settings dispatch calls.
-    void ApplyLocalSetting(bool bMultiCast);
+    // Keeps the setting for the popups made from now on and hands it to the TV-wall window's task
+    // control: its answer, -1 while there is no TV-wall window.
+    int ApplyLocalSetting(bool bMultiCast);
     void SetMultiCast(bool bMultiCast) { ApplyLocalSetting(bMultiCast); }
     bool PtzBtnShow() const { return m_bPtzBtnShow; }
     bool MultiCast() const { return m_bMultiCast; }
@@ -265,6 +267,7 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    int HandTVWallMultiCast();
     static int RWSdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     EmapStates States();
     // Opens a popup at the screen point, or at the cascade's place of that index when it is not

@@ -1722,6 +1722,7 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
 
     // The wall button only shows the window.
     EXPECT_EQ(nullptr, pPage->TVMatrixWnd());
+    EXPECT_EQ(-1, pPage->ApplyLocalSetting(false)) << "no TV-wall window yet";
     Js(pPage, "document.getElementById('tvWall').click()");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->TVMatrixWnd() && pPage->TVMatrixWnd()->isVisible(); }));
     auto* pCtrl = dynamic_cast<QTVMatrixTaskCtrl*>(pPage->TVMatrixWnd()->TaskWidget());
@@ -1740,7 +1741,12 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
     // components.
     EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception));
     EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kEntrance));
-    EXPECT_NE(nullptr, pEditor->Preview());
+    ASSERT_NE(nullptr, pEditor->Preview());
+    // The MultiCast setting reaches the window's preview.
+    EXPECT_EQ(0, pPage->ApplyLocalSetting(true));
+    EXPECT_TRUE(pEditor->Preview()->IsMultiCast());
+    EXPECT_EQ(0, pPage->ApplyLocalSetting(false));
+    EXPECT_FALSE(pEditor->Preview()->IsMultiCast());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->TVMatrixWnd()->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-tv-wall.png");
     // A closed window comes back for the next call.

@@ -276,6 +276,10 @@ TEST_F(PopupPtzPanel, AChannelOpensInTheSelectedCellUnderATitleCutToItsRow)
     EXPECT_TRUE(live_test::WaitFor(
         [&] { return m_pWnd->CellNote(3) == QRealPlayWnd::tr("Video open failed"); }, "the refusal in cell 3",
         [&] { return m_pWnd->CellNote(3).toStdString(); }, 30000));
+    // At the platform's loss the cells close under the window's name.
+    m_pWnd->OnCmsOffline();
+    EXPECT_EQ(strName, m_pWnd->TitleTip());
+    EXPECT_EQ(QRealPlayWnd::tr("CMS is offLine"), m_pWnd->CellNote(0));
 }
 
 // Mouse simulation: a press held right of the picture's centre pans the dome right, left of it left; the
