@@ -47,21 +47,18 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace GXM {
 
-namespace {
-
-// "BaseSettingInfo"/"PtzBtnShow" of the settings file: shown unless it reads 0.
-bool ReadPtzBtnShow(const QString& strConfigXml)
+bool QEmapCtrl::ReadPtzBtnShow(const QString& strConfigXml)
 {
     wbl::pugi::xml_document doc;
     if (!QFileInfo(strConfigXml).isFile() || !doc.load_file(QFile::encodeName(strConfigXml).constData()))
         return true;
     const wbl::pugi::xml_node value = doc.child("BaseSettingInfo").child("PtzBtnShow");
-    return !value || QString::fromUtf8(value.child_value()).trimmed() != QLatin1String("0");
+    return !value || std::atoi(value.child_value()) != 0;
 }
-
-}  // namespace
 
 QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
 {
@@ -304,6 +301,15 @@ int QEmapCtrl::SetEmapUrl(const char* pszAddress, int nPort)
     origin.setPort(nPort);
     m_pWeb->SetAllowedOrigin(origin);
     m_strPageUrl = url.toString(QUrl::FullyEncoded);
+    // The address as loaded, the token's value left out.
+    QUrlQuery logged;
+    for (const auto& item : query.queryItems(QUrl::FullyEncoded))
+        logged.addQueryItem(item.first,
+                            item.first == QLatin1String("loginPass") ? QStringLiteral("") : item.second);
+    QUrl loggedUrl(url);
+    loggedUrl.setQuery(logged);
+    WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "e-map page %s",
+            loggedUrl.toString(QUrl::FullyEncoded).toUtf8().constData());
     ShowStatus(tr("Loading the e-map..."), false);
     m_pWeb->Load(url);
     return 0;
@@ -344,6 +350,7 @@ void QEmapCtrl::Logout()
 {
     if (!m_bNewLoginForm)
         return;
+    WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "e-map page: %s logs out", m_strLoginName.c_str());
     CallPage(QStringLiteral("logOut"), EmapPageText::LogoutMessage(m_strLoginName, m_strLoginPass));
 }
 

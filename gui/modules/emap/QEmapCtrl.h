@@ -218,6 +218,9 @@ public slots:
     int ApplyLocalSetting(bool bMultiCast);
     void SetMultiCast(bool bMultiCast) { ApplyLocalSetting(bMultiCast); }
     bool PtzBtnShow() const { return m_bPtzBtnShow; }
+    // "BaseSettingInfo"/"PtzBtnShow" of a settings file read as a decimal: shown unless it reads 0
+    // (an empty or non-numeric text reads 0); shown when the file or the element is missing.
+    static bool ReadPtzBtnShow(const QString& strConfigXml);
     bool MultiCast() const { return m_bMultiCast; }
     int MainCall(const QString& strMethod, const QString& strParams);
     int OnInitComplete();

@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include "../modules/liveview/LogLines.h"
 #include "AppTestSupport.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
@@ -167,6 +168,7 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
 {
     const auto low32 = [] { return quint32(quint64(QDateTime::currentMSecsSinceEpoch()) & 0xFFFFFFFFu); };
     const quint32 nBefore = low32();
+    live_test::LogLines log;
     QKVAClientApp app;
     QEmapCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
@@ -188,6 +190,9 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     }
     EXPECT_TRUE(bTokenSeen);
     EXPECT_EQ(0, m_emap.Refused());
+    // The address is logged, the token's value left out.
+    const std::string strLogged = log.Line("e-map page http");
+    EXPECT_NE(std::string::npos, strLogged.find("/emap?loginName=admin&loginPass=&time=")) << strLogged;
     EXPECT_TRUE(pPage->StatusText().isEmpty()) << pPage->StatusText().toStdString();
 
     // Both cameras are on the plan, on line (green), as the page was told.
@@ -358,10 +363,13 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
         << "it plays once more";
     EXPECT_TRUE(pPopup->CellNote(0).isEmpty());
 
-    // Leaving the e-map logs the page out.
+    // Leaving the e-map logs the page out, and says so without the token.
     pPage->CloseAll();
     EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("logOut:{"))
         << Js(pPage, "seen.join('|')").toStdString();
+    EXPECT_EQ(1, log.Count(wbl::DPrintLog::LEVEL_INFO, "e-map page: admin logs out"));
+    EXPECT_EQ("", log.Line(token)) << "the token is never logged";
+    EXPECT_EQ("", log.Line("Map-pass")) << "nor the password";
     app.ExitInstance();
 }
 
