@@ -527,14 +527,32 @@ int QPlaybackCommonCtrl::StartQuery(const EMapOpenRecord& request)
 {
     if (m_pPlayback == nullptr || m_pQuery == nullptr)
         return -1;
+    bool bDeclined = false;
+    const int nResult = SendQuery(request, &bDeclined);
+    if (nResult == -1)
+        return -1;
+    // The opener hears 0 whatever the query's fate, so a query not sent says why in the cell;
+    // one the operator declined for the running one says nothing.
+    if (nResult != 0 && !bDeclined)
+        ShowCellText(0, QueryErrorText(nResult));
+    return 0;
+}
+
+int QPlaybackCommonCtrl::SendQuery(const EMapOpenRecord& request, bool* pDeclined)
+{
+    if (m_pPlayback == nullptr || m_pQuery == nullptr)
+        return -1;
     const QueryRecordParam param = FillQueryParam(request);
     if (param.strChannelId.empty() || param.nEnd <= param.nBegin)
         return -1;
     int nResult = m_pQuery->QueryRecord(&param, 1);
     if (nResult == RecordQueryResult::kBusy && m_bAskWhenBusy) {
         // Declined: the pending batch goes on and this window asks nothing.
-        if (!PageServicesOf(this).Confirm(this, QObject::tr("Querying now,cancel or not!")))
+        if (!PageServicesOf(this).Confirm(this, QObject::tr("Querying now,cancel or not!"))) {
+            if (pDeclined != nullptr)
+                *pDeclined = true;
             return nResult;
+        }
         m_pQuery->CanncelQueryRequest();
         nResult = m_pQuery->QueryRecord(&param, 1);
     }
@@ -591,10 +609,10 @@ void QPlaybackCommonCtrl::OnStreamRunState(int nError, int nType, int nPlaybackI
             continue;
         CellState& cell = m_cells[i];
         if (nError == 0) {
-            // The stream answered: the cell names its channel again.
+            // The stream answered: the cell's title is cleared.
             if (cell.bRequesting) {
                 cell.bRequesting = false;
-                cell.strText = ChannelName(pInfo->strCameraId);
+                cell.strText.clear();
                 m_pGrid->ShowWndTitle(i, cell.strText);
             }
             continue;
@@ -701,7 +719,8 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         record.bQueryFilled = true;
         record.mapRecordFile.clear();
         if (entry.nResult != 0 || entry.records.empty()) {
-            // A query that found nothing is no failure.
+            // A query that found nothing is no failure: code 0 without records reads "No Record", where
+            // the error name of code 0 would tell the operator the query failed.
             const bool bNoRecord = entry.nResult == 0 || entry.nResult == CQueryImp::kNothingFound;
             cell.strText = QueryErrorText(bNoRecord ? RecordQueryResult::kNoRecord : entry.nResult);
             m_pGrid->SetWndInfo(unsigned(i), &record);
@@ -843,6 +862,8 @@ void QPlaybackCommonCtrl::EmptyCell(int nCell)
 
 void QPlaybackCommonCtrl::StopPlay()
 {
+    // Only this window's own query pending is cancelled: the query component's other batches are
+    // other windows' and go on.
     if (m_bQueryPending && m_pQuery != nullptr)
         m_pQuery->CanncelQueryRequest();
     m_bQueryPending = false;

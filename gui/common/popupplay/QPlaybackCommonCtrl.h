@@ -63,7 +63,8 @@ public:
              CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
     // Keeps the request and gives its query condition, answered to this window.
     QueryRecordParam FillQueryParam(const EMapOpenRecord& request);
-    // Queries the request's span itself; -1 before Init or without a query, else the query's answer.
+    // Queries the request's span itself; -1 before Init, without a query or for a request without a
+    // channel or span, else 0 whatever the query's fate (a query not sent says why in the cell).
     // While another batch is pending the operator is asked whether to cancel it and query anew.
     int StartQuery(const EMapOpenRecord& request);
     // A result set whose channel results go to cells 0, 1... in order.
@@ -191,6 +192,9 @@ protected:
     // The channel's name in the title, cut to the label's width with the whole name as its tip;
     // nothing changes when the name cannot be read.
     void ShowTitle(const QString& strChannelId);
+    // StartQuery's sending: the query's answer (-1 as StartQuery), shown nowhere; a busy batch the
+    // operator chose to keep sets *pDeclined.
+    int SendQuery(const EMapOpenRecord& request, bool* pDeclined = nullptr);
     // A query of this window's subscriber is on its way.
     void SetQueryPending(bool bPending) { m_bQueryPending = bPending; }
     // Off: a busy query component is answered to the caller without a question.

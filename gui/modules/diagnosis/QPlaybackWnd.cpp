@@ -293,7 +293,7 @@ int QPlaybackWnd::QueryRecords(int nSource)
     request.end = m_tmEnd;
     request.nSource = nSource;
     request.nStreamType = 1;
-    const int nResult = StartQuery(request);
+    const int nResult = SendQuery(request);
     // A busy query component answers nothing for this request: say so now.
     if (nResult != 0)
         ShowCellText(0, QueryErrorText(nResult == -1 ? -7001 : nResult));

@@ -1306,7 +1306,8 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     GXM::QCellVideoSurface* pCell = pPopup->Grid()->CellSurface(0);
     ASSERT_TRUE(apptest::WaitFor([&] { return pCell->FrameCount() > 5; }, 60000))
         << pPopup->CellText(0).toStdString() << "; server saw " << records.Log();
-    EXPECT_EQ("cam0", pPopup->CellText(0).toStdString());
+    EXPECT_TRUE(apptest::WaitFor([&] { return pPopup->CellText(0).isEmpty(); }))
+        << "the stream answered: " << pPopup->CellText(0).toStdString();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup.png");
 

@@ -152,7 +152,8 @@ TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheCo
         EXPECT_GE(Cell(i)->nStartTime, nBegin) << "every channel over the first request's span";
         EXPECT_EQ(nBegin + 3600, Cell(i)->nEndTime);
     }
-    EXPECT_EQ("yard", m_pPopup->CellText(2).toStdString());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pPopup->CellText(2).isEmpty(); }))
+        << "the stream answered: " << m_pPopup->CellText(2).toStdString();
     EXPECT_TRUE(Cell(3)->strCameraId.isEmpty()) << "a cell without a request stays empty";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/multi-playback-popup.png");
@@ -176,7 +177,7 @@ TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheCo
     ASSERT_TRUE(Plays(0));
     // The checked button again queries nothing: the cell goes on as it was.
     m_pPopup->DeviceButton()->click();
-    EXPECT_EQ("gate", m_pPopup->CellText(0).toStdString());
+    EXPECT_EQ("", m_pPopup->CellText(0).toStdString());
 
     // Maximised by a double click and back home.
     QTest::mouseDClick(m_pPopup.get(), Qt::LeftButton, {}, QPoint(100, 10));
@@ -364,7 +365,7 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     };
     ASSERT_TRUE(plays()) << popup.CellText(0).toStdString() << "; server saw " << m_server.Log();
     const GXM::Grid::PlayCtrlInfo* pCell = popup.Grid()->Record(0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "gate"; }))
+    EXPECT_TRUE(live_test::WaitFor([&] { return popup.CellText(0).isEmpty(); }))
         << "the stream answered: " << popup.CellText(0).toStdString();
     // Stopped and played again: the cell asks until its stream answers.
     popup.StopButton()->click();
@@ -424,8 +425,8 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
         bool bPlays;
         const char* pszText;
     } kNotices[] = {
-        {10, 0, false, true, "gate"},
-        {0, 0, true, true, "gate"},
+        {10, 0, false, true, ""},
+        {0, 0, true, true, ""},
         {10, 0, true, false, "Device is offline"},
         {0, 316, true, false, "SS service unavaliable"},
         {999, 0, true, false, "Playback Error Reason:"},
@@ -435,7 +436,7 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
         if (!popup.IsPlaying(0)) {
             popup.PlayButton()->click();
             ASSERT_TRUE(plays());
-            ASSERT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "gate"; }));
+            ASSERT_TRUE(live_test::WaitFor([&] { return popup.CellText(0).isEmpty(); }));
         }
         const int nSession = pCell->nSessionId + (c.bOwn ? 0 : 1000);
         const size_t nTaken = notices.size();
@@ -449,8 +450,11 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
             },
             "the popup to take the notice", 60000));
         EXPECT_EQ(c.bPlays, popup.IsPlaying(0));
-        EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText)))
-            << popup.CellText(0).toStdString();
+        if (*c.pszText == '\0')
+            EXPECT_TRUE(popup.CellText(0).isEmpty()) << popup.CellText(0).toStdString();
+        else
+            EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText)))
+                << popup.CellText(0).toStdString();
     }
     popup.CloseButton()->click();
     EXPECT_FALSE(popup.IsPlaying(0));
@@ -515,6 +519,32 @@ TEST_F(MultiPlaybackPopup, ACellThatCannotStartSaysNothing)
         << popup.Grid()->SmartWnd()->GetWndTitle(0).toStdString();
     popup.PlayButton()->click();
     EXPECT_EQ("No Record", popup.CellText(0).toStdString());
+}
+
+// A channel result without records: one that found nothing says so (code 0 too, which names no
+// failure), one that failed says why.
+TEST_F(MultiPlaybackPopup, AChannelWithoutRecordsSaysWhetherItFoundNothingOrFailed)
+{
+    GXM::QPlaybackCommonCtrl popup(17, 40, 40);
+    ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    popup.FillQueryParam(Request(kGate, 3600, 3600));
+    const std::pair<int, const char*> kResults[] = {
+        {0, "No Record"},
+        {GXM::CQueryImp::kNothingFound, "No Record"},
+        {-7307, "Query time out"},
+    };
+    for (const auto& r : kResults) {
+        auto pSet = std::make_shared<GXM::QueryRecFileSet_t>();
+        pSet->nSourceType = 2;
+        GXM::QueryRecFileChannel entry;
+        entry.nResult = r.first;
+        entry.strChannelId = kGate;
+        pSet->channels.push_back(entry);
+        pSet->nChannelCount = 1;
+        popup.OnQueryInfoNotify(pSet);
+        EXPECT_EQ(r.second, popup.CellText(0).toStdString()) << r.first;
+        EXPECT_FALSE(popup.IsPlaying(0));
+    }
 }
 
 // The control row follows the selected cell's play state: which of play and
@@ -716,14 +746,15 @@ TEST_F(MultiPlaybackPopup, AQueryWhileAnotherRunsAsksTheOperator)
         GXM::AttachPageServices(p, m_services);
         ASSERT_EQ(0, p->Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
     }
+    // The opener is answered 0 either way: a kept query is no failure of the window's.
     const struct {
         const char* what;
         GXM::Answer answer;
-        int nResult;
+        bool bSecondStands;
         const char* pszSecondText;
     } kRows[] = {
-        {"kept", GXM::Answer::Cancel, GXM::RecordQueryResult::kBusy, ""},
-        {"dropped", GXM::Answer::Ok, 0, "Querying record,please wait!"},
+        {"kept", GXM::Answer::Cancel, false, ""},
+        {"dropped", GXM::Answer::Ok, true, "Querying record,please wait!"},
     };
     // The first answer is held long enough that the second query always finds the first
     // on its way, however long the GUI thread waits between the two.
@@ -733,18 +764,32 @@ TEST_F(MultiPlaybackPopup, AQueryWhileAnotherRunsAsksTheOperator)
         const int nAsked = m_services->Questions().size();
         m_services->Answer(r.answer);
         ASSERT_EQ(0, first.StartQuery(Request(kGate, 7200, 7200)));
-        EXPECT_EQ(r.nResult, second.StartQuery(Request(kYard, 7200, 7200)));
+        EXPECT_EQ(0, second.StartQuery(Request(kYard, 7200, 7200)));
         ASSERT_EQ(nAsked + 1, m_services->Questions().size()) << m_services->AskedTexts().toStdString();
         EXPECT_EQ("Querying now,cancel or not!", m_services->Questions().last().strText.toStdString());
         EXPECT_EQ(GXM::Buttons::OkCancel, m_services->Questions().last().buttons);
         EXPECT_EQ(r.pszSecondText, second.CellText(0).toStdString());
         // The query that stands is answered.
-        GXM::QPlaybackCommonCtrl& answered = r.nResult == 0 ? second : first;
+        GXM::QPlaybackCommonCtrl& answered = r.bSecondStands ? second : first;
         EXPECT_TRUE(live_test::WaitFor([&] { return answered.IsPlaying(0); }, 60000))
             << answered.CellText(0).toStdString();
         first.StopAllWnd();
         second.StopAllWnd();
     }
+    // A window that does not ask: its query is not sent, and its cell says why.
+    struct Quiet : GXM::QPlaybackCommonCtrl {
+        Quiet() : QPlaybackCommonCtrl(16, 40, 400) { SetAskWhenBusy(false); }
+    } quiet;
+    GXM::AttachPageServices(&quiet, m_services);
+    ASSERT_EQ(0, quiet.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    const int nAsked = m_services->Questions().size();
+    ASSERT_EQ(0, first.StartQuery(Request(kGate, 7200, 7200)));
+    EXPECT_EQ(0, quiet.StartQuery(Request(kYard, 7200, 7200)));
+    EXPECT_EQ(nAsked, m_services->Questions().size());
+    EXPECT_EQ("Query busy", quiet.CellText(0).toStdString());
+    EXPECT_TRUE(live_test::WaitFor([&] { return first.IsPlaying(0); }, 60000))
+        << first.CellText(0).toStdString();
+    first.StopAllWnd();
 }
 
 TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)

@@ -1756,6 +1756,8 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     // title; an error stops it with its reason.
     const int nSession = pWnd->Grid()->Record(0)->nSessionId;
     const auto title = [&] { return pWnd->Grid()->SmartWnd()->GetWndTitle(0); };
+    // The answered stream left the title empty: a text in it shows what the states do to it.
+    pWnd->Grid()->ShowWndTitle(0, QStringLiteral("waiting"));
     ASSERT_FALSE(title().isEmpty());
     struct State {
         int nResult;
