@@ -145,16 +145,25 @@ TEST_F(RecordMarkPopup, EachLockPlaysInAWindowOfItsOwnAndTheSameLockOnlyOnce)
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return PopupColour(page.Popup(7)) == 1 || PopupColour(page.Popup(7)) == 2; }, 60000))
         << m_server.Log();
+    // Held long enough that the next lock always finds this query on its way.
+    m_sim.SetDelayMs(CFLCUQueryRecordRequest::kOperation, 3000);
     ASSERT_EQ(0, page.OnLockRecordPlay(Lock("8", kRecordStart + 2, kRecordStart + 10), 0));
     EXPECT_EQ(2, page.PopupCount());
+    // The operator keeps the running query: the new window is no failure to tell.
+    m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Cancel; });
+    const int nNotices = page.Notices().size();
+    EXPECT_EQ(0, page.OnLockRecordPlay(Lock("6", kRecordStart, kRecordStart + 10), 0));
+    EXPECT_EQ(nNotices, page.Notices().size()) << page.Notices().join('|').toStdString();
+    m_sim.SetDelayMs(CFLCUQueryRecordRequest::kOperation, 0);
+    EXPECT_EQ(3, page.PopupCount());
     EXPECT_EQ(-1, page.OnLockRecordPlay(Lock("7", kRecordStart + 16, kRecordStart + 28), 0));
     EXPECT_EQ(QString("this item has open record!"), page.Notices().back());
-    EXPECT_EQ(2, page.PopupCount());
+    EXPECT_EQ(3, page.PopupCount());
     ASSERT_TRUE(live_test::WaitFor([&] { return PopupColour(page.Popup(8)) == 0; }, 60000)) << m_server.Log();
     // A lock whose id or span cannot be read opens nothing.
     EXPECT_EQ(-1, page.OnLockRecordPlay(Lock("x", kRecordStart, kRecordStart + 10), 0));
     EXPECT_EQ(-1, page.OnLockRecordPlay(Lock("9", kRecordStart + 10, kRecordStart + 10), 0));
-    EXPECT_EQ(2, page.PopupCount());
+    EXPECT_EQ(3, page.PopupCount());
     // The page's release closes every window.
     page.Release();
     EXPECT_EQ(0, page.PopupCount());
