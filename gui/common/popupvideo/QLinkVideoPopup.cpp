@@ -203,7 +203,7 @@ void QLinkVideoPopup::Divide(int nCount)
         cell.pWidget->setAttribute(Qt::WA_StyledBackground);
         cell.pWidget->installEventFilter(this);
         cell.pSurface = new QCellVideoSurface(cell.pWidget);
-        cell.pOffline = new QLabel(tr("Offline"), cell.pWidget);
+        cell.pOffline = new QLabel(tr("Device is offline"), cell.pWidget);
         cell.pOffline->setObjectName(QStringLiteral("OfflineLabel"));
         cell.pOffline->setStyleSheet(QStringLiteral("color:#9a9ea6;background:transparent;"));
         cell.pOffline->move(8, 8);
@@ -381,8 +381,9 @@ int QLinkVideoPopup::OfferedType(const QString& strChannel, int nWanted, bool bT
     if (nWanted != 2 && nWanted != 3)
         return 1;
     // This window's own rule, not the shared one: the assist stream only on a unit that states
-    // exactly two streams, the third on one that states three or more; a count that cannot be read
-    // plays the main stream.
+    // exactly two streams; a count that cannot be read plays the main stream. The third stream
+    // (setting 3, which the owners' settings can give) is more than the window's own types 1 and 2:
+    // it plays on a unit that states three or more, else the main stream with its own notice.
     const int nCount = StreamCountOf(strChannel);
     if (nWanted == 2 ? nCount == 2 : UnitCountCovers(nCount, nWanted))
         return nWanted;
@@ -479,7 +480,7 @@ bool QLinkVideoPopup::MayView(const QString& strChannel) const
 void QLinkVideoPopup::ShowNote(CellState& cell)
 {
     cell.pOffline->setText(cell.bRefused   ? tr("No device right")
-                           : cell.bOffline ? tr("Offline")
+                           : cell.bOffline ? tr("Device is offline")
                                            : tr("Video open failed"));
     cell.pOffline->adjustSize();
     cell.pOffline->setVisible(m_play.bShowErrorInfo && (cell.bRefused || cell.bOffline || cell.bFailed));
@@ -539,7 +540,8 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
         } else {
             WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: stream %ld did not open (%d)",
                     nSession, nResult);
-            CloseCell(cell);
+            // A recording kept through a reopen ends only by its own close or the camera's deletion.
+            CloseCell(cell, true);
             cell.bFailed = true;
             ShowNote(cell);
             if (i == m_nSelected)
@@ -623,7 +625,7 @@ int QLinkVideoPopup::CloseAllCells()
         CloseLinkCell(i);
     m_pModel->removeRows(0, m_pModel->rowCount());
     StopTalk();
-    Divide(1);
+    // The split stays, its cells empty.
     ShowPtzPanel(false);
     UpdateTools();
     return 0;

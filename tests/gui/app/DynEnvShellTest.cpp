@@ -168,7 +168,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     // The cameras' device goes off line: their cells say so; back on line the allowed ones play again.
     ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 0), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->IsCellOffline(0) && pVideo->IsCellOffline(2); }));
-    EXPECT_EQ(QLinkVideoPopup::tr("Offline"), note(0)->text());
+    EXPECT_EQ(QLinkVideoPopup::tr("Device is offline"), note(0)->text());
     EXPECT_TRUE(note(0)->isVisible());
     EXPECT_FALSE(pVideo->ToolButton("BTN_SNAP")->isEnabled()) << "the selected cell plays nothing";
     pVideo->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-linked-video-offline.png");

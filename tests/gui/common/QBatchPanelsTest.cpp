@@ -99,8 +99,9 @@ TEST(QBatchPanels, TheStayPanelAnswersTheSecondsOrTheLimitItsTextBroke)
         pField->setText(QString::fromUtf8(c.text));
         const BatchStay stay = panel.Stay();
         EXPECT_EQ(c.fault, stay.fault);
-        if (c.fault == StayFault::None)
+        if (c.fault == StayFault::None) {
             EXPECT_EQ(c.nSeconds, stay.nSeconds);
+        }
         panel.OkButton()->click();
         EXPECT_EQ(c.fault == StayFault::None ? 1 : 0, finished.count());
         EXPECT_TRUE(panel.isVisible()) << "the editor hides it once it took the value";

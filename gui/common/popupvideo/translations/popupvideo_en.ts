@@ -243,6 +243,10 @@
 <context>
     <name>GXM::QLinkVideoPopup</name>
     <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No.</translation>
     </message>

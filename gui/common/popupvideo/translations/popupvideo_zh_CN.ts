@@ -243,6 +243,10 @@
 <context>
     <name>GXM::QLinkVideoPopup</name>
     <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>序号</translation>
     </message>

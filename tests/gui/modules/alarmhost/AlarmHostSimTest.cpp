@@ -970,9 +970,10 @@ TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeleted
     EXPECT_EQ(0, pVideo->OnVideoDevChange("DEMO-IPC-01$1$0$0", 2)) << "only a deletion closes cells";
     EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
     EXPECT_EQ(1, pVideo->Channels().size());
+    const int nCells = pVideo->CellCount();
     pVideo->CloseAllCells();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
-    EXPECT_EQ(1, pVideo->CellCount());
+    EXPECT_EQ(nCells, pVideo->CellCount()) << "the split stays";
 }
 
 // A zone linked to forty cameras: the window takes the 64-cell split, every camera gets a
@@ -1077,10 +1078,11 @@ TEST_F(AlarmHostWall, AZoneWithFortyLinkedCamerasShowsEveryOneInTheSixtyFourCell
     QTest::mouseClick(pMax, Qt::LeftButton);
     EXPECT_TRUE(pVideo->IsMaximised());
 
-    // Closed, the window lets every stream go, keeps one empty cell and opens next at its own size.
+    // Closed, the window lets every stream go, keeps its split with empty cells and opens next at
+    // its own size.
     pVideo->close();
     EXPECT_TRUE(pVideo->Channels().isEmpty());
-    EXPECT_EQ(1, pVideo->CellCount());
+    EXPECT_EQ(64, pVideo->CellCount());
     EXPECT_FALSE(pVideo->IsMaximised());
 }
 
