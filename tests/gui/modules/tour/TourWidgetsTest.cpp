@@ -244,8 +244,9 @@ TEST(TaskBatchPanels, TheStayPanelGivesTheToursNameSizeAndTwelveHourRange)
         pField->setText(c.text);
         panel.OkButton()->click();
         ASSERT_EQ(c.told ? nAsked + 1 : nAsked, pServices->Questions().size()) << c.text;
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(QString::fromUtf8(c.told), pServices->Questions().back().strText) << c.text;
+        }
     }
 }
 
