@@ -384,7 +384,7 @@ int QPlaybackCommonCtrl::OnDeviceDelete(const char* pszDeviceId)
             continue;
         if (m_pRender != nullptr)
             StopWnd(i);
-        ShowCellText(i, tr("Device Delete"));
+        ShowCellText(i, tr("Device Delete"), true);
     }
     return 0;
 }
@@ -405,7 +405,7 @@ int QPlaybackCommonCtrl::OnDeviceOffline(const char* pszDeviceId)
             continue;
         if (m_pRender != nullptr)
             StopWnd(i);
-        ShowCellText(i, tr("Device is offline"));
+        ShowCellText(i, tr("Device is offline"), true);
     }
     return 0;
 }
@@ -414,7 +414,7 @@ int QPlaybackCommonCtrl::OnCmsOffline()
 {
     StopAllWnd();
     for (int i = 0; i < kMaxCells; ++i)
-        ShowCellText(i, tr("CMS is offline"));
+        ShowCellText(i, tr("CMS is offline"), true);
     return 0;
 }
 
@@ -529,6 +529,8 @@ int QPlaybackCommonCtrl::StartQuery(const EMapOpenRecord& request)
         return -1;
     bool bDeclined = false;
     const int nResult = SendQuery(request, &bDeclined);
+    // A request without a channel or with an end not after its begin is refused here with -1 (where
+    // the answer would be 0), so its opener tells the operator: no query for it could find anything.
     if (nResult == -1)
         return -1;
     // The opener hears 0 whatever the query's fate, so a query not sent says why in the cell;
@@ -573,13 +575,14 @@ void QPlaybackCommonCtrl::ShowQuerying(int nCell, const QString&)
     m_pGrid->ShowWndTitle(nCell, m_cells[nCell].strText);
 }
 
-void QPlaybackCommonCtrl::ShowCellText(int nCell, const QString& strText)
+void QPlaybackCommonCtrl::ShowCellText(int nCell, const QString& strText, bool bKeepRecords)
 {
     if (nCell < 0 || nCell >= kMaxCells)
         return;
     m_pGrid->ResetWndPicture(nCell, false);
     m_cells[nCell].strText = strText;
-    m_cells[nCell].bHasRecords = false;
+    if (!bKeepRecords)
+        m_cells[nCell].bHasRecords = false;
     m_cells[nCell].bRequesting = false;
     m_cells[nCell].bAwaitFirstData = false;
     m_pGrid->ShowWndTitle(nCell, strText);
@@ -796,6 +799,8 @@ bool QPlaybackCommonCtrl::IsPlaying(int nCell) const
 
 void QPlaybackCommonCtrl::StopWnd(int nCell)
 {
+    if (nCell == -1)
+        nCell = SelectedCell();
     if (m_pPlayback == nullptr || nCell < 0 || nCell >= kMaxCells)
         return;
     if (IsPlaying(nCell) && m_pGrid->StopSinglePlay(unsigned(nCell)) != 0)
@@ -1141,9 +1146,12 @@ void QPlaybackCommonCtrl::StartTick()
 
 void QPlaybackCommonCtrl::StopTickIfIdle()
 {
-    for (int i = 0; i < kMaxCells; ++i)
-        if (IsPlaying(i))
+    // Only a cell that plays (state 1) keeps the timer and the bar's ranges; a paused one does not.
+    for (int i = 0; i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && pInfo->nPlayStatus == 1)
             return;
+    }
     if (m_nTimerId != 0)
         killTimer(m_nTimerId);
     m_nTimerId = 0;

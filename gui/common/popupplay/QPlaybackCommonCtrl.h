@@ -71,7 +71,9 @@ public:
     virtual void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet);
     void ShowQuerying(int nCell, const QString& strChannelId);
     // A line in a cell instead of its picture: why it does not play.
-    void ShowCellText(int nCell, const QString& strText);
+    // The cell's title; a cell keeps its records for a later play when bKeepRecords is set (the device
+    // and server events stop a cell without taking its query's result).
+    void ShowCellText(int nCell, const QString& strText, bool bKeepRecords = false);
     void StopWnd(int nCell);
     void StopAllWnd();
     // Stops every cell, drops the centre series handed to the playback

@@ -89,14 +89,14 @@ public:
     // Whether a cell waits, closed by CloseVideos, to be reopened.
     bool IsCellKept(int nCell) const;
     // Closes every camera's cell (each told by sgnCloseLinkVideo) and its recording, empties the
-    // table and leaves one empty cell.
+    // table and keeps the split, its cells empty.
     int CloseAllCells();
     // Closes the videos and forgets the components (page release).
     void CloseAll();
     // A camera was deleted (kind 1): each cell showing it stops its recording and closes, its row
     // staying without a window number. 0 for another kind; -1 for no id or after CloseAll.
     int OnVideoDevChange(const char* pszCameraId, int nKind);
-    // A device's status changed (kind 1): at status 0 or 2 its cells say "Offline" and let
+    // A device's status changed (kind 1): at status 0 or 2 its cells say "Device is offline" and let
     // their streams go; at 1 its offline cells and those whose stream failed play again;
     // another status changes nothing. -1 without device information.
     int OnDevStatusChange(const char* pszDeviceId, int nKind);

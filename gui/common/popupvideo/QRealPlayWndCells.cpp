@@ -233,8 +233,8 @@ void QRealPlayWnd::OnRightChange()
     QStringList channels;
     for (const CellState& cell : m_cells)
         channels << cell.strChannel;
-    if (channels.join(QString()).isEmpty())
-        channels[0] = m_strReqChannel;
+    if (channels.join(QString()).isEmpty() && m_nSelected >= 0 && m_nSelected < channels.size())
+        channels[m_nSelected] = m_strReqChannel;
     CloseVideo();
     for (int i = 0; m_pInfo && i < channels.size(); ++i) {
         DeviceInfo device;

@@ -23,6 +23,8 @@ void QRealPlayWnd::ShowTitleOf(const QString& strChannel)
     std::string strName;
     std::string strDevice;
     const QByteArray id = strChannel.toUtf8();
+    // A channel whose name cannot be read is named by its id rather than left untitled (an
+    // untitled popup would not say what it is for).
     QString strTitle = strChannel;
     if (m_pInfo && m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice) == 0 &&
         !strName.empty())

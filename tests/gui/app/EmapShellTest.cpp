@@ -1629,6 +1629,11 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
     EXPECT_EQ(2, pPage->PlaybackPopups().size());
     for (QPlaybackCommonCtrl* pPopup : {pDevice, pCentre})
         EXPECT_EQ("CMS is offline", pPopup->CellText(0).toStdString());
+    // Back, the device popup's records play again from its play button.
+    EXPECT_EQ(0, pPage->Enable());
+    pDevice->PlayButton()->click();
+    EXPECT_TRUE(apptest::WaitFor([&] { return pDevice->IsPlaying(0); }))
+        << pDevice->CellText(0).toStdString();
     app.ExitInstance();
 }
 

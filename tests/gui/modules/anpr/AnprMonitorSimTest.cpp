@@ -1965,9 +1965,12 @@ TEST_F(AnprMonitorSim, BaysClosedAtAPictureServerOutageComeBackWithTheBatchStatu
             })) << "the answer's state reached the device";
             qApp->processEvents();
             EXPECT_EQ(nullptr, Bay(kGateIn)) << "its device is off line";
+            // The operator narrows the grid meanwhile: the window the bay waits for stays, hidden.
+            ASSERT_EQ(0, pGrid->SetSplit(1));
             continue;
         }
         ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) != nullptr; })) << "back after the answer";
+        ASSERT_EQ(0, pGrid->SetSplit(4));
         EXPECT_EQ(Bay(kGateIn), pGrid->Window(2)) << "in its former window";
         WaitStreaming(kGateIn);
         ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; })) << "its cars again";
