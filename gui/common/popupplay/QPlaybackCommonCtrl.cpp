@@ -290,6 +290,9 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
         Qt::QueuedConnection);
     RefreshControls();
     setMinimumSize(286, kSingleHeight);
+    // The window starts at its home point rather than where the window system would first put it: a
+    // popup opened from the map appears at the element clicked, one of the record lists' (which give
+    // no point) at the screen's corner.
     setGeometry(x, y, kSingleWidth, kSingleHeight);
     m_homeSize = size();
 }
