@@ -752,6 +752,8 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
                 m_pProgress->AddRecordRange(DrawnType(item.nValue1), nFrom, nTo);
         }
         cell.nBegin = std::max(nReqBegin, nFirst);
+        // Playback runs to the request's end; when every record begins at or after that end, a span
+        // ending before its start would play nothing, so it runs to the last record's end instead.
         cell.nEnd = nReqEnd > cell.nBegin ? nReqEnd : nLast;
         cell.bHasRecords = true;
         record.nStartTime = int(cell.nBegin);
