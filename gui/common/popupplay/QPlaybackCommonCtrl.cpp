@@ -429,7 +429,7 @@ int QPlaybackCommonCtrl::OnDbClickedProgressBar(QPlaybackProgressBar* pBar, cons
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
     const CellState& cell = m_cells[nCell];
     const int64_t t = time.isValid() ? int64_t(time.toTime_t()) : 0;
-    if (pInfo == nullptr || t < cell.nQueryBegin || t >= cell.nQueryEnd)
+    if (pInfo == nullptr || !cell.bHasRecords || t < cell.nQueryBegin || t >= cell.nQueryEnd)
         return 0;
     bool bCovered = false;
     for (const auto& file : pInfo->mapRecordFile)
@@ -766,6 +766,8 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         // The car query and the record tag and lock lists open the window without asking for the
         // playback right: the window asks itself, or they would play what the user may not.
         if (m_pInfo != nullptr && !m_pInfo->IsRight(entry.strChannelId.c_str(), 2, 1)) {
+            // Its records are shown, never played: neither play nor the bar's seek starts it.
+            cell.bHasRecords = false;
             cell.strText = tr("No right to playback");
             m_pGrid->ShowWndTitle(i, cell.strText);
             continue;
@@ -1093,7 +1095,9 @@ void QPlaybackCommonCtrl::RefreshControls()
 {
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedCell());
     const int nState = pInfo != nullptr ? pInfo->nPlayStatus : 0;
-    const bool bFiles = pInfo != nullptr && !pInfo->mapRecordFile.empty();
+    // A cell plays only records it may start (a cell without the right, or whose query failed, has none).
+    const bool bFiles =
+        pInfo != nullptr && !pInfo->mapRecordFile.empty() && m_cells[SelectedCell()].bHasRecords;
     // Play and pause share one place: pause stands only while the cell plays.
     switch (nState) {
         case 0:

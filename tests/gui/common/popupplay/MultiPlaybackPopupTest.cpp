@@ -303,6 +303,11 @@ TEST_F(MultiPlaybackPopup, ASeriesPastTheLastCellIsDroppedAtOnce)
         EXPECT_EQ(1u, series.count(9001 + i)) << i;
     EXPECT_EQ(0u, series.count(9005)) << "no cell shows the fifth channel";
     EXPECT_EQ("No right to playback", m_pPopup->CellText(3).toStdString());
+    // Its records are never played: play is not offered, and a press starts nothing.
+    m_pPopup->Grid()->SelectWnd(3);
+    ASSERT_EQ(0, m_pPopup->UpdateCtrlState(3));
+    EXPECT_FALSE(m_pPopup->PlayButton()->isEnabled());
+    EXPECT_FALSE(m_pPopup->IsPlaying(3));
     m_pPopup->StopPlay();
     EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
 }
