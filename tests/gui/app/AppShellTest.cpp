@@ -328,8 +328,12 @@ protected:
         // Closes the dialog when the log-in failed and it showed itself again.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (dlg.isVisible() && dlg.TipText().startsWith("Login Fail"))
+            if (dlg.isVisible() && dlg.TipText().startsWith("Login Fail")) {
+                // Where the failure left the focus, seen while the dialog shows (hiding it moves the
+                // focus on when the window had become active).
+                m_pFocusAtFailure = dlg.focusWidget();
                 dlg.reject();
+            }
         });
         watch.start(50);
         QTimer::singleShot(60000, &dlg, &QDialog::reject);
@@ -341,6 +345,7 @@ protected:
     platformsim::PlatformSim m_sim;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     std::unique_ptr<QSdkLogin> m_login;
+    QWidget* m_pFocusAtFailure = nullptr;
 };
 
 TEST_F(LoginDialogTest, RightPasswordAccepts)
@@ -375,7 +380,7 @@ TEST_F(LoginDialogTest, WrongPasswordShowsMappedText)
     auto* pPwd = dlg.findChild<QLineEdit*>("leUserPwd");
     ASSERT_NE(nullptr, pPwd);
     EXPECT_TRUE(pPwd->text().isEmpty());
-    EXPECT_EQ(pPwd, dlg.focusWidget());
+    EXPECT_EQ(pPwd, m_pFocusAtFailure);
     EXPECT_EQ(QString("login"), dlg.findChild<QToolButton*>("btnLogin")->text());
 }
 
