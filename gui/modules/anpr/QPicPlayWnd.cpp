@@ -151,7 +151,8 @@ void QBayPicWnd::mousePressEvent(QMouseEvent* pEvent)
 
 void QBayPicWnd::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    if (!(pEvent->buttons() & Qt::LeftButton) || m_state == Free ||
+    // Any window can be dragged: a free one pulls in the bay it is dropped on, or gives its mark.
+    if (!(pEvent->buttons() & Qt::LeftButton) ||
         (pEvent->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
         return QWidget::mouseMoveEvent(pEvent);
     auto* pMime = new QMimeData;

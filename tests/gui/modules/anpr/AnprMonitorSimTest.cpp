@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -146,6 +148,47 @@ protected:
             GXM::QBayPicWnd* w = Bay(id);
             return w && (w->StateText() == GXM::QPicPlayWnd::ResultText(0) || w->Car() != nullptr);
         })) << (Bay(id) ? Bay(id)->StateText().toStdString() : std::string("no window holds the bay"));
+    }
+    // The operator drags window nFrom onto window nTo with the mouse: pressed and moved in
+    // nFrom, the drag the window begins is dropped on nTo. False when no drag began.
+    bool MouseDrag(int nFrom, int nTo)
+    {
+        GXM::QPicPlayWnd* pGrid = m_page->Grid();
+        GXM::QBayPicWnd* pFrom = pGrid->Window(nFrom);
+        const QPoint start = pFrom->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, start, pFrom->mapToGlobal(start), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pFrom, &press);
+        bool bDropped = false;
+        // Runs only inside the drag's own loop.
+        QTimer inDrag;
+        inDrag.setSingleShot(true);
+        QObject::connect(&inDrag, &QTimer::timeout, pGrid, [&] {
+            const QList<QDrag*> drags = pFrom->findChildren<QDrag*>();
+            if (drags.isEmpty())
+                return;
+            const QMimeData* pMime = drags.last()->mimeData();
+            const QPoint at = pGrid->Window(nTo)->geometry().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &enter);
+            QDragMoveEvent move(at, Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &move);
+            QDropEvent drop(at, Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &drop);
+            bDropped = true;
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &esc);
+        });
+        inDrag.start(0);
+        const QPoint away = start + QPoint(QApplication::startDragDistance() + 10, 0);
+        QMouseEvent move(QEvent::MouseMove, away, pFrom->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(pFrom, &move);
+        inDrag.stop();
+        QMouseEvent release(QEvent::MouseButtonRelease, away, pFrom->mapToGlobal(away), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pFrom, &release);
+        return bDropped;
     }
     void Save(const char* name)
     {
@@ -795,8 +838,9 @@ TEST_F(AnprMonitorSim, AWindowWhoseBayCouldNotOpenStaysFree)
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
     EXPECT_FALSE(pGrid->IsWndBound(2));
     EXPECT_TRUE(current(2));
-    // A drag onto a free window moves only the mark; closing the window drops it.
-    pGrid->OnWndSwitched(2, 3);
+    // The free window dragged by the mouse onto another free one gives it its mark; closing the
+    // window drops it.
+    ASSERT_TRUE(MouseDrag(2, 3));
     EXPECT_FALSE(current(2));
     EXPECT_TRUE(current(3));
     pGrid->CloseWnd(3);
@@ -1558,6 +1602,15 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
         EXPECT_EQ("", pGrid->Window(nAt)->StateText().toStdString()) << c.pszName;
         nAt = nTo;
     }
+    // A free window dragged by the mouse onto the bay's window takes the bay and its car in.
+    const int nBay = Bay(kGateIn)->Index();
+    const int nFree = nBay == 0 ? 3 : 0;
+    ASSERT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nFree)->GetState());
+    ASSERT_TRUE(MouseDrag(nFree, nBay));
+    EXPECT_EQ(pGrid->Window(nFree), Bay(kGateIn));
+    EXPECT_NE(nullptr, Bay(kGateIn)->DrawnCar());
+    EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nBay)->GetState());
+    EXPECT_EQ(nBay, pGrid->GetSelectedWnd());
     Save("anpr-monitor-windows-swapped");
 }
 
