@@ -215,15 +215,10 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(24, 26, 30));
     const QRect inner = rect().adjusted(1, 1, -1, -1);
-    if (!m_bPictureShown) {
-        // The background alone until the window is drawn again.
-        p.setPen(m_bCurrent ? QColor(0, 150, 255) : QColor(70, 70, 70));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        return;
-    }
     // A text stands on the background alone; the latest car stays kept for the detail dialog
-    // and saving, and is drawn again by a redraw or replaced by the next car.
-    const QImageNotifyPtr car = DrawnCar();
+    // and saving, and is drawn again by a redraw or replaced by the next car. Reset, the window
+    // draws its background under its text.
+    const QImageNotifyPtr car = m_bPictureShown ? DrawnCar() : QImageNotifyPtr();
     // The split layouts hold up to nine pictures; a car with more is not laid out.
     if (car && !car->pictures.isEmpty() && car->pictures.size() <= 9) {
         const QRect area = ScaledRect(inner, m_nScale);

@@ -49,7 +49,8 @@ public:
     void SetBay(const QString& strChannelId, const QString& strName, int nSequence);
     void SetState(State state, const QString& strText);
     void SetCar(const QImageNotifyPtr& car);
-    // Stops drawing, leaving the bay and its latest car: the background alone until shown again.
+    // Stops drawing the latest car, which stays kept: the background under the window's texts
+    // until shown again.
     void ResetPicture();
     void ShowPicture();
     // A refused window giving its mark away gives up the bay it tried too.

@@ -190,6 +190,16 @@ protected:
         QApplication::sendEvent(pFrom, &release);
         return bDropped;
     }
+    // Whether the window draws a text (white) across its middle, where its state text stands.
+    static bool DrawsText(QWidget* pWnd)
+    {
+        const QImage shot = pWnd->grab().toImage();
+        for (int y = shot.height() / 3; y < shot.height() * 2 / 3; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) > 220)
+                    return true;
+        return false;
+    }
     void Save(const char* name)
     {
         QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -824,6 +834,13 @@ TEST_F(AnprMonitorSim, AWindowWhoseBayCouldNotOpenStaysFree)
     EXPECT_EQ(-1, pGrid->GetWndByBayId(kGateIn));
     EXPECT_EQ(0, pGrid->FindFreeWnd(0));
     EXPECT_FALSE(current(0));
+    // A change of the split draws the background under the texts of the windows without a bay.
+    ASSERT_EQ(0, pGrid->SetSplit(9));
+    for (int nWnd : {0, 1}) {
+        EXPECT_FALSE(pGrid->Window(nWnd)->StateText().isEmpty()) << nWnd;
+        EXPECT_TRUE(DrawsText(pGrid->Window(nWnd))) << nWnd;
+    }
+    EXPECT_FALSE(DrawsText(pGrid->Window(2))) << "a free window draws its background alone";
     // Back on line, the same bay opens in another window.
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
