@@ -96,47 +96,54 @@ QSmartWnd::QSmartWnd(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<GXM::SmartWnd_ActiveType>("SmartWnd_ActiveType");
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_MouseTracking, true);
-    // The program's palette: gaps in the border colour, the focus in the accent.
-    m_bgColor = QSkinPalette::Color(QSkinPalette::Border);
-    m_frameColor = QSkinPalette::Color(QSkinPalette::Accent);
+    const Look look = ConfigLook();
+    m_bgColor = look.frameBg;
+    m_frameColor = look.frameLine;
+    m_cellBgColor = look.cellBg;
+    m_cellTextColor = look.cellText;
+    m_cellPixmap = look.cellPixmap;
     m_custom.count = -1;
     m_pOverlay = new QSmartWndOverlay(this);
     m_pOverlay->setGeometry(rect());
-    LoadSmartWndConfig();
     CWndSplitStore::Instance().Load(
         QFile::encodeName(QAppPaths::DataFile(QStringLiteral("WndSplit.xml"))).constData());
 }
 
 QSmartWnd::~QSmartWnd() = default;
 
-void QSmartWnd::LoadSmartWndConfig()
+QSmartWnd::Look QSmartWnd::ConfigLook()
 {
+    // The program's palette: gaps in the border colour, the focus in the accent.
+    Look look{QSkinPalette::Color(QSkinPalette::Border), QSkinPalette::Color(QSkinPalette::Accent),
+              QSkinPalette::Color(QSkinPalette::VideoBackground), QSkinPalette::Color(QSkinPalette::Text),
+              QPixmap()};
     wbl::pugi::xml_document doc;
     const QByteArray path = QFile::encodeName(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     if (!doc.load_file(path.constData()))
-        return;
+        return look;
     wbl::pugi::xml_node section = doc.child("SmartWnd");
-    if (!section)
-        return;
     for (wbl::pugi::xml_node child = section.first_child(); child; child = child.next_sibling()) {
         if (child.type() != wbl::pugi::node_element)
             continue;
         const std::string strName = child.name();
         const char* pszText = child.child_value();
-        // The settings store writes every element; an empty one keeps the default.
+        // The settings store writes every element; an empty one or a colour that does not read
+        // keeps the default.
         if (*pszText == '\0')
             continue;
-        if (strName == "FrameBgClr")
-            m_bgColor = HexColor(pszText);
-        else if (strName == "FrameLineClr")
-            m_frameColor = HexColor(pszText);
-        else if (strName == "VideoBgClr")
-            m_cellBgColor = HexColor(pszText);
-        else if (strName == "VideoTextClr")
-            m_cellTextColor = HexColor(pszText);
+        const QColor color = HexColor(pszText);
+        if (strName == "FrameBgClr" && color.isValid())
+            look.frameBg = color;
+        else if (strName == "FrameLineClr" && color.isValid())
+            look.frameLine = color;
+        else if (strName == "VideoBgClr" && color.isValid())
+            look.cellBg = color;
+        else if (strName == "VideoTextClr" && color.isValid())
+            look.cellText = color;
         else if (strName == "VideoBgPixmap")
-            m_cellPixmap.load(QAppPaths::ProgramFile(QString::fromUtf8(pszText)));
+            look.cellPixmap.load(QAppPaths::ProgramFile(QString::fromUtf8(pszText)));
     }
+    return look;
 }
 
 bool QSmartWnd::IsPresetCount(int nCount)
@@ -263,10 +270,8 @@ void QSmartWnd::CreateWnds()
                 continue;
             QSmartPlayMgr* pCell = new QSmartPlayMgr(this, j);
             pCell->SetDefaultPixmap(m_cellPixmap);
-            pCell->SetTextColor(m_cellTextColor.isValid() ? m_cellTextColor
-                                                          : QSkinPalette::Color(QSkinPalette::Text));
-            pCell->SetBgColor(m_cellBgColor.isValid() ? m_cellBgColor
-                                                      : QSkinPalette::Color(QSkinPalette::VideoBackground));
+            pCell->SetTextColor(m_cellTextColor);
+            pCell->SetBgColor(m_cellBgColor);
             m_cells.insert(j, pCell);
             connect(pCell, &QSmartPlayMgr::sgnChildActive, this, &QSmartWnd::on_child_active);
         }

@@ -89,6 +89,16 @@ public:
     // The rectangle of cell n in the grid rectangle (inclusive edges), before the one-pixel inset.
     QRect CellRect(int n, const QRect& gridRect) const;
     static bool IsPresetCount(int nCount);
+    // The look of the grid and its cells as the "SmartWnd" settings give it; the colours fall back
+    // to the skin's, the cells' picture stays null when none is set.
+    struct Look {
+        QColor frameBg;
+        QColor frameLine;
+        QColor cellBg;
+        QColor cellText;
+        QPixmap cellPixmap;
+    };
+    static Look ConfigLook();
     // The focus and alarm frames, drawn over the cells.
     void PaintFrames(QPainter& painter) const;
     static const int kAlarmFrames = 36;
@@ -123,7 +133,6 @@ protected:
     void leaveEvent(QEvent* pEvent) override;
 
 private:
-    void LoadSmartWndConfig();
     void CreateWnds();
     void RelayoutWnds(const QRect& gridRect, int n);
     void ActivateWnd(int n);

@@ -27,6 +27,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "wbl/log/DPrintLog.h"
@@ -204,6 +205,13 @@ QRect QBayPicWnd::ScaledRect(const QRect& area, int nScale)
     return rect;
 }
 
+void QBayPicWnd::SetBackground(const QColor& color, const QPixmap& pixmap)
+{
+    m_bgColor = color;
+    m_bgPixmap = pixmap;
+    update();
+}
+
 void QBayPicWnd::SetScale(int nScale)
 {
     m_nScale = nScale;
@@ -213,7 +221,7 @@ void QBayPicWnd::SetScale(int nScale)
 void QBayPicWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(24, 26, 30));
+    p.fillRect(rect(), m_bgColor);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     // A text stands on the background alone; the latest car stays kept for the detail dialog
     // and saving, and is drawn again by a redraw or replaced by the next car. Reset, the window
@@ -230,6 +238,10 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
                                cell.width() * area.width(), cell.height() * area.height()),
                         car->pictures[i]);
         }
+    } else if (!m_bgPixmap.isNull()) {
+        QRect pic(QPoint(0, 0), m_bgPixmap.size());
+        pic.moveCenter(rect().center());
+        p.drawPixmap(pic, m_bgPixmap);
     }
     // Texts from outside are drawn as they stand, never read as markup.
     p.setPen(Qt::white);
@@ -289,6 +301,10 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     connect(this, &QPicPlayWnd::sgnSetWndPic, this, &QPicPlayWnd::ReUpdateWndPic);
     connect(this, &QPicPlayWnd::sgnWndScaleChanged, this, &QPicPlayWnd::OnWndScaleChanged);
     connect(this, &QPicPlayWnd::sgnDevGrantChg, this, &QPicPlayWnd::OnDevGrantChanged);
+    // The windows look like the video grids' cells.
+    const QSmartWnd::Look look = QSmartWnd::ConfigLook();
+    m_cellBgColor = look.cellBg;
+    m_cellPixmap = look.cellPixmap;
     SetSplit(4);
     SetPicturePath(QString());
 }
@@ -361,6 +377,7 @@ int QPicPlayWnd::SetSplit(int nCount)
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);
+        pWnd->SetBackground(m_cellBgColor, m_cellPixmap);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::OnClick);
         connect(pWnd, &QBayPicWnd::sgnDoubleClicked, this, &QPicPlayWnd::OnLDblClick);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,9 @@ public:
     void SetScale(int nScale);
     int Scale() const { return m_nScale; }
     static QRect ScaledRect(const QRect& area, int nScale);
+    // The cell's own background: its colour, and the picture drawn centred at its natural size
+    // wherever the window draws no car.
+    void SetBackground(const QColor& color, const QPixmap& pixmap);
 
 signals:
     void sgnClicked(int nIndex, int x, int y);
@@ -93,6 +97,8 @@ private:
     int m_nSequence = 0;
     bool m_bCurrent = false;
     int m_nScale = 0;
+    QColor m_bgColor{24, 26, 30};
+    QPixmap m_bgPixmap;
     QImageNotifyPtr m_car;
     bool m_bPictureShown = true;
     bool m_bCarDrawn = false;
@@ -323,6 +329,9 @@ private:
     bool m_bListening = false;
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
+    // The video grids' cell colour and picture, from their settings.
+    QColor m_cellBgColor;
+    QPixmap m_cellPixmap;
     int m_nCount = 0;
     int m_nCurrent = 0;
     int m_nScale = 0;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "client/components/CCarPicInfo.h"
 #include "client/components/CarInfo.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/anpr/QANPRForEntrance.h"
@@ -31,6 +33,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -274,6 +277,33 @@ TEST(AnprPicView, AWindowLaysOutAtMostNinePictures)
         const QImage shot = wnd.grab().toImage();
         EXPECT_EQ(nCount <= 9, shot.pixelColor(46, 60) == QColor(Qt::red)) << nCount;
     }
+}
+
+// The grid's windows take the video cells' colour and picture from their settings; the picture
+// stands centred at its own size.
+TEST(AnprPicView, TheWindowsTakeTheVideoCellsColourAndPicture)
+{
+    kva_test::UserFolders user;
+    QTemporaryDir program;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(picture.save(program.filePath("cell.png")));
+    QDir().mkpath(QFileInfo(user.ConfigFile("Config.xml")).path());
+    QFile config(user.ConfigFile("Config.xml"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(
+        "<SmartWnd><VideoBgClr>003300</VideoBgClr><VideoBgPixmap>cell.png</VideoBgPixmap></SmartWnd>");
+    config.close();
+    GXM::QAppPaths::SetProgramDir(program.path());
+    {
+        GXM::QPicPlayWnd grid;
+        const QImage shot = grid.Window(1)->grab().toImage();
+        const QPoint centre = shot.rect().center();
+        EXPECT_EQ(QColor(0, 0x33, 0), shot.pixelColor(8, 8));
+        EXPECT_EQ(QColor(200, 0, 0), shot.pixelColor(centre));
+        EXPECT_EQ(QColor(0, 0x33, 0), shot.pixelColor(centre + QPoint(0, 12))) << "at its own size";
+    }
+    GXM::QAppPaths::SetProgramDir(QString());
 }
 
 // The dialog on the shipped skin: its dark background and title band, and a bay name
