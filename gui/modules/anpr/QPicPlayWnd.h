@@ -24,7 +24,9 @@ class QANPRPicPlayMenu;
 class QANPRPicPlayMenuCmd;
 class QPicViewWnd;
 
-// One window of the grid: the bay it shows, its state, and the latest car.
+// One window of the grid: the bay it shows, its state, and the latest car. The grid draws its own
+// windows in place of the split-window cells (their pictures, texts and marks are its own), and
+// takes the cells' colour and picture from the split window's settings.
 class QBayPicWnd : public QWidget {
     Q_OBJECT
 public:
