@@ -338,11 +338,9 @@ int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nButton)
     const int nActive = m_pGrid->GetActiveWndIndex();
     const int nCell = nActive >= 0 ? nActive : SelectedCell();
     if (nButton == QComPlaybackBtn::kSound) {
-        if (nCell < 0 || nCell >= kMaxCells)
+        if (nCell < 0 || nCell > 63)
             return nCell;
-        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
-        if (pInfo == nullptr || pInfo->nPlayStatus == 0)
-            return -3;
+        // The bar's cell becomes the selected one first, stopped or not.
         m_pGrid->SelectWnd(nCell);
         return SwitchSound(nCell);
     }
@@ -350,6 +348,7 @@ int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nButton)
         return nButton;
     if (nCell < 0 || nCell > 63)
         return -1;
+    m_pGrid->SelectWnd(nCell);
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
     if (pInfo == nullptr || pInfo->nPlayStatus == 0)
         return -3;

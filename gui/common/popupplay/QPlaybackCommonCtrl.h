@@ -82,8 +82,9 @@ public:
 
     // Where the cell bar's snapshots go; without one the snapshot button does nothing.
     void SetSnapshot(QSnapPic* pSnap);
-    // The cell bar's buttons: 0 the active cell's sound, 1 its snapshot (the
-    // service's answer; -3 for a stopped cell, -4 without its device).
+    // The cell bar's buttons: each selects the active cell first, then 0 switches
+    // its sound, 1 takes its snapshot (the service's answer; -3 for a stopped
+    // cell, -4 without its device).
     int OnBtnClickedPlayCtrl(int nButton);
     // Device and server events the opener passes on: the cells they concern
     // stop and say why. A device gone offline stops only device recordings.

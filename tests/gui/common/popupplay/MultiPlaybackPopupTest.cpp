@@ -19,6 +19,7 @@
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -739,6 +740,41 @@ TEST_F(MultiPlaybackPopup, AClickedCellBringsItsOwnSound)
     EXPECT_TRUE(Cell(0)->bAudioOpen) << "the first cell keeps its own choice";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/multi-playback-popup-sound.png");
+}
+
+// The cell bar's sound box and snapshot act on the cell the pointer is over and
+// select it first, whether it plays or not: the frame and the control row follow.
+TEST_F(MultiPlaybackPopup, TheCellBarSelectsItsCellBeforeItsSoundOrSnapshot)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // The unknown channel finds nothing: its cell stays stopped.
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kGate, 3600, 3600), Request(kUnknown, 3600, 3600)}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return !m_pPopup->CellText(1).isEmpty() && !m_pPopup->CellText(1).startsWith("Querying"); }));
+    m_pPopup->show();
+    ASSERT_EQ(0, Cell(1)->nPlayStatus);
+
+    using Btn = GXM::QComPlaybackBtn;
+    const struct {
+        const char* what;
+        int nButton, nOver, nAnswer;
+    } kPresses[] = {
+        {"sound over the stopped cell", Btn::kSound, 1, 0},
+        {"snapshot over the stopped cell", Btn::kSnapshot, 1, -3},
+        {"sound over the playing cell", Btn::kSound, 0, 1},
+        {"sound over a stopped cell again", Btn::kSound, 1, 0},
+    };
+    for (const auto& press : kPresses) {
+        SCOPED_TRACE(press.what);
+        m_pPopup->Grid()->SelectWnd(1 - press.nOver);
+        ASSERT_EQ(1 - press.nOver, m_pPopup->SelectedCell());
+        m_pPopup->Grid()->OnSmartWndIn(press.nOver);
+        EXPECT_EQ(press.nAnswer, m_pPopup->OnBtnClickedPlayCtrl(press.nButton));
+        EXPECT_EQ(press.nOver, m_pPopup->SelectedCell());
+        EXPECT_EQ(press.nOver == 0, m_pPopup->PauseButton()->isEnabled()) << "the control row is the cell's";
+    }
+    EXPECT_EQ(7, m_pPopup->OnBtnClickedPlayCtrl(7)) << "another button is answered with itself";
 }
 
 // A popup asking while another query is still on its way: the operator may
