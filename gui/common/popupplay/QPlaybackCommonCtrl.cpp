@@ -438,6 +438,7 @@ int QPlaybackCommonCtrl::OnDbClickedProgressBar(QPlaybackProgressBar* pBar, cons
         }
     if (!bCovered) {
         PageServicesOf(this).Tell(this, tr("No record at this time"));
+        UpdateCtrlState(nCell);
         return 0;
     }
     if (m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(t)),
@@ -448,6 +449,7 @@ int QPlaybackCommonCtrl::OnDbClickedProgressBar(QPlaybackProgressBar* pBar, cons
         m_pProgress->update();
         StartTick();
     }
+    UpdateCtrlState(nCell);
     return 0;
 }
 
@@ -732,8 +734,9 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
             m_pGrid->ShowWndTitle(i, cell.strText);
             continue;
         }
-        cell.nQueryBegin = pSet->nBegin > 0 ? pSet->nBegin : nReqBegin;
-        cell.nQueryEnd = pSet->nEnd > 0 ? pSet->nEnd : nReqEnd;
+        // The result's own span: one without a begin draws no range at all.
+        cell.nQueryBegin = pSet->nBegin;
+        cell.nQueryEnd = pSet->nEnd;
         if (cell.nQueryBegin > 0)
             m_pProgress->SetCentreTime(NoonOf(QNoDstDateTime::fromTime_t(uint32_t(cell.nQueryBegin)).date()));
         int64_t nFirst = INT64_MAX;

@@ -413,6 +413,16 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     QDir().mkpath(KVA_ARTEFACT_DIR);
     popup.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-popup.png");
 
+    // A seek from a paused cell: the control row follows at once, not at the next tick.
+    popup.PauseButton()->click();
+    ASSERT_EQ(2, pCell->nPlayStatus);
+    ASSERT_FALSE(popup.FrameButton()->isEnabled());
+    popup.OnDbClickedProgressBar(popup.ProgressBar(), QNoDstDateTime::fromTime_t(uint32_t(nSeek)));
+    EXPECT_NE(2, pCell->nPlayStatus);
+    EXPECT_EQ(pCell->nPlayStatus == 1, popup.FrameButton()->isEnabled()) << "state " << pCell->nPlayStatus;
+    EXPECT_EQ(pCell->nPlayStatus == 1, popup.PauseButton()->isVisible());
+    ASSERT_TRUE(plays());
+
     // Stream notices: another session's error changes nothing; an error of the
     // cell's stream stops it with its reason, and Play starts it again.
     auto* pListener = popup.findChild<GXM::QPlayBackListener*>();
