@@ -62,6 +62,9 @@ QColor TypeColour(int nType)
     }
 }
 
+// The control buttons are tool buttons rather than push buttons: they draw their glyph at its own size, flat
+// until the pointer is over them, as the other video bars' buttons do; names, sizes, tips and clicks are the
+// same.
 QToolButton* NewButton(QWidget* pParent, const char* pszName, const QString& strText, const QString& strTip)
 {
     auto* pButton = new QToolButton(pParent);
@@ -106,7 +109,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
 {
     setObjectName(QStringLiteral("QPlaybackCommonCtrl"));
     setWindowTitle(QCoreApplication::translate("QPlaybackCommonCtrl", "Dialog"));
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::FramelessWindowHint);
     setModal(false);
     // The built-in look first; a window of its own takes the program's sheet, and the skin's sheet of the
     // window goes over both when it can be read.

@@ -483,6 +483,8 @@ TEST_F(MultiPlaybackPopup, TheTitleAndCloseButtonFollowTheWidth)
     GXM::QPlaybackCommonCtrl popup(13, 40, 40);
     ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
     popup.show();
+    EXPECT_EQ(Qt::Dialog, popup.windowType()) << "a dialog of its own, not a tool window";
+    EXPECT_TRUE(popup.windowFlags() & Qt::FramelessWindowHint);
     QLabel* pTitle = popup.findChild<QLabel*>("m_lbTitle");
     ASSERT_NE(nullptr, pTitle);
     popup.FillQueryParam(Request(kCorridor, 7200, 3600));
