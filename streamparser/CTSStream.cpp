@@ -11,6 +11,23 @@
 
 namespace {
 constexpr int kPacket = 188;
+
+// The video encoding a PMT stream type carries, or -1 for one that is not video:
+// MPEG-4 part 2, H.264, H.265 and the private type some cameras send H.265 in.
+int VideoEncodingOf(uint8_t type)
+{
+    switch (type) {
+        case 0x10:
+            return 1;
+        case 0x1B:
+            return 4;
+        case 0x06:
+        case 0x24:
+            return 12;
+        default:
+            return -1;
+    }
+}
 }  // namespace
 
 CTSStream::CTSStream(int /*bufferSize*/)
@@ -109,16 +126,10 @@ void CTSStream::ReadPmt(const uint8_t* s, int length)
         uint16_t pid = SPReadBE16(s + at + 1) & 0x1FFF;
         int infoLength = ((s[at + 3] & 0x0F) << 8) | s[at + 4];
         m_streams.emplace(pid, type);
+        if (VideoEncodingOf(type) >= 0) {
+            m_nVideoEncoding = VideoEncodingOf(type);
+        }
         switch (type) {
-            case 0x06:
-                m_nVideoEncoding = 12;
-                break;
-            case 0x10:
-                m_nVideoEncoding = 1;
-                break;
-            case 0x1B:
-                m_nVideoEncoding = 4;
-                break;
             case 0x03:
             case 0x04:
                 m_nAudioEncoding = 31;
@@ -172,7 +183,7 @@ int CTSStream::HandlePacket(SP_FrameInfo* record)
         return SP_OK;
     }
     uint8_t type = stream->second;
-    bool video = type == 0x06 || type == 0x10 || type == 0x1B;
+    bool video = VideoEncodingOf(type) >= 0;
     bool audio = !video && (type == 0x03 || type == 0x04 || type == 0x0F || type >= 0x80);
     if (!video && !audio) {
         return SP_OK;

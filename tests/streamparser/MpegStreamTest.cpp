@@ -40,7 +40,13 @@ TEST(SPMpegStreamTest, TransportStreamsAgreeWithFfprobe)
         int videoEncoding;
         int audioEncoding;
         int frameRate;  // 0: not checked (audio disturbs the estimate)
-    } cases[] = {{"h264_aac.ts", 4, 26, 0}, {"h264_only.ts", 4, 0, 25}, {"mpeg4_mp2.ts", 1, 31, 0}};
+        // ffmpeg's H.265 parser gives the first zero of a picture's four-byte start code to the
+        // picture before it; a PES packet holds its picture whole.
+        int sizeSlack;
+    } cases[] = {{"h264_aac.ts", 4, 26, 0, 0},
+                 {"h264_only.ts", 4, 0, 25, 0},
+                 {"h265.ts", 12, 0, 25, 1},
+                 {"mpeg4_mp2.ts", 1, 31, 0, 0}};
     for (const Case& c : cases) {
         std::string path = SPMediaPath(c.file);
         auto bytes = ReadWholeFile(path);
@@ -62,7 +68,7 @@ TEST(SPMpegStreamTest, TransportStreamsAgreeWithFfprobe)
                 EXPECT_EQ(f.nWidth, 320) << c.file << " " << k;
                 EXPECT_EQ(f.nHeight, 240) << c.file << " " << k;
                 EXPECT_EQ(f.nSubType == 0, video[k].key) << c.file << " " << k;
-                EXPECT_EQ(f.nFrameLength, video[k].size) << c.file << " " << k;
+                EXPECT_NEAR(f.nFrameLength, video[k].size, c.sizeSlack) << c.file << " " << k;
                 EXPECT_EQ(f.nSequence, static_cast<int>(k + 1));
                 if (c.frameRate != 0) {
                     EXPECT_EQ(f.nFrameRate, c.frameRate) << c.file << " " << k;
@@ -80,7 +86,7 @@ TEST(SPMpegStreamTest, TransportStreamsAgreeWithFfprobe)
         // At the end of the stream the flush gives the pictures that stayed behind.
         auto flushed = OfKind(SoundFrames(ParseInBlocks(bytes, 1316, 0, true)), 1);
         ASSERT_EQ(flushed.size(), video.size()) << c.file;
-        EXPECT_EQ(flushed.back().info.nFrameLength, video.back().size) << c.file;
+        EXPECT_NEAR(flushed.back().info.nFrameLength, video.back().size, c.sizeSlack) << c.file;
         EXPECT_EQ(flushed.back().info.nWidth, 320) << c.file;
     }
 }

@@ -913,4 +913,85 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstPictureCase{"RawH264Tcp", "mp4", 1}, FirstPictureCase{"RawH264Udp", "mp4", 0}),
     [](const ::testing::TestParamInfo<FirstPictureCase>& info) { return std::string(info.param.szName); });
 
+// A camera's 4K main stream in H.265, sent as a transport stream: two seconds,
+// a key frame each second, at a low rate. Made once for the suite.
+class RealStreamTsH265In4K : public RealStreamLive, public ::testing::WithParamInterface<int> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_media = new kva_test::TempDir;
+        s_file = s_media->File("h265_4k.ts");
+        const std::vector<std::string> argv = {"ffmpeg",
+                                               "-nostdin",
+                                               "-v",
+                                               "error",
+                                               "-y",
+                                               "-f",
+                                               "lavfi",
+                                               "-i",
+                                               "testsrc2=size=3840x2160:rate=25:duration=2",
+                                               "-c:v",
+                                               "libx265",
+                                               "-preset",
+                                               "ultrafast",
+                                               "-pix_fmt",
+                                               "yuv420p",
+                                               "-b:v",
+                                               "2M",
+                                               "-x265-params",
+                                               "keyint=25:min-keyint=25:scenecut=0:bframes=0:log-level=none",
+                                               "-f",
+                                               "mpegts",
+                                               s_file};
+        std::string out;
+        std::string err;
+        if (kva_test::RunProgram(argv, &out, &err) != 0)
+            s_error = "ffmpeg failed: " + err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_media;
+        s_media = nullptr;
+    }
+    void ChooseServer() override
+    {
+        ASSERT_TRUE(s_error.empty()) << s_error;
+        m_server.Use("tests/fixtures/rtsp/ts_file_server.py", "/live", {s_file});
+    }
+    static kva_test::TempDir* s_media;
+    static std::string s_file;
+    static std::string s_error;
+    FirstPictureSurface m_first;
+};
+
+kva_test::TempDir* RealStreamTsH265In4K::s_media = nullptr;
+std::string RealStreamTsH265In4K::s_file;
+std::string RealStreamTsH265In4K::s_error;
+
+// The H.265 pictures in the transport stream reach the player: the first one is
+// shown, and the player decodes them at their 4K size.
+TEST_P(RealStreamTsH265In4K, ShowsItsFirstPicture)
+{
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(GetParam(), 1));
+    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
+    ASSERT_GT(session, 0);
+    int port = 0;
+    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_first.Handle(), session, &port, false));
+    // The server sends the file once; a stream that ends is opened again from its start.
+    EXPECT_TRUE(m_first.Wait(90000));
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(0, m_render.GetPictureSize(port, &width, &height));
+    EXPECT_EQ(3840, width);
+    EXPECT_EQ(2160, height);
+    EXPECT_GT(m_stream.CloseStream(session), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealStreamTsH265In4K, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Udp" : "Tcp");
+                         });
+
 }  // namespace
