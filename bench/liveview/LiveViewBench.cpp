@@ -265,6 +265,26 @@ std::string Media4K()
     return path;
 }
 
+// The same 4K H.265 pictures in a transport stream, as a camera sends them over
+// RTSP in TS; copied from the MP4 file, nothing encoded again.
+std::string Media4KTs()
+{
+    const std::string mp4 = Media4K();
+    if (mp4.empty())
+        return "";
+    const std::string path = std::string(KVA_BENCH_MEDIA_DIR) + "/live4k25.h265.ts";
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
+        return path;
+    const std::string tmp = path + ".part";
+    const bool made = RunAll({{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", mp4, "-c", "copy", "-bsf:v",
+                               "hevc_mp4toannexb", "-f", "mpegts", tmp}},
+                             600);
+    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
+        return "";
+    return path;
+}
+
 int FreePort()
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -921,6 +941,38 @@ void BM_Live4KH265(benchmark::State& state)
 }
 
 BENCHMARK(BM_Live4KH265)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The same cell with the pictures in a transport stream over RTSP: the pictures
+// it shows of the 375 sent, on the threads its size chooses.
+void BM_Live4KH265InTs(benchmark::State& state)
+{
+    constexpr int kSeconds4K = 15;
+    const std::string path = Media4KTs();
+    if (path.empty()) {
+        state.SkipWithError("cannot make the 4K H.265 transport stream with ffmpeg");
+        return;
+    }
+    FileServer server;
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
+        return;
+    }
+    OursResult ours;
+    for (auto _ : state) {
+        CZepPlayer::SetDecodeThreads(0);
+        ours = RunOurs(server.Url(), 1, kSeconds4K);
+        state.SetIterationTime(kSeconds4K);
+    }
+    if (!ours.error.empty()) {
+        state.SkipWithError(ours.error.c_str());
+        return;
+    }
+    state.counters["shown"] = ours.minFrames;
+    state.counters["cpu_s"] = ours.cpuSeconds;
+    state.counters["dropped_for_key"] = ours.meanDropped;
+}
+
+BENCHMARK(BM_Live4KH265InTs)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
