@@ -205,10 +205,13 @@ QRect QBayPicWnd::ScaledRect(const QRect& area, int nScale)
     return rect;
 }
 
-void QBayPicWnd::SetBackground(const QColor& color, const QPixmap& pixmap)
+void QBayPicWnd::SetLook(const QSmartWnd::Look& look)
 {
-    m_bgColor = color;
-    m_bgPixmap = pixmap;
+    m_bgColor = look.cellBg;
+    m_bgPixmap = look.cellPixmap;
+    m_textColor = look.cellText;
+    m_frameColor = look.frameBg;
+    m_currentFrameColor = look.frameLine;
     update();
 }
 
@@ -244,7 +247,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
         p.drawPixmap(pic, m_bgPixmap);
     }
     // Texts from outside are drawn as they stand, never read as markup.
-    p.setPen(Qt::white);
+    p.setPen(m_textColor);
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
@@ -263,7 +266,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
             m_strText.isEmpty() ? tr("The pictures of this car could not be shown") : m_strText;
         p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, strText);
     }
-    p.setPen(m_bCurrent ? QColor(0, 150, 255) : QColor(70, 70, 70));
+    p.setPen(m_bCurrent ? m_currentFrameColor : m_frameColor);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -301,10 +304,8 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     connect(this, &QPicPlayWnd::sgnSetWndPic, this, &QPicPlayWnd::ReUpdateWndPic);
     connect(this, &QPicPlayWnd::sgnWndScaleChanged, this, &QPicPlayWnd::OnWndScaleChanged);
     connect(this, &QPicPlayWnd::sgnDevGrantChg, this, &QPicPlayWnd::OnDevGrantChanged);
-    // The windows look like the video grids' cells.
-    const QSmartWnd::Look look = QSmartWnd::ConfigLook();
-    m_cellBgColor = look.cellBg;
-    m_cellPixmap = look.cellPixmap;
+    // The windows look like the split window's cells, the gaps between them like its own.
+    m_look = QSmartWnd::ConfigLook();
     SetSplit(4);
     SetPicturePath(QString());
 }
@@ -377,7 +378,7 @@ int QPicPlayWnd::SetSplit(int nCount)
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);
-        pWnd->SetBackground(m_cellBgColor, m_cellPixmap);
+        pWnd->SetLook(m_look);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::OnClick);
         connect(pWnd, &QBayPicWnd::sgnDoubleClicked, this, &QPicPlayWnd::OnLDblClick);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
@@ -713,6 +714,11 @@ void QPicPlayWnd::keyPressEvent(QKeyEvent* pEvent)
 {
     emit sgnKeyPressed(pEvent);
     QWidget::keyPressEvent(pEvent);
+}
+
+void QPicPlayWnd::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_look.frameBg);
 }
 
 void QPicPlayWnd::OnClick(int nIndex, int x, int y)

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/anpr/QANPRListener.h"
 
 #include <QMimeData>
@@ -26,7 +27,7 @@ class QPicViewWnd;
 
 // One window of the grid: the bay it shows, its state, and the latest car. The grid draws its own
 // windows in place of the split-window cells (their pictures, texts and marks are its own), and
-// takes the cells' colour and picture from the split window's settings.
+// takes the cells' look from the split window's settings.
 class QBayPicWnd : public QWidget {
     Q_OBJECT
 public:
@@ -74,9 +75,10 @@ public:
     void SetScale(int nScale);
     int Scale() const { return m_nScale; }
     static QRect ScaledRect(const QRect& area, int nScale);
-    // The cell's own background: its colour, and the picture drawn centred at its natural size
-    // wherever the window draws no car.
-    void SetBackground(const QColor& color, const QPixmap& pixmap);
+    // The split window's cell look: the background colour, and the picture drawn centred at its
+    // natural size wherever the window draws no car; the text colour; the selected window's frame
+    // in the focus frame's colour, the others' in the grid's.
+    void SetLook(const QSmartWnd::Look& look);
 
 signals:
     void sgnClicked(int nIndex, int x, int y);
@@ -101,6 +103,9 @@ private:
     int m_nScale = 0;
     QColor m_bgColor{24, 26, 30};
     QPixmap m_bgPixmap;
+    QColor m_textColor{Qt::white};
+    QColor m_frameColor{70, 70, 70};
+    QColor m_currentFrameColor{0, 150, 255};
     QImageNotifyPtr m_car;
     bool m_bPictureShown = true;
     bool m_bCarDrawn = false;
@@ -286,6 +291,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void paintEvent(QPaintEvent*) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dragMoveEvent(QDragMoveEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
@@ -331,9 +337,8 @@ private:
     bool m_bListening = false;
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
-    // The video grids' cell colour and picture, from their settings.
-    QColor m_cellBgColor;
-    QPixmap m_cellPixmap;
+    // The split window's look, from its settings: the cells' and the gaps' between them.
+    QSmartWnd::Look m_look;
     int m_nCount = 0;
     int m_nCurrent = 0;
     int m_nScale = 0;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHoverEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -279,8 +280,9 @@ TEST(AnprPicView, AWindowLaysOutAtMostNinePictures)
     }
 }
 
-// The grid's windows take the video cells' colour and picture from their settings; the picture
-// stands centred at its own size.
+// The grid's windows take the split window's cell look from its settings: the cells' colour and
+// picture (centred at its own size) and text colour, the focus frame's colour for the selected
+// window, the gaps' colour for the others' frames and between the windows.
 TEST(AnprPicView, TheWindowsTakeTheVideoCellsColourAndPicture)
 {
     kva_test::UserFolders user;
@@ -292,7 +294,9 @@ TEST(AnprPicView, TheWindowsTakeTheVideoCellsColourAndPicture)
     QFile config(user.ConfigFile("Config.xml"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     config.write(
-        "<SmartWnd><VideoBgClr>003300</VideoBgClr><VideoBgPixmap>cell.png</VideoBgPixmap></SmartWnd>");
+        "<SmartWnd><VideoBgClr>003300</VideoBgClr><VideoBgPixmap>cell.png</VideoBgPixmap>"
+        "<VideoTextClr>ffff00</VideoTextClr><FrameLineClr>ff00ff</FrameLineClr>"
+        "<FrameBgClr>0000aa</FrameBgClr></SmartWnd>");
     config.close();
     GXM::QAppPaths::SetProgramDir(program.path());
     {
@@ -302,6 +306,23 @@ TEST(AnprPicView, TheWindowsTakeTheVideoCellsColourAndPicture)
         EXPECT_EQ(QColor(0, 0x33, 0), shot.pixelColor(8, 8));
         EXPECT_EQ(QColor(200, 0, 0), shot.pixelColor(centre));
         EXPECT_EQ(QColor(0, 0x33, 0), shot.pixelColor(centre + QPoint(0, 12))) << "at its own size";
+        EXPECT_EQ(QColor(0, 0, 0xaa), shot.pixelColor(0, 0)) << "a window not selected";
+        EXPECT_EQ(QColor(0xff, 0, 0xff), grid.Window(0)->grab().toImage().pixelColor(0, 0))
+            << "the selected one";
+        // A window's text, in the cells' text colour.
+        grid.SetWndText(1, QStringLiteral("WWWW"));
+        const QImage text = grid.Window(1)->grab().toImage();
+        int nText = 0;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                nText += text.pixelColor(x, y) == QColor(0xff, 0xff, 0);
+        EXPECT_GT(nText, 0);
+        // The gap between two windows.
+        grid.resize(400, 300);
+        grid.layout()->activate();
+        const QRect left = grid.Window(0)->geometry();
+        ASSERT_LT(left.right() + 1, grid.Window(1)->geometry().left());
+        EXPECT_EQ(QColor(0, 0, 0xaa), grid.grab().toImage().pixelColor(left.right() + 1, left.center().y()));
     }
     GXM::QAppPaths::SetProgramDir(QString());
 }

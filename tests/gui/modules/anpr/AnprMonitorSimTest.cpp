@@ -190,7 +190,8 @@ protected:
         QApplication::sendEvent(pFrom, &release);
         return bDropped;
     }
-    // Whether the window draws a text (white) across its middle, where its state text stands.
+    // Whether the window draws a text (light, in the cells' text colour) across its middle, where
+    // its state text stands.
     static bool DrawsText(QWidget* pWnd)
     {
         const QImage shot = pWnd->grab().toImage();
@@ -2027,6 +2028,17 @@ TEST_F(AnprMonitorSim, BaysClosedAtAPictureServerOutageComeBackWithTheBatchStatu
         const int nAsked = m_pcs.Role().CountOf(batch);
         m_pcs.Role().DropConnections();
         ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) == nullptr; })) << "closed at the outage";
+        if (nRound == 0) {
+            // Until the client is logged in again the open call itself is refused: the window
+            // says so and keeps the mark, without a bay.
+            pGrid->SelectWnd(0);
+            EXPECT_EQ(GXM::QPicPlayWnd::StartFailed, pGrid->OpenBayInSelected(kGateOut));
+            EXPECT_EQ(GXM::QBayPicWnd::Refused, pGrid->Window(0)->GetState());
+            EXPECT_EQ(GXM::QPicPlayWnd::tr("login PCS failed"), pGrid->Window(0)->StateText());
+            EXPECT_TRUE(pGrid->Window(0)->IsMarked());
+            EXPECT_FALSE(pGrid->IsWndBound(0));
+            pGrid->CloseWnd(0);
+        }
         // The client tries the server again after a minute.
         ASSERT_TRUE(m_pcs.Role().WaitForCount(batch, nAsked + 1, 150000)) << "asked again after the log-in";
         if (nRound == 0) {
