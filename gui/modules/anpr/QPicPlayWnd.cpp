@@ -362,19 +362,8 @@ int QPicPlayWnd::SetSplit(int nCount)
     // their bays stay bound and keep their monitors, and show again in a larger grid.
     if (nCount < m_nCount)
         SelectWnd(0);
-    // Only a free window that nothing waits for goes: a marked one, or one whose bay waits to be
-    // opened again at its device's return, stays hidden with the others past the count.
-    const auto waitedFor = [this](const QBayPicWnd* w) {
-        if (w->IsMarked())
-            return true;
-        for (const WndBayItem& item : m_reopen)
-            if (item.nWnd == w->Index())
-                return true;
-        return false;
-    };
-    while (m_windows.size() > nCount && m_windows.last()->GetState() == QBayPicWnd::Free &&
-           !waitedFor(m_windows.last()))
-        delete m_windows.takeLast();
+    // Windows are made as a larger grid first needs them and never deleted: one past the count is
+    // only hidden, keeping its bay, text, car and mark, and shows again as it was in a larger grid.
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);

@@ -146,9 +146,12 @@ public:
     static bool IsSplitCount(int nCount);
     // One of the layouts' counts; -1 and no change for any other.
     int SetSplit(int nCount);
-    // The windows shown; windows past them are hidden but keep the bays bound to them.
+    // The windows shown; windows past them are hidden but keep the bays bound to them. This is the
+    // grid's window count (GetWndCount), of the shown windows only, never of those made: selecting
+    // and finding a free window stay below it, so neither lands on a hidden window.
     int WindowCount() const { return m_nCount; }
-    // Shown and hidden windows: Window() answers every index below this.
+    // Shown and hidden windows, every one made so far (none is deleted): Window() answers every
+    // index below this.
     int HeldWindowCount() const { return m_windows.size(); }
     QBayPicWnd* Window(int nIndex) const;
     QBayPicWnd* FindBay(const QString& strChannelId) const;

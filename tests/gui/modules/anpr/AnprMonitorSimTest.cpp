@@ -842,6 +842,25 @@ TEST_F(AnprMonitorSim, AWindowWhoseBayCouldNotOpenStaysFree)
         EXPECT_TRUE(DrawsText(pGrid->Window(nWnd))) << nWnd;
     }
     EXPECT_FALSE(DrawsText(pGrid->Window(2))) << "a free window draws its background alone";
+    // A smaller grid hides the windows past its count, never deletes them: free windows holding
+    // a text say it again, over their background, when the grid grows back.
+    pGrid->SetWndText(6, GXM::QANPRMonitorCtrl::tr("STR_CHNL_REMOVED"));
+    pGrid->SetWndText(7, GXM::QPicPlayWnd::tr("Device has been removed"));
+    pGrid->SelectWnd(8);
+    EXPECT_EQ(GXM::QPicPlayWnd::Unknown, pGrid->OpenBayInSelected("DEMO-ANA-01$1$0$0"));
+    QStringList texts;
+    for (int nWnd : {6, 7, 8}) {
+        ASSERT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nWnd)->GetState()) << nWnd;
+        texts << pGrid->Window(nWnd)->StateText();
+    }
+    ASSERT_EQ(0, pGrid->SetSplit(4));
+    EXPECT_EQ(9, pGrid->HeldWindowCount()) << "windows past the count are kept";
+    ASSERT_EQ(0, pGrid->SetSplit(9));
+    for (int nWnd : {6, 7, 8}) {
+        EXPECT_EQ(texts[nWnd - 6].toStdString(), pGrid->Window(nWnd)->StateText().toStdString()) << nWnd;
+        EXPECT_TRUE(pGrid->Window(nWnd)->isVisible()) << nWnd;
+        EXPECT_TRUE(DrawsText(pGrid->Window(nWnd))) << nWnd;
+    }
     // Back on line, the same bay opens in another window.
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
