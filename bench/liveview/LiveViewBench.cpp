@@ -66,6 +66,7 @@ extern "C" {
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "bench/BenchMedia.h"
 #include "bench/QtBenchMain.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/PlayerAX.h"
@@ -133,90 +134,26 @@ pid_t Spawn(const std::vector<std::string>& command, int outFd = -1)
     return r == 0 ? pid : -1;
 }
 
-// Runs the programs side by side to their ends (killed after limitS seconds);
-// true when all exited with 0. cpu gets their CPU time in all.
-bool RunAll(const std::vector<std::vector<std::string>>& commands, int limitS, double* cpu = nullptr)
-{
-    std::vector<pid_t> pids;
-    for (const auto& command : commands) {
-        const pid_t pid = Spawn(command);
-        if (pid < 0)
-            break;
-        pids.push_back(pid);
-    }
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (!done.wait_for(lock, std::chrono::seconds(limitS), [&] { return finished; }))
-            for (pid_t pid : pids)
-                kill(pid, SIGKILL);  // not yet reaped: still ours
-    });
-    bool ok = pids.size() == commands.size();
-    double total = 0;
-    for (pid_t pid : pids) {
-        int status = 0;
-        rusage u{};
-        ok = wait4(pid, &status, 0, &u) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
-        total += Seconds(u);
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        finished = true;
-    }
-    done.notify_one();
-    watchdog.join();
-    if (cpu)
-        *cpu = total;
-    return ok;
-}
-
 // 1080p25 H.264 as a camera sends it (main profile, no B pictures, a key
 // picture every 2 s, 4 Mbit/s) in a transport stream; made once.
 std::string Media()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    const std::string path = dir + "/live1080p25-" + std::to_string(kMediaSeconds) + "s.ts";
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
-        return path;
-    mkdir(dir.c_str(), 0755);
-    const std::string tmp = path + ".part";
-    const bool made = RunAll({{"ffmpeg",
-                               "-nostdin",
-                               "-v",
-                               "error",
-                               "-y",
-                               "-f",
-                               "lavfi",
-                               "-i",
-                               "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kMediaSeconds),
-                               "-c:v",
-                               "libx264",
-                               "-preset",
-                               "veryfast",
-                               "-profile:v",
-                               "main",
-                               "-bf",
-                               "0",
-                               "-g",
-                               "50",
-                               "-b:v",
-                               "4M",
-                               "-maxrate",
-                               "4M",
-                               "-bufsize",
-                               "4M",
-                               "-pix_fmt",
-                               "yuv420p",
-                               "-f",
-                               "mpegts",
-                               tmp}},
-                             600);
-    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
-        return "";
-    return path;
+    return kva_bench::MakeMediaOnce(
+        dir + "/live1080p25-" + std::to_string(kMediaSeconds) + "s.ts",
+        {{"-f",         "lavfi",
+          "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kMediaSeconds),
+          "-c:v",       "libx264",
+          "-preset",    "veryfast",
+          "-profile:v", "main",
+          "-bf",        "0",
+          "-g",         "50",
+          "-b:v",       "4M",
+          "-maxrate",   "4M",
+          "-bufsize",   "4M",
+          "-pix_fmt",   "yuv420p",
+          "-f",         "mpegts"}},
+        600);
 }
 
 // 20 s of 4K H.265 at 40 Mbit/s, a key picture every 2 s, no B pictures (a
@@ -225,43 +162,17 @@ std::string Media()
 std::string Media4K()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    const std::string path = dir + "/live4k25.h265.mp4";
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
-        return path;
-    mkdir(dir.c_str(), 0755);
     const std::string es = dir + "/live4k25.h265.part";
-    const std::string tmp = path + ".part";
-    const bool made = RunAll({{"ffmpeg",
-                               "-nostdin",
-                               "-v",
-                               "error",
-                               "-y",
-                               "-f",
-                               "lavfi",
-                               "-i",
-                               "testsrc2=size=3840x2160:rate=25:duration=20",
-                               "-c:v",
-                               "libx265",
-                               "-preset",
-                               "ultrafast",
-                               "-pix_fmt",
-                               "yuv420p",
-                               "-b:v",
-                               "40M",
-                               "-x265-params",
-                               "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize="
-                               "40000:log-level=none",
-                               "-f",
-                               "hevc",
-                               es}},
-                             1800) &&
-                      RunAll({{"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "hevc", "-r", "25", "-i", es,
-                               "-c", "copy", "-tag:v", "hvc1", "-f", "mp4", tmp}},
-                             600);
+    const std::string path = kva_bench::MakeMediaOnce(
+        dir + "/live4k25.h265.mp4",
+        {{"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=25:duration=20", "-c:v", "libx265", "-preset",
+          "ultrafast", "-pix_fmt", "yuv420p", "-b:v", "40M", "-x265-params",
+          "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize="
+          "40000:log-level=none",
+          "-f", "hevc", es},
+         {"-f", "hevc", "-r", "25", "-i", es, "-c", "copy", "-tag:v", "hvc1", "-f", "mp4"}},
+        1800);
     std::remove(es.c_str());
-    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
-        return "";
     return path;
 }
 
@@ -272,17 +183,9 @@ std::string Media4KTs()
     const std::string mp4 = Media4K();
     if (mp4.empty())
         return "";
-    const std::string path = std::string(KVA_BENCH_MEDIA_DIR) + "/live4k25.h265.ts";
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
-        return path;
-    const std::string tmp = path + ".part";
-    const bool made = RunAll({{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", mp4, "-c", "copy", "-bsf:v",
-                               "hevc_mp4toannexb", "-f", "mpegts", tmp}},
-                             600);
-    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
-        return "";
-    return path;
+    return kva_bench::MakeMediaOnce(std::string(KVA_BENCH_MEDIA_DIR) + "/live4k25.h265.ts",
+                                    {{"-i", mp4, "-c", "copy", "-bsf:v", "hevc_mp4toannexb", "-f", "mpegts"}},
+                                    600);
 }
 
 int FreePort()

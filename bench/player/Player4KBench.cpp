@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchMedia.h"
 #include "player/ZepPlayer.h"
 #include "player/ZepSession.h"
 #include "player/ZepVideoSurface.h"
@@ -37,6 +38,8 @@ extern char** environ;
 namespace {
 
 constexpr int kSeconds = 20;
+// Making the media file may take minutes; a hung encoder is stopped after this.
+constexpr int kMediaLimitS = 1800;
 constexpr int kRate = 25;
 constexpr int kSurfaceWidth = 1920;
 constexpr int kSurfaceHeight = 1080;
@@ -88,38 +91,14 @@ bool Run(const std::vector<std::string>& command, double* cpu = nullptr, double*
 std::string Media()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    const std::string path = dir + "/live4k25.h265";
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
-        return path;
-    mkdir(dir.c_str(), 0755);
-    const std::string tmp = path + ".part";
-    const bool made = Run({"ffmpeg",
-                           "-nostdin",
-                           "-v",
-                           "error",
-                           "-y",
-                           "-f",
-                           "lavfi",
-                           "-i",
-                           "testsrc2=size=3840x2160:rate=25:duration=" + std::to_string(kSeconds),
-                           "-c:v",
-                           "libx265",
-                           "-preset",
-                           "ultrafast",
-                           "-pix_fmt",
-                           "yuv420p",
-                           "-b:v",
-                           "40M",
-                           "-x265-params",
-                           "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize=40000:"
-                           "log-level=none",
-                           "-f",
-                           "hevc",
-                           tmp});
-    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
-        return "";
-    return path;
+    return kva_bench::MakeMediaOnce(
+        dir + "/live4k25.h265",
+        {{"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=25:duration=" + std::to_string(kSeconds), "-c:v",
+          "libx265", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-b:v", "40M", "-x265-params",
+          "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize=40000:"
+          "log-level=none",
+          "-f", "hevc"}},
+        kMediaLimitS);
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path)

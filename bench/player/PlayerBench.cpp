@@ -28,6 +28,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include "bench/BenchMedia.h"
 #include "player/ZepPlayer.h"
 #include "player/ZepVideoSurface.h"
 
@@ -37,6 +38,8 @@ namespace {
 
 constexpr int kStreams = 16;
 constexpr int kSeconds = 10;
+// Making the media file may take minutes; a hung encoder is stopped after this.
+constexpr int kMediaLimitS = 1800;
 constexpr int kFrames = kSeconds * 25;
 constexpr int kBlockBytes = 1400;
 constexpr int kCellWidth = 480;
@@ -56,62 +59,26 @@ double CpuSeconds(clockid_t clock)
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Starts every command at once and waits for all; true when each exited with 0.
-bool RunAll(const std::vector<std::vector<std::string>>& commands)
-{
-    std::vector<pid_t> pids;
-    for (const auto& command : commands) {
-        std::vector<char*> argv;
-        for (const std::string& a : command) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid;
-        int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (r != 0) {
-            return false;
-        }
-        pids.push_back(pid);
-    }
-    bool ok = true;
-    for (pid_t pid : pids) {
-        int status = 0;
-        ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
-    }
-    return ok;
-}
-
 // 10 s of 1080p25 H.264 as a camera sends it: main profile, no B pictures,
 // a key picture every 2 s, 4 Mbit/s; made once and kept beside the program.
 std::string Media()
 {
-    std::string dir = KVA_BENCH_MEDIA_DIR;
-    std::string path = dir + "/live1080p25.h264";
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && st.st_size > 0) {
-        return path;
-    }
-    mkdir(dir.c_str(), 0755);
-    std::string tmp = path + ".part";
-    bool made = RunAll(
-        {{"ffmpeg",   "-nostdin",   "-v",
-          "error",    "-y",         "-f",
-          "lavfi",    "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kSeconds),
-          "-c:v",     "libx264",    "-preset",
-          "veryfast", "-profile:v", "main",
-          "-bf",      "0",          "-g",
-          "50",       "-b:v",       "4M",
-          "-maxrate", "4M",         "-bufsize",
-          "4M",       "-pix_fmt",   "yuv420p",
-          "-f",       "h264",       tmp}});
-    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        return "";
-    }
-    return path;
+    const std::string dir = KVA_BENCH_MEDIA_DIR;
+    return kva_bench::MakeMediaOnce(
+        dir + "/live1080p25.h264",
+        {{"-f",         "lavfi",
+          "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kSeconds),
+          "-c:v",       "libx264",
+          "-preset",    "veryfast",
+          "-profile:v", "main",
+          "-bf",        "0",
+          "-g",         "50",
+          "-b:v",       "4M",
+          "-maxrate",   "4M",
+          "-bufsize",   "4M",
+          "-pix_fmt",   "yuv420p",
+          "-f",         "h264"}},
+        kMediaLimitS);
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path)
