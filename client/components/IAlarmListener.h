@@ -50,4 +50,19 @@ public:
     virtual int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg) = 0;
 };
 
+// A listener that takes only a few notices: those it does not override
+// (the link, scheme, template and IVS picture notices among them) answer 0.
+class CAlarmListenerBase : public IAlarmListener {
+public:
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+};
+
 }  // namespace GXM

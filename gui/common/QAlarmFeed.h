@@ -43,7 +43,7 @@ struct AlarmConfirmCopy {
 // Listens to the alarm analysis for the alarm types of one page and hands
 // copies to the GUI thread as signals; the analysis is left before the feed
 // goes, so no call runs into a freed page.
-class QAlarmFeed : public QObject, public IAlarmListener {
+class QAlarmFeed : public QObject, public CAlarmListenerBase {
     Q_OBJECT
 
 public:
@@ -58,15 +58,6 @@ public:
 
     int OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg) override;
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override;
-    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
 signals:
     void sgnReport(GXM::AlarmReportCopy report);

@@ -57,7 +57,7 @@ struct BoardKinds {
 // reach it through its interface pointers, so qt_metacast is never asked for
 // the interface names.
 class QBoardPage : public QWidget,
-                   public IAlarmListener,
+                   public CAlarmListenerBase,
                    public IDeviceInfoListener,
                    public FModuleListener,
                    public IModuleComponent {
@@ -77,15 +77,6 @@ public:
     // for a confirmation of another type.
     int OnADSReportAlarm(RWSdk::ADSReportAlarmMsg* pMsg) override;
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override;
-    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
     // FModuleListener, on the door component's worker.
     int OnCameraLinkChanged(const char* text) override;

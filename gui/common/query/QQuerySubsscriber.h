@@ -31,7 +31,7 @@ void SortRecordFileSet(QueryRecFileSet_t& set);
 // the copy travels as a shared pointer: any number of receivers, or none,
 // and nobody frees it twice. Alarm query answers come the same way, from the
 // alarm component's thread.
-class QQuerySubsscriber : public QObject, public IQuerySubsscriber, public IAlarmListener {
+class QQuerySubsscriber : public QObject, public IQuerySubsscriber, public CAlarmListenerBase {
     Q_OBJECT
 public:
     explicit QQuerySubsscriber(QObject* pParent = nullptr);
@@ -52,15 +52,6 @@ public:
     // The answer of an alarm query, copied and emitted as SgnQueryAlarmNotify;
     // -1 for none, else 0. The other alarm notices are not this adapter's.
     int OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg) override;
-    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
 signals:
     void SgnQueryInfoNotify(GXM::RecordFileSetPtr pSet);
