@@ -8,6 +8,7 @@
 
 #include "client/media/RenderMsg.h"
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
+#include "gui/common/alarmdetail/AlarmDetailComponents.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QAction;
@@ -22,16 +23,7 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class IDeviceInfoComponent;
 class IIvsDrawComponent;
-class IOprLogHandleComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRealStreamComponent;
-class IRecordAccessComponent;
-class IRenderComponent;
-class ITalkStreamComponent;
-class QSnapPic;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
 class QLocalRecord;

@@ -11,6 +11,7 @@
 #include "client/media/IQuerySubsscriber.h"
 #include "client/media/QueryTypes.h"
 #include "gui/common/QBmpDialog.h"
+#include "gui/common/alarmdetail/AlarmDetailComponents.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QLabel;
@@ -22,16 +23,6 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CQueryImp;
-class IDeviceInfoComponent;
-class IOprLogHandleComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRealStreamComponent;
-class IRecordAccessComponent;
-class IRenderComponent;
-class ITalkStreamComponent;
-class QSnapPic;
 class QFAlarmManageDetailDealWithDlg;
 class QFAlarmManageDetailListDlg;
 class QFAlarmManageDetailPlayDlg;

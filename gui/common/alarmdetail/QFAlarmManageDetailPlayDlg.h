@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui/common/alarmdetail/AlarmDetailComponents.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QRadioButton;
@@ -13,15 +14,6 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class IDeviceInfoComponent;
-class IOprLogHandleComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRealStreamComponent;
-class IRecordAccessComponent;
-class IRenderComponent;
-class ITalkStreamComponent;
-class QSnapPic;
 class QFAlarmManagePicShowDlg;
 class QFAlarmManagePlaybackDlg;
 class QFAlarmManageRealVideoDlg;

@@ -30,17 +30,14 @@ int QBoardAlarmPane::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceIn
     return 0;
 }
 
-int QBoardAlarmPane::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo,
-                          IRealStreamComponent* pStream, IRenderComponent* pRender,
-                          IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
-                          IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap,
-                          CQueryImp* pQuery, IOprLogHandleComponent* pOprLog, QObject* pEmap)
+int QBoardAlarmPane::Init(IAlarmAnalyse* pAlarm, const AlarmDetailComponents& detail, QObject* pEmap)
 {
-    if (Init(pAlarm, pDeviceInfo) != 0)
+    if (Init(pAlarm, detail.pDeviceInfo) != 0)
         return -1;
     m_pEmap = pEmap;
     // The detail window keeps nothing unless it has what it plays through.
-    m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery, pOprLog);
+    m_pDetail->Init(detail.pStream, detail.pRender, detail.pDeviceInfo, detail.pPlayback, detail.pTalk,
+                    detail.pRecord, detail.pPtz, detail.pSnap, detail.pQuery, detail.pOprLog);
     return 0;
 }
 

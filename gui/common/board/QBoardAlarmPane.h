@@ -5,20 +5,11 @@
 #include <QWidget>
 
 #include "gui/common/AlarmListSupport.h"
+#include "gui/common/alarmdetail/AlarmDetailComponents.h"
 
 namespace GXM {
 
-class CQueryImp;
 class IAlarmAnalyse;
-class IDeviceInfoComponent;
-class IOprLogHandleComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRealStreamComponent;
-class IRecordAccessComponent;
-class IRenderComponent;
-class ITalkStreamComponent;
-class QSnapPic;
 class QFAlarmManageDetailInfoDlg;
 struct AlarmConfirmCopy;
 struct AlarmReportCopy;
@@ -39,12 +30,10 @@ public:
 
     // -1 without the device information, changing nothing.
     int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo);
-    // As above, and the detail window gets the components it plays and
-    // queries through; the e-map page is kept and not used.
-    int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo, IRealStreamComponent* pStream,
-             IRenderComponent* pRender, IPlaybackComponent* pPlayback, ITalkStreamComponent* pTalk,
-             IRecordAccessComponent* pRecord, IPtzComponent* pPtz, QSnapPic* pSnap, CQueryImp* pQuery,
-             IOprLogHandleComponent* pOprLog, QObject* pEmap);
+    // As above with the detail's device information, and the detail window
+    // gets the components it plays and queries through; the e-map page is
+    // kept and not used.
+    int Init(IAlarmAnalyse* pAlarm, const AlarmDetailComponents& detail, QObject* pEmap);
     void Release();
 
     virtual int AddAlarm(const AlarmReportCopy& report) = 0;

@@ -114,24 +114,23 @@ bool QBoardPage::AskOrganisation(RWSdk::IRWSDKEntity* pEntity)
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0;
 }
 
-int QBoardPage::InitLinkVideo(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                              IPtzComponent* pPtz, IRealStreamComponent* pStream, IRenderComponent* pRender,
-                              IRecordAccessComponent* pRecord, IClientInitComponent* pLogin,
-                              ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
-                              IOprLogHandleComponent* pOprLog)
+int QBoardPage::StartPanes(const BoardComponents& components)
 {
+    m_components = components;
+    const BoardComponents& c = components;
+    m_pPane->Init(c.pAlarm, c.Detail(), c.pEmap);
     QLinkVideoPopup& wnd = *m_pLinkVideoWnd;
-    if (pStream && pRender)
-        wnd.SetVideoComponents(pStream, pRender, pDeviceInfo);
-    wnd.SetPtzComponent(pPtz, pOprLog);
-    if (pTalk)
-        wnd.SetTalkComponent(pTalk, pEntity);
-    if (pRecord)
-        wnd.SetRecordAccessComponent(pRecord);
-    if (pSnap)
-        wnd.SetSnapPicture(pSnap);
-    const bool bAll = pEntity && pDeviceInfo && pPtz && pStream && pRender && pRecord && pLogin && pTalk &&
-                      pIvsDraw && pSnap;
+    if (c.pStream && c.pRender)
+        wnd.SetVideoComponents(c.pStream, c.pRender, c.pDeviceInfo);
+    wnd.SetPtzComponent(c.pPtz, c.pOprLog);
+    if (c.pTalk)
+        wnd.SetTalkComponent(c.pTalk, c.pEntity);
+    if (c.pRecord)
+        wnd.SetRecordAccessComponent(c.pRecord);
+    if (c.pSnap)
+        wnd.SetSnapPicture(c.pSnap);
+    const bool bAll = c.pEntity && c.pDeviceInfo && c.pPtz && c.pStream && c.pRender && c.pRecord &&
+                      c.pLogin && c.pTalk && c.pIvsDraw && c.pSnap;
     return bAll ? 0 : -1;
 }
 

@@ -13,6 +13,7 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailComponents.h"
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -22,11 +23,15 @@ class QLayout;
 
 namespace GXM {
 
+class CQueryImp;
 class CTreeMsgTransfer;
+class IAlarmAnalyse;
 class IClientInitComponent;
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
+class IPicAccessComponent;
+class IPlaybackComponent;
 class IPtzComponent;
 class IRealStreamComponent;
 class IRecordAccessComponent;
@@ -48,6 +53,35 @@ struct BoardKinds {
     bool bChangeNeedsText = false;
     // The record length and folder reach the alarm pane's detail window too.
     bool bPaneRecords = false;
+};
+
+// The components the shell hands a board page, in the order the modules'
+// Init takes them; none owned.
+struct BoardComponents {
+    IDeviceInfoComponent* pDeviceInfo = nullptr;
+    RWSdk::IRWSDKEntity* pEntity = nullptr;
+    IAlarmAnalyse* pAlarm = nullptr;
+    FModuleComponent* pDoor = nullptr;
+    IRealStreamComponent* pStream = nullptr;
+    IRenderComponent* pRender = nullptr;
+    IPlaybackComponent* pPlayback = nullptr;
+    IPtzComponent* pPtz = nullptr;
+    IRecordAccessComponent* pRecord = nullptr;
+    IClientInitComponent* pLogin = nullptr;
+    IPicAccessComponent* pPicAccess = nullptr;
+    ITalkStreamComponent* pTalk = nullptr;
+    IIvsDrawComponent* pIvsDraw = nullptr;
+    QObject* pEmap = nullptr;
+    QSnapPic* pSnap = nullptr;
+    CQueryImp* pQuery = nullptr;
+    IOprLogHandleComponent* pOprLog = nullptr;
+    CTreeMsgTransfer* pTreeWorker = nullptr;
+
+    // What the alarm pane's detail window takes of them.
+    AlarmDetailComponents Detail() const
+    {
+        return {pStream, pRender, pDeviceInfo, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery, pOprLog};
+    }
 };
 
 // A board page: a tree of devices, a board of the selection and an alarm pane.
@@ -159,16 +193,15 @@ protected:
     // A worker of the page's own asks for the organisation again, since the
     // log-in loaded it before the worker listened; false when it cannot ask.
     bool AskOrganisation(RWSdk::IRWSDKEntity* pEntity);
-    // The linked-video window's start with the page's components: -1 when one
-    // but the operation log is missing. What is given is set up all the same: a
-    // tool whose component is missing stays off, and without stream and render
-    // nothing plays. The window draws no rule overlays and names no operator of
-    // its own, so the IVS-draw and log-in components only count as given.
-    int InitLinkVideo(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz,
-                      IRealStreamComponent* pStream, IRenderComponent* pRender,
-                      IRecordAccessComponent* pRecord, IClientInitComponent* pLogin,
-                      ITalkStreamComponent* pTalk, IIvsDrawComponent* pIvsDraw, QSnapPic* pSnap,
-                      IOprLogHandleComponent* pOprLog);
+    // The alarm pane and the linked-video window start with the page's
+    // components, which the page keeps as the shell handed them. The alarm
+    // pane takes the analysis, its detail window the components it plays and
+    // queries through. The linked-video window: -1 when one but the operation
+    // log is missing. What is given is set up all the same: a tool whose
+    // component is missing stays off, and without stream and render nothing
+    // plays. The window draws no rule overlays and names no operator of its
+    // own, so the IVS-draw and log-in components only count as given.
+    int StartPanes(const BoardComponents& components);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     // The linked-video window, a child of the page; m_pLinkVideo is it until a release forgets it.
@@ -179,6 +212,8 @@ protected:
 
 private:
     const BoardKinds m_kinds;
+    // Kept as the shell handed them; the windows that use them were given theirs at the start.
+    BoardComponents m_components;
     QBoardAlarmPane* m_pPane = nullptr;
     QAlarmFeed* m_pAlarmFeed = nullptr;
     QPointer<QNotifyDlg> m_pNotifyDlg;

@@ -160,24 +160,9 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     // The log-in loaded the organisation before a transfer of the page's own listened: it is asked again.
     if (m_pOwnWorker && !AskOrganisation(pEntity))
         WBL_LOG("AlarmHostCtrl", wbl::DPrintLog::LEVEL_ERROR, "the organisation could not be asked for");
-    m_pAHostAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap,
-                           pQuery, pOprLog, pEmap);
+    StartPanes({pDeviceInfo, pEntity, pAlarm, pDoor, pStream, pRender, pPlayback, pPtz, pRecord, pLogin,
+                pPicAccess, pTalk, pIvsDraw, pEmap, pSnap, pQuery, pOprLog, pTreeWorker});
     m_pAHostShowWnd->SetModuleComponent(m_pDoor);
-    InitLinkVideo(pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk, pIvsDraw, pSnap,
-                  pOprLog);
-    m_pStream = pStream;
-    m_pRender = pRender;
-    m_pPlayback = pPlayback;
-    m_pPtz = pPtz;
-    m_pRecord = pRecord;
-    m_pLogin = pLogin;
-    m_pPicAccess = pPicAccess;
-    m_pTalk = pTalk;
-    m_pIvsDraw = pIvsDraw;
-    m_pEmap = pEmap;
-    m_pSnap = pSnap;
-    m_pQuery = pQuery;
-    m_pOprLog = pOprLog;
     SetEmapCtrl(pEmap);
     return 0;
 }
@@ -203,7 +188,6 @@ int QAlarmHostCtrl::Release()
         m_pDeviceInfo->RemoveListener(this);
     m_pDeviceInfo = nullptr;
     m_pAlarm = nullptr;
-    m_pStream = nullptr;
     if (m_pOwnWorker && m_pTreeWorker == m_pOwnWorker.get())
         m_pOwnWorker->UnInit();
     m_pEntity = nullptr;

@@ -19,27 +19,10 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CQueryImp;
-class CTreeMsgTransfer;
-class IClientInitComponent;
-class IDeviceInfoComponent;
-class IAlarmAnalyse;
-class IIvsDrawComponent;
-class IOprLogHandleComponent;
-class IPicAccessComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRecordAccessComponent;
-class ITalkStreamComponent;
-class QSnapPic;
-class QAlarmFeed;
 class QAlarmHostControlWnd;
 class QAlarmInfoWnd;
 class QAlarmHostShowWnd;
 class QAlarmHostTitleControlWnd;
-class IRealStreamComponent;
-class IRenderComponent;
-class QLinkVideoPopup;
 
 // The alarm-host page: the hosts and zones of the tree's selection on a status
 // board with counters. The records live here and are touched on the GUI
@@ -121,19 +104,6 @@ private:
     FModuleComponent* m_pDoor = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IAlarmAnalyse* m_pAlarm = nullptr;
-    IRealStreamComponent* m_pStream = nullptr;
-    IRenderComponent* m_pRender = nullptr;
-    IPlaybackComponent* m_pPlayback = nullptr;
-    IPtzComponent* m_pPtz = nullptr;
-    IRecordAccessComponent* m_pRecord = nullptr;
-    IClientInitComponent* m_pLogin = nullptr;
-    IPicAccessComponent* m_pPicAccess = nullptr;
-    ITalkStreamComponent* m_pTalk = nullptr;
-    IIvsDrawComponent* m_pIvsDraw = nullptr;
-    QObject* m_pEmap = nullptr;
-    QSnapPic* m_pSnap = nullptr;
-    CQueryImp* m_pQuery = nullptr;
-    IOprLogHandleComponent* m_pOprLog = nullptr;
     // The tree's transfer: the shell's, or one made here when it gave none.
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QMapAHostInfo m_hosts;

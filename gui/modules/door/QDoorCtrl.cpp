@@ -175,17 +175,8 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
         // The doors' linked cameras; a second page's ask sends nothing.
         m_pDoor->RequestLinkResource();
     }
-    m_pAlarmWnd->Init(pAlarm, pDeviceInfo, pStream, pRender, pPlayback, pTalk, pRecord, pPtz, pSnap, pQuery,
-                      pOprLog, pEmap);
-    InitLinkVideo(pEntity, pDeviceInfo, pPtz, pStream, pRender, pRecord, pLogin, pTalk, pIvsDraw, pSnap,
-                  pOprLog);
-    m_pPlayback = pPlayback;
-    m_pLogin = pLogin;
-    m_pPicAccess = pPicAccess;
-    m_pIvsDraw = pIvsDraw;
-    m_pSnap = pSnap;
-    m_pQuery = pQuery;
-    m_pOprLog = pOprLog;
+    StartPanes({pDeviceInfo, pEntity, pAlarm, pDoor, pStream, pRender, pPlayback, pPtz, pRecord, pLogin,
+                pPicAccess, pTalk, pIvsDraw, pEmap, pSnap, pQuery, pOprLog, pTreeWorker});
     m_pShowWnd->SetDoorComponent(m_pDoor);
     if (pEmap)
         SetEmapCtrl(pEmap);

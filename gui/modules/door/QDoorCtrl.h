@@ -21,27 +21,10 @@ class QPushButton;
 
 namespace GXM {
 
-class CQueryImp;
-class CTreeMsgTransfer;
-class IClientInitComponent;
-class IDeviceInfoComponent;
-class IAlarmAnalyse;
-class IIvsDrawComponent;
-class IOprLogHandleComponent;
-class IPicAccessComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRecordAccessComponent;
-class ITalkStreamComponent;
-class QAlarmFeed;
 class QBoardPanels;
 class QDoorAlarmInfoWnd;
 class QDoorFilterControlWnd;
 class QDoorStatusShowWnd;
-class IRealStreamComponent;
-class IRenderComponent;
-class QLinkVideoPopup;
-class QSnapPic;
 
 // A door command's answer, copied off the component's worker.
 struct DoorCmdResult {
@@ -128,14 +111,6 @@ private:
     IAlarmAnalyse* m_pAlarm = nullptr;
     FModuleComponent* m_pDoor = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
-    // Kept as the shell hands them; the windows that use them were given theirs at Init.
-    IPlaybackComponent* m_pPlayback = nullptr;
-    IClientInitComponent* m_pLogin = nullptr;
-    IPicAccessComponent* m_pPicAccess = nullptr;
-    IIvsDrawComponent* m_pIvsDraw = nullptr;
-    QSnapPic* m_pSnap = nullptr;
-    CQueryImp* m_pQuery = nullptr;
-    IOprLogHandleComponent* m_pOprLog = nullptr;
     // The tree's worker: the shell's, else the page's own.
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QMapDoorDevInfo m_devices;
