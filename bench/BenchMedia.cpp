@@ -23,17 +23,8 @@ bool RunFfmpeg(const std::vector<std::string>& args, int limitS)
 {
     std::vector<std::string> command = {"ffmpeg", "-nostdin", "-v", "error", "-y"};
     command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (const std::string& a : command)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (r != 0)
+    const pid_t pid = Spawn(command);
+    if (pid < 0)
         return false;
     std::mutex mutex;
     std::condition_variable done;
@@ -55,6 +46,58 @@ bool RunFfmpeg(const std::vector<std::string>& args, int limitS)
 }
 
 }  // namespace
+
+pid_t Spawn(const std::vector<std::string>& command, int outFd)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return r == 0 ? pid : -1;
+}
+
+std::vector<std::string> Camera1080pH264(int nSeconds)
+{
+    return {"-f",         "lavfi",
+            "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(nSeconds),
+            "-c:v",       "libx264",
+            "-preset",    "veryfast",
+            "-profile:v", "main",
+            "-bf",        "0",
+            "-g",         "50",
+            "-b:v",       "4M",
+            "-maxrate",   "4M",
+            "-bufsize",   "4M",
+            "-pix_fmt",   "yuv420p"};
+}
+
+std::vector<std::string> Camera4KH265(int nSeconds)
+{
+    return {
+        "-f",
+        "lavfi",
+        "-i",
+        "testsrc2=size=3840x2160:rate=25:duration=" + std::to_string(nSeconds),
+        "-c:v",
+        "libx265",
+        "-preset",
+        "ultrafast",
+        "-pix_fmt",
+        "yuv420p",
+        "-b:v",
+        "40M",
+        "-x265-params",
+        "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize=40000:log-level=none"};
+}
 
 std::string MakeMediaOnce(const std::string& path, const std::vector<std::vector<std::string>>& steps,
                           int limitS)

@@ -30,10 +30,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,8 +75,6 @@ extern "C" {
 #include "platformsim/PlatformSim.h"
 #include "wbl/log/DPrintLog.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kCells = 16;
@@ -115,45 +111,15 @@ double RssMiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Starts a program with an argument list; its output goes to outFd (-1: nowhere).
-pid_t Spawn(const std::vector<std::string>& command, int outFd = -1)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : command)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (outFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    else
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return r == 0 ? pid : -1;
-}
-
 // 1080p25 H.264 as a camera sends it (main profile, no B pictures, a key
 // picture every 2 s, 4 Mbit/s) in a transport stream; made once.
 std::string Media()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    return kva_bench::MakeMediaOnce(
-        dir + "/live1080p25-" + std::to_string(kMediaSeconds) + "s.ts",
-        {{"-f",         "lavfi",
-          "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kMediaSeconds),
-          "-c:v",       "libx264",
-          "-preset",    "veryfast",
-          "-profile:v", "main",
-          "-bf",        "0",
-          "-g",         "50",
-          "-b:v",       "4M",
-          "-maxrate",   "4M",
-          "-bufsize",   "4M",
-          "-pix_fmt",   "yuv420p",
-          "-f",         "mpegts"}},
-        600);
+    std::vector<std::string> args = kva_bench::Camera1080pH264(kMediaSeconds);
+    args.insert(args.end(), {"-f", "mpegts"});
+    return kva_bench::MakeMediaOnce(dir + "/live1080p25-" + std::to_string(kMediaSeconds) + "s.ts", {args},
+                                    600);
 }
 
 // 20 s of 4K H.265 at 40 Mbit/s, a key picture every 2 s, no B pictures (a
@@ -163,15 +129,11 @@ std::string Media4K()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
     const std::string es = dir + "/live4k25.h265.part";
+    std::vector<std::string> encode = kva_bench::Camera4KH265(20);
+    encode.insert(encode.end(), {"-f", "hevc", es});
     const std::string path = kva_bench::MakeMediaOnce(
         dir + "/live4k25.h265.mp4",
-        {{"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=25:duration=20", "-c:v", "libx265", "-preset",
-          "ultrafast", "-pix_fmt", "yuv420p", "-b:v", "40M", "-x265-params",
-          "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize="
-          "40000:log-level=none",
-          "-f", "hevc", es},
-         {"-f", "hevc", "-r", "25", "-i", es, "-c", "copy", "-tag:v", "hvc1", "-f", "mp4"}},
-        1800);
+        {encode, {"-f", "hevc", "-r", "25", "-i", es, "-c", "copy", "-tag:v", "hvc1", "-f", "mp4"}}, 1800);
     std::remove(es.c_str());
     return path;
 }
@@ -215,7 +177,8 @@ public:
         int fds[2];
         if (m_port <= 0 || pipe2(fds, O_CLOEXEC) != 0)
             return false;
-        m_pid = Spawn({"/usr/bin/python3", KVA_BENCH_RTSP_SERVER, std::to_string(m_port), file}, fds[1]);
+        m_pid = kva_bench::Spawn({"/usr/bin/python3", KVA_BENCH_RTSP_SERVER, std::to_string(m_port), file},
+                                 fds[1]);
         close(fds[1]);
         m_fd = fds[0];
         if (m_pid < 0)

@@ -9,10 +9,7 @@
 // sets: the stream is fed without it, as a live one comes). KVA_BENCH_DECODE_THREADS=n
 // compares n threads in place of the player's own choice.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 
@@ -32,8 +29,6 @@
 #include "player/ZepPlayer.h"
 #include "player/ZepSession.h"
 #include "player/ZepVideoSurface.h"
-
-extern char** environ;
 
 namespace {
 
@@ -62,18 +57,9 @@ double CpuSeconds(clockid_t clock)
 // seconds, false when it did not exit with 0.
 bool Run(const std::vector<std::string>& command, double* cpu = nullptr, double* wall = nullptr)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : command)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
     const int64_t start = NowNs();
-    const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (r != 0)
+    const pid_t pid = kva_bench::Spawn(command);
+    if (pid < 0)
         return false;
     int status = 0;
     rusage usage{};
@@ -91,14 +77,9 @@ bool Run(const std::vector<std::string>& command, double* cpu = nullptr, double*
 std::string Media()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    return kva_bench::MakeMediaOnce(
-        dir + "/live4k25.h265",
-        {{"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=25:duration=" + std::to_string(kSeconds), "-c:v",
-          "libx265", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-b:v", "40M", "-x265-params",
-          "keyint=50:min-keyint=50:scenecut=0:bframes=0:vbv-maxrate=40000:vbv-bufsize=40000:"
-          "log-level=none",
-          "-f", "hevc"}},
-        kMediaLimitS);
+    std::vector<std::string> args = kva_bench::Camera4KH265(kSeconds);
+    args.insert(args.end(), {"-f", "hevc"});
+    return kva_bench::MakeMediaOnce(dir + "/live4k25.h265", {args}, kMediaLimitS);
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path)

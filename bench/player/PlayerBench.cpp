@@ -8,10 +8,6 @@
 // ticks as ours: a decoder that sleeps between pictures takes more CPU time
 // for each, which the headline floor, decoding flat out, does not pay.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -31,8 +27,6 @@ extern "C" {
 #include "bench/BenchMedia.h"
 #include "player/ZepPlayer.h"
 #include "player/ZepVideoSurface.h"
-
-extern char** environ;
 
 namespace {
 
@@ -64,21 +58,9 @@ double CpuSeconds(clockid_t clock)
 std::string Media()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    return kva_bench::MakeMediaOnce(
-        dir + "/live1080p25.h264",
-        {{"-f",         "lavfi",
-          "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kSeconds),
-          "-c:v",       "libx264",
-          "-preset",    "veryfast",
-          "-profile:v", "main",
-          "-bf",        "0",
-          "-g",         "50",
-          "-b:v",       "4M",
-          "-maxrate",   "4M",
-          "-bufsize",   "4M",
-          "-pix_fmt",   "yuv420p",
-          "-f",         "h264"}},
-        kMediaLimitS);
+    std::vector<std::string> args = kva_bench::Camera1080pH264(kSeconds);
+    args.insert(args.end(), {"-f", "h264"});
+    return kva_bench::MakeMediaOnce(dir + "/live1080p25.h264", {args}, kMediaLimitS);
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path)
