@@ -39,7 +39,7 @@ class QAlarmSound;
 // links videos or alarm outputs, plays the alarm's sound, and hands the alarm
 // to its source list, which opens the linked videos in the video grid and
 // switches the linked outputs; the bottom bar drives split, locks and sound.
-class QAlarmLinkCtrl : public QBmpDialog, public IAlarmListener, public IModuleComponent {
+class QAlarmLinkCtrl : public QBmpDialog, public CAlarmListenerBase, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QAlarmLinkCtrl(QWidget* pParent = nullptr);
@@ -78,14 +78,6 @@ public:
     int HandleText(const QString&) override { return 0; }
 
     int OnAlarmNotify(AlarmLinkInfo* info) override;
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
     QAlarmLinkListShowDlg* ListPanel() const { return m_pAlarmLinkListShowDlg; }
     QAlarmLinkVideoWndDlg* VideoPanel() const { return m_pAlarmLinkVideoWndDlg; }

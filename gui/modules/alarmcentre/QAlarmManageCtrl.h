@@ -45,7 +45,7 @@ class QAlarmManageSystemEventDlg;
 // The alarm centre: real-time alarms, the history query, system events and
 // device-state events as four pages. Alarms come from the analysis thread and
 // reach the pages in batches through the intakes.
-class QAlarmManageCtrl : public QWidget, public IAlarmListener, public IModuleComponent {
+class QAlarmManageCtrl : public QWidget, public CAlarmListenerBase, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QAlarmManageCtrl(QWidget* pParent = nullptr);
@@ -82,13 +82,6 @@ public:
     // data, or a device or channel it does not know.
     int OnAlarmNotify(AlarmLinkInfo* info) override;
     int OnServerAlarmNotify(AlarmLinkInfo* info) override;
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
     // The history's panel takes the answers of its own queries.
     int OnQueryAlarm(RWSdk::QueryAlarmMsg*) override { return 0; }
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg) override;

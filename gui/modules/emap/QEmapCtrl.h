@@ -61,7 +61,7 @@ using RWSdkMessagePtr = std::shared_ptr<RWSdk::RWSDKCBMessage>;
 // page opens, and device states and alarms told to the page. It hears the
 // alarm component's linked alarms itself; the other alarm notices come through
 // its alarm adapter.
-class QEmapCtrl : public QWidget, public IAlarmListener, public LinkWebLinster, public IModuleComponent {
+class QEmapCtrl : public QWidget, public CAlarmListenerBase, public LinkWebLinster, public IModuleComponent {
     Q_OBJECT
     Q_INTERFACES(GXM::IAlarmListener)
 public:
@@ -131,14 +131,6 @@ public:
     // (nothing sent) for null or before the page reported itself ready.
     int OnAlarmNotify(AlarmLinkInfo* pInfo) override;
     // The component's other notices concern no map.
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
     using IAlarmListener::OnAlarmIvsNotify;
     // Runs function('text') in the page.
     void CallPage(const QString& strFunction, const std::string& strText);

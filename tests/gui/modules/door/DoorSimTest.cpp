@@ -70,7 +70,7 @@ signals:
 };
 
 // The alarm analysis' answers to handlings, as the SDK hands them back: each one's level flag and level.
-class HandlingAnswers : public IAlarmListener {
+class HandlingAnswers : public CAlarmListenerBase {
 public:
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* pMsg) override
     {
@@ -84,15 +84,6 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_levels;
     }
-    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
-    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
-    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
-    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
-    {
-        return 0;
-    }
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
 private:
     std::mutex m_mutex;
