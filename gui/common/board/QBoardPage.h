@@ -23,23 +23,13 @@ class QLayout;
 
 namespace GXM {
 
-class CQueryImp;
 class CTreeMsgTransfer;
 class IAlarmAnalyse;
 class IClientInitComponent;
-class IDeviceInfoComponent;
 class IIvsDrawComponent;
-class IOprLogHandleComponent;
 class IPicAccessComponent;
-class IPlaybackComponent;
-class IPtzComponent;
-class IRealStreamComponent;
-class IRecordAccessComponent;
-class IRenderComponent;
-class ITalkStreamComponent;
 class QBoardAlarmPane;
 class QLinkVideoPopup;
-class QSnapPic;
 
 // What a module's board page follows: the device kinds whose status notices
 // it takes, the one device type whose changes it follows, the alarm types of
