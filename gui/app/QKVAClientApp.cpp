@@ -127,6 +127,15 @@ bool QKVAClientApp::CheckSingleInstance()
                 "no private folder for the single-instance key: started without it");
         return false;
     }
+    // Another run of this user with these settings holds the lock on the key's file.
+    if (!m_pInstanceLock)
+        m_pInstanceLock = std::make_unique<wbl::DInstanceLock>();
+    const wbl::DInstanceLock::Result lock =
+        m_pInstanceLock->Take(QFile::encodeName(strFolder).toStdString(), GuardKey().toStdString() + ".lock");
+    if (lock == wbl::DInstanceLock::kHeldByAnother)
+        return true;
+    if (lock == wbl::DInstanceLock::kFailed)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the single-instance lock cannot be taken");
     m_pGuard->setNativeKey(strFolder + "/" + GuardKey());
     // A segment left by an instance that crashed goes with the last detach.
     for (int i = 0; i < 2; ++i)
@@ -134,8 +143,15 @@ bool QKVAClientApp::CheckSingleInstance()
             m_pGuard->detach();
     if (m_pGuard->create(1))
         return false;
-    if (m_pGuard->error() == QSharedMemory::AlreadyExists)
-        return true;
+    if (m_pGuard->error() == QSharedMemory::AlreadyExists) {
+        if (lock != wbl::DInstanceLock::kTaken)
+            return true;
+        // Ours is the lock, so the segment is another folder's whose file hashes to the same key:
+        // an unrelated run, never a reason to refuse this one.
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO,
+                "the single-instance segment's key is taken by another folder's: started without it");
+        return false;
+    }
     WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
             "the single-instance key cannot be taken (%s): started without it",
             m_pGuard->errorString().toUtf8().constData());
@@ -144,6 +160,8 @@ bool QKVAClientApp::CheckSingleInstance()
 
 void QKVAClientApp::ReleaseSharedMemory()
 {
+    if (m_pInstanceLock)
+        m_pInstanceLock->Release();
     if (!m_pGuard)
         return;
     if (m_pGuard->isAttached())

@@ -17,6 +17,7 @@
 #include "gui/app/QAnprPopups.h"
 #include "gui/app/QMenuRights.h"
 #include "gui/app/QSettingsCache.h"
+#include "wbl/file/DInstanceLock.h"
 
 class QEventLoop;
 class QSharedMemory;
@@ -317,6 +318,9 @@ private:
     void ShowNotifyText(const QString& strText);
 
     QSharedMemory* m_pGuard = nullptr;
+    // What decides whether another instance runs: a lock on the key's own file. The segment's
+    // System V key is a short hash of that file, which another folder's file may share.
+    std::unique_ptr<wbl::DInstanceLock> m_pInstanceLock;
     std::shared_ptr<QProgramPageServices> m_pServices;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;

@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -323,6 +325,37 @@ TEST_F(ClientProgram, AnotherUserCannotTakeTheSingleInstanceKeyFirst)
     ASSERT_EQ('y', taken) << "the other user did not get hold of the names";
     EXPECT_TRUE(bShown) << strLog.toStdString();
     EXPECT_FALSE(strLog.contains("another instance runs")) << strLog.toStdString();
+}
+
+// The segment's System V key is a short hash of the key file's inode: an unrelated
+// folder's segment may come out the same. Held (attached) while the program starts,
+// such a segment refuses nothing: the lock on the key's own file says no other runs.
+TEST_F(ClientProgram, AnotherFoldersSegmentOnTheSameSystemVKeyRefusesNoStart)
+{
+    apptest::ProgramDir dir;
+    const QString strFolder = GXM::QZrApplication::PrivateFolder();
+    ASSERT_FALSE(strFolder.isEmpty());
+    const QByteArray path = QFile::encodeName(strFolder + "/" + GXM::QKVAClientApp::GuardKey());
+    const int fd = open(path.constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const key_t key = ftok(path.constData(), 'Q');
+    ASSERT_NE(key_t(-1), key);
+    const int id = shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+    ASSERT_GE(id, 0) << "a segment under this key already";
+    void* pAttached = shmat(id, nullptr, SHM_RDONLY);
+    ASSERT_NE(reinterpret_cast<void*>(-1), pAttached);
+
+    apptest::Client client(dir.Path());
+    client.Start(Direct("Adm1n-pass"));
+    const bool bShown = client.WaitLog("main window shown");
+    const QString strLog = client.Log();
+    client.Stop();
+    shmdt(pAttached);
+    shmctl(id, IPC_RMID, nullptr);
+    EXPECT_TRUE(bShown) << strLog.toStdString();
+    EXPECT_FALSE(strLog.contains("another instance runs")) << strLog.toStdString();
+    EXPECT_TRUE(strLog.contains("key is taken by another folder's")) << strLog.toStdString();
 }
 
 // Temporaries that the program's writer, killed mid-write, left in its own
