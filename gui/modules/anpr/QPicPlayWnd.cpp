@@ -841,8 +841,11 @@ void QPicPlayWnd::CloseBayById(const QString& strChannelId)
 
 void QPicPlayWnd::CloseAllBays()
 {
+    // Every bay goes; of the windows without one, only the shown are cleared: a hidden one keeps
+    // its text for a larger grid.
     for (int i = 0; i < m_windows.size(); ++i)
-        CloseWnd(i);
+        if (i < m_nCount || m_windows[i]->IsBound())
+            CloseWnd(i);
 }
 
 void QPicPlayWnd::SetPause(bool bPause)
