@@ -107,10 +107,6 @@ public:
     // Keeps each talk's audio, as it went over the network, in this folder
     // (empty: not kept): "<device>-received.g711" and "<device>-sent.g711".
     void SetTalkRecordFolder(const QString& strFolder) { m_strRecordFolder = strFolder; }
-    // On: a talk starts without asking for its audio parameters and is asked
-    // again once with the device's when it refuses them. Off: the operator
-    // chooses them in a dialog, and a refusal names the device's.
-    void SetAutoAdjustTalk(bool bOn) { SetAutoAdjust(bOn); }
     // The settings the module follows: on, every live video opens on the main
     // stream; else on the stream type set (1 main, 2 sub, 3 third); multicast
     // for the videos' streams; the talk's parameter adjusting.
@@ -118,7 +114,10 @@ public:
     Q_INVOKABLE void SetStreamType(int nType);
     // -1 when a video window is missing.
     Q_INVOKABLE int SetWndFlag(bool bMultiCast);
-    // Also handed to the talk component, once it is known.
+    // On: a talk starts without asking for its audio parameters and is asked
+    // again once with the device's when it refuses them. Off: the operator
+    // chooses them in a dialog, and a refusal names the device's. Also handed
+    // to the talk component, once it is known.
     Q_INVOKABLE void SetAutoAdjust(bool bOn);
     bool AutoAdjust() const { return m_bAutoAdjustTalk; }
     // The stream the module's live videos open on.
@@ -136,10 +135,6 @@ public:
     QMenu* TalkTreeMenu() const { return m_pTalkTreeMenu; }
     QDeviceTreeWndOrg* BroadcastTree() const { return m_pBCTreeWnd; }
     QDeviceTreeWndFav* FavouriteTree() const { return m_pFavTreeWnd; }
-    // The standard tree menus of the talk and broadcast trees: the talk tree's
-    // answers the right clicks its talk menu leaves (items that cannot talk).
-    DeviceTree::QDevTreeRClickAction* TalkTreeRClickAction() const { return m_pTalkTreeRClickAction; }
-    DeviceTree::QDevTreeRClickAction* BCTreeRClickAction() const { return m_pBCTreeRClickAction; }
     // The talk side's one-cell video window and the broadcast side's four-cell one: the popup live
     // window's cells, with this module's button bars and menus over them, in place of live grids.
     QRealPlayWnd* TalkVideo() const { return m_pSoundTalkMonitor; }
@@ -147,8 +142,6 @@ public:
     // The menus a right click on a cell of the talk's or the broadcast's window opens.
     QTalkMonitorMenu* TalkVideoMenu() const;
     QTalkMonitorMenu* BroadcastVideoMenu() const;
-    QTMRClickAction* TalkRClickAction() const { return m_pTalkRClickAction; }
-    QTMRClickAction* BroadcastRClickAction() const { return m_pBCRClickAction; }
     // The talk/broadcast switch over the trees.
     QTalkMonitorRightPartWnd* RightBarWnd() const { return m_pRightBarWnd; }
     // The channels a tree item plays: a channel itself, a device its first camera,

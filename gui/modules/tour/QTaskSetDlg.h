@@ -102,11 +102,9 @@ public:
     // The option the preview's grid gets before each open; set, it greys out the
     // sub and third streams. -1 while there is no preview.
     int SetPreviewOption(bool bOption);
-    bool PreviewOption() const { return m_bPreviewOption; }
 
     // The task as edited.
     const TaskDraft& Draft() const { return m_draft; }
-    int ShownWindow() const { return m_nShowWnd; }
     // The task's name and description as if typed.
     void SetTaskName(const QString& strName);
     void SetDescription(const QString& strDesc);

@@ -157,7 +157,6 @@ public:
     QDeviceTreeWnd* Tree() const { return m_pTree; }
     QDeviceTreeWndOrg* OrgTree() const { return m_pOrgTree; }
     QDeviceTreeWndHistory* TempTree() const { return m_pTemTree; }
-    MatrixEditorMode EditorMode() const { return m_mode; }
     // Shows or hides the tree column (the host window's tree button).
     void ShowTreePane(bool bShow);
     bool IsTreePaneShown() const;
@@ -183,7 +182,6 @@ public:
     // The cell editor open in the step table, null when none.
     QWidget* CellEditor() const { return m_pCellEditor; }
     QWidget* WallArea() const { return m_pWndBk; }
-    QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
     // Shown while a task's windows load.
     WaitingWidget* Waiting() const { return m_pWaiting; }
@@ -197,7 +195,6 @@ public:
     QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
     QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
     QOneKeyChangeDlg* OneKeyDialog() const { return m_pOneKey; }
-    QPushButton* OneKeyButton() const { return m_pBtnSet; }
     // Where the one-key dialog opens: over the wall area's bottom, by the operator tools.
     QPoint OneKeyDialogPos() const;
     QEyeControlDlg* EyePanel() const { return m_pEye; }

@@ -118,10 +118,19 @@ TEST_F(Draft, AStayIsDigitsFromTenSecondsToTwelveHoursAndSaysWhichLimitItBroke)
         EXPECT_EQ(c.fault, m_draft.SetStay(1, 0, c.text)) << c.text;
         EXPECT_EQ(c.kept, m_draft.Channels(1).front().timeSpan) << c.text;
     }
-    EXPECT_EQ(StayFault::TooLong, m_draft.SetDefaultStay("43201"));
-    EXPECT_EQ(StayFault::NotDigits, m_draft.SetDefaultStay("abc"));
-    EXPECT_EQ(StayFault::None, m_draft.SetDefaultStay("43200"));
-    EXPECT_EQ(43200, m_draft.DefaultStay());
+    // The default of new channels goes through the same check and keeps its value when refused.
+    const struct {
+        const char* text;
+        StayFault fault;
+        int kept;
+    } defaults[] = {{"9", StayFault::TooShort, 10},
+                    {"43201", StayFault::TooLong, 10},
+                    {"abc", StayFault::NotDigits, 10},
+                    {"43200", StayFault::None, 43200}};
+    for (const auto& c : defaults) {
+        EXPECT_EQ(c.fault, m_draft.SetDefaultStay(c.text)) << c.text;
+        EXPECT_EQ(c.kept, m_draft.DefaultStay()) << c.text;
+    }
 }
 
 TEST_F(Draft, AStreamGoesOnlyToAnEncoderChannelWhoseUnitPlaysIt)

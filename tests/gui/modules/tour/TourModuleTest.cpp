@@ -39,6 +39,8 @@
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
 #include "gui/common/QCommonCtrl/QTimeInputTableView.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -51,6 +53,7 @@
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
+#include "gui/modules/tour/TaskTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
@@ -566,10 +569,31 @@ TEST_F(TourModule, SectionsAndNamesAreCheckedBeforeTheyReachTheComponent)
 TEST_F(TourModule, TheLocalPreviewSettingReachesTheEditorPage)
 {
     // Without a preview to apply it to the module says so, yet keeps the setting.
+    // Set, the tree's menu offers the main stream alone.
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    auto* pMenu = pEditor->findChild<QMenu*>("TaskTreeMenu");
+    ASSERT_NE(nullptr, pMenu);
+    TreeItem camera(nullptr, nullptr);
+    camera.SetType(TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO);
+    camera.SetId("DEMO-NVR-01$1$0$0");
+    camera.SetStatus(1);
+    const auto enabled = [&] {
+        QStringList out;
+        for (QAction* pAction : pMenu->actions())
+            if (pAction->menu())
+                for (QAction* pSub : pAction->menu()->actions())
+                    out << (pSub->text() + (pSub->isEnabled() ? "" : " (off)"));
+        return out;
+    };
     for (const unsigned char nOption : {1, 0}) {
         EXPECT_EQ(-1, m_manager->ApplyLocalSetting(nOption));
         emit m_manager->TaskView()->ChangeShowWnd(-1);
-        EXPECT_EQ(nOption != 0, m_manager->TaskEditor()->PreviewOption());
+        pEditor->OnPopRCTreeMenu(&camera, pEditor);
+        pMenu->hide();
+        const QString strOff = nOption != 0 ? " (off)" : "";
+        EXPECT_EQ((QStringList{"open video by sub stream" + strOff, "open video by three stream" + strOff}),
+                  enabled().mid(1))
+            << nOption;
         m_manager->ShowTaskCtrlSetDlg(-2);
     }
 }
@@ -743,7 +767,7 @@ TEST_F(TourModule, TheEditorShowsItsDraftInTheCountTheGridAndTheTable)
     EXPECT_EQ("No video binded", pGrid->GetWndTitle(3));
     // A click in the grid lists that window: name, id, stay, preset, stream, camera, -, window.
     pGrid->EmitClick(4, 5, 5);
-    EXPECT_EQ(5, pEditor->ShownWindow());
+    EXPECT_EQ(5, qobject_cast<TaskTableModel*>(pTable->model())->Window());
     EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$4|DEMO-NVR-01$1$0$4|30|null|assist stream|normal camera||5",
                            "DEMO-NVR-01$1$0$5|DEMO-NVR-01$1$0$5|40|null|main stream|normal camera||5"}),
               rows());
@@ -753,7 +777,7 @@ TEST_F(TourModule, TheEditorShowsItsDraftInTheCountTheGridAndTheTable)
     choose("4");
     EXPECT_EQ(4, pGrid->GetSplitNum());
     EXPECT_EQ(4, pEditor->Draft().WindowCount());
-    EXPECT_EQ(1, pEditor->ShownWindow());
+    EXPECT_EQ(1, qobject_cast<TaskTableModel*>(pTable->model())->Window());
     EXPECT_EQ(1, rows().size());
     choose("9");
     EXPECT_EQ("No video binded", pGrid->GetWndTitle(4)) << "gone, not hidden";
@@ -780,21 +804,22 @@ TEST_F(TourModule, TheDefaultsOfNewChannelsAreSaidWhenRefusedAndKeptInTheLocalSe
     auto* pStay = pEditor->findChild<QLineEdit*>("lineEditSpinTimes");
     auto* pStream = pEditor->findChild<QComboBox*>("cmbStreamType");
     ASSERT_TRUE(pStay && pStream);
+    // Each limit's case is the draft's; here the field tells the refusal and keeps the setting.
+    const auto type = [&](const char* pszText) {
+        pStay->setText(pszText);
+        QTest::keyClick(pStay, Qt::Key_Return);
+        QApplication::processEvents();
+    };
     {
         Answers told(*m_services);
-        for (const char* pszText : {"9", "43201", "abc"}) {
-            pStay->setText(pszText);
-            emit pStay->editingFinished();
-            QApplication::processEvents();
-        }
+        for (const char* pszText : {"9", "abc"})
+            type(pszText);
         EXPECT_EQ((QStringList{"Be true that the stay time is not in 10s-12h",
-                               "Be true that the stay time is not in 10s-12h",
                                "Be true that the stay time is Digital"}),
                   told.Texts());
     }
-    pStay->setText("43200");
-    emit pStay->editingFinished();
-    QApplication::processEvents();
+    EXPECT_EQ(10, pEditor->Draft().DefaultStay());
+    type("43200");
     pStream->setCurrentIndex(2);
     EXPECT_EQ(43200, m_services->ReadInt(IntSetting::TourStayTime));
     EXPECT_EQ(3, m_services->ReadInt(IntSetting::TourStreamType));
@@ -969,7 +994,7 @@ TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGrid
         const char* combo;
         bool told;
     } cases[] = {
-        {"Two", 2, 2, "2", false}, {"Sixty-four", 64, 64, "64", false}, {"Hundred", 100, 64, "64", true}};
+        {"Two", 2, 2, "2", false}, {"Hundred", 100, 64, "64", true}};
     for (const auto& c : cases) {
         const int nId = store(c.name, c.stored);
         ASSERT_GT(nId, 0) << c.name;

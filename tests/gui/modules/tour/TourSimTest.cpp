@@ -211,6 +211,11 @@ QString CellText(QTaskSetDlg& dlg, int nRow, int nColumn)
 {
     return TableOf(dlg)->model()->index(nRow, nColumn).data().toString();
 }
+// The window whose channels the table lists.
+int ShownWindow(QTaskSetDlg& dlg)
+{
+    return qobject_cast<TaskTableModel*>(TableOf(dlg)->model())->Window();
+}
 int RowCount(QTaskSetDlg& dlg)
 {
     return TableOf(dlg)->model()->rowCount();
@@ -345,7 +350,7 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
                   pEditor->findChild<QLineEdit*>("m_editDescription")->text());
         EXPECT_EQ("1 video binded", GridOf(*pEditor)->GetWndTitle(1));
         GridOf(*pEditor)->EmitClick(1, 5, 5);
-        EXPECT_EQ(2, pEditor->ShownWindow());
+        EXPECT_EQ(2, ShownWindow(*pEditor));
         QApplication::processEvents();
         skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-editor-car-park");
         pEditor->findChild<QPushButton*>("m_btnCancel")->click();
@@ -535,7 +540,7 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
             return out;
         };
         // The table lists the grid's chosen window only.
-        EXPECT_EQ(1, dlg.ShownWindow());
+        EXPECT_EQ(1, ShownWindow(dlg));
         EXPECT_EQ(2, RowCount(dlg));
         auto* pHeader = qobject_cast<QButtonHeader*>(TableOf(dlg)->horizontalHeader());
         ASSERT_NE(nullptr, pHeader);
@@ -991,7 +996,7 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         pDefault->setCurrentIndex(2);
         GridOf(dlg)->SetFocusWnd(1);
         emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$2"), pTree);
-        EXPECT_EQ(2, dlg.ShownWindow());
+        EXPECT_EQ(2, ShownWindow(dlg));
         pDefault->setCurrentIndex(1);
         emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
         // The car park's devices are listed too: its dome comes from the tree like any camera.
@@ -1234,7 +1239,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ("10", CellText(dlg, 0, TaskTableModel::ColStay));
             pGrid->SetFocusWnd(2);
             emit pGrid->sgnAcceptDropEvent(pTree, pCorridor);
-            EXPECT_EQ(3, dlg.ShownWindow());
+            EXPECT_EQ(3, ShownWindow(dlg));
             ASSERT_EQ(1, RowCount(dlg)) << "window 1's row is not listed with window 3";
             EXPECT_EQ("3", CellText(dlg, 0, TaskTableModel::ColWindow));
             EXPECT_EQ("Corridor", CellText(dlg, 0, TaskTableModel::ColName));

@@ -304,7 +304,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
         if (pEdit == nullptr)
             return false;
         pEdit->setText(QString::fromLatin1(pszText));
-        emit pEdit->editingFinished();
+        QTest::keyClick(pEdit, Qt::Key_Return);
         return true;
     };
     const char* const kRange = "Timespan should be within 10-65535!";
@@ -422,7 +422,7 @@ TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce
         if (pEdit == nullptr)
             return false;
         pEdit->setText(QString::fromLatin1(pszText));
-        emit pEdit->editingFinished();
+        QTest::keyClick(pEdit, Qt::Key_Return);
         return true;
     };
     ASSERT_TRUE(typeOsd(0, "Gate"));
