@@ -54,6 +54,7 @@
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/modules/tour/TaskTableModel.h"
+#include "gui/support/ComboPick.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
@@ -752,10 +753,7 @@ TEST_F(TourModule, TheEditorShowsItsDraftInTheCountTheGridAndTheTable)
         return out;
     };
 
-    const auto choose = [&](const QString& strCount) {
-        pCount->setCurrentText(strCount);
-        emit pCount->activated(pCount->currentIndex());
-    };
+    const auto choose = [&](const QString& strCount) { ASSERT_TRUE(combo_test::Pick(pCount, strCount)); };
     Answers none(*m_services);
     choose("9");
     EXPECT_EQ(9, pGrid->GetSplitNum());
@@ -952,8 +950,7 @@ TEST_F(TourModule, FewerWindowsDropChannelsAtOnceAndCancelKeepsTheStoredTask)
     Answers none(*m_services);
     m_manager->ShowTaskCtrlSetDlg(nId);
     EXPECT_EQ(2, pEditor->Draft().ChannelCount(1) + pEditor->Draft().ChannelCount(7));
-    pCount->setCurrentText("4");
-    emit pCount->activated(pCount->currentIndex());
+    ASSERT_TRUE(combo_test::Pick(pCount, "4"));
     EXPECT_EQ(4, pEditor->Draft().WindowCount());
     EXPECT_EQ(0, pEditor->Draft().ChannelCount(7));
     pEditor->findChild<QPushButton*>("m_btnCancel")->click();

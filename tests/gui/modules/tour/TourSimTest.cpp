@@ -67,6 +67,7 @@
 #include "gui/modules/tour/TaskTableModel.h"
 #include "gui/support/InAppDrop.h"
 #include "gui/support/LivePeers.h"
+#include "gui/support/ComboPick.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/OrganisationBuilds.h"
@@ -726,9 +727,8 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
             ASSERT_NE(nullptr, pBox);
             EXPECT_EQ(3, pBox->count());
             EXPECT_EQ(CellText(dlg, 0, C::ColStream), pBox->currentText()) << "opens on the cell's value";
-            pBox->setCurrentIndex(t.index);
             QPointer<QComboBox> box(pBox);
-            emit pBox->activated(t.index);
+            ASSERT_TRUE(combo_test::Pick(pBox, pBox->itemText(t.index)));
             QApplication::processEvents();
             EXPECT_EQ(nullptr, EditorIn(dlg, 0, C::ColStream));
             EXPECT_TRUE(!box || !box->isVisible()) << "the box leaves the cell";
