@@ -43,6 +43,7 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
@@ -764,7 +765,7 @@ TEST_F(TourModule, TheEditorShowsItsDraftInTheCountTheGridAndTheTable)
     EXPECT_EQ("2 video binded", pGrid->GetWndTitle(4));
     EXPECT_EQ("No video binded", pGrid->GetWndTitle(3));
     // A click in the grid lists that window: name, id, stay, preset, stream, camera, -, window.
-    pGrid->EmitClick(4, 5, 5);
+    QTest::mouseClick(pGrid->Cell(4), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(5, qobject_cast<TaskTableModel*>(pTable->model())->Window());
     EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$4|DEMO-NVR-01$1$0$4|30|null|assist stream|normal camera||5",
                            "DEMO-NVR-01$1$0$5|DEMO-NVR-01$1$0$5|40|null|main stream|normal camera||5"}),
@@ -781,7 +782,7 @@ TEST_F(TourModule, TheEditorShowsItsDraftInTheCountTheGridAndTheTable)
     EXPECT_EQ("No video binded", pGrid->GetWndTitle(4)) << "gone, not hidden";
     EXPECT_TRUE(none.Texts().isEmpty()) << none.Texts().join(", ").toStdString();
     // The grid's menu clears the window it was opened on.
-    emit pGrid->sgnRClick(0, 5, 5);
+    QTest::mouseClick(pGrid->Cell(0), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     auto* pMenu = pEditor->findChild<QTaskSetMenu*>();
     ASSERT_NE(nullptr, pMenu);
     pMenu->hide();

@@ -350,7 +350,7 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
         EXPECT_EQ("Gate wide, dome and levels below",
                   pEditor->findChild<QLineEdit*>("m_editDescription")->text());
         EXPECT_EQ("1 video binded", GridOf(*pEditor)->GetWndTitle(1));
-        GridOf(*pEditor)->EmitClick(1, 5, 5);
+        QTest::mouseClick(GridOf(*pEditor)->Cell(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(2, ShownWindow(*pEditor));
         QApplication::processEvents();
         skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-editor-car-park");
