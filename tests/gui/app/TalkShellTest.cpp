@@ -1122,8 +1122,7 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
 
     // The offline device alone: not taken, its check goes back.
     GXM::TreeItem* pOffline = pTree->FindItemById("DEV4");
-    pTree->SetItemChecked(pOffline, true, false);
-    emit pTree->sgnItemCheck(pOffline, true, pTree);
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV4", true));
     EXPECT_EQ("", Listed());
     EXPECT_NE(2, pOffline->GetCheckState());
 
@@ -1132,17 +1131,14 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     ASSERT_NE(nullptr, pChannel);
     const TreeItemType kind = pChannel->GetType();
     pChannel->SetType(TreeItemType::Bit(90));
-    pTree->SetItemChecked(pChannel, true, false);
-    emit pTree->sgnItemCheck(pChannel, true, pTree);
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV1$1$0$0", true));
     EXPECT_EQ("", Listed());
     EXPECT_NE(2, pChannel->GetCheckState());
     // Of a kind it shows, it lists its device.
     pChannel->SetType(kind);
-    pTree->SetItemChecked(pChannel, true, false);
-    emit pTree->sgnItemCheck(pChannel, true, pTree);
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV1$1$0$0", true));
     EXPECT_EQ("DEV1", Listed());
-    pTree->SetItemChecked(pChannel, false, false);
-    emit pTree->sgnItemCheck(pChannel, false, pTree);
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV1$1$0$0", false));
     EXPECT_EQ("", Listed());
 
     // The department's box clicked: every online device the tree shows (those with the talk right), in its
@@ -1178,8 +1174,7 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
 
     // One device unchecked leaves the list.
     GXM::TreeItem* pDev3 = pTree->FindItemById("DEV3");
-    pTree->SetItemChecked(pDev3, false, false);
-    emit pTree->sgnItemCheck(pDev3, false, pTree);
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV3", false));
     EXPECT_EQ("DEV1", Listed());
     EXPECT_EQ(1, pPage->BroadcastTable()->model()->rowCount());
     // Checked again, it comes last.
@@ -1187,8 +1182,7 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_EQ("DEV1,DEV3", Listed());
     EXPECT_EQ(2, pDev3->GetCheckState());
     // The department unchecked: nothing listed, no box checked.
-    pTree->SetItemChecked(pSite, false, false);
-    emit pTree->sgnItemCheck(pSite, false, pTree);
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "001", false));
     EXPECT_EQ("", Listed());
     for (const char* pszId : {"001", "DEV1", "DEV3"})
         EXPECT_FALSE(Checked(pTree, pszId)) << pszId;

@@ -991,8 +991,7 @@ TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGrid
         int shown;
         const char* combo;
         bool told;
-    } cases[] = {
-        {"Two", 2, 2, "2", false}, {"Hundred", 100, 64, "64", true}};
+    } cases[] = {{"Two", 2, 2, "2", false}, {"Hundred", 100, 64, "64", true}};
     for (const auto& c : cases) {
         const int nId = store(c.name, c.stored);
         ASSERT_GT(nId, 0) << c.name;
