@@ -593,8 +593,9 @@ TEST_F(TourModule, TheLocalPreviewSettingReachesTheEditorPage)
         pEditor->OnPopRCTreeMenu(&camera, pEditor);
         pMenu->hide();
         const QString strOff = nOption != 0 ? " (off)" : "";
-        EXPECT_EQ((QStringList{"open video by sub stream" + strOff, "open video by three stream" + strOff}),
-                  enabled().mid(1))
+        EXPECT_EQ(
+            ("open video by sub stream" + strOff + ", open video by three stream" + strOff).toStdString(),
+            enabled().mid(1).join(", ").toStdString())
             << nOption;
         m_manager->ShowTaskCtrlSetDlg(-2);
     }
