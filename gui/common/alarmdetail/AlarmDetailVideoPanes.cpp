@@ -20,8 +20,6 @@
 
 #include <cstring>
 
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKTalk.h"
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -35,7 +33,6 @@
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
-#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -700,20 +697,15 @@ void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAcc
         m_pRecorder = new QLocalRecord(this);
         m_pRecorder->SetRealStreamComponent(m_pStream);
         m_pRecorder->SetRecordAccessComponent(m_pRecord);
-        connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, [this](int, int nResult) {
-            static const char* const kTexts[] = {
-                QT_TR_NOOP("Start Record Succeed"), QT_TR_NOOP("Start Record Failed"),
-                QT_TR_NOOP("Stop Record Succeed"), QT_TR_NOOP("Stop Record Failed")};
-            if (nResult >= 0 && nResult < 4)
-                PageServicesOf(this).Notify(tr(kTexts[nResult]));
-        });
+        const LocalRecordTexts texts{{tr("Start Record Succeed"), tr("Start Record Failed"),
+                                      tr("Stop Record Succeed"), tr("Stop Record Failed")},
+                                     {}};
+        connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this,
+                [this, texts](int, int nResult) { PageServicesOf(this).Notify(texts.ForResult(nResult)); });
         connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this,
                 [this](uint nSession, GXM::Enum_Record_info) {
-                    if (nSession != 0 && uint(m_nRecord) == nSession) {
-                        m_pRecorder->StopRecord(m_nRecord);
-                        m_nRecord = 0;
+                    if (m_pRecorder->StopEnded(m_nRecord, nSession))
                         PageServicesOf(this).Notify(tr("Record is Finished"));
-                    }
                 });
     }
     m_pOprLog = pOprLog;
@@ -742,20 +734,7 @@ int QFAlarmManageRealVideoDlg::Snapshot()
 {
     if (!m_pSnap || !m_bBound || m_nPort == 0)
         return -1;
-    SnapChannelInfo info;
-    info.strChannelId = m_strChannel;
-    if (m_pDeviceInfo) {
-        const QByteArray id = m_strChannel.toUtf8();
-        ChannelInfo channel;
-        DeviceInfo device;
-        if (m_pDeviceInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
-            info.strChannelName = QString::fromStdString(channel.m_strName);
-        if (m_pDeviceInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
-            info.strDeviceId = QString::fromStdString(device.m_strId);
-            info.strDeviceName = QString::fromStdString(device.m_strName);
-            info.nDeviceType = device.m_nDevType;
-        }
-    }
+    const SnapChannelInfo info = QSnapPic::ChannelInfoOf(m_strChannel, m_pDeviceInfo);
     ++m_nSnapsPending;
     if (m_pSnap->SavePicInfo(info, m_nPort) < 0) {
         --m_nSnapsPending;
@@ -790,123 +769,45 @@ int QFAlarmManageRealVideoDlg::CentreAt(const QPoint& at)
 
 int QFAlarmManageRealVideoDlg::SetTalkEntity(RWSdk::IRWSDKEntity* pEntity)
 {
-    auto* pFacade =
-        pEntity ? dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK)) : nullptr;
-    RWSdk::fSendAudioData fnSend = nullptr;
-    void* pCell = nullptr;
-    if (!pFacade || pFacade->GetSendAudioFunc(&fnSend, &pCell) != 0)
-        return -1;
-    m_fnSendAudio = fnSend;
-    m_pSendAudioCell = pCell;
-    return 0;
+    return m_talk.TakeSender(pEntity);
 }
 
 int QFAlarmManageRealVideoDlg::ToggleTalk()
 {
-    if (m_nTalkPort != 0) {
+    if (m_talk.IsOn()) {
         StopTalk();
         return 0;
     }
-    if (!m_pTalk || !m_pRender || !m_pDeviceInfo || !m_fnSendAudio || !m_bBound || m_strChannel.isEmpty())
+    if (!m_pTalk || !m_pRender || !m_pDeviceInfo || !m_talk.HasSender() || !m_bBound ||
+        m_strChannel.isEmpty())
         return -1;
-    const auto refuse = [this](const QString& strText) {
+    // A talk the device refused or lost ends here too.
+    m_talk.Listen(this, m_pTalk, m_nKey, [this](bool bRefused) {
+        StopTalk();
+        if (bRefused)
+            PageServicesOf(this).Notify(tr("Fail to open SoundTalk!"));
+    });
+    CellTalkAsk ask;
+    ask.pTalk = m_pTalk;
+    ask.pRender = m_pRender;
+    ask.pInfo = m_pDeviceInfo;
+    ask.strChannel = m_strChannel;
+    ask.nKey = m_nKey;
+    ask.pAsker = this;
+    ask.keep = TalkFormatKeep::Component;
+    const CellTalkStart result = m_talk.Start(ask);
+    const QString strText = CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
+                                          tr("Audio is open,can't open soundtalk!"),
+                                          tr("Device have not talk right!"), tr("Fail to open SoundTalk!")}
+                                .For(result);
+    if (!strText.isEmpty())
         PageServicesOf(this).Notify(strText);
-        return -1;
-    };
-    const QByteArray channel = m_strChannel.toUtf8();
-    DeviceInfo device;
-    if (m_pDeviceInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
-        return -1;
-    // One talk at a time for the whole client, and none while a sound plays.
-    if (m_pTalk->RunStatus() == 1)
-        return refuse(tr("Other device is  talking!"));
-    if (m_pTalk->RunStatus() == 2)
-        return refuse(tr("Client is broadcasting !"));
-    int nSoundPort = 0;
-    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
-        return refuse(tr("Audio is open,can't open soundtalk!"));
-    if (!m_pDeviceInfo->IsRight(channel.constData(), 0x4000, 1))
-        return refuse(tr("Device have not talk right!"));
-    int nAudioType = 1;
-    int nBits = 16;
-    int nRate = 8000;
-    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
-    uint8_t byAuto = 0;
-    m_pTalk->GetAutoAdjust(&byAuto);
-    if (byAuto == 0) {
-        TalkFormat format{nRate, nBits, nAudioType};
-        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
-            return -1;
-        nRate = format.nSamPerSec;
-        nBits = format.nBitsPerSam;
-        nAudioType = format.nAudioType;
-        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
-    }
-    if (!m_pTalkListener) {
-        m_pTalkListener = new QTalkStreamListener(this);
-        // A talk the device refused or lost ends here too.
-        connect(
-            m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
-            [this](int nResult, QString strDevice) {
-                if (nResult != 0 && m_nTalkPort != 0 && strDevice.toStdString() == m_strTalkDevice) {
-                    StopTalk();
-                    PageServicesOf(this).Notify(tr("Fail to open SoundTalk!"));
-                }
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
-            [this](int, long, QString strDevice) {
-                if (strDevice.toStdString() == m_strTalkDevice)
-                    StopTalk();
-            },
-            Qt::QueuedConnection);
-        m_pTalk->AddListen(m_pTalkListener, m_nKey);
-    }
-    const int nSession =
-        m_pTalk->StartTalk(device.m_strId.c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey);
-    if (nSession < 0)
-        return refuse(tr("Fail to open SoundTalk!"));
-    int nPort = 0;
-    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
-        m_pTalk->StopTalk(device.m_strId.c_str(), 1);
-        return refuse(tr("Fail to open SoundTalk!"));
-    }
-    m_pRender->OpenSound(nPort);
-    if (m_pRender->BindSession(nPort, nSession) != 0) {
-        m_pRender->CloseSound(nPort, false);
-        m_pRender->ClosePort(nPort, false);
-        m_pTalk->StopTalk(device.m_strId.c_str(), 1);
-        return refuse(tr("Fail to open SoundTalk!"));
-    }
-    m_pRender->SetTalkDataCallBack(nPort, &QFAlarmManageRealVideoDlg::OnTalkAudio, this);
-    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
-    m_strTalkDevice = device.m_strId;
-    m_nTalkPort = nPort;
-    return 0;
+    return result == CellTalkStart::Started ? 0 : -1;
 }
 
 void QFAlarmManageRealVideoDlg::StopTalk()
 {
-    if (m_nTalkPort == 0)
-        return;
-    const int nPort = m_nTalkPort;
-    m_nTalkPort = 0;
-    if (m_pRender) {
-        m_pRender->CloseAudioCapture(nPort);
-        m_pRender->CloseSound(nPort, false);
-        m_pRender->ClosePort(nPort, false);
-    }
-    if (m_pTalk)
-        m_pTalk->StopTalk(m_strTalkDevice.c_str(), 1);
-    m_strTalkDevice.clear();
-}
-
-void QFAlarmManageRealVideoDlg::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
-{
-    auto* pPane = static_cast<QFAlarmManageRealVideoDlg*>(pUser);
-    if (pPane && pData && nLength > 0 && pPane->m_fnSendAudio)
-        pPane->m_fnSendAudio(pData, nLength, &pPane->m_pSendAudioCell);
+    m_talk.Stop();
 }
 
 int QFAlarmManageRealVideoDlg::ToggleRecord()
@@ -953,9 +854,9 @@ QMenu* QFAlarmManageRealVideoDlg::CellMenu(const QPoint& at)
             ->addAction(m_nRecord != 0 ? tr("Stop Record") : tr("Start Record"), this,
                         [this] { ToggleRecord(); })
             ->setObjectName(QStringLiteral("actRecord"));
-    if (m_pTalk && m_fnSendAudio)
+    if (m_pTalk && m_talk.HasSender())
         m_pCellMenu
-            ->addAction(m_nTalkPort != 0 ? tr("Stop talk") : tr("Start talk"), this, [this] { ToggleTalk(); })
+            ->addAction(m_talk.IsOn() ? tr("Stop talk") : tr("Start talk"), this, [this] { ToggleTalk(); })
             ->setObjectName(QStringLiteral("actTalk"));
     if (m_pPtz) {
         m_pCellMenu->addAction(tr("Centre the camera here"), this, [this, at] { CentreAt(at); })
@@ -1072,10 +973,7 @@ int QFAlarmManageRealVideoDlg::Init(IRealStreamComponent* pStream, IRenderCompon
 void QFAlarmManageRealVideoDlg::Release()
 {
     CloseVideo();
-    if (m_pTalk && m_pTalkListener)
-        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
-    delete m_pTalkListener;
-    m_pTalkListener = nullptr;
+    m_talk.Unlisten(m_pTalk, m_nKey);
     if (m_pRecorder) {
         m_pRecorder->DetachComponents();
         delete m_pRecorder;

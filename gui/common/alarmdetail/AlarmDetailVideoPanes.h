@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/media/RenderMsg.h"
+#include "gui/common/CellTalk.h"
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "gui/common/alarmdetail/AlarmDetailComponents.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
@@ -27,7 +28,6 @@ class IIvsDrawComponent;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
 class QLocalRecord;
-class QTalkStreamListener;
 class QPlayBackListener;
 class QRealStreamListener;
 
@@ -239,7 +239,7 @@ public:
     // Starts or stops a talk with the playing camera's device: 0, or -1 when it cannot
     // start (the reason is told).
     int ToggleTalk();
-    bool IsTalking() const { return m_nTalkPort != 0; }
+    bool IsTalking() const { return m_talk.IsOn(); }
     // The cell's menu as a right click at that point of the cell fills it; the
     // centre's offers the overlays only.
     QMenu* CellMenu(const QPoint& at);
@@ -368,12 +368,7 @@ private:
     QString m_strRecordPath;
     int m_nRecord = 0;
     void StopTalk();
-    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
-    QTalkStreamListener* m_pTalkListener = nullptr;
-    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
-    void* m_pSendAudioCell = nullptr;
-    int m_nTalkPort = 0;
-    std::string m_strTalkDevice;
+    CCellTalk m_talk;
     QMenu* m_pCellMenu = nullptr;
 };
 

@@ -102,6 +102,15 @@ int QLocalRecord::StopRecord(int nStreamSession)
     return 0;
 }
 
+bool QLocalRecord::StopEnded(int& nRecord, uint nSession)
+{
+    if (nSession == 0 || uint(nRecord) != nSession)
+        return false;
+    StopRecord(nRecord);
+    nRecord = 0;
+    return true;
+}
+
 void QLocalRecord::DetachComponents()
 {
     if (m_pStream != nullptr && m_pStreamAdapter != nullptr)
@@ -151,6 +160,17 @@ void QLocalRecord::OnRecordResult(uint nSessionId, GXM::Record_Result_t result)
         }
     }
     emit sgnStopRecord(nStream, Enum_Record_info(result.nCode));
+}
+
+QString LocalRecordTexts::ForResult(int nResult) const
+{
+    return nResult >= 0 && nResult < 4 ? astrResult[nResult] : QString();
+}
+
+QString LocalRecordTexts::ForStop(Enum_Record_info nInfo) const
+{
+    const int n = int(nInfo);
+    return astrStopped[n >= 0 && n < 3 ? n : 3];
 }
 
 }  // namespace GXM

@@ -13,6 +13,18 @@ namespace GXM {
 
 class QRealStreamListener;
 
+// The operator's lines for a local recording's results, each window in its own words.
+struct LocalRecordTexts {
+    // As sgnRecordResult numbers them: started, did not start, stopped, did not stop.
+    QString astrResult[4];
+    // As sgnStopRecord gives the reason: the maximum length, writing failed, the file did not
+    // open; then any other.
+    QString astrStopped[4];
+    // Empty for a number out of the list.
+    QString ForResult(int nResult) const;
+    QString ForStop(Enum_Record_info nInfo) const;
+};
+
 // Records the live video of a cell into a local file: a second stream of the
 // camera feeds the recording component, writing starts with its first data.
 class QLocalRecord : public QObject {
@@ -27,6 +39,9 @@ public:
     int StartRecord(const QString& strCameraId, int nStreamType, int nFileType, const QString& strFolder,
                     int nFlag);
     int StopRecord(int nStreamSession);
+    // A cell's recording (nRecord, its stream session) stops and is cleared when it is the one
+    // sgnStopRecord ended; false for another's.
+    bool StopEnded(int& nRecord, uint nSession);
     void DetachComponents();
     int RecordingCount() const { return int(m_recordings.size()); }
     // The record session paired with a recording's stream, 0 when there is none.

@@ -11,7 +11,6 @@
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
-#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QLinkCellBtnMgr.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -560,10 +559,10 @@ void QLinkVideoPopup::CloseCell(CellState& cell, bool bKeepRecord)
             m_pRecorder->StopRecord(cell.nRecord);
         cell.nRecord = 0;
     }
-    if (m_nTalkPort != 0 && !cell.strChannel.isEmpty() && m_pInfo) {
+    if (m_talk.IsOn() && !cell.strChannel.isEmpty() && m_pInfo) {
         DeviceInfo device;
         if (m_pInfo->GetDeviceInfoByChnlId(cell.strChannel.toUtf8().constData(), device) == 0 &&
-            device.m_strId == m_strTalkDevice)
+            device.m_strId == m_talk.Device())
             StopTalk();
     }
     if (m_nSoundCell >= 0 && m_nSoundCell < m_cells.size() && &m_cells[m_nSoundCell] == &cell)
@@ -638,8 +637,7 @@ void QLinkVideoPopup::CloseAll()
         m_pRecorder->DetachComponents();
     if (m_pPtzPanel)
         m_pPtzPanel->ReleasePtz();
-    if (m_pTalk && m_pTalkListener)
-        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
+    m_talk.Unlisten(m_pTalk, m_nKey);
     m_pTalk = nullptr;
     m_pPtz = nullptr;
     m_pSnap = nullptr;

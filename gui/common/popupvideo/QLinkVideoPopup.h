@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/CellTalk.h"
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/listeners/AlarmLinkVideoInfo.h"
 #include "gui/common/popupvideo/LinkVideoSplit.h"
@@ -40,7 +41,6 @@ class QLocalRecord;
 class QNotifyDlg;
 class QPtzCtrl;
 class QRealStreamListener;
-class QTalkStreamListener;
 class QSnapPic;
 
 // The window a monitoring page opens over itself for the cameras linked to
@@ -177,7 +177,7 @@ public:
     int SwitchRecord();
     int SwitchTalk();
     bool IsRecording(int nCell) const;
-    bool IsTalking() const { return m_nTalkPort != 0; }
+    bool IsTalking() const { return m_talk.IsOn(); }
     // The last thing the window told the operator (in its toast), and how many it told.
     QString NoticeText() const { return m_strNotice; }
     int NoticeCount() const { return m_nNotices; }
@@ -231,7 +231,6 @@ protected:
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
-    void OnRecordResult(int nId, int nResult);
     void OnCellBarClicked(int nButton);
 
 private:
@@ -292,7 +291,6 @@ private:
     void UpdateTools();
     void StopTalk();
     void Notify(const QString& strText);
-    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -323,10 +321,7 @@ private:
     bool m_bConnectTypeSet = false;  // the live-stream component keeps its own until told
     QTimer* m_pInfoTimer = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
-    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
-    void* m_pSendAudioCell = nullptr;
-    std::string m_strTalkDevice;
-    int m_nTalkPort = 0;
+    CCellTalk m_talk;
     QNotifyDlg* m_pToast = nullptr;  // made at the first notice
     QString m_strNotice;
     int m_nNotices = 0;
@@ -335,7 +330,6 @@ private:
     QLinkCellBtnMgr* m_pCellBar = nullptr;
     QTimer* m_pCellBarTimer = nullptr;
     int m_nHovered = -1;  // the cell the mouse is on, -1 for none
-    QTalkStreamListener* m_pTalkListener = nullptr;
 };
 
 }  // namespace GXM

@@ -3,20 +3,14 @@
 // voice talk with the cell's device.
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKTalk.h"
-#include "Src/RWSDKDefine.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
-#include "gui/common/IPageServices.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/listeners/QLocalRecord.h"
-#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QLinkCellBtnMgr.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -39,11 +33,6 @@ namespace GXM {
 
 namespace {
 
-// Talk to the cell's device (not to one of its channels).
-const int kTalkToDevice = 1;
-// The channel right of voice talk, on the device's video unit.
-const int kTalkRight = 0x4000;
-const int kVideoUnit = 1;
 // The right-hand column the PTZ panel lies in.
 const int kSideWidth = 210;
 
@@ -170,33 +159,15 @@ void QLinkVideoPopup::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponen
 
 int QLinkVideoPopup::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
 {
-    if (!pTalk || !pEntity || m_pTalk)
-        return -1;
-    auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
-    if (!pFacade || pFacade->GetSendAudioFunc(&m_fnSendAudio, &m_pSendAudioCell) != 0)
+    if (!pTalk || !pEntity || m_pTalk || m_talk.TakeSender(pEntity) != 0)
         return -1;
     m_pTalk = pTalk;
-    if (!m_pTalkListener) {
-        m_pTalkListener = new QTalkStreamListener(this);
-        // A talk the device refused or lost ends here too.
-        connect(
-            m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
-            [this](int nResult, QString strDevice) {
-                if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
-                    StopTalk();
-                    Notify(tr("Fail to open SoundTalk!"));
-                }
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
-            [this](int, long, QString strDevice) {
-                if (strDevice.toStdString() == m_strTalkDevice)
-                    StopTalk();
-            },
-            Qt::QueuedConnection);
-    }
-    m_pTalk->AddListen(m_pTalkListener, m_nKey);
+    // A talk the device refused or lost ends here too.
+    m_talk.Listen(this, m_pTalk, m_nKey, [this](bool bRefused) {
+        StopTalk();
+        if (bRefused)
+            Notify(tr("Fail to open SoundTalk!"));
+    });
     UpdateTools();
     return 0;
 }
@@ -226,21 +197,19 @@ int QLinkVideoPopup::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
     m_pRecordAccess = pRecord;
     if (m_play.nRecordMaxSeconds > 0)
         pRecord->SetRecordTime(m_play.nRecordMaxSeconds);
-    connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, &QLinkVideoPopup::OnRecordResult);
-    connect(
-        m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info nInfo) {
-            // 0: the recording reached its maximum length; 1 writing failed; 2 the file did not open.
-            static const char* const kReasons[] = {
-                "Record is Finished", "Record can not be Written,Please check Disk", "Record File Open Err"};
-            for (CellState& cell : m_cells)
-                if (nSession != 0 && uint(cell.nRecord) == nSession) {
-                    m_pRecorder->StopRecord(cell.nRecord);
-                    cell.nRecord = 0;
-                    Notify(int(nInfo) >= 0 && int(nInfo) < 3 ? tr(kReasons[int(nInfo)])
-                                                             : tr("Record Unkown Err"));
-                }
-            UpdateTools();
-        });
+    const LocalRecordTexts texts{{tr("Start Record Succeed"), tr("Start Record Failed"),
+                                  tr("Stop Record Succeed"), tr("Stop Record Failed")},
+                                 {tr("Record is Finished"), tr("Record can not be Written,Please check Disk"),
+                                  tr("Record File Open Err"), tr("Record Unkown Err")}};
+    connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this,
+            [this, texts](int, int nResult) { Notify(texts.ForResult(nResult)); });
+    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this,
+            [this, texts](uint nSession, GXM::Enum_Record_info nInfo) {
+                for (CellState& cell : m_cells)
+                    if (m_pRecorder->StopEnded(cell.nRecord, nSession))
+                        Notify(texts.ForStop(nInfo));
+                UpdateTools();
+            });
     UpdateTools();
     return 0;
 }
@@ -479,20 +448,7 @@ int QLinkVideoPopup::Snapshot()
     if (!m_pSnap || m_nSelected < 0 || m_nSelected >= m_cells.size() || !m_cells[m_nSelected].bBound)
         return -1;
     const CellState& cell = m_cells[m_nSelected];
-    CapturePicInfo info;
-    info.strChannelId = cell.strChannel;
-    if (m_pInfo) {
-        const QByteArray id = cell.strChannel.toUtf8();
-        ChannelInfo channel;
-        DeviceInfo device;
-        if (m_pInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
-            info.strChannelName = QString::fromStdString(channel.m_strName);
-        if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
-            info.strDeviceId = QString::fromStdString(device.m_strId);
-            info.strDeviceName = QString::fromStdString(device.m_strName);
-            info.nDeviceType = device.m_nDevType;
-        }
-    }
+    const CapturePicInfo info = QSnapPic::ChannelInfoOf(cell.strChannel, m_pInfo);
     // The picture comes later, saved or refused through the service's signals.
     return m_pSnap->SavePicInfo(info, cell.nPort) >= 0 ? 0 : -1;
 }
@@ -520,106 +476,40 @@ int QLinkVideoPopup::SwitchRecord()
     return cell.nRecord != 0 ? 0 : -1;
 }
 
-void QLinkVideoPopup::OnRecordResult(int, int nResult)
-{
-    static const char* const kTexts[] = {"Start Record Succeed", "Start Record Failed", "Stop Record Succeed",
-                                         "Stop Record Failed"};
-    if (nResult >= 0 && nResult < 4)
-        Notify(tr(kTexts[nResult]));
-}
-
 int QLinkVideoPopup::SwitchTalk()
 {
     if (IsTalking()) {
         StopTalk();
         return 0;
     }
-    auto refuse = [this](const char* pszText) {
-        if (pszText)
-            Notify(tr(pszText));
+    if (m_nSelected < 0 || m_nSelected >= m_cells.size() || !m_cells[m_nSelected].bBound) {
         UpdateTools();
         return -1;
-    };
-    if (!m_pTalk || !m_pRender || !m_pInfo || m_nSelected < 0 || m_nSelected >= m_cells.size() ||
-        !m_cells[m_nSelected].bBound)
-        return refuse(nullptr);
-    const QByteArray channel = m_cells[m_nSelected].strChannel.toUtf8();
-    DeviceInfo device;
-    if (m_pInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
-        return refuse(nullptr);
-    // One talk at a time for the whole client, and none while a sound plays.
-    if (m_pTalk->RunStatus() == 1)
-        return refuse("Other device is  talking!");
-    if (m_pTalk->RunStatus() == 2)
-        return refuse("Client is broadcasting !");
+    }
+    CellTalkAsk ask;
+    ask.pTalk = m_pTalk;
+    ask.pRender = m_pRender;
+    ask.pInfo = m_pInfo;
+    ask.strChannel = m_cells[m_nSelected].strChannel;
+    ask.nKey = m_nKey;
+    ask.pAsker = this;
     // The sound of the window's own cell gives way to the talk; another page's sound does not.
-    CloseCellSound();
-    int nSoundPort = 0;
-    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
-        return refuse("Audio is open,can't open soundtalk!");
-    if (!m_pInfo->IsRight(channel.constData(), kTalkRight, kVideoUnit))
-        return refuse("Device have not talk right!");
-    int nAudioType = 1;
-    int nBits = 16;
-    int nRate = 8000;
-    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
-    uint8_t byAuto = 0;
-    m_pTalk->GetAutoAdjust(&byAuto);
-    if (byAuto == 0) {
-        TalkFormat format{nRate, nBits, nAudioType};
-        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
-            return refuse(nullptr);
-        nRate = format.nSamPerSec;
-        nBits = format.nBitsPerSam;
-        nAudioType = format.nAudioType;
-        QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
-    }
-    const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
-                                            m_pRender->GetDataCallback(), m_pRender, m_nKey);
-    if (nSession < 0)
-        return refuse("Fail to open SoundTalk!");
-    int nPort = 0;
-    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
-        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
-        return refuse("Fail to open SoundTalk!");
-    }
-    m_pRender->OpenSound(nPort);
-    if (m_pRender->BindSession(nPort, nSession) != 0) {
-        m_pRender->CloseSound(nPort, false);
-        m_pRender->ClosePort(nPort, false);
-        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
-        return refuse("Fail to open SoundTalk!");
-    }
-    m_pRender->SetTalkDataCallBack(nPort, &QLinkVideoPopup::OnTalkAudio, this);
-    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
-    m_strTalkDevice = device.m_strId;
-    m_nTalkPort = nPort;
+    ask.fnYieldSound = [this] { CloseCellSound(); };
+    const CellTalkStart result = m_talk.Start(ask);
+    Notify(CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
+                         tr("Audio is open,can't open soundtalk!"), tr("Device have not talk right!"),
+                         tr("Fail to open SoundTalk!")}
+               .For(result));
     UpdateTools();
-    return 0;
+    return result == CellTalkStart::Started ? 0 : -1;
 }
 
 void QLinkVideoPopup::StopTalk()
 {
-    if (m_nTalkPort == 0)
+    if (!m_talk.IsOn())
         return;
-    const int nPort = m_nTalkPort;
-    m_nTalkPort = 0;
-    if (m_pRender) {
-        m_pRender->CloseAudioCapture(nPort);
-        m_pRender->CloseSound(nPort, false);
-        m_pRender->ClosePort(nPort, false);
-    }
-    if (m_pTalk)
-        m_pTalk->StopTalk(m_strTalkDevice.c_str(), kTalkToDevice);
-    m_strTalkDevice.clear();
+    m_talk.Stop();
     UpdateTools();
-}
-
-void QLinkVideoPopup::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
-{
-    auto* pWnd = static_cast<QLinkVideoPopup*>(pUser);
-    if (pWnd && pData && nLength > 0 && pWnd->m_fnSendAudio)
-        pWnd->m_fnSendAudio(pData, nLength, &pWnd->m_pSendAudioCell);
 }
 
 }  // namespace GXM

@@ -1,7 +1,5 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKTalk.h"
 #include "Src/RWSDKDefine.h"
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/IPtzComponent.h"
@@ -14,10 +12,8 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QListenerKeys.h"
-#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
-#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -159,8 +155,7 @@ QRealPlayWnd::~QRealPlayWnd()
     CloseVideo();
     if (m_pStream && m_pListener)
         m_pStream->DeleteListen(m_pListener, m_nKey);
-    if (m_pTalk && m_pTalkListener)
-        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
+    m_talk.Unlisten(m_pTalk, m_nKey);
     if (m_pRecorder)
         m_pRecorder->DetachComponents();
 }

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "gui/common/CellTalk.h"
+
 class QCheckBox;
 class QPushButton;
 class QSizeGrip;
@@ -29,7 +31,6 @@ class ITalkStreamComponent;
 class QLocalRecord;
 class QRealPlayBtnMgr;
 class QSnapPic;
-class QTalkStreamListener;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class IRealStreamComponent;
@@ -253,7 +254,6 @@ private:
     void PlaceBtnMgr();
     void PlaceSizeGrip();
     void StopTalk();
-    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     struct CellState {
         QWidget* pWidget = nullptr;
@@ -330,11 +330,7 @@ private:
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;
     ITalkStreamComponent* m_pTalk = nullptr;
-    QTalkStreamListener* m_pTalkListener = nullptr;
-    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
-    void* m_pSendAudioCell = nullptr;
-    std::string m_strTalkDevice;
-    int m_nTalkPort = 0;
+    CCellTalk m_talk;
     int m_nTalkCell = -1;
     // The channels the cells played when the platform was lost.
     QStringList m_offlineChannels;

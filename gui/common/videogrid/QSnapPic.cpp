@@ -4,6 +4,7 @@
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKMsgType.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/CPicAccessOperation.h"
 #include "client/media/IPicAccessComponent.h"
@@ -137,6 +138,25 @@ QString QSnapPic::SavedText(const QString& strFile)
 {
     return QObject::tr("SaveCapPic Succeed") + "\n" +
            tr("Snapshot saved to %1").arg(QDir::toNativeSeparators(strFile));
+}
+
+CapturePicInfo QSnapPic::ChannelInfoOf(const QString& strChannel, IDeviceInfoComponent* pInfo)
+{
+    CapturePicInfo info;
+    info.strChannelId = strChannel;
+    if (!pInfo)
+        return info;
+    const QByteArray id = strChannel.toUtf8();
+    ChannelInfo channel;
+    DeviceInfo device;
+    if (pInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
+        info.strChannelName = QString::fromStdString(channel.m_strName);
+    if (pInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
+        info.strDeviceId = QString::fromStdString(device.m_strId);
+        info.strDeviceName = QString::fromStdString(device.m_strName);
+        info.nDeviceType = device.m_nDevType;
+    }
+    return info;
 }
 
 // Any value is kept: the picture component refuses a capture in a format it does not know.

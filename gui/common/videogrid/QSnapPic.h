@@ -27,6 +27,7 @@ namespace GXM {
 
 class CDBHandler;
 class CPicAccessOperation;
+class IDeviceInfoComponent;
 class IPicAccessComponent;
 class IRenderComponent;
 class QSnapPicListener;
@@ -121,6 +122,9 @@ public:
 
     // The operator's line for a picture that was saved.
     static QString SavedText(const QString& strFile);
+    // What a snapshot of the channel is named after: its name and its device's, as the device
+    // information knows them (only the id without it).
+    static CapturePicInfo ChannelInfoOf(const QString& strChannel, IDeviceInfoComponent* pInfo);
     // The file a picture of the channel taken now goes to: device and channel
     // names (the id when both are empty) and the time, never outside the folder
     // and never over an older picture.

@@ -15,9 +15,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKTalk.h"
-#include "Src/RWSDKDefine.h"
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -43,11 +40,6 @@ namespace GXM {
 
 namespace {
 const int kLayouts[10] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
-// Talk to the cell's device (not to one of its channels).
-const int kTalkToDevice = 1;
-// The channel right of voice talk, on the device's video unit.
-const int kTalkRight = 0x4000;
-const int kVideoUnit = 1;
 // The overlay kinds of the IVS draw component.
 const int kKindRule = 1;
 const int kKindObject = 2;
@@ -510,8 +502,7 @@ int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRW
 {
     if (!pTalk || !pEntity || m_pTalk)
         return -1;
-    auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
-    if (!pFacade || pFacade->GetSendAudioFunc(&m_fnSendAudio, &m_pSendAudioCell) != 0)
+    if (m_talk.TakeSender(pEntity) != 0)
         return -1;
     m_pTalk = pTalk;
     if (!m_pTalkListener) {
@@ -522,7 +513,7 @@ int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRW
                 if (nKey != m_nKey)
                     return;
                 // A talk the device refused ends here.
-                if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                if (nResult != 0 && strDevice.toStdString() == m_talk.Device()) {
                     StopTalk();
                     PageServicesOf(this).Tell(this, tr("Fail to open SoundTalk!"));
                 }
@@ -541,7 +532,7 @@ int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRW
             [this](int nResult, long, QString strDevice, long nKey) {
                 if (nKey != m_nKey)
                     return;
-                if (strDevice.toStdString() == m_strTalkDevice)
+                if (strDevice.toStdString() == m_talk.Device())
                     StopTalk();
                 emit sgnTalkStreamException(nResult, strDevice);
             },
@@ -566,63 +557,26 @@ int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
         StopTalk();
         return done(0);
     }
-    auto refuse = [&](const char* pszText) {
-        if (pszText)
-            PageServicesOf(this).Tell(this, tr(pszText));
-        return done(-1);
-    };
     const LinkCellInfo& info = m_cells[n].info;
     if (!m_pTalk || !m_pRender || !m_pInfo || info.nVideoState != kVideoComplete)
-        return refuse(nullptr);
-    const QByteArray channel = info.strChannel.toUtf8();
-    DeviceInfo device;
-    if (m_pInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
-        return refuse(nullptr);
-    // One talk at a time for the whole client, and none while a sound plays.
-    if (m_nTalkCell >= 0 || m_pTalk->RunStatus() == 1)
-        return refuse("Other device is  talking!");
-    if (m_pTalk->RunStatus() == 2)
-        return refuse("Client is broadcasting !");
-    int nSoundPort = 0;
-    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
-        return refuse("Audio is open,can't open soundtalk!");
-    if (!m_pInfo->IsRight(channel.constData(), kTalkRight, kVideoUnit))
-        return refuse("Device have not talk right!");
-    int nAudioType = 1;
-    int nBits = 16;
-    int nRate = 8000;
-    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
-    uint8_t byAuto = 0;
-    m_pTalk->GetAutoAdjust(&byAuto);
-    if (byAuto == 0) {
-        TalkFormat format{nRate, nBits, nAudioType};
-        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
-            return refuse(nullptr);
-        nRate = format.nSamPerSec;
-        nBits = format.nBitsPerSam;
-        nAudioType = format.nAudioType;
-        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
-    }
-    const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
-                                            m_pRender->GetDataCallback(), m_pRender, m_nKey);
-    if (nSession < 0)
-        return refuse("Fail to open SoundTalk!");
-    int nPort = 0;
-    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
-        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
-        return refuse("Fail to open SoundTalk!");
-    }
-    m_pRender->OpenSound(nPort);
-    if (m_pRender->BindSession(nPort, nSession) != 0) {
-        m_pRender->CloseSound(nPort, false);
-        m_pRender->ClosePort(nPort, false);
-        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
-        return refuse("Fail to open SoundTalk!");
-    }
-    m_pRender->SetTalkDataCallBack(nPort, &QAlarmLinkCellGrid::OnTalkAudio, this);
-    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
-    m_strTalkDevice = device.m_strId;
-    m_nTalkPort = nPort;
+        return done(-1);
+    CellTalkAsk ask;
+    ask.pTalk = m_pTalk;
+    ask.pRender = m_pRender;
+    ask.pInfo = m_pInfo;
+    ask.strChannel = info.strChannel;
+    ask.nKey = m_nKey;
+    ask.pAsker = this;
+    ask.keep = TalkFormatKeep::Component;
+    const CellTalkStart result = m_talk.Start(ask);
+    const QString strText = CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
+                                          tr("Audio is open,can't open soundtalk!"),
+                                          tr("Device have not talk right!"), tr("Fail to open SoundTalk!")}
+                                .For(result);
+    if (!strText.isEmpty())
+        PageServicesOf(this).Tell(this, strText);
+    if (result != CellTalkStart::Started)
+        return done(-1);
     m_nTalkCell = n;
     m_cells[n].info.bTalk = true;
     return done(0);
@@ -632,28 +586,12 @@ void QAlarmLinkCellGrid::StopTalk()
 {
     if (m_nTalkCell < 0)
         return;
-    const int nPort = m_nTalkPort;
     const int nCell = m_nTalkCell;
-    m_nTalkPort = 0;
     m_nTalkCell = -1;
     m_cells[nCell].info.bTalk = false;
-    if (m_pRender) {
-        m_pRender->CloseAudioCapture(nPort);
-        m_pRender->CloseSound(nPort, false);
-        m_pRender->ClosePort(nPort, false);
-    }
-    if (m_pTalk)
-        m_pTalk->StopTalk(m_strTalkDevice.c_str(), kTalkToDevice);
-    m_strTalkDevice.clear();
+    m_talk.Stop();
     if (nCell == m_nHover)
         UpdateBar();
-}
-
-void QAlarmLinkCellGrid::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
-{
-    auto* pGrid = static_cast<QAlarmLinkCellGrid*>(pUser);
-    if (pGrid && pData && nLength > 0 && pGrid->m_fnSendAudio)
-        pGrid->m_fnSendAudio(pData, nLength, &pGrid->m_pSendAudioCell);
 }
 
 int QAlarmLinkCellGrid::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)

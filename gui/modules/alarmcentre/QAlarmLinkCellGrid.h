@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "gui/common/CellTalk.h"
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -222,7 +224,6 @@ private:
     void ShowCellMenu(int n, const QPoint& at);
     QWndRClickAction* m_pRClickAction = nullptr;
     void AttachIvs(int n);
-    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     struct Cell_t {
         QWidget* pWidget = nullptr;
@@ -246,10 +247,7 @@ private:
     QAlarmLinkCtrlBtnMgr* m_pBar = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     QTalkStreamListener* m_pTalkListener = nullptr;
-    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
-    void* m_pSendAudioCell = nullptr;
-    std::string m_strTalkDevice;
-    int m_nTalkPort = 0;
+    CCellTalk m_talk;
     int m_nTalkCell = -1;
     IIvsDrawComponent* m_pIvsDraw = nullptr;
 };
