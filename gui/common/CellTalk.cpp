@@ -19,8 +19,7 @@ const int kCellTalkToDevice = 1;
 const int kCellTalkRight = 0x4000;
 const int kCellTalkUnit = 1;
 // The talk component's run states.
-const int kRunTalking = 1;
-const int kRunBroadcasting = 2;
+enum TalkRunState { kRunTalking = 1, kRunBroadcasting = 2 };
 
 }  // namespace
 

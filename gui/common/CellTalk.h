@@ -49,12 +49,23 @@ struct CellTalkTexts {
 
 // What a window asks a talk with.
 struct CellTalkAsk {
-    ITalkStreamComponent* pTalk = nullptr;
-    IRenderComponent* pRender = nullptr;
-    IDeviceInfoComponent* pInfo = nullptr;
-    QString strChannel;         // the cell's camera: the talk goes to its device
-    int nKey = 0;               // the window's listener key
-    QWidget* pAsker = nullptr;  // the format dialog's parent and the page services' holder
+    CellTalkAsk(ITalkStreamComponent* pTalkWith, IRenderComponent* pRenderWith,
+                IDeviceInfoComponent* pInfoWith, const QString& strCameraId, int nListenKey,
+                QWidget* pAskerWidget)
+        : pTalk(pTalkWith),
+          pRender(pRenderWith),
+          pInfo(pInfoWith),
+          strChannel(strCameraId),
+          nKey(nListenKey),
+          pAsker(pAskerWidget)
+    {
+    }
+    ITalkStreamComponent* pTalk;
+    IRenderComponent* pRender;
+    IDeviceInfoComponent* pInfo;
+    QString strChannel;  // the cell's camera: the talk goes to its device
+    int nKey;            // the window's listener key
+    QWidget* pAsker;     // the format dialog's parent and the page services' holder
     TalkFormatKeep keep = TalkFormatKeep::Settings;
     // Runs once the client is free to talk, before the sound check: a window's own sound gives way.
     std::function<void()> fnYieldSound;

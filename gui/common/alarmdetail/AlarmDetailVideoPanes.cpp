@@ -787,22 +787,20 @@ int QFAlarmManageRealVideoDlg::ToggleTalk()
         if (bRefused)
             PageServicesOf(this).Notify(tr("Fail to open SoundTalk!"));
     });
-    CellTalkAsk ask;
-    ask.pTalk = m_pTalk;
-    ask.pRender = m_pRender;
-    ask.pInfo = m_pDeviceInfo;
-    ask.strChannel = m_strChannel;
-    ask.nKey = m_nKey;
-    ask.pAsker = this;
+    CellTalkAsk ask(m_pTalk, m_pRender, m_pDeviceInfo, m_strChannel, m_nKey, this);
     ask.keep = TalkFormatKeep::Component;
     const CellTalkStart result = m_talk.Start(ask);
-    const QString strText = CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
-                                          tr("Audio is open,can't open soundtalk!"),
-                                          tr("Device have not talk right!"), tr("Fail to open SoundTalk!")}
-                                .For(result);
+    const QString strText = TalkTexts().For(result);
     if (!strText.isEmpty())
         PageServicesOf(this).Notify(strText);
     return result == CellTalkStart::Started ? 0 : -1;
+}
+
+CellTalkTexts QFAlarmManageRealVideoDlg::TalkTexts()
+{
+    return {tr("Other device is  talking!"), tr("Client is broadcasting !"),
+            tr("Audio is open,can't open soundtalk!"), tr("Device have not talk right!"),
+            tr("Fail to open SoundTalk!")};
 }
 
 void QFAlarmManageRealVideoDlg::StopTalk()

@@ -368,6 +368,8 @@ private:
     QString m_strRecordPath;
     int m_nRecord = 0;
     void StopTalk();
+    // The pane's words for its talk's refusals.
+    static CellTalkTexts TalkTexts();
     CCellTalk m_talk;
     QMenu* m_pCellMenu = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 namespace GXM {
@@ -42,6 +43,22 @@ public:
     // A cell's recording (nRecord, its stream session) stops and is cleared when it is the one
     // sgnStopRecord ended; false for another's.
     bool StopEnded(int& nRecord, uint nSession);
+    // Tells the results in the window's words through fnTell (on pContext's thread); a recording this
+    // recorder ended stops in the cell of pCells that held it (each cell's nRecord), then fnChanged runs.
+    template <typename Cells>
+    void TellResults(QObject* pContext, const LocalRecordTexts& texts, Cells* pCells,
+                     std::function<void(const QString&)> fnTell, std::function<void()> fnChanged)
+    {
+        connect(this, &QLocalRecord::sgnRecordResult, pContext,
+                [texts, fnTell](int, int nResult) { fnTell(texts.ForResult(nResult)); });
+        connect(this, &QLocalRecord::sgnStopRecord, pContext,
+                [this, texts, pCells, fnTell, fnChanged](uint nSession, GXM::Enum_Record_info nInfo) {
+                    for (auto& cell : *pCells)
+                        if (StopEnded(cell.nRecord, nSession))
+                            fnTell(texts.ForStop(nInfo));
+                    fnChanged();
+                });
+    }
     void DetachComponents();
     int RecordingCount() const { return int(m_recordings.size()); }
     // The record session paired with a recording's stream, 0 when there is none.

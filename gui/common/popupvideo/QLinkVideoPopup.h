@@ -10,6 +10,7 @@
 #include "gui/common/CellTalk.h"
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/listeners/AlarmLinkVideoInfo.h"
+#include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/popupvideo/LinkVideoSplit.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 
@@ -290,6 +291,9 @@ private:
     void BuildTools(QVBoxLayout* pColumn, QVBoxLayout* pSide);
     void UpdateTools();
     void StopTalk();
+    // The window's words for its talk's refusals and its recordings' results.
+    static CellTalkTexts TalkTexts();
+    static LocalRecordTexts RecordTexts();
     void Notify(const QString& strText);
 
     IRealStreamComponent* m_pStream = nullptr;

@@ -197,19 +197,9 @@ int QLinkVideoPopup::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
     m_pRecordAccess = pRecord;
     if (m_play.nRecordMaxSeconds > 0)
         pRecord->SetRecordTime(m_play.nRecordMaxSeconds);
-    const LocalRecordTexts texts{{tr("Start Record Succeed"), tr("Start Record Failed"),
-                                  tr("Stop Record Succeed"), tr("Stop Record Failed")},
-                                 {tr("Record is Finished"), tr("Record can not be Written,Please check Disk"),
-                                  tr("Record File Open Err"), tr("Record Unkown Err")}};
-    connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this,
-            [this, texts](int, int nResult) { Notify(texts.ForResult(nResult)); });
-    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this,
-            [this, texts](uint nSession, GXM::Enum_Record_info nInfo) {
-                for (CellState& cell : m_cells)
-                    if (m_pRecorder->StopEnded(cell.nRecord, nSession))
-                        Notify(texts.ForStop(nInfo));
-                UpdateTools();
-            });
+    m_pRecorder->TellResults(
+        this, RecordTexts(), &m_cells, [this](const QString& strText) { Notify(strText); },
+        [this] { UpdateTools(); });
     UpdateTools();
     return 0;
 }
@@ -486,22 +476,28 @@ int QLinkVideoPopup::SwitchTalk()
         UpdateTools();
         return -1;
     }
-    CellTalkAsk ask;
-    ask.pTalk = m_pTalk;
-    ask.pRender = m_pRender;
-    ask.pInfo = m_pInfo;
-    ask.strChannel = m_cells[m_nSelected].strChannel;
-    ask.nKey = m_nKey;
-    ask.pAsker = this;
+    CellTalkAsk ask(m_pTalk, m_pRender, m_pInfo, m_cells[m_nSelected].strChannel, m_nKey, this);
     // The sound of the window's own cell gives way to the talk; another page's sound does not.
     ask.fnYieldSound = [this] { CloseCellSound(); };
     const CellTalkStart result = m_talk.Start(ask);
-    Notify(CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
-                         tr("Audio is open,can't open soundtalk!"), tr("Device have not talk right!"),
-                         tr("Fail to open SoundTalk!")}
-               .For(result));
+    Notify(TalkTexts().For(result));
     UpdateTools();
     return result == CellTalkStart::Started ? 0 : -1;
+}
+
+CellTalkTexts QLinkVideoPopup::TalkTexts()
+{
+    return {tr("Other device is  talking!"), tr("Client is broadcasting !"),
+            tr("Audio is open,can't open soundtalk!"), tr("Device have not talk right!"),
+            tr("Fail to open SoundTalk!")};
+}
+
+LocalRecordTexts QLinkVideoPopup::RecordTexts()
+{
+    return LocalRecordTexts{{tr("Start Record Succeed"), tr("Start Record Failed"), tr("Stop Record Succeed"),
+                             tr("Stop Record Failed")},
+                            {tr("Record is Finished"), tr("Record can not be Written,Please check Disk"),
+                             tr("Record File Open Err"), tr("Record Unkown Err")}};
 }
 
 void QLinkVideoPopup::StopTalk()

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/common/CellTalk.h"
+#include "gui/common/listeners/QLocalRecord.h"
 
 class QCheckBox;
 class QPushButton;
@@ -254,6 +255,9 @@ private:
     void PlaceBtnMgr();
     void PlaceSizeGrip();
     void StopTalk();
+    // The window's words for its talk's refusals and its recordings' results.
+    static CellTalkTexts TalkTexts();
+    static LocalRecordTexts RecordTexts();
 
     struct CellState {
         QWidget* pWidget = nullptr;

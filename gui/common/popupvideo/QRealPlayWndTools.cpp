@@ -58,19 +58,9 @@ int QRealPlayWnd::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
     m_pRecorder = new QLocalRecord(this);
     m_pRecorder->SetRealStreamComponent(m_pStream);
     m_pRecorder->SetRecordAccessComponent(pRecord);
-    const LocalRecordTexts texts{{tr("Start Record Succeed"), tr("Start Record Failed"),
-                                  tr("Stop Record Succeed"), tr("Stop Record Failed")},
-                                 {tr("Record is Finished"), tr("Record can not be Written,Please check Disk"),
-                                  tr("Record File Open Err"), tr("Record Unkown Err")}};
-    connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this,
-            [this, texts](int, int nResult) { OnShowCapturePicResult(texts.ForResult(nResult)); });
-    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this,
-            [this, texts](uint nSession, GXM::Enum_Record_info nInfo) {
-                for (CellState& cell : m_cells)
-                    if (m_pRecorder->StopEnded(cell.nRecord, nSession))
-                        OnShowCapturePicResult(texts.ForStop(nInfo));
-                PlaceBtnMgr();
-            });
+    m_pRecorder->TellResults(
+        this, RecordTexts(), &m_cells, [this](const QString& strText) { OnShowCapturePicResult(strText); },
+        [this] { PlaceBtnMgr(); });
     PlaceBtnMgr();
     return 0;
 }
@@ -227,23 +217,29 @@ int QRealPlayWnd::SwitchTalk(int nCell)
     const int n = ToolCell(nCell);
     if (!m_pTalk || !m_pRender || !m_pInfo || n < 0)
         return -1;
-    CellTalkAsk ask;
-    ask.pTalk = m_pTalk;
-    ask.pRender = m_pRender;
-    ask.pInfo = m_pInfo;
-    ask.strChannel = m_cells[n].strChannel;
-    ask.nKey = m_nKey;
-    ask.pAsker = this;
-    const CellTalkStart result = m_talk.Start(ask);
+    const CellTalkStart result =
+        m_talk.Start(CellTalkAsk(m_pTalk, m_pRender, m_pInfo, m_cells[n].strChannel, m_nKey, this));
     if (result == CellTalkStart::Unavailable)
         return -1;
     if (result == CellTalkStart::Started)
         m_nTalkCell = n;
-    OnShowCapturePicResult(CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
-                                         tr("Audio is open,can't open soundtalk!"),
-                                         tr("Device have not talk right!"), tr("Fail to open SoundTalk!")}
-                               .For(result));
+    OnShowCapturePicResult(TalkTexts().For(result));
     return 0;
+}
+
+CellTalkTexts QRealPlayWnd::TalkTexts()
+{
+    return {tr("Other device is  talking!"), tr("Client is broadcasting !"),
+            tr("Audio is open,can't open soundtalk!"), tr("Device have not talk right!"),
+            tr("Fail to open SoundTalk!")};
+}
+
+LocalRecordTexts QRealPlayWnd::RecordTexts()
+{
+    return LocalRecordTexts{{tr("Start Record Succeed"), tr("Start Record Failed"), tr("Stop Record Succeed"),
+                             tr("Stop Record Failed")},
+                            {tr("Record is Finished"), tr("Record can not be Written,Please check Disk"),
+                             tr("Record File Open Err"), tr("Record Unkown Err")}};
 }
 
 void QRealPlayWnd::StopTalk()

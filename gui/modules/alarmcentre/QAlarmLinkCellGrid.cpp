@@ -560,19 +560,10 @@ int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
     const LinkCellInfo& info = m_cells[n].info;
     if (!m_pTalk || !m_pRender || !m_pInfo || info.nVideoState != kVideoComplete)
         return done(-1);
-    CellTalkAsk ask;
-    ask.pTalk = m_pTalk;
-    ask.pRender = m_pRender;
-    ask.pInfo = m_pInfo;
-    ask.strChannel = info.strChannel;
-    ask.nKey = m_nKey;
-    ask.pAsker = this;
+    CellTalkAsk ask(m_pTalk, m_pRender, m_pInfo, info.strChannel, m_nKey, this);
     ask.keep = TalkFormatKeep::Component;
     const CellTalkStart result = m_talk.Start(ask);
-    const QString strText = CellTalkTexts{tr("Other device is  talking!"), tr("Client is broadcasting !"),
-                                          tr("Audio is open,can't open soundtalk!"),
-                                          tr("Device have not talk right!"), tr("Fail to open SoundTalk!")}
-                                .For(result);
+    const QString strText = TalkTexts().For(result);
     if (!strText.isEmpty())
         PageServicesOf(this).Tell(this, strText);
     if (result != CellTalkStart::Started)
@@ -580,6 +571,13 @@ int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
     m_nTalkCell = n;
     m_cells[n].info.bTalk = true;
     return done(0);
+}
+
+CellTalkTexts QAlarmLinkCellGrid::TalkTexts()
+{
+    return {tr("Other device is  talking!"), tr("Client is broadcasting !"),
+            tr("Audio is open,can't open soundtalk!"), tr("Device have not talk right!"),
+            tr("Fail to open SoundTalk!")};
 }
 
 void QAlarmLinkCellGrid::StopTalk()

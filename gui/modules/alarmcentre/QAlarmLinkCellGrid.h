@@ -216,6 +216,8 @@ protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    // The grid's words for its talk's refusals.
+    static CellTalkTexts TalkTexts();
     void OnGetStreamResult(int nResult, long nSession, long nKey);
     void Layout();
     void SetNotice(int n, const QString& strText);
