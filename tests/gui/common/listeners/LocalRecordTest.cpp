@@ -1,5 +1,6 @@
 #include "../GuiTestSupport.h"
 
+#include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QRecordAccessListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -100,4 +101,63 @@ TEST(QTalkStreamListenerTest, TextsAreConverted)
     EXPECT_EQ(stream.qt_metacast("IRealStreamListener"), static_cast<void*>(pStream));
     const std::string fields[6];
     EXPECT_EQ(pStream->OnHDPlatformFlow(fields, 0, 1), 0);  // the interface's own body
+}
+
+// A window's recorder tells each result in the window's words, nothing for a number out of the list.
+// A recording the record component ended stops in the cell that held its stream session, told by
+// its reason (one past the known ones by the last text); other cells keep theirs. The ended
+// session comes as the recorder's own report would bring it, which needs no recording to run.
+TEST(LocalRecordTextsTest, ResultsAndEndedRecordingsAreToldInTheWindowsWords)
+{
+    const LocalRecordTexts texts{{"started", "not started", "stopped", "not stopped"},
+                                 {"full", "unwritable", "no file", "other"}};
+    struct Told {
+        int nResult;
+        const char* pszText;
+    };
+    for (const Told& c : {Told{0, "started"}, Told{1, "not started"}, Told{2, "stopped"},
+                          Told{3, "not stopped"}, Told{4, ""}, Told{-1, ""}})
+        EXPECT_EQ(c.pszText, texts.ForResult(c.nResult).toStdString()) << c.nResult;
+
+    struct Ended {
+        uint nSession;
+        Enum_Record_info info;
+        std::vector<int> after;  // the cells' stream sessions afterwards
+        const char* pszText;     // empty: nothing told
+    };
+    const Ended cases[] = {
+        {9, Record_Info_TimeLimit, {5, 0, 0}, "full"},
+        {9, Record_Info_WriteFailed, {5, 0, 0}, "unwritable"},
+        {5, Record_Info_NoFile, {0, 0, 9}, "no file"},
+        {5, Record_Info_DataDropped, {0, 0, 9}, "other"},
+        {5, Enum_Record_info(-1), {0, 0, 9}, "other"},
+        {7, Record_Info_TimeLimit, {5, 0, 9}, ""},  // no cell holds it
+        {0, Record_Info_TimeLimit, {5, 0, 9}, ""},  // no session: not the empty cell's
+    };
+    for (const Ended& c : cases) {
+        QLocalRecord recorder;
+        QObject window;
+        struct Cell {
+            int nRecord;
+        };
+        std::vector<Cell> cells{{5}, {0}, {9}};
+        QStringList told;
+        int nChanged = 0;
+        recorder.TellResults(
+            &window, texts, &cells,
+            [&](const QString& strText) {
+                if (!strText.isEmpty())
+                    told << strText;
+            },
+            [&] { ++nChanged; });
+        emit recorder.sgnStopRecord(c.nSession, c.info);
+        std::vector<int> after;
+        for (const Cell& cell : cells)
+            after.push_back(cell.nRecord);
+        EXPECT_EQ(c.after, after) << c.nSession << " " << int(c.info);
+        EXPECT_EQ(c.pszText, told.join("|").toStdString()) << c.nSession << " " << int(c.info);
+        EXPECT_EQ(1, nChanged);
+        emit recorder.sgnRecordResult(int(c.nSession), 1);
+        EXPECT_EQ("not started", told.value(told.size() - 1).toStdString());
+    }
 }
