@@ -147,23 +147,24 @@ CellTalkStart CCellTalk::Start(const CellTalkAsk& ask)
     }
     pRender->SetTalkDataCallBack(nPort, &CCellTalk::OnAudio, this);
     pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
-    m_pTalk = pTalk;
-    m_pRender = pRender;
     m_strDevice = device.m_strId;
     m_nPort = nPort;
     return CellTalkStart::Started;
 }
 
-void CCellTalk::Stop()
+void CCellTalk::Stop(ITalkStreamComponent* pTalk, IRenderComponent* pRender)
 {
     if (m_nPort == 0)
         return;
     const int nPort = m_nPort;
     m_nPort = 0;
-    m_pRender->CloseAudioCapture(nPort);
-    m_pRender->CloseSound(nPort, false);
-    m_pRender->ClosePort(nPort, false);
-    m_pTalk->StopTalk(m_strDevice.c_str(), kCellTalkToDevice);
+    if (pRender) {
+        pRender->CloseAudioCapture(nPort);
+        pRender->CloseSound(nPort, false);
+        pRender->ClosePort(nPort, false);
+    }
+    if (pTalk)
+        pTalk->StopTalk(m_strDevice.c_str(), kCellTalkToDevice);
     m_strDevice.clear();
 }
 

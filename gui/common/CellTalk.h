@@ -90,8 +90,9 @@ public:
     // Checks, asks the format when the component does not choose it, starts the talk and opens its
     // port with the microphone.
     CellTalkStart Start(const CellTalkAsk& ask);
-    // Closes the port and ends the talk; nothing when none runs.
-    void Stop();
+    // Closes the port and ends the talk with the window's components (either may be gone); nothing
+    // when none runs.
+    void Stop(ITalkStreamComponent* pTalk, IRenderComponent* pRender);
 
     bool IsOn() const { return m_nPort != 0; }
     int Port() const { return m_nPort; }
@@ -103,8 +104,6 @@ private:
     int (*m_fnSend)(const unsigned char*, int, void**) = nullptr;
     void* m_pSendCell = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
-    ITalkStreamComponent* m_pTalk = nullptr;  // those the running talk started with
-    IRenderComponent* m_pRender = nullptr;
     std::string m_strDevice;
     int m_nPort = 0;
 };

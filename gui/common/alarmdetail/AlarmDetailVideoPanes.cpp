@@ -805,7 +805,7 @@ CellTalkTexts QFAlarmManageRealVideoDlg::TalkTexts()
 
 void QFAlarmManageRealVideoDlg::StopTalk()
 {
-    m_talk.Stop();
+    m_talk.Stop(m_pTalk, m_pRender);
 }
 
 int QFAlarmManageRealVideoDlg::ToggleRecord()

@@ -504,7 +504,7 @@ void QLinkVideoPopup::StopTalk()
 {
     if (!m_talk.IsOn())
         return;
-    m_talk.Stop();
+    m_talk.Stop(m_pTalk, m_pRender);
     UpdateTools();
 }
 

@@ -247,7 +247,7 @@ void QRealPlayWnd::StopTalk()
     if (!m_talk.IsOn())
         return;
     m_nTalkCell = -1;
-    m_talk.Stop();
+    m_talk.Stop(m_pTalk, m_pRender);
     PlaceBtnMgr();
 }
 

@@ -587,7 +587,7 @@ void QAlarmLinkCellGrid::StopTalk()
     const int nCell = m_nTalkCell;
     m_nTalkCell = -1;
     m_cells[nCell].info.bTalk = false;
-    m_talk.Stop();
+    m_talk.Stop(m_pTalk, m_pRender);
     if (nCell == m_nHover)
         UpdateBar();
 }
