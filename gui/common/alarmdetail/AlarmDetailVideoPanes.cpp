@@ -716,18 +716,9 @@ void QFAlarmManageRealVideoDlg::SetTools(ITalkStreamComponent* pTalk, IRecordAcc
     if (!m_pSnap)
         return;
     // Only the pictures this pane asked for are told here.
-    connect(m_pSnap, &QSnapPic::sgnPictureSaved, this, [this](const QString& strFile) {
-        if (m_nSnapsPending > 0) {
-            --m_nSnapsPending;
-            PageServicesOf(this).Notify(QSnapPic::SavedText(strFile));
-        }
-    });
-    connect(m_pSnap, &QSnapPic::sgnPictureFailed, this, [this](const QString&, const QString& strReason) {
-        if (m_nSnapsPending > 0) {
-            --m_nSnapsPending;
-            PageServicesOf(this).Notify(strReason);
-        }
-    });
+    m_pSnap->TellResults(
+        this, [this](bool, const QString& strText) { PageServicesOf(this).Notify(strText); },
+        &m_nSnapsPending);
 }
 
 int QFAlarmManageRealVideoDlg::Snapshot()
@@ -735,12 +726,7 @@ int QFAlarmManageRealVideoDlg::Snapshot()
     if (!m_pSnap || !m_bBound || m_nPort == 0)
         return -1;
     const SnapChannelInfo info = QSnapPic::ChannelInfoOf(m_strChannel, m_pDeviceInfo);
-    ++m_nSnapsPending;
-    if (m_pSnap->SavePicInfo(info, m_nPort) < 0) {
-        --m_nSnapsPending;
-        return -1;
-    }
-    return 0;
+    return m_pSnap->SaveCounted(info, m_nPort, m_nSnapsPending) >= 0 ? 0 : -1;
 }
 
 int QFAlarmManageRealVideoDlg::CentreAt(const QPoint& at)

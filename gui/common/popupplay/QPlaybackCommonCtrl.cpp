@@ -1008,18 +1008,8 @@ void QPlaybackCommonCtrl::SetSnapshot(QSnapPic* pSnap)
     if (pSnap == nullptr)
         return;
     // The service serves every popup; only answers to this window's own snapshots are told here.
-    connect(pSnap, &QSnapPic::sgnPictureSaved, this, [this] {
-        if (m_nSnapsPending > 0) {
-            --m_nSnapsPending;
-            OnSavePicResult(true);
-        }
-    });
-    connect(pSnap, &QSnapPic::sgnPictureFailed, this, [this] {
-        if (m_nSnapsPending > 0) {
-            --m_nSnapsPending;
-            OnSavePicResult(false);
-        }
-    });
+    pSnap->TellResults(
+        this, [this](bool bSaved, const QString&) { OnSavePicResult(bSaved); }, &m_nSnapsPending);
 }
 
 void QPlaybackCommonCtrl::OnSavePicResult(bool bSucceeded)

@@ -179,10 +179,7 @@ int QLinkVideoPopup::SetSnapPicture(QSnapPic* pSnap)
     if (m_pSnap)
         disconnect(m_pSnap, nullptr, this, nullptr);
     m_pSnap = pSnap;
-    connect(pSnap, &QSnapPic::sgnPictureSaved, this,
-            [this](const QString& strFile) { Notify(QSnapPic::SavedText(strFile)); });
-    connect(pSnap, &QSnapPic::sgnPictureFailed, this,
-            [this](const QString&, const QString& strReason) { Notify(strReason); });
+    pSnap->TellResults(this, [this](bool, const QString& strText) { Notify(strText); });
     UpdateTools();
     return 0;
 }

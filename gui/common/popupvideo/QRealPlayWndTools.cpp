@@ -35,18 +35,8 @@ int QRealPlayWnd::SetSnapPicture(QSnapPic* pSnap)
         disconnect(m_pSnap, nullptr, this, nullptr);
     m_pSnap = pSnap;
     m_nSnapsPending = 0;
-    connect(pSnap, &QSnapPic::sgnPictureSaved, this, [this](const QString& strFile) {
-        if (m_nSnapsPending > 0) {
-            --m_nSnapsPending;
-            OnShowCapturePicResult(QSnapPic::SavedText(strFile));
-        }
-    });
-    connect(pSnap, &QSnapPic::sgnPictureFailed, this, [this](const QString&, const QString& strReason) {
-        if (m_nSnapsPending > 0) {
-            --m_nSnapsPending;
-            OnShowCapturePicResult(strReason);
-        }
-    });
+    pSnap->TellResults(
+        this, [this](bool, const QString& strText) { OnShowCapturePicResult(strText); }, &m_nSnapsPending);
     PlaceBtnMgr();
     return 0;
 }
@@ -178,11 +168,7 @@ int QRealPlayWnd::CapturePicture(int nCell)
     const CellState& cell = m_cells[n];
     const CapturePicInfo info = QSnapPic::ChannelInfoOf(cell.strChannel, m_pInfo);
     // The picture comes later, saved or refused through the service's signals.
-    const int nBefore = m_nSnapsPending++;
-    const int nResult = m_pSnap->SavePicInfo(info, cell.nPort);
-    if (nResult < 0 && m_nSnapsPending > nBefore)
-        m_nSnapsPending = nBefore;
-    return nResult >= 0 ? 0 : -1;
+    return m_pSnap->SaveCounted(info, cell.nPort, m_nSnapsPending) >= 0 ? 0 : -1;
 }
 
 int QRealPlayWnd::ToggleRecord(int nCell)

@@ -225,6 +225,32 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
     return nSeq;
 }
 
+int QSnapPic::SaveCounted(const CapturePicInfo& info, int nPort, int& nPending)
+{
+    // A refusal may be answered at once, through the signals, which count it down themselves.
+    const int nBefore = nPending++;
+    const int nResult = SavePicInfo(info, nPort);
+    if (nResult < 0 && nPending > nBefore)
+        nPending = nBefore;
+    return nResult;
+}
+
+void QSnapPic::TellResults(QObject* pContext, std::function<void(bool bSaved, const QString& strText)> fnTell,
+                           int* pPending)
+{
+    auto tell = [fnTell, pPending](bool bSaved, const QString& strText) {
+        if (pPending && *pPending <= 0)
+            return;
+        if (pPending)
+            --*pPending;
+        fnTell(bSaved, strText);
+    };
+    connect(this, &QSnapPic::sgnPictureSaved, pContext,
+            [tell](const QString& strFile) { tell(true, SavedText(strFile)); });
+    connect(this, &QSnapPic::sgnPictureFailed, pContext,
+            [tell](const QString&, const QString& strReason) { tell(false, strReason); });
+}
+
 void QSnapPic::OnCaptureResult(int nSeq, PicCapRetTempInfoPtr pPicture)
 {
     // Only a capture asked for here is shown; one without a picture is dropped.

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,14 @@ public:
     // The capture's sequence number (its result comes later, through the
     // dialog or straight to the file), or -1.
     int SavePicInfo(const CapturePicInfo& info, int nPort);
+    // A capture whose result the window counts with TellResults' counter: a request refused at once
+    // is not counted. The capture's sequence number or -1.
+    int SaveCounted(const CapturePicInfo& info, int nPort, int& nPending);
+    // Tells the window (on pContext's thread) of each picture: saved, with the line SavedText gives,
+    // or refused, with the reason. With a counter, only as many as the window asked for through
+    // SaveCounted (the service serves every window); without one, every picture.
+    void TellResults(QObject* pContext, std::function<void(bool bSaved, const QString& strText)> fnTell,
+                     int* pPending = nullptr);
     // A series of the count and interval set: the component writes its
     // pictures. While it runs a second one is refused. The series' number or -1.
     int MultiSnapPic(const CapturePicInfo& info, int nPort);
