@@ -80,6 +80,15 @@ void CCellTalk::Listen(QObject* pOwner, ITalkStreamComponent* pTalk, int nKey,
     pTalk->AddListen(m_pListener, nKey);
 }
 
+int CCellTalk::Attach(QObject* pOwner, ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity, int nKey,
+                      std::function<void(bool bRefused)> fnEnded)
+{
+    if (!pOwner || !pTalk || TakeSender(pEntity) != 0)
+        return -1;
+    Listen(pOwner, pTalk, nKey, std::move(fnEnded));
+    return 0;
+}
+
 void CCellTalk::Unlisten(ITalkStreamComponent* pTalk, int nKey)
 {
     if (!m_pListener)

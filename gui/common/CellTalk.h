@@ -84,6 +84,9 @@ public:
     // when the device refuses (true) or loses (false) the talk this holds.
     void Listen(QObject* pOwner, ITalkStreamComponent* pTalk, int nKey,
                 std::function<void(bool bRefused)> fnEnded);
+    // TakeSender and Listen at once, for a window given both at once; -1 without either or a sender.
+    int Attach(QObject* pOwner, ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity, int nKey,
+               std::function<void(bool bRefused)> fnEnded);
     // Takes the listener off the component and drops it; Listen may make another.
     void Unlisten(ITalkStreamComponent* pTalk, int nKey);
 

@@ -14,15 +14,14 @@ namespace GXM {
 
 int QRealPlayWnd::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
 {
-    if (!pTalk || !pEntity || m_pTalk || m_talk.TakeSender(pEntity) != 0)
+    // A talk the device refused or lost ends here too.
+    const auto ended = [this](bool bRefused) {
+        StopTalk();
+        OnShowCapturePicResult(bRefused ? TalkTexts().strFailed : QString());
+    };
+    if (m_pTalk || m_talk.Attach(this, pTalk, pEntity, m_nKey, ended) != 0)
         return -1;
     m_pTalk = pTalk;
-    // A talk the device refused or lost ends here too.
-    m_talk.Listen(this, m_pTalk, m_nKey, [this](bool bRefused) {
-        StopTalk();
-        if (bRefused)
-            OnShowCapturePicResult(tr("Fail to open SoundTalk!"));
-    });
     PlaceBtnMgr();
     return 0;
 }
