@@ -273,11 +273,38 @@ TEST_F(SnapPicService, AnUnknownFormatIsRefusedAndAReleaseDropsTheWaitingCapture
     EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
 }
 
+// The service serves every window: one that counts its captures is told of as many pictures as it
+// asked for, one that does not of every picture.
+TEST_F(SnapPicService, ACountingWindowIsToldOnlyOfItsOwnPictures)
+{
+    QObject counting;
+    QObject every;
+    int nPending = 0;
+    QStringList toldCounting;
+    QStringList toldEvery;
+    m_snap.TellResults(
+        &counting,
+        [&](bool bSaved, const QString& strText) { toldCounting << (bSaved ? "saved: " : "") + strText; },
+        &nPending);
+    m_snap.TellResults(&every, [&](bool, const QString& strText) { toldEvery << strText; });
+    ASSERT_GE(m_snap.SaveCounted(m_info, 3, nPending), 0);
+    EXPECT_EQ(1, nPending);
+    m_capture.Answer(Jpeg());
+    ASSERT_NO_FATAL_FAILURE(Capture(Jpeg()));  // another window's
+    ASSERT_TRUE(WaitFor([&] { return toldEvery.size() == 2; }));
+    ASSERT_EQ(1, toldCounting.size());
+    EXPECT_TRUE(toldCounting[0].startsWith("saved: SaveCapPic Succeed")) << toldCounting[0].toStdString();
+    EXPECT_EQ(0, nPending);
+}
+
 TEST(SnapPicServiceSetUp, WithoutAComponentNothingIsAskedAndBadSettingsAreRefused)
 {
     GXM::QSnapPic snap;
     GXM::CapturePicInfo info;
     EXPECT_EQ(snap.SavePicInfo(info, 1), -1);
+    int nPending = 2;
+    EXPECT_EQ(snap.SaveCounted(info, 1, nPending), -1);
+    EXPECT_EQ(nPending, 2) << "a capture refused at once is not counted";
     EXPECT_EQ(snap.MultiSnapPic(info, 1), -1);
     EXPECT_FALSE(snap.SeriesRunning());
     EXPECT_EQ(snap.SetContinuousCount(1000, 3), -1);
