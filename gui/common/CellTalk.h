@@ -98,7 +98,6 @@ public:
     void Stop(ITalkStreamComponent* pTalk, IRenderComponent* pRender);
 
     bool IsOn() const { return m_nPort != 0; }
-    int Port() const { return m_nPort; }
     const std::string& Device() const { return m_strDevice; }
 
 private:
