@@ -841,11 +841,14 @@ void QPicPlayWnd::CloseBayById(const QString& strChannelId)
 
 void QPicPlayWnd::CloseAllBays()
 {
-    // Every bay goes; of the windows without one, only the shown are cleared: a hidden one keeps
-    // its text for a larger grid.
-    for (int i = 0; i < m_windows.size(); ++i)
+    // Every bay and every failure mark goes; of the windows without a bay, only the shown are
+    // cleared: a hidden one keeps its text for a larger grid.
+    for (int i = 0; i < m_windows.size(); ++i) {
         if (i < m_nCount || m_windows[i]->IsBound())
             CloseWnd(i);
+        else
+            m_windows[i]->SetMarked(false);
+    }
 }
 
 void QPicPlayWnd::SetPause(bool bPause)

@@ -889,11 +889,13 @@ TEST_F(AnprMonitorSim, AWindowWhoseBayCouldNotOpenStaysFree)
     pGrid->CloseBayById(kNoRightLane);
     EXPECT_FALSE(pGrid->IsWndBound(1));
     EXPECT_FALSE(current(1));
-    // Closing every bay clears the shown windows; a hidden free one keeps its text for the larger grid.
+    // Closing every bay clears the shown windows and every failure mark; a hidden free one keeps its text.
+    pGrid->Window(7)->SetMarked(true);
     ASSERT_EQ(0, pGrid->SetSplit(4));
     pGrid->SetWndText(1, GXM::QPicPlayWnd::tr("Device has been removed"));
     pGrid->CloseAllBays();
     EXPECT_TRUE(pGrid->Window(1)->StateText().isEmpty());
+    EXPECT_FALSE(pGrid->Window(7)->IsMarked()) << "no mark is left on a hidden window";
     ASSERT_EQ(0, pGrid->SetSplit(9));
     for (int nWnd : {6, 7, 8})
         EXPECT_EQ(texts[nWnd - 6].toStdString(), pGrid->Window(nWnd)->StateText().toStdString()) << nWnd;
