@@ -5,7 +5,8 @@
 //   to the limit) and filters the batch by the same text.
 // - the department name of a report on 2,000 departments of 10 devices each,
 //   warm (the names read by an earlier report) and cold (just after a change
-//   of the organisation); the floor is a hash from device to department name.
+//   of the organisation); the floor is a hash from device to department name,
+//   looked up on the bench's thread and on a worker the report is handed to.
 // - the grid over 5,000 chosen channels: the cells laid out and the tiles of
 //   the rows in view built; the floor is a QListWidget given the same 5,000
 //   names and values.
@@ -18,8 +19,11 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -203,6 +207,57 @@ void BM_FloorDepartmentHash(benchmark::State& state)
     }
 }
 
+// The same hash, looked up on a plain worker thread the report is handed to
+// (a queue under one lock, a wake-up for each report): the hand-over alone,
+// which a report from the SDK's thread to the page's worker cannot skip.
+void BM_FloorDepartmentHashOverThread(benchmark::State& state)
+{
+    std::unordered_map<std::string, QString> departments;
+    for (int i = 0; i < kDepartments * kDevicesPerDep; ++i)
+        departments["ENV-" + std::to_string(i)] = QString("Area %1").arg(i / kDevicesPerDep);
+    const std::string device = "ENV-" + std::to_string(kDepartments * kDevicesPerDep - 1);
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::unique_ptr<RWSdk::PowerEnergyDataReportMsg>> queue;
+    bool bStop = false;
+    std::atomic<long long> nHandled{0};
+    QString found;
+    std::thread worker([&] {
+        for (;;) {
+            std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [&] { return bStop || !queue.empty(); });
+                if (bStop)
+                    return;
+                msg = std::move(queue.front());
+                queue.pop_front();
+            }
+            auto it = departments.find(msg->m_szDevice);
+            found = it == departments.end() ? QString() : it->second;
+            ++nHandled;
+        }
+    });
+    long long nSent = 0;
+    for (auto _ : state) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queue.push_back(OneRow(device));
+        }
+        wake.notify_one();
+        ++nSent;
+        while (nHandled.load() < nSent)
+            std::this_thread::yield();
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        bStop = true;
+    }
+    wake.notify_all();
+    worker.join();
+    state.counters["found"] = found == QString("Area %1").arg(kDepartments - 1) ? 1 : 0;
+}
+
 constexpr int kChannels = 5000;
 
 void BM_GridOf5000(benchmark::State& state)
@@ -300,6 +355,7 @@ void BM_FloorListItemOf5000(benchmark::State& state)
 BENCHMARK(BM_FloorDequeAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorDepartmentHash)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorDepartmentHashOverThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ReportDepartmentName)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ReportDepartmentName)->Arg(1)->Iterations(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_FloorListOf5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -354,9 +354,10 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
         const std::string channelId = Field(row, "id");
         r.m_strChannelId = QString::fromUtf8(channelId.c_str());
         r.m_nSensorCode = msg.m_nValue1;
-        std::string channelName, deviceName;
-        if (m_pDeviceInfo->GetChannelAndDeviceName(channelId.c_str(), channelName, deviceName) == 0)
-            r.m_strChannelName = QString::fromUtf8(channelName.c_str());
+        // The channel's record alone: the report shows no device name, so none is looked up.
+        ChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelBaseInfo(channelId.c_str(), channel) == 0)
+            r.m_strChannelName = QString::fromUtf8(channel.m_strName.c_str());
         else
             r.m_strChannelName = tr("untitled channel");
         r.m_strOrgName = orgName;

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -809,6 +810,29 @@ TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
     EXPECT_EQ("Deep", departmentOf("R1"));
     album.ForgetOrgNames();
     EXPECT_EQ("South", departmentOf("R1"));
+    album.UnInit();
+    info.Worker().Queries().SetGroupParser(nullptr);
+}
+
+// A report shows its channel's name from the organisation; a channel it does not hold is untitled.
+TEST(DynEnvWorker, ReportsShowTheirChannelsNameFromTheOrganisation)
+{
+    std::string text = R"(<Organization><Department coding="001" name="Site"><Device id="ENV-1"/></Department>
+<Devices><Device id="ENV-1" type="589825" status="1"><UnitNodes type="10" index="0">
+<Channel id="ENV-1$10$0$0" name="Battery room" code="31"/></UnitNodes></Device></Devices></Organization>)";
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&text[0], text.size(), 0));
+    CDeviceInfoOper info;
+    info.Worker().Queries().SetGroupParser(&parser);
+    DynEnvDataReportAlbum album(nullptr, &info);
+    ASSERT_EQ(0, album.PushMsg(Report(31, "ENV-1$10$0$0", 20, "")));
+    ASSERT_EQ(0, album.PushMsg(Report(31, "ENV-1$10$0$7", 21, "")));
+    QTRY_COMPARE_WITH_TIMEOUT(album.HandledMessages(), 2LL, 60000);
+    QMap<QString, QString> names;
+    for (const DynEnvDataReport& r : album.Store()->Snapshot())
+        names[r.m_strChannelId] = r.m_strChannelName;
+    EXPECT_EQ("Battery room", names.value("ENV-1$10$0$0"));
+    EXPECT_EQ("untitled channel", names.value("ENV-1$10$0$7"));
     album.UnInit();
     info.Worker().Queries().SetGroupParser(nullptr);
 }
