@@ -107,7 +107,7 @@ struct Site {
         info.Worker().WaitIdle();
         host.reset(new GXM::QWebHost);
         host->resize(1280, 800);
-        host->View()->setHtml(PageHtml(), QUrl("http://127.0.0.1:1/"));
+        qobject_cast<QWebView*>(host->View())->setHtml(PageHtml(), QUrl("http://127.0.0.1:1/"));
         host->CallJavaScritp(QStringLiteral("build(%1, %2)").arg(kNvrs).arg(kChannels));
         ok = host->CallJavaScritp("Object.keys(marks).length").toInt() == kNvrs * kChannels;
     }

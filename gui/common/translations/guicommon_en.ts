@@ -4895,4 +4895,11 @@
             <translation>Fish-eye control</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QWebHost</name>
+        <message>
+            <source>This page cannot be shown: the web view component of the program is not installed.</source>
+            <translation>This page cannot be shown: the web view component of the program is not installed.</translation>
+        </message>
+    </context>
 </TS>

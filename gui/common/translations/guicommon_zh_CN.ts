@@ -4895,4 +4895,11 @@
             <translation>鱼眼控制</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QWebHost</name>
+        <message>
+            <source>This page cannot be shown: the web view component of the program is not installed.</source>
+            <translation>无法显示此页面：程序的网页视图组件未安装。</translation>
+        </message>
+    </context>
 </TS>

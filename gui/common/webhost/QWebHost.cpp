@@ -1,12 +1,10 @@
 #include "gui/common/webhost/QWebHost.h"
 
+#include "gui/common/webhost/CWebViewPlugin.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebSecurityOrigin>
-#include <QWebView>
 
 namespace GXM {
 
@@ -23,17 +21,24 @@ bool SameOrigin(const QUrl& a, const QUrl& b)
 
 }  // namespace
 
-QWebHost::QWebHost(QWidget* pParent) : QWidget(pParent)
+QWebHost::QWebHost(QWidget* pParent) : QWebHost(pParent, CWebViewPlugin::Program()) {}
+
+QWebHost::QWebHost(QWidget* pParent, CWebViewPlugin& plugin) : QWidget(pParent)
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pView = new QWebView(this);
-    m_pView->setObjectName(QStringLiteral("WebHostView"));
-    pLayout->addWidget(m_pView);
+    m_pView = plugin.Create(this, WebViewKind::Scripted, this);
+    if (m_pView) {
+        m_pView->Widget()->setObjectName(QStringLiteral("WebHostView"));
+        pLayout->addWidget(m_pView->Widget());
+    } else {
+        m_pNotice = new QLabel(MissingViewText(), this);
+        m_pNotice->setObjectName(QStringLiteral("WebHostNotice"));
+        m_pNotice->setAlignment(Qt::AlignCenter);
+        m_pNotice->setWordWrap(true);
+        pLayout->addWidget(m_pNotice);
+    }
     m_pBridge = new QWebHostBridge(this);
-    connect(m_pView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-            &QWebHost::OnWindowObjectCleared);
-    connect(m_pView, &QWebView::loadFinished, this, &QWebHost::sgnLoadFinished);
     // Page calls are carried out after the script returns: a handler that
     // opens a dialog or reloads the page never runs inside the page's call.
     connect(this, &QWebHost::sgnWebCall, this, &QWebHost::OnWebCallQueued, Qt::QueuedConnection);
@@ -43,11 +48,16 @@ QWebHost::~QWebHost()
 {
     m_pListener = nullptr;
     // The view goes while this is still whole: a page torn down later, by
-    // QObject's child deletion, would signal into a half-destroyed host.
-    m_pView->page()->mainFrame()->disconnect(this);
-    m_pView->disconnect(this);
-    delete m_pView;
+    // QObject's child deletion, would call into a half-destroyed host.
+    m_bClosing = true;
+    if (m_pView)
+        delete m_pView->Widget();
     m_pView = nullptr;
+}
+
+QString QWebHost::MissingViewText()
+{
+    return tr("This page cannot be shown: the web view component of the program is not installed.");
 }
 
 QString QWebHost::BridgeName()
@@ -62,26 +72,34 @@ void QWebHost::SetAllowedOrigin(const QUrl& origin)
 
 void QWebHost::Load(const QUrl& url)
 {
-    m_pView->load(url);
+    if (m_pView)
+        m_pView->Load(url);
 }
 
 QVariant QWebHost::CallJavaScritp(const QString& strScript)
 {
-    return m_pView->page()->mainFrame()->evaluateJavaScript(strScript);
+    return m_pView ? m_pView->Evaluate(strScript) : QVariant();
 }
 
 bool QWebHost::PageAllowed() const
 {
-    QWebFrame* pFrame = m_pView->page()->mainFrame();
-    return SameOrigin(m_origin, pFrame->url()) && SameOrigin(m_origin, pFrame->requestedUrl());
+    return m_pView && SameOrigin(m_origin, m_pView->Url()) && SameOrigin(m_origin, m_pView->RequestedUrl());
 }
 
 void QWebHost::OnWindowObjectCleared()
 {
+    if (m_bClosing)
+        return;
     if (PageAllowed())
-        m_pView->page()->mainFrame()->addToJavaScriptWindowObject(BridgeName(), m_pBridge);
+        m_pView->AddWindowObject(BridgeName(), m_pBridge);
     else
         WBL_LOG("WebHost", wbl::DPrintLog::LEVEL_INFO, "a page from another address gets no bridge");
+}
+
+void QWebHost::OnLoadFinished(bool bOk)
+{
+    if (!m_bClosing)
+        emit sgnLoadFinished(bOk);
 }
 
 int QWebHost::Receive(const QVariant& method, const QVariant& params)

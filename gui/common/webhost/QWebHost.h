@@ -1,12 +1,14 @@
 #pragma once
 
+#include "gui/common/webview/IWebView.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
-class QWebView;
+class QLabel;
 
 namespace GXM {
 
@@ -23,11 +25,14 @@ class QWebHostBridge;
 // page gets: the bridge object is added to a frame whose origin (scheme, host
 // and port) is the allowed one, and every call is checked again against the
 // calling page's origin, so a page navigated elsewhere reaches nothing.
-// Calls reach the listener queued, outside the page's script.
-class QWebHost : public QWidget {
+// Calls reach the listener queued, outside the page's script. The view comes
+// from the web view plug-in; without it the host shows a notice in its place.
+class CWebViewPlugin;
+class QWebHost : public QWidget, private IWebViewEvents {
     Q_OBJECT
 public:
     explicit QWebHost(QWidget* pParent = nullptr);
+    QWebHost(QWidget* pParent, CWebViewPlugin& plugin);
     ~QWebHost() override;
 
     // The name the page finds the bridge under (window.<name>.OnWebCall).
@@ -43,7 +48,11 @@ public:
     void Load(const QUrl& url);
     // Runs one script in the main frame; its value is handed back.
     QVariant CallJavaScritp(const QString& strScript);
-    QWebView* View() const { return m_pView; }
+    // The view's widget; null when the plug-in is missing.
+    QWidget* View() const { return m_pView ? m_pView->Widget() : nullptr; }
+    // Shown in place of the view when there is none.
+    QLabel* Notice() const { return m_pNotice; }
+    static QString MissingViewText();
     // Calls refused since the start (wrong origin, wrong argument types).
     int RefusedCalls() const { return m_nRefused; }
     // Whether the page now loaded may use the bridge.
@@ -54,15 +63,18 @@ signals:
     void sgnLoadFinished(bool bOk);
 
 private slots:
-    void OnWindowObjectCleared();
     void OnWebCallQueued(QString strMethod, QString strParams);
 
 private:
     friend class QWebHostBridge;
     // From the bridge, inside the page's script.
     int Receive(const QVariant& method, const QVariant& params);
+    void OnWindowObjectCleared() override;
+    void OnLoadFinished(bool bOk) override;
 
-    QWebView* m_pView = nullptr;
+    IWebView* m_pView = nullptr;
+    QLabel* m_pNotice = nullptr;
+    bool m_bClosing = false;
     QWebHostBridge* m_pBridge = nullptr;
     LinkWebLinster* m_pListener = nullptr;
     QUrl m_origin;

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebSettings>
-#include <QWebView>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/webhost/CWebViewPlugin.h"
+#include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/alarmcentre/AlarmPopup.h"
 
 namespace GXM {
@@ -25,7 +25,13 @@ QString Text(const std::string& s)
 }
 }  // namespace
 
-QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDialog(pParent)
+QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent)
+    : QAlarmManageBayPicShowDlg(pParent, CWebViewPlugin::Program())
+{
+}
+
+QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent, CWebViewPlugin& plugin)
+    : QBmpDialog(pParent)
 {
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("Wanted car alarm"));
@@ -45,15 +51,20 @@ QAlarmManageBayPicShowDlg::QAlarmManageBayPicShowDlg(QWidget* pParent) : QBmpDia
     pLayout->addLayout(pTitle);
     auto* pPictures = new QGridLayout;
     for (int n = 0; n < 6; ++n) {
-        auto* pView = new QWebView(Background());
-        pView->setObjectName(QStringLiteral("m_webViewPic%1").arg(n + 1));
-        pView->setContextMenuPolicy(Qt::NoContextMenu);
-        pView->setAcceptDrops(false);
         // Pictures only: the servers' pages get no scripts and no plug-ins.
-        pView->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-        pView->settings()->setAttribute(QWebSettings::PluginsEnabled, false);
-        pPictures->addWidget(pView, n / 2, n % 2);
+        IWebView* pView = plugin.Create(Background(), WebViewKind::PicturesOnly);
+        if (!pView)
+            break;
+        pView->Widget()->setObjectName(QStringLiteral("m_webViewPic%1").arg(n + 1));
+        pPictures->addWidget(pView->Widget(), n / 2, n % 2);
         m_views[n] = pView;
+    }
+    if (!m_views[0]) {
+        m_pNotice = new QLabel(QWebHost::MissingViewText(), Background());
+        m_pNotice->setObjectName(QStringLiteral("m_labelNoViews"));
+        m_pNotice->setAlignment(Qt::AlignCenter);
+        m_pNotice->setWordWrap(true);
+        pPictures->addWidget(m_pNotice, 0, 0);
     }
     pLayout->addLayout(pPictures, 1);
     auto* pInfo = new QGridLayout;
@@ -227,8 +238,10 @@ void QAlarmManageBayPicShowDlg::LoadPictures()
     int nLoaded = 0;
     for (int n = 0; n < 6; ++n) {
         const QString strPath = Text(m_shown.m_strPicPath[n]);
+        if (!m_views[n])
+            continue;
         if (strPath.isEmpty()) {
-            m_views[n]->hide();
+            m_views[n]->Widget()->hide();
             continue;
         }
         const QString strRelative = RelativePath(strPath);
@@ -241,11 +254,12 @@ void QAlarmManageBayPicShowDlg::LoadPictures()
         url.setPath(QLatin1Char('/') + strRelative);
         if (!url.isValid())
             continue;
-        m_views[n]->show();
-        m_views[n]->load(url);
+        m_views[n]->Widget()->show();
+        m_views[n]->Load(url);
         ++nLoaded;
     }
-    m_views[0]->show();
+    if (m_views[0])
+        m_views[0]->Widget()->show();
     if (!strHost.isEmpty()) {
         m_strChosen = QStringLiteral("%1:%2").arg(strHost).arg(nPort);
         emit sgnPicturesAsked(nLoaded);
@@ -308,8 +322,9 @@ void QAlarmManageBayPicShowDlg::ClearBayAlarms()
         Value(pszName)->clear();
     // An empty page, not an empty address: the web engine faults when a frame
     // that has shown a picture is sent to an empty URL.
-    for (QWebView* pView : m_views)
-        pView->setHtml(QString());
+    for (IWebView* pView : m_views)
+        if (pView)
+            pView->ShowEmpty();
 }
 
 void QAlarmManageBayPicShowDlg::OnClose()

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "gui/common/QBmpDialog.h"
+#include "gui/common/webview/IWebView.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QGridLayout;
@@ -12,9 +13,10 @@ class QLabel;
 class QPushButton;
 class QTcpSocket;
 class QTimer;
-class QWebView;
 
 namespace GXM {
+
+class CWebViewPlugin;
 
 // The pictures of a wanted vehicle whose alarm carries them: six views loaded
 // from one of the alarm's two picture servers, with plate, colours, type, way,
@@ -26,6 +28,8 @@ public:
     static constexpr int kProbeMs = 3000;
 
     explicit QAlarmManageBayPicShowDlg(QWidget* pParent = nullptr);
+    // The views from this plug-in (the program's by default).
+    QAlarmManageBayPicShowDlg(QWidget* pParent, CWebViewPlugin& plugin);
     ~QAlarmManageBayPicShowDlg() override;
 
     // Only vehicle alarm types are taken; at most kMaxWaiting wait, and one
@@ -39,7 +43,10 @@ public:
     // The part of a server path after its first "/" (or, without one, its first "\\"); empty without either.
     static QString RelativePath(const QString& strPath);
 
-    QWebView* View(int n) const { return m_views[n]; }
+    // A picture view's widget; null when the web view plug-in is missing.
+    QWidget* View(int n) const { return m_views[n] ? m_views[n]->Widget() : nullptr; }
+    // Shown in place of the pictures when there are no views.
+    QLabel* Notice() const { return m_pNotice; }
     int Waiting() const { return static_cast<int>(m_waiting.size()); }
     // The server the pictures come from, "address:port"; empty until one answered.
     QString ChosenServer() const { return m_strChosen; }
@@ -65,7 +72,8 @@ private:
     void OnProbeDone();
     void StopProbes();
 
-    QWebView* m_views[6] = {};
+    IWebView* m_views[6] = {};
+    QLabel* m_pNotice = nullptr;
     QLabel* m_pNum = nullptr;
     std::deque<Alarm_Info> m_waiting;
     // Servers that answered once stay chosen for the dialog's life.

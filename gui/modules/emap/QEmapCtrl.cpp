@@ -317,9 +317,11 @@ int QEmapCtrl::SetEmapUrl(const char* pszAddress, int nPort)
 
 void QEmapCtrl::ShowStatus(const QString& strText, bool bReload)
 {
-    m_pStatusText->setText(strText);
-    m_pReload->setVisible(bReload);
-    m_pStatus->setVisible(!strText.isEmpty());
+    // Without a web view there is no map to wait for or reload.
+    const bool bNoView = m_pWeb->View() == nullptr;
+    m_pStatusText->setText(bNoView ? QWebHost::MissingViewText() : strText);
+    m_pReload->setVisible(bReload && !bNoView);
+    m_pStatus->setVisible(bNoView || !strText.isEmpty());
     m_pStatus->raise();
 }
 

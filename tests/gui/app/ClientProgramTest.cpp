@@ -132,6 +132,23 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
 }
 
+// The web engine is not loaded for the log-in dialog: it comes with the web
+// view plug-in, which the program opens when a page first needs a view.
+TEST_F(ClientProgram, TheLogInDialogComesWithoutTheWebEngine)
+{
+    apptest::ProgramDir dir;
+    apptest::Client client(dir.Path());
+    client.Start({});
+    ASSERT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(client.Process().processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt5Widgets")) << "the program's own map was read";
+    EXPECT_FALSE(mapped.contains("libQt5WebKit"));
+    EXPECT_FALSE(mapped.contains("libkvawebview"));
+    client.Stop();
+}
+
 // Installed, the program folder is only read: the user's copy of the shipped settings, the
 // remembered account, the log folder and the local database of a session are in the user's
 // folders, and nothing new is in the program folder.

@@ -203,7 +203,7 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_TRUE(apptest::Near(Marker(plan, kAt1), QColor(0x30, 0xa4, 0x6c)));
 
     // A double click on the first camera opens a popup playing it.
-    QWebView* pView = pPage->WebHost()->View();
+    auto* pView = qobject_cast<QWebView*>(pPage->WebHost()->View());
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }))
         << "a popup opens; the page called " << Js(pPage, "seen.join('|')").toStdString();
@@ -1273,7 +1273,7 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
     ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam1) == "dev k1"; }));
 
-    QWebView* pView = pPage->WebHost()->View();
+    auto* pView = qobject_cast<QWebView*>(pPage->WebHost()->View());
     ASSERT_NO_FATAL_FAILURE(RightClick(pView, kAt0));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().size() == 1; }))
         << "the page called " << Js(pPage, "seen.join('|')").toStdString();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -15,6 +16,8 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "gui/common/webhost/CWebViewPlugin.h"
+#include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
@@ -117,6 +120,34 @@ TEST(BayPictures, TheWaitingAlarmsAreBoundedAndKeepTheOldest)
     dlg.OnClose();
 }
 
+// The views come from the web view plug-in; without it the window says so in
+// their place and still shows the vehicle's text.
+TEST(BayPictures, WithoutTheWebViewPluginTheWindowShowsANoticeInPlaceOfThePictures)
+{
+    QTemporaryDir empty;
+    GXM::CWebViewPlugin plugin({empty.path()});
+    QAlarmManageBayPicShowDlg dlg(nullptr, plugin);
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(nullptr, dlg.View(n));
+    ASSERT_NE(nullptr, dlg.Notice());
+    EXPECT_EQ(GXM::QWebHost::MissingViewText(), dlg.Notice()->text());
+    GXM::Alarm_Info alarm;
+    alarm.m_nAlarmType = 321;
+    alarm.m_strPlateNo = "A12345";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    alarm.m_strPicServer1 = "127.0.0.1";
+    alarm.m_nPicPort1 = server.serverPort();
+    alarm.m_strPicPath[0] = "bay/front.jpg";
+    QSignalSpy asked(&dlg, &QAlarmManageBayPicShowDlg::sgnPicturesAsked);
+    dlg.AddBayAlarm(alarm);
+    EXPECT_EQ("A12345", Label(&dlg, "m_labelCarNOValue").toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return asked.count() > 0; }, 60000));
+    EXPECT_EQ(0, asked.last().at(0).toInt()) << "no picture is asked for without a view";
+    EXPECT_TRUE(dlg.Notice()->isVisibleTo(&dlg));
+    dlg.OnClose();
+}
+
 TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAndTheNextWaits)
 {
     platformsim::SimPictureServer pictures;
@@ -128,7 +159,7 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
     QAlarmManageBayPicShowDlg* pDlg = m_centre->BayPictures();
     ASSERT_FALSE(pDlg->isVisible());
     QSignalSpy asked(pDlg, &QAlarmManageBayPicShowDlg::sgnPicturesAsked);
-    QSignalSpy loaded(pDlg->View(0), &QWebView::loadFinished);
+    QSignalSpy loaded(PictureView(pDlg, 0), &QWebView::loadFinished);
     const int nClosed = ClosedPort();
     std::thread worker([&] {
         GXM::AlarmLinkInfo first = Wanted("W-1", "A12345", nClosed, pictures.Port());
@@ -149,9 +180,9 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
     EXPECT_EQ("White", Label(pDlg, "m_labelCarColorValue")) << "an unknown colour code";
     EXPECT_EQ("2", Label(pDlg, "m_labelWayValue"));
     EXPECT_EQ("Stolen vehicle seen at the gate", pDlg->Value("m_labelDesValue")->toolTip());
-    EXPECT_FALSE(pDlg->View(2)->isVisible()) << "no third picture";
+    EXPECT_FALSE(PictureView(pDlg, 2)->isVisible()) << "no third picture";
     const QImage shot = skin_test::Save(pDlg->grab().toImage(), "alarmcentre-wanted-vehicle");
-    const QRect view(pDlg->View(0)->mapTo(pDlg, QPoint(0, 0)), pDlg->View(0)->size());
+    const QRect view(PictureView(pDlg, 0)->mapTo(pDlg, QPoint(0, 0)), PictureView(pDlg, 0)->size());
     EXPECT_GT(
         view.width() * view.height() - skin_test::CountNear(shot, view, shot.pixelColor(view.topLeft()), 12),
         view.width() * view.height() / 20)
@@ -253,14 +284,14 @@ TEST_F(AlarmCentreSim, TheWantedVehicleWindowClosesEveryWayOnceItShowsItsPicture
         const QString strRear = QStringLiteral("/%1-rear.jpg").arg(QString::fromStdString(strId));
         ASSERT_TRUE(live_test::WaitFor(
             [&] {
-                return pDlg->isVisible() && pDlg->View(0)->url().path() == strFront &&
-                       pDlg->View(1)->url().path() == strRear &&
-                       pDlg->View(0)->page()->mainFrame()->contentsSize().width() > 0 &&
-                       pDlg->View(1)->page()->mainFrame()->contentsSize().width() > 0;
+                return pDlg->isVisible() && PictureView(pDlg, 0)->url().path() == strFront &&
+                       PictureView(pDlg, 1)->url().path() == strRear &&
+                       PictureView(pDlg, 0)->page()->mainFrame()->contentsSize().width() > 0 &&
+                       PictureView(pDlg, 1)->page()->mainFrame()->contentsSize().width() > 0;
             },
             30000))
             << "waited for both pictures of " << strId << "; view 0 shows "
-            << pDlg->View(0)->url().toString().toStdString();
+            << PictureView(pDlg, 0)->url().toString().toStdString();
         EXPECT_EQ("P" + strId, Label(pDlg, "m_labelCarNOValue").toStdString());
         skin_test::Save(pDlg->grab().toImage(), QStringLiteral("alarmcentre-wanted-before-%1").arg(nAlarm));
         ASSERT_TRUE(way.close()) << "the window did not take the keyboard";

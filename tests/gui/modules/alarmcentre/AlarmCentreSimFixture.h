@@ -17,12 +17,15 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
+
+#include <QWebView>
 
 class QWidget;
 class QStringList;
@@ -34,6 +37,12 @@ namespace alarmtest {
 int ChooseFromContextMenu(QWidget* pTarget, const QStringList& path);
 
 using InitDone = gui_test::ClientInitDone;
+
+// The wanted-vehicle window's picture view, as the web view plug-in made it.
+inline QWebView* PictureView(const GXM::QAlarmManageBayPicShowDlg* pDlg, int n)
+{
+    return qobject_cast<QWebView*>(pDlg->View(n));
+}
 
 class AlarmCentreSim : public ::testing::Test {
 protected:

@@ -78,8 +78,9 @@ TEST_F(AlarmCentreSim, EveryAlarmWindowClosesByItsCrossEscapeAndTheModulesClose)
              pDlg->AddBayAlarm(alarm);
              // Its picture drawn: the frame has shown the image.
              EXPECT_TRUE(live_test::WaitFor([&] {
-                 return pDlg->View(0)->url().path() == QString::fromStdString("/" + strId + "-front.jpg") &&
-                        pDlg->View(0)->page()->mainFrame()->contentsSize().width() > 0;
+                 return PictureView(pDlg, 0)->url().path() ==
+                            QString::fromStdString("/" + strId + "-front.jpg") &&
+                        PictureView(pDlg, 0)->page()->mainFrame()->contentsSize().width() > 0;
              }));
              return static_cast<QWidget*>(pDlg);
          },

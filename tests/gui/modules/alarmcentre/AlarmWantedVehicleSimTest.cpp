@@ -117,7 +117,7 @@ TEST_F(WantedVehicleSim, TheCheckpointServersAlarmOpensThePictureWindowWithTheVe
 {
     GXM::QAlarmManageBayPicShowDlg* pDlg = m_centre->BayPictures();
     ASSERT_FALSE(pDlg->isVisible());
-    QSignalSpy loaded(pDlg->View(0), &QWebView::loadFinished);
+    QSignalSpy loaded(PictureView(pDlg, 0), &QWebView::loadFinished);
     ASSERT_TRUE(WaitForWantedScheme());
     int nSerial = 1;
     ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(nSerial, "W" + std::to_string(10000 + nSerial))));
