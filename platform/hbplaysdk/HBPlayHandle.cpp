@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "audio/SoundMixer.h"
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepPicture.h"
 #include "player/ZepSession.h"
 #include "wbl/file/DWholeFile.h"
@@ -354,7 +355,7 @@ int CHBPlayHandle::Snapshot(const char* path, bool jpeg)
     }
     std::vector<uint8_t> picture;
     int r = jpeg ? zep::EncodeJpeg(frame, &picture) : zep::EncodeBmp(frame, &picture);
-    av_frame_free(&frame);
+    zff::FF().av_frame_free(&frame);
     if (r != 0) {
         return HB_ERR_NO_PICTURE;
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepSourceBuffer.h"
 #include "streamparser/SPInterface.h"
 #include "streamparser/SPTypes.h"
@@ -80,7 +81,7 @@ CHBSource::~CHBSource()
         std::fclose(m_pFile);
     }
     for (AVCodecParameters*& p : m_params) {
-        avcodec_parameters_free(&p);
+        zff::FF().avcodec_parameters_free(&p);
     }
 }
 
@@ -250,8 +251,8 @@ int CHBSource::ReadPacket(zep::Packet* out)
     std::unique_ptr<zep::Packet> p = std::move(m_ready.front());
     m_ready.pop_front();
     if (out->pPacket != nullptr) {
-        av_packet_unref(out->pPacket);
-        av_packet_move_ref(out->pPacket, p->pPacket);
+        zff::FF().av_packet_unref(out->pPacket);
+        zff::FF().av_packet_move_ref(out->pPacket, p->pPacket);
     } else {
         out->pPacket = p->pPacket;
         p->pPacket = nullptr;
@@ -351,7 +352,7 @@ int CHBSource::StreamFor(bool video, const SP_FrameInfo& r)
     if (index >= 0) {
         return index;
     }
-    AVCodecParameters* params = avcodec_parameters_alloc();
+    AVCodecParameters* params = zff::FF().avcodec_parameters_alloc();
     if (params == nullptr) {
         return -1;
     }
@@ -368,7 +369,7 @@ int CHBSource::StreamFor(bool video, const SP_FrameInfo& r)
         params->codec_type = AVMEDIA_TYPE_AUDIO;
         params->codec_id = codec->eCodec;
         params->sample_rate = r.nSampleRate;
-        av_channel_layout_default(&params->ch_layout, 1);
+        zff::FF().av_channel_layout_default(&params->ch_layout, 1);
         info.eMedia = zep::EMedia::kAudio;
         m_nAudioEncoding = r.nEncodeType;
     }
@@ -413,8 +414,8 @@ void CHBSource::Take(const SP_FrameInfo& r)
         return;
     }
     auto p = std::make_unique<zep::Packet>();
-    p->pPacket = av_packet_alloc();
-    if (p->pPacket == nullptr || av_new_packet(p->pPacket, length) < 0) {
+    p->pPacket = zff::FF().av_packet_alloc();
+    if (p->pPacket == nullptr || zff::FF().av_new_packet(p->pPacket, length) < 0) {
         return;
     }
     std::memcpy(p->pPacket->data, data, size_t(length));

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "wbl/log/DPrintLog.h"
 
 extern "C" {
@@ -26,7 +27,8 @@ void WriteLine(void* pClass, int nLevel, const char* pszFormat, va_list args)
     // A message may come in pieces; the prefix state follows them per thread.
     thread_local int nPrintPrefix = 1;
     char szLine[1024];
-    av_log_format_line2(pClass, nLevel, pszFormat, args, szLine, int(sizeof(szLine)), &nPrintPrefix);
+    zff::FF().av_log_format_line2(pClass, nLevel, pszFormat, args, szLine, int(sizeof(szLine)),
+                                  &nPrintPrefix);
     size_t n = std::strlen(szLine);
     while (n > 0 && (szLine[n - 1] == '\n' || szLine[n - 1] == '\r'))
         szLine[--n] = '\0';
@@ -39,7 +41,7 @@ void WriteLine(void* pClass, int nLevel, const char* pszFormat, va_list args)
 void RouteFFmpegLog()
 {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_callback(WriteLine); });
+    std::call_once(once, [] { zff::FF().av_log_set_callback(WriteLine); });
 }
 
 }  // namespace zep

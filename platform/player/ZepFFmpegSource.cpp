@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepSource.h"
 #include "player/ZepSourceBuffer.h"
 #include "wbl/log/DPrintLog.h"
@@ -37,7 +38,7 @@ const AVInputFormat* ProbeStreamFormat(const uint8_t* data, size_t size)
     probe.buf_size = int(size);
     probe.filename = "";
     int score = 0;
-    const AVInputFormat* best = av_probe_input_format3(&probe, 1, &score);
+    const AVInputFormat* best = zff::FF().av_probe_input_format3(&probe, 1, &score);
     if (best == nullptr || score <= AVPROBE_SCORE_RETRY) {
         return nullptr;
     }
@@ -64,7 +65,7 @@ bool LooksLikeStreamStart(const uint8_t* p, int n)
     probe.buf_size = n;
     probe.filename = "";
     int score = 0;
-    return av_probe_input_format2(&probe, 1, &score) != nullptr && score > AVPROBE_SCORE_RETRY;
+    return zff::FF().av_probe_input_format2(&probe, 1, &score) != nullptr && score > AVPROBE_SCORE_RETRY;
 }
 
 class CFFmpegSource : public ISource {
@@ -73,10 +74,10 @@ public:
     ~CFFmpegSource() override
     {
         DropAhead();
-        avformat_close_input(&m_pFormat);
+        zff::FF().avformat_close_input(&m_pFormat);
         if (m_pIo != nullptr) {
-            av_freep(&m_pIo->buffer);
-            avio_context_free(&m_pIo);
+            zff::FF().av_freep(&m_pIo->buffer);
+            zff::FF().avio_context_free(&m_pIo);
         }
     }
 
@@ -91,10 +92,10 @@ public:
         if (header != nullptr && headerLength > 0 && LooksLikeStreamStart(header, headerLength)) {
             m_prefix.assign(header, header + headerLength);
         }
-        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-        m_pIo =
-            avio_alloc_context(buffer, kIoBufferSize, 0, this, &CFFmpegSource::ReadInput, nullptr, nullptr);
-        m_pFormat = avformat_alloc_context();
+        auto* buffer = static_cast<uint8_t*>(zff::FF().av_malloc(kIoBufferSize));
+        m_pIo = zff::FF().avio_alloc_context(buffer, kIoBufferSize, 0, this, &CFFmpegSource::ReadInput,
+                                             nullptr, nullptr);
+        m_pFormat = zff::FF().avformat_alloc_context();
         if (m_pIo == nullptr || m_pFormat == nullptr) {
             return -1;
         }
@@ -107,9 +108,9 @@ public:
         }
         AVDictionary* options = nullptr;
         // A live stream is played from its first frames: no long analysis.
-        av_dict_set(&options, "probesize", "65536", 0);
-        int r = avformat_open_input(&m_pFormat, nullptr, format, &options);
-        av_dict_free(&options);
+        zff::FF().av_dict_set(&options, "probesize", "65536", 0);
+        int r = zff::FF().avformat_open_input(&m_pFormat, nullptr, format, &options);
+        zff::FF().av_dict_free(&options);
         if (r < 0) {
             return -1;
         }
@@ -122,15 +123,15 @@ public:
 
     int OpenFile(const char* path)
     {
-        m_pFormat = avformat_alloc_context();
+        m_pFormat = zff::FF().avformat_alloc_context();
         if (m_pFormat == nullptr) {
             return -1;
         }
         m_pFormat->interrupt_callback = {&CFFmpegSource::CheckInterrupt, this};
-        if (avformat_open_input(&m_pFormat, path, nullptr, nullptr) < 0) {
+        if (zff::FF().avformat_open_input(&m_pFormat, path, nullptr, nullptr) < 0) {
             return -1;
         }
-        if (avformat_find_stream_info(m_pFormat, nullptr) < 0) {
+        if (zff::FF().avformat_find_stream_info(m_pFormat, nullptr) < 0) {
             return -1;
         }
         m_bFile = true;
@@ -141,7 +142,7 @@ public:
     int ReadPacket(Packet* out) override
     {
         if (out->pPacket == nullptr) {
-            out->pPacket = av_packet_alloc();
+            out->pPacket = zff::FF().av_packet_alloc();
             if (out->pPacket == nullptr) {
                 return -1;
             }
@@ -149,14 +150,14 @@ public:
         for (;;) {
             // A caller that dropped the last packet unread (a command came)
             // hands it back still holding its data: av_read_frame would lose it.
-            av_packet_unref(out->pPacket);
-            int r = m_bFile ? ReadFilePacket(out->pPacket) : av_read_frame(m_pFormat, out->pPacket);
+            zff::FF().av_packet_unref(out->pPacket);
+            int r = m_bFile ? ReadFilePacket(out->pPacket) : zff::FF().av_read_frame(m_pFormat, out->pPacket);
             if (m_pIo != nullptr) {
                 // An elementary stream's packets tile the input, so a packet's end
                 // is exactly what has been used; containers count what was read.
                 int64_t pos = r >= 0 && m_bElementary && out->pPacket->pos >= 0
                                   ? out->pPacket->pos + out->pPacket->size
-                                  : avio_tell(m_pIo);
+                                  : zff::FF().avio_seek(m_pIo, 0, SEEK_CUR);
                 pos -= int64_t(m_prefix.size());
                 uint64_t consumed = m_nBase + (pos > 0 ? uint64_t(pos) : 0);
                 if (consumed > m_nConsumed.load()) {
@@ -171,7 +172,7 @@ public:
             }
             UpdateStreams();
             if (out->pPacket->stream_index < 0 || size_t(out->pPacket->stream_index) >= m_streams.size()) {
-                av_packet_unref(out->pPacket);
+                zff::FF().av_packet_unref(out->pPacket);
                 continue;
             }
             out->nStream = out->pPacket->stream_index;
@@ -208,7 +209,7 @@ public:
         }
         DropAhead();
         int64_t target = (ms + StartMs()) * 1000;
-        return av_seek_frame(m_pFormat, -1, target, AVSEEK_FLAG_BACKWARD) < 0 ? -1 : 0;
+        return zff::FF().av_seek_frame(m_pFormat, -1, target, AVSEEK_FLAG_BACKWARD) < 0 ? -1 : 0;
     }
 
 private:
@@ -221,15 +222,15 @@ private:
     int ReadFilePacket(AVPacket* packet)
     {
         if (!m_ahead.empty()) {
-            av_packet_move_ref(packet, m_ahead.front());
-            av_packet_free(&m_ahead.front());
+            zff::FF().av_packet_move_ref(packet, m_ahead.front());
+            zff::FF().av_packet_free(&m_ahead.front());
             m_ahead.pop_front();
         } else if (m_nAheadResult < 0) {
             int r = m_nAheadResult;
             m_nAheadResult = 0;
             return r;
         } else {
-            int r = av_read_frame(m_pFormat, packet);
+            int r = zff::FF().av_read_frame(m_pFormat, packet);
             if (r < 0) {
                 return r;
             }
@@ -264,13 +265,13 @@ private:
             }
         }
         while (m_nAheadResult == 0 && m_ahead.size() < kLookAhead) {
-            AVPacket* packet = av_packet_alloc();
+            AVPacket* packet = zff::FF().av_packet_alloc();
             if (packet == nullptr) {
                 return nullptr;
             }
-            int r = av_read_frame(m_pFormat, packet);
+            int r = zff::FF().av_read_frame(m_pFormat, packet);
             if (r < 0) {
-                av_packet_free(&packet);
+                zff::FF().av_packet_free(&packet);
                 // An interrupted read is tried again; the packets before an end or an error come first.
                 if (!m_pInterrupt->IsInterrupted()) {
                     m_nAheadResult = r;
@@ -288,7 +289,7 @@ private:
     void DropAhead()
     {
         for (AVPacket*& packet : m_ahead) {
-            av_packet_free(&packet);
+            zff::FF().av_packet_free(&packet);
         }
         m_ahead.clear();
         m_nAheadResult = 0;
@@ -408,7 +409,7 @@ int ProbeFFmpegFile(const char* path, const uint8_t* head, int size)
     probe.buf = padded.data();
     probe.buf_size = size;
     probe.filename = path;
-    return av_probe_input_format(&probe, 1) != nullptr ? 1 : 0;
+    return zff::FF().av_probe_input_format(&probe, 1) != nullptr ? 1 : 0;
 }
 
 std::unique_ptr<ISource> OpenFFmpegFile(const char* path, const IInterrupt* interrupt)

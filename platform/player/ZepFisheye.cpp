@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ffmpeg/FFmpegLib.h"
+
 namespace zep {
 
 namespace {
@@ -234,15 +236,15 @@ AVFrame* CFisheye::Apply(const AVFrame* frame, int width, int height)
         height != m_nHeight) {
         BuildMap(frame->width, frame->height, width, height);
     }
-    AVFrame* out = av_frame_alloc();
+    AVFrame* out = zff::FF().av_frame_alloc();
     if (out == nullptr) {
         return nullptr;
     }
     out->format = frame->format;
     out->width = width;
     out->height = height;
-    if (av_frame_get_buffer(out, 0) < 0) {
-        av_frame_free(&out);
+    if (zff::FF().av_frame_get_buffer(out, 0) < 0) {
+        zff::FF().av_frame_free(&out);
         return nullptr;
     }
     out->pts = frame->pts;

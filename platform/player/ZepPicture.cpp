@@ -9,6 +9,8 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
+
+#include "ffmpeg/FFmpegLib.h"
 }
 
 namespace zep {
@@ -31,20 +33,20 @@ void PutLe16(uint8_t* p, uint16_t v)
 // Converts a whole picture into one packed or planar layout.
 int Convert(const AVFrame* frame, AVPixelFormat format, uint8_t* const dst[4], const int dstStride[4])
 {
-    SwsContext* sws = sws_getContext(
+    SwsContext* sws = zff::FF().sws_getContext(
         frame->width, frame->height, AVPixelFormat(frame->format), frame->width, frame->height, format,
         SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
     if (sws == nullptr) {
         return -1;
     }
-    int r = sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
-    sws_freeContext(sws);
+    int r = zff::FF().sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+    zff::FF().sws_freeContext(sws);
     return r == frame->height ? 0 : -1;
 }
 
 bool IsPlanarYuv8(int format)
 {
-    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(AVPixelFormat(format));
+    const AVPixFmtDescriptor* d = zff::FF().av_pix_fmt_desc_get(AVPixelFormat(format));
     return d != nullptr &&
            !(d->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL)) &&
            (d->flags & AV_PIX_FMT_FLAG_PLANAR) && d->nb_components >= 3 && d->comp[0].depth == 8 &&
@@ -87,13 +89,13 @@ int EncodeJpeg(const AVFrame* frame, std::vector<uint8_t>* out)
     if (frame == nullptr || out == nullptr || frame->width <= 0 || frame->height <= 0) {
         return -1;
     }
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+    const AVCodec* codec = zff::FF().avcodec_find_encoder(AV_CODEC_ID_MJPEG);
     if (codec == nullptr) {
         return -1;
     }
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    AVFrame* yuv = av_frame_alloc();
-    AVPacket* pkt = av_packet_alloc();
+    AVCodecContext* ctx = zff::FF().avcodec_alloc_context3(codec);
+    AVFrame* yuv = zff::FF().av_frame_alloc();
+    AVPacket* pkt = zff::FF().av_packet_alloc();
     int result = -1;
     if (ctx != nullptr && yuv != nullptr && pkt != nullptr) {
         ctx->width = frame->width;
@@ -106,19 +108,20 @@ int EncodeJpeg(const AVFrame* frame, std::vector<uint8_t>* out)
         yuv->format = AV_PIX_FMT_YUVJ420P;
         yuv->width = frame->width;
         yuv->height = frame->height;
-        if (avcodec_open2(ctx, codec, nullptr) == 0 && av_frame_get_buffer(yuv, 0) == 0 &&
+        if (zff::FF().avcodec_open2(ctx, codec, nullptr) == 0 && zff::FF().av_frame_get_buffer(yuv, 0) == 0 &&
             Convert(frame, AV_PIX_FMT_YUVJ420P, yuv->data, yuv->linesize) == 0) {
             yuv->quality = ctx->global_quality;
             yuv->pict_type = AV_PICTURE_TYPE_I;
-            if (avcodec_send_frame(ctx, yuv) == 0 && avcodec_receive_packet(ctx, pkt) == 0) {
+            if (zff::FF().avcodec_send_frame(ctx, yuv) == 0 &&
+                zff::FF().avcodec_receive_packet(ctx, pkt) == 0) {
                 out->assign(pkt->data, pkt->data + pkt->size);
                 result = 0;
             }
         }
     }
-    av_packet_free(&pkt);
-    av_frame_free(&yuv);
-    avcodec_free_context(&ctx);
+    zff::FF().av_packet_free(&pkt);
+    zff::FF().av_frame_free(&yuv);
+    zff::FF().avcodec_free_context(&ctx);
     return result;
 }
 
@@ -136,9 +139,9 @@ int CopyI420(const AVFrame* frame, std::vector<uint8_t>* out)
                        out->data() + size_t(w) * h + size_t(cw) * ch, nullptr};
     int stride[4] = {w, cw, cw, 0};
     if (frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P) {
-        av_image_copy_plane(dst[0], w, frame->data[0], frame->linesize[0], w, h);
-        av_image_copy_plane(dst[1], cw, frame->data[1], frame->linesize[1], cw, ch);
-        av_image_copy_plane(dst[2], cw, frame->data[2], frame->linesize[2], cw, ch);
+        zff::FF().av_image_copy_plane(dst[0], w, frame->data[0], frame->linesize[0], w, h);
+        zff::FF().av_image_copy_plane(dst[1], cw, frame->data[1], frame->linesize[1], cw, ch);
+        zff::FF().av_image_copy_plane(dst[2], cw, frame->data[2], frame->linesize[2], cw, ch);
         return 0;
     }
     return Convert(frame, AV_PIX_FMT_YUV420P, dst, stride);
@@ -149,23 +152,23 @@ AVFrame* RotateHue(const AVFrame* frame, int hue)
     if (frame == nullptr || !IsPlanarYuv8(frame->format)) {
         return nullptr;
     }
-    AVFrame* copy = av_frame_alloc();
+    AVFrame* copy = zff::FF().av_frame_alloc();
     if (copy == nullptr) {
         return nullptr;
     }
     copy->format = frame->format;
     copy->width = frame->width;
     copy->height = frame->height;
-    if (av_frame_get_buffer(copy, 0) < 0 || av_frame_copy(copy, frame) < 0 ||
-        av_frame_copy_props(copy, frame) < 0) {
-        av_frame_free(&copy);
+    if (zff::FF().av_frame_get_buffer(copy, 0) < 0 || zff::FF().av_frame_copy(copy, frame) < 0 ||
+        zff::FF().av_frame_copy_props(copy, frame) < 0) {
+        zff::FF().av_frame_free(&copy);
         return nullptr;
     }
     // 0 and 128 are half a turn either way.
     double angle = (hue - 64) * M_PI / 64.0;
     int c = int(std::lround(std::cos(angle) * 256));
     int s = int(std::lround(std::sin(angle) * 256));
-    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    const AVPixFmtDescriptor* d = zff::FF().av_pix_fmt_desc_get(AVPixelFormat(frame->format));
     int cw = AV_CEIL_RSHIFT(frame->width, d->log2_chroma_w);
     int chh = AV_CEIL_RSHIFT(frame->height, d->log2_chroma_h);
     for (int y = 0; y < chh; ++y) {
@@ -183,9 +186,9 @@ AVFrame* RotateHue(const AVFrame* frame, int hue)
 
 CScaler::~CScaler()
 {
-    sws_freeContext(m_pSws);
-    sws_freeContext(m_pShrink);
-    av_frame_free(&m_pSmall);
+    zff::FF().sws_freeContext(m_pSws);
+    zff::FF().sws_freeContext(m_pShrink);
+    zff::FF().av_frame_free(&m_pSmall);
 }
 
 int CScaler::Scale(const AVFrame* frame, const int32_t* crop, int width, int height,
@@ -224,7 +227,7 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
             bottom = b;
         }
     }
-    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    const AVPixFmtDescriptor* d = zff::FF().av_pix_fmt_desc_get(AVPixelFormat(frame->format));
     if (d == nullptr) {
         return -1;
     }
@@ -234,7 +237,7 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
         int x = chroma ? left >> d->log2_chroma_w : left;
         int y = chroma ? top >> d->log2_chroma_h : top;
         int step = (d->flags & AV_PIX_FMT_FLAG_PLANAR) ? (d->comp[0].step > 0 ? d->comp[0].step : 1)
-                                                       : av_get_padded_bits_per_pixel(d) / 8;
+                                                       : zff::FF().av_get_padded_bits_per_pixel(d) / 8;
         src[i] = frame->data[i] + ptrdiff_t(y) * frame->linesize[i] + ptrdiff_t(x) * step;
     }
     int flags = fast ? SWS_FAST_BILINEAR : SWS_BICUBIC;
@@ -247,24 +250,24 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
     const AVPixelFormat format = AVPixelFormat(frame->format);
     if ((format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P) && width < srcWidth &&
         height < srcHeight) {
-        m_pShrink = sws_getCachedContext(m_pShrink, srcWidth, srcHeight, format, width, height, format, flags,
-                                         nullptr, nullptr, nullptr);
+        m_pShrink = zff::FF().sws_getCachedContext(m_pShrink, srcWidth, srcHeight, format, width, height,
+                                                   format, flags, nullptr, nullptr, nullptr);
         if (m_pSmall == nullptr || m_pSmall->width != width || m_pSmall->height != height ||
             m_pSmall->format != format) {
-            av_frame_free(&m_pSmall);
-            m_pSmall = av_frame_alloc();
+            zff::FF().av_frame_free(&m_pSmall);
+            m_pSmall = zff::FF().av_frame_alloc();
             if (m_pSmall != nullptr) {
                 m_pSmall->format = format;
                 m_pSmall->width = width;
                 m_pSmall->height = height;
-                if (av_frame_get_buffer(m_pSmall, 0) < 0) {
-                    av_frame_free(&m_pSmall);
+                if (zff::FF().av_frame_get_buffer(m_pSmall, 0) < 0) {
+                    zff::FF().av_frame_free(&m_pSmall);
                 }
             }
         }
         if (m_pShrink == nullptr || m_pSmall == nullptr ||
-            sws_scale(m_pShrink, src, srcStride, 0, srcHeight, m_pSmall->data, m_pSmall->linesize) !=
-                height) {
+            zff::FF().sws_scale(m_pShrink, src, srcStride, 0, srcHeight, m_pSmall->data,
+                                m_pSmall->linesize) != height) {
             return -1;
         }
         for (int i = 0; i < 4; ++i) {
@@ -275,8 +278,8 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
         srcHeight = height;
     }
     SwsContext* before = m_pSws;
-    m_pSws = sws_getCachedContext(m_pSws, srcWidth, srcHeight, format, width, height, AV_PIX_FMT_BGRA, flags,
-                                  nullptr, nullptr, nullptr);
+    m_pSws = zff::FF().sws_getCachedContext(m_pSws, srcWidth, srcHeight, format, width, height,
+                                            AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
     if (m_pSws == nullptr) {
         return -1;
     }
@@ -293,18 +296,18 @@ int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int
         int brightness;
         int contrast;
         int saturation;
-        if (sws_getColorspaceDetails(m_pSws, &invTable, &srcRange, &table, &dstRange, &brightness, &contrast,
-                                     &saturation) >= 0) {
-            sws_setColorspaceDetails(m_pSws, invTable, srcRange, table, dstRange,
-                                     (color.nBrightness - 64) * 512, color.nContrast * 1024,
-                                     color.nSaturation * 1024);
+        if (zff::FF().sws_getColorspaceDetails(m_pSws, &invTable, &srcRange, &table, &dstRange, &brightness,
+                                               &contrast, &saturation) >= 0) {
+            zff::FF().sws_setColorspaceDetails(m_pSws, invTable, srcRange, table, dstRange,
+                                               (color.nBrightness - 64) * 512, color.nContrast * 1024,
+                                               color.nSaturation * 1024);
         }
         m_color = color;
         m_bColorSet = true;
     }
     uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
     int dstStride[4] = {outStride, 0, 0, 0};
-    return sws_scale(m_pSws, src, srcStride, 0, srcHeight, dst, dstStride) == height ? 0 : -1;
+    return zff::FF().sws_scale(m_pSws, src, srcStride, 0, srcHeight, dst, dstStride) == height ? 0 : -1;
 }
 
 }  // namespace zep

@@ -5,6 +5,7 @@
 
 #include "audio/AudioCapture.h"
 #include "audio/SoundMixer.h"
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepSession.h"
 
 namespace {
@@ -82,7 +83,8 @@ int CZepPlayer::setStreamOpenMode(int mode)
 int CZepPlayer::openStream(const uint8_t* header, int headerLength, int bufferSize)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pSession || bufferSize <= 0 || headerLength < 0) {
+    // FFmpeg is opened with the first stream or file, not with the player.
+    if (m_pSession || bufferSize <= 0 || headerLength < 0 || !zff::Open()) {
         return 0;
     }
     auto session = NewSession();
@@ -114,7 +116,7 @@ int CZepPlayer::openFile(const char* path)
         return 0;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pSession) {
+    if (m_pSession || !zff::Open()) {
         return 0;
     }
     auto session = NewSession();
@@ -381,7 +383,7 @@ int CZepPlayer::getPic(uint8_t* buffer, int size, unsigned* outSize, tZepPicForm
     }
     std::vector<uint8_t> picture;
     int r = format == ZEP_PIC_BMP ? zep::EncodeBmp(frame, &picture) : zep::EncodeJpeg(frame, &picture);
-    av_frame_free(&frame);
+    zff::FF().av_frame_free(&frame);
     if (r != 0 || picture.size() > size_t(size)) {
         return 0;
     }

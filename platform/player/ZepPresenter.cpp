@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepVideoSurface.h"
 #include "wbl/thread/DThread.h"
 
@@ -47,7 +48,7 @@ DecodedFrame::DecodedFrame(DecodedFrame&& o) noexcept
 DecodedFrame& DecodedFrame::operator=(DecodedFrame&& o) noexcept
 {
     if (this != &o) {
-        av_frame_free(&pFrame);
+        zff::FF().av_frame_free(&pFrame);
         pFrame = o.pFrame;
         o.pFrame = nullptr;
         bVideo = o.bVideo;
@@ -67,10 +68,10 @@ CPresenter::CPresenter(long port, CCallbackGate* gate) : m_nPort(port), m_pGate(
 CPresenter::~CPresenter()
 {
     Stop();
-    av_frame_free(&m_pCurrent);
-    av_frame_free(&m_pShowFromHistory);
+    zff::FF().av_frame_free(&m_pCurrent);
+    zff::FF().av_frame_free(&m_pShowFromHistory);
     for (AVFrame*& f : m_history) {
-        av_frame_free(&f);
+        zff::FF().av_frame_free(&f);
     }
 }
 
@@ -354,12 +355,12 @@ void CPresenter::SetPaused(bool paused)
         m_bAnchored = false;
         m_nStepRequests = 0;
         for (AVFrame*& f : m_history) {
-            av_frame_free(&f);
+            zff::FF().av_frame_free(&f);
         }
         m_history.clear();
         m_nHistoryPos = 0;
         if (paused && m_pCurrent != nullptr) {
-            m_history.push_back(av_frame_clone(m_pCurrent));
+            m_history.push_back(zff::FF().av_frame_clone(m_pCurrent));
         }
     }
     m_cond.notify_all();
@@ -406,24 +407,24 @@ void CPresenter::StepForward()
             m_bPaused = true;
             m_bAnchored = false;
             for (AVFrame*& f : m_history) {
-                av_frame_free(&f);
+                zff::FF().av_frame_free(&f);
             }
             m_history.clear();
             if (m_pCurrent != nullptr) {
-                m_history.push_back(av_frame_clone(m_pCurrent));
+                m_history.push_back(zff::FF().av_frame_clone(m_pCurrent));
             }
             m_nHistoryPos = m_history.empty() ? 0 : m_history.size() - 1;
         }
         if (!m_history.empty() && m_nHistoryPos + 1 < m_history.size()) {
             ++m_nHistoryPos;
-            fromHistory = av_frame_clone(m_history[m_nHistoryPos]);
+            fromHistory = zff::FF().av_frame_clone(m_history[m_nHistoryPos]);
         } else {
             ++m_nStepRequests;
         }
     }
     if (fromHistory != nullptr) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        av_frame_free(&m_pShowFromHistory);
+        zff::FF().av_frame_free(&m_pShowFromHistory);
         m_pShowFromHistory = fromHistory;
     }
     m_cond.notify_all();
@@ -438,8 +439,8 @@ int CPresenter::StepBackInHistory()
             return -1;
         }
         --m_nHistoryPos;
-        frame = av_frame_clone(m_history[m_nHistoryPos]);
-        av_frame_free(&m_pShowFromHistory);
+        frame = zff::FF().av_frame_clone(m_history[m_nHistoryPos]);
+        zff::FF().av_frame_free(&m_pShowFromHistory);
         m_pShowFromHistory = frame;
     }
     m_cond.notify_all();
@@ -478,7 +479,7 @@ bool CPresenter::IsSoundOpen() const
 AVFrame* CPresenter::CurrentFrame() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_pCurrent != nullptr ? av_frame_clone(m_pCurrent) : nullptr;
+    return m_pCurrent != nullptr ? zff::FF().av_frame_clone(m_pCurrent) : nullptr;
 }
 
 int64_t CPresenter::CurrentPtsMs() const
@@ -624,17 +625,17 @@ void CPresenter::Run()
             m_pShowFromHistory = nullptr;
             lock.unlock();
             ShowPicture(frame, EShow::kFromHistory);
-            av_frame_free(&frame);
+            zff::FF().av_frame_free(&frame);
             lock.lock();
             continue;
         }
         if (m_bRefresh) {
             m_bRefresh = false;
-            AVFrame* current = m_pCurrent != nullptr ? av_frame_clone(m_pCurrent) : nullptr;
+            AVFrame* current = m_pCurrent != nullptr ? zff::FF().av_frame_clone(m_pCurrent) : nullptr;
             if (current != nullptr) {
                 lock.unlock();
                 ShowPicture(current, EShow::kAgain);
-                av_frame_free(&current);
+                zff::FF().av_frame_free(&current);
                 lock.lock();
             }
             continue;
@@ -750,12 +751,12 @@ void CPresenter::KeepInHistory(const AVFrame* frame)
     }
     // A new frame after a step back replaces the frames that followed it.
     while (!m_history.empty() && m_nHistoryPos + 1 < m_history.size()) {
-        av_frame_free(&m_history.back());
+        zff::FF().av_frame_free(&m_history.back());
         m_history.pop_back();
     }
-    m_history.push_back(av_frame_clone(frame));
+    m_history.push_back(zff::FF().av_frame_clone(frame));
     if (m_history.size() > size_t(kHistory)) {
-        av_frame_free(&m_history.front());
+        zff::FF().av_frame_free(&m_history.front());
         m_history.erase(m_history.begin());
     }
     m_nHistoryPos = m_history.size() - 1;
@@ -772,8 +773,8 @@ void CPresenter::ShowPicture(const AVFrame* frame, EShow how)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (how != EShow::kAgain) {
             AVFrame* previous = m_pCurrent;
-            m_pCurrent = av_frame_clone(frame);
-            av_frame_free(&previous);
+            m_pCurrent = zff::FF().av_frame_clone(frame);
+            zff::FF().av_frame_free(&previous);
             // Frames carry their time in ms in their pts.
             m_nCurrentPts = frame->pts;
             ++m_nPresented;
@@ -853,8 +854,8 @@ void CPresenter::ShowInTarget(const AVFrame* frame, int region, std::array<Regio
         result = scaler.Scale(turned != nullptr ? turned : frame, crop, width, height, r.color, fast);
         dc = ZepDrawContext{scaler.Pixels(), scaler.Width(), scaler.Height(), scaler.Stride()};
     }
-    av_frame_free(&turned);
-    av_frame_free(&dewarped);
+    zff::FF().av_frame_free(&turned);
+    zff::FF().av_frame_free(&dewarped);
     if (result != 0) {
         if (lent != nullptr) {
             surface->ReturnBuffer(false);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepFisheye.h"
 #include "player/ZepPicture.h"
 #include "player/ZepSoundOut.h"
@@ -57,7 +58,7 @@ struct DecodedFrame {
     int32_t clock[6] = {0, 0, 0, 0, 0, 0};
 
     DecodedFrame() = default;
-    ~DecodedFrame() { av_frame_free(&pFrame); }
+    ~DecodedFrame() { zff::FF().av_frame_free(&pFrame); }
     DecodedFrame(DecodedFrame&& o) noexcept;
     DecodedFrame& operator=(DecodedFrame&& o) noexcept;
     DecodedFrame(const DecodedFrame&) = delete;

@@ -1,5 +1,6 @@
 #include "player/ZepRecorder.h"
 
+#include "ffmpeg/FFmpegLib.h"
 #include "wbl/log/DPrintLog.h"
 
 extern "C" {
@@ -36,12 +37,12 @@ int CRecorder::Stop()
     }
     m_bRequested = false;
     for (auto& pending : m_pending) {
-        av_packet_free(&pending.first);
+        zff::FF().av_packet_free(&pending.first);
     }
     m_pending.clear();
     bool wrote = m_pOut != nullptr && !m_bFailed;
     if (m_pOut != nullptr) {
-        if (av_write_trailer(m_pOut) < 0) {
+        if (zff::FF().av_write_trailer(m_pOut) < 0) {
             wrote = false;
         }
         CloseFile();
@@ -60,10 +61,10 @@ void CRecorder::CloseFile()
     if (m_pOut == nullptr) {
         return;
     }
-    if (m_pOut->pb != nullptr && avio_closep(&m_pOut->pb) < 0) {
+    if (m_pOut->pb != nullptr && zff::FF().avio_closep(&m_pOut->pb) < 0) {
         m_bFailed = true;
     }
-    avformat_free_context(m_pOut);
+    zff::FF().avformat_free_context(m_pOut);
     m_pOut = nullptr;
     m_nVideoOut = -1;
     m_nAudioOut = -1;
@@ -72,12 +73,13 @@ void CRecorder::CloseFile()
 int CRecorder::OpenFile(const AVCodecContext* video, AVRational frameRate, const AVCodecContext* audio,
                         AVRational audioTimeBase)
 {
-    if (avformat_alloc_output_context2(&m_pOut, nullptr, "avi", m_strPath.c_str()) < 0 || m_pOut == nullptr) {
+    if (zff::FF().avformat_alloc_output_context2(&m_pOut, nullptr, "avi", m_strPath.c_str()) < 0 ||
+        m_pOut == nullptr) {
         return -1;
     }
     if (video != nullptr) {
-        AVStream* st = avformat_new_stream(m_pOut, nullptr);
-        if (st == nullptr || avcodec_parameters_from_context(st->codecpar, video) < 0) {
+        AVStream* st = zff::FF().avformat_new_stream(m_pOut, nullptr);
+        if (st == nullptr || zff::FF().avcodec_parameters_from_context(st->codecpar, video) < 0) {
             return -1;
         }
         // The AVI muxer has no tag of its own for H.265; "HEVC" is the one readers know.
@@ -88,18 +90,18 @@ int CRecorder::OpenFile(const AVCodecContext* video, AVRational frameRate, const
         m_nVideoOut = st->index;
     }
     if (audio != nullptr) {
-        AVStream* st = avformat_new_stream(m_pOut, nullptr);
-        if (st == nullptr || avcodec_parameters_from_context(st->codecpar, audio) < 0) {
+        AVStream* st = zff::FF().avformat_new_stream(m_pOut, nullptr);
+        if (st == nullptr || zff::FF().avcodec_parameters_from_context(st->codecpar, audio) < 0) {
             return -1;
         }
         st->codecpar->codec_tag = 0;
         st->time_base = audio->sample_rate > 0 ? AVRational{1, audio->sample_rate} : audioTimeBase;
         m_nAudioOut = st->index;
     }
-    if (avio_open(&m_pOut->pb, m_strPath.c_str(), AVIO_FLAG_WRITE) < 0) {
+    if (zff::FF().avio_open(&m_pOut->pb, m_strPath.c_str(), AVIO_FLAG_WRITE) < 0) {
         return -1;
     }
-    if (avformat_write_header(m_pOut, nullptr) < 0) {
+    if (zff::FF().avformat_write_header(m_pOut, nullptr) < 0) {
         return -1;
     }
     return 0;
@@ -123,7 +125,7 @@ void CRecorder::Write(const AVPacket* packet, bool isVideo, const AVCodecContext
                 return;
             }
         }
-        if (AVPacket* copy = av_packet_clone(packet)) {
+        if (AVPacket* copy = zff::FF().av_packet_clone(packet)) {
             m_pending.emplace_back(copy, isVideo);
         }
         bool audioKnown = audio != nullptr && audio->sample_rate > 0;
@@ -143,7 +145,7 @@ void CRecorder::Write(const AVPacket* packet, bool isVideo, const AVCodecContext
             }
         }
         for (auto& pending : m_pending) {
-            av_packet_free(&pending.first);
+            zff::FF().av_packet_free(&pending.first);
         }
         m_pending.clear();
         return;
@@ -157,7 +159,7 @@ void CRecorder::WritePacket(const AVPacket* packet, bool isVideo)
     if (outIndex < 0 || m_bFailed) {
         return;
     }
-    AVPacket* out = av_packet_clone(packet);
+    AVPacket* out = zff::FF().av_packet_clone(packet);
     if (out == nullptr) {
         return;
     }
@@ -175,18 +177,18 @@ void CRecorder::WritePacket(const AVPacket* packet, bool isVideo)
         if (m_nAudioStart == AV_NOPTS_VALUE) {
             m_nAudioStart = ts;
         }
-        int64_t dts = av_rescale_q(ts - m_nAudioStart, m_audioInBase, st->time_base);
+        int64_t dts = zff::FF().av_rescale_q(ts - m_nAudioStart, m_audioInBase, st->time_base);
         if (m_nLastAudioDts != AV_NOPTS_VALUE && dts <= m_nLastAudioDts) {
             dts = m_nLastAudioDts + 1;
         }
         m_nLastAudioDts = dts;
         out->dts = out->pts = dts;
-        out->duration = av_rescale_q(packet->duration, m_audioInBase, st->time_base);
+        out->duration = zff::FF().av_rescale_q(packet->duration, m_audioInBase, st->time_base);
     }
-    if (av_interleaved_write_frame(m_pOut, out) < 0) {
+    if (zff::FF().av_interleaved_write_frame(m_pOut, out) < 0) {
         m_bFailed = true;
     }
-    av_packet_free(&out);
+    zff::FF().av_packet_free(&out);
 }
 
 }  // namespace zep

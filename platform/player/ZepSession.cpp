@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepFFmpegLog.h"
 #include "player/ZepSeiData.h"
 #include "wbl/log/DPrintLog.h"
@@ -94,7 +95,7 @@ CSession::~CSession()
 {
     Stop();
     CloseDecoders();
-    swr_free(&m_pDecSwr);
+    zff::FF().swr_free(&m_pDecSwr);
 }
 
 int CSession::OpenStream(bool live, const uint8_t* header, int headerLength, size_t bufferSize)
@@ -315,7 +316,7 @@ void CSession::Run()
                    packet.pPacket->size, user);
                 m_gate.Leave();
             }
-            av_packet_unref(packet.pPacket);
+            zff::FF().av_packet_unref(packet.pPacket);
             continue;
         }
         if (info.eMedia == EMedia::kVideo &&
@@ -324,7 +325,7 @@ void CSession::Run()
                           info.pParams->codec_id == AV_CODEC_ID_HEVC);
         }
         if (!m_bFile && WaitsForKeyFrame(packet, info.eMedia == EMedia::kVideo)) {
-            av_packet_unref(packet.pPacket);
+            zff::FF().av_packet_unref(packet.pPacket);
             continue;
         }
         Decoder* decoder = DecoderFor(packet);
@@ -342,7 +343,7 @@ void CSession::Run()
             m_recorder.Write(packet.pPacket, video, m_video.pCtx, m_video.timeBase, rate, m_audio.pCtx,
                              m_audio.timeBase, expectAudio);
         }
-        av_packet_unref(packet.pPacket);
+        zff::FF().av_packet_unref(packet.pPacket);
     }
     // The source and decoders belong to this run; a new run opens them again.
     m_pSource.reset();
@@ -428,29 +429,30 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
             m_nSizeWaited < kSizeWaitPackets) {
             ++m_nSizeWaited;
             if (m_heldPackets.size() == kHeldPackets) {
-                av_packet_free(&m_heldPackets.front());
+                zff::FF().av_packet_free(&m_heldPackets.front());
                 m_heldPackets.pop_front();
             }
-            if (AVPacket* held = av_packet_clone(packet.pPacket)) {
+            if (AVPacket* held = zff::FF().av_packet_clone(packet.pPacket)) {
                 m_heldPackets.push_back(held);
             }
             return nullptr;
         }
-        av_parser_close(m_pSizeParser);
+        zff::FF().av_parser_close(m_pSizeParser);
         m_pSizeParser = nullptr;
-        avcodec_free_context(&m_pSizeParserCtx);
+        zff::FF().avcodec_free_context(&m_pSizeParserCtx);
     }
     decoder->nStream = packet.nStream;
     decoder->timeBase = info.timeBase;
-    const AVCodec* codec = avcodec_find_decoder(info.pParams->codec_id);
-    decoder->pCtx = codec != nullptr ? avcodec_alloc_context3(codec) : nullptr;
-    if (decoder->pCtx == nullptr || avcodec_parameters_to_context(decoder->pCtx, info.pParams) < 0) {
+    const AVCodec* codec = zff::FF().avcodec_find_decoder(info.pParams->codec_id);
+    decoder->pCtx = codec != nullptr ? zff::FF().avcodec_alloc_context3(codec) : nullptr;
+    if (decoder->pCtx == nullptr ||
+        zff::FF().avcodec_parameters_to_context(decoder->pCtx, info.pParams) < 0) {
         decoder->bFailed = true;
         return nullptr;
     }
     if (decoder == &m_video) {
         const int threads =
-            DecodeThreads::For(DecodeThreads::Setting(), width, height, unsigned(av_cpu_count()));
+            DecodeThreads::For(DecodeThreads::Setting(), width, height, unsigned(zff::FF().av_cpu_count()));
         decoder->pCtx->thread_count = threads;
         // Frame threads where the codec has them, else slices.
         decoder->pCtx->thread_type = threads > 1 ? FF_THREAD_FRAME | FF_THREAD_SLICE : 0;
@@ -458,7 +460,7 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
         decoder->pCtx->thread_count = 1;
     }
     decoder->pCtx->pkt_timebase = info.timeBase;
-    if (avcodec_open2(decoder->pCtx, codec, nullptr) < 0) {
+    if (zff::FF().avcodec_open2(decoder->pCtx, codec, nullptr) < 0) {
         WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_ERROR, "port %ld: cannot open the %s decoder", m_nPort,
                 codec->name);
         decoder->bFailed = true;
@@ -487,20 +489,20 @@ bool CSession::Decode(Decoder& decoder, const AVPacket* packet, const Packet* me
     if (packet != nullptr && &decoder == &m_video && packet->size > 0) {
         m_nVideoPacketBytes = (7 * m_nVideoPacketBytes + uint64_t(packet->size) + 7) / 8;
     }
-    int r = avcodec_send_packet(decoder.pCtx, packet);
+    int r = zff::FF().avcodec_send_packet(decoder.pCtx, packet);
     if (r < 0 && r != AVERROR(EAGAIN)) {
         // A damaged packet is skipped; the decoder takes the next one.
         return true;
     }
-    AVFrame* frame = av_frame_alloc();
+    AVFrame* frame = zff::FF().av_frame_alloc();
     bool go = true;
-    while (go && avcodec_receive_frame(decoder.pCtx, frame) == 0) {
+    while (go && zff::FF().avcodec_receive_frame(decoder.pCtx, frame) == 0) {
         go = Deliver(decoder, frame, meta);
-        av_frame_unref(frame);
+        zff::FF().av_frame_unref(frame);
     }
-    av_frame_free(&frame);
+    zff::FF().av_frame_free(&frame);
     if (packet == nullptr) {
-        avcodec_flush_buffers(decoder.pCtx);
+        zff::FF().avcodec_flush_buffers(decoder.pCtx);
     }
     return go || !m_bStop;
 }
@@ -510,7 +512,7 @@ int64_t CSession::ToMs(const Decoder& decoder, int64_t ts) const
     if (ts == AV_NOPTS_VALUE) {
         return AV_NOPTS_VALUE;
     }
-    int64_t ms = av_rescale_q(ts, decoder.timeBase, AVRational{1, 1000});
+    int64_t ms = zff::FF().av_rescale_q(ts, decoder.timeBase, AVRational{1, 1000});
     if (m_bFile) {
         return ms - m_pSource->StartMs();
     }
@@ -560,7 +562,7 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
                 return true;
             }
             DecodedFrame kept;
-            kept.pFrame = av_frame_clone(frame);
+            kept.pFrame = zff::FF().av_frame_clone(frame);
             kept.pFrame->pts = ms;
             kept.nPtsMs = ms;
             m_collected.push_back(std::move(kept));
@@ -572,7 +574,7 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
     }
     CallDecCallBack(frame, video, ms);
     DecodedFrame out;
-    out.pFrame = av_frame_clone(frame);
+    out.pFrame = zff::FF().av_frame_clone(frame);
     if (out.pFrame == nullptr) {
         return true;
     }
@@ -630,18 +632,19 @@ void CSession::CallDecCallBack(const AVFrame* frame, bool video, int64_t ms)
         int channels = frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels : 1;
         if (m_pDecSwr == nullptr) {
             AVChannelLayout layout;
-            av_channel_layout_default(&layout, channels);
-            if (swr_alloc_set_opts2(&m_pDecSwr, &layout, AV_SAMPLE_FMT_S16, frame->sample_rate, &layout,
-                                    AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0 ||
-                swr_init(m_pDecSwr) < 0) {
-                swr_free(&m_pDecSwr);
+            zff::FF().av_channel_layout_default(&layout, channels);
+            if (zff::FF().swr_alloc_set_opts2(&m_pDecSwr, &layout, AV_SAMPLE_FMT_S16, frame->sample_rate,
+                                              &layout, AVSampleFormat(frame->format), frame->sample_rate, 0,
+                                              nullptr) < 0 ||
+                zff::FF().swr_init(m_pDecSwr) < 0) {
+                zff::FF().swr_free(&m_pDecSwr);
                 return;
             }
         }
         m_decBuffer.resize(size_t(frame->nb_samples) * channels * 2 + 64);
         uint8_t* out[1] = {m_decBuffer.data()};
-        int n = swr_convert(m_pDecSwr, out, frame->nb_samples,
-                            const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+        int n = zff::FF().swr_convert(m_pDecSwr, out, frame->nb_samples,
+                                      const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
         if (n <= 0) {
             return;
         }
@@ -658,16 +661,16 @@ void CSession::CallDecCallBack(const AVFrame* frame, bool video, int64_t ms)
 
 void CSession::CloseDecoders()
 {
-    avcodec_free_context(&m_video.pCtx);
-    avcodec_free_context(&m_audio.pCtx);
+    zff::FF().avcodec_free_context(&m_video.pCtx);
+    zff::FF().avcodec_free_context(&m_audio.pCtx);
     m_video = Decoder();
     m_audio = Decoder();
-    swr_free(&m_pDecSwr);
-    av_parser_close(m_pSizeParser);
+    zff::FF().swr_free(&m_pDecSwr);
+    zff::FF().av_parser_close(m_pSizeParser);
     m_pSizeParser = nullptr;
-    avcodec_free_context(&m_pSizeParserCtx);
+    zff::FF().avcodec_free_context(&m_pSizeParserCtx);
     for (AVPacket*& p : m_heldPackets) {
-        av_packet_free(&p);
+        zff::FF().av_packet_free(&p);
     }
     m_heldPackets.clear();
     m_nSizeWaited = 0;
@@ -684,10 +687,10 @@ void CSession::CloseDecoders()
 void CSession::FlushDecoders()
 {
     if (m_video.pCtx != nullptr) {
-        avcodec_flush_buffers(m_video.pCtx);
+        zff::FF().avcodec_flush_buffers(m_video.pCtx);
     }
     if (m_audio.pCtx != nullptr) {
-        avcodec_flush_buffers(m_audio.pCtx);
+        zff::FF().avcodec_flush_buffers(m_audio.pCtx);
     }
     m_video.nLastMs = AV_NOPTS_VALUE;
     m_audio.nLastMs = AV_NOPTS_VALUE;
@@ -782,7 +785,7 @@ void CSession::DoStepBack(int64_t currentMs)
                 Decode(*decoder, packet.pPacket, &packet);
             }
         }
-        av_packet_unref(packet.pPacket);
+        zff::FF().av_packet_unref(packet.pPacket);
     }
     m_bCollect = false;
     m_nReverseEndMs = savedEnd;
@@ -826,7 +829,7 @@ void CSession::RunReverseSegment()
                 Decode(*decoder, packet.pPacket, &packet);
             }
         }
-        av_packet_unref(packet.pPacket);
+        zff::FF().av_packet_unref(packet.pPacket);
     }
     m_bCollect = false;
     if (m_bStop || m_bCommand) {

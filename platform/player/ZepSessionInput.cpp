@@ -1,6 +1,7 @@
 // The fed input's side of a session: input refused and not sent again, the
 // gaps it leaves and the key frame decoding waits for after one, and the
 // picture size a fed stream's parameter sets give before its decoder opens.
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepSession.h"
 
 namespace zep {
@@ -37,14 +38,14 @@ bool CSession::SizeFromParameterSets(const AVCodecParameters& params, const AVPa
                                      int* height)
 {
     if (m_pSizeParser == nullptr) {
-        m_pSizeParser = av_parser_init(params.codec_id);
-        const AVCodec* codec = avcodec_find_decoder(params.codec_id);
-        m_pSizeParserCtx = codec != nullptr ? avcodec_alloc_context3(codec) : nullptr;
+        m_pSizeParser = zff::FF().av_parser_init(params.codec_id);
+        const AVCodec* codec = zff::FF().avcodec_find_decoder(params.codec_id);
+        m_pSizeParserCtx = codec != nullptr ? zff::FF().avcodec_alloc_context3(codec) : nullptr;
         if (m_pSizeParser == nullptr || m_pSizeParserCtx == nullptr ||
-            avcodec_parameters_to_context(m_pSizeParserCtx, &params) < 0) {
-            av_parser_close(m_pSizeParser);
+            zff::FF().avcodec_parameters_to_context(m_pSizeParserCtx, &params) < 0) {
+            zff::FF().av_parser_close(m_pSizeParser);
             m_pSizeParser = nullptr;
-            avcodec_free_context(&m_pSizeParserCtx);
+            zff::FF().avcodec_free_context(&m_pSizeParserCtx);
             return false;
         }
         m_pSizeParser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
@@ -54,8 +55,8 @@ bool CSession::SizeFromParameterSets(const AVCodecParameters& params, const AVPa
     while (left > 0) {
         uint8_t* out = nullptr;
         int outSize = 0;
-        const int used = av_parser_parse2(m_pSizeParser, m_pSizeParserCtx, &out, &outSize, data, left,
-                                          AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        const int used = zff::FF().av_parser_parse2(m_pSizeParser, m_pSizeParserCtx, &out, &outSize, data,
+                                                    left, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
         if (used <= 0) {
             break;
         }
@@ -79,7 +80,7 @@ void CSession::DecodeHeldPackets(Decoder& decoder)
     held.swap(m_heldPackets);
     for (AVPacket* p : held) {
         Decode(decoder, p, nullptr);
-        av_packet_free(&p);
+        zff::FF().av_packet_free(&p);
     }
 }
 
@@ -114,7 +115,7 @@ bool CSession::WaitsForKeyFrame(const Packet& packet, bool video)
     }
     if (skip) {
         if (flush && m_video.pCtx != nullptr) {
-            avcodec_flush_buffers(m_video.pCtx);
+            zff::FF().avcodec_flush_buffers(m_video.pCtx);
         }
         return true;
     }

@@ -1,6 +1,7 @@
 #include "player/ZepSoundOut.h"
 
 #include "audio/SoundMixer.h"
+#include "ffmpeg/FFmpegLib.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -13,7 +14,7 @@ namespace zep {
 CSoundOut::~CSoundOut()
 {
     Close();
-    swr_free(&m_pSwr);
+    zff::FF().swr_free(&m_pSwr);
 }
 
 void CSoundOut::Open(bool exclusive)
@@ -49,33 +50,34 @@ void CSoundOut::Play(const AVFrame* frame)
     int channels = frame->ch_layout.nb_channels;
     if (m_pSwr == nullptr || frame->sample_rate != m_nInRate || frame->format != m_nInFormat ||
         channels != m_nInChannels) {
-        swr_free(&m_pSwr);
+        zff::FF().swr_free(&m_pSwr);
         AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
         AVChannelLayout in{};  // zeroed: the copy below frees what the target held
         if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || channels <= 0) {
-            av_channel_layout_default(&in, channels > 0 ? channels : 1);
+            zff::FF().av_channel_layout_default(&in, channels > 0 ? channels : 1);
         } else {
-            av_channel_layout_copy(&in, &frame->ch_layout);
+            zff::FF().av_channel_layout_copy(&in, &frame->ch_layout);
         }
-        int r = swr_alloc_set_opts2(&m_pSwr, &out, AV_SAMPLE_FMT_S16, zaudio::CSoundMixer::kSampleRate, &in,
-                                    AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&in);
-        if (r < 0 || swr_init(m_pSwr) < 0) {
-            swr_free(&m_pSwr);
+        int r =
+            zff::FF().swr_alloc_set_opts2(&m_pSwr, &out, AV_SAMPLE_FMT_S16, zaudio::CSoundMixer::kSampleRate,
+                                          &in, AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
+        zff::FF().av_channel_layout_uninit(&in);
+        if (r < 0 || zff::FF().swr_init(m_pSwr) < 0) {
+            zff::FF().swr_free(&m_pSwr);
             return;
         }
         m_nInRate = frame->sample_rate;
         m_nInFormat = frame->format;
         m_nInChannels = channels;
     }
-    int outMax = swr_get_out_samples(m_pSwr, frame->nb_samples);
+    int outMax = zff::FF().swr_get_out_samples(m_pSwr, frame->nb_samples);
     if (outMax <= 0) {
         return;
     }
     m_samples.resize(size_t(outMax) * 2);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_samples.data())};
-    int n = swr_convert(m_pSwr, out, outMax, const_cast<const uint8_t**>(frame->extended_data),
-                        frame->nb_samples);
+    int n = zff::FF().swr_convert(m_pSwr, out, outMax, const_cast<const uint8_t**>(frame->extended_data),
+                                  frame->nb_samples);
     if (n > 0) {
         m_pVoice->Write(m_samples.data(), n);
     }
@@ -86,7 +88,7 @@ void CSoundOut::PlayMono(const int16_t* samples, int count, int rate)
     if (!m_pVoice || samples == nullptr || count <= 0 || rate <= 0) {
         return;
     }
-    AVFrame* frame = av_frame_alloc();
+    AVFrame* frame = zff::FF().av_frame_alloc();
     if (frame == nullptr) {
         return;
     }
@@ -94,11 +96,11 @@ void CSoundOut::PlayMono(const int16_t* samples, int count, int rate)
     frame->format = AV_SAMPLE_FMT_S16;
     frame->sample_rate = rate;
     frame->nb_samples = count;
-    av_channel_layout_default(&frame->ch_layout, 1);
+    zff::FF().av_channel_layout_default(&frame->ch_layout, 1);
     frame->data[0] = reinterpret_cast<uint8_t*>(const_cast<int16_t*>(samples));
     frame->extended_data = frame->data;
     Play(frame);
-    av_frame_free(&frame);
+    zff::FF().av_frame_free(&frame);
 }
 
 }  // namespace zep

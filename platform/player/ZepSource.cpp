@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepZravSource.h"
 
 namespace zep {
@@ -20,7 +21,7 @@ std::vector<const SourceDescriptor*>& Table()
 
 Packet::~Packet()
 {
-    av_packet_free(&pPacket);
+    zff::FF().av_packet_free(&pPacket);
 }
 
 int RegisterSource(const SourceDescriptor* descriptor)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "player/ZepSourceBuffer.h"
 #include "streamparser/SPInterface.h"
 #include "streamparser/SPTypes.h"
@@ -104,13 +105,13 @@ int EncodingOf(AVCodecID codec)
 
 CZravSource::~CZravSource()
 {
-    av_parser_close(m_pCutter);
-    avcodec_free_context(&m_pCutterCtx);
+    zff::FF().av_parser_close(m_pCutter);
+    zff::FF().avcodec_free_context(&m_pCutterCtx);
     if (m_nParser != 0) {
         SP_Close(m_nParser);
     }
     for (AVCodecParameters*& p : m_params) {
-        avcodec_parameters_free(&p);
+        zff::FF().avcodec_parameters_free(&p);
     }
 }
 
@@ -147,8 +148,8 @@ int CZravSource::ReadPacket(Packet* out)
     std::unique_ptr<Packet> p = std::move(m_ready.front());
     m_ready.pop_front();
     if (out->pPacket != nullptr) {
-        av_packet_unref(out->pPacket);
-        av_packet_move_ref(out->pPacket, p->pPacket);
+        zff::FF().av_packet_unref(out->pPacket);
+        zff::FF().av_packet_move_ref(out->pPacket, p->pPacket);
     } else {
         out->pPacket = p->pPacket;
         p->pPacket = nullptr;
@@ -194,7 +195,7 @@ int CZravSource::StreamFor(bool video, const SP_FrameInfo& r)
     if (index >= 0) {
         return index;
     }
-    AVCodecParameters* params = avcodec_parameters_alloc();
+    AVCodecParameters* params = zff::FF().avcodec_parameters_alloc();
     if (params == nullptr) {
         return -1;
     }
@@ -213,7 +214,7 @@ int CZravSource::StreamFor(bool video, const SP_FrameInfo& r)
         params->codec_id = codec->eCodec;
         params->sample_rate = r.nSampleRate;
         params->bits_per_coded_sample = codec->nBytesPerSample * 8;
-        av_channel_layout_default(&params->ch_layout, 1);
+        zff::FF().av_channel_layout_default(&params->ch_layout, 1);
         info.eMedia = EMedia::kAudio;
         m_nAudioEncoding = r.nEncodeType;
         m_nAudioSampleRate = r.nSampleRate;
@@ -264,8 +265,8 @@ void CZravSource::Take(const SP_FrameInfo& r)
         return;
     }
     auto p = std::make_unique<Packet>();
-    p->pPacket = av_packet_alloc();
-    if (p->pPacket == nullptr || av_new_packet(p->pPacket, r.nPayloadLength) < 0) {
+    p->pPacket = zff::FF().av_packet_alloc();
+    if (p->pPacket == nullptr || zff::FF().av_new_packet(p->pPacket, r.nPayloadLength) < 0) {
         return;
     }
     std::memcpy(p->pPacket->data, r.pPayload, size_t(r.nPayloadLength));
@@ -290,13 +291,13 @@ void CZravSource::TakeUnnamed(const SP_FrameInfo& r)
         if (codec == AV_CODEC_ID_NONE) {
             return;  // nothing to start from yet
         }
-        m_pCutter = av_parser_init(codec);
-        const AVCodec* decoder = avcodec_find_decoder(codec);
-        m_pCutterCtx = decoder != nullptr ? avcodec_alloc_context3(decoder) : nullptr;
+        m_pCutter = zff::FF().av_parser_init(codec);
+        const AVCodec* decoder = zff::FF().avcodec_find_decoder(codec);
+        m_pCutterCtx = decoder != nullptr ? zff::FF().avcodec_alloc_context3(decoder) : nullptr;
         if (m_pCutter == nullptr || m_pCutterCtx == nullptr) {
-            av_parser_close(m_pCutter);
+            zff::FF().av_parser_close(m_pCutter);
             m_pCutter = nullptr;
-            avcodec_free_context(&m_pCutterCtx);
+            zff::FF().avcodec_free_context(&m_pCutterCtx);
             return;
         }
         m_nVideoEncoding = EncodingOf(codec);
@@ -314,8 +315,8 @@ void CZravSource::CutPictures(const uint8_t* data, int length, bool flush)
     while (length > 0 || flush) {
         uint8_t* picture = nullptr;
         int size = 0;
-        const int used = av_parser_parse2(m_pCutter, m_pCutterCtx, &picture, &size, data, length,
-                                          AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        const int used = zff::FF().av_parser_parse2(m_pCutter, m_pCutterCtx, &picture, &size, data, length,
+                                                    AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
         if (used < 0) {
             return;
         }
@@ -349,8 +350,8 @@ void CZravSource::Queue(const uint8_t* data, int length, bool key)
         }
     }
     auto p = std::make_unique<Packet>();
-    p->pPacket = av_packet_alloc();
-    if (p->pPacket == nullptr || av_new_packet(p->pPacket, length) < 0) {
+    p->pPacket = zff::FF().av_packet_alloc();
+    if (p->pPacket == nullptr || zff::FF().av_new_packet(p->pPacket, length) < 0) {
         return;
     }
     std::memcpy(p->pPacket->data, data, size_t(length));

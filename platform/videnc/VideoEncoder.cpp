@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "ffmpeg/FFmpegLib.h"
 #include "wbl/log/DPrintLog.h"
 
 extern "C" {
@@ -29,10 +30,10 @@ struct Encoder {
 
     ~Encoder()
     {
-        avcodec_free_context(&pCtx);
-        av_frame_free(&pFrame);
-        av_packet_free(&pPacket);
-        sws_freeContext(pSws);
+        zff::FF().avcodec_free_context(&pCtx);
+        zff::FF().av_frame_free(&pFrame);
+        zff::FF().av_packet_free(&pPacket);
+        zff::FF().sws_freeContext(pSws);
     }
 };
 
@@ -65,12 +66,12 @@ Encoder* Find(VENC_HANDLE handle)
 
 VENC_HANDLE VENC_Open(const VENC_PARAM* param)
 {
-    if (param == nullptr || !Valid(*param)) {
+    if (param == nullptr || !Valid(*param) || !zff::Open()) {
         return nullptr;
     }
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec* codec = zff::FF().avcodec_find_encoder_by_name("libx264");
     if (codec == nullptr) {
-        codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+        codec = zff::FF().avcodec_find_encoder(AV_CODEC_ID_H264);
     }
     if (codec == nullptr) {
         WBL_LOG("VIDENC", wbl::DPrintLog::LEVEL_ERROR, "no H.264 encoder");
@@ -79,9 +80,9 @@ VENC_HANDLE VENC_Open(const VENC_PARAM* param)
     auto e = std::make_unique<Encoder>();
     e->nInWidth = param->nWidth;
     e->nInHeight = param->nHeight;
-    e->pCtx = avcodec_alloc_context3(codec);
-    e->pFrame = av_frame_alloc();
-    e->pPacket = av_packet_alloc();
+    e->pCtx = zff::FF().avcodec_alloc_context3(codec);
+    e->pFrame = zff::FF().av_frame_alloc();
+    e->pPacket = zff::FF().av_packet_alloc();
     if (e->pCtx == nullptr || e->pFrame == nullptr || e->pPacket == nullptr) {
         return nullptr;
     }
@@ -105,10 +106,10 @@ VENC_HANDLE VENC_Open(const VENC_PARAM* param)
         c->rc_buffer_size = param->nBitRate;
     }
     // One picture out for each picture in.
-    av_opt_set(c->priv_data, "tune", "zerolatency", 0);
-    av_opt_set(c->priv_data, "preset", "veryfast", 0);
-    av_opt_set(c->priv_data, "x264-params", "scenecut=0:log-level=none", 0);
-    if (avcodec_open2(c, codec, nullptr) < 0) {
+    zff::FF().av_opt_set(c->priv_data, "tune", "zerolatency", 0);
+    zff::FF().av_opt_set(c->priv_data, "preset", "veryfast", 0);
+    zff::FF().av_opt_set(c->priv_data, "x264-params", "scenecut=0:log-level=none", 0);
+    if (zff::FF().avcodec_open2(c, codec, nullptr) < 0) {
         WBL_LOG("VIDENC", wbl::DPrintLog::LEVEL_ERROR, "cannot open the H.264 encoder for %dx%d", c->width,
                 c->height);
         return nullptr;
@@ -116,12 +117,13 @@ VENC_HANDLE VENC_Open(const VENC_PARAM* param)
     e->pFrame->format = AV_PIX_FMT_YUV420P;
     e->pFrame->width = c->width;
     e->pFrame->height = c->height;
-    if (av_frame_get_buffer(e->pFrame, 0) < 0) {
+    if (zff::FF().av_frame_get_buffer(e->pFrame, 0) < 0) {
         return nullptr;
     }
     if (param->nWidth != param->nOutWidth || param->nHeight != param->nOutHeight) {
-        e->pSws = sws_getContext(param->nWidth, param->nHeight, AV_PIX_FMT_YUV420P, c->width, c->height,
-                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
+        e->pSws =
+            zff::FF().sws_getContext(param->nWidth, param->nHeight, AV_PIX_FMT_YUV420P, c->width, c->height,
+                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
         if (e->pSws == nullptr) {
             return nullptr;
         }
@@ -141,7 +143,7 @@ int VENC_Encode(VENC_HANDLE handle, const VENC_INPUT* input, VENC_OUTPUT* output
     output->pData = nullptr;
     output->nLength = 0;
     output->nFrameType = VENC_FRAME_NONKEY;
-    if (av_frame_make_writable(e->pFrame) < 0) {
+    if (zff::FF().av_frame_make_writable(e->pFrame) < 0) {
         return -2;
     }
     int w = e->nInWidth;
@@ -150,18 +152,19 @@ int VENC_Encode(VENC_HANDLE handle, const VENC_INPUT* input, VENC_OUTPUT* output
                                 input->pPicture + size_t(w) * h + size_t(w / 2) * (h / 2), nullptr};
     int strides[4] = {w, w / 2, w / 2, 0};
     if (e->pSws != nullptr) {
-        sws_scale(e->pSws, planes, strides, 0, h, e->pFrame->data, e->pFrame->linesize);
+        zff::FF().sws_scale(e->pSws, planes, strides, 0, h, e->pFrame->data, e->pFrame->linesize);
     } else {
-        av_image_copy(e->pFrame->data, e->pFrame->linesize, planes, strides, AV_PIX_FMT_YUV420P, w, h);
+        zff::FF().av_image_copy(e->pFrame->data, e->pFrame->linesize, planes, strides, AV_PIX_FMT_YUV420P, w,
+                                h);
     }
     e->pFrame->pts = e->nPts++;
-    if (avcodec_send_frame(e->pCtx, e->pFrame) < 0) {
+    if (zff::FF().avcodec_send_frame(e->pCtx, e->pFrame) < 0) {
         return -2;
     }
     e->out.clear();
     bool key = false;
     for (;;) {
-        int r = avcodec_receive_packet(e->pCtx, e->pPacket);
+        int r = zff::FF().avcodec_receive_packet(e->pCtx, e->pPacket);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
             break;
         }
@@ -170,7 +173,7 @@ int VENC_Encode(VENC_HANDLE handle, const VENC_INPUT* input, VENC_OUTPUT* output
         }
         e->out.insert(e->out.end(), e->pPacket->data, e->pPacket->data + e->pPacket->size);
         key = key || (e->pPacket->flags & AV_PKT_FLAG_KEY);
-        av_packet_unref(e->pPacket);
+        zff::FF().av_packet_unref(e->pPacket);
     }
     output->pData = e->out.empty() ? nullptr : e->out.data();
     output->nLength = int32_t(e->out.size());
