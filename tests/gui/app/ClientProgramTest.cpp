@@ -132,9 +132,10 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
 }
 
-// The web engine is not loaded for the log-in dialog: it comes with the web
-// view plug-in, which the program opens when a page first needs a view.
-TEST_F(ClientProgram, TheLogInDialogComesWithoutTheWebEngine)
+// Neither the web engine nor FFmpeg is loaded for the log-in dialog: the web
+// engine comes with the web view plug-in, opened when a page first needs a
+// view, FFmpeg's libraries when a player first opens a stream or a file.
+TEST_F(ClientProgram, TheLogInDialogComesWithoutTheWebEngineOrTheMediaLibraries)
 {
     apptest::ProgramDir dir;
     apptest::Client client(dir.Path());
@@ -146,6 +147,8 @@ TEST_F(ClientProgram, TheLogInDialogComesWithoutTheWebEngine)
     EXPECT_TRUE(mapped.contains("libQt5Widgets")) << "the program's own map was read";
     EXPECT_FALSE(mapped.contains("libQt5WebKit"));
     EXPECT_FALSE(mapped.contains("libkvawebview"));
+    EXPECT_FALSE(mapped.contains("libavcodec"));
+    EXPECT_FALSE(mapped.contains("libavformat"));
     client.Stop();
 }
 
@@ -290,6 +293,27 @@ TEST_F(ClientProgram, ASecondStartIsRefusedAndAStaleGuardIsNot)
     third.Start(Direct("Adm1n-pass"));
     EXPECT_TRUE(third.WaitLog("main window shown")) << third.Log().toStdString();
     EXPECT_FALSE(third.Log().contains("another instance runs"));
+}
+
+// The system may report a killed process's end before it has torn the process
+// down: its guard segment is then still attached (held here in its place), yet
+// its owner is gone, and the next start runs.
+TEST_F(ClientProgram, AKilledInstancesGuardStillAttachedDoesNotRefuseTheNextStart)
+{
+    apptest::ProgramDir dir;
+    apptest::Client first(dir.Path());
+    first.Start({});
+    ASSERT_TRUE(first.WaitLog("log-in dialog shown")) << first.Log().toStdString();
+    QSharedMemory lingering;
+    lingering.setNativeKey(GXM::QZrApplication::PrivateFolder() + "/" + GXM::QKVAClientApp::GuardKey());
+    ASSERT_TRUE(lingering.attach(QSharedMemory::ReadOnly)) << lingering.errorString().toStdString();
+    first.Process().kill();
+    ASSERT_TRUE(first.WaitExit());
+    apptest::Client second(dir.Path());
+    second.Start({});
+    EXPECT_TRUE(second.WaitLog("log-in dialog shown")) << second.Log().toStdString();
+    EXPECT_FALSE(second.Log().contains("another instance runs"));
+    second.Stop();
 }
 
 // Another local user who knows the key's name squats every place it could be
