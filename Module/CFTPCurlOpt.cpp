@@ -1,6 +1,9 @@
 #include "Module/CFTPCurlOpt.h"
 
+// Called through the table below, whose pointers have the functions' own types.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cinttypes>
 #include <cstdio>
@@ -12,6 +15,53 @@
 namespace RWSdk {
 
 namespace {
+
+// libcurl, opened with the first transfer rather than at program start: the
+// program starts without it and the many libraries it brings.
+struct CurlLib {
+    bool bOpen = false;
+#define RWSDK_CURL_FUNCTIONS(X) \
+    X(curl_global_init)         \
+    X(curl_easy_init)           \
+    X(curl_easy_cleanup)        \
+    X(curl_easy_perform)        \
+    X(curl_easy_reset)          \
+    X(curl_easy_setopt)         \
+    X(curl_easy_strerror)       \
+    X(curl_slist_append)        \
+    X(curl_slist_free_all)      \
+    X(curl_easy_escape)         \
+    X(curl_free)
+#define RWSDK_CURL_SLOT(name) decltype(&::name) name = nullptr;
+    RWSDK_CURL_FUNCTIONS(RWSDK_CURL_SLOT)
+#undef RWSDK_CURL_SLOT
+};
+
+const CurlLib& Curl()
+{
+    static CurlLib lib;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The soname of the version the header describes; kept open for the process.
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_ERROR, "cannot open libcurl: %s",
+                    why ? why : "unknown error");
+            return;
+        }
+        bool bAll = true;
+#define RWSDK_CURL_FIND(name)                                             \
+    lib.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+    bAll = bAll && lib.name != nullptr;
+        RWSDK_CURL_FUNCTIONS(RWSDK_CURL_FIND)
+#undef RWSDK_CURL_FIND
+        if (!bAll)
+            WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_ERROR, "libcurl lacks a function the FTP transfers call");
+        lib.bOpen = bAll;
+    });
+    return lib;
+}
 
 const char kLogTag[] = "[WSDK]";
 
@@ -87,26 +137,40 @@ size_t ReadFromMemory(char* data, size_t size, size_t count, void* user)
 
 }  // namespace
 
+bool CFTPCurlOpt::Escape(const std::string& strIn, std::string* pOut)
+{
+    if (GlobalInit() != 0)
+        return false;
+    char* e = Curl().curl_easy_escape(nullptr, strIn.c_str(), static_cast<int>(strIn.size()));
+    if (!e)
+        return false;
+    *pOut = e;
+    Curl().curl_free(e);
+    return true;
+}
+
 int CFTPCurlOpt::GlobalInit()
 {
     static int result = -1;
     static std::once_flag once;
-    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? 0 : -1; });
+    std::call_once(once, [] {
+        result = Curl().bOpen && Curl().curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? 0 : -1;
+    });
     return result;
 }
 
 CFTPCurlOpt::CFTPCurlOpt()
 {
-    GlobalInit();
-    m_pCurl = curl_easy_init();
+    if (GlobalInit() == 0)
+        m_pCurl = Curl().curl_easy_init();
 }
 
 CFTPCurlOpt::~CFTPCurlOpt()
 {
     if (m_pCommands)
-        curl_slist_free_all(m_pCommands);
+        Curl().curl_slist_free_all(m_pCommands);
     if (m_pCurl)
-        curl_easy_cleanup(m_pCurl);
+        Curl().curl_easy_cleanup(m_pCurl);
     ClearLogin();
 }
 
@@ -134,9 +198,9 @@ int CFTPCurlOpt::Init(const std::string& url, const std::string& user, const std
     // The login may be our own fields: copy before the reset clears anything.
     const std::string u = user;
     std::string p = password;
-    curl_easy_reset(m_pCurl);
+    Curl().curl_easy_reset(m_pCurl);
     if (m_pCommands) {
-        curl_slist_free_all(m_pCommands);
+        Curl().curl_slist_free_all(m_pCommands);
         m_pCommands = nullptr;
     }
     int result = SetUrl(url) == 0 && SetLogin(u, p) == 0 ? 0 : -1;
@@ -148,11 +212,11 @@ int CFTPCurlOpt::SetUrl(const std::string& url)
 {
     if (!m_pCurl || !IsSafeUrl(url) || url.size() > 1023)
         return -1;
-    if (curl_easy_setopt(m_pCurl, CURLOPT_URL, url.c_str()) != CURLE_OK)
+    if (Curl().curl_easy_setopt(m_pCurl, CURLOPT_URL, url.c_str()) != CURLE_OK)
         return -1;
-    curl_easy_setopt(m_pCurl, CURLOPT_NOSIGNAL, 1L);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_NOSIGNAL, 1L);
     // FTPS where the server offers it, plain FTP otherwise.
-    curl_easy_setopt(m_pCurl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     return 0;
 }
 
@@ -165,8 +229,8 @@ int CFTPCurlOpt::SetLogin(const std::string& user, const std::string& password)
     if (&password != &m_strPassword)
         m_strPassword = password;
     // User and password go apart, so a ":" in either survives.
-    if (curl_easy_setopt(m_pCurl, CURLOPT_USERNAME, m_strUser.c_str()) != CURLE_OK ||
-        curl_easy_setopt(m_pCurl, CURLOPT_PASSWORD, m_strPassword.c_str()) != CURLE_OK)
+    if (Curl().curl_easy_setopt(m_pCurl, CURLOPT_USERNAME, m_strUser.c_str()) != CURLE_OK ||
+        Curl().curl_easy_setopt(m_pCurl, CURLOPT_PASSWORD, m_strPassword.c_str()) != CURLE_OK)
         return -1;
     return 0;
 }
@@ -175,11 +239,11 @@ int CFTPCurlOpt::Perform()
 {
     if (!m_pCurl)
         return -1;
-    const CURLcode code = curl_easy_perform(m_pCurl);
+    const CURLcode code = Curl().curl_easy_perform(m_pCurl);
     m_nLastCode = code;
     if (code != CURLE_OK) {
         WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_ERROR, "%s call [curl_easy_perform] return %d (%s)", kLogTag,
-                static_cast<int>(code), curl_easy_strerror(code));
+                static_cast<int>(code), Curl().curl_easy_strerror(code));
         return -1;
     }
     return 0;
@@ -188,13 +252,13 @@ int CFTPCurlOpt::Perform()
 int CFTPCurlOpt::QueryRemoteSize(const std::string& url, int timeoutSec, int64_t& size)
 {
     SizeReply reply;
-    curl_easy_setopt(m_pCurl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(m_pCurl, CURLOPT_HEADER, 1L);
-    curl_easy_setopt(m_pCurl, CURLOPT_HEADERFUNCTION, &ReadContentLength);
-    curl_easy_setopt(m_pCurl, CURLOPT_HEADERDATA, &reply);
-    curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &Discard);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_NOBODY, 1L);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_HEADER, 1L);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_HEADERFUNCTION, &ReadContentLength);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_HEADERDATA, &reply);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &Discard);
     if (timeoutSec > 0)
-        curl_easy_setopt(m_pCurl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSec));
+        Curl().curl_easy_setopt(m_pCurl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSec));
     (void)url;
     if (Perform() != 0)
         return -1;
@@ -232,17 +296,18 @@ int CFTPCurlOpt::Upload(const std::string& localPath, const std::string& url, bo
                 return FTP_OK;
             }
             remoteSize = size;
-            curl_easy_setopt(m_pCurl, CURLOPT_APPEND, 1L);
+            Curl().curl_easy_setopt(m_pCurl, CURLOPT_APPEND, 1L);
         }
     }
     fseeko(f, remoteSize, SEEK_SET);
-    curl_easy_setopt(m_pCurl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
-    curl_easy_setopt(m_pCurl, CURLOPT_READFUNCTION, &ReadFromFile);
-    curl_easy_setopt(m_pCurl, CURLOPT_READDATA, f);
-    curl_easy_setopt(m_pCurl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_pCurl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(localSize - remoteSize));
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_READFUNCTION, &ReadFromFile);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_READDATA, f);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_UPLOAD, 1L);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_INFILESIZE_LARGE,
+                            static_cast<curl_off_t>(localSize - remoteSize));
     if (timeoutSec > 0)
-        curl_easy_setopt(m_pCurl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSec));
+        Curl().curl_easy_setopt(m_pCurl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSec));
     const bool transferred = Perform() == 0;
     fclose(f);
 
@@ -264,8 +329,8 @@ int CFTPCurlOpt::Download(const std::string& localPath, const std::string& url)
     FILE* f = fopen(part.c_str(), "wb");
     if (!f)
         return FTP_ERR_LOCAL_FILE;
-    curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &WriteToFile);
-    curl_easy_setopt(m_pCurl, CURLOPT_WRITEDATA, f);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &WriteToFile);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_WRITEDATA, f);
     const bool ok = Perform() == 0;
     const bool closed = fclose(f) == 0;
     if (!ok || !closed) {
@@ -288,12 +353,12 @@ int CFTPCurlOpt::Delete(const std::string& url)
     if (Init("ftp://" + host + "/", m_strUser, m_strPassword) != 0)
         return FTP_ERR_PREPARE;
     // The listing of the login folder is not wanted: no scratch file.
-    curl_easy_setopt(m_pCurl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &Discard);
-    m_pCommands = curl_slist_append(m_pCommands, ("DELE " + path).c_str());
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_NOBODY, 1L);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &Discard);
+    m_pCommands = Curl().curl_slist_append(m_pCommands, ("DELE " + path).c_str());
     if (!m_pCommands)
         return FTP_ERR_PREPARE;
-    curl_easy_setopt(m_pCurl, CURLOPT_POSTQUOTE, m_pCommands);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_POSTQUOTE, m_pCommands);
     return Perform() == 0 ? FTP_OK : FTP_ERR_TRANSFER;
 }
 
@@ -305,8 +370,8 @@ int CFTPCurlOpt::DownloadToBuffer(char* buffer, size_t size, size_t* received, c
     if (!url.empty() && Init(url, m_strUser, m_strPassword) != 0)
         return -1;
     MemorySink sink{buffer, size, 0};
-    curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &WriteToMemory);
-    curl_easy_setopt(m_pCurl, CURLOPT_WRITEDATA, &sink);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_WRITEFUNCTION, &WriteToMemory);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_WRITEDATA, &sink);
     const int result = Perform();
     *received = sink.used;
     return result == 0 ? 0 : -1;
@@ -319,11 +384,11 @@ int CFTPCurlOpt::UploadFromBuffer(const char* buffer, size_t size, const std::st
     if (!url.empty() && Init(url, m_strUser, m_strPassword) != 0)
         return -1;
     MemorySource source{buffer, size, 0};
-    curl_easy_setopt(m_pCurl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
-    curl_easy_setopt(m_pCurl, CURLOPT_READFUNCTION, &ReadFromMemory);
-    curl_easy_setopt(m_pCurl, CURLOPT_READDATA, &source);
-    curl_easy_setopt(m_pCurl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_pCurl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_READFUNCTION, &ReadFromMemory);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_READDATA, &source);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_UPLOAD, 1L);
+    Curl().curl_easy_setopt(m_pCurl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
     return Perform() == 0 ? 0 : -1;
 }
 

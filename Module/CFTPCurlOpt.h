@@ -28,7 +28,10 @@ public:
     CFTPCurlOpt& operator=(const CFTPCurlOpt&) = delete;
 
     // libcurl's process-wide set-up, once; 0 or -1.
+    // Opens libcurl on the first call; 0, or -1 when it cannot be opened or set up.
     static int GlobalInit();
+    // The text percent-encoded for a URL; false when libcurl is not usable.
+    static bool Escape(const std::string& strIn, std::string* pOut);
 
     // Resets the handle, then sets the URL and the login. 0 or -1.
     virtual int Init(const std::string& url, const std::string& user, const std::string& password);

@@ -1,7 +1,5 @@
 #include "Module/CFtpClientCommMdl.h"
 
-#include <curl/curl.h>
-
 #include <cstring>
 #include <vector>
 
@@ -58,8 +56,7 @@ CFtpClientCommMdl::Record::~Record()
 CFtpClientCommMdl::CFtpClientCommMdl(IRWSDKHost* host)
     : ServerSession(kUnit), RWSDKModule(RWSDK_MDL_FTP, host)
 {
-    if (CFTPCurlOpt::GlobalInit() != 0)
-        RWSDK_LOG(RWSDK_LOG_ERROR, "init libcurl failed.");
+    // libcurl is opened with the first transfer.
 }
 
 CFtpClientCommMdl::~CFtpClientCommMdl()
@@ -132,13 +129,12 @@ bool CFtpClientCommMdl::EscapeRemoteName(const std::string& name, std::string& e
         if (segment == ".." || segment == ".")
             return false;
         if (!segment.empty()) {
-            char* e = curl_easy_escape(nullptr, segment.c_str(), static_cast<int>(segment.size()));
-            if (!e)
+            std::string e;
+            if (!CFTPCurlOpt::Escape(segment, &e))
                 return false;
             if (!escaped.empty())
                 escaped += "/";
             escaped += e;
-            curl_free(e);
         }
         start = end + 1;
     }

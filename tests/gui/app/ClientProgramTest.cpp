@@ -132,9 +132,10 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
 }
 
-// Neither the web engine nor FFmpeg is loaded for the log-in dialog: the web
-// engine comes with the web view plug-in, opened when a page first needs a
-// view, FFmpeg's libraries when a player first opens a stream or a file.
+// Neither the web engine, FFmpeg nor libcurl is loaded for the log-in dialog:
+// the web engine comes with the web view plug-in, opened when a page first
+// needs a view, FFmpeg's libraries when a player first opens a stream or a
+// file, libcurl with the first FTP transfer.
 TEST_F(ClientProgram, TheLogInDialogComesWithoutTheWebEngineOrTheMediaLibraries)
 {
     apptest::ProgramDir dir;
@@ -149,6 +150,7 @@ TEST_F(ClientProgram, TheLogInDialogComesWithoutTheWebEngineOrTheMediaLibraries)
     EXPECT_FALSE(mapped.contains("libkvawebview"));
     EXPECT_FALSE(mapped.contains("libavcodec"));
     EXPECT_FALSE(mapped.contains("libavformat"));
+    EXPECT_FALSE(mapped.contains("libcurl")) << "the FTP transfers open it when first used";
     client.Stop();
 }
 
