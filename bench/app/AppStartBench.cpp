@@ -16,9 +16,9 @@
 namespace {
 
 // The start-up we aim for, as a multiple of the empty window's: the program
-// loads its transfer, crypto and sound libraries at start, as programs do
-// (FFmpeg and the web engine come when first used), and loading them alone
-// takes about as long as the empty window's whole start.
+// loads its crypto, sound and settings libraries at start, as programs do
+// (FFmpeg, libcurl and the web engine come when first used), and loading
+// them alone takes about as long as the empty window's whole start.
 // On an X display both also wait for the server, so the multiple is smaller.
 constexpr double kTargetPerFloor = 3.0;
 constexpr double kTargetPerFloorOnX = 1.5;
