@@ -23,7 +23,8 @@
 // player decodes with, over the same transport (ours plays over TCP by
 // default) from the same server, without the program's start that the command
 // line would add to the floor's side alone. Ours counts more: the simulator's
-// answer with the address, and the drawing.
+// answer with the address, and the drawing. Each round of ours prints its
+// timeline, step by step from the open, read from the components' log.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -538,12 +539,100 @@ double Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The steps of a round's opens, read from the components' log as it is
+// written: each step's first and last time in the round, in seconds from the
+// open (-1: not seen).
+class StepLog {
+public:
+    struct Step {
+        const char* szLine;  // what the step's log line holds
+        const char* szName;
+    };
+    static constexpr Step kSteps[] = {
+        {"TransitModule::HandleOpenVideo:", "asked the platform"},
+        {"OnOpenVideoResponse sendMsg to RtspMdl", "address back, connect and SETUP sent"},
+        {"OnRealSetupResponse sendMsg to RtspMdl", "SETUP answered, PLAY sent"},
+        {"OnRealPlayResponse Receive Response", "PLAY answered"},
+        {"first media block", "first media to the player"},
+        {"stream source open", "stream format found"},
+        {"video decoder open", "decoder open"},
+        {"first picture decoded", "first picture decoded"},
+        {"first picture shown", "first picture to the cell"},
+    };
+    static constexpr size_t kCount = sizeof kSteps / sizeof kSteps[0];
+    struct Times {
+        double first[kCount];
+        double last[kCount];
+    };
+    void Install()
+    {
+        wbl::DPrintLog::instance().SetHook([this](int, const std::string& line) { Take(line); });
+    }
+    void Remove() { wbl::DPrintLog::instance().SetHook(nullptr); }
+    void Start(std::chrono::steady_clock::time_point start)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_start = start;
+        m_bOn = true;
+        for (size_t i = 0; i < kCount; ++i)
+            m_times.first[i] = m_times.last[i] = -1;
+    }
+    Times Stop()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bOn = false;
+        return m_times;
+    }
+
+private:
+    void Take(const std::string& line)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bOn)
+            return;
+        const double t = std::chrono::duration<double>(now - m_start).count();
+        for (size_t i = 0; i < kCount; ++i)
+            if (line.find(kSteps[i].szLine) != std::string::npos) {
+                if (m_times.first[i] < 0)
+                    m_times.first[i] = t;
+                m_times.last[i] = t;
+            }
+    }
+    std::mutex m_mutex;
+    bool m_bOn = false;
+    std::chrono::steady_clock::time_point m_start;
+    Times m_times;
+};
+
+StepLog g_steps;
+
+// A round's timeline, a line a step, in ms from the open: the first cell to
+// come to it and the last.
+void PrintTimeline(int cells, int round, const StepLog::Times& steps, const std::vector<double>& drawn)
+{
+    auto ms = [](double t) { return t < 0 ? -1 : int(t * 1000 + 0.5); };
+    std::fprintf(stderr, "%d cell(s), round %d (ms from the open: first cell, last cell):\n", cells,
+                 round + 1);
+    for (size_t i = 0; i < StepLog::kCount; ++i)
+        std::fprintf(stderr, "  %-40s %4d %4d\n", StepLog::kSteps[i].szName, ms(steps.first[i]),
+                     ms(steps.last[i]));
+    double first = -1;
+    double last = -1;
+    for (double t : drawn) {
+        first = first < 0 || (t >= 0 && t < first) ? t : first;
+        last = std::max(last, t);
+    }
+    std::fprintf(stderr, "  %-40s %4d %4d\n", "first picture drawn", ms(first), ms(last));
+}
+
 // Opens cells cells of the live grid at once and times each one's first picture
 // from the open, as a user sees it: the live-stream component asks the
 // simulator for the address, media transit opens the RTSP session and the cell
 // draws. Watched from a thread of its own, so that the times are not those of
 // the event loop's turns.
-FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::string* error)
+FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::string* error,
+                             StepLog::Times* steps = nullptr)
 {
     FirstTimes times(size_t(cells), -1);
     GXM::Render render;
@@ -565,6 +654,7 @@ FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::str
         for (int i = 0; i < cells; ++i)
             surfaces.push_back(wnd.CellSurface(i));
         const auto start = std::chrono::steady_clock::now();
+        g_steps.Start(start);
         std::thread watch([&] {
             for (int left = cells; left > 0 && !stop.load();) {
                 for (int i = 0; i < cells; ++i)
@@ -586,6 +676,10 @@ FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::str
         });
         stop = true;
         watch.join();
+        if (steps != nullptr)
+            *steps = g_steps.Stop();
+        else
+            g_steps.Stop();
         if (!opened)
             *error = "a cell did not open";
         wnd.CloseAllVideo(0);
@@ -682,7 +776,10 @@ void BM_FirstPicture(benchmark::State& state)
         for (int round = 0; round < kRounds && error.empty(); ++round) {
             double last = 0;
             double mean = 0;
-            if (!Summarise(OursFirstPictures(session.Entity(), cells, &error), &last, &mean) && error.empty())
+            StepLog::Times steps;
+            const FirstTimes ours = OursFirstPictures(session.Entity(), cells, &error, &steps);
+            PrintTimeline(cells, round, steps, ours);
+            if (!Summarise(ours, &last, &mean) && error.empty())
                 error = "a cell showed no picture";
             oursLast.push_back(last);
             oursMean.push_back(mean);
@@ -706,6 +803,15 @@ void BM_FirstPicture(benchmark::State& state)
     state.counters["floor_last_s"] = Median(floorLast);
     state.counters["floor_mean_s"] = Median(floorMean);
     state.counters["ratio"] = Median(oursLast) / Median(floorLast);
+    // The range of the rounds' own ratios of the last cells.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < oursLast.size() && i < floorLast.size(); ++i)
+        if (floorLast[i] > 0)
+            ratios.push_back(oursLast[i] / floorLast[i]);
+    if (!ratios.empty()) {
+        state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+        state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    }
 }
 
 BENCHMARK(BM_FirstPicture)->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -846,5 +952,8 @@ int main(int argc, char** argv)
 {
     // The components' log goes to a file, as the client's does.
     wbl::DPrintLog::instance().SetLogFile(KVA_BENCH_LOG_FILE);
-    return kva_bench::RunQtBenchmarks(argc, argv);
+    g_steps.Install();
+    const int result = kva_bench::RunQtBenchmarks(argc, argv);
+    g_steps.Remove();
+    return result;
 }

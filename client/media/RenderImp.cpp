@@ -358,7 +358,10 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
     auto stats = m_stats.find(port);
     if (stats != m_stats.end()) {
         stats->second.nRunning += length;
-        ++stats->second.nBlocks;
+        if (++stats->second.nBlocks == 1) {
+            WBL_LOG(kRenderImpLogModule, wbl::DPrintLog::LEVEL_INFO, "port %d: first media block, session %d",
+                    port, session);
+        }
     }
     if (mediaType == kMediaTalk && m_bTalkRecord && m_pTalkRecordFile) {
         std::fwrite(data, 1, size_t(length), m_pTalkRecordFile);

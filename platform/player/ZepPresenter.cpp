@@ -5,6 +5,7 @@
 
 #include "ffmpeg/FFmpegLib.h"
 #include "player/ZepVideoSurface.h"
+#include "wbl/log/DPrintLog.h"
 #include "wbl/thread/DThread.h"
 
 namespace zep {
@@ -676,14 +677,21 @@ void CPresenter::Run()
         }
         if (!showNow && !stepping && IsPaced()) {
             Clock::time_point now = m_now ? m_now() : Clock::now();
+            // A live view's first picture is shown as soon as it is decoded: the delay is room
+            // for the network's jitter before the pictures that follow it, which the clock
+            // anchored here still gives them.
+            bool firstLive = false;
             if (!m_bAnchored) {
                 Anchor(now + std::chrono::milliseconds(m_bLive ? m_nMinDelayMs : 0), head.nPtsMs);
                 m_bBacklog = false;
                 m_bDraining = false;
                 m_bLagTaken = false;
+                firstLive = m_bLive && takeVideo;
             }
             Clock::time_point due = DueTime(head.nPtsMs);
-            if (m_bLive && due > now + std::chrono::milliseconds(m_nMaxDelayMs)) {
+            if (firstLive) {
+                due = now;
+            } else if (m_bLive && due > now + std::chrono::milliseconds(m_nMaxDelayMs)) {
                 // More than the largest delay waits: catch up to keep a live view live.
                 Anchor(now, head.nPtsMs);
                 due = now;
@@ -769,6 +777,7 @@ void CPresenter::ShowPicture(const AVFrame* frame, EShow how)
     }
     std::array<Region, kRegions> regions;
     bool fast;
+    bool first = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (how != EShow::kAgain) {
@@ -777,7 +786,7 @@ void CPresenter::ShowPicture(const AVFrame* frame, EShow how)
             zff::FF().av_frame_free(&previous);
             // Frames carry their time in ms in their pts.
             m_nCurrentPts = frame->pts;
-            ++m_nPresented;
+            first = ++m_nPresented == 1;
         }
         if (how == EShow::kNew) {
             KeepInHistory(frame);
@@ -786,6 +795,9 @@ void CPresenter::ShowPicture(const AVFrame* frame, EShow how)
         regions[0].wnd = m_wnd;
         regions[0].bEnabled = m_wnd != 0;
         fast = m_bFastScaling;
+    }
+    if (first) {
+        WBL_LOG("ZEPPLAYER", wbl::DPrintLog::LEVEL_INFO, "port %ld: first picture shown", m_nPort);
     }
     for (int i = 0; i < kRegions; ++i) {
         if (regions[size_t(i)].bEnabled && regions[size_t(i)].wnd != 0) {

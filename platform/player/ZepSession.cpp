@@ -392,6 +392,7 @@ bool CSession::OpenSource()
         if (m_pSource) {
             m_nConsumed = m_pSource->ConsumedBytes();
             m_bSourceOpen = true;
+            WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_INFO, "port %ld: stream source open", m_nPort);
             return true;
         }
         if (m_bCommand && !m_bResetRequested) {
@@ -476,6 +477,9 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
             m_nOpenHeight = std::max(height, 0);
             m_nOpenThreads = decoder->pCtx->thread_count;
         }
+        WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_INFO,
+                "port %ld: video decoder open, %d x %d, %d threads", m_nPort, width, height,
+                decoder->pCtx->thread_count);
         DecodeHeldPackets(*decoder);
     }
     return decoder;
@@ -541,6 +545,10 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
         ms -= m_nBaseMs;
     }
     decoder.nLastMs = ms;
+    if (video && !m_bPictureDecoded) {
+        m_bPictureDecoded = true;
+        WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_INFO, "port %ld: first picture decoded", m_nPort);
+    }
     if (video) {
         std::lock_guard<std::mutex> lock(m_infoMutex);
         m_nWidth = frame->width;

@@ -200,6 +200,8 @@ private:
     AVCodecContext* m_pSizeParserCtx = nullptr;
     std::deque<AVPacket*> m_heldPackets;
     int m_nSizeWaited = 0;
+    // The first decoded picture is logged, once a session.
+    bool m_bPictureDecoded = false;
     Decoder m_video;
     Decoder m_audio;
     int64_t m_nBaseMs = AV_NOPTS_VALUE;

@@ -37,7 +37,8 @@ TEST(ZepLiveQueue, ALiveViewQueuesOnePictureAndAFileFillsItsBuffer)
     struct Row {
         const char* szName;
         bool bLive;
-        // The producer is held until the first picture is due (a second away).
+        // The first picture is shown at once; the producer is held until the
+        // second is due (the delay, a second, after it).
         bool bHeld;
     };
     const Row rows[] = {{"live", true, true}, {"file", false, false}};
@@ -80,13 +81,17 @@ TEST(ZepLiveQueue, ALiveViewQueuesOnePictureAndAFileFillsItsBuffer)
             return bSettled;
         };
         if (moveTo(0) && row.bHeld) {
-            // Until the first picture is due, the second waits with the producer.
-            if (moveTo(990)) {
-                EXPECT_EQ(1, pushed.load()) << "at 990 ms";
+            // The first picture is on screen before the delay; until the second is due,
+            // the third waits with the producer.
+            EXPECT_EQ(1, presenter.PresentedFrames()) << "at 0 ms";
+            if (moveTo(1030)) {
+                EXPECT_EQ(2, pushed.load()) << "at 1030 ms";
+                EXPECT_EQ(1, presenter.PresentedFrames()) << "at 1030 ms";
                 EXPECT_LE(maxQueued.load(), zep::CPresenter::kLiveQueued);
             }
-            if (moveTo(1000)) {
-                EXPECT_GE(pushed.load(), 2) << "at 1000 ms";
+            if (moveTo(1040)) {
+                EXPECT_GE(pushed.load(), 3) << "at 1040 ms";
+                EXPECT_EQ(2, presenter.PresentedFrames()) << "at 1040 ms";
             }
         } else if (bSettled) {
             EXPECT_EQ(kPictures, pushed.load());
