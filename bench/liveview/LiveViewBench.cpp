@@ -554,6 +554,7 @@ public:
         {"OnRealSetupResponse sendMsg to RtspMdl", "SETUP answered, PLAY sent"},
         {"OnRealPlayResponse Receive Response", "PLAY answered"},
         {"first media block", "first media to the player"},
+        {"first whole picture parsed", "first key frame whole"},
         {"stream source open", "stream format found"},
         {"video decoder open", "decoder open"},
         {"first picture decoded", "first picture decoded"},

@@ -482,6 +482,12 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
             count = frame.nPayloadLength - skip;
         }
         if (bytes && count > 0) {
+            auto stats = m_stats.find(port);
+            if (frame.nType == SP_FRAME_VIDEO && stats != m_stats.end() && !stats->second.bPictureParsed) {
+                stats->second.bPictureParsed = true;
+                WBL_LOG(kRenderImpLogModule, wbl::DPrintLog::LEVEL_INFO,
+                        "port %d: first whole picture parsed", port);
+            }
             if (frame.nFrameRate != 0) {
                 player.SetFrameRate(frame.nFrameRate);
             }

@@ -159,6 +159,8 @@ private:
         int64_t nLastSecond = 0;
         int64_t nRunning = 0;
         int64_t nBlocks = 0;
+        // The first whole picture parsed out of the stream is logged, once.
+        bool bPictureParsed = false;
     };
     class InnerMsg;
 
