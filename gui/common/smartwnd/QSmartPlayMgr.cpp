@@ -323,7 +323,7 @@ void QSmartPlayMgr::mouseMoveEvent(QMouseEvent* pEvent)
     } else if (pEvent->buttons() & Qt::LeftButton) {
         m_nX2 = pEvent->pos().x();
         m_nY2 = pEvent->pos().y();
-        if ((std::abs(m_nX2 - m_nX1 + 1) > 30 || std::abs(m_nY2 - m_nY1 + 1) > 30) && !m_bMousePtz &&
+        if (SmartWndDragStarts(QPoint(m_nX1, m_nY1), QPoint(m_nX2, m_nY2)) && !m_bMousePtz &&
             m_bDragEnabled) {
             QDrag* pDrag = new QDrag(this);
             QMimeData* pMime = new QMimeData;

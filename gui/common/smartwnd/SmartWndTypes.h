@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMetaType>
+#include <QPoint>
+
+#include <cstdlib>
 
 namespace GXM {
 
@@ -31,6 +34,13 @@ inline const char* SmartWndDragFormat()
 inline const char* TreeWndDragFormat()
 {
     return "QTreeWnd-Dragdrop";
+}
+
+// Whether the mouse moved far enough from its press to drag a cell: more than 30 px on an axis,
+// the offset counted one pixel past the move.
+inline bool SmartWndDragStarts(const QPoint& press, const QPoint& pos)
+{
+    return std::abs(pos.x() - press.x() + 1) > 30 || std::abs(pos.y() - press.y() + 1) > 30;
 }
 
 }  // namespace GXM

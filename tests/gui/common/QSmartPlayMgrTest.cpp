@@ -217,3 +217,18 @@ TEST(QSmartWndVideoTest, TitleSizeAndPictureItems)
     surface.ClearPixmapItems(true);
     EXPECT_EQ(surface.PixmapItemCount(), 0);
 }
+
+// A cell's drag starts past 30 px on either axis, the offset counted one pixel past the move: 30 px
+// right or down, 32 px left or up.
+TEST(SmartWndDrag, StartsPastThirtyPixelsOnAnAxis)
+{
+    const QPoint press(100, 100);
+    const struct {
+        QPoint move;
+        bool bDrags;
+    } cases[] = {{{29, 0}, false}, {{30, 0}, true},   {{0, 29}, false}, {{0, 30}, true},  {{-31, 0}, false},
+                 {{-32, 0}, true}, {{0, -31}, false}, {{0, -32}, true}, {{25, 25}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bDrags, GXM::SmartWndDragStarts(press, press + c.move))
+            << c.move.x() << "," << c.move.y();
+}
