@@ -1,6 +1,5 @@
 #include "gui/modules/anpr/QPicPlayWnd.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
@@ -145,17 +144,28 @@ void QBayPicWnd::SetCurrent(bool bCurrent)
 
 void QBayPicWnd::mousePressEvent(QMouseEvent* pEvent)
 {
+    // Any press selects the window; a click is reported at the release.
     m_pressPos = pEvent->pos();
-    emit sgnClicked(m_nIndex, pEvent->pos().x(), pEvent->pos().y());
+    m_bDragged = false;
+    emit sgnPressed(m_nIndex);
     QWidget::mousePressEvent(pEvent);
+}
+
+void QBayPicWnd::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    // A right button's release is the menu's, a drag's release no click.
+    if (pEvent->button() != Qt::RightButton && !m_bDragged)
+        emit sgnClicked(m_nIndex, pEvent->pos().x(), pEvent->pos().y());
+    m_bDragged = false;
+    QWidget::mouseReleaseEvent(pEvent);
 }
 
 void QBayPicWnd::mouseMoveEvent(QMouseEvent* pEvent)
 {
     // Any window can be dragged: a free one pulls in the bay it is dropped on, or gives its mark.
-    if (!(pEvent->buttons() & Qt::LeftButton) ||
-        (pEvent->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    if (!(pEvent->buttons() & Qt::LeftButton) || m_bDragged || !SmartWndDragStarts(m_pressPos, pEvent->pos()))
         return QWidget::mouseMoveEvent(pEvent);
+    m_bDragged = true;
     auto* pMime = new QMimeData;
     pMime->setData(QLatin1String(kWndMimeFormat),
                    QByteArray::number(quintptr(parentWidget())) + ',' + QByteArray::number(m_nIndex));
@@ -195,7 +205,8 @@ void QBayPicWnd::contextMenuEvent(QContextMenuEvent* pEvent)
 QRect QBayPicWnd::ScaledRect(const QRect& area, int nScale)
 {
     // Width and height of each aspect; 0 fills the window.
-    static const int kAspects[][2] = {{0, 0}, {1, 1}, {4, 3}, {3, 4}, {5, 4}, {4, 5}, {16, 9}, {9, 16}};
+    static const int kAspects[][2] = {{0, 0}, {1, 1},  {4, 3},  {3, 4}, {5, 4},
+                                      {4, 5}, {16, 9}, {9, 16}, {64, 9}};
     if (nScale <= 0 || nScale >= int(sizeof kAspects / sizeof *kAspects) || area.isEmpty())
         return area;
     const QSize size =
@@ -230,8 +241,10 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     // and saving, and is drawn again by a redraw or replaced by the next car. Reset, the window
     // draws its background under its text.
     const QImageNotifyPtr car = m_bPictureShown ? DrawnCar() : QImageNotifyPtr();
-    // The split layouts hold up to nine pictures; a car with more is not laid out.
-    if (car && !car->pictures.isEmpty() && car->pictures.size() <= 9) {
+    // The split layouts hold up to nine pictures; a car with more leaves the window cleared, its
+    // colour alone.
+    if (car && car->pictures.size() > 9) {
+    } else if (car && !car->pictures.isEmpty()) {
         const QRect area = ScaledRect(inner, m_nScale);
         // The pictures share the window as the split layout of their count places them.
         const int n = int(car->pictures.size());
@@ -251,16 +264,6 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    const QFontMetrics fm(f);
-    QString strTop = m_strBayName;
-    if (car)
-        strTop += QStringLiteral("  ") + car->strPlate;
-    if (!strTop.isEmpty()) {
-        const QRect band(inner.left(), inner.top(), inner.width(), fm.height() + 4);
-        p.fillRect(band, QColor(0, 0, 0, 150));
-        p.drawText(band.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(strTop, Qt::ElideRight, band.width() - 8));
-    }
     if (!m_strText.isEmpty() || (car && car->pictures.isEmpty())) {
         const QString strText =
             m_strText.isEmpty() ? tr("The pictures of this car could not be shown") : m_strText;
@@ -368,6 +371,7 @@ int QPicPlayWnd::SetSplit(int nCount)
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);
         pWnd->SetLook(m_look);
+        connect(pWnd, &QBayPicWnd::sgnPressed, this, &QPicPlayWnd::SelectWnd);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::OnClick);
         connect(pWnd, &QBayPicWnd::sgnDoubleClicked, this, &QPicPlayWnd::OnLDblClick);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
@@ -685,12 +689,13 @@ void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
     pFrom->SwapWith(*pTo);
     // Each window's latest car is drawn again from what it keeps, a failed one's too (it stays
     // failed for the reopen); a window without a car keeps its bay's text rather than reading
-    // "Requesting ..." over a failure. A window left without any bay holds its background alone.
+    // "Requesting ..." over a failure. A window left without any bay (free, or refused or off line with
+    // the bay it tried) holds its background alone.
     for (QBayPicWnd* w : {pFrom, pTo}) {
         if (w->Car()) {
             w->DrawCarAgain();
             emit sgnSetWndPic(w->Index());
-        } else if (w->GetState() == QBayPicWnd::Free) {
+        } else if (!w->IsBound()) {
             ClearWnd(w->Index());
         } else {
             w->ShowPicture();
@@ -714,7 +719,6 @@ void QPicPlayWnd::OnClick(int nIndex, int x, int y)
 {
     if (nIndex < 0)
         return;
-    SelectWnd(nIndex);
     emit sgnWndClicked(nIndex, x, y);
 }
 

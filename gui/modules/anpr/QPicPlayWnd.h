@@ -71,7 +71,7 @@ public:
     void SwapWith(QBayPicWnd& other);
     // The drag of a window onto another names the grid and the window.
     static constexpr const char* kWndMimeFormat = "application/x-kva-anpr-window";
-    // The pictures' aspect: 0 fills the window; 1..7 are 1:1, 4:3, 3:4, 5:4, 4:5, 16:9 and 9:16.
+    // The pictures' aspect: 0 fills the window; 1..8 are 1:1, 4:3, 3:4, 5:4, 4:5, 16:9, 9:16 and 64:9.
     void SetScale(int nScale);
     int Scale() const { return m_nScale; }
     static QRect ScaledRect(const QRect& area, int nScale);
@@ -81,6 +81,8 @@ public:
     void SetLook(const QSmartWnd::Look& look);
 
 signals:
+    void sgnPressed(int nIndex);
+    // The release of a button other than the right one, without a drag.
     void sgnClicked(int nIndex, int x, int y);
     void sgnDoubleClicked(int nIndex);
     void sgnContextMenu(int nIndex, const QPoint& globalPos);
@@ -88,6 +90,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
@@ -111,6 +114,7 @@ private:
     bool m_bCarDrawn = false;
     bool m_bMarked = false;
     QPoint m_pressPos;
+    bool m_bDragged = false;
 };
 
 // The bay picture grid: windows in a square split, each monitoring one bay

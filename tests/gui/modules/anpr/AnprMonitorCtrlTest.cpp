@@ -122,7 +122,8 @@ TEST(AnprSplit, TheAspectBoxShapesEveryWindowsPicturesAndTheFullScreenButtonLift
         {3, QRect(87, 0, 225, 300)},
         {6, QRect(0, 37, 400, 225)},
         {7, QRect(116, 0, 168, 300)},
-        {8, area},
+        {8, QRect(0, 122, 400, 56)},
+        {9, area},
         {-1, area},
     };
     for (const Case& c : cases)
@@ -264,19 +265,64 @@ TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
         EXPECT_EQ(c.rect, GXM::QPicViewWnd::PicSplitRect(c.nCount, c.nIndex)) << c.nCount << "/" << c.nIndex;
 }
 
-// A window lays up to nine pictures out; a car with more is not laid out at all.
+// A window lays up to nine pictures out over its whole area; a car with more leaves it cleared,
+// its colour alone: no picture, no background picture, no name or plate.
 TEST(AnprPicView, AWindowLaysOutAtMostNinePictures)
 {
+    const QColor bg(0, 0x33, 0);
+    QPixmap cellPixmap(20, 20);
+    cellPixmap.fill(Qt::blue);
     for (const int nCount : {1, 9, 10}) {
         auto car = QSharedPointer<GXM::QImageNotify>::create();
         QImage red(30, 30, QImage::Format_RGB32);
         red.fill(Qt::red);
         car->pictures = QVector<QImage>(nCount, red);
+        car->strPlate = QStringLiteral("WWWWWWWW");
         GXM::QBayPicWnd wnd(0);
+        wnd.SetLook({Qt::black, Qt::black, bg, Qt::white, cellPixmap});
         wnd.resize(92, 92);
+        wnd.SetBay(QStringLiteral("bay"), QStringLiteral("WWWWWWWWWWWW"), 1);
         wnd.SetCar(car);
         const QImage shot = wnd.grab().toImage();
-        EXPECT_EQ(nCount <= 9, shot.pixelColor(46, 60) == QColor(Qt::red)) << nCount;
+        if (nCount <= 9) {
+            EXPECT_EQ(QColor(Qt::red), shot.pixelColor(46, 46)) << nCount;
+            EXPECT_EQ(QColor(Qt::red), shot.pixelColor(46, 4)) << nCount << ": the top too";
+            continue;
+        }
+        int nOther = 0;
+        for (int y = 1; y < shot.height() - 1; ++y)
+            for (int x = 1; x < shot.width() - 1; ++x)
+                nOther += shot.pixelColor(x, y) != bg;
+        EXPECT_EQ(0, nOther) << "with 10 pictures the window is only cleared";
+    }
+}
+
+// A window left without a bay by a swap draws its background, whatever its refused or off-line
+// open said; the bay that moved keeps its text where it lands.
+TEST(AnprPicView, AWindowLeftWithoutABayAfterASwapIsCleared)
+{
+    struct Case {
+        GXM::QBayPicWnd::State state;
+        QString strText;
+        int nFrom, nTo;
+    } cases[] = {
+        {GXM::QBayPicWnd::Refused, GXM::QPicPlayWnd::tr("login PCS failed"), 1, 0},
+        {GXM::QBayPicWnd::Refused, GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::StartFailed), 0, 1},
+        {GXM::QBayPicWnd::OffLine, GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), 1, 0},
+        {GXM::QBayPicWnd::OffLine, GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), 0, 1},
+    };
+    for (const Case& c : cases) {
+        GXM::QPicPlayWnd grid;
+        const QString strRequesting = GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened);
+        grid.Window(0)->SetBay(QStringLiteral("bound"), QStringLiteral("Bound"), 5);
+        grid.Window(0)->SetState(GXM::QBayPicWnd::Requesting, strRequesting);
+        grid.Window(1)->SetBay(QStringLiteral("tried"), QStringLiteral("Tried"), 0);
+        grid.Window(1)->SetState(c.state, c.strText);
+        grid.OnWndSwitched(c.nFrom, c.nTo);
+        ASSERT_EQ(QStringLiteral("bound"), grid.Window(1)->ChannelId()) << c.state;
+        EXPECT_EQ(strRequesting, grid.Window(1)->StateText());
+        EXPECT_EQ(c.state, grid.Window(0)->GetState()) << "it keeps the bay it tried";
+        EXPECT_EQ("", grid.Window(0)->StateText().toStdString()) << c.state << " " << c.nFrom;
     }
 }
 

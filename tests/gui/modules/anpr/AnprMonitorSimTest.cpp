@@ -151,7 +151,9 @@ protected:
     }
     // The operator drags window nFrom onto window nTo with the mouse: pressed and moved in
     // nFrom, the drag the window begins is dropped on nTo. False when no drag began.
-    bool MouseDrag(int nFrom, int nTo)
+    // Presses in the middle of nFrom, moves nDx to the right and releases; true when that dragged
+    // the window onto nTo.
+    bool MouseDrag(int nFrom, int nTo, int nDx = 40)
     {
         GXM::QPicPlayWnd* pGrid = m_page->Grid();
         GXM::QBayPicWnd* pFrom = pGrid->Window(nFrom);
@@ -180,7 +182,7 @@ protected:
             QApplication::sendEvent(pGrid, &esc);
         });
         inDrag.start(0);
-        const QPoint away = start + QPoint(QApplication::startDragDistance() + 10, 0);
+        const QPoint away = start + QPoint(nDx, 0);
         QMouseEvent move(QEvent::MouseMove, away, pFrom->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(pFrom, &move);
@@ -1653,7 +1655,14 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     const int nBay = Bay(kGateIn)->Index();
     const int nFree = nBay == 0 ? 3 : 0;
     ASSERT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nFree)->GetState());
+    // A move of 29 px is no drag yet: it stays a click, and nothing moves.
+    QSignalSpy clicked(pGrid, &GXM::QPicPlayWnd::sgnWndClicked);
+    ASSERT_FALSE(MouseDrag(nFree, nBay, 29));
+    EXPECT_EQ(pGrid->Window(nBay), Bay(kGateIn));
+    EXPECT_EQ(1, clicked.size());
+    clicked.clear();
     ASSERT_TRUE(MouseDrag(nFree, nBay));
+    EXPECT_EQ(0, clicked.size()) << "a drag is no click";
     EXPECT_EQ(pGrid->Window(nFree), Bay(kGateIn));
     EXPECT_NE(nullptr, Bay(kGateIn)->DrawnCar());
     EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nBay)->GetState());
@@ -1808,6 +1817,13 @@ TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsP
     // A click on the bay's window finds it in the tree, with its point.
     QSignalSpy clicked(pGrid, &GXM::QPicPlayWnd::sgnWndClicked);
     ASSERT_NE(nullptr, TreeItemOf(kGateIn));
+    // A right click only selects the window: the tree stays where it was.
+    const GXM::TreeItem* pBefore = m_page->BayTree()->GetCurrentItem();
+    ASSERT_TRUE(pBefore == nullptr || pBefore->GetId() != kGateIn);
+    QTest::mouseClick(pGrid->Window(1), Qt::RightButton, Qt::NoModifier, QPoint(12, 9));
+    EXPECT_EQ(1, pGrid->GetSelectedWnd());
+    EXPECT_EQ(0, clicked.size());
+    EXPECT_EQ(pBefore, m_page->BayTree()->GetCurrentItem());
     QTest::mouseClick(pGrid->Window(1), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
     ASSERT_EQ(1, clicked.size());
     EXPECT_EQ((QList<QVariant>{1, 12, 9}), clicked.front());
