@@ -76,7 +76,8 @@ public:
     int Scale() const { return m_nScale; }
     static QRect ScaledRect(const QRect& area, int nScale);
     // The split window's cell look: the background colour, and the picture drawn centred at its
-    // natural size wherever the window draws no car; the text colour; the selected window's frame
+    // natural size wherever the window draws no car (not under a car of more than nine pictures,
+    // which leaves only the colour); the text colour; the selected window's frame
     // in the focus frame's colour, the others' in the grid's.
     void SetLook(const QSmartWnd::Look& look);
 
