@@ -65,6 +65,12 @@ const int kStopOrder[] = {
 }  // namespace
 
 RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory)
+    : RWSDKEntityImpl(clientType, factory, nullptr)
+{
+}
+
+RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory,
+                                 std::unique_ptr<wbl::DTimerMgr> timers)
     : m_pFactory(factory), m_nClientType(clientType)
 {
     for (auto& f : m_pFuncs)
@@ -76,7 +82,7 @@ RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory)
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] a packet catalogue disagrees with the operation rows");
 
     // Before the modules, so that one may start a timer as it is made.
-    m_pTimerMgr = std::make_unique<wbl::DTimerMgr>();
+    m_pTimerMgr = timers ? std::move(timers) : std::make_unique<wbl::DTimerMgr>();
     if (factory) {
         for (int kind : kOwnedModules)
             m_modules[kind] = factory->CreateModule(kind, this);

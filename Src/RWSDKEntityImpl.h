@@ -26,6 +26,9 @@ public:
     // factory (or for a kind it does not make) that module is missing, and
     // the facade calls that need it fail with -1.
     explicit RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory = nullptr);
+    // As above, the modules' timers on the manager given (a driven one lets a
+    // case move their time on; null: one of the entity's own).
+    RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory, std::unique_ptr<wbl::DTimerMgr> timers);
     ~RWSDKEntityImpl() override;
 
     int Init() override;

@@ -20,6 +20,8 @@ DTimerMgr::DTimerMgr()
     m_thread.Start([this] { Run(); }, "timerMgr");
 }
 
+DTimerMgr::DTimerMgr(Driven) : m_bDriven(true) {}
+
 DTimerMgr::~DTimerMgr()
 {
     {
@@ -53,7 +55,7 @@ int DTimerMgr::StartTimer(int timerId, int periodMs)
             return -1;
         it->second.running = true;
         it->second.period = std::chrono::milliseconds(periodMs);
-        it->second.due = Clock::now() + it->second.period;
+        it->second.due = Now() + it->second.period;
     }
     m_cond.notify_all();
     return 0;
@@ -87,15 +89,61 @@ int DTimerMgr::DestroyTimer(int timerId)
     return 0;
 }
 
+int DTimerMgr::Advance(int ms)
+{
+    if (!m_bDriven || ms < 0)
+        return -1;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const Clock::time_point until = m_now + std::chrono::milliseconds(ms);
+    int fired = 0;
+    for (auto next = NextDue(); next != m_timers.end() && next->second.due <= until; next = NextDue()) {
+        m_now = next->second.due;
+        Fire(lock, next, m_now);
+        ++fired;
+    }
+    m_now = until;
+    return fired;
+}
+
+std::map<int, DTimerMgr::Timer>::iterator DTimerMgr::NextDue()
+{
+    auto next = m_timers.end();
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
+        if (it->second.running && (next == m_timers.end() || it->second.due < next->second.due))
+            next = it;
+    return next;
+}
+
+void DTimerMgr::Fire(std::unique_lock<std::mutex>& lock, std::map<int, Timer>::iterator next,
+                     Clock::time_point now)
+{
+    int id = next->first;
+    Timer& timer = next->second;
+    timer.due += timer.period;
+    if (timer.due <= now)  // fell behind: skip the missed expiries
+        timer.due = now + timer.period;
+    std::shared_ptr<DTimerHandler::Link> link = timer.link;
+    lock.unlock();
+    {
+        std::lock_guard<std::recursive_mutex> handlerLock(link->mutex);
+        bool live;
+        {
+            std::lock_guard<std::mutex> again(m_mutex);
+            auto it = m_timers.find(id);
+            live = it != m_timers.end() && it->second.running;
+        }
+        if (live && link->handler)
+            link->handler->OnTimer(id);
+    }
+    lock.lock();
+}
+
 void DTimerMgr::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bQuit) {
         auto now = Clock::now();
-        auto next = m_timers.end();
-        for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
-            if (it->second.running && (next == m_timers.end() || it->second.due < next->second.due))
-                next = it;
+        auto next = NextDue();
         if (next == m_timers.end()) {
             m_cond.wait(lock);
             continue;
@@ -105,26 +153,7 @@ void DTimerMgr::Run()
             m_cond.wait_until(lock, due);
             continue;
         }
-
-        int id = next->first;
-        Timer& timer = next->second;
-        timer.due += timer.period;
-        if (timer.due <= now)  // fell behind: skip the missed expiries
-            timer.due = now + timer.period;
-        std::shared_ptr<DTimerHandler::Link> link = timer.link;
-        lock.unlock();
-        {
-            std::lock_guard<std::recursive_mutex> handlerLock(link->mutex);
-            bool live;
-            {
-                std::lock_guard<std::mutex> again(m_mutex);
-                auto it = m_timers.find(id);
-                live = it != m_timers.end() && it->second.running;
-            }
-            if (live && link->handler)
-                link->handler->OnTimer(id);
-        }
-        lock.lock();
+        Fire(lock, next, now);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "wbl/sync/DEvent.h"
 #include "wbl/timer/DTimerMgr.h"
@@ -123,4 +124,46 @@ TEST(DTimerMgr, AHandlerMayDestroyItsOwnTimer)
     ASSERT_EQ(0, handler.m_fired.Wait(30000));
     ASSERT_TRUE(RunThrough(mgr, marker, 2, 10));
     EXPECT_EQ(1, handler.m_count.load());
+}
+
+// A driven manager fires only when its time is moved on, on the caller's thread, earliest first.
+TEST(DTimerMgr, ADrivenManagerFiresWhatFallsDueAsItsTimeMovesOn)
+{
+    CountingHandler fast;
+    CountingHandler slow;
+    DTimerMgr mgr{DTimerMgr::Driven{}};
+    const int fastId = mgr.CreateTimer(&fast);
+    const int slowId = mgr.CreateTimer(&slow);
+    ASSERT_EQ(0, mgr.StartTimer(fastId, 300));
+    ASSERT_EQ(0, mgr.StartTimer(slowId, 1000));
+    std::vector<int> order;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool onCaller = true;
+    for (CountingHandler* h : {&fast, &slow})
+        h->m_onTimer = [&](int id) {
+            order.push_back(id);
+            onCaller = onCaller && std::this_thread::get_id() == caller;
+        };
+    EXPECT_EQ(0, mgr.Advance(299));
+    EXPECT_EQ(1, mgr.Advance(1)) << "due at 300";
+    EXPECT_EQ(3, mgr.Advance(700)) << "600, 900 and 1000";
+    EXPECT_EQ((std::vector<int>{fastId, fastId, fastId, slowId}), order);
+    EXPECT_TRUE(onCaller);
+
+    ASSERT_EQ(0, mgr.PauseTimer(fastId));
+    EXPECT_EQ(10, mgr.Advance(10000)) << "the slow timer alone";
+    EXPECT_EQ(3, fast.m_count.load());
+    ASSERT_EQ(0, mgr.StartTimer(fastId, 50)) << "restarted from the driven time";
+    EXPECT_EQ(0, mgr.Advance(49));
+    EXPECT_EQ(1, mgr.Advance(1));
+    // A handler that destroys its own timer ends its expiries within the same advance.
+    fast.m_onTimer = [&](int id) { mgr.DestroyTimer(id); };
+    EXPECT_EQ(1, mgr.Advance(450)) << "the fast timer's last";
+    EXPECT_EQ(-1, mgr.PauseTimer(fastId));
+    EXPECT_EQ(-1, mgr.Advance(-1));
+    EXPECT_EQ(0, mgr.DestroyTimer(slowId));
+    EXPECT_EQ(0, mgr.Advance(60000));
+
+    DTimerMgr own;
+    EXPECT_EQ(-1, own.Advance(10)) << "a manager on its own clock is not driven";
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/RWSDKMsgType.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
@@ -17,6 +19,7 @@
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "wbl/timer/DTimerMgr.h"
 
 namespace {
 
@@ -31,7 +34,12 @@ protected:
         m_sim.ClearUsers();
         ASSERT_TRUE(m_sim.LoadUsers(demo + "/users.txt"));
         ASSERT_TRUE(m_sim.LoadOrganisation(demo + "/org.xml"));
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        std::unique_ptr<wbl::DTimerMgr> timers;
+        if (m_bDrivenClock) {
+            timers = std::make_unique<wbl::DTimerMgr>(wbl::DTimerMgr::Driven{});
+            m_clock = timers.get();
+        }
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory(), std::move(timers)));
         ASSERT_EQ(0, m_entity->Init());
         m_init = static_cast<GXM::CLoginOperation*>(m_holder.GetComponent());
         m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
@@ -49,6 +57,9 @@ protected:
     }
     int LogIn() { return m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"); }
 
+    // The SDK's timers on a clock the case moves on (the entity owns it).
+    bool m_bDrivenClock = false;
+    wbl::DTimerMgr* m_clock = nullptr;
     platformsim::PlatformSim m_sim;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     GXM::CClientInitInstance m_holder;
@@ -105,13 +116,17 @@ TEST_F(LoginOrganisation, AnOrganisationThatDoesNotLoadEndsTheSequence)
     EXPECT_EQ(-1, m_init->GetLoginState());
 }
 
-TEST_F(LoginOrganisation, AnOrganisationDownloadCutOffEndsTheSession)
+// The SDK's timers fire only when the case moves their clock on: a session that went on by
+// itself would log in again or beat at the reconnect and heartbeat ticks the case brings.
+class LoginOrganisationOnADrivenClock : public LoginOrganisation {
+protected:
+    LoginOrganisationOnADrivenClock() { m_bDrivenClock = true; }
+};
+
+TEST_F(LoginOrganisationOnADrivenClock, AnOrganisationDownloadCutOffEndsTheSession)
 {
-    // Heartbeats every second and quick reconnects, so a session that goes on shows within seconds.
-    m_sim.SetExpires(1);
     auto* cms = dynamic_cast<RWSdk::CMSClientMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_CMS));
     ASSERT_NE(nullptr, cms);
-    cms->SetReconnectPeriodMs(300);
     m_sim.SetHandler(CFLCUGetOrgTreeRequest::kOperation,
                      [](platformsim::Connection& connection, CFLMessage*, platformsim::Received&) {
                          connection.Drop();
@@ -125,11 +140,19 @@ TEST_F(LoginOrganisation, AnOrganisationDownloadCutOffEndsTheSession)
     EXPECT_EQ(-1, m_init->GetLoginState());
     const int logins = m_sim.CountOf(CFLCULoginRequest::kOperation);
     const int beats = m_sim.CountOf(CFLCUHeartBeatRequest::kOperation);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    // Ten reconnect periods and more heartbeat periods than the server's longest expiry allows,
+    // then what the ticks queued handled: the module does nothing by itself any more.
+    EXPECT_GT(m_clock->Advance(10 * RWSdk::CMSClientMdl::kReconnectMs), 0) << "the module's watch ticks";
+    wbl::DRefPtr<RWSdk::RWSDKMessage> probe(new RWSdk::RWSDKMessage(RWSdk::RWSDK_CMD_CHECK_CONN));
+    bool idle = false;
+    for (int i = 0; i < 3000 && !(idle = cms->DispatchAtOnce(probe.get())); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(idle) << "the module's queue never emptied";
+    EXPECT_FALSE(cms->IsRestoringSession());
+    EXPECT_FALSE(cms->IsConnected()) << "the SDK logged in again by itself";
+    EXPECT_FALSE(cms->IsLogined());
     EXPECT_EQ(logins, m_sim.CountOf(CFLCULoginRequest::kOperation)) << "the SDK logged in again by itself";
     EXPECT_EQ(beats, m_sim.CountOf(CFLCUHeartBeatRequest::kOperation));
-    EXPECT_FALSE(cms->IsLogined());
-    EXPECT_FALSE(cms->IsRestoringSession());
     EXPECT_EQ(0, m_rec.Count("NULL")) << ::testing::PrintToString(m_rec.Notices());
     EXPECT_EQ("Init DeviceInfo Fail - Unknow", m_rec.Notices().back().text);
 }
