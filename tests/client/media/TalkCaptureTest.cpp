@@ -233,6 +233,7 @@ TEST_F(TalkCapture, DeviceAudioOfTheTalkIsPlayed)
         if (c.bSoundOn)
             m_render.OpenSound(port);
         GXM::MediaDataCallBack data = m_render.GetDataCallback();
+        const int nVoices = zaudio::CSoundMixer::Instance().VoiceCount();
         std::vector<uint8_t> block;
         for (int i = 0; i < 8000 * 6 / 10; ++i) {
             const auto v = int16_t(8000 * std::sin(2 * M_PI * 1000 * i / 8000.0));
@@ -260,8 +261,9 @@ TEST_F(TalkCapture, DeviceAudioOfTheTalkIsPlayed)
             ASSERT_GE(long(player_test::ReadFile(dir.File("speaker.wav") + ".part").size()), nWanted)
                 << "waited for the tone played";
         } else {
-            // Nothing to wait for: the time the tone would take.
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            // The port hands each block to the mixer as it takes it, or not at all: the talk opened
+            // no voice, so nothing can reach the speaker later.
+            EXPECT_EQ(nVoices, zaudio::CSoundMixer::Instance().VoiceCount());
         }
         m_render.CloseAudioCapture(port);
         m_render.CloseSound(port, false);
