@@ -5,6 +5,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSideSplitter.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
@@ -164,8 +165,9 @@ void QLocalResMgrCtrl::BuildForm()
     verticalLayout_3->setContentsMargins(0, 0, 0, 0);
     auto* widget_2 = new QWidget(wgtRoot);
     widget_2->setObjectName("widget_2");
-    widget_2->setFixedWidth(kQueryWidth);
     horizontalLayout->addWidget(widget_2);
+    // The query panel (its tree) at its designed width at the least; the line beside it widens it.
+    SplitRow(horizontalLayout, wgtLeft, widget_2, kQueryWidth);
     auto* verticalLayout_2 = new QVBoxLayout(widget_2);
     verticalLayout_2->setSpacing(0);
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSideSplitter.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryBaseImp.h"
@@ -81,7 +82,6 @@ QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
 {
     auto* pQuery = new QWidget(this);
     pQuery->setObjectName(strObjectName);
-    pQuery->setFixedWidth(190);
     auto* pQueryLayout = new QVBoxLayout(pQuery);
     pQueryLayout->setContentsMargins(0, 0, 0, 0);
     m_pTree = new QDeviceTreeWndOrg(pQuery);
@@ -102,14 +102,13 @@ QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
     m_pSearch = new QPushButton(QCoreApplication::translate(kContext, "Search"), pQuery);
     m_pSearch->setObjectName(QStringLiteral("btnSearch"));
     pQueryLayout->addWidget(m_pSearch);
-    layout()->addWidget(pQuery);
+    PlaceStrip(pQuery);
     return pQueryLayout;
 }
 
 QVBoxLayout* QRecordMarkPage::AdoptPanel(QQueryMarkCtrl* pPanel)
 {
     auto* pQuery = new QWidget(this);
-    pQuery->setFixedWidth(190);
     auto* pQueryLayout = new QVBoxLayout(pQuery);
     pQueryLayout->setContentsMargins(0, 0, 0, 0);
     pPanel->setParent(pQuery);
@@ -119,8 +118,23 @@ QVBoxLayout* QRecordMarkPage::AdoptPanel(QQueryMarkCtrl* pPanel)
     m_pBegin = pPanel->BeginEdit();
     m_pEnd = pPanel->EndEdit();
     m_pSearch = pPanel->SearchButton();
-    layout()->addWidget(pQuery);
+    PlaceStrip(pQuery);
     return pQueryLayout;
+}
+
+void QRecordMarkPage::PlaceStrip(QWidget* pStrip)
+{
+    // Beside the main area the page laid out first, 190 wide at the least: the line between
+    // them widens the strip for its tree's long names.
+    auto* pRow = qobject_cast<QBoxLayout*>(layout());
+    QLayoutItem* pMain = pRow != nullptr && pRow->count() > 0 ? pRow->itemAt(pRow->count() - 1) : nullptr;
+    if (pMain == nullptr || pMain->widget() == nullptr) {
+        pStrip->setFixedWidth(kStripWidth);
+        layout()->addWidget(pStrip);
+        return;
+    }
+    pRow->addWidget(pStrip);
+    SplitRow(pRow, pMain->widget(), pStrip, kStripWidth);
 }
 
 int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,

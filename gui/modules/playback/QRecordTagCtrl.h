@@ -73,6 +73,9 @@ protected:
     // The query panel on the right in place of the strip: its tree, period and
     // search button are the page's. Returns the layout below the panel.
     QVBoxLayout* AdoptPanel(QQueryMarkCtrl* pPanel);
+    // The strip's least width, beside the main area the page laid out first.
+    static constexpr int kStripWidth = 190;
+    void PlaceStrip(QWidget* pStrip);
     // The shell's components, in the pages' order; -1 when one is null (nothing kept).
     int StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                         CQueryComponent* pQuery, IOprLogHandleComponent* pOprLog,

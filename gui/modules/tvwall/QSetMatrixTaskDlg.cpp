@@ -14,6 +14,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSideSplitter.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -337,12 +338,17 @@ void QSetMatrixTaskDlg::BuildForm()
     pBar->addWidget(pShowStrip);
     m_pStepBar->hide();
     pCentre->addWidget(m_pStepBar);
-    pMain->addLayout(pCentre, 1);
+    // The centre in a widget of its own: the line between it and the tree's column widens the column.
+    auto* pCentreArea = new QWidget(this);
+    pCentreArea->setObjectName(QStringLiteral("wgtCentre"));
+    pCentre->setContentsMargins(0, 0, 0, 0);
+    pCentre->setSpacing(pMain->spacing());
+    pCentreArea->setLayout(pCentre);
+    pMain->addWidget(pCentreArea, 1);
 
     // Right column: the tree, the preview under it and its PTZ bar.
     auto* pRightColumn = new QWidget(this);
     pRightColumn->setObjectName(QStringLiteral("widget_9"));
-    pRightColumn->setFixedWidth(kRightColumnWidth);
     auto* pLeft = new QVBoxLayout(pRightColumn);
     pLeft->setContentsMargins(0, 0, 0, 0);
     // The organisation tree in the module, the temporary tree of the host's channels in a host window.
@@ -387,6 +393,7 @@ void QSetMatrixTaskDlg::BuildForm()
         pHidden->hide();
     m_pTreeColumn = pRightColumn;
     pMain->addWidget(pRightColumn);
+    SplitRow(pMain, pCentreArea, pRightColumn, kRightColumnWidth);
     // The e-map's window has no online mode and no plans.
     if (m_mode == MatrixEditorMode::HostWindow) {
         pOnline->hide();
