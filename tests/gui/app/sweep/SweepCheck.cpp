@@ -245,6 +245,35 @@ void SweepCheck::Fail(const QString& strWho, const QString& strWhat)
     }
 }
 
+namespace {
+class LayoutRequests : public QObject {
+public:
+    int m_nRun = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::LayoutRequest)
+            ++m_nRun;
+        return false;
+    }
+};
+}  // namespace
+
+void SweepCheck::FinishLayouts()
+{
+    LayoutRequests requests;
+    qApp->installEventFilter(&requests);
+    // A layout that kept asking again would be a fault of its own: the rounds end at the window.
+    for (int nRound = 0; nRound < 64; ++nRound) {
+        requests.m_nRun = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (requests.m_nRun == 0)
+            break;
+    }
+    qApp->removeEventFilter(&requests);
+}
+
 QImage& SweepCheck::Grab(QWidget* pWindow)
 {
     QImage& image = m_grabs[pWindow];
@@ -744,7 +773,7 @@ void SweepCheck::Combo(QComboBox* pCombo, const QString& strWho)
     // The list it drops down: every item as wide as the list.
     pCombo->showPopup();
     QAbstractItemView* pView = pCombo->view();
-    QCoreApplication::processEvents();
+    FinishLayouts();
     if (pView->isVisible()) {
         const QString strPlace = m_strPlace;
         View(pView, strWho + " list");
@@ -922,11 +951,11 @@ void SweepCheck::View(QAbstractItemView* pView, const QString& strWho)
         const QVariant was = index.data(Qt::CheckStateRole);
         const QImage before = mark(index);
         pModel->setData(index, was.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-        QCoreApplication::processEvents();
+        FinishLayouts();
         m_grabs.remove(pView->window());
         const QImage after = index.isValid() ? mark(index) : QImage();
         pModel->setData(index, was, Qt::CheckStateRole);
-        QCoreApplication::processEvents();
+        FinishLayouts();
         m_grabs.remove(pView->window());
         if (!before.isNull() && before == after)
             Fail(strWho, QString("the check box of \"%1\" looks the same ticked and not ticked")
@@ -1032,7 +1061,7 @@ void SweepCheck::Menu(QMenu* pMenu, const QString& strWhere)
 {
     const QString strMenu = strWhere + " menu";
     pMenu->popup(QPoint(0, 0));
-    QCoreApplication::processEvents();
+    FinishLayouts();
     m_grabs.remove(pMenu);
     if (pMenu->sizeHint().width() > pMenu->width())
         Fail(strMenu, QString("is %1 px wide, its entries need %2 px")

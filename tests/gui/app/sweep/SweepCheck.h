@@ -52,6 +52,10 @@ public:
     void Menu(QMenu* pMenu, const QString& strWhere);
     // The windows are grabbed again for the next walk.
     void Regrab() { m_grabs.clear(); }
+    // Runs the layout requests posted, round after round until a round runs none (a layout done
+    // asks its parent's), and nothing else: no late answer, alarm or tree build reaches a page
+    // while it is measured against its grab.
+    static void FinishLayouts();
 
     const QStringList& Failures() const { return m_failures; }
     // How many texts were measured: a sweep that reached nothing says so.

@@ -35,6 +35,8 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "support/Process.h"
 
@@ -54,6 +56,20 @@ struct Language {
 void PrintTo(const Language& language, std::ostream* pOut)
 {
     *pOut << language.pszName;
+}
+
+// Every item of the tree that has children is expanded.
+bool AllOpen(const QTreeView* pTree, const QModelIndex& parent = QModelIndex())
+{
+    const QAbstractItemModel* pModel = pTree->model();
+    if (pModel == nullptr)
+        return true;
+    for (int nRow = 0; nRow < pModel->rowCount(parent); ++nRow) {
+        const QModelIndex index = pModel->index(nRow, 0, parent);
+        if (pModel->hasChildren(index) && (!pTree->isExpanded(index) || !AllOpen(pTree, index)))
+            return false;
+    }
+    return true;
 }
 
 QString ReadSheet(const QString& strRelative)
@@ -160,14 +176,16 @@ protected:
         }
     }
 
-    // The layouts done and the windows to be grabbed again.
+    // What has arrived taken in, the layouts done and the windows to be grabbed again.
     void Settle()
     {
-        // A layout's request posts its parent's: a few rounds reach the window.
         for (int i = 0; i < 6; ++i) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
+        // What the last round brought may have asked for layouts: none is left undone when the
+        // page is measured, whatever the machine's speed.
+        sweep::SweepCheck::FinishLayouts();
         m_check.Regrab();
     }
     // Each tab and stacked page of the widget in turn, and the pages inside those.
@@ -175,11 +193,24 @@ protected:
     {
         m_strPlace = strPlace;
         m_check.SetPlace(strPlace);
-        // Every tree opened, so that each name in it is measured.
-        for (QTreeView* pTree : pRoot->findChildren<QTreeView*>())
-            if (pTree->isVisible())
-                pTree->expandAll();
-        Settle();
+        // Every device tree built from what its worker holds and every tree opened, so that each
+        // name in it is measured. An organisation answer that another page asked for builds the
+        // trees again, closed: then they are opened once more.
+        bool bOpen = false;
+        for (int nTry = 0; nTry < 20 && !bOpen; ++nTry) {
+            for (QDeviceTreeCtrl* pTree : pRoot->findChildren<QDeviceTreeCtrl*>())
+                if (pTree->isVisible())
+                    EXPECT_TRUE(guitest::TreeBuilt(pTree)) << strPlace.toStdString();
+            for (QTreeView* pTree : pRoot->findChildren<QTreeView*>())
+                if (pTree->isVisible())
+                    pTree->expandAll();
+            Settle();
+            bOpen = true;
+            for (QTreeView* pTree : pRoot->findChildren<QTreeView*>())
+                bOpen = bOpen && (!pTree->isVisible() || AllOpen(pTree));
+        }
+        EXPECT_TRUE(bOpen) << strPlace.toStdString()
+                           << ": its trees were built again each time they were opened";
         const int nBefore = m_check.Failures().size();
         m_check.Walk(pRoot);
         // What a reader opens to see the findings of a place.
