@@ -2,7 +2,6 @@
 // settings, the home tiles and the log-in dialog against the simulator.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +22,8 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/RWSDKMsgType.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
@@ -306,7 +307,12 @@ protected:
     {
         ASSERT_EQ(0, m_sim.Start());
         m_sim.SetUser("admin", "Adm1n-pass");
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        std::unique_ptr<wbl::DTimerMgr> timers;
+        if (m_bDrivenClock) {
+            timers = std::make_unique<wbl::DTimerMgr>(wbl::DTimerMgr::Driven{});
+            m_clock = timers.get();
+        }
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory(), std::move(timers)));
         ASSERT_EQ(0, m_entity->Init());
         m_login.reset(new QSdkLogin(m_entity.get()));
     }
@@ -343,6 +349,9 @@ protected:
     }
 
     platformsim::PlatformSim m_sim;
+    // The SDK's timers on a clock the case moves on (the entity owns it).
+    bool m_bDrivenClock = false;
+    wbl::DTimerMgr* m_clock = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     std::unique_ptr<QSdkLogin> m_login;
     QWidget* m_pFocusAtFailure = nullptr;
@@ -384,12 +393,18 @@ TEST_F(LoginDialogTest, WrongPasswordShowsMappedText)
     EXPECT_EQ(QString("login"), dlg.findChild<QToolButton*>("btnLogin")->text());
 }
 
-TEST_F(LoginDialogTest, AnOrganisationDownloadCutOffEndsTheSessionWithItsReasonShown)
+// The SDK's timers fire only when the case moves their clock on: a session that went on by
+// itself would log in again at the reconnect ticks the case brings.
+class LoginDialogOnADrivenClock : public LoginDialogTest {
+protected:
+    LoginDialogOnADrivenClock() { m_bDrivenClock = true; }
+};
+
+TEST_F(LoginDialogOnADrivenClock, AnOrganisationDownloadCutOffEndsTheSessionWithItsReasonShown)
 {
     apptest::ProgramDir dir;
     auto* cms = dynamic_cast<RWSdk::CMSClientMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_CMS));
     ASSERT_NE(nullptr, cms);
-    cms->SetReconnectPeriodMs(300);  // a session that went on would log in again within the wait below
     m_sim.SetHandler(CFLCUGetOrgTreeRequest::kOperation,
                      [](platformsim::Connection& connection, CFLMessage*, platformsim::Received&) {
                          connection.Drop();
@@ -401,19 +416,24 @@ TEST_F(LoginDialogTest, AnOrganisationDownloadCutOffEndsTheSessionWithItsReasonS
     const QString strReason("Init DeviceInfo Fail - Unknow");
     QStringList tips;
     QTimer watch;
-    QElapsedTimer since;
+    bool bMoved = false;
+    wbl::DRefPtr<RWSdk::RWSDKMessage> probe(new RWSdk::RWSDKMessage(RWSdk::RWSDK_CMD_CHECK_CONN));
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (tips.isEmpty() || tips.last() != dlg.TipText())
             tips << dlg.TipText();
-        if (!since.isValid() && dlg.TipText() == strReason)
-            since.start();
-        if (since.isValid() && since.elapsed() > 2500)
+        // Once the session has ended, ten reconnect periods pass on the SDK's clock; the dialog
+        // closes when what their ticks queued in the module has been handled.
+        if (!bMoved && dlg.TipText() == strReason && !cms->IsLogined() && !cms->IsRestoringSession()) {
+            bMoved = m_clock->Advance(10 * RWSdk::CMSClientMdl::kReconnectMs) >= 0;
+        } else if (bMoved && cms->DispatchAtOnce(probe.get())) {
             dlg.reject();
+        }
     });
     watch.start(20);
     QTimer::singleShot(60000, &dlg, &QDialog::reject);
     EXPECT_EQ(
         0, dlg.LoginDirect("127.0.0.1", QString::number(m_sim.Port()), "admin", "Adm1n-pass", false, false));
+    EXPECT_TRUE(bMoved) << "the session did not end";
     EXPECT_EQ(strReason, dlg.TipText()) << tips.join(" | ").toStdString();
     EXPECT_FALSE(tips.contains("NULL")) << tips.join(" | ").toStdString();
     EXPECT_EQ(2, m_sim.CountOf(CFLCULoginRequest::kOperation)) << "the pre-log-in and the log-in only";
