@@ -198,9 +198,11 @@ protected:
         // trees again, closed: then they are opened once more.
         bool bOpen = false;
         for (int nTry = 0; nTry < 20 && !bOpen; ++nTry) {
-            for (QDeviceTreeCtrl* pTree : pRoot->findChildren<QDeviceTreeCtrl*>())
-                if (pTree->isVisible())
+            for (QDeviceTreeCtrl* pTree : pRoot->findChildren<QDeviceTreeCtrl*>()) {
+                if (pTree->isVisible()) {
                     EXPECT_TRUE(guitest::TreeBuilt(pTree)) << strPlace.toStdString();
+                }
+            }
             for (QTreeView* pTree : pRoot->findChildren<QTreeView*>())
                 if (pTree->isVisible())
                     pTree->expandAll();
