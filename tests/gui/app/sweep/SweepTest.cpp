@@ -36,6 +36,8 @@
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "gui/support/OrganisationBuilds.h"
 #include "gui/support/TestPageServices.h"
 #include "support/Process.h"
@@ -300,6 +302,14 @@ TEST_P(Sweep, EveryPageTabAndDialogShowsItsTextsWholeAndReadable)
                 continue;
             }
             sweep::PreparePage(app, strClass, pModule);
+            // The TV wall page asks for its walls as it opens: measured once the answer has shown one.
+            // (Here rather than in PreparePage: its editor's header clashes with the step dialogs'.)
+            if (auto* pWall = qobject_cast<QTVMatrixTaskCtrl*>(pModule)) {
+                QSetMatrixTaskDlg* pEditor = pWall->Editor();
+                EXPECT_TRUE(
+                    apptest::WaitFor([&] { return pEditor->WallCount() > 0 && pEditor->CurWallId() >= 0; },
+                                     "the TV wall page's walls", [&] { return pEditor->WallCount(); }));
+            }
             WalkPages(app.MainWindow(), QString("%1 (%2)").arg(strClass, pRow->Tile(i).pszText));
         }
     }
