@@ -32,6 +32,10 @@
 #include "gui/support/RecTypeRows.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include <QComboBox>
 #include <QDir>
@@ -533,8 +537,25 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
         });
         const size_t nBefore = Asked(CFLCUQueryRecordRequest::kOperation, "cameraid").size();
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+        // The server answers once the second click has been made: on a loaded machine the first
+        // query's answer could otherwise come between the two clicks.
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable opened;
+            bool bOpen = false;
+        };
+        auto gate = std::make_shared<Gate>();
+        m_sim.SetBeforeAnswer(CFLCUQueryRecordRequest::kOperation, [gate] {
+            std::unique_lock<std::mutex> lock(gate->mutex);
+            gate->opened.wait_for(lock, std::chrono::seconds(60), [&] { return gate->bOpen; });
+        });
         pEntry->QueryButton()->click();
         pEntry->QueryButton()->click();
+        {
+            std::lock_guard<std::mutex> lock(gate->mutex);
+            gate->bOpen = true;
+        }
+        gate->opened.notify_all();
         ASSERT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
         // Kept, the running query goes on untouched; dropped, the new one runs in its place.
         EXPECT_NE(QString("A query is running, please wait"), m_pPage->LastNotice());
@@ -543,6 +564,7 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
         EXPECT_EQ(2, found.back()[1].toInt());
         EXPECT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordRequest::kOperation, nBefore + 1));
     }
+    m_sim.SetBeforeAnswer(CFLCUQueryRecordRequest::kOperation, nullptr);
     m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
 }
 
