@@ -138,6 +138,11 @@ TEST_F(LoginOrganisationOnADrivenClock, AnOrganisationDownloadCutOffEndsTheSessi
     for (int i = 0; i < 3000 && m_init->GetLoginState() == -2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(-1, m_init->GetLoginState());
+    // The log-in's log-out reaches the module after the state: the session has ended once the
+    // module restores it no more.
+    for (int i = 0; i < 3000 && (cms->IsRestoringSession() || cms->IsLogined()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(cms->IsRestoringSession()) << "the module still restores the session";
     const int logins = m_sim.CountOf(CFLCULoginRequest::kOperation);
     const int beats = m_sim.CountOf(CFLCUHeartBeatRequest::kOperation);
     // Ten reconnect periods and more heartbeat periods than the server's longest expiry allows,
