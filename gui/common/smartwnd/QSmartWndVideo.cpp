@@ -10,8 +10,13 @@ QSmartWndVideo::QSmartWndVideo(QWidget* pParent) : QWidget(pParent)
 {
     // Painted by us; the player presents its pictures into this widget.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    m_titleFont = QFont(QCoreApplication::translate("QObject", "CharacterFont"), 10, QFont::Normal, false);
+    m_titleFont = StateTextFont();
     setFont(m_titleFont);
+}
+
+QFont QSmartWndVideo::StateTextFont()
+{
+    return QFont(QCoreApplication::translate("QObject", "CharacterFont"), 10, QFont::Normal, false);
 }
 
 void QSmartWndVideo::SetText(const QString& strText)

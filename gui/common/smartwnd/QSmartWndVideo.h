@@ -33,6 +33,8 @@ public:
 
     // The title's point size: the title font's, raised to the smallest title size.
     int TitlePointSize() const;
+    // The font a cell's state line is drawn in: "CharacterFont" at the title size, normal weight.
+    static QFont StateTextFont();
     // Where an item's picture goes for the current size and placement mode.
     QRect ItemRect(int nItem) const;
 

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextOption>
 
 #include <cmath>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/smartwnd/QSmartWndVideo.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "wbl/log/DPrintLog.h"
@@ -260,14 +262,16 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
         p.drawPixmap(pic, m_bgPixmap);
     }
     // Texts from outside are drawn as they stand, never read as markup.
+    // The state text as the split window's cells draw theirs: their font at its size (not one that
+    // grows with the window), wrapped at a word or, for a long word, anywhere.
     p.setPen(m_textColor);
-    QFont f = font();
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(QSmartWndVideo::StateTextFont());
     if (!m_strText.isEmpty() || (car && car->pictures.isEmpty())) {
         const QString strText =
             m_strText.isEmpty() ? tr("The pictures of this car could not be shown") : m_strText;
-        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, strText);
+        QTextOption option(Qt::AlignCenter);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        p.drawText(QRectF(inner), strText, option);
     }
     p.setPen(m_bCurrent ? m_currentFrameColor : m_frameColor);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -650,23 +654,45 @@ int DraggedWnd(const QMimeData* pMime, const QWidget* pGrid)
     return bGrid && bWnd && grid == quintptr(pGrid) ? nWnd : -1;
 }
 
-bool IsDropForGrid(const QMimeData* pMime, const QWidget* pGrid)
+// Drops count only from a drag begun in this program.
+bool IsDropForGrid(const QDropEvent* pEvent, const QWidget* pGrid)
 {
-    return pMime->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)) || DraggedWnd(pMime, pGrid) >= 0;
+    const QMimeData* pMime = pEvent->mimeData();
+    return pEvent->source() != nullptr &&
+           (pMime->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)) || DraggedWnd(pMime, pGrid) >= 0);
 }
 
 }  // namespace
 
+int QPicPlayWnd::ShownWndAt(const QPoint& pos) const
+{
+    for (int i = 0; i < m_nCount && i < m_windows.size(); ++i)
+        if (m_windows[i]->geometry().contains(pos))
+            return i;
+    return -1;
+}
+
+// The grid is the one drop target of its windows: a window dragged over itself is refused there from
+// the drag's first move (Qt follows the enter with a move at once), as a cell refuses itself on entering.
 void QPicPlayWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (IsDropForGrid(pEvent->mimeData(), this))
+    if (IsDropForGrid(pEvent, this))
         pEvent->acceptProposedAction();
 }
 
 void QPicPlayWnd::dragMoveEvent(QDragMoveEvent* pEvent)
 {
-    if (IsDropForGrid(pEvent->mimeData(), this))
-        pEvent->acceptProposedAction();
+    if (!IsDropForGrid(pEvent, this)) {
+        pEvent->ignore();
+        return;
+    }
+    const int nDragged = DraggedWnd(pEvent->mimeData(), this);
+    const int nOver = ShownWndAt(pEvent->pos());
+    if (nDragged >= 0 && nOver == nDragged) {
+        pEvent->ignore(m_windows[nOver]->geometry());
+        return;
+    }
+    pEvent->acceptProposedAction();
 }
 
 void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
@@ -744,16 +770,17 @@ void QPicPlayWnd::OnWndScaleChanged(int nScale)
 
 void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
 {
+    if (!IsDropForGrid(pEvent, this))
+        return;
     const int nDragged = DraggedWnd(pEvent->mimeData(), this);
     if (nDragged >= 0) {
-        for (int i = 0; i < m_nCount; ++i)
-            if (m_windows[i]->geometry().contains(pEvent->pos()))
-                OnWndSwitched(nDragged, i);
+        const int nOver = ShownWndAt(pEvent->pos());
+        if (nOver >= 0 && nOver != nDragged)
+            OnWndSwitched(nDragged, nOver);
         pEvent->acceptProposedAction();
         return;
     }
-    // A tree's payload counts only from a drag begun in this program.
-    if (!pEvent->source() || !pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+    if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
         return;
     // The bays dropped open from the window they were dropped on.
     const QPoint point = mapToGlobal(pEvent->pos());

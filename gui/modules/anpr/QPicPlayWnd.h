@@ -304,6 +304,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
 
+private:
+    // The shown window under a point of the grid; -1 for none.
+    int ShownWndAt(const QPoint& pos) const;
+
 private slots:
     void OnGetANPRMonitorResult(int nResult, long nSequence, long nValue);
     void OnANPRMonitorRtpState(int nResult, long nSequence, long nValue);

@@ -1583,15 +1583,26 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     ASSERT_EQ(pGrid->Window(0), Bay(kGateIn));
     ASSERT_EQ(pGrid->Window(1), Bay(kGateOut));
     qApp->processEvents();
+    const auto payload = [](const QWidget* pGridOf, int nFrom) {
+        auto* pMime = new QMimeData;
+        pMime->setData(GXM::QBayPicWnd::kWndMimeFormat,
+                       QByteArray::number(quintptr(pGridOf)) + "," + QByteArray::number(nFrom));
+        return pMime;
+    };
+    // Dropped within a drag of this program, begun at the window it carries.
     const auto drag = [&](const QWidget* pGridOf, int nFrom, int nTo) {
-        QMimeData mime;
-        mime.setData(GXM::QBayPicWnd::kWndMimeFormat,
-                     QByteArray::number(quintptr(pGridOf)) + "," + QByteArray::number(nFrom));
-        const QPoint at = pGrid->Window(nTo)->geometry().center();
-        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pGrid, &enter);
-        QDropEvent dropped(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pGrid, &dropped);
+        QDrag* pDrag = new QDrag(pGrid->Window(nFrom));
+        pDrag->setMimeData(payload(pGridOf, nFrom));
+        QTimer::singleShot(0, pGrid, [&, pDrag] {
+            const QPoint at = pGrid->Window(nTo)->geometry().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &enter);
+            QDropEvent dropped(at, Qt::MoveAction, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &dropped);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(pGrid, &esc);
+        });
+        pDrag->exec(Qt::MoveAction);
     };
     QSignalSpy redrawn(pGrid, &GXM::QPicPlayWnd::sgnSetWndPic);
     drag(pGrid, 0, 2);
@@ -1668,6 +1679,35 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(nBay)->GetState());
     EXPECT_EQ(nBay, pGrid->GetSelectedWnd());
     Save("anpr-monitor-windows-swapped");
+
+    // Within a drag, the window it carries refuses it; a drop from no drag of this program moves nothing.
+    const int nNow = Bay(kGateIn)->Index();
+    const int nOther = nNow == 0 ? 3 : 0;
+    QDrag* pDrag = new QDrag(pGrid->Window(nNow));
+    pDrag->setMimeData(payload(pGrid, nNow));
+    bool bOverItself = true, bOverOther = false;
+    QTimer::singleShot(0, pGrid, [&, pDrag] {
+        const QPoint self = pGrid->Window(nNow)->geometry().center();
+        QDragEnterEvent enter(self, Qt::MoveAction, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &enter);
+        QDragMoveEvent over(self, Qt::MoveAction, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &over);
+        bOverItself = over.isAccepted();
+        const QPoint other = pGrid->Window(nOther)->geometry().center();
+        QDragMoveEvent next(other, Qt::MoveAction, pDrag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &next);
+        bOverOther = next.isAccepted();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &esc);
+    });
+    pDrag->exec(Qt::MoveAction);
+    EXPECT_FALSE(bOverItself);
+    EXPECT_TRUE(bOverOther);
+    std::unique_ptr<QMimeData> pForeign(payload(pGrid, nNow));
+    const QPoint at = pGrid->Window(nOther)->geometry().center();
+    QDropEvent foreign(at, Qt::MoveAction, pForeign.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pGrid, &foreign);
+    EXPECT_EQ(pGrid->Window(nNow), Bay(kGateIn)) << "a drop from outside the program";
 }
 
 // A device that goes off line closes the windows of its bays, which say so, and
