@@ -76,6 +76,7 @@ void QBayPicWnd::SetState(State state, const QString& strText)
     m_strText = strText;
     m_bPictureShown = true;
     m_bCarDrawn = false;
+    m_bBackdrop = false;
     update();
 }
 
@@ -92,6 +93,14 @@ void QBayPicWnd::SetCar(const QImageNotifyPtr& car)
 void QBayPicWnd::ResetPicture()
 {
     m_bPictureShown = false;
+    m_bBackdrop = true;
+    update();
+}
+
+void QBayPicWnd::ClearPictures()
+{
+    m_bPictureShown = false;
+    m_bBackdrop = false;
     update();
 }
 
@@ -135,6 +144,7 @@ void QBayPicWnd::Clear()
     m_bPictureShown = true;
     m_bCarDrawn = false;
     m_bMarked = false;
+    m_bBackdrop = true;
     update();
 }
 
@@ -185,6 +195,7 @@ void QBayPicWnd::SwapWith(QBayPicWnd& other)
     std::swap(m_strText, other.m_strText);
     std::swap(m_car, other.m_car);
     std::swap(m_bPictureShown, other.m_bPictureShown);
+    std::swap(m_bBackdrop, other.m_bBackdrop);
     std::swap(m_bCarDrawn, other.m_bCarDrawn);
     std::swap(m_bMarked, other.m_bMarked);
     update();
@@ -241,7 +252,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     // A text stands on the background alone; the latest car stays kept for the detail dialog
     // and saving, and is drawn again by a redraw or replaced by the next car. Reset, the window
-    // draws its background under its text.
+    // draws its background picture, under the text it kept; a text set afterwards clears it.
     const QImageNotifyPtr car = m_bPictureShown ? DrawnCar() : QImageNotifyPtr();
     // The split layouts hold up to nine pictures; a car with more leaves the window cleared, its
     // colour alone.
@@ -256,7 +267,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
                                cell.width() * area.width(), cell.height() * area.height()),
                         car->pictures[i]);
         }
-    } else if (!m_bgPixmap.isNull()) {
+    } else if (!m_bgPixmap.isNull() && m_bBackdrop) {
         QRect pic(QPoint(0, 0), m_bgPixmap.size());
         pic.moveCenter(rect().center());
         p.drawPixmap(pic, m_bgPixmap);
@@ -723,7 +734,10 @@ void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
             emit sgnSetWndPic(w->Index());
         } else if (!w->IsBound()) {
             ClearWnd(w->Index());
+            ResetWndPic(w->Index());
         } else {
+            // Its text stands as a text is set: on the cleared window, without the background picture.
+            w->ClearPictures();
             w->ShowPicture();
         }
     }
@@ -752,7 +766,7 @@ void QPicPlayWnd::ClearWnd(int nIndex)
 {
     if (QBayPicWnd* pWnd = Window(nIndex)) {
         pWnd->SetState(pWnd->GetState(), QString());
-        pWnd->ResetPicture();
+        pWnd->ClearPictures();
     }
 }
 

@@ -56,6 +56,8 @@ public:
     // Stops drawing the latest car, which stays kept: the background under the window's texts
     // until shown again.
     void ResetPicture();
+    // Takes away what the window draws, the background picture too; its text stays.
+    void ClearPictures();
     void ShowPicture();
     // A refused window giving its mark away gives up the bay it tried too.
     void SetMarked(bool bMarked);
@@ -76,9 +78,9 @@ public:
     int Scale() const { return m_nScale; }
     static QRect ScaledRect(const QRect& area, int nScale);
     // The split window's cell look: the background colour, and the picture drawn centred at its
-    // natural size wherever the window draws no car (not under a car of more than nine pictures,
-    // which leaves only the colour); the text colour; the selected window's frame
-    // in the focus frame's colour, the others' in the grid's.
+    // natural size where the window was reset or closed and draws no car since (a text set, a
+    // clear or a car of more than nine pictures leaves only the colour); the text colour; the selected
+    // window's frame in the focus frame's colour, the others' in the grid's.
     void SetLook(const QSmartWnd::Look& look);
 
 signals:
@@ -112,6 +114,8 @@ private:
     QColor m_currentFrameColor{0, 150, 255};
     QImageNotifyPtr m_car;
     bool m_bPictureShown = true;
+    // The cell's background picture is drawn: by a reset or a close, gone with a text or a clear.
+    bool m_bBackdrop = true;
     bool m_bCarDrawn = false;
     bool m_bMarked = false;
     QPoint m_pressPos;
@@ -197,6 +201,7 @@ public:
     // the operator told once; -1 when it showed no bay.
     int OnDeviceStatusChanged(const char* pszId, int nType, int nValue);
     // The names the page's callers use for the window count, the split and a bay's window.
+    // The grid is its windows' container: its geometry is theirs.
     void SetGridGeometry(const QRect& rect) { setGeometry(rect); }
     int GetWndCount() const { return WindowCount(); }
     int SetSplitNum(int nCount) { return SetSplit(nCount); }

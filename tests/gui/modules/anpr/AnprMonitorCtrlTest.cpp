@@ -363,6 +363,15 @@ TEST(AnprPicView, TheWindowsTakeTheVideoCellsColourAndPicture)
             for (int x = 0; x < text.width(); ++x)
                 nText += text.pixelColor(x, y) == QColor(0xff, 0xff, 0);
         EXPECT_GT(nText, 0);
+        // A text set clears the window: no background picture under it; a reset draws it again.
+        int nPicture = 0;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                nPicture += text.pixelColor(x, y) == QColor(200, 0, 0);
+        EXPECT_EQ(0, nPicture);
+        ASSERT_EQ(0, grid.ResetWndPic(1));
+        const QImage reset = grid.Window(1)->grab().toImage();
+        EXPECT_EQ(QColor(200, 0, 0), reset.pixelColor(reset.rect().center() + QPoint(0, 3)));
         // The gap between two windows.
         grid.resize(400, 300);
         grid.layout()->activate();
