@@ -19,6 +19,7 @@
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "support/WaitUntil.h"
 #include "wbl/timer/DTimerMgr.h"
 
 namespace {
@@ -140,8 +141,7 @@ TEST_F(LoginOrganisationOnADrivenClock, AnOrganisationDownloadCutOffEndsTheSessi
     EXPECT_EQ(-1, m_init->GetLoginState());
     // The log-in's log-out reaches the module after the state: the session has ended once the
     // module restores it no more.
-    for (int i = 0; i < 3000 && (cms->IsRestoringSession() || cms->IsLogined()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kva_test::WaitUntil([&] { return !cms->IsRestoringSession() && !cms->IsLogined(); });
     ASSERT_FALSE(cms->IsRestoringSession()) << "the module still restores the session";
     const int logins = m_sim.CountOf(CFLCULoginRequest::kOperation);
     const int beats = m_sim.CountOf(CFLCUHeartBeatRequest::kOperation);
@@ -149,10 +149,8 @@ TEST_F(LoginOrganisationOnADrivenClock, AnOrganisationDownloadCutOffEndsTheSessi
     // then what the ticks queued handled: the module does nothing by itself any more.
     EXPECT_GT(m_clock->Advance(10 * RWSdk::CMSClientMdl::kReconnectMs), 0) << "the module's watch ticks";
     wbl::DRefPtr<RWSdk::RWSDKMessage> probe(new RWSdk::RWSDKMessage(RWSdk::RWSDK_CMD_CHECK_CONN));
-    bool idle = false;
-    for (int i = 0; i < 3000 && !(idle = cms->DispatchAtOnce(probe.get())); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(idle) << "the module's queue never emptied";
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return cms->DispatchAtOnce(probe.get()); }))
+        << "the module's queue never emptied";
     EXPECT_FALSE(cms->IsRestoringSession());
     EXPECT_FALSE(cms->IsConnected()) << "the SDK logged in again by itself";
     EXPECT_FALSE(cms->IsLogined());
