@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-// Fontconfig keeps its caches for the life of the process.
+// Fontconfig and the web engine (in the suites that load it) keep their caches for
+// the life of the process.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libQt5WebKit\n";
 }
