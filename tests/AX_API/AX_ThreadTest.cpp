@@ -173,11 +173,18 @@ TEST(ThreadBase, NegativeRunEndsTheThread)
     EXPECT_TRUE(t.Stop());
 }
 
+// Against the standard steady clock read around it: the tick moves as that clock
+// does, however long the machine took between the reads.
 TEST(AX_GetTickMs, IsMonotonic)
 {
-    int64_t a = AX_GetTickMs();
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    int64_t b = AX_GetTickMs();
+    using std::chrono::steady_clock;
+    const auto before = steady_clock::now();
+    const int64_t a = AX_GetTickMs();
+    while (steady_clock::now() - before < std::chrono::milliseconds(15))
+        std::this_thread::yield();
+    const int64_t b = AX_GetTickMs();
+    const auto after = steady_clock::now();
+    const int64_t nSpanMs = std::chrono::duration_cast<std::chrono::milliseconds>(after - before).count();
     EXPECT_GE(b - a, 14);
-    EXPECT_LT(b - a, 5000);
+    EXPECT_LE(b - a, nSpanMs + 1);
 }

@@ -52,7 +52,7 @@ TEST_F(AlarmSchemeShell, TheTileOpensTheSchemeListWithTheDemoScheme)
     EXPECT_EQ(12u, pList->Book()->Record("Demo watch")->sources.size());
     EXPECT_TRUE(pList->isVisible());
     EXPECT_FALSE(pModule->Wizard()->isVisible());
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pModule->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/alarmscheme-shell.png");
     app.ExitInstance();

@@ -84,7 +84,7 @@ TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
     EXPECT_EQ(settings.bShowFps, pLive->WndFlagA());
     EXPECT_EQ(settings.bShowErrorInfo, pLive->WndFlagB());
     EXPECT_EQ(settings.bMultiCast, pLive->LiveWndFlag());
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell.png");
 }

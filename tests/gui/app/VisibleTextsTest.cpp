@@ -324,7 +324,7 @@ protected:
         m_checkBox = guitest::AsOperator([this](QMessageBoxEx& box) {
             m_pCheck->Widget(&box, "message box");
             ExpectWholeTitle(box.m_labelTitle, "the message box's title");
-            QTest::qWait(300);
+            QCoreApplication::processEvents();
             apptest::GrabScreen(QString("message-box-") + GetParam().pszName);
             return GXM::Answer::Ok;
         });
@@ -461,7 +461,7 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
         EXPECT_EQ(found[0][0].toInt(), 0);
         EXPECT_GT(pPlayback->RowRecords(0).size(), 0u);
     }
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     apptest::GrabScreen("playback-" + strLanguage);
     WalkWindows("playback");
     {

@@ -788,8 +788,8 @@ TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
         snprintf(msg->m_szDevice, sizeof msg->m_szDevice, "%s", device);
         album.PushMsg(std::move(msg));
         ++nSent;
-        while (album.HandledMessages() < nSent)
-            QTest::qWait(5);
+        if (!QTest::qWaitFor([&] { return album.HandledMessages() >= nSent; }, 60000))
+            return QString("(not handled)");
         for (const DynEnvDataReport& r : album.Store()->Snapshot())
             if (r.m_strChannelId == QString::fromStdString(channel))
                 return r.m_strOrgName;
