@@ -168,6 +168,8 @@ private:
     int OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     void StartHeartbeat(int periodMs);
     void PostSelfLogin(int typeId);
+    // A log-in the module queued for itself that a log-out has overtaken.
+    bool IsSelfLoginAfterLogout(const RWSDKMessage* msg) const;
 
     // Server lists, server addresses, the device's DMS (CMSServerLists.cpp).
     int HandleGetServerList(RWSDKMessage* msg);

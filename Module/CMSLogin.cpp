@@ -173,6 +173,8 @@ int CMSClientMdl::HandlePreLogin(RWSDKMessage* msg)
     LoginMsg* login = msg->Payload<LoginMsg>();
     if (!login)
         return RWSDK_RET_MSG_EMPTY;
+    if (IsSelfLoginAfterLogout(msg))
+        return RWSDK_RET_ALREADY_LOGOUT;
     if (IsLogined())
         return RWSDK_RET_ALREADY_LOGIN;
     return StartLogin(login, msg, 1, false, false);
@@ -184,6 +186,8 @@ int CMSClientMdl::HandleLogin(RWSDKMessage* msg)
     LoginMsg* login = msg->Payload<LoginMsg>();
     if (!login)
         return RWSDK_RET_MSG_EMPTY;
+    if (IsSelfLoginAfterLogout(msg))
+        return RWSDK_RET_ALREADY_LOGOUT;
     m_bEncrypted = false;
     if (IsLogined() || IsConnected()) {
         RWSDK_LOG(RWSDK_LOG_INFO, "CMSClientMdl::AlreadyLogin bLogin:%d bConnect:%d", IsLogined() ? 1 : 0,
@@ -199,6 +203,8 @@ int CMSClientMdl::HandleLoginWithEncryption(RWSDKMessage* msg)
     LoginMsg* login = msg->Payload<LoginMsg>();
     if (!login)
         return RWSDK_RET_MSG_EMPTY;
+    if (IsSelfLoginAfterLogout(msg))
+        return RWSDK_RET_ALREADY_LOGOUT;
     m_bEncrypted = true;
     if (IsLogined())
         return RWSDK_RET_ALREADY_LOGIN;
@@ -397,6 +403,20 @@ void CMSClientMdl::PostSelfLogin(int typeId)
     login->m_nLoginType = m_nLoginType;
     IRWSDKModule* self = this;
     PostMsg(self, msg.get(), self, true);
+}
+
+bool CMSClientMdl::IsSelfLoginAfterLogout(const RWSDKMessage* msg) const
+{
+    // A log-in this module posted itself answers to its own queue. Queued by
+    // a reconnect tick handled before a log-out, it may come after it: the
+    // log-out ended reconnecting (no timer), so the session stays ended.
+    // An operator's log-in answers elsewhere and is never refused here.
+    const bool self =
+        !msg->m_route.empty() && msg->m_route.back().get() == static_cast<const wbl::DMessageQueue*>(this);
+    if (!self || m_nReconnectTimer.load() != -1)
+        return false;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl own log-in after a log-out dropped");
+    return true;
 }
 
 bool CMSClientMdl::IsRestoringSession() const

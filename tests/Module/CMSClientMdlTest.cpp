@@ -32,6 +32,8 @@
 #include "support/PcapWriter.h"
 #include "support/Process.h"
 #include "support/Tshark.h"
+#include "support/WaitUntil.h"
+#include "wbl/timer/DTimerMgr.h"
 
 using namespace RWSdk;
 using rwsdktest::Answer;
@@ -107,7 +109,12 @@ protected:
     {
         ASSERT_EQ(0, m_sim.Start());
         m_sim.SetUser("admin", "s3cret-Pa55");
-        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
+        std::unique_ptr<wbl::DTimerMgr> timers;
+        if (m_bDrivenClock) {
+            timers = std::make_unique<wbl::DTimerMgr>(wbl::DTimerMgr::Driven{});
+            m_clock = timers.get();
+        }
+        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory(), std::move(timers)));
         ASSERT_EQ(0, m_entity->Init());
         m_general = dynamic_cast<IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
         ASSERT_NE(nullptr, m_general);
@@ -175,6 +182,9 @@ protected:
         return true;
     }
 
+    // The SDK's timers on a clock the case moves on (the entity owns it).
+    bool m_bDrivenClock = false;
+    wbl::DTimerMgr* m_clock = nullptr;
     platformsim::PlatformSim m_sim;
     std::unique_ptr<RWSDKEntityImpl> m_entity;
     IRWSDKGeneral* m_general = nullptr;
@@ -415,6 +425,81 @@ TEST_F(CmsEndToEnd, APlainLogInOnAConnectedSocketBeforeTheLogInIsRefused)
     ASSERT_GT(plain, 0);
     EXPECT_EQ(RWSDK_RET_ALREADY_LOGIN, m_log.WaitSeq(plain).result);
     EXPECT_EQ(1, m_sim.CountOf(kLoginOp));
+}
+
+// A reply queue that holds the thread answering into it until opened: a
+// request answered on the module's thread holds that thread.
+class ThreadGate : public IRWSDKModule {
+public:
+    ThreadGate() : IRWSDKModule(1, 16) {}
+    int GetModuleKind() const override { return RWSDK_MDL_EXTRA; }
+    bool Accept(RWSDKCBMessage*) override { return true; }
+    int PushMsg(wbl::DMessage*) override
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_bEntered = true;
+        m_cond.wait_for(l, std::chrono::seconds(120), [&] { return m_bOpen; });
+        return 0;
+    }
+    bool Entered()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_bEntered;
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_bOpen = true;
+        m_cond.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_bEntered = false;
+    bool m_bOpen = false;
+};
+
+class CmsOnADrivenClock : public CmsEndToEnd {
+protected:
+    CmsOnADrivenClock() { m_bDrivenClock = true; }
+};
+
+// A reconnect tick handled between a lost connection and the operator's
+// log-out queues the module's own log-in behind the log-out: once the
+// log-out has run, that log-in is dropped and the session stays ended.
+TEST_F(CmsOnADrivenClock, ALogInQueuedByAReconnectTickBeforeALogOutIsDroppedAfterIt)
+{
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    const int logins = m_sim.CountOf(kLoginOp);
+    // A log-in that got through would stay connected, waiting for its answer.
+    m_sim.SetNoAnswer(kLoginOp, true);
+    m_sim.DropConnections();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_CMS_CLOSE, 1));
+    ASSERT_TRUE(m_cms->IsRestoringSession());
+
+    // The module's thread answers a request while logged out: held there, it
+    // takes the reconnect tick and the log-out in that order once let go.
+    wbl::DRefPtr<ThreadGate> gate(new ThreadGate);
+    ASSERT_EQ(0, AskDevDms(m_cms, gate.get(), 1, "DEV1"));
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return gate->Entered(); }));
+    EXPECT_GT(m_clock->Advance(CMSClientMdl::kReconnectMs), 0);
+    const int out = m_general->Logout();
+    gate->Open();
+    ASSERT_GT(out, 0);
+    EXPECT_EQ(0, m_log.WaitSeq(out).result);
+    wbl::DRefPtr<RWSDKMessage> probe(new RWSDKMessage(RWSDK_CMD_CHECK_CONN));
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return m_cms->DispatchAtOnce(probe.get()); }))
+        << "the module's queue never emptied";
+    EXPECT_FALSE(m_cms->IsConnected()) << "the module logged in again after the log-out";
+    EXPECT_FALSE(m_cms->IsLogined());
+    EXPECT_FALSE(m_cms->IsRestoringSession());
+    EXPECT_EQ(logins, m_sim.CountOf(kLoginOp));
+
+    // The operator's own log-in after it goes through.
+    m_sim.SetNoAnswer(kLoginOp, false);
+    EXPECT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    EXPECT_TRUE(m_cms->IsLogined());
 }
 
 // tshark reads the log-in exchange as well-formed HTTP, and no password or
