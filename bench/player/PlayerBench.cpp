@@ -6,9 +6,13 @@
 // a stream's first block to its first picture drawn. Beside them, for the
 // reader only, the same floor fed at the streams' real rate in the same 10 ms
 // ticks as ours: a decoder that sleeps between pictures takes more CPU time
-// for each, which the headline floor, decoding flat out, does not pay.
+// for each, which the headline floor, decoding flat out, does not pay. Ours
+// is split by its threads: the decoding ones and the ones that convert each
+// picture to the cell's size and hand it over.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -108,8 +112,54 @@ private:
     std::atomic<int64_t> m_nFirstNs{0};
 };
 
+// The CPU seconds of this process's threads whose name starts with prefix,
+// live ones only (from /proc: the kernel's ticks).
+double ThreadsCpuSeconds(const char* prefix)
+{
+    double ticks = 0;
+    DIR* dir = opendir("/proc/self/task");
+    if (dir == nullptr) {
+        return -1;
+    }
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        const std::string task = std::string("/proc/self/task/") + entry->d_name;
+        char name[64] = {0};
+        if (FILE* f = std::fopen((task + "/comm").c_str(), "r")) {
+            if (std::fgets(name, sizeof name, f) == nullptr) {
+                name[0] = 0;
+            }
+            std::fclose(f);
+        }
+        if (std::strncmp(name, prefix, std::strlen(prefix)) != 0) {
+            continue;
+        }
+        char stat[1024] = {0};
+        if (FILE* f = std::fopen((task + "/stat").c_str(), "r")) {
+            size_t n = std::fread(stat, 1, sizeof stat - 1, f);
+            stat[n] = 0;
+            std::fclose(f);
+        }
+        // After the name in brackets: state, then utime and stime as the 12th and 13th fields.
+        const char* p = std::strrchr(stat, ')');
+        unsigned long utime = 0;
+        unsigned long stime = 0;
+        if (p != nullptr &&
+            std::sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) == 2) {
+            ticks += double(utime + stime);
+        }
+    }
+    closedir(dir);
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
 struct OursResult {
     double cpuSeconds = 0;
+    // Of it: the decoding threads', and the presenting threads' (conversion to the cell, hand-over).
+    double decodeCpuSeconds = 0;
+    double presentCpuSeconds = 0;
     int minFrames = 0;
     double firstMeanMs = 0;
     double firstMaxMs = 0;
@@ -130,6 +180,8 @@ OursResult RunOurs(const std::vector<uint8_t>& stream)
     std::vector<int64_t> firstInputNs(kStreams, 0);
     double feederCpu = 0;
     double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double decode0 = ThreadsCpuSeconds("zep-decode");
+    const double present0 = ThreadsCpuSeconds("zep-present");
     // The network side: every 10 ms each stream gets what arrived by then.
     std::thread feeder([&] {
         double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -176,6 +228,8 @@ OursResult RunOurs(const std::vector<uint8_t>& stream)
     }
     OursResult r;
     r.cpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0 - feederCpu;
+    r.decodeCpuSeconds = ThreadsCpuSeconds("zep-decode") - decode0;
+    r.presentCpuSeconds = ThreadsCpuSeconds("zep-present") - present0;
     r.minFrames = kFrames;
     for (int i = 0; i < kStreams; ++i) {
         r.minFrames = std::min(r.minFrames, surfaces[size_t(i)]->Frames());
@@ -313,6 +367,8 @@ void BM_DecodeAndDraw16x1080p(benchmark::State& state)
     state.counters["ours_cpu_s"] = ours.cpuSeconds;
     state.counters["floor_cpu_s"] = floor.cpuSeconds;
     state.counters["ratio"] = ours.cpuSeconds / floor.cpuSeconds;
+    state.counters["ours_decode_cpu_s"] = ours.decodeCpuSeconds;
+    state.counters["ours_present_cpu_s"] = ours.presentCpuSeconds;
     if (pacedFloor.cpuSeconds > 0) {
         state.counters["paced_floor_cpu_s"] = pacedFloor.cpuSeconds;
         state.counters["ratio_to_paced_floor"] = ours.cpuSeconds / pacedFloor.cpuSeconds;
@@ -370,6 +426,14 @@ int main(int argc, char** argv)
         if (reporter.Figure("ratio_to_paced_floor") >= 0) {
             printf("(beside it, for the reader: / libavcodec fed at the streams' real rate as ours: %.3f)\n",
                    reporter.Figure("ratio_to_paced_floor"));
+        }
+        const double floorCpu = reporter.Figure("floor_cpu_s");
+        if (floorCpu > 0 && reporter.Figure("ours_decode_cpu_s") >= 0) {
+            printf(
+                "of ours, / libavcodec decode alone: decoding threads %.3f, conversion to the cell and "
+                "hand-over %.3f\n",
+                reporter.Figure("ours_decode_cpu_s") / floorCpu,
+                reporter.Figure("ours_present_cpu_s") / floorCpu);
         }
         printf("first block to first picture drawn: mean %.1f ms, max %.1f ms\n",
                reporter.Figure("first_frame_mean_ms"), reporter.Figure("first_frame_max_ms"));
