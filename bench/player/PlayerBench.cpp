@@ -157,9 +157,10 @@ double ThreadsCpuSeconds(const char* prefix)
 
 struct OursResult {
     double cpuSeconds = 0;
-    // Of it: the decoding threads', and the presenting threads' (conversion to the cell, hand-over).
-    double decodeCpuSeconds = 0;
-    double presentCpuSeconds = 0;
+    // Of it: the decoding threads', and the presenting threads' (conversion to the cell, hand-over);
+    // -1 where the threads cannot be read.
+    double decodeCpuSeconds = -1;
+    double presentCpuSeconds = -1;
     int minFrames = 0;
     double firstMeanMs = 0;
     double firstMaxMs = 0;
@@ -228,8 +229,11 @@ OursResult RunOurs(const std::vector<uint8_t>& stream)
     }
     OursResult r;
     r.cpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0 - feederCpu;
-    r.decodeCpuSeconds = ThreadsCpuSeconds("zep-decode") - decode0;
-    r.presentCpuSeconds = ThreadsCpuSeconds("zep-present") - present0;
+    const double decode1 = ThreadsCpuSeconds("zep-decode");
+    const double present1 = ThreadsCpuSeconds("zep-present");
+    const bool split = decode0 >= 0 && present0 >= 0 && decode1 >= 0 && present1 >= 0;
+    r.decodeCpuSeconds = split ? decode1 - decode0 : -1;
+    r.presentCpuSeconds = split ? present1 - present0 : -1;
     r.minFrames = kFrames;
     for (int i = 0; i < kStreams; ++i) {
         r.minFrames = std::min(r.minFrames, surfaces[size_t(i)]->Frames());
@@ -367,8 +371,10 @@ void BM_DecodeAndDraw16x1080p(benchmark::State& state)
     state.counters["ours_cpu_s"] = ours.cpuSeconds;
     state.counters["floor_cpu_s"] = floor.cpuSeconds;
     state.counters["ratio"] = ours.cpuSeconds / floor.cpuSeconds;
-    state.counters["ours_decode_cpu_s"] = ours.decodeCpuSeconds;
-    state.counters["ours_present_cpu_s"] = ours.presentCpuSeconds;
+    if (ours.decodeCpuSeconds >= 0) {
+        state.counters["ours_decode_cpu_s"] = ours.decodeCpuSeconds;
+        state.counters["ours_present_cpu_s"] = ours.presentCpuSeconds;
+    }
     if (pacedFloor.cpuSeconds > 0) {
         state.counters["paced_floor_cpu_s"] = pacedFloor.cpuSeconds;
         state.counters["ratio_to_paced_floor"] = ours.cpuSeconds / pacedFloor.cpuSeconds;
