@@ -73,6 +73,7 @@
 #include "gui/support/OrganisationBuilds.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
+#include "gui/support/TreeDoubleClick.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "support/KvaTestPaths.h"
@@ -983,7 +984,7 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         for (int n = 0; n < 34; ++n)
             dlg.AddChannel(0, "DEMO-IPC-01$1$0$0", 20);
         int nAsked = pServices->Questions().size();
-        emit pTree->sgnItemDbClicked(pRecorder, pTree);
+        guitest::DoubleClickTreeItem(pTree, pRecorder);
         EXPECT_EQ(36, dlg.Draft().ChannelCount(1));
         EXPECT_EQ("DEMO-NVR-01$1$0$0", IdIn(dlg, 1, 34));
         EXPECT_EQ("DEMO-NVR-01$1$0$1", IdIn(dlg, 1, 35));
@@ -995,10 +996,10 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         auto* pDefault = dlg.findChild<QComboBox*>("cmbStreamType");
         pDefault->setCurrentIndex(2);
         GridOf(dlg)->SetFocusWnd(1);
-        emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$2"), pTree);
+        guitest::DoubleClickTreeItem(pTree, pTree->FindItemById("DEMO-NVR-01$1$0$2"));
         EXPECT_EQ(2, ShownWindow(dlg));
         pDefault->setCurrentIndex(1);
-        emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
+        guitest::DoubleClickTreeItem(pTree, pTree->FindItemById("DEMO-NVR-01$1$0$3"));
         // The car park's devices are listed too: its dome comes from the tree like any camera.
         TreeItem* pDome = pTree->FindItemById("DEMO-PTZ-01$1$0$0");
         ASSERT_NE(nullptr, pDome);
@@ -1006,7 +1007,7 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         EXPECT_EQ("DEMO-PTZ-01", pDome->parent()->GetId());
         ASSERT_NE(nullptr, pDome->parent()->parent());
         EXPECT_EQ("001002", pDome->parent()->parent()->GetId());
-        emit pTree->sgnItemDbClicked(pDome, pTree);
+        guitest::DoubleClickTreeItem(pTree, pDome);
         ASSERT_EQ(3, RowCount(dlg));
         EXPECT_EQ("DEMO-PTZ-01$1$0$0", IdIn(dlg, 2, 2));
         pTree->TreeCtrl()->expandAll();
