@@ -127,7 +127,8 @@ public:
     // empty path or a file that is no XML (nothing changes), else 0.
     int LoadConfig(const QString& strPath);
 
-    QString TalkingDevice() const { return QString::fromStdString(m_session.Device()); }
+    // Where the page's own talk or broadcast stands.
+    const TalkSession& Session() const { return m_session; }
     bool IsTalking() const { return m_session.IsTalking(); }
     QString StateText() const;
     // The organisation's tree of the talk side, and the talk menu its right click opens.
@@ -142,8 +143,6 @@ public:
     // The menus a right click on a cell of the talk's or the broadcast's window opens.
     QTalkMonitorMenu* TalkVideoMenu() const;
     QTalkMonitorMenu* BroadcastVideoMenu() const;
-    // The talk/broadcast switch over the trees.
-    QTalkMonitorRightPartWnd* RightBarWnd() const { return m_pRightBarWnd; }
     // The channels a tree item plays: a channel itself, a device its first camera,
     // a department those of its online devices, in tree order.
     QStringList ItemChannels(const TreeItem* pItem) const;
@@ -155,7 +154,6 @@ public:
     // Starts the broadcast to the listed devices, or stops it; 0 when asked, -1 with the reason shown.
     int StartBroadcast();
     int StopBroadcast();
-    bool IsBroadcasting() const { return m_session.IsBroadcasting(); }
     const std::vector<BroadcastDevInfo>& BroadcastList() const { return m_listBroadcast; }
     QTableView* BroadcastTable() const { return m_pTableBCInfo; }
     QTalkMonitorBar* AudioBar() const { return m_pBar; }

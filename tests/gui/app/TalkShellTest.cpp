@@ -303,11 +303,11 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
     EXPECT_EQ(-1, pPage->StartTalk("DEV2"));
     EXPECT_EQ("Device have not talk right!", m_boxes.value(1).toStdString());
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
 
     pTree->SetCurrentItem(pDev1);
     QTest::mouseClick(pTalk, Qt::LeftButton);
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); }))
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
         << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
     // The result line names the device's address and name, seven blanks before its state.
     EXPECT_EQ("Device IP:10.1.0.1   Device Name:dev1       SoundTalking", pPage->StateText().toStdString());
@@ -349,7 +349,7 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
         << FileSize(m_files.File("DEV1-received.g711")) << " bytes, played "
         << FileSize(m_strPlayed + ".part");
     QTest::mouseClick(pTalk, Qt::LeftButton);
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_TRUE(pVideo->Channels().isEmpty()) << "the video goes with the talk";
     // Told once the platform confirmed the stop.
@@ -396,7 +396,8 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
     pTree->SetCurrentItem(pDev1);
     QCheckBox* pTalk = pPage->AudioBar()->TalkButton();
     QTest::mouseClick(pTalk, Qt::LeftButton);
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+        << pPage->StateText().toStdString();
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000; }, 30000)) << "the peer hears";
     // The opened talk asks for the device's video.
     ASSERT_EQ(1, opens.size());
@@ -405,7 +406,7 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
 
     ASSERT_EQ(0, ::kill(m_peer.Pid(), SIGKILL));
     m_peer.Wait(5000);
-    ASSERT_TRUE(apptest::WaitFor([&] { return !pPage->IsTalking(); }, 30000));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pPage->Session().IsTalking(); }, 30000));
     EXPECT_EQ("Talk Exception", notices.last().at(0).toString().toStdString());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pTalk->isChecked());
@@ -452,7 +453,7 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     AnswerParameterDialog(app, "", "", "", &titles);
     EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
     EXPECT_EQ(QStringList{"SoundTalk Setting"}, titles);
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
 
     // Refused: the toast names the device's parameters, each after its label, a colon and two blanks.
     QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
@@ -470,7 +471,7 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
         "Fail to open SoundTalk  Wrong Paramete,  Commendatory Parameter  Sampling Frequency:  8000  "
         "Sampling Bits:  16  Audio Format:  G711u",
         pPage->StateText().toStdString());
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     // The toast slides up with it.
     QNotifyDlg* pToast = app.PageServices().NoticeWindow();
     ASSERT_NE(nullptr, pToast);
@@ -509,12 +510,13 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
 
     AnswerParameterDialog(app, "8K", "16bits", "G711u", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+        << pPage->StateText().toStdString();
     EXPECT_EQ(4, titles.size());
     EXPECT_EQ("Device name: dev1   Address: 10.1.0.1   Talking", pPage->StateText().toStdString());
     EXPECT_EQ("The talk is open.", notices.last().at(0).toString().toStdString());
     pPage->StopTalk();
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     ASSERT_TRUE(apptest::WaitFor([&] { return Count(notices, "The talk is closed.") == 1; }));
     QCoreApplication::removeTranslator(&english);
     app.ExitInstance();
@@ -538,7 +540,8 @@ TEST_F(TalkShell, TheMicrophoneTalksInTheParametersChosen)
     });
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
     EXPECT_EQ(QStringList{"PCM"}, offered);
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+        << pPage->StateText().toStdString();
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
         << "the peer heard " << FileSize(m_strHeard) << " bytes";
     EXPECT_GT(ToneShare(m_strHeard, 8000), 0.8) << "the device heard the microphone's tone";
@@ -547,7 +550,7 @@ TEST_F(TalkShell, TheMicrophoneTalksInTheParametersChosen)
     EXPECT_EQ(0, pPage->OnStatusChange("DEV1", 2, 0));
     EXPECT_EQ(0, pPage->OnStatusChange("DEV1", 3, 0));
     EXPECT_EQ(-1, pPage->OnDeviceChange("DEV1", 3));
-    EXPECT_TRUE(pPage->IsTalking());
+    EXPECT_TRUE(pPage->Session().IsTalking());
     // Closing the talk tab (as the program's end does) stops it, the button and the line drawn again.
     QPushButton* pTabClose = nullptr;
     for (auto* pTab : app.MainWindow()->GetToolBar()->findChildren<QPushButton*>("BTN_TOOLBAR_TALKMONITOR"))
@@ -557,7 +560,7 @@ TEST_F(TalkShell, TheMicrophoneTalksInTheParametersChosen)
     QPointer<QTalkMonitorCtrl> pKept(pPage);
     pTabClose->click();
     ASSERT_FALSE(pKept.isNull()) << "the closed tab's page is kept";
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     EXPECT_FALSE(pPage->AudioBar()->TalkButton()->isChecked());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     app.ExitInstance();
@@ -596,7 +599,7 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         ASSERT_TRUE(apptest::WaitFor(
             [&] { return pToast->isVisible() && pToast->TextBox()->toPlainText() == strRefusal; }, 30000))
             << "the refusal is read in the notice window";
-        EXPECT_FALSE(pPage->IsTalking());
+        EXPECT_FALSE(pPage->Session().IsTalking());
         // And on the page's line, which stays after the notice window has gone.
         EXPECT_EQ(QString(strRefusal).replace('\n', "  "), pPage->StateText());
         auto* pLine = pPage->findChild<QLabel*>("m_labelResult");
@@ -607,7 +610,8 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
         ASSERT_EQ(2, offered.size());
         EXPECT_EQ("8K 16bits G711u", offered.at(1).toStdString());
-        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+            << pPage->StateText().toStdString();
         pPage->StopTalk();
         app.ExitInstance();
     }
@@ -620,7 +624,8 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
         ASSERT_EQ(3, offered.size());
         EXPECT_EQ("8K 16bits G711u", offered.at(2).toStdString()) << "kept from the last start";
-        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+            << pPage->StateText().toStdString();
         pPage->StopTalk();
         app.ExitInstance();
     }
@@ -634,7 +639,8 @@ TEST_F(TalkShell, AStopThePlatformRefusesIsToldAsFailed)
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+        << pPage->StateText().toStdString();
     // The platform's refusal, told before its queued confirmation can come.
     ASSERT_EQ(0, pPage->StopTalk());
     ASSERT_TRUE(QMetaObject::invokeMethod(pPage, "OnStopTalkResult", Qt::DirectConnection, Q_ARG(int, 5),
@@ -644,7 +650,7 @@ TEST_F(TalkShell, AStopThePlatformRefusesIsToldAsFailed)
     ASSERT_TRUE(apptest::WaitFor([&] {
         return pToast->isVisible() && pToast->TextBox()->toPlainText().contains("Fail to close SoundTalk");
     })) << pToast->TextBox()->toPlainText().toStdString();
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     app.ExitInstance();
 }
@@ -881,10 +887,10 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 1), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 0, 4) == "Fail to open"; }))
         << Cell(pPage, 0, 4).toStdString();
-    EXPECT_TRUE(pPage->IsBroadcasting());
+    EXPECT_TRUE(pPage->Session().IsBroadcasting());
 
     QTest::mouseClick(pButton, Qt::LeftButton);
-    EXPECT_FALSE(pPage->IsBroadcasting());
+    EXPECT_FALSE(pPage->Session().IsBroadcasting());
     EXPECT_FALSE(pButton->isChecked());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     for (int r = 0; r < 2; ++r) {
@@ -933,7 +939,7 @@ TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
         << titles.size() << " / " << Cell(pPage, 0, 4).toStdString();
     EXPECT_EQ("dev3", Cell(pPage, 1, 1).toStdString());
     EXPECT_EQ("No Right to Talk", Cell(pPage, 1, 4).toStdString());
-    EXPECT_TRUE(pPage->IsBroadcasting());
+    EXPECT_TRUE(pPage->Session().IsBroadcasting());
     EXPECT_TRUE(pButton->isChecked());
     // The camera the user may still view plays again; the other's cell says why it stays dark.
     ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->CellNote(1) == "No device right"; }))
@@ -943,7 +949,7 @@ TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-rights.png");
     QTest::mouseClick(pButton, Qt::LeftButton);
-    EXPECT_FALSE(pPage->IsBroadcasting());
+    EXPECT_FALSE(pPage->Session().IsBroadcasting());
     app.ExitInstance();
 }
 
@@ -986,9 +992,9 @@ TEST_F(TalkShell, TalkToADeviceFromItsTree)
     pPage->window()->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-tree-menu.png");
     Action("OpenSoundTalk")->trigger();
     pMenu->hide();
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); }))
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
         << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
-    EXPECT_EQ("DEV1", pPage->TalkingDevice().toStdString());
+    EXPECT_EQ("DEV1", pPage->Session().Device());
 
     // On the talking device the menu offers the close only.
     emit pTree->sgnItemRClicked(pDevice, pTree);
@@ -997,7 +1003,7 @@ TEST_F(TalkShell, TalkToADeviceFromItsTree)
     EXPECT_TRUE(Action("CloseSoundTalk")->isEnabled());
     Action("CloseSoundTalk")->trigger();
     pMenu->hide();
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     app.ExitInstance();
 }
 
@@ -1013,26 +1019,28 @@ TEST_F(TalkShell, ARightsChangeStartsTheTalkAgainUnderTheNewRights)
     QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
     ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Session().IsTalking(); }))
+        << pPage->StateText().toStdString();
     QCheckBox* pTalk = pPage->AudioBar()->TalkButton();
     EXPECT_TRUE(pTalk->isChecked());
 
     // The rights pushed with the talk right kept: the talk closes and opens again.
     ASSERT_GE(m_sim.PushOrganisation(), 1);
     ASSERT_TRUE(apptest::WaitFor(
-        [&] { return Count(notices, "Succeed to open SoundTalk") == 2 && pPage->IsTalking(); }, 30000))
+        [&] { return Count(notices, "Succeed to open SoundTalk") == 2 && pPage->Session().IsTalking(); },
+        30000))
         << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
     EXPECT_EQ(1, Count(notices, "Succeed to close SoundTalk"));
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();
     EXPECT_TRUE(pTalk->isChecked());
-    EXPECT_EQ("DEV1", pPage->TalkingDevice().toStdString());
+    EXPECT_EQ("DEV1", pPage->Session().Device());
 
     // The talk right taken away: the new start is refused with its reason, and the talk stays ended.
     ASSERT_TRUE(m_sim.SetChannelRights("DEV1$1$0$0", 1));
     ASSERT_GE(m_sim.PushOrganisation(), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return m_boxes.contains("Device have not talk right!"); }, 30000))
         << m_boxes.join(" | ").toStdString();
-    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_FALSE(pPage->Session().IsTalking());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pTalk->isChecked());
     EXPECT_TRUE(pPage->TalkVideo()->Channels().isEmpty());
@@ -1241,7 +1249,8 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     auto* pOrg = pPage->findChild<QRadioButton*>("m_pOrgRadioBtn");
     auto* pFav = pPage->findChild<QRadioButton*>("m_pFavRadioBtn");
     ASSERT_TRUE(pTalkTab && pBCTab && pOrg && pFav);
-    EXPECT_EQ(pPage->RightBarWnd(), pOrg->parentWidget());
+    EXPECT_NE(nullptr, qobject_cast<QTalkMonitorRightPartWnd*>(pOrg->parentWidget()))
+        << "the side switch holds it";
     EXPECT_TRUE(pOrg->isChecked());
 
     // Each click, the tree that shows.
