@@ -1,6 +1,6 @@
 // The task editor's small widgets: the window sequence page, the channel
 // table's drops and presses, the header boxes, the row's button cell and
-// the channel filter.
+// the channel filter; and the editor's table over its draft.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <list>
 #include <string>
@@ -20,13 +21,21 @@
 
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "client/components/CTaskInstance.h"
+#include "client/components/Task.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/common/IPageServices.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
+#include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QWndSchemeDlg.h"
+#include "gui/modules/tour/TaskTableModel.h"
+#include "gui/support/ComboPick.h"
 #include "gui/support/InAppDrop.h"
+#include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -329,6 +338,111 @@ TEST(TaskChannels, TheFilterDropsChannelsTheOrganisationLacksAndKeepsEveryWindow
         kept.push_back(c.id);
     EXPECT_EQ(std::vector<std::string>({"DEV1$1$0$1", "DEV1$1$0$0"}), kept);
     EXPECT_TRUE(windows.back().channels.empty());
+}
+
+// The editor's table shows its draft, and what the operator edits in a cell (a double click, then
+// a stay typed or a stream chosen) reaches the draft, or is refused with its reason and leaves it.
+TEST(TaskEditor, TheTableShowsTheDraftAndAnEditInACellReachesTheDraft)
+{
+    using C = TaskTableModel;
+    kva_test::UserFolders folders;
+    RWSdk::RWSDKEntityImpl entity{1};
+    CDeviceInfoOper info;
+    // A unit of two streams: no third.
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(
+        info, &entity,
+        R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1" index="0" streamType="2">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    CTaskInstance holder;
+    auto* pTask = static_cast<Task*>(holder.CreateTaskInstance());
+    {
+        QTaskSetDlg dlg(pTask);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
+        dlg.SetDeviceInfo(&info);
+        dlg.LoadTask(-1);
+        dlg.AddChannel(0, "DEV1$1$0$0", 20);
+        dlg.AddChannel(0, "DEV1$1$0$1", 30, 2);
+        ASSERT_TRUE(live_test::Show(dlg, 1000, 520));
+        auto* pTable = dlg.findChild<QTableView*>("m_listWndInfo");
+        ASSERT_NE(nullptr, pTable);
+        QAbstractItemModel* pModel = pTable->model();
+        const auto shown = [&](int nRow, int nCol) { return pModel->index(nRow, nCol).data().toString(); };
+        const auto channel = [&](int nRow) { return dlg.Draft().Channels(1).at(size_t(nRow)); };
+        ASSERT_EQ(2, pModel->rowCount());
+        for (int nRow = 0; nRow < 2; ++nRow) {
+            EXPECT_EQ(QString::fromStdString(channel(nRow).id), shown(nRow, C::ColId));
+            EXPECT_EQ(QString::number(channel(nRow).timeSpan), shown(nRow, C::ColStay));
+            EXPECT_EQ(C::StreamName(channel(nRow).subStream), shown(nRow, C::ColStream));
+        }
+        const auto told = [&](int nFrom) {
+            QStringList texts;
+            for (int n = nFrom; n < pServices->Questions().size(); ++n)
+                texts << pServices->Questions()[n].strText;
+            return texts.join(" | ").toStdString();
+        };
+        // The operator's double click on a cell: its editor, or null.
+        const auto edit = [&](int nRow, int nCol) -> QWidget* {
+            const QModelIndex index = pModel->index(nRow, nCol);
+            pTable->scrollTo(index);
+            const QPoint at = pTable->visualRect(index).center();
+            if (!pTable->viewport()->rect().contains(at))
+                return nullptr;
+            QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            return pTable->indexWidget(index);
+        };
+
+        // A stay typed and entered.
+        const struct {
+            int row;
+            const char* typed;
+            int stay;
+            const char* told;
+        } stays[] = {{0, "45", 45, ""},
+                     {1, "9", 30, "Be true that the stay time is not in 10s-12h"},
+                     {1, "3a", 30, "Be true that the stay time is Digital"}};
+        for (const auto& t : stays) {
+            SCOPED_TRACE(t.typed);
+            const int nAsked = pServices->Questions().size();
+            auto* pStay = qobject_cast<QLineEdit*>(edit(t.row, C::ColStay));
+            ASSERT_NE(nullptr, pStay);
+            pStay->selectAll();
+            QTest::keyClicks(pStay, t.typed);
+            QTest::keyClick(pStay, Qt::Key_Return);
+            ASSERT_TRUE(live_test::WaitFor(
+                [&] { return pTable->indexWidget(pModel->index(t.row, C::ColStay)) == nullptr; },
+                "the stay's editor to close"));
+            EXPECT_EQ(t.stay, channel(t.row).timeSpan);
+            EXPECT_EQ(QString::number(t.stay), shown(t.row, C::ColStay));
+            EXPECT_EQ(t.told, told(nAsked));
+        }
+
+        // A stream chosen in the cell's box: the unit has no third.
+        const struct {
+            int stream;
+            int kept;
+            const char* told;
+        } streams[] = {{2, 2, ""}, {3, 2, "This device has no ThirdStream!"}, {1, 1, ""}};
+        for (const auto& t : streams) {
+            SCOPED_TRACE(t.stream);
+            const int nAsked = pServices->Questions().size();
+            auto* pBox = qobject_cast<QComboBox*>(edit(0, C::ColStream));
+            ASSERT_NE(nullptr, pBox);
+            ASSERT_TRUE(combo_test::Pick(pBox, C::StreamName(t.stream)));
+            ASSERT_TRUE(live_test::WaitFor(
+                [&] { return pTable->indexWidget(pModel->index(0, C::ColStream)) == nullptr; },
+                "the stream's box to close"));
+            EXPECT_EQ(t.kept, channel(0).subStream);
+            EXPECT_EQ(C::StreamName(t.kept), shown(0, C::ColStream));
+            EXPECT_EQ(t.told, told(nAsked));
+        }
+    }
+    pTask->UnInit();
 }
 
 }  // namespace
