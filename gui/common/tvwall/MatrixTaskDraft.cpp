@@ -134,12 +134,18 @@ void MatrixTaskDraft::Load(const MatrixWndSourceMap& sources, const BandOprTaskM
 {
     m_sources = sources;
     m_layouts = layouts;
+    for (const auto& screen : m_screens) {
+        auto it = m_layouts.find(screen.first);
+        m_layouts[screen.first] = it == m_layouts.end() ? SplitLayout(1) : ShownLayout(it->second);
+    }
 }
 
 void MatrixTaskDraft::Clear()
 {
     m_sources.clear();
     m_layouts.clear();
+    for (const auto& screen : m_screens)
+        m_layouts[screen.first] = SplitLayout(1);
     m_strCurrent.clear();
 }
 
@@ -370,7 +376,9 @@ bool MatrixTaskDraft::ClearWindow(const std::string& strKey)
 
 bool MatrixTaskDraft::ClearScreen(int nScreenId, bool bLayout)
 {
-    if (bLayout)
+    if (bLayout && m_screens.count(nScreenId) != 0)
+        m_layouts[nScreenId] = SplitLayout(1);
+    else if (bLayout)
         m_layouts.erase(nScreenId);
     const std::string strPrefix = std::to_string(nScreenId) + "-";
     bool bHeld = false;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,38 @@ enum class TaskNameProblem {
     Taken,     // another task has it
 };
 
+// What a screen lets a task lay out on it.
+struct ScreenLimits {
+    int nMaxSplit = 0;    // cells of a screen that splits
+    int nMaxWindows = 0;  // windows of a screen that opens them
+};
+
+// A window's place in percent of its screen's drawing area.
+struct WndPlace {
+    float fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
+};
+
+// What an edit of a screen's layout did.
+enum class LayoutEdit {
+    Changed,
+    Unchanged,
+    NoScreen,   // not a screen of the wall
+    NoWindow,   // no such window or cell on the screen
+    Full,       // every window the screen opens is open
+    NotACount,  // the grid has no such number of cells
+};
+
+struct WndOpen {
+    LayoutEdit edit = LayoutEdit::NoScreen;
+    int nWndIndex = -1;  // the window opened: the lowest free index
+};
+
+// What the screens' grids and windows are called; the picture gives its own.
+struct LayoutRules {
+    std::function<bool(int)> isSplitCount = [](int n) { return n >= 1; };
+    std::function<std::string(int)> windowName = [](int n) { return "Window" + std::to_string(n + 1); };
+};
+
 // The TV-wall task being edited, without widgets: the steps of each window
 // (keyed "screen-window") and the screens' layouts as the component loads and
 // stores them, the current window and the defaults of new steps.
@@ -129,11 +162,41 @@ public:
     static std::string Key(int nScreenId, int nWndIndex);
     static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
 
+    // The layouts of the wall's screens are taken as their grids and windows
+    // can show them; those of other screens are kept as they came.
     void Load(const MatrixWndSourceMap& sources, const BandOprTaskMap& layouts);
+    // No steps; each screen of the wall back to one cell.
     void Clear();
     const MatrixWndSourceMap& Sources() const { return m_sources; }
     const BandOprTaskMap& Layouts() const { return m_layouts; }
-    BandOprTaskMap& Layouts() { return m_layouts; }
+
+    // Screens and their layouts (MatrixTaskLayouts.cpp).
+    void SetLayoutRules(const LayoutRules& rules) { m_rules = rules; }
+    // A screen of the wall; one without a layout shows one cell.
+    void SetScreen(int nScreenId, const ScreenLimits& limits);
+    // A decoder's new split capacity; the layout keeps its count until it is saved.
+    void SetMaxSplit(int nScreenId, int nMaxSplit);
+    // No screens and no layouts.
+    void ForgetScreens();
+    const BandOprTaskInfo* Layout(int nScreenId) const;
+    // As saved: a split screen no more cells than its decoder takes.
+    BandOprTaskMap LayoutsToSave() const;
+    // Whether the layout shows windows rather than cells.
+    bool ShowsWindows(int nScreenId) const;
+    // The cell or window's frame mark.
+    bool Frame(int nScreenId, int nIndex) const;
+    // Cells of the screen, no more than it takes; its windows and frame marks go.
+    LayoutEdit SetSplit(int nScreenId, int nCount);
+    // A screen showing cells shows windows from the first one on.
+    WndOpen OpenWindow(int nScreenId, const WndPlace& place);
+    // The windows above it come one level down.
+    LayoutEdit CloseWindow(int nScreenId, int nWndIndex);
+    // Kept inside the screen: no negative corner, no edge past 100.
+    LayoutEdit PlaceWindow(int nScreenId, int nWndIndex, const WndPlace& place);
+    // The window on top, those above it one level down.
+    LayoutEdit RaiseWindow(int nScreenId, int nWndIndex);
+    LayoutEdit SetFrame(int nScreenId, int nIndex, bool bOn);
+    LayoutEdit SetSound(int nScreenId, int nWndIndex, bool bOn);
 
     // Whether the task changed since it was loaded or saved; the editor says when
     // (window layouts change in the screens too). Clear leaves it.
@@ -199,9 +262,15 @@ public:
 
 private:
     MatrixWndSource* Step(int nRow);
+    BandOprTaskInfo SplitLayout(int nCount) const;
+    BandOprTaskInfo ShownLayout(const BandOprTaskInfo& loaded) const;
+    TVWallTaskWndInfo* Window(int nScreenId, int nWndIndex);
+    void Name(TVWallTaskWndInfo& info, int nWndIndex) const;
 
     MatrixWndSourceMap m_sources;
     BandOprTaskMap m_layouts;
+    std::map<int, ScreenLimits> m_screens;
+    LayoutRules m_rules;
     std::string m_strCurrent;
     int m_nDefaultStream = 1;
     int m_nDefaultStay = 10;

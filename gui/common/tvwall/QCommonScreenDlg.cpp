@@ -159,7 +159,6 @@ int QCommonScreenDlg::ClearScreen(const QString& strDecoderId)
     m_pGrid->setEnabled(true);
     m_pDlgTitle->SetButtonsEnabled(true);
     m_pGrid->ClearWndAlarmFrames();
-    m_frameFlags.clear();
     if (m_mode == WallPictureMode::EditTasks)
         ShowDecoderState(strDecoderId);
     m_pGrid->show();
@@ -285,7 +284,6 @@ int QCommonScreenDlg::SetSplitNum(int nCount)
     m_nCurWnd = -1;
     m_pGrid->SetFocusWnd(0);
     m_pGrid->ClearWndAlarmFrames();
-    m_frameFlags.clear();
     const int nResult = m_pGrid->SetSplitNum(nCount, true);
     // A count the grid refuses leaves it as it was: keep the two in step.
     m_nSplitNum = m_pGrid->GetSplitNum();
@@ -295,25 +293,22 @@ int QCommonScreenDlg::SetSplitNum(int nCount)
     return nResult == 0 ? 0 : -1;
 }
 
-void QCommonScreenDlg::SetFrameFlag(bool bFlag)
+int QCommonScreenDlg::SetFrameFlag(bool bFlag)
 {
     if (m_pGrid == nullptr)
-        return;
+        return -1;
     if (!m_bWndDisplay) {
         const int nCell = m_pGrid->GetFocusWnd();
+        if (nCell < 0)
+            return -1;
         m_pGrid->SetWndAlarmFrame(nCell, bFlag);
-        m_frameFlags[nCell] = bFlag;
-    } else if (QTVWallOpenWndDlg* pWnd = ChildWnd(m_nCurWnd)) {
-        pWnd->SetFrameFlag(bFlag);
+        return nCell;
     }
-}
-
-bool QCommonScreenDlg::GetFrameFlag(int nScreenId, int nIndex) const
-{
-    if (!m_bWndDisplay && nScreenId == m_nScreenId)
-        return m_frameFlags.value(nIndex, false);
-    const QTVWallOpenWndDlg* pWnd = ChildWnd(nIndex);
-    return pWnd != nullptr && pWnd->GetFrameFlag();
+    QTVWallOpenWndDlg* pWnd = ChildWnd(m_nCurWnd);
+    if (pWnd == nullptr)
+        return -1;
+    pWnd->SetFrameFlag(bFlag);
+    return m_nCurWnd;
 }
 
 void QCommonScreenDlg::SetSelCheckVisible(bool bVisible)

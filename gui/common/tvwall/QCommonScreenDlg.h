@@ -51,11 +51,13 @@ public:
     void ShowVideoCount(int nIndex, int nCount);
     int SetSplitNum(int nCount);
     int GetSplitNum() const { return m_nSplitNum; }
-    void SetFrameFlag(bool bFlag);
-    bool GetFrameFlag(int nScreenId, int nIndex) const;
+    // The focused cell's or the current window's frame; which one it marked, -1 none.
+    int SetFrameFlag(bool bFlag);
 
     // Window display: pixels in this widget's coordinates, rectangles in percent.
-    int OpenChildWnd(bool bRect, float& fLeft, float& fTop, float& fWidth, float& fHeight, bool bMovable);
+    // The task's draft names the index; -1 when it is taken or beyond the screen's windows.
+    int OpenChildWnd(int nIndex, bool bRect, float& fLeft, float& fTop, float& fWidth, float& fHeight,
+                     bool bMovable);
     void CloseChildWnd(int nWndIndex);
     bool MoveChildWnd(int nWndIndex, bool bRect, float x, float y, float w, float h);
     int GetChildWndRect(int nWndIndex, float& fLeft, float& fTop, float& fWidth, float& fHeight) const;
@@ -65,8 +67,11 @@ public:
     int GetCurWnd() const;
     int SetCurWnd(int nIndex);
     int SelectWndAtPoint(const QPoint& point);
-    void GetLayout(BandOprTaskInfo& layout) const;
+    // Shows a layout of the task's draft: its cells, or its windows (those shown
+    // already keep their check boxes), their places, frames, sound and levels.
     int SetLayout(const BandOprTaskInfo& layout);
+    // The windows' stacking levels as the draft has them.
+    void ShowLevels(const BandOprTaskInfo& layout);
     QTVWallOpenWndDlg* ChildWnd(int nWndIndex) const { return m_openWnds.value(nWndIndex, nullptr); }
     int GetChildWndCount() const { return m_openWnds.size(); }
     bool IsWndDisplay() const { return m_bWndDisplay; }
@@ -170,7 +175,6 @@ private:
     QColor m_emptyColor{92, 101, 118};
     int m_nDecoderType = 0;
     int m_nOutputIndex = 0;
-    QMap<int, bool> m_frameFlags;
 };
 
 }  // namespace GXM

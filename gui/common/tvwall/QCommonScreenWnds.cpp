@@ -9,7 +9,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cstring>
 
 namespace GXM {
 
@@ -66,19 +65,16 @@ void QCommonScreenDlg::DeleteChildWnds()
     }
 }
 
-int QCommonScreenDlg::OpenChildWnd(bool bRect, float& fLeft, float& fTop, float& fWidth, float& fHeight,
-                                   bool bMovable)
+int QCommonScreenDlg::OpenChildWnd(int nIndex, bool bRect, float& fLeft, float& fTop, float& fWidth,
+                                   float& fHeight, bool bMovable)
 {
     // A split screen keeps its cells: hiding them would leave it blank.
     if (!m_bOpenAbility)
         return m_nCurWnd;
+    if (nIndex < 0 || nIndex >= m_nMaxOpenWnd || m_openWnds.contains(nIndex))
+        return -1;
     if (m_pGrid != nullptr)
         m_pGrid->hide();
-    int nIndex = 0;
-    while (nIndex < m_nMaxOpenWnd && m_openWnds.contains(nIndex))
-        ++nIndex;
-    if (nIndex >= m_nMaxOpenWnd)
-        return -1;
     auto* pWnd = new QTVWallOpenWndDlg(this);
     pWnd->SetMovable(bMovable);
     pWnd->Init(m_nScreenId, nIndex);
@@ -86,7 +82,6 @@ int QCommonScreenDlg::OpenChildWnd(bool bRect, float& fLeft, float& fTop, float&
     if (!bRect)
         DefaultChildRect(x, y, w, h);
     pWnd->SetPixelRect(x, y, w, h);
-    pWnd->SetLevel(m_openWnds.size());
     pWnd->UpdateRelativeRect();
     pWnd->show();
     m_openWnds.insert(nIndex, pWnd);
@@ -114,14 +109,9 @@ void QCommonScreenDlg::OnChildWndClose(int nScreenId, int nWndIndex)
     QTVWallOpenWndDlg* pWnd = m_openWnds.take(nWndIndex);
     if (pWnd == nullptr)
         return;
-    const int nLevel = pWnd->GetLevel();
     pWnd->hide();
     pWnd->deleteLater();
     emit sgnChildWndClose(nScreenId, nWndIndex);
-    for (QTVWallOpenWndDlg* pOther : m_openWnds) {
-        if (pOther->GetLevel() > nLevel)
-            pOther->SetLevel(qMax(0, pOther->GetLevel() - 1));
-    }
 }
 
 void QCommonScreenDlg::OnWndZOrderChanged(int nScreenId, int nWndIndex)
@@ -129,16 +119,8 @@ void QCommonScreenDlg::OnWndZOrderChanged(int nScreenId, int nWndIndex)
     if (nWndIndex == m_nTopWnd)
         return;
     m_nTopWnd = nWndIndex;
+    // The draft gives the levels back through ShowLevels.
     emit sgnWndZOrderChanged(nScreenId, nWndIndex);
-    QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
-    if (pWnd == nullptr)
-        return;
-    const int nLevel = pWnd->GetLevel();
-    for (QTVWallOpenWndDlg* pOther : m_openWnds) {
-        if (pOther->GetLevel() > nLevel)
-            pOther->SetLevel(pOther->GetLevel() - 1);
-    }
-    pWnd->SetLevel(m_openWnds.size() - 1);
 }
 
 int QCommonScreenDlg::GetCurWnd() const
@@ -272,106 +254,71 @@ bool QCommonScreenDlg::IsChildWndSelChecked(int nWndIndex) const
     return pWnd != nullptr && pWnd->IsSelChecked();
 }
 
-void QCommonScreenDlg::GetLayout(BandOprTaskInfo& layout) const
-{
-    layout.mode = m_bWndDisplay ? 1 : 0;
-    layout.windows.clear();
-    if (!m_bWndDisplay) {
-        layout.windowCount = qMin(m_nSplitNum, m_nMaxSplit);
-        for (int i = 0; i < layout.windowCount; ++i) {
-            TVWallTaskWndInfo info;
-            info.isHighLight = m_frameFlags.value(i, false) ? 1 : 0;
-            info.isOpenAudio = -1;
-            layout.windows[i] = info;
-        }
-        return;
-    }
-    layout.windowCount = m_openWnds.size();
-    const float cw = DrawWidth();
-    const float ch = DrawHeight();
-    if (cw <= 0 || ch <= 0)
-        return;
-    for (const QTVWallOpenWndDlg* pWnd : m_openWnds) {
-        if (pWnd->isHidden())
-            continue;
-        TVWallTaskWndInfo info;
-        QByteArray name = pWnd->GetTitleText().toUtf8();
-        // Cut at a character's start, so that a long name stays valid UTF-8.
-        int nKeep = qMin(name.size(), int(sizeof info.name) - 1);
-        while (nKeep < name.size() && nKeep > 0 && (uchar(name.at(nKeep)) & 0xC0) == 0x80)
-            --nKeep;
-        name.truncate(nKeep);
-        std::strncpy(info.name, name.constData(), sizeof info.name - 1);
-        float x, y, w, h;
-        pWnd->GetPixelRect(x, y, w, h);
-        info.left = x > 0 ? x * 100 / cw : 0;
-        info.top = y > 0 ? y * 100 / ch : 0;
-        info.width = w * 100 / cw;
-        info.height = h * 100 / ch;
-        if (info.left + info.width > 100)
-            info.width = 100 - info.left;
-        if (info.top + info.height > 100)
-            info.height = 100 - info.top;
-        info.zorder = pWnd->GetLevel();
-        info.isHighLight = pWnd->GetFrameFlag() ? 1 : 0;
-        info.isOpenAudio = pWnd->IsSoundChecked() ? 1 : 0;
-        layout.windows[pWnd->GetWndIndex()] = info;
-    }
-}
-
 int QCommonScreenDlg::SetLayout(const BandOprTaskInfo& layout)
 {
     if (m_pGrid == nullptr)
         return -1;
-    if (layout.mode != 0) {
-        // Where the form puts the grid, whether or not it was laid out yet.
-        const QPoint origin(kAreaLeft, kAreaTop);
-        const float cw = DrawWidth();
-        const float ch = DrawHeight();
-        int nTaken = 0;
-        for (const auto& item : layout.windows) {
-            if (nTaken >= layout.windowCount)
-                break;
-            ++nTaken;
-            // A key out of range or held already would make a second window of one index.
-            if (item.first < 0 || m_openWnds.contains(item.first))
-                continue;
-            const TVWallTaskWndInfo& info = item.second;
-            auto* pWnd = new QTVWallOpenWndDlg(this);
-            pWnd->Init(m_nScreenId, item.first);
-            pWnd->SetRelativeRect(info.left, info.top, info.width, info.height);
-            pWnd->SetPixelRect(info.left * cw / 100 + origin.x(), info.top * ch / 100 + origin.y(),
-                               info.width * cw / 100, info.height * ch / 100);
-            pWnd->show();
-            pWnd->SetLevel(info.zorder);
-            m_openWnds.insert(item.first, pWnd);
-            if (info.isHighLight == 1)
-                pWnd->SetFrameFlag(true);
-            if (info.isOpenAudio == 1)
-                pWnd->SetSoundCheck(true);
-            ConnectChildWnd(pWnd);
-        }
-        QTVWallOpenWndDlg* pTop = nullptr;
-        for (QTVWallOpenWndDlg* pWnd : ByLevel(m_openWnds)) {
-            pWnd->raise();
-            pTop = pWnd;
-        }
-        if (pTop != nullptr)
-            m_nTopWnd = pTop->GetWndIndex();
-        m_pGrid->hide();
-    } else {
+    if (layout.mode == 0) {
+        DeleteChildWnds();
         m_pGrid->SetSplitNum(layout.windowCount, true);
         m_nSplitNum = m_pGrid->GetSplitNum();
-        m_frameFlags.clear();
-        for (int i = 0; i < layout.windowCount; ++i) {
-            const auto it = layout.windows.find(i);
-            const bool bFrame = it != layout.windows.end() && it->second.isHighLight == 1;
-            m_pGrid->SetWndAlarmFrame(i, bFrame);
-            m_frameFlags[i] = bFrame;
-        }
+        m_pGrid->ClearWndAlarmFrames();
+        for (const auto& cell : layout.windows)
+            if (cell.first < layout.windowCount)
+                m_pGrid->SetWndAlarmFrame(cell.first, cell.second.isHighLight == 1);
+        m_pGrid->show();
+        m_bWndDisplay = false;
+        return 0;
     }
-    m_bWndDisplay = layout.mode != 0;
+    for (int nIndex : m_openWnds.keys()) {
+        if (layout.windows.count(nIndex) != 0)
+            continue;
+        QTVWallOpenWndDlg* pGone = m_openWnds.take(nIndex);
+        pGone->hide();
+        pGone->deleteLater();
+    }
+    // Where the form puts the grid, whether or not it was laid out yet.
+    const QPoint origin(kAreaLeft, kAreaTop);
+    const float cw = DrawWidth();
+    const float ch = DrawHeight();
+    for (const auto& item : layout.windows) {
+        const TVWallTaskWndInfo& info = item.second;
+        QTVWallOpenWndDlg* pWnd = ChildWnd(item.first);
+        if (pWnd == nullptr) {
+            pWnd = new QTVWallOpenWndDlg(this);
+            pWnd->Init(m_nScreenId, item.first);
+            m_openWnds.insert(item.first, pWnd);
+            ConnectChildWnd(pWnd);
+        }
+        const bool bBlocked = pWnd->blockSignals(true);
+        pWnd->SetRelativeRect(info.left, info.top, info.width, info.height);
+        pWnd->SetPixelRect(info.left * cw / 100 + origin.x(), info.top * ch / 100 + origin.y(),
+                           info.width * cw / 100, info.height * ch / 100);
+        pWnd->SetFrameFlag(info.isHighLight == 1);
+        pWnd->SetSoundCheck(info.isOpenAudio == 1);
+        pWnd->blockSignals(bBlocked);
+        pWnd->show();
+    }
+    ShowLevels(layout);
+    QTVWallOpenWndDlg* pTop = nullptr;
+    for (QTVWallOpenWndDlg* pWnd : ByLevel(m_openWnds)) {
+        pWnd->raise();
+        pTop = pWnd;
+    }
+    if (pTop != nullptr)
+        m_nTopWnd = pTop->GetWndIndex();
+    m_pGrid->hide();
+    m_bWndDisplay = true;
     return 0;
+}
+
+void QCommonScreenDlg::ShowLevels(const BandOprTaskInfo& layout)
+{
+    for (QTVWallOpenWndDlg* pWnd : m_openWnds) {
+        const auto it = layout.windows.find(pWnd->GetWndIndex());
+        if (it != layout.windows.end())
+            pWnd->SetLevel(it->second.zorder);
+    }
 }
 
 void QCommonScreenDlg::resizeEvent(QResizeEvent* pEvent)

@@ -105,6 +105,31 @@ int QGraphicConfigWnd::SendOperRect(int nCode, int nScreenId, int nWndIndex, flo
     return m_pTask->SendTaskToMatrix(&request);
 }
 
+int QGraphicConfigWnd::OpenWnd(QCommonScreenDlg* pDlg, bool bRect, float& l, float& t, float& w, float& h,
+                               bool bMovable)
+{
+    const int nScreenId = pDlg->GetScreenId();
+    const WndOpen open = m_draft.OpenWindow(nScreenId, WndPlace());
+    if (open.edit != LayoutEdit::Changed)
+        return -1;
+    const int nWnd = pDlg->OpenChildWnd(open.nWndIndex, bRect, l, t, w, h, bMovable);
+    if (nWnd != open.nWndIndex) {
+        m_draft.CloseWindow(nScreenId, open.nWndIndex);
+        return -1;
+    }
+    m_draft.PlaceWindow(nScreenId, nWnd, WndPlace{l, t, w, h});
+    ShowLevels(nScreenId);
+    return nWnd;
+}
+
+void QGraphicConfigWnd::ShowLevels(int nScreenId)
+{
+    QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
+    const BandOprTaskInfo* pLayout = m_draft.Layout(nScreenId);
+    if (pDlg != nullptr && pLayout != nullptr)
+        pDlg->ShowLevels(*pLayout);
+}
+
 int QGraphicConfigWnd::CreateNewWindow(int nCount, int nScreenId, bool bMovable)
 {
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
@@ -140,7 +165,7 @@ int QGraphicConfigWnd::CreateNewWindow(int nCount, int nScreenId, bool bMovable)
             WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "nIndex=%d fLef=%f fTop=%f fWidth=%f fHeight=%f", i,
                     double(l), double(t), double(w), double(h));
         }
-        const int nWnd = pDlg->OpenChildWnd(bLayout, l, t, w, h, bMovable);
+        const int nWnd = OpenWnd(pDlg, bLayout, l, t, w, h, bMovable);
         if (nWnd < 0)
             continue;
         UpdateWndSourceCount(nScreenId, nWnd);
@@ -174,7 +199,7 @@ void QGraphicConfigWnd::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCoun
             if (pDlg->MoveChildWnd(nWndIndex, true, l, t, w, h))
                 continue;
             pDlg->CloseChildWnd(nWndIndex);
-            nOpened = pDlg->OpenChildWnd(true, l, t, w, h, bMovable);
+            nOpened = OpenWnd(pDlg, true, l, t, w, h, bMovable);
             if (nOpened >= 0) {
                 SendOperRect(4, nScreenId, nOpened, l, t, w, h);
                 if (nOpened == nWndIndex) {
@@ -183,7 +208,7 @@ void QGraphicConfigWnd::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCoun
                 }
             }
         } else {
-            nOpened = pDlg->OpenChildWnd(true, l, t, w, h, bMovable);
+            nOpened = OpenWnd(pDlg, true, l, t, w, h, bMovable);
             if (nOpened >= 0)
                 SendOperRect(4, nScreenId, nOpened, l, t, w, h);
         }
@@ -206,7 +231,7 @@ void QGraphicConfigWnd::OpenDefaultWindow(QCommonScreenDlg* pDlg, bool bSend)
         ClearWndSources(nScreenId, -1);
     const QRectF r = TVWallWindowRect(DrawArea(pDlg), 0, 1, 1, 1);
     float l = float(r.x()), t = float(r.y()), w = float(r.width()), h = float(r.height());
-    const int nWnd = pDlg->OpenChildWnd(true, l, t, w, h, m_bLocked);
+    const int nWnd = OpenWnd(pDlg, true, l, t, w, h, m_bLocked);
     if (nWnd >= 0) {
         UpdateWndSourceCount(nScreenId, nWnd);
         if (bSend)
@@ -225,21 +250,24 @@ void QGraphicConfigWnd::OpenDefaultWindows()
     }
 }
 
-void QGraphicConfigWnd::SetScreenSplit(int nCount, int nScreenId)
+LayoutEdit QGraphicConfigWnd::SetScreenSplit(int nCount, int nScreenId)
 {
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
-    if (pDlg == nullptr)
-        return;
-    if (pDlg->IsWndDisplay())
+    if (pDlg == nullptr || m_screens.find(nScreenId) == m_screens.end())
+        return LayoutEdit::NoScreen;
+    const bool bWindows = m_draft.ShowsWindows(nScreenId);
+    // A count the grid has no cells for changes nothing, the windows stay.
+    const LayoutEdit edit = m_draft.SetSplit(nScreenId, nCount);
+    if (edit != LayoutEdit::Changed && edit != LayoutEdit::Unchanged)
+        return edit;
+    if (bWindows)
         ClearWndSources(nScreenId, -1);
-    auto it = m_screens.find(nScreenId);
-    if (it == m_screens.end())
-        return;
-    nCount = qMin(nCount, it->second.maxSplit);
-    if (pDlg->SetSplitNum(nCount) != 0)
-        return;
-    for (int i = 0; i < nCount; ++i)
+    const int nCells = m_draft.Layout(nScreenId)->windowCount;
+    if (pDlg->SetSplitNum(nCells) != 0)
+        return edit;
+    for (int i = 0; i < nCells; ++i)
         UpdateWndSourceCount(nScreenId, i);
+    return edit;
 }
 
 void QGraphicConfigWnd::OnSplitScreenMaxChanged(int nScreenId, int nCell, bool bMaximised)
@@ -257,6 +285,8 @@ void QGraphicConfigWnd::OnSplitScreenMaxChanged(int nScreenId, int nCell, bool b
 
 void QGraphicConfigWnd::OnChildWndClose(int nScreenId, int nWndIndex)
 {
+    m_draft.CloseWindow(nScreenId, nWndIndex);
+    ShowLevels(nScreenId);
     ClearWndSources(nScreenId, nWndIndex);
     SendOper(5, nScreenId, nWndIndex, 0);
     emit sgnOpenWndChange();
@@ -264,20 +294,24 @@ void QGraphicConfigWnd::OnChildWndClose(int nScreenId, int nWndIndex)
 
 void QGraphicConfigWnd::OnWndSizeChanged(int nScreenId, int nWndIndex)
 {
-    QCommonScreenDlg* pDlg = CurScreenDlg();
+    QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
     float l = 0, t = 0, w = 0, h = 0;
     if (pDlg == nullptr || pDlg->GetChildWndRect(nWndIndex, l, t, w, h) != 0)
         return;
+    m_draft.PlaceWindow(nScreenId, nWndIndex, WndPlace{l, t, w, h});
     SendOperRect(6, nScreenId, nWndIndex, l, t, w, h);
 }
 
 void QGraphicConfigWnd::OnWndZOrderChanged(int nScreenId, int nWndIndex)
 {
+    m_draft.RaiseWindow(nScreenId, nWndIndex);
+    ShowLevels(nScreenId);
     SendOper(7, nScreenId, nWndIndex, 0);
 }
 
 void QGraphicConfigWnd::OnChildWndSound(int nScreenId, int nWndIndex, bool bOn)
 {
+    m_draft.SetSound(nScreenId, nWndIndex, bOn);
     SendOper(18, nScreenId, nWndIndex, bOn ? 1 : 0);
     // The window's sound is kept with the task's layout: a change of it.
     emit sgnOpenWndChange();
@@ -288,7 +322,7 @@ int QGraphicConfigWnd::AddFrame(bool bFrame)
     QCommonScreenDlg* pDlg = CurScreenDlg();
     if (pDlg == nullptr || !pDlg->isVisible())
         return -1;
-    pDlg->SetFrameFlag(bFrame);
+    m_draft.SetFrame(m_nCurScreenNo, pDlg->SetFrameFlag(bFrame), bFrame);
     const int nWnd = pDlg->GetCurWnd();
     auto it = m_screens.find(m_nCurScreenNo);
     if (nWnd < 0 || !m_bOnline || m_pTask == nullptr || it == m_screens.end())
@@ -332,6 +366,7 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
                     0)
                     s.maxSplit = output.m_nMaxSplitScreen > 0 ? output.m_nMaxSplitScreen : s.maxSplit;
             }
+            m_draft.SetMaxSplit(entry.first, s.maxSplit);
             if (m_pTask != nullptr)
                 m_pTask->SetScreenState(entry.first, 0, s.enabled, s.online, s.maxSplit);
         }

@@ -62,20 +62,15 @@ int QGraphicConfigWnd::LoadTask(int nTaskId)
     m_pTask->GetEditModel(&sources, &layouts);
     SortDevice(sources);
     m_draft.Load(sources, layouts);
+    // The screens show the layouts as the draft took them.
     for (const auto& entry : m_draft.Layouts()) {
         QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
         if (pDlg == nullptr || !pDlg->isVisible())
             continue;
         const BandOprTaskInfo& layout = entry.second;
         pDlg->SetLayout(layout);
-        std::vector<int> wnds;
-        if (layout.mode == 1)
-            for (const auto& w : layout.windows)
-                wnds.push_back(w.first);
-        else
-            for (int b = 0; b < layout.windowCount; ++b)
-                wnds.push_back(b);
-        for (int b : wnds) {
+        for (const auto& wnd : layout.windows) {
+            const int b = wnd.first;
             const std::vector<MatrixWndSource>& steps = m_draft.Steps(Key(entry.first, b));
             pDlg->ShowVideoCount(b, int(steps.size()));
             if (m_pPtz != nullptr)
@@ -87,24 +82,12 @@ int QGraphicConfigWnd::LoadTask(int nTaskId)
     return 0;
 }
 
-void QGraphicConfigWnd::GetScreenLayouts(BandOprTaskMap& layouts) const
-{
-    for (int i = 0; i < m_nScreenDlgCount; ++i) {
-        const QCommonScreenDlg* pDlg = m_screenDlgs.value(i);
-        if (pDlg->isHidden())
-            continue;
-        BandOprTaskInfo layout;
-        pDlg->GetLayout(layout);
-        layouts[pDlg->GetScreenId()] = layout;
-    }
-}
-
 int QGraphicConfigWnd::SaveTaskToComponent()
 {
     if (m_pTask == nullptr)
         return -1;
-    GetScreenLayouts(m_draft.Layouts());
-    m_pTask->SetEditModel(&m_draft.Sources(), &m_draft.Layouts());
+    const BandOprTaskMap layouts = m_draft.LayoutsToSave();
+    m_pTask->SetEditModel(&m_draft.Sources(), &layouts);
     return 0;
 }
 

@@ -7,8 +7,10 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/SmartWndTypes.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QTVWallOpenWndDlg.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -48,6 +50,10 @@ QGraphicConfigWnd::QGraphicConfigWnd(QWidget* pParent, WallPictureMode mode) : Q
     resize(400, 300);
     setWindowTitle(tr("QGraphicConfigWnd"));
     setAcceptDrops(true);
+    LayoutRules rules;
+    rules.isSplitCount = &QSmartWnd::IsPresetCount;
+    rules.windowName = [](int n) { return QTVWallOpenWndDlg::DefaultTitle(n).toStdString(); };
+    m_draft.SetLayoutRules(rules);
 }
 
 QGraphicConfigWnd::~QGraphicConfigWnd()
@@ -100,6 +106,7 @@ int QGraphicConfigWnd::LoadTVWall()
     m_nScreenDlgCount = 0;
     for (const auto& entry : m_screens) {
         const TVWallScreen& screen = entry.second;
+        m_draft.SetScreen(entry.first, ScreenLimits{screen.maxSplit, screen.maxWindows});
         QCommonScreenDlg* pDlg = GetOrCreateScreenDlg();
         QMap<int, QRectF> subRects;
         int i = 0;
@@ -147,7 +154,7 @@ void QGraphicConfigWnd::ResetWall()
     m_nCurScreenNo = 0;
     m_draft.SetCurrent(std::string());
     m_screens.clear();
-    m_draft.Layouts().clear();
+    m_draft.ForgetScreens();
     for (QCommonScreenDlg* pDlg : m_screenDlgs) {
         if (pDlg->isHidden())
             continue;
@@ -267,7 +274,7 @@ bool QGraphicConfigWnd::IsSplitScreen(int nScreenId) const
 bool QGraphicConfigWnd::GetWndFrameState(int nScreenId, int nWndIndex) const
 {
     const QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
-    return pDlg != nullptr && pDlg->isVisible() && pDlg->GetFrameFlag(nScreenId, nWndIndex);
+    return pDlg != nullptr && pDlg->isVisible() && m_draft.Frame(nScreenId, nWndIndex);
 }
 
 void QGraphicConfigWnd::GetCheckedScreens(std::list<CheckedScreen>& list) const

@@ -99,7 +99,6 @@ public:
     // Window sources of the task being edited.
     int LoadTask(int nTaskId);
     int SaveTaskToComponent();
-    void GetScreenLayouts(BandOprTaskMap& layouts) const;
     void ClearTaskData();
     void ClearWndSources(int nScreenId, int nWndIndex);
     // Online, the current window's start box goes back once a step came or went.
@@ -126,7 +125,7 @@ public:
     int CreateNewWindow(int nCount, int nScreenId, bool bMovable);
     void OpenDefaultWindow(QCommonScreenDlg* pScreen, bool bSend);
     void OpenDefaultWindows();
-    void SetScreenSplit(int nCount, int nScreenId);
+    LayoutEdit SetScreenSplit(int nCount, int nScreenId);
     int AddFrame(bool bFrame);
     void SetTaskStartState(bool bStart, bool bAll);
     void OnDecoderStatusChange(const QString& strDecoderId, bool bStatus, bool bOnline);
@@ -170,6 +169,9 @@ private:
     static std::string Key(int nScreenId, int nWndIndex);
     static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
     QCommonScreenDlg* CurScreenDlg() const;
+    // A window the draft opens, shown at the index it gives; -1 when none opened.
+    int OpenWnd(QCommonScreenDlg* pDlg, bool bRect, float& l, float& t, float& w, float& h, bool bMovable);
+    void ShowLevels(int nScreenId);
     bool WndTakesPart(const std::string& strKey, bool bAll) const;
     void SendWindows(const std::vector<std::string>& keys);
     void PlaceScreens();

@@ -49,11 +49,16 @@ void QTVWallOpenWndDlg::Init(int nScreenId, int nWndIndex)
         m_pTitle = new QOpenWndTitleDlg(this);
         connect(m_pTitle, &QOpenWndTitleDlg::OperatorTitleWnd, this, &QTVWallOpenWndDlg::OnOperateTitleWnd);
     }
-    SetTitleText(tr("Window") + QString::number(nWndIndex + 1));
+    SetTitleText(DefaultTitle(nWndIndex));
     m_pTitle->show();
     m_pTitle->setGeometry(1, 1, width() - 2, 19);
     m_titleRect = m_pTitle->geometry();
     m_pGrid->setGeometry(2, 20, width() - 2, height() - 21);
+}
+
+QString QTVWallOpenWndDlg::DefaultTitle(int nWndIndex)
+{
+    return tr("Window") + QString::number(nWndIndex + 1);
 }
 
 void QTVWallOpenWndDlg::SetPixelRect(float x, float y, float w, float h)

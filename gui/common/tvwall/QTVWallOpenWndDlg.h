@@ -19,6 +19,8 @@ public:
     explicit QTVWallOpenWndDlg(QWidget* pParent = nullptr);
 
     void Init(int nScreenId, int nWndIndex);
+    // What a window of that index is called, on its title and in the task's layout.
+    static QString DefaultTitle(int nWndIndex);
     // In the screen widget's pixels.
     void SetPixelRect(float x, float y, float w, float h);
     // Relative to the drawing area's origin.

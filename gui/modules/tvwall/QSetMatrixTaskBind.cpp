@@ -101,11 +101,9 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
     if (nAbility == 1) {
         if (m_nCurWallId < 0 || !pModel->IsSplitScreen(nScreen))
             return;
-        const int nBefore = pModel->GetScreenSplitNum(nScreen);
-        pModel->SetScreenSplit(nCount, nScreen);
-        const int nAfter = pModel->GetScreenSplitNum(nScreen);
-        pModel->SendOper(3, nScreen, 0, nAfter);
-        if (nAfter != nBefore)
+        const LayoutEdit edit = pModel->SetScreenSplit(nCount, nScreen);
+        pModel->SendOper(3, nScreen, 0, pModel->GetScreenSplitNum(nScreen));
+        if (edit == LayoutEdit::Changed)
             Draft().SetChanged(true);
         return;
     }

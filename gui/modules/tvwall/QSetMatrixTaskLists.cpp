@@ -354,7 +354,7 @@ void QSetMatrixTaskDlg::UpdateTaskTilePictures()
             continue;
         BandOprTaskMap windows;
         if (tile.first == m_nCurTaskId && !Draft().IsChanged()) {
-            m_pWndGraphicConfig->GetScreenLayouts(windows);
+            windows = Draft().LayoutsToSave();
             if (!windows.empty()) {
                 tile.second->SetWndLayout(screens, windows);
                 continue;

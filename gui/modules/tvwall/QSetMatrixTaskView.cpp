@@ -49,11 +49,9 @@ void QSetMatrixTaskDlg::UpdateEye()
     m_pEye->raise();
     PlaceEyeButton();
     TVWallScreenMap screens;
-    BandOprTaskMap layouts;
     if (m_pTask != nullptr)
         m_pTask->GetScreenMap(&screens);
-    m_pWndGraphicConfig->GetScreenLayouts(layouts);
-    m_pEye->SetEyeWallData(screens, layouts);
+    m_pEye->SetEyeWallData(screens, Draft().LayoutsToSave());
     const QRect picture = m_pWndGraphicConfig->geometry();
     m_pEye->SetEyeRect(picture.left(), picture.top(), picture.right(), picture.bottom(), 0, 0,
                        m_pWndBk->width() - 1, m_pWndBk->height() - 1);

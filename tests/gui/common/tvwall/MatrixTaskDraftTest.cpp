@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -324,8 +326,10 @@ TEST(MatrixTaskDraft, ABatchChangeReachesTheWindowsTakingPartAndNamesThoseThatCh
     EXPECT_EQ(1u, draft.Steps("bad").size());
 
     // A screen cleared takes its windows and, asked, its layout.
-    draft.Layouts()[2].windowCount = 4;
-    draft.Layouts()[12].windowCount = 1;
+    BandOprTaskMap layouts;
+    layouts[2].windowCount = 4;
+    layouts[12].windowCount = 1;
+    draft.Load(MatrixWndSourceMap(draft.Sources()), layouts);
     draft.AppendSteps("12-0", {Step("TWO$1$0$0")});
     draft.AppendSteps("2-1", {Step("TWO$1$0$0")});
     EXPECT_FALSE(draft.ClearScreen(3, true));
@@ -360,6 +364,240 @@ TEST(MatrixTaskDraft, ATaskNameIsCheckedTrimmedInOrder)
     QString strWide(21, QChar(0x95e8));
     EXPECT_EQ(TaskNameProblem::None, MatrixTaskDraft::CheckName(strWide, QString(), nullptr));
     EXPECT_EQ(TaskNameProblem::TooLong, MatrixTaskDraft::CheckName(strWide + strWide[0], QString(), nullptr));
+}
+
+// A wall of one screen that splits into the grid's counts up to 16 cells or opens four windows.
+MatrixTaskDraft WallDraft(int nMaxSplit = 16, int nMaxWindows = 4)
+{
+    MatrixTaskDraft draft;
+    LayoutRules rules;
+    rules.isSplitCount = [](int n) {
+        for (int c : {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64, 100})
+            if (c == n)
+                return true;
+        return false;
+    };
+    draft.SetLayoutRules(rules);
+    draft.SetScreen(7, ScreenLimits{nMaxSplit, nMaxWindows});
+    return draft;
+}
+
+std::map<int, int> Levels(const MatrixTaskDraft& draft, int nScreenId)
+{
+    std::map<int, int> levels;
+    for (const auto& w : draft.Layout(nScreenId)->windows)
+        levels[w.first] = w.second.zorder;
+    return levels;
+}
+
+TEST(MatrixTaskDraft, WindowsOpenAtTheLowestFreeIndexAndStackByLevel)
+{
+    MatrixTaskDraft draft = WallDraft();
+    ASSERT_NE(nullptr, draft.Layout(7));
+    EXPECT_FALSE(draft.ShowsWindows(7)) << "a screen starts as one cell";
+    for (int i = 0; i < 4; ++i) {
+        const WndOpen open = draft.OpenWindow(7, WndPlace{float(5 * i), 0, 20, 20});
+        ASSERT_EQ(LayoutEdit::Changed, open.edit) << i;
+        EXPECT_EQ(i, open.nWndIndex);
+    }
+    EXPECT_TRUE(draft.ShowsWindows(7));
+    EXPECT_EQ(LayoutEdit::Full, draft.OpenWindow(7, WndPlace()).edit);
+    EXPECT_EQ(LayoutEdit::NoScreen, draft.OpenWindow(8, WndPlace()).edit);
+    EXPECT_STREQ("Window4", draft.Layout(7)->windows.at(3).name);
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}), Levels(draft, 7));
+
+    // Closing one brings those above it down a level; the next window takes its index, on top.
+    EXPECT_EQ(LayoutEdit::Changed, draft.CloseWindow(7, 1));
+    EXPECT_EQ(LayoutEdit::NoWindow, draft.CloseWindow(7, 1));
+    EXPECT_EQ((std::map<int, int>{{0, 0}, {2, 1}, {3, 2}}), Levels(draft, 7));
+    EXPECT_EQ(3, draft.Layout(7)->windowCount);
+    EXPECT_EQ(1, draft.OpenWindow(7, WndPlace()).nWndIndex);
+    EXPECT_EQ(3, draft.Layout(7)->windows.at(1).zorder);
+
+    // Raising the top window changes nothing; another one goes on top.
+    EXPECT_EQ(LayoutEdit::Unchanged, draft.RaiseWindow(7, 1));
+    EXPECT_EQ(LayoutEdit::Changed, draft.RaiseWindow(7, 0));
+    EXPECT_EQ((std::map<int, int>{{0, 3}, {1, 2}, {2, 0}, {3, 1}}), Levels(draft, 7));
+    EXPECT_EQ(LayoutEdit::NoWindow, draft.RaiseWindow(7, 9));
+
+    // Closing the last window leaves the screen showing windows.
+    for (int i = 0; i < 4; ++i)
+        draft.CloseWindow(7, i);
+    EXPECT_TRUE(draft.ShowsWindows(7));
+    EXPECT_EQ(0, draft.Layout(7)->windowCount);
+}
+
+TEST(MatrixTaskDraft, AWindowsPlaceStaysInsideItsScreen)
+{
+    struct Case {
+        const char* what;
+        WndPlace asked, kept;
+    };
+    const Case cases[] = {
+        {"inside", {25, 50, 50, 50}, {25, 50, 50, 50}},
+        {"left of the screen", {-5, 10, 50, 95}, {0, 10, 50, 90}},
+        {"above it", {10, -3, 20, 20}, {10, 0, 20, 20}},
+        {"past the right and bottom edges", {60, 70, 50, 50}, {60, 70, 40, 30}},
+        {"the whole screen", {0, 0, 100, 100}, {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        MatrixTaskDraft draft = WallDraft();
+        const WndOpen open = draft.OpenWindow(7, c.asked);
+        ASSERT_EQ(LayoutEdit::Changed, open.edit) << c.what;
+        const TVWallTaskWndInfo& w = draft.Layout(7)->windows.at(open.nWndIndex);
+        EXPECT_EQ(c.kept.fLeft, w.left) << c.what;
+        EXPECT_EQ(c.kept.fTop, w.top) << c.what;
+        EXPECT_FLOAT_EQ(c.kept.fWidth, w.width) << c.what;
+        EXPECT_FLOAT_EQ(c.kept.fHeight, w.height) << c.what;
+        EXPECT_EQ(LayoutEdit::Unchanged, draft.PlaceWindow(7, open.nWndIndex, c.asked)) << c.what;
+        EXPECT_EQ(LayoutEdit::Changed, draft.PlaceWindow(7, open.nWndIndex, WndPlace{1, 1, 1, 1})) << c.what;
+    }
+    MatrixTaskDraft split = WallDraft();
+    EXPECT_EQ(LayoutEdit::NoWindow, split.PlaceWindow(7, 0, WndPlace{1, 1, 1, 1})) << "cells have no place";
+}
+
+TEST(MatrixTaskDraft, CellsKeepToTheGridsCountsAndTheScreensCapacity)
+{
+    struct Case {
+        int asked;
+        LayoutEdit edit;
+        int cells;  // after the edit
+    };
+    MatrixTaskDraft draft = WallDraft(16);
+    for (const Case& c : {Case{4, LayoutEdit::Changed, 4}, Case{4, LayoutEdit::Unchanged, 4},
+                          Case{5, LayoutEdit::NotACount, 4}, Case{0, LayoutEdit::NotACount, 4},
+                          Case{9, LayoutEdit::Changed, 9}, Case{36, LayoutEdit::Changed, 16},
+                          Case{64, LayoutEdit::Unchanged, 16}}) {
+        EXPECT_EQ(c.edit, draft.SetSplit(7, c.asked)) << c.asked;
+        EXPECT_EQ(c.cells, draft.Layout(7)->windowCount) << c.asked;
+        EXPECT_EQ(size_t(c.cells), draft.Layout(7)->windows.size()) << c.asked;
+    }
+    EXPECT_EQ(LayoutEdit::NoScreen, draft.SetSplit(8, 4));
+
+    // The same count again clears the frame marks; windows go back to cells.
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetFrame(7, 3, true));
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetSplit(7, 16));
+    EXPECT_FALSE(draft.Frame(7, 3));
+    draft.OpenWindow(7, WndPlace());
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetSplit(7, 1));
+    EXPECT_FALSE(draft.ShowsWindows(7));
+    EXPECT_EQ(1, draft.Layout(7)->windowCount);
+
+    // A decoder taking fewer cells later: saved with no more than it takes, edited as it was.
+    draft.SetSplit(7, 9);
+    draft.SetFrame(7, 2, true);
+    draft.SetMaxSplit(7, 4);
+    const BandOprTaskMap saved = draft.LayoutsToSave();
+    EXPECT_EQ(4, saved.at(7).windowCount);
+    EXPECT_EQ(4u, saved.at(7).windows.size());
+    EXPECT_EQ(1, saved.at(7).windows.at(2).isHighLight);
+    EXPECT_EQ(-1, saved.at(7).windows.at(2).isOpenAudio) << "cells have no sound";
+    EXPECT_EQ(9, draft.Layout(7)->windowCount);
+}
+
+TEST(MatrixTaskDraft, FrameMarksAndSoundBelongToCellsAndWindows)
+{
+    MatrixTaskDraft draft = WallDraft();
+    draft.SetSplit(7, 4);
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetFrame(7, 3, true));
+    EXPECT_EQ(LayoutEdit::Unchanged, draft.SetFrame(7, 3, true));
+    EXPECT_TRUE(draft.Frame(7, 3));
+    EXPECT_FALSE(draft.Frame(7, 2));
+    EXPECT_EQ(LayoutEdit::NoWindow, draft.SetFrame(7, 4, true)) << "no fifth cell";
+    EXPECT_EQ(LayoutEdit::NoWindow, draft.SetFrame(7, -1, true)) << "no cell focused";
+    EXPECT_EQ(LayoutEdit::NoWindow, draft.SetSound(7, 0, true)) << "a cell has no sound";
+    EXPECT_EQ(LayoutEdit::NoScreen, draft.SetFrame(8, 0, true));
+
+    draft.OpenWindow(7, WndPlace{0, 0, 50, 50});
+    draft.OpenWindow(7, WndPlace{50, 50, 50, 50});
+    EXPECT_FALSE(draft.Frame(7, 3)) << "the cells' marks went with them";
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetSound(7, 1, true));
+    EXPECT_EQ(LayoutEdit::Unchanged, draft.SetSound(7, 1, true));
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetFrame(7, 1, true));
+    const BandOprTaskInfo saved = draft.LayoutsToSave().at(7);
+    ASSERT_EQ(1, saved.mode);
+    ASSERT_EQ(2, saved.windowCount);
+    EXPECT_EQ(0, saved.windows.at(0).isOpenAudio);
+    EXPECT_EQ(1, saved.windows.at(1).isOpenAudio);
+    EXPECT_EQ(1, saved.windows.at(1).isHighLight);
+    EXPECT_STREQ("Window2", saved.windows.at(1).name);
+}
+
+TEST(MatrixTaskDraft, ALongWindowNameIsCutWholeNeverInsideACharacter)
+{
+    MatrixTaskDraft draft = WallDraft();
+    LayoutRules rules;
+    // Three bytes each: 42 of them fit the record's 127 bytes.
+    rules.windowName = [](int) { return QString(100, QChar(0x5c4f)).toStdString(); };
+    draft.SetLayoutRules(rules);
+    const WndOpen open = draft.OpenWindow(7, WndPlace());
+    EXPECT_EQ(QString(42, QChar(0x5c4f)),
+              QString::fromUtf8(draft.Layout(7)->windows.at(open.nWndIndex).name));
+}
+
+TEST(MatrixTaskDraft, ALoadedLayoutIsTakenAsTheScreensCanShowIt)
+{
+    const auto window = [](int nLevel, float fLeft, float fWidth, int nAudio) {
+        TVWallTaskWndInfo w;
+        w.left = fLeft;
+        w.width = fWidth;
+        w.height = 30;
+        w.zorder = nLevel;
+        w.isOpenAudio = nAudio;
+        w.isHighLight = 1;
+        std::snprintf(w.name, sizeof w.name, "saved");
+        return w;
+    };
+    BandOprTaskMap loaded;
+    // Two windows counted: key -1 takes a place and is skipped, the third is past the count.
+    loaded[7].mode = 1;
+    loaded[7].windowCount = 2;
+    loaded[7].windows[-1] = window(0, 0, 10, 1);
+    loaded[7].windows[2] = window(1, 80, 40, -1);
+    loaded[7].windows[3] = window(2, 0, 10, 1);
+    loaded[9].windowCount = 4;  // not a screen of this wall: kept as it came
+    MatrixTaskDraft draft = WallDraft();
+    draft.SetScreen(8, ScreenLimits{16, 4});
+    draft.Load(MatrixWndSourceMap(), loaded);
+
+    const BandOprTaskInfo& shown = *draft.Layout(7);
+    ASSERT_EQ(1, shown.windowCount);
+    const TVWallTaskWndInfo& w = shown.windows.at(2);
+    EXPECT_FLOAT_EQ(20, w.width) << "kept inside the screen";
+    EXPECT_EQ(0, w.isOpenAudio);
+    EXPECT_EQ(1, w.isHighLight);
+    EXPECT_EQ(1, w.zorder);
+    EXPECT_STREQ("Window3", w.name) << "named as the screen names it";
+    EXPECT_EQ(1, draft.Layout(8)->windowCount) << "no layout: one cell";
+    EXPECT_FALSE(draft.ShowsWindows(8));
+    EXPECT_EQ(4, draft.Layout(9)->windowCount);
+
+    struct Case {
+        int count;
+        int cells;
+    };
+    for (const Case& c : {Case{4, 4}, Case{5, 1}, Case{0, 1}, Case{9, 9}}) {
+        BandOprTaskMap split;
+        split[7].windowCount = c.count;
+        split[7].windows[2].isHighLight = 1;
+        split[7].windows[12].isHighLight = 1;
+        draft.Load(MatrixWndSourceMap(), split);
+        EXPECT_EQ(c.cells, draft.Layout(7)->windowCount) << c.count;
+        EXPECT_EQ(c.cells > 2, draft.Frame(7, 2)) << c.count;
+        EXPECT_FALSE(draft.Frame(7, 12)) << c.count;
+    }
+
+    // Cleared, or one screen cleared: one cell again; what is no screen of the wall goes.
+    draft.SetSplit(7, 4);
+    draft.ClearScreen(7, true);
+    EXPECT_EQ(1, draft.Layout(7)->windowCount);
+    draft.Load(MatrixWndSourceMap(), loaded);
+    draft.Clear();
+    EXPECT_EQ(1, draft.Layout(7)->windowCount);
+    EXPECT_FALSE(draft.ShowsWindows(7));
+    EXPECT_EQ(nullptr, draft.Layout(9));
+    draft.ForgetScreens();
+    EXPECT_EQ(nullptr, draft.Layout(7));
 }
 
 }  // namespace

@@ -14,27 +14,34 @@ TEST_F(TVWallScreenTest, WindowIndexesAndStacking)
     GXM::QCommonScreenDlg& screen = Show(301);
     for (int i = 0; i < 4; ++i)
         ASSERT_NE(nullptr, Open(1 + 20 * i, 21 + 20 * i, 100, 80));
+    // The draft names the index (its rules are MatrixTaskDraft's cases): one taken or
+    // beyond the screen's windows opens nothing.
     float l = 0, t = 0, w = 0, h = 0;
-    EXPECT_EQ(-1, screen.OpenChildWnd(false, l, t, w, h, true));
+    EXPECT_EQ(-1, screen.OpenChildWnd(4, false, l, t, w, h, true));
+    EXPECT_EQ(-1, screen.OpenChildWnd(2, false, l, t, w, h, true));
+    EXPECT_EQ(-1, screen.OpenChildWnd(-1, false, l, t, w, h, true));
     EXPECT_EQ(0, screen.GetFreeWndCount());
     EXPECT_EQ("Window4", screen.ChildWnd(3)->GetTitleText());
 
     QSignalSpy closed(&screen, &GXM::QCommonScreenDlg::sgnChildWndClose);
     screen.CloseChildWnd(1);
     ASSERT_EQ(1, closed.count());
-    EXPECT_EQ(0, screen.ChildWnd(0)->GetLevel());
-    EXPECT_EQ(1, screen.ChildWnd(2)->GetLevel());
-    EXPECT_EQ(2, screen.ChildWnd(3)->GetLevel());
-    EXPECT_EQ(1, screen.OpenChildWnd(false, l, t, w, h, true));
+    EXPECT_EQ(nullptr, screen.ChildWnd(1));
+    EXPECT_EQ(1, screen.OpenChildWnd(1, false, l, t, w, h, true));
 
-    // Raising the top window tells nobody; raising another one reorders the levels.
+    // Raising the top window tells nobody; raising another one tells, and the levels come from the draft.
     QSignalSpy raised(&screen, &GXM::QCommonScreenDlg::sgnWndZOrderChanged);
     screen.OnWndZOrderChanged(7, 1);
     EXPECT_EQ(0, raised.count());
     screen.OnWndZOrderChanged(7, 0);
     EXPECT_EQ(1, raised.count());
+    GXM::BandOprTaskInfo levels;
+    levels.mode = 1;
+    for (int i = 0; i < 4; ++i)
+        levels.windows[i].zorder = (i + 3) % 4;
+    screen.ShowLevels(levels);
     EXPECT_EQ(3, screen.ChildWnd(0)->GetLevel());
-    EXPECT_EQ(0, screen.ChildWnd(2)->GetLevel());
+    EXPECT_EQ(1, screen.ChildWnd(2)->GetLevel());
 
     // Closing the last window leaves the screen showing windows.
     for (int i = 0; i < 4; ++i)
@@ -144,59 +151,54 @@ TEST_F(TVWallScreenTest, RelativeRectClampAndRelayout)
     EXPECT_EQ(QRect(101, 171, 201, 151), pWnd->geometry());
 }
 
-TEST_F(TVWallScreenTest, LayoutRecordRoundTrip)
+// The record's rules (places kept inside, names, sound and frames) are the draft's
+// cases; the screen shows a record as it is.
+TEST_F(TVWallScreenTest, LayoutRecordShown)
 {
     GXM::QCommonScreenDlg& screen = Show(301);
-    Open(1, 21, 199, 139);
-    GXM::QTVWallOpenWndDlg* pSecond = Open(200, 160, 300, 200);  // reaches past the right and bottom edges
-    pSecond->SetSoundCheck(true);
-    screen.SetCurWnd(1);
-    screen.SetFrameFlag(true);
+    GXM::QTVWallOpenWndDlg* pKept = Open(1, 21, 100, 80);
+    pKept->SetSelCheck(true);
+    Open(200, 100, 100, 80);  // not in the record: it goes
     GXM::BandOprTaskInfo layout;
-    screen.GetLayout(layout);
-    ASSERT_EQ(1, layout.mode);
-    ASSERT_EQ(2, layout.windowCount);
-    EXPECT_EQ(0.0f, layout.windows[0].left);
-    EXPECT_NEAR(50.0, layout.windows[0].width, 0.01);
-    EXPECT_NEAR(100.0, layout.windows[1].left + layout.windows[1].width, 0.001);
-    EXPECT_NEAR(100.0, layout.windows[1].top + layout.windows[1].height, 0.001);
-    EXPECT_EQ(1, layout.windows[1].isOpenAudio);
-    EXPECT_EQ(1, layout.windows[1].isHighLight);
-    EXPECT_STREQ("Window2", layout.windows[1].name);
-
-    // A long name of three-byte characters is cut whole, never inside one.
-    pSecond->SetTitleText(QString(100, QChar(0x5c4f)));
-    screen.GetLayout(layout);
-    EXPECT_EQ(QString(42, QChar(0x5c4f)), QString::fromUtf8(layout.windows[1].name));
-    pSecond->SetTitleText("Window2");
-
-    GXM::QCommonScreenDlg other(GXM::WallPictureMode::EditTasks);
-    other.SetScreenInfo(tvwalltest::MakeScreen(301));
-    other.resize(400, 300);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    ASSERT_EQ(0, other.SetLayout(layout));
-    ASSERT_EQ(2, other.GetChildWndCount());
-    EXPECT_TRUE(other.IsWndDisplay());
-    EXPECT_TRUE(other.ChildWnd(1)->IsSoundChecked());
-    EXPECT_TRUE(other.GetFrameFlag(7, 1));
-    GXM::BandOprTaskInfo again;
-    other.GetLayout(again);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_NEAR(layout.windows[i].left, again.windows[i].left, 0.5) << i;
-        EXPECT_NEAR(layout.windows[i].width, again.windows[i].width, 0.5) << i;
-        EXPECT_EQ(layout.windows[i].zorder, again.windows[i].zorder) << i;
-    }
-    guitest::Grab(&other, "tvwall-screen-layout-applied");
+    layout.mode = 1;
+    layout.windowCount = 2;
+    layout.windows[0] = {0, 0, 50, 50, 0, {}, 0, 0, 0};
+    layout.windows[3] = {50, 50, 50, 50, 1, {}, 0, 1, 1};
+    ASSERT_EQ(0, screen.SetLayout(layout));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(2, screen.GetChildWndCount());
+    EXPECT_EQ(pKept, screen.ChildWnd(0)) << "a window shown already stays, with its check boxes";
+    EXPECT_TRUE(pKept->IsSelChecked());
+    EXPECT_EQ(nullptr, screen.ChildWnd(1));
+    EXPECT_TRUE(screen.IsWndDisplay());
+    EXPECT_FALSE(screen.Grid()->isVisible());
+    GXM::QTVWallOpenWndDlg* pLast = screen.ChildWnd(3);
+    ASSERT_NE(nullptr, pLast);
+    EXPECT_TRUE(pLast->IsSoundChecked());
+    EXPECT_TRUE(pLast->GetFrameFlag());
+    EXPECT_FALSE(pKept->IsSoundChecked());
+    EXPECT_EQ(1, pLast->GetLevel());
+    EXPECT_EQ(QRect(1, 21, 199, 139), pKept->geometry());
+    EXPECT_EQ(QRect(200, 160, 199, 139), pLast->geometry());
+    float l = 0, t = 0, w = 0, h = 0;
+    ASSERT_EQ(0, screen.GetChildWndRect(3, l, t, w, h));
+    EXPECT_EQ(50.0f, l);
+    EXPECT_EQ(50.0f, w);
+    guitest::Grab(&screen, "tvwall-screen-layout-applied");
 
     // Back to split cells: the windows go, the frame marks follow the record.
     GXM::BandOprTaskInfo split;
     split.windowCount = 4;
-    split.windows[2].isHighLight = 1;
-    ASSERT_EQ(0, other.SetLayout(split));
-    EXPECT_FALSE(other.IsWndDisplay());
-    EXPECT_TRUE(other.GetFrameFlag(7, 2));
-    EXPECT_EQ(4, other.Grid()->GetSplitNum());
+    for (int i = 0; i < 4; ++i)
+        split.windows[i].isHighLight = i == 2 ? 1 : 0;
+    ASSERT_EQ(0, screen.SetLayout(split));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(screen.IsWndDisplay());
+    EXPECT_EQ(0, screen.GetChildWndCount());
+    EXPECT_TRUE(screen.Grid()->isVisible());
+    EXPECT_TRUE(screen.Grid()->GetWndAlarmFrame(2));
+    EXPECT_FALSE(screen.Grid()->GetWndAlarmFrame(1));
+    EXPECT_EQ(4, screen.Grid()->GetSplitNum());
 }
 
 TEST_F(TVWallScreenTest, DropReportsTheWindowUnderIt)

@@ -66,7 +66,7 @@ TEST_F(TVWallScreenTest, DrawingAreaAndFreeWindows)
     EXPECT_EQ(4, screen.GetFreeWndCount());
     EXPECT_FALSE(screen.HasWndToBind());
     float l = 0, t = 0, w = 0, h = 0;
-    const int n = screen.OpenChildWnd(false, l, t, w, h, true);
+    const int n = screen.OpenChildWnd(0, false, l, t, w, h, true);
     EXPECT_EQ(0, n);
     EXPECT_EQ(QRect(1, 21, 200, 150), screen.ChildWnd(n)->geometry());
     EXPECT_EQ(3, screen.GetFreeWndCount());
@@ -77,7 +77,7 @@ TEST_F(TVWallScreenTest, DrawingAreaAndFreeWindows)
     GXM::QCommonScreenDlg& split = Show(101);
     EXPECT_EQ(-1, split.GetFreeWndCount());
     EXPECT_TRUE(split.HasWndToBind());
-    EXPECT_EQ(split.GetCurWndIndex(), split.OpenChildWnd(false, l, t, w, h, true));
+    EXPECT_EQ(split.GetCurWndIndex(), split.OpenChildWnd(0, false, l, t, w, h, true));
     EXPECT_EQ(0, split.GetChildWndCount());
     EXPECT_TRUE(split.Grid()->isVisible());
 }
@@ -102,20 +102,14 @@ TEST_F(TVWallScreenTest, SplitCellsCountsAndFrames)
         screen.Grid()->Cell(2)->geometry().translated(screen.Grid()->mapTo(&screen, QPoint()));
     EXPECT_TRUE(guitest::Near(image.pixelColor(cell2.topLeft() + QPoint(8, 8)), QColor(115, 139, 187)));
 
+    // The focused cell takes the frame and says which it was, for the draft (whose
+    // cases keep a layout to the screen's capacity).
     screen.SetCurWnd(3);
-    screen.SetFrameFlag(true);
-    EXPECT_TRUE(screen.GetFrameFlag(7, 3));
-    EXPECT_FALSE(screen.GetFrameFlag(7, 2));
-    GXM::BandOprTaskInfo layout;
-    screen.GetLayout(layout);
-    EXPECT_EQ(0, layout.mode);
-    EXPECT_EQ(4, layout.windowCount);
-    EXPECT_EQ(1, layout.windows[3].isHighLight);
-
-    // Split into more cells than the screen takes: the layout keeps to its capacity.
-    screen.SetSplitNum(9);
-    screen.GetLayout(layout);
-    EXPECT_EQ(4, layout.windowCount);
+    EXPECT_EQ(3, screen.SetFrameFlag(true));
+    EXPECT_TRUE(screen.Grid()->GetWndAlarmFrame(3));
+    EXPECT_FALSE(screen.Grid()->GetWndAlarmFrame(2));
+    screen.SetCurWnd(-1);
+    EXPECT_EQ(-1, screen.SetFrameFlag(true)) << "no cell focused";
 }
 
 TEST_F(TVWallScreenTest, ClicksOnCellsAndScreen)

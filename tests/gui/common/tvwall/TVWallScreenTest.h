@@ -60,11 +60,18 @@ protected:
         return *m_pScreen;
     }
 
+    // At the lowest free index and on top, as the task's draft opens windows.
     GXM::QTVWallOpenWndDlg* Open(float x, float y, float w, float h, bool bMovable = true)
     {
-        const int n = m_pScreen->OpenChildWnd(true, x, y, w, h, bMovable);
+        int nFree = 0;
+        while (m_pScreen->ChildWnd(nFree) != nullptr)
+            ++nFree;
+        const int n = m_pScreen->OpenChildWnd(nFree, true, x, y, w, h, bMovable);
         QCoreApplication::processEvents();
-        return m_pScreen->ChildWnd(n);
+        GXM::QTVWallOpenWndDlg* pWnd = m_pScreen->ChildWnd(n);
+        if (pWnd != nullptr)
+            pWnd->SetLevel(m_pScreen->GetChildWndCount() - 1);
+        return pWnd;
     }
 
     // Points in the screen widget's coordinates.
