@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <algorithm>
+#include <cmath>
 
 #include "client/components/CPtzInstance.h"
 #include "client/components/IPtzComponent.h"
@@ -709,8 +710,8 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
     checkScreen(2, true);
     EXPECT_TRUE(Editor()->Button("m_btnOpenWnd_9")->isEnabled());
     Click("m_btnOpenWnd_9");
-    EXPECT_EQ(9, Model()->GetScreenSplitNum(1));
-    EXPECT_EQ(9, Model()->GetScreenSplitNum(2));
+    EXPECT_EQ(9, Layout(1).windowCount);
+    EXPECT_EQ(9, Layout(2).windowCount);
     Click("m_btnOperator");
     EXPECT_FALSE(Model()->FindScreenDlg(1)->IsTitleSelChecked()) << "leaving batch mode unchecks the screens";
     EXPECT_FALSE(Model()->FindScreenDlg(1)->TitleBar()->IsSelCheckVisible());
@@ -874,8 +875,8 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
                 std::all_of(Model()->Draft().Sources().begin(), Model()->Draft().Sources().end(),
                             [](const auto& entry) { return entry.second.empty(); }));
     EXPECT_FALSE(Editor()->Button("m_btnOperator")->isChecked()) << "batch mode ends";
-    EXPECT_EQ(1, Model()->FindScreenDlg(1)->GetChildWndCount());
-    EXPECT_EQ(1, Model()->FindScreenDlg(2)->GetChildWndCount());
+    EXPECT_EQ(1, Layout(1).windowCount);
+    EXPECT_EQ(1, Layout(2).windowCount);
     EXPECT_FALSE(Editor()->Button("m_btnLock")->isChecked()) << "the lock ends";
     for (int nScreen : {1, 2}) {
         const QCommonScreenDlg* pScreen = Model()->FindScreenDlg(nScreen);
@@ -889,6 +890,55 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
     SelectWnd(1, 0);
     boxes.Clear();
     EXPECT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.Texts().join("; ").toStdString();
+    EXPECT_TRUE(Editor()->IsModified());
+}
+
+// The screens show the layout the task's draft holds, and what the operator does
+// on them (sound, closing, maximising) reaches the draft.
+TEST_F(OneKeyWindowsSim, TheScreensShowTheDraftsLayoutAndTheOperatorsEditsReachIt)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    SelectWnd(1, 0);
+    Click("m_btnOpenWnd_4");
+    QCommonScreenDlg* pScreen = Model()->FindScreenDlg(1);
+    const auto shown = [&]() -> std::string {
+        const BandOprTaskInfo& layout = Layout(1);
+        if (layout.mode != 1 || pScreen->GetChildWndCount() != layout.windowCount)
+            return "count";
+        for (const auto& w : layout.windows) {
+            const QTVWallOpenWndDlg* pWnd = pScreen->ChildWnd(w.first);
+            float l = 0, t = 0, width = 0, h = 0;
+            if (pWnd == nullptr || pScreen->GetChildWndRect(w.first, l, t, width, h) != 0)
+                return "window " + std::to_string(w.first);
+            if (std::abs(l - w.second.left) > 0.01f || std::abs(width - w.second.width) > 0.01f ||
+                std::abs(h - w.second.height) > 0.01f)
+                return "place of " + std::to_string(w.first);
+            if (pWnd->GetLevel() != w.second.zorder ||
+                pWnd->IsSoundChecked() != (w.second.isOpenAudio == 1) ||
+                pWnd->GetFrameFlag() != (w.second.isHighLight == 1))
+                return "marks of " + std::to_string(w.first);
+        }
+        return std::string();
+    };
+    ASSERT_EQ(4, Layout(1).windowCount);
+    EXPECT_EQ("", shown());
+    const auto click = [](QWidget* pChild) {
+        ASSERT_NE(nullptr, pChild);
+        QTest::mouseClick(pChild, Qt::LeftButton, Qt::NoModifier, pChild->rect().center());
+    };
+
+    click(pScreen->ChildWnd(1)->findChild<QCheckBox*>("m_chSound"));
+    EXPECT_EQ(1, Layout(1).windows.at(1).isOpenAudio);
+    click(pScreen->ChildWnd(2)->findChild<QPushButton*>("m_btnClose"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0u, Layout(1).windows.count(2));
+    EXPECT_EQ(3, Layout(1).windowCount);
+    EXPECT_EQ("", shown());
+    click(pScreen->ChildWnd(0)->findChild<QPushButton*>("m_btnMax"));
+    EXPECT_FLOAT_EQ(100, Layout(1).windows.at(0).width);
+    EXPECT_FLOAT_EQ(100, Layout(1).windows.at(0).height);
+    EXPECT_EQ(2, Layout(1).windows.at(0).zorder) << "on top";
+    EXPECT_EQ("", shown());
     EXPECT_TRUE(Editor()->IsModified());
 }
 

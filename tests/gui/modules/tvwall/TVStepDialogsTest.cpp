@@ -162,20 +162,20 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     QTest::keyClicks(pDialog->ColumnEdit(), "2");
     QTest::keyClick(pDialog, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+    EXPECT_EQ(6, Layout(1).windowCount);
     // A frame round the current window, and off again.
     SelectWnd(1, 2);
     QTest::mouseClick(Editor()->AddFrameCheck(), Qt::LeftButton);
-    EXPECT_TRUE(Model()->GetWndFrameState(1, 2));
+    EXPECT_TRUE(Model()->Draft().Frame(1, 2));
     EXPECT_EQ("Cancel Add Frame", Editor()->AddFrameCheck()->toolTip().toStdString());
     QTest::mouseClick(Editor()->AddFrameCheck(), Qt::LeftButton);
-    EXPECT_FALSE(Model()->GetWndFrameState(1, 2));
+    EXPECT_FALSE(Model()->Draft().Frame(1, 2));
     // More than the screen takes is refused with its limit.
     const int nLimit = Model()->GetScreenMaxOpenWnd(1);
     Editor()->setMatrixOpenNum(9, 9);
     ASSERT_FALSE(boxes.Texts().isEmpty());
     EXPECT_EQ(QString("The open num should not bigger than %1.").arg(nLimit), boxes.Texts().last());
-    EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+    EXPECT_EQ(6, Layout(1).windowCount);
 
     // Three steps in the first window, then one stay time and one stream for all of them.
     SelectWnd(1, 0);
@@ -290,14 +290,14 @@ TEST_F(TVWallSim, ACountButtonSplitsTheScreenAndOnLineSendsTheSplitCount)
     };
     const size_t nSplits = sent("3").size();
     const size_t nScreens = sent("1").size();
-    const int nSplit = Model()->GetScreenSplitNum(2);
-    ASSERT_EQ(1, nSplit);
+    ASSERT_EQ(0, Layout(2).mode);
+    ASSERT_EQ(1, Layout(2).windowCount);
     Click("m_btnOpenWnd_1");
     ASSERT_TRUE(live_test::WaitFor([&] { return sent("3").size() == nSplits + 1; }));
     EXPECT_EQ("1", sent("3").back());
     EXPECT_FALSE(Editor()->IsModified()) << "the same split is no change";
     Click("m_btnOpenWnd_4");
-    EXPECT_EQ(4, Model()->GetScreenSplitNum(2));
+    EXPECT_EQ(4, Layout(2).windowCount);
     ASSERT_TRUE(live_test::WaitFor([&] { return sent("3").size() == nSplits + 2; }));
     EXPECT_EQ("4", sent("3").back());
     EXPECT_TRUE(Editor()->IsModified());

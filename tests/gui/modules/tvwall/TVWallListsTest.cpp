@@ -174,7 +174,7 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     EXPECT_FALSE(Editor()->WallTile(kControlRoom)->IsSelected());
 
     // A task saved on this wall is a tile of the task strip; its click opens it, named on the button.
-    ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount())
+    ASSERT_EQ(1, Layout(kJoined).windowCount)
         << "a screen of opened windows starts with one window to bind to";
     EXPECT_FALSE(Editor()->IsModified()) << "which changes no task";
     SelectWnd(kJoined, 0);

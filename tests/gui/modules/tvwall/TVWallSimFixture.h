@@ -146,6 +146,14 @@ protected:
     }
     QSetMatrixTaskDlg* Editor() const { return m_page->Editor(); }
     QGraphicConfigWnd* Model() const { return Editor()->Graphic(); }
+    // A screen's layout as the task's draft holds it; none for a screen it does not know.
+    static const BandOprTaskInfo& Layout(const QTVMatrixTaskCtrl& page, int nScreen)
+    {
+        static const BandOprTaskInfo kNone;
+        const BandOprTaskInfo* pLayout = page.Editor()->Graphic()->Draft().Layout(nScreen);
+        return pLayout != nullptr ? *pLayout : kNone;
+    }
+    const BandOprTaskInfo& Layout(int nScreen) const { return Layout(*m_page, nScreen); }
 
     bool WallLoaded(QTVMatrixTaskCtrl& page, int nScreens)
     {

@@ -97,7 +97,8 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     for (int nScreen : {1, 2}) {
         SelectWnd(nScreen, 0);
         Click("m_btnOpenWnd_4");
-        EXPECT_EQ(4, Model()->FindScreenDlg(nScreen)->GetShownSplitNum()) << nScreen;
+        EXPECT_EQ(0, Layout(nScreen).mode) << nScreen;
+        EXPECT_EQ(4, Layout(nScreen).windowCount) << nScreen;
     }
     for (const Bind& b : {Bind{1, 0, kLane1}, Bind{1, 3, kLane2}, Bind{2, 1, kSentry}, Bind{2, 2, kLane1}}) {
         SelectWnd(b.screen, b.wnd);
@@ -146,7 +147,8 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     QTest::mouseClick(m_second->Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->StepModel()->rowCount() == 2; }))
         << "the task's first window shows its steps";
-    EXPECT_EQ(4, m_second->Editor()->Graphic()->FindScreenDlg(2)->GetShownSplitNum());
+    EXPECT_EQ(0, Layout(*m_second, 2).mode);
+    EXPECT_EQ(4, Layout(*m_second, 2).windowCount);
     skin_test::Save(m_second->grab().toImage(), "tvwall-task-loaded");
 }
 
