@@ -59,18 +59,16 @@ void QCommonScreenDlg::ConnectGrid(bool bConnect)
     disconnect(m_pGrid, &QSmartWnd::sgnDBClick, this, &QCommonScreenDlg::OnDblClick);
 }
 
-void QCommonScreenDlg::SetDecoderState(bool bStatus, bool bOnline, int nMaxSplit)
+void QCommonScreenDlg::SetDecoderState(bool bStatus, bool bOnline)
 {
     m_bStatus = bStatus;
     m_bOnline = bOnline;
-    m_nMaxSplit = nMaxSplit;
 }
 
 void QCommonScreenDlg::SetScreenInfo(const TVWallScreen& screen)
 {
     m_bCombined = screen.combined != 0;
     m_nMaxOpenWnd = screen.maxWindows;
-    m_nMaxSplit = screen.maxSplit;
     m_bStatus = screen.enabled != 0;
     m_bOnline = screen.online != 0;
     m_nScreenId = screen.screenId;
@@ -134,7 +132,6 @@ void QCommonScreenDlg::ResetScreenInfo()
     m_bCombined = false;
     m_bOpenAbility = false;
     m_nMaxOpenWnd = 0;
-    m_nMaxSplit = 0;
     m_nSplitNum = 1;
     m_nScreenId = 0;
     m_bWndDisplay = false;

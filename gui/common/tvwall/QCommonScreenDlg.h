@@ -27,11 +27,11 @@ public:
     ~QCommonScreenDlg() override;
 
     void SetScreenInfo(const TVWallScreen& screen);
-    // A decoder's status notice: the flags and the split capacity alone, nothing redrawn.
-    void SetDecoderState(bool bStatus, bool bOnline, int nMaxSplit);
+    // A decoder's status notice: the flags alone, nothing redrawn (the task's draft
+    // keeps the split capacity).
+    void SetDecoderState(bool bStatus, bool bOnline);
     bool DecoderStatus() const { return m_bStatus; }
     bool DecoderOnline() const { return m_bOnline; }
-    int MaxSplit() const { return m_nMaxSplit; }
     void ResetScreenInfo();
     int ClearScreen(const QString& strDecoderId);
     void SetScreenName(const QString& strName);
@@ -155,7 +155,6 @@ private:
     bool m_bOnline = false;
     bool m_bOpenAbility = false;
     int m_nMaxOpenWnd = 0;
-    int m_nMaxSplit = 0;
     int m_nSplitNum = 1;
     int m_nScreenId = 0;
     bool m_bWndDisplay = false;

@@ -373,9 +373,9 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
         QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
         if (pDlg == nullptr)
             continue;
-        // The widget always takes the flags and the split capacity; it is drawn anew from
-        // the record only on a new online state, which resets its cells.
-        pDlg->SetDecoderState(s.enabled != 0, s.online != 0, s.maxSplit);
+        // The widget always takes the flags; it is drawn anew from the record only on a
+        // new online state, which resets its cells.
+        pDlg->SetDecoderState(s.enabled != 0, s.online != 0);
         if (!bChanged)
             continue;
         pDlg->SetScreenInfo(s);

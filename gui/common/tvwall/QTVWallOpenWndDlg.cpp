@@ -163,7 +163,6 @@ void QTVWallOpenWndDlg::SetFocusCell(int nCell)
 
 void QTVWallOpenWndDlg::SetFrameFlag(bool bFlag)
 {
-    m_bFrameFlag = bFlag;
     if (m_pGrid != nullptr)
         m_pGrid->SetWndAlarmFrame(0, bFlag);
 }

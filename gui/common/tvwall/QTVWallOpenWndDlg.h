@@ -36,7 +36,6 @@ public:
     void SetVideoText(int nCell, int nCount, bool bOnline);
     void SetFocusCell(int nCell);
     void SetFrameFlag(bool bFlag);
-    bool GetFrameFlag() const { return m_bFrameFlag; }
     void SetSelCheck(bool bChecked);
     bool IsSelChecked() const;
     void SetSelCheckVisible(bool bVisible);
@@ -111,7 +110,6 @@ private:
     bool m_bResized = false;
     QColor m_boundColor{115, 139, 187};
     QColor m_emptyColor{92, 101, 118};
-    bool m_bFrameFlag = false;
 };
 
 }  // namespace GXM

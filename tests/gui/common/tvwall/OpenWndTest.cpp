@@ -175,7 +175,7 @@ TEST_F(TVWallScreenTest, LayoutRecordShown)
     GXM::QTVWallOpenWndDlg* pLast = screen.ChildWnd(3);
     ASSERT_NE(nullptr, pLast);
     EXPECT_TRUE(pLast->IsSoundChecked());
-    EXPECT_TRUE(pLast->GetFrameFlag());
+    EXPECT_TRUE(pLast->Grid()->GetWndAlarmFrame(0));
     EXPECT_FALSE(pKept->IsSoundChecked());
     EXPECT_EQ(1, pLast->GetLevel());
     EXPECT_EQ(QRect(1, 21, 199, 139), pKept->geometry());

@@ -579,8 +579,10 @@ TEST_F(TVWallPreviewSim, ADecoderGoingOffLineAndBackShowsOnTheWallAndInTheOpenSw
     Model()->OnDecoderStatusChange("DEMO-DEC-01", false, true);
     EXPECT_FALSE(pScreen->DecoderStatus());
     EXPECT_TRUE(pScreen->DecoderOnline());
-    EXPECT_EQ(Model()->Screens().at(1).maxSplit, pScreen->MaxSplit());
     EXPECT_EQ(nWindows, pScreen->GetShownSplitNum());
+    // The task's draft took the screen's split capacity from the notice.
+    Model()->Draft().SetSplit(1, 100);
+    EXPECT_EQ(Model()->Screens().at(1).maxSplit, Layout(1).windowCount);
 }
 
 // One Key Set on the demo wall: every window outside batch mode, the checked
@@ -915,7 +917,7 @@ TEST_F(OneKeyWindowsSim, TheScreensShowTheDraftsLayoutAndTheOperatorsEditsReachI
                 return "place of " + std::to_string(w.first);
             if (pWnd->GetLevel() != w.second.zorder ||
                 pWnd->IsSoundChecked() != (w.second.isOpenAudio == 1) ||
-                pWnd->GetFrameFlag() != (w.second.isHighLight == 1))
+                pWnd->Grid()->GetWndAlarmFrame(0) != (w.second.isHighLight == 1))
                 return "marks of " + std::to_string(w.first);
         }
         return std::string();
