@@ -132,7 +132,6 @@ void QCommonScreenDlg::ResetScreenInfo()
     m_bCombined = false;
     m_bOpenAbility = false;
     m_nMaxOpenWnd = 0;
-    m_nSplitNum = 1;
     m_nScreenId = 0;
     m_bWndDisplay = false;
     m_nCurWnd = 0;
@@ -160,7 +159,6 @@ int QCommonScreenDlg::ClearScreen(const QString& strDecoderId)
         ShowDecoderState(strDecoderId);
     m_pGrid->show();
     m_bWndDisplay = false;
-    m_nSplitNum = 1;
     DeleteChildWnds();
     return 0;
 }
@@ -206,11 +204,6 @@ void QCommonScreenDlg::PaintPowerState()
         return;
     const QColor color = m_nPowerState == 0 ? m_disabledColor : m_nPowerState == 2 ? m_offColor : m_onColor;
     m_pGrid->SetWndBgColor(0, color);
-}
-
-int QCommonScreenDlg::GetShownSplitNum() const
-{
-    return m_bWndDisplay ? 1 : qMax(1, m_nSplitNum);
 }
 
 QRect QCommonScreenDlg::GetDrawRect() const
@@ -282,8 +275,6 @@ int QCommonScreenDlg::SetSplitNum(int nCount)
     m_pGrid->SetFocusWnd(0);
     m_pGrid->ClearWndAlarmFrames();
     const int nResult = m_pGrid->SetSplitNum(nCount, true);
-    // A count the grid refuses leaves it as it was: keep the two in step.
-    m_nSplitNum = m_pGrid->GetSplitNum();
     m_bWndDisplay = false;
     m_pGrid->show();
     emit sgnScreenSel(m_nScreenId, 0);

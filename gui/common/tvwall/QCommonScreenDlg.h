@@ -41,7 +41,6 @@ public:
     int GetPowerState() const { return m_nPowerState; }
     void TogglePowerState();
     void UpdateOnlineState();
-    int GetShownSplitNum() const;
     QRect GetDrawRect() const;
     int GetFreeWndCount() const;
     bool HasWndToBind() const;
@@ -50,7 +49,6 @@ public:
     void SetWndVideoCount(int nWndIndex, int nCount);
     void ShowVideoCount(int nIndex, int nCount);
     int SetSplitNum(int nCount);
-    int GetSplitNum() const { return m_nSplitNum; }
     // The focused cell's or the current window's frame; which one it marked, -1 none.
     int SetFrameFlag(bool bFlag);
 
@@ -155,7 +153,6 @@ private:
     bool m_bOnline = false;
     bool m_bOpenAbility = false;
     int m_nMaxOpenWnd = 0;
-    int m_nSplitNum = 1;
     int m_nScreenId = 0;
     bool m_bWndDisplay = false;
     int m_nCurWnd = 0;

@@ -261,7 +261,6 @@ int QCommonScreenDlg::SetLayout(const BandOprTaskInfo& layout)
     if (layout.mode == 0) {
         DeleteChildWnds();
         m_pGrid->SetSplitNum(layout.windowCount, true);
-        m_nSplitNum = m_pGrid->GetSplitNum();
         m_pGrid->ClearWndAlarmFrames();
         for (const auto& cell : layout.windows)
             if (cell.first < layout.windowCount)

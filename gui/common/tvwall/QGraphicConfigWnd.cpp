@@ -220,8 +220,10 @@ int QGraphicConfigWnd::GetScreenMaxSplit(int nScreenId) const
 
 int QGraphicConfigWnd::GetScreenSplitNum(int nScreenId) const
 {
-    const QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId < 0 ? m_nCurScreenNo : nScreenId);
-    return pDlg != nullptr ? pDlg->GetShownSplitNum() : 1;
+    const int nId = nScreenId < 0 ? m_nCurScreenNo : nScreenId;
+    const BandOprTaskInfo* pLayout = FindScreenDlg(nId) != nullptr ? m_draft.Layout(nId) : nullptr;
+    // A screen showing windows counts as one.
+    return pLayout != nullptr && pLayout->mode == 0 ? qMax(1, pLayout->windowCount) : 1;
 }
 
 int QGraphicConfigWnd::GetCurScreenAndWnd(int& nScreenId, int& nWndIndex) const

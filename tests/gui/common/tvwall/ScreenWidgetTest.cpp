@@ -72,7 +72,7 @@ TEST_F(TVWallScreenTest, DrawingAreaAndFreeWindows)
     EXPECT_EQ(3, screen.GetFreeWndCount());
     EXPECT_TRUE(screen.HasWndToBind());
     EXPECT_FALSE(screen.Grid()->isVisible());
-    EXPECT_EQ(1, screen.GetShownSplitNum());
+    EXPECT_TRUE(screen.IsWndDisplay());
 
     GXM::QCommonScreenDlg& split = Show(101);
     EXPECT_EQ(-1, split.GetFreeWndCount());
@@ -90,7 +90,7 @@ TEST_F(TVWallScreenTest, SplitCellsCountsAndFrames)
     ASSERT_EQ(1, sel.count());
     EXPECT_EQ(0, sel.at(0).at(1).toInt());
     EXPECT_EQ(-1, screen.SetSplitNum(5));
-    EXPECT_EQ(4, screen.GetShownSplitNum());
+    EXPECT_EQ(4, screen.Grid()->GetSplitNum());
 
     screen.ShowVideoCount(2, 3);
     EXPECT_EQ("3 video binded", screen.Grid()->GetWndTitle(2));

@@ -574,12 +574,14 @@ TEST_F(TVWallPreviewSim, ADecoderGoingOffLineAndBackShowsOnTheWallAndInTheOpenSw
     // which keeps its windows.
     QCommonScreenDlg* pScreen = Model()->FindScreenDlg(1);
     ASSERT_NE(nullptr, pScreen);
-    const int nWindows = pScreen->GetShownSplitNum();
+    const int nCells = pScreen->Grid()->GetSplitNum();
+    const int nWindows = pScreen->GetChildWndCount();
     ASSERT_TRUE(pScreen->DecoderStatus());
     Model()->OnDecoderStatusChange("DEMO-DEC-01", false, true);
     EXPECT_FALSE(pScreen->DecoderStatus());
     EXPECT_TRUE(pScreen->DecoderOnline());
-    EXPECT_EQ(nWindows, pScreen->GetShownSplitNum());
+    EXPECT_EQ(nCells, pScreen->Grid()->GetSplitNum());
+    EXPECT_EQ(nWindows, pScreen->GetChildWndCount());
     // The task's draft took the screen's split capacity from the notice.
     Model()->Draft().SetSplit(1, 100);
     EXPECT_EQ(Model()->Screens().at(1).maxSplit, Layout(1).windowCount);
