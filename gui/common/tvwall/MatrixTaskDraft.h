@@ -199,7 +199,7 @@ public:
     LayoutEdit SetSound(int nScreenId, int nWndIndex, bool bOn);
 
     // Whether the task changed since it was loaded or saved; the editor says when
-    // (window layouts change in the screens too). Clear leaves it.
+    // (a screen's default window is no change). Clear leaves it.
     void SetChanged(bool bChanged) { m_bChanged = bChanged; }
     bool IsChanged() const { return m_bChanged; }
 

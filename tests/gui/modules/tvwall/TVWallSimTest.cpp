@@ -149,6 +149,9 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
         << "the task's first window shows its steps";
     EXPECT_EQ(0, Layout(*m_second, 2).mode);
     EXPECT_EQ(4, Layout(*m_second, 2).windowCount);
+    const QCommonScreenDlg* pLoaded = m_second->Editor()->Graphic()->FindScreenDlg(2);
+    EXPECT_EQ(4, pLoaded->Grid()->GetSplitNum()) << "the screen shows the layout loaded";
+    EXPECT_FALSE(pLoaded->IsWndDisplay());
     skin_test::Save(m_second->grab().toImage(), "tvwall-task-loaded");
 }
 
