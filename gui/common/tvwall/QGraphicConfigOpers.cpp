@@ -108,6 +108,9 @@ int QGraphicConfigWnd::SendOperRect(int nCode, int nScreenId, int nWndIndex, flo
 int QGraphicConfigWnd::OpenWnd(QCommonScreenDlg* pDlg, bool bRect, float& l, float& t, float& w, float& h,
                                bool bMovable)
 {
+    // Only a screen that opens windows and has one free: the draft is left as it was.
+    if (pDlg->GetFreeWndCount() <= 0)
+        return -1;
     const int nScreenId = pDlg->GetScreenId();
     const WndOpen open = m_draft.OpenWindow(nScreenId, WndPlace());
     if (open.edit != LayoutEdit::Changed)
