@@ -74,8 +74,16 @@ int CMSClientMdl::Stop()
         if (host && id != -1)
             host->DestroyTimer(id);
     }
+    // Waits for the handler under way, here or on a thread in the worker's
+    // place: from then on no thread but this one reads the waiting requests.
     RWSDKModule::Stop();
     SetLogined(false);
+    // Nothing answers a request of the closed connection now. Each is told
+    // so, and lets go of its reply queue: the module's own log-in of a
+    // reconnect has the module itself there and would keep it alive.
+    m_nLoginSeq = 0;
+    m_bDeferring = false;
+    FailWaitingMsgs(RWSDK_RET_NET_CONNECT_FAILED);
     RWSDK_LOG(RWSDK_LOG_INFO, "CMSClientMdl::Stop");
     return 0;
 }

@@ -50,6 +50,8 @@ public:
     ~CMSClientMdl() override;
 
     int Start() override;
+    // Closes the connection and stops the thread; every request still
+    // waiting for its answer is answered RWSDK_RET_NET_CONNECT_FAILED.
     int Stop() override;
     // A request while logged in (the log-in's own aside) is handled and sent
     // at once on the caller's thread when the module is idle; everything

@@ -114,7 +114,7 @@ protected:
             timers = std::make_unique<wbl::DTimerMgr>(wbl::DTimerMgr::Driven{});
             m_clock = timers.get();
         }
-        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory(), std::move(timers)));
+        m_entity.reset(new RWSDKEntityImpl(1, m_pFactory, std::move(timers)));
         ASSERT_EQ(0, m_entity->Init());
         m_general = dynamic_cast<IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
         ASSERT_NE(nullptr, m_general);
@@ -124,7 +124,8 @@ protected:
     }
     void TearDown() override
     {
-        m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+        if (m_entity)  // a case may end the SDK itself
+            m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
         m_entity.reset();
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
@@ -185,6 +186,7 @@ protected:
     // The SDK's timers on a clock the case moves on (the entity owns it).
     bool m_bDrivenClock = false;
     wbl::DTimerMgr* m_clock = nullptr;
+    IRWSDKModuleFactory* m_pFactory = &GetDefaultModuleFactory();
     platformsim::PlatformSim m_sim;
     std::unique_ptr<RWSDKEntityImpl> m_entity;
     IRWSDKGeneral* m_general = nullptr;
@@ -500,6 +502,81 @@ TEST_F(CmsOnADrivenClock, ALogInQueuedByAReconnectTickBeforeALogOutIsDroppedAfte
     m_sim.SetNoAnswer(kLoginOp, false);
     EXPECT_EQ(0, LogIn("admin", "s3cret-Pa55"));
     EXPECT_TRUE(m_cms->IsLogined());
+}
+
+// The SDK's own modules, the CMS module one that counts its destructions.
+class CountingCmsFactory : public IRWSDKModuleFactory {
+public:
+    IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return new Counted(host, &m_nDestroyed);
+        return GetDefaultModuleFactory().CreateModule(kind, host);
+    }
+    void OnLastEntityGone() override { GetDefaultModuleFactory().OnLastEntityGone(); }
+    int Destroyed() const { return m_nDestroyed.load(); }
+
+private:
+    class Counted : public CMSClientMdl {
+    public:
+        Counted(IRWSDKHost* host, std::atomic<int>* destroyed) : CMSClientMdl(host), m_pDestroyed(destroyed)
+        {
+        }
+        ~Counted() override { ++*m_pDestroyed; }
+
+    private:
+        std::atomic<int>* m_pDestroyed;
+    };
+    std::atomic<int> m_nDestroyed{0};
+};
+
+class CmsCountedOnADrivenClock : public CmsEndToEnd {
+protected:
+    CmsCountedOnADrivenClock()
+    {
+        m_bDrivenClock = true;
+        m_pFactory = &m_factory;
+    }
+    CountingCmsFactory m_factory;
+};
+
+// The program ends while the module's own log-in of a reconnect waits for
+// an answer the server never sends: the module goes all the same.
+TEST_F(CmsCountedOnADrivenClock, AModuleStoppedWhileItsOwnLogInWaitsIsFreed)
+{
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    const int logins = m_sim.CountOf(kLoginOp);
+    m_sim.SetNoAnswer(kLoginOp, true);
+    m_sim.DropConnections();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_CMS_CLOSE, 1));
+    EXPECT_GT(m_clock->Advance(CMSClientMdl::kReconnectMs), 0);
+    ASSERT_TRUE(m_sim.WaitForCount(kLoginOp, logins + 1));  // sent, never answered
+    EXPECT_TRUE(m_cms->IsConnected());
+
+    m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    m_entity.reset();
+    EXPECT_EQ(1, m_factory.Destroyed());
+}
+
+// Requests still waiting when the module stops are answered as failed, so
+// that no caller waits for ever.
+TEST_F(CmsCountedOnADrivenClock, RequestsWaitingWhenTheModuleStopsAreAnsweredFailed)
+{
+    m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
+    m_sim.SetNoAnswer(kDevDmsOp, true);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    wbl::DRefPtr<ReplyCollector> reply(new ReplyCollector);
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 1, "DEV1"));
+    ASSERT_TRUE(m_sim.WaitForCount(kDevDmsOp, 1));
+
+    m_cms->Stop();
+    ASSERT_TRUE(reply->WaitTotal(1, 60000)) << "the request was never answered";
+    EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, reply->Answers()[1].result);
+    EXPECT_FALSE(m_cms->IsLogined());
+    m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    m_entity.reset();
+    EXPECT_EQ(1, m_factory.Destroyed());
+    EXPECT_EQ(1, reply->Answers()[1].count);  // and only once
 }
 
 // tshark reads the log-in exchange as well-formed HTTP, and no password or
