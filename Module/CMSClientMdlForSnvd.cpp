@@ -49,8 +49,15 @@ int CMSClientMdlForSnvd::Stop()
         if (host && id != -1)
             host->DestroyTimer(id);
     }
+    // Waits for the handler under way: from then on only this thread reads
+    // the waiting requests.
     RWSDKModule::Stop();
     m_bRegistered = false;
+    // A registration of the closed connection gets no answer now. It is told
+    // so and lets go of its reply queue: a re-registration has the module
+    // itself there and would keep it alive.
+    m_nPendingRegister = 0;
+    FailWaitingMsgs(RWSDK_RET_NET_CONNECT_FAILED);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdlForSnvd::Stop");
     return 0;
 }

@@ -25,6 +25,8 @@ public:
     ~CMSClientMdlForSnvd() override;
 
     int Start() override;
+    // Closes the connection and stops the thread; a registration still
+    // waiting for its answer is answered RWSDK_RET_NET_CONNECT_FAILED.
     int Stop() override;
     bool IsSnvdLogined() const override { return m_bRegistered.load(); }
 

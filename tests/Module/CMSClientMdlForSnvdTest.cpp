@@ -2,6 +2,8 @@
 // re-registration after a loss and the matrix commands of the CMS, through
 // the Snvd facade against the decoder-role CMS simulator.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "cfl/server/CFLMatrixControl.h"
 #include "cfl/server/CFLRegisterToBls.h"
 #include "platformsim/DecoderCmsSim.h"
+#include "support/Listener.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -128,6 +131,27 @@ TEST_F(CmsForSnvd, RegistersAgainAfterALoss)
     EXPECT_TRUE(m_module->IsSnvdLogined());
     EXPECT_EQ(2, m_sim.CountOf(CFLRegisterToBlsRequest::kOperation));
     EXPECT_EQ(1u, m_log.CountOfType(RWSDK_CMD_SNVD_CMS_CLOSE));
+}
+
+// A CMS that takes the connection but never answers the registration: the
+// registration is answered as failed once the module stops, not left waiting.
+TEST_F(CmsForSnvd, ARegistrationWaitingWhenTheModuleStopsIsAnsweredFailed)
+{
+    kva_test::Listener silent;
+    ASSERT_NE(0, silent.Port());
+    const int seq = m_snvd->RegisterToCms("127.0.0.1", silent.Port(), 5);
+    ASSERT_GT(seq, 0);
+    const int fd = silent.Accept(60000);
+    ASSERT_GE(fd, 0);
+    pollfd arrived{fd, POLLIN, 0};
+    EXPECT_EQ(1, poll(&arrived, 1, 60000)) << "no registration arrived";
+
+    m_module->Stop();
+    Delivered answer = m_log.WaitSeq(seq);
+    EXPECT_EQ(RWSDK_CMD_REGISTER_TO_CMS, answer.typeId);
+    EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, answer.result);
+    EXPECT_FALSE(m_module->IsSnvdLogined());
+    close(fd);
 }
 
 TEST_F(CmsForSnvd, MatrixCommandsOfTheCmsAreAnsweredAndPassedOn)
