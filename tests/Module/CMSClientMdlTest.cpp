@@ -17,6 +17,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/LoginMsg.h"
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
@@ -436,10 +437,13 @@ public:
     ThreadGate() : IRWSDKModule(1, 16) {}
     int GetModuleKind() const override { return RWSDK_MDL_EXTRA; }
     bool Accept(RWSDKCBMessage*) override { return true; }
-    int PushMsg(wbl::DMessage*) override
+    int PushMsg(wbl::DMessage* raw) override
     {
+        auto* msg = dynamic_cast<RWSDKMessage*>(raw);
         std::unique_lock<std::mutex> l(m_mutex);
         m_bEntered = true;
+        ++m_nAnswers;
+        m_nLastResult = msg && msg->GetPayload() ? msg->GetPayload()->m_nResult : -1;
         m_cond.wait_for(l, std::chrono::seconds(120), [&] { return m_bOpen; });
         return 0;
     }
@@ -447,6 +451,17 @@ public:
     {
         std::lock_guard<std::mutex> g(m_mutex);
         return m_bEntered;
+    }
+    // The answers that came and the result of the last.
+    int Answers()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_nAnswers;
+    }
+    int LastResult()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_nLastResult;
     }
     void Open()
     {
@@ -460,6 +475,8 @@ private:
     std::condition_variable m_cond;
     bool m_bEntered = false;
     bool m_bOpen = false;
+    int m_nAnswers = 0;
+    int m_nLastResult = 0;
 };
 
 class CmsOnADrivenClock : public CmsEndToEnd {
@@ -577,6 +594,41 @@ TEST_F(CmsCountedOnADrivenClock, RequestsWaitingWhenTheModuleStopsAreAnsweredFai
     m_entity.reset();
     EXPECT_EQ(1, m_factory.Destroyed());
     EXPECT_EQ(1, reply->Answers()[1].count);  // and only once
+}
+
+// The module stops while its thread hands a log-in its answer: the stop
+// waits for that handler, and the log-in gets its own answer alone.
+TEST_F(CmsCountedOnADrivenClock, AStopWaitsForTheLogInAnswerBeingHandled)
+{
+    m_sim.SetDigest(false);
+    wbl::DRefPtr<ThreadGate> gate(new ThreadGate);
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_LOGIN));
+    auto* login = msg->Payload<LoginMsg>();
+    ASSERT_NE(nullptr, login);
+    login->m_nTypeId = RWSDK_CMD_LOGIN;
+    snprintf(login->m_szServerIp, sizeof login->m_szServerIp, "%s", "127.0.0.1");
+    login->m_nPort = m_sim.Port();
+    snprintf(login->m_szUserName, sizeof login->m_szUserName, "%s", "admin");
+    snprintf(login->m_szPassword, sizeof login->m_szPassword, "%s", "s3cret-Pa55");
+    ASSERT_EQ(0, PostMsg(gate.get(), msg.get(), m_cms, true));
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return gate->Entered(); }));
+
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        m_cms->Stop();
+        stopped = true;
+    });
+    ASSERT_TRUE(kva_test::WaitUntil([&] { return !m_cms->IsRunning(); }));  // the stop is under way
+    EXPECT_FALSE(stopped.load()) << "the stop did not wait for the handler";
+    gate->Open();
+    stopper.join();
+    EXPECT_EQ(1, gate->Answers());
+    EXPECT_EQ(0, gate->LastResult());
+    EXPECT_FALSE(m_cms->IsLogined());
+
+    m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    m_entity.reset();
+    EXPECT_EQ(1, m_factory.Destroyed());
 }
 
 // tshark reads the log-in exchange as well-formed HTTP, and no password or
