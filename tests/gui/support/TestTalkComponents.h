@@ -16,7 +16,8 @@
 namespace guitest {
 
 // The talk component: a start is taken and waits for the answer the case gives
-// (AnswerStart), as the platform's would come; its run state is the case's.
+// (AnswerStart), as the platform's would come; so does each device of a broadcast
+// (AnswerBroadcast). Its run state is the case's.
 class TestTalkStream : public GXM::ITalkStreamComponent {
 public:
     // Another page's talk (1, with its device) or broadcast (2), or free (0).
@@ -51,6 +52,30 @@ public:
             SetRun(0);
         for (GXM::ITalkStreamListener* pListener : Listeners())
             pListener->OnStopTalkResult(nResult, strDevice.c_str(), -1);
+    }
+
+    // Broadcasts refused at once from now on, or taken again; a broadcast taken runs until stopped.
+    void RefuseBroadcasts(bool bRefuse) { m_bRefuseBroadcasts = bRefuse; }
+    // The devices the page named for its broadcast, and the broadcast's stops asked.
+    const std::vector<std::string>& BroadcastTo() const { return m_broadcastTo; }
+    int BroadcastStops() const { return m_nBroadcastStops; }
+    // A device's answer to the broadcast, its session numbered after its place in the list.
+    void AnswerBroadcast(const std::string& strDevice, int nResult)
+    {
+        for (GXM::ITalkStreamListener* pListener : Listeners())
+            pListener->OnStartTalkResult(nResult, strDevice.c_str(), BroadcastSession(strDevice), 1, 16, 8000,
+                                         -1);
+    }
+    // The device's talk of the broadcast broke off.
+    void BreakOff(const std::string& strDevice)
+    {
+        for (GXM::ITalkStreamListener* pListener : Listeners())
+            pListener->OnTalkException(0, BroadcastSession(strDevice), strDevice.c_str(), -1);
+    }
+    int BroadcastSession(const std::string& strDevice) const
+    {
+        const auto it = std::find(m_broadcastTo.begin(), m_broadcastTo.end(), strDevice);
+        return 100 + int(it - m_broadcastTo.begin());
     }
 
     int Init(RWSdk::IRWSDKEntity*) override { return 0; }
@@ -112,14 +137,31 @@ public:
     std::string GetTalkCamID() override { return m_strRunDevice; }
     RWSdk::fMediaDataCallBack GetSdkAudioCallback() override { return nullptr; }
     void* GetSdkAudioUser() override { return nullptr; }
-    int AddBroadCastCam(const char*, int) override { return 0; }
+    int AddBroadCastCam(const char* pszDevice, int) override
+    {
+        m_broadcastTo.push_back(pszDevice ? pszDevice : "");
+        return 0;
+    }
     int DelBroadCastCam(const char*) override { return 0; }
-    int ClearBroadCastCam() override { return 0; }
+    int ClearBroadCastCam() override
+    {
+        m_broadcastTo.clear();
+        return 0;
+    }
     int StartBroadCast(RWSdk::fMediaDataCallBack, void*, int) override
     {
-        return GXM::TalkStreamResult::kBadState;
+        if (m_bRefuseBroadcasts || m_nRun != 0)
+            return GXM::TalkStreamResult::kBadState;
+        m_nRun = 2;
+        return 0;
     }
-    int StopBroadCast() override { return 0; }
+    int StopBroadCast() override
+    {
+        if (m_nRun == 2)
+            SetRun(0);
+        ++m_nBroadcastStops;
+        return 0;
+    }
     int DetachComponent() override { return 0; }
     int StartDevToDevTalk(const char*, const char*, int*, int*, int) override
     {
@@ -145,6 +187,9 @@ private:
     int m_nRun = 0;
     std::string m_strRunDevice;
     bool m_bRefuseStarts = false;
+    bool m_bRefuseBroadcasts = false;
+    std::vector<std::string> m_broadcastTo;
+    int m_nBroadcastStops = 0;
     int m_nSession = 0;
     int m_nKey = 0;
     int m_nAudioType = 1;
@@ -237,6 +282,8 @@ public:
     void SetSoundUnknown(bool bUnknown) { m_bSoundUnknown = bUnknown; }
     // The talk ports open now.
     int OpenTalkPorts() const { return int(m_talkPorts.size()); }
+    // The session whose returned sound the talk port plays last bound (-1: none).
+    int BoundSession() const { return m_nBound; }
 
     int GetSoundPort(int* pPort) override
     {
@@ -251,6 +298,11 @@ public:
         m_talkPorts.push_back(*pPort);
         return 0;
     }
+    int BindSession(int, int nSession) override
+    {
+        m_nBound = nSession;
+        return 0;
+    }
     int ClosePort(int nPort, bool) override
     {
         m_talkPorts.erase(std::remove(m_talkPorts.begin(), m_talkPorts.end(), nPort), m_talkPorts.end());
@@ -261,6 +313,7 @@ private:
     int m_nSoundPort = 0;
     bool m_bSoundUnknown = false;
     int m_nNextPort = 40;
+    int m_nBound = -1;
     std::vector<int> m_talkPorts;
 };
 
