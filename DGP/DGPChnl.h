@@ -110,32 +110,36 @@ public:
     // more than the comparison (every attribute of every channel comes here).
     static bool SameName(const char* a, const char* b, size_t length)
     {
-        // Words of eight, then two overlapping words of four; never a byte
-        // past either name.
-        for (; length >= 8; a += 8, b += 8, length -= 8) {
-            uint64_t x, y;
-            memcpy(&x, a, 8);
-            memcpy(&y, b, 8);
-            if (x != y)
-                return false;
+        // Two words that overlap cover a name of up to twice their size, so
+        // a name of up to 16 bytes takes one test of its length and no loop;
+        // never a byte past either name.
+        if (length >= 8) {
+            for (; length > 16; a += 8, b += 8, length -= 8) {
+                if (Word<uint64_t>(a) != Word<uint64_t>(b))
+                    return false;
+            }
+            return ((Word<uint64_t>(a) ^ Word<uint64_t>(b)) |
+                    (Word<uint64_t>(a + length - 8) ^ Word<uint64_t>(b + length - 8))) == 0;
         }
         if (length >= 4) {
-            uint32_t x1, y1, x2, y2;
-            memcpy(&x1, a, 4);
-            memcpy(&y1, b, 4);
-            memcpy(&x2, a + length - 4, 4);
-            memcpy(&y2, b + length - 4, 4);
-            return x1 == y1 && x2 == y2;
+            return ((Word<uint32_t>(a) ^ Word<uint32_t>(b)) |
+                    (Word<uint32_t>(a + length - 4) ^ Word<uint32_t>(b + length - 4))) == 0;
         }
-        for (; length > 0; --length)
-            if (*a++ != *b++)
-                return false;
-        return true;
+        if (length == 0)
+            return true;
+        return a[0] == b[0] && a[length / 2] == b[length / 2] && a[length - 1] == b[length - 1];
     }
 
 private:
     static constexpr size_t kSlots = 64;  // at most half full
 
+    template <class T>
+    static T Word(const char* p)
+    {
+        T w;
+        memcpy(&w, p, sizeof w);
+        return w;
+    }
     static size_t Hash(const char* name, size_t length)
     {
         const auto first = static_cast<uint8_t>(name[0]);
