@@ -114,7 +114,10 @@ bool DGPXmlReader::WantsLibrary(const char* text, size_t length)
 {
     if (!text || length == 0)
         return false;
-    if (memchr(text, 0, length - 1))
+    // The library guesses a wider encoding from zero bytes among the first
+    // four only; a zero further on ends its parse as it ends the reader's, so
+    // the text is not searched for one.
+    if (memchr(text, 0, length - 1 < 4 ? length - 1 : 4))
         return true;
     const auto b0 = static_cast<uint8_t>(text[0]);
     const auto b1 = length > 1 ? static_cast<uint8_t>(text[1]) : 0;

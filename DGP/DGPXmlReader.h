@@ -14,9 +14,10 @@ namespace DGP {
 // instructions, the declaration, CDATA, a document type and text are passed
 // over. It accepts and refuses the same texts as the XML library's default
 // parse, with which it is checked; a text that library would first convert
-// (a UTF-16 or UTF-32 text, a Latin-1 declaration) or with a zero byte before
-// its last is for the library (WantsLibrary). The last byte of the buffer
-// is overwritten. Never reads outside [text, text + length).
+// (a UTF-16 or UTF-32 text, a Latin-1 declaration, which its first four bytes
+// or declaration tell) is for the library (WantsLibrary). A zero byte ends
+// the text for both. The last byte of the buffer is overwritten. Never reads
+// outside [text, text + length).
 class DGPXmlReader final : public DGPElementSource {
 public:
     DGPXmlReader(char* text, size_t length);

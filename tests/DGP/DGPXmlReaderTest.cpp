@@ -52,6 +52,11 @@ const TextCase kTexts[] = {
     {"two top elements and text", "text<a/>tail<b x=\"1\"/>", true},
     {"close with space", "<a></a >", true},
     {"trailing zero byte", string("<a/>\0", 5), true},
+    {"zero byte ends the text", string("<a/>\0<b/>", 9), true},
+    {"zero byte inside an element", string("<a>\0</a>", 8), false},
+    {"zero byte in a value", string("<a b=\"x\0y\"/>", 12), false},
+    {"zero byte after a name", string("<a><b\0/></a>>", 12), false},
+    {"zero byte in a comment", string("<a/><!-- \0 -->", 14), false},
     {"names with odd characters", "<a:b-c.d_e f.g=\"1\" \xC3\xA9=\"2\"/>", true},
     {"less-than in a value", "<a b=\"<\"/>", true},
     {"deep", Nested(300), true},
@@ -132,6 +137,32 @@ TEST(XmlReader, EveryPrefixStaysInsideItsBuffer)
         std::string listing;
         dgptest::ListAll(r, listing);
         EXPECT_EQ(dgptest::ListWithLibrary(doc.substr(0, n)).ok, r.Ok());
+    }
+}
+
+// A zero byte planted at every place of a document past the first four
+// bytes: the reader, which now reads such texts, ends there as the library
+// does, and a load answers as the library's tree load.
+TEST(XmlReader, ZeroByteAnywhereEndsTheTextAsInTheLibrary)
+{
+    const string doc =
+        "<?xml version=\"1.0\"?><!-- c --><Organization><Department coding=\"001\" name=\"a&amp;b\">"
+        "<Device id='d'/></Department><Devices><Device id=\"d\"><![CDATA[x]]><UnitNodes type=\"1\">"
+        "<Channel id=\"d$1$0$1\" channelType=\"1\" name=\"c\"/></UnitNodes></Device></Devices>"
+        "</Organization>\n";
+    for (size_t at = 4; at < doc.size(); ++at) {
+        SCOPED_TRACE(at);
+        string text = doc;
+        text[at] = '\0';
+        ASSERT_FALSE(DGP::DGPXmlReader::WantsLibrary(text.data(), text.size()));
+        dgptest::Listing ours = dgptest::ListWithReader(text);
+        dgptest::Listing theirs = dgptest::ListWithLibrary(text);
+        ASSERT_EQ(theirs.ok, ours.ok);
+        if (ours.ok)
+            EXPECT_EQ(theirs.text, ours.text);
+        dgptest::Loads loads = dgptest::LoadBothWays(text, 0);
+        EXPECT_EQ(loads.treeResult, loads.textResult);
+        EXPECT_EQ(loads.tree, loads.text);
     }
 }
 
@@ -292,8 +323,10 @@ TEST(XmlReaderLoad, ConvertedEncodingsGoThroughTheLibrary)
     EXPECT_TRUE(DGP::DGPXmlReader::WantsLibrary(utf16.data(), utf16.size()));
     EXPECT_TRUE(DGP::DGPXmlReader::WantsLibrary(latin1.data(), latin1.size()));
     EXPECT_FALSE(DGP::DGPXmlReader::WantsLibrary(utf8.data(), utf8.size()));
-    const string embeddedZero("<a/>\0<b/>", 9);
-    EXPECT_TRUE(DGP::DGPXmlReader::WantsLibrary(embeddedZero.data(), embeddedZero.size()));
+    // A zero among the first four bytes may tell the library a wider
+    // encoding; one further on is the reader's as any other text.
+    EXPECT_TRUE(DGP::DGPXmlReader::WantsLibrary(string("<\0a\0/\0>\0", 8).data(), 8));
+    EXPECT_FALSE(DGP::DGPXmlReader::WantsLibrary(string("<a/>\0<b/>", 9).data(), 9));
     for (const string& text : {utf8, utf16, latin1}) {
         DGP::DGroupParser p;
         std::vector<char> copy(text.begin(), text.end());
