@@ -97,49 +97,19 @@ public:
             const Entry& e = m_slots[i];
             if (e.how == kNone)
                 return nullptr;
-            if (e.length == a.nameLength && SameName(e.name, a.name, e.length))
+            if (e.length == a.nameLength && SameBytes(e.name, a.name, e.length))
                 return &e;
         }
     }
     size_t size() const { return m_nSize; }
     static bool Matches(const Entry& e, const DGPAttr& a)
     {
-        return e.length == a.nameLength && SameName(e.name, a.name, e.length);
-    }
-    // Attribute names are a few bytes: compared in line, as a call costs
-    // more than the comparison (every attribute of every channel comes here).
-    static bool SameName(const char* a, const char* b, size_t length)
-    {
-        // Two words that overlap cover a name of up to twice their size, so
-        // a name of up to 16 bytes takes one test of its length and no loop;
-        // never a byte past either name.
-        if (length >= 8) {
-            for (; length > 16; a += 8, b += 8, length -= 8) {
-                if (Word<uint64_t>(a) != Word<uint64_t>(b))
-                    return false;
-            }
-            return ((Word<uint64_t>(a) ^ Word<uint64_t>(b)) |
-                    (Word<uint64_t>(a + length - 8) ^ Word<uint64_t>(b + length - 8))) == 0;
-        }
-        if (length >= 4) {
-            return ((Word<uint32_t>(a) ^ Word<uint32_t>(b)) |
-                    (Word<uint32_t>(a + length - 4) ^ Word<uint32_t>(b + length - 4))) == 0;
-        }
-        if (length == 0)
-            return true;
-        return a[0] == b[0] && a[length / 2] == b[length / 2] && a[length - 1] == b[length - 1];
+        return e.length == a.nameLength && SameBytes(e.name, a.name, e.length);
     }
 
 private:
     static constexpr size_t kSlots = 64;  // at most half full
 
-    template <class T>
-    static T Word(const char* p)
-    {
-        T w;
-        memcpy(&w, p, sizeof w);
-        return w;
-    }
     static size_t Hash(const char* name, size_t length)
     {
         const auto first = static_cast<uint8_t>(name[0]);

@@ -77,6 +77,36 @@ struct CodeParts {
     int32_t numbers[kMaxNumbers] = {};
 };
 
+// memcmp(a, b, length) == 0 in line, for the few bytes of attribute names
+// and codes, where a call costs more than the comparison. Two words that
+// overlap cover up to twice their size, so up to 16 bytes take one test of
+// the length and no loop; never a byte past either.
+inline bool SameBytes(const char* a, const char* b, size_t length)
+{
+    auto word64 = [](const char* p) {
+        uint64_t w;
+        memcpy(&w, p, sizeof w);
+        return w;
+    };
+    auto word32 = [](const char* p) {
+        uint32_t w;
+        memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (length >= 8) {
+        for (; length > 16; a += 8, b += 8, length -= 8) {
+            if (word64(a) != word64(b))
+                return false;
+        }
+        return ((word64(a) ^ word64(b)) | (word64(a + length - 8) ^ word64(b + length - 8))) == 0;
+    }
+    if (length >= 4)
+        return ((word32(a) ^ word32(b)) | (word32(a + length - 4) ^ word32(b + length - 4))) == 0;
+    if (length == 0)
+        return true;
+    return a[0] == b[0] && a[length / 2] == b[length / 2] && a[length - 1] == b[length - 1];
+}
+
 // strcmp(a, b) == 0 inline, for the short attribute names of a channel.
 inline bool SameName(const char* a, const char* b)
 {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "DGP/DGPChnl.h"
 #include "DGP/DGPStr.h"
 
 namespace {
@@ -98,26 +97,6 @@ TEST(DGPStr, TakesPartOfItselfAndNullAsEmpty)
     EXPECT_TRUE(s == "");
     EXPECT_TRUE(DGPStr("ab") != "abc");
     EXPECT_TRUE(DGPStr("abc") != std::string("abd"));
-}
-
-// The attribute name compare reads overlapping words: every length up to
-// past two words, a difference at any place, and never a byte past either name.
-TEST(DGPChnlAttrIndex, NameCompareSeesEveryByteOfEveryLength)
-{
-    for (size_t n = 0; n <= 26; ++n) {
-        SCOPED_TRACE(n);
-        std::string base;
-        for (size_t i = 0; i < n; ++i)
-            base += static_cast<char>('a' + i % 26);
-        // Each name alone in a block of its size, so that a read past it is seen.
-        std::vector<char> a(base.begin(), base.end()), b(base.begin(), base.end());
-        EXPECT_TRUE(DGP::DGPChnlAttrIndex::SameName(a.data(), b.data(), n));
-        for (size_t i = 0; i < n; ++i) {
-            b[i] = 'Z';
-            EXPECT_FALSE(DGP::DGPChnlAttrIndex::SameName(a.data(), b.data(), n)) << "at " << i;
-            b[i] = a[i];
-        }
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DGP/DGPUtil.h"
 
@@ -168,4 +169,24 @@ TEST(DGPUtil, Base64WithDashFor63)
     for (int i = 0; i < 256; ++i)
         all += static_cast<char>(i);
     EXPECT_EQ(all, DGP::Base64Decode(DGP::Base64Encode(all)));
+}
+
+// The in-line compare of names and codes reads overlapping words: every length up to
+// past two words, a difference at any place, and never a byte past either name.
+TEST(DGPUtil, SameBytesSeesEveryByteOfEveryLength)
+{
+    for (size_t n = 0; n <= 26; ++n) {
+        SCOPED_TRACE(n);
+        std::string base;
+        for (size_t i = 0; i < n; ++i)
+            base += static_cast<char>('a' + i % 26);
+        // Each name alone in a block of its size, so that a read past it is seen.
+        std::vector<char> a(base.begin(), base.end()), b(base.begin(), base.end());
+        EXPECT_TRUE(DGP::SameBytes(a.data(), b.data(), n));
+        for (size_t i = 0; i < n; ++i) {
+            b[i] = 'Z';
+            EXPECT_FALSE(DGP::SameBytes(a.data(), b.data(), n)) << "at " << i;
+            b[i] = a[i];
+        }
+    }
 }
