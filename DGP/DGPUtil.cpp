@@ -430,27 +430,34 @@ void CodeParts::Parse(const char* s, size_t n)
     run = static_cast<uint32_t>(p - s);
     count = 0;
     simple = true;
-    while (*p) {
-        if (*p == '@' || (*p == '$' && count == kMaxNumbers)) {
+    // From one "$" to the next, the common case tested first.
+    for (;;) {
+        const char c = *p;
+        if (c == '$') {
+            if (count == kMaxNumbers) {
+                simple = false;
+                return;
+            }
+            // Most fields are a few plain digits: read here, with nothing to clamp.
+            const char* d = p + 1;
+            uint32_t v = 0;
+            int digits = 0;
+            for (unsigned x; digits < 9 && (x = static_cast<unsigned>(*d - '0')) <= 9; ++d, ++digits)
+                v = v * 10 + x;
+            if (digits > 0 && static_cast<unsigned>(*d - '0') > 9) {
+                numbers[count++] = static_cast<int32_t>(v);
+                p = d;
+            } else {
+                // What a number takes holds no '$' or '@': the walk goes on after it.
+                numbers[count++] = ReadInt32(p + 1, &p);
+            }
+        } else if (c == 0) {
+            return;
+        } else if (c == '@') {
             simple = false;
             return;
-        }
-        if (*p != '$') {
-            ++p;
-            continue;
-        }
-        // Most fields are a few plain digits: read here, with nothing to clamp.
-        const char* d = p + 1;
-        uint32_t v = 0;
-        int digits = 0;
-        for (; digits < 9 && static_cast<unsigned>(*d - '0') <= 9; ++d, ++digits)
-            v = v * 10 + static_cast<uint32_t>(*d - '0');
-        if (digits > 0 && static_cast<unsigned>(*d - '0') > 9) {
-            numbers[count++] = static_cast<int32_t>(v);
-            p = d;
         } else {
-            // What a number takes holds no '$' or '@': the walk goes on after it.
-            numbers[count++] = ReadInt32(p + 1, &p);
+            ++p;
         }
     }
 }
