@@ -82,7 +82,9 @@ inline Listing ListWithLibrary(const std::string& text)
 
 inline void DumpDep(DGP::DGroupParser& p, bool second, const std::string& code, std::string& out, int depth)
 {
-    if (depth > 300)
+    // Children found again under a code met higher up repeat the tree below
+    // it at every turn: the listing stops growing at a bound both loads share.
+    if (depth > 300 || out.size() > (size_t(4) << 20))
         return;
     DGP::DepInfo info;
     int r = second ? p.GetDepInfoInSecondTree(code.c_str(), info) : p.GetDepInfo(code.c_str(), info);
