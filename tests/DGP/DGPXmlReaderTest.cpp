@@ -158,8 +158,9 @@ TEST(XmlReader, ZeroByteAnywhereEndsTheTextAsInTheLibrary)
         dgptest::Listing ours = dgptest::ListWithReader(text);
         dgptest::Listing theirs = dgptest::ListWithLibrary(text);
         ASSERT_EQ(theirs.ok, ours.ok);
-        if (ours.ok)
+        if (ours.ok) {
             EXPECT_EQ(theirs.text, ours.text);
+        }
         dgptest::Loads loads = dgptest::LoadBothWays(text, 0);
         EXPECT_EQ(loads.treeResult, loads.textResult);
         EXPECT_EQ(loads.tree, loads.text);
