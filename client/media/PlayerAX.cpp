@@ -148,6 +148,20 @@ bool PlayerAX::InputData(const uint8_t* data, int length)
     return true;
 }
 
+bool PlayerAX::InputPicture(const uint8_t* data, int length, const ZepPictureInfo& info)
+{
+    if (!m_pPlayer) {
+        return false;
+    }
+    if (m_pPlayer->inputPictureOrDrop(data, length, info) != 1) {
+        ++m_nRefusedBlocks;
+        m_nRefusedBytes += length > 0 ? length : 0;
+        return false;
+    }
+    LogRefusedRun();
+    return true;
+}
+
 void PlayerAX::LogRefusedRun()
 {
     if (m_nRefusedBlocks == 0) {

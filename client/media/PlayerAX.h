@@ -41,6 +41,10 @@ public:
     // Refused bytes are not sent again: the player drops what follows them to
     // the next key frame. Each run of refusals is logged once, when it ends.
     bool InputData(const uint8_t* data, int length);
+    // One whole picture the stream parser has cut, refused as InputData's
+    // bytes are; the decoder gets it without waiting for the next one. The
+    // open stream keeps the kind it was fed first.
+    bool InputPicture(const uint8_t* data, int length, const ZepPictureInfo& info);
     // What refused input cost the open stream; false when none is open.
     bool InputGaps(ZepInputGaps* gaps);
     int GetPictureSize(int* width, int* height);

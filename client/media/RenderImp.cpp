@@ -36,6 +36,24 @@ int CaptureFrameLength(int format)
     }
 }
 
+// The player's codec of a stream parser's video encoding; false for one it is not fed as pictures.
+bool PictureCodecOf(int encoding, tZepCodec* codec)
+{
+    switch (encoding) {
+        case 1:
+            *codec = ZEP_CODEC_MPEG4;
+            return true;
+        case 4:
+            *codec = ZEP_CODEC_H264;
+            return true;
+        case 12:
+            *codec = ZEP_CODEC_H265;
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // Carries one render message through the module's queue.
@@ -504,7 +522,19 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
                                                                   : !player.TimeRecordHasVideo();
                 player.AddTimeRecordData(bytes, count, uint32_t(when), bStart);
             }
-            if (player.OpenMode() == 3) {
+            ZepPictureInfo picture;
+            if (player.OpenMode() == 1 && frame.nStreamType == SP_STREAM_TS) {
+                // A transport stream's frames are its PES packets joined, a whole picture each: they go
+                // to the player as pictures. Its sound never played in the elementary stream the player
+                // is fed here, and is not fed.
+                if (frame.nType == SP_FRAME_VIDEO && PictureCodecOf(frame.nEncodeType, &picture.eCodec)) {
+                    picture.bKey = frame.nSubType == SP_VIDEO_I;
+                    picture.nFrameRate = frame.nFrameRate;
+                    player.InputPicture(bytes, count, picture);
+                } else if (frame.nType == SP_FRAME_VIDEO) {
+                    player.InputData(bytes, count);
+                }
+            } else if (player.OpenMode() == 3) {
                 // Whole transport packets; a short tail is dropped.
                 for (int at = 0; at + kTsPacket <= count; at += kTsPacket) {
                     player.InputData(bytes + at, kTsPacket);

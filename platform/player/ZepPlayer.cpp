@@ -185,6 +185,16 @@ int CZepPlayer::inputDataOrDrop(const uint8_t* data, int length)
     return session && session->Input(data, length, true) ? 1 : 0;
 }
 
+int CZepPlayer::inputPictureOrDrop(const uint8_t* data, int length, const ZepPictureInfo& info)
+{
+    std::shared_ptr<zep::CSession> session;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        session = m_pSession;
+    }
+    return session && session->InputPicture(data, length, info, true) ? 1 : 0;
+}
+
 int CZepPlayer::getInputGaps(ZepInputGaps* gaps)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -49,6 +49,11 @@ public:
     // pictures after them are dropped up to the next key frame, never decoded
     // over the gap. A live stream also skips what waits before the gap.
     int inputDataOrDrop(const uint8_t* data, int length);
+    // One whole picture of a live stream whose feeder has cut it already, as
+    // inputDataOrDrop: the decoder gets it as soon as it is read, without
+    // waiting for the next picture's start. An open stream takes either
+    // pictures or bytes, whichever it was fed first.
+    int inputPictureOrDrop(const uint8_t* data, int length, const ZepPictureInfo& info);
     // What the input refused this way cost the open stream; 0 when none is open.
     int getInputGaps(ZepInputGaps* gaps);
     // Bytes fed and not decoded yet.

@@ -5,6 +5,7 @@
 
 #include "ffmpeg/FFmpegLib.h"
 #include "player/ZepFFmpegLog.h"
+#include "player/ZepPictureSource.h"
 #include "player/ZepSeiData.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/thread/DThread.h"
@@ -373,6 +374,21 @@ bool CSession::OpenSource()
         if (m_bResetRequested.exchange(false)) {
             m_pInput->ClearInterrupt();
             m_nBaseMs = AV_NOPTS_VALUE;
+        }
+        // The first fed byte tells the feed: a picture needs no probing.
+        if (m_pInput->WaitFor(1) == 0 && (m_bStop || m_pInput->IsEnded())) {
+            return false;
+        }
+        if (m_bResetRequested || m_bStop) {
+            continue;
+        }
+        if (m_eFeed.load() == EFeed::kPictures) {
+            m_pSource = std::make_unique<CPictureSource>(m_pInput.get(), this);
+            m_nConsumed = m_pSource->ConsumedBytes();
+            m_bSourceOpen = true;
+            WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_INFO,
+                    "port %ld: stream source open, whole pictures", m_nPort);
+            return true;
         }
         if (m_pInput->WaitFor(64) == 0 && (m_bStop || m_pInput->IsEnded())) {
             return false;

@@ -66,6 +66,10 @@ public:
     // lossy: refused bytes will not come again, so what follows them is
     // decoded from the next key frame on (never over the gap).
     bool Input(const uint8_t* data, int length, bool lossy = false);
+    // One whole picture, handed to the decoder as one packet as soon as it is
+    // read (see CPictureSource). A stream is fed pictures or bytes, whichever
+    // came first: the other kind is refused.
+    bool InputPicture(const uint8_t* data, int length, const ZepPictureInfo& info, bool lossy = false);
     ZepInputGaps InputGaps() const;
     // Bytes fed that are not decoded yet.
     uint64_t SourceRemain() const;
@@ -125,8 +129,14 @@ private:
         bool bFailed = false;
     };
 
+    enum class EFeed { kUnknown, kBytes, kPictures };
+
     void Run();
     bool OpenSource();
+    // True when the stream is fed this kind (the first feed decides it).
+    bool TakeFeed(EFeed feed);
+    // Notes refused input that will not come again.
+    void NoteLost(int length);
     // Hands the intelligent-video data of a picture's SEI messages to the IVS callback.
     void HandOnIvsData(const uint8_t* data, size_t size, bool hevc);
     // Opens the decoder of a stream on its first packet; null when it cannot be
@@ -165,6 +175,7 @@ private:
     std::string m_strPath;
     std::vector<uint8_t> m_header;
     std::unique_ptr<CSourceBuffer> m_pInput;
+    std::atomic<EFeed> m_eFeed{EFeed::kUnknown};
     std::unique_ptr<ISource> m_pSource;
     std::atomic<uint64_t> m_nConsumed{0};
     // The mean size of the recent video packets, on the decoding thread.

@@ -2,28 +2,57 @@
 // gaps it leaves and the key frame decoding waits for after one, and the
 // picture size a fed stream's parameter sets give before its decoder opens.
 #include "ffmpeg/FFmpegLib.h"
+#include "player/ZepPictureSource.h"
 #include "player/ZepSession.h"
 
 namespace zep {
 
+bool CSession::TakeFeed(EFeed feed)
+{
+    EFeed unknown = EFeed::kUnknown;
+    return m_eFeed.compare_exchange_strong(unknown, feed) || unknown == feed;
+}
+
+void CSession::NoteLost(int length)
+{
+    std::lock_guard<std::mutex> lock(m_gapMutex);
+    const uint64_t at = m_pInput->TotalWritten();
+    if (!m_bGapPending) {
+        m_nGapFirst = at;
+    }
+    m_nGapLast = at;
+    m_bGapPending = true;
+    ++m_gaps.nLostBlocks;
+    m_gaps.nLostBytes += uint64_t(length);
+}
+
 bool CSession::Input(const uint8_t* data, int length, bool lossy)
 {
-    if (m_bFile || !m_pInput || data == nullptr || length <= 0) {
+    if (m_bFile || !m_pInput || data == nullptr || length <= 0 || !TakeFeed(EFeed::kBytes)) {
         return false;
     }
     if (m_pInput->Write(data, size_t(length))) {
         return true;
     }
     if (lossy) {
-        std::lock_guard<std::mutex> lock(m_gapMutex);
-        const uint64_t at = m_pInput->TotalWritten();
-        if (!m_bGapPending) {
-            m_nGapFirst = at;
-        }
-        m_nGapLast = at;
-        m_bGapPending = true;
-        ++m_gaps.nLostBlocks;
-        m_gaps.nLostBytes += uint64_t(length);
+        NoteLost(length);
+    }
+    return false;
+}
+
+bool CSession::InputPicture(const uint8_t* data, int length, const ZepPictureInfo& info, bool lossy)
+{
+    if (m_bFile || !m_pInput || data == nullptr || length <= 0 ||
+        !CPictureSource::IsKnownCodec(info.eCodec) || !TakeFeed(EFeed::kPictures)) {
+        return false;
+    }
+    uint8_t head[CPictureSource::kHeadBytes];
+    CPictureSource::MakeHead(info, uint32_t(length), head);
+    if (m_pInput->Write(head, sizeof head, data, size_t(length))) {
+        return true;
+    }
+    if (lossy) {
+        NoteLost(length);
     }
     return false;
 }

@@ -31,6 +31,16 @@ bool CSourceBuffer::Reserve(size_t n)
     return true;
 }
 
+void CSourceBuffer::Append(const uint8_t* data, size_t n)
+{
+    size_t tail = (m_nHead + m_nSize) % m_ring.size();
+    size_t first = std::min(n, m_ring.size() - tail);
+    std::memcpy(&m_ring[tail], data, first);
+    std::memcpy(&m_ring[0], data + first, n - first);
+    m_nSize += n;
+    m_nWritten += n;
+}
+
 bool CSourceBuffer::Write(const uint8_t* data, size_t n)
 {
     if (data == nullptr || n == 0) {
@@ -41,12 +51,24 @@ bool CSourceBuffer::Write(const uint8_t* data, size_t n)
         if (m_bEnded || !Reserve(n)) {
             return false;
         }
-        size_t tail = (m_nHead + m_nSize) % m_ring.size();
-        size_t first = std::min(n, m_ring.size() - tail);
-        std::memcpy(&m_ring[tail], data, first);
-        std::memcpy(&m_ring[0], data + first, n - first);
-        m_nSize += n;
-        m_nWritten += n;
+        Append(data, n);
+    }
+    m_cond.notify_all();
+    return true;
+}
+
+bool CSourceBuffer::Write(const uint8_t* head, size_t headLength, const uint8_t* data, size_t n)
+{
+    if (head == nullptr || headLength == 0 || data == nullptr || n == 0 || n > m_nCapacity) {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bEnded || !Reserve(headLength + n)) {
+            return false;
+        }
+        Append(head, headLength);
+        Append(data, n);
     }
     m_cond.notify_all();
     return true;

@@ -18,6 +18,8 @@ public:
 
     // True when all n bytes were taken.
     bool Write(const uint8_t* data, size_t n);
+    // The head and then the data as one block: both are taken, or neither.
+    bool Write(const uint8_t* head, size_t headLength, const uint8_t* data, size_t n);
     // Up to n bytes; waits while empty. 0 once interrupted (Interrupt, Reset) or ended (SetEnd).
     size_t Read(uint8_t* data, size_t n);
     // Copies up to n bytes from the front without taking them; never waits.
@@ -51,6 +53,8 @@ public:
 private:
     // Makes room for n more waiting bytes, under the lock; false beyond the capacity.
     bool Reserve(size_t n);
+    // Copies n bytes behind the waiting ones, under the lock, with room made.
+    void Append(const uint8_t* data, size_t n);
 
     const size_t m_nCapacity;
     mutable std::mutex m_mutex;

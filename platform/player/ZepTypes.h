@@ -83,6 +83,19 @@ struct ZepInputGaps {
     uint64_t nSkippedPictures = 0;
 };
 
+// A picture fed whole (inputPicture): its codec, whether it decodes alone,
+// and the stream's frame rate (0: unknown).
+enum tZepCodec : int32_t {
+    ZEP_CODEC_H264 = 1,
+    ZEP_CODEC_H265 = 2,
+    ZEP_CODEC_MPEG4 = 3,
+};
+struct ZepPictureInfo {
+    tZepCodec eCodec = ZEP_CODEC_H264;
+    bool bKey = false;
+    int32_t nFrameRate = 0;
+};
+
 // ePTZ operations of FisheyeEptzUpdate.
 enum {
     ZEP_EPTZ_ZOOM_IN = 1,

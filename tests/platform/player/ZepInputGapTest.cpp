@@ -1,13 +1,16 @@
 // Input the player refuses and the feeder does not send again leaves a gap in
 // the stream: what follows it waits for the next key frame, so that no picture
 // is decoded from references it lost; a live view also skips what waits
-// before the gap, seconds behind. A refusal sent again is no gap.
+// before the gap, seconds behind. A refusal sent again is no gap. A stream
+// fed whole pictures is decoded picture by picture as each comes, and loses
+// input the same way.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <numeric>
 
 #include "PlayerTestUtil.h"
+#include "player/ZepPictureSource.h"
 #include "player/ZepSession.h"
 
 namespace {
@@ -68,6 +71,30 @@ protected:
         m_starts.push_back(m_bytes.size());
     }
 
+    // Every picture of the stream decoded from its file.
+    std::vector<DecodedLog::Picture> DecodeFile()
+    {
+        DecodedLog log;
+        CZepPlayer file(3100, 1);
+        EXPECT_EQ(file.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+        EXPECT_EQ(file.setFileEndCallBack(DecodedLog::OnFileEnd, &log), 1);
+        EXPECT_EQ(file.openFile(m_path.c_str()), 1);
+        EXPECT_EQ(file.play(0), 1);
+        EXPECT_TRUE(log.waiter.WaitUntil([&] { return log.bEnded; }, 60000));
+        file.closeFile();
+        return log.Copy();
+    }
+
+    // Picture n as a whole picture of the stream.
+    static ZepPictureInfo Info(int n)
+    {
+        ZepPictureInfo info;
+        info.eCodec = ZEP_CODEC_H264;
+        info.bKey = n % kKeyEvery == 0;
+        info.nFrameRate = 25;
+        return info;
+    }
+
     // Picture n's bytes.
     const uint8_t* Bytes(int n) const { return m_bytes.data() + m_starts[size_t(n)]; }
     int Size(int n) const { return int(m_starts[size_t(n) + 1] - m_starts[size_t(n)]); }
@@ -83,17 +110,7 @@ protected:
 // machine's speed. The pictures after it are sent until taken.
 TEST_F(ZepInputGap, PicturesAfterLostInputWaitForTheNextKeyFrame)
 {
-    DecodedLog fileLog;
-    {
-        CZepPlayer file(3100, 1);
-        ASSERT_EQ(file.SetDecCallBackEx(DecodedLog::OnDecoded, &fileLog), 1);
-        ASSERT_EQ(file.setFileEndCallBack(DecodedLog::OnFileEnd, &fileLog), 1);
-        ASSERT_EQ(file.openFile(m_path.c_str()), 1);
-        ASSERT_EQ(file.play(0), 1);
-        ASSERT_TRUE(fileLog.waiter.WaitUntil([&] { return fileLog.bEnded; }, 60000));
-        file.closeFile();
-    }
-    const auto all = fileLog.Copy();
+    const auto all = DecodeFile();
     ASSERT_EQ(size_t(kPictures), all.size());
 
     const struct {
@@ -178,6 +195,129 @@ TEST_F(ZepInputGap, RefusalsInARowAreOneGap)
     EXPECT_EQ(1u, gaps.nGaps);
     EXPECT_EQ(uint64_t(kKeyEvery - kLost - 5), gaps.nDroppedPictures);
     EXPECT_EQ(uint64_t(kLost), gaps.nSkippedPictures);
+}
+
+// A picture fed whole is decoded as soon as it is in: nothing waits for the
+// next picture's start, so a live view's first key frame is shown the moment
+// it is whole. A stream joined inside a group of pictures starts at its next
+// key frame.
+TEST_F(ZepInputGap, WholePicturesAreDecodedEachAsItComes)
+{
+    const auto all = DecodeFile();
+    ASSERT_EQ(size_t(kPictures), all.size());
+    const struct {
+        const char* szName;
+        int nFirstFed;
+        int nFirstDecoded;
+    } rows[] = {
+        {"from the first key frame", 0, 0},
+        {"joined inside a group", 10, kKeyEvery},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.szName);
+        DecodedLog log;
+        CZepPlayer player(3103, 1);
+        ASSERT_EQ(player.setStreamOpenMode(CZepPlayer::kStreamMode), 1);
+        ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+        ASSERT_EQ(player.openStream(nullptr, 0, 1 << 20), 1);
+        ASSERT_EQ(player.play(0), 1);
+        for (int n = row.nFirstFed; n < kPictures; ++n) {
+            ASSERT_TRUE(player_test::PollUntil(
+                [&] { return player.inputPictureOrDrop(Bytes(n), Size(n), Info(n)) == 1; }, 60000))
+                << "picture " << n;
+            if (n < row.nFirstDecoded)
+                continue;
+            // Each picture is decoded before the next one is fed.
+            const size_t decoded = size_t(n - row.nFirstDecoded + 1);
+            ASSERT_TRUE(log.waiter.WaitUntil([&] { return log.pictures.size() >= decoded; }, 60000))
+                << "picture " << n << ": " << log.Count() << " decoded";
+        }
+        player.closeStream();
+        const auto got = log.Copy();
+        ASSERT_EQ(size_t(kPictures - row.nFirstDecoded), got.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(all[size_t(row.nFirstDecoded) + i].nHash, got[i].nHash) << "picture " << i;
+    }
+}
+
+// Whole pictures the player refuses leave gaps as refused bytes do; the
+// stream's last picture is decoded too, as nothing waits for a next one.
+TEST_F(ZepInputGap, RefusedWholePicturesWaitForTheNextKeyFrame)
+{
+    const auto all = DecodeFile();
+    ASSERT_EQ(size_t(kPictures), all.size());
+    const struct {
+        const char* szName;
+        bool bLive;
+        int nLost;
+        int nResume;
+    } rows[] = {
+        {"live: a picture inside a group", true, 10, 25},
+        {"live: a key frame", true, 25, 50},
+        {"a file's stream: a picture inside a group", false, 10, 25},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.szName);
+        DecodedLog log;
+        CZepPlayer player(3104, 1);
+        ASSERT_EQ(player.setStreamOpenMode(row.bLive ? CZepPlayer::kStreamMode : CZepPlayer::kFileMode), 1);
+        ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+        int held = 0;
+        for (int n = 0; n < row.nLost; ++n)
+            held += Size(n) + zep::CPictureSource::kHeadBytes;
+        ASSERT_EQ(player.openStream(nullptr, 0, held), 1);
+        for (int n = 0; n < row.nLost; ++n)
+            ASSERT_EQ(player.inputPictureOrDrop(Bytes(n), Size(n), Info(n)), 1) << "picture " << n;
+        ASSERT_EQ(player.inputPictureOrDrop(Bytes(row.nLost), Size(row.nLost), Info(row.nLost)), 0);
+        ASSERT_EQ(player.play(0), 1);
+        // Sent again until taken, as by a feeder that loses nothing.
+        const std::shared_ptr<zep::CSession> session = player.Session();
+        ASSERT_TRUE(session);
+        for (int n = row.nLost + 1; n < kPictures; ++n)
+            ASSERT_TRUE(player_test::PollUntil(
+                [&] { return session->InputPicture(Bytes(n), Size(n), Info(n)); }, 60000))
+                << "picture " << n;
+        std::vector<DecodedLog::Picture> expected(all.begin(), all.begin() + (row.bLive ? 0 : row.nLost));
+        expected.insert(expected.end(), all.begin() + row.nResume, all.end());
+        EXPECT_TRUE(log.waiter.WaitUntil([&] { return log.pictures.size() >= expected.size(); }, 60000))
+            << log.Count() << " of " << expected.size();
+        ZepInputGaps gaps;
+        ASSERT_EQ(player.getInputGaps(&gaps), 1);
+        player.closeStream();
+        const auto got = log.Copy();
+        ASSERT_EQ(expected.size(), got.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(expected[i].nHash, got[i].nHash) << "picture " << i << " of the stream";
+        EXPECT_EQ(1u, gaps.nLostBlocks);
+        EXPECT_EQ(uint64_t(Size(row.nLost)), gaps.nLostBytes);
+        EXPECT_EQ(1u, gaps.nGaps);
+        EXPECT_EQ(uint64_t(row.nResume - row.nLost - 1), gaps.nDroppedPictures);
+        EXPECT_EQ(uint64_t(row.bLive ? row.nLost : 0), gaps.nSkippedPictures);
+    }
+}
+
+// An open stream is fed whole pictures or bytes, whichever came first; a
+// picture of a codec the player does not know is refused.
+TEST_F(ZepInputGap, AStreamTakesOneKindOfFeed)
+{
+    {
+        CZepPlayer player(3105, 1);
+        ASSERT_EQ(player.openStream(nullptr, 0, 1 << 20), 1);
+        ZepPictureInfo unknown = Info(0);
+        unknown.eCodec = tZepCodec(99);
+        EXPECT_EQ(player.inputPictureOrDrop(Bytes(0), Size(0), unknown), 0);
+        EXPECT_EQ(player.inputPictureOrDrop(Bytes(0), Size(0), Info(0)), 1);
+        EXPECT_EQ(player.inputDataOrDrop(Bytes(1), Size(1)), 0);
+        EXPECT_EQ(player.inputPictureOrDrop(Bytes(1), Size(1), Info(1)), 1);
+        player.closeStream();
+    }
+    {
+        CZepPlayer player(3106, 1);
+        ASSERT_EQ(player.openStream(nullptr, 0, 1 << 20), 1);
+        EXPECT_EQ(player.inputDataOrDrop(Bytes(0), Size(0)), 1);
+        EXPECT_EQ(player.inputPictureOrDrop(Bytes(1), Size(1), Info(1)), 0);
+        player.closeStream();
+    }
 }
 
 }  // namespace
