@@ -525,14 +525,13 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
             ZepPictureInfo picture;
             if (player.OpenMode() == 1 && frame.nStreamType == SP_STREAM_TS) {
                 // A transport stream's frames are its PES packets joined, a whole picture each: they go
-                // to the player as pictures. Its sound never played in the elementary stream the player
-                // is fed here, and is not fed.
+                // to the player as pictures. The pictures before the first key frame name no codec and
+                // could not be decoded; the sound never played in the elementary stream the player is
+                // fed here. Neither is fed.
                 if (frame.nType == SP_FRAME_VIDEO && PictureCodecOf(frame.nEncodeType, &picture.eCodec)) {
                     picture.bKey = frame.nSubType == SP_VIDEO_I;
                     picture.nFrameRate = frame.nFrameRate;
                     player.InputPicture(bytes, count, picture);
-                } else if (frame.nType == SP_FRAME_VIDEO) {
-                    player.InputData(bytes, count);
                 }
             } else if (player.OpenMode() == 3) {
                 // Whole transport packets; a short tail is dropped.

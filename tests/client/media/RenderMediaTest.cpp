@@ -147,6 +147,73 @@ TEST_F(RenderMedia, ACarriedTransportStreamIsPlayedAsOne)
     EXPECT_EQ(m_render.ClosePort(port, false), 0);
 }
 
+// A live transport stream's pictures go to the player whole: its first key
+// frame is drawn once the next picture's PES begins, which ends it, and
+// nothing waits for the next picture's bytes.
+TEST_F(RenderMedia, ALiveTransportStreamsFirstKeyFrameIsDrawnOnceWhole)
+{
+    constexpr size_t kTsPacket = 188;
+    // A camera's stream: no B pictures, so a picture decodes alone; sound beside it.
+    kva_test::TempDir dir;
+    const std::string path = dir.File("camera.ts");
+    std::string text;
+    ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg",
+                                       "-nostdin",
+                                       "-v",
+                                       "error",
+                                       "-y",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "testsrc2=size=160x120:rate=25:duration=1",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "sine=frequency=440:sample_rate=48000:duration=1",
+                                       "-c:v",
+                                       "libx264",
+                                       "-preset",
+                                       "ultrafast",
+                                       "-bf",
+                                       "0",
+                                       "-g",
+                                       "25",
+                                       "-pix_fmt",
+                                       "yuv420p",
+                                       "-c:a",
+                                       "aac",
+                                       "-f",
+                                       "mpegts",
+                                       path},
+                                      &text))
+        << text;
+    const std::vector<uint8_t> bytes = player_test::ReadFile(path);
+    // Up to the packet that begins the second video PES and one more: the
+    // stream parser takes a packet once the next one's sync byte is in.
+    size_t end = 0;
+    int starts = 0;
+    for (size_t at = 0; at + kTsPacket <= bytes.size() && end == 0; at += kTsPacket) {
+        const uint8_t* p = &bytes[at];
+        const int control = (p[3] >> 4) & 3;
+        const size_t payload = control == 3 ? 5 + size_t(p[4]) : 4;
+        if ((p[1] & 0x40) != 0 && (control & 1) != 0 && payload + 4 <= kTsPacket && p[payload] == 0 &&
+            p[payload + 1] == 0 && p[payload + 2] == 1 && (p[payload + 3] & 0xF0) == 0xE0 && ++starts == 2) {
+            end = at + 2 * kTsPacket;
+        }
+    }
+    ASSERT_GT(end, 0u);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, m_surface.Handle(), 61, &port, false), 0);
+    ASSERT_EQ(m_render.AddDrawCallBack(port, &CountDraw, nullptr), 0);
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    for (size_t at = 0; at < end; at += 7 * kTsPacket) {
+        const int n = int(std::min(7 * kTsPacket, end - at));
+        ASSERT_EQ(cb(61, 1, 0, 0, bytes.data() + at, n, &m_render), 0);
+    }
+    EXPECT_TRUE(player_test::PollUntil([&] { return g_draws >= 1; }, 60000)) << g_draws;
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
+}
+
 // Received talk audio goes to the talk-record file whatever the port.
 TEST_F(RenderMedia, ReceivedTalkAudioIsRecordedOnARawPort)
 {
