@@ -197,6 +197,23 @@ TEST_F(ZepInputGap, RefusalsInARowAreOneGap)
     EXPECT_EQ(uint64_t(kLost), gaps.nSkippedPictures);
 }
 
+// The picture without its H.264 parameter sets (NAL units 7 and 8).
+std::vector<uint8_t> WithoutParameterSets(const std::vector<uint8_t>& picture)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i + 3 < picture.size(); ++i)
+        if (picture[i] == 0 && picture[i + 1] == 0 && picture[i + 2] == 1)
+            starts.push_back(i);
+    starts.push_back(picture.size());
+    std::vector<uint8_t> out(picture.begin(), picture.begin() + long(starts.front()));
+    for (size_t k = 0; k + 1 < starts.size(); ++k) {
+        const int type = picture[starts[k] + 3] & 0x1F;
+        if (type != 7 && type != 8)
+            out.insert(out.end(), picture.begin() + long(starts[k]), picture.begin() + long(starts[k + 1]));
+    }
+    return out;
+}
+
 // A picture fed whole is decoded as soon as it is in: nothing waits for the
 // next picture's start, so a live view's first key frame is shown the moment
 // it is whole. A stream joined inside a group of pictures starts at its next
@@ -251,13 +268,25 @@ TEST_F(ZepInputGap, RefusedWholePicturesWaitForTheNextKeyFrame)
         bool bLive;
         int nLost;
         int nResume;
+        bool bSetsOnceOnly;  // the parameter sets come with the first picture alone
     } rows[] = {
-        {"live: a picture inside a group", true, 10, 25},
-        {"live: a key frame", true, 25, 50},
-        {"a file's stream: a picture inside a group", false, 10, 25},
+        {"live: a picture inside a group", true, 10, 25, false},
+        {"live: a key frame", true, 25, 50, false},
+        {"a file's stream: a picture inside a group", false, 10, 25, false},
+        // Picture 0 is skipped undecoded, and the decoder opens at picture 25 with its sets.
+        {"live: parameter sets once only", true, 10, 25, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.szName);
+        // The pictures after the first without their parameter sets, where the row says so.
+        std::vector<std::vector<uint8_t>> pictures;
+        for (int n = 0; n < kPictures; ++n) {
+            pictures.emplace_back(Bytes(n), Bytes(n) + Size(n));
+            if (row.bSetsOnceOnly && n > 0)
+                pictures.back() = WithoutParameterSets(pictures.back());
+        }
+        auto Bytes = [&](int n) { return pictures[size_t(n)].data(); };
+        auto Size = [&](int n) { return int(pictures[size_t(n)].size()); };
         DecodedLog log;
         CZepPlayer player(3104, 1);
         ASSERT_EQ(player.setStreamOpenMode(row.bLive ? CZepPlayer::kStreamMode : CZepPlayer::kFileMode), 1);
