@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -539,6 +540,32 @@ double Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What the machine's decoding allows the grid: one thread a core this process
+// may run on, each decoding the file alone (nothing read from the network,
+// nothing drawn) for a few seconds; the pictures a second of all of them.
+double DecodedPicturesPerSecond(const std::string& path, int* cores)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    *cores = sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
+    constexpr int kBudgetSeconds = 4;
+    std::atomic<int> pictures{0};
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(kBudgetSeconds);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < *cores; ++i)
+        threads.emplace_back([&] {
+            // The file is longer than the time given to it.
+            DecodeUrl(path, end + std::chrono::seconds(5), [&](const AVFrame*, AVRational) {
+                ++pictures;
+                return std::chrono::steady_clock::now() >= end;
+            });
+        });
+    for (auto& t : threads)
+        t.join();
+    return pictures.load() / Since(start);
+}
+
 // The steps of a round's opens, read from the components' log as it is
 // written: each step's first and last time in the round, in seconds from the
 // open (-1: not seen).
@@ -855,15 +882,21 @@ void BM_LiveGridMemory64x1080p(benchmark::State& state)
     FileServer server;
     if (!ServeMedia(state, server))
         return;
+    constexpr int kShowSeconds = 10;
     OursResult ours;
+    double rate = 0;
+    int cores = 0;
     for (auto _ : state) {
-        ours = RunOurs(server.Url(), kMaxCells, 10);
-        state.SetIterationTime(10);
+        ours = RunOurs(server.Url(), kMaxCells, kShowSeconds);
+        rate = DecodedPicturesPerSecond(Media(), &cores);
+        state.SetIterationTime(kShowSeconds);
     }
     if (!ours.error.empty()) {
         state.SkipWithError(ours.error.c_str());
         return;
     }
+    const double sent = 25.0 * kShowSeconds;
+    const double budget = std::min(sent, rate * kShowSeconds / kMaxCells);
     state.counters["peak_mib"] = ours.peakMiB;
     state.counters["mib_per_cell"] = ours.mibPerCell;
     // Of the 250 pictures a cell is sent in the 10 s.
@@ -872,6 +905,16 @@ void BM_LiveGridMemory64x1080p(benchmark::State& state)
     state.counters["mean_dropped_for_key"] = ours.meanDropped;
     state.counters["mean_skipped_backlog"] = ours.meanSkipped;
     state.counters["gaps"] = double(ours.gaps);
+    // What the cores decode, shared by the cells: no cell can show more.
+    state.counters["decode_budget_per_cell"] = budget;
+    std::printf(
+        "64 cells: a cell shows %.0f of the %.0f pictures it is sent in %d s (fewest %d).\n"
+        "Why: %d cores decode %.0f 1080p pictures a second with nothing else to do, %.0f a cell in "
+        "%d s; the player also reads, parses and draws, so the rest waits in its input until\n"
+        "it is full, then the cell skips what waits (%.0f a cell) and what follows up to the next "
+        "key frame (%.0f), never a picture decoded over lost input.\n",
+        ours.meanFrames, sent, kShowSeconds, ours.minFrames, cores, rate, budget, kShowSeconds,
+        ours.meanSkipped, ours.meanDropped);
 }
 
 BENCHMARK(BM_LiveGridMemory64x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -110,14 +110,14 @@ bool CPresenter::IsIdle() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     // A producer woken for room it has not taken yet is still to come.
-    const bool producerDue = m_nVideoWaiting > 0 && int(m_video.size()) < VideoRoom();
+    const bool producerDue = m_nVideoWaiting + m_nDecodersWaiting > 0 && !VideoFull();
     return m_bIdle && m_nClockSeen == m_nClockMoves && !producerDue;
 }
 
 int CPresenter::VideoProducersWaiting() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_nVideoWaiting;
+    return m_nVideoWaiting + m_nDecodersWaiting;
 }
 
 void CPresenter::Stop()
@@ -139,18 +139,36 @@ void CPresenter::Stop()
     m_bAnchored = false;
 }
 
+bool CPresenter::WaitForRoom(std::unique_lock<std::mutex>& lock, EWaiter waiter, const IInterrupt* interrupt)
+{
+    auto full = [&] {
+        return waiter == EWaiter::kSound ? int(m_audio.size()) >= kMaxAudioQueued : VideoFull();
+    };
+    auto interrupted = [&] { return interrupt != nullptr && interrupt->IsInterrupted(); };
+    int* count = waiter == EWaiter::kPicture   ? &m_nVideoWaiting
+                 : waiter == EWaiter::kDecoder ? &m_nDecodersWaiting
+                                               : nullptr;
+    const bool counted = count != nullptr && full();
+    if (counted) {
+        ++*count;
+    }
+    m_room.wait(lock, [&] { return !full() || m_bStop || interrupted(); });
+    if (counted) {
+        --*count;
+    }
+    return !m_bStop && !interrupted();
+}
+
+bool CPresenter::WaitForVideoRoom(const IInterrupt* interrupt)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return WaitForRoom(lock, EWaiter::kDecoder, interrupt);
+}
+
 bool CPresenter::Push(DecodedFrame&& frame, const IInterrupt* interrupt)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    auto full = [&] {
-        return frame.bVideo ? int(m_video.size()) >= VideoRoom() : int(m_audio.size()) >= kMaxAudioQueued;
-    };
-    auto interrupted = [&] { return interrupt != nullptr && interrupt->IsInterrupted(); };
-    const bool waitingVideo = frame.bVideo && full();
-    m_nVideoWaiting += waitingVideo ? 1 : 0;
-    m_room.wait(lock, [&] { return !full() || m_bStop || interrupted(); });
-    m_nVideoWaiting -= waitingVideo ? 1 : 0;
-    if (m_bStop || interrupted()) {
+    if (!WaitForRoom(lock, frame.bVideo ? EWaiter::kPicture : EWaiter::kSound, interrupt)) {
         return false;
     }
     if (frame.bVideo || frame.bEnd) {
@@ -535,6 +553,11 @@ int CPresenter::VideoRoom() const
     return m_bLive && IsPaced() ? std::min(m_nDisplayBuf, kLiveQueued) : m_nDisplayBuf;
 }
 
+bool CPresenter::VideoFull() const
+{
+    return int(m_video.size()) + (m_bDrawing ? 1 : 0) >= VideoRoom();
+}
+
 CPresenter::Clock::time_point CPresenter::DueTime(int64_t ptsMs) const
 {
     int64_t delta = m_bReverse ? m_nAnchorPts - ptsMs : ptsMs - m_nAnchorPts;
@@ -698,12 +721,11 @@ void CPresenter::Run()
             } else if (m_bLive && due < now - std::chrono::milliseconds(m_nMaxDelayMs)) {
                 // Behind the delay: a frame with a newer one waiting is dropped, the others are
                 // shown as they come, until the view is live again.
-                // A newer frame waits in the queue or with the decoder.
+                // A newer frame waits in the queue or decoded with the producer. A decoder that
+                // waits for room before it decodes holds none: the head is shown, at once.
                 const bool newer = queue.size() > 1 || (takeVideo && m_nVideoWaiting > 0);
                 if (CatchUp(now, now - due, newer, head.bMoreWaiting, head.nPtsMs)) {
-                    queue.pop_front();
-                    ++m_nDropped;
-                    m_room.notify_all();
+                    DropHead(queue, takeVideo);
                     continue;
                 }
                 due = now;
@@ -718,9 +740,7 @@ void CPresenter::Run()
                 // window, the backlog goes: frames are dropped while more than the delay's worth
                 // waits behind them in the input, their newer ones being sure to come.
                 if (m_bLive && takeVideo && Backlogged(now, head.bMoreWaiting, head.bOverDelay)) {
-                    queue.pop_front();
-                    ++m_nDropped;
-                    m_room.notify_all();
+                    DropHead(queue, true);
                     continue;
                 }
             }
@@ -734,6 +754,8 @@ void CPresenter::Run()
         if (stepping) {
             --m_nStepRequests;
         }
+        // A picture's room opens once it is drawn and the one it replaces is let go.
+        m_bDrawing = frame.bVideo;
         m_room.notify_all();
         bool normalPace = m_fSpeed == 1.0 && !m_bReverse && !m_bPaused;
         lock.unlock();
@@ -749,7 +771,23 @@ void CPresenter::Run()
             m_sound.Play(frame.pFrame);
         }
         lock.lock();
+        if (m_bDrawing) {
+            m_bDrawing = false;
+            m_room.notify_all();
+        }
     }
+}
+
+void CPresenter::DropHead(std::deque<DecodedFrame>& queue, bool video)
+{
+    // The decoder keeps the dropped picture as its reference for the next one: kept here in
+    // place of the one on screen, it lets that one's buffer go back to the decoder's pool.
+    if (video && m_pCurrent != nullptr && queue.front().pFrame != nullptr) {
+        std::swap(m_pCurrent, queue.front().pFrame);
+    }
+    queue.pop_front();
+    ++m_nDropped;
+    m_room.notify_all();
 }
 
 void CPresenter::KeepInHistory(const AVFrame* frame)

@@ -73,9 +73,10 @@ public:
     static constexpr int kRegions = 4;
     static constexpr int kMaxAudioQueued = 64;
     static constexpr int kHistory = 25;
-    // Decoded pictures a paced live view queues: the next one due and the one
-    // after it, which waits with the decoder. Each is a whole decoded picture;
-    // the jitter delay is held by the compressed input in front of the decoder.
+    // Decoded pictures a paced live view queues: the next one due. The decoder
+    // waits for room before it decodes the one after it (WaitForVideoRoom), so
+    // a live view holds two whole decoded pictures, the one on screen and the
+    // next; the jitter delay is held by the compressed input in front of the decoder.
     static constexpr int kLiveQueued = 1;
 
     using Clock = std::chrono::steady_clock;
@@ -94,12 +95,16 @@ public:
     // The presenting thread waits (for a frame, or for its time) and has seen every ClockMoved
     // and every frame pushed, and no producer waiting for room has room.
     bool IsIdle() const;
-    // Producers that hold a video frame and wait for room.
+    // Producers that hold a video frame, or decoders about to decode one, and wait for room.
     int VideoProducersWaiting() const;
 
     // Waits for room in the queue; false (the frame dropped) once stopped or once the producer is
     // interrupted.
     bool Push(DecodedFrame&& frame, const IInterrupt* interrupt);
+    // Waits until a decoded picture has room, before the producer decodes it: a decoder that
+    // waits holds no finished picture, which would keep a third picture's buffer in its pool.
+    // Counts as a producer waiting; false once stopped or interrupted.
+    bool WaitForVideoRoom(const IInterrupt* interrupt);
     // Wakes a waiting Push so that it looks at its abort flag again.
     void WakeProducer();
     // Drops every queued frame and the end mark; the next frame starts the clock again.
@@ -141,7 +146,8 @@ public:
     void CloseSound(bool exclusive);
     bool IsSoundOpen() const;
 
-    // The picture on screen (a new reference, null when none), its time and its wall-clock time.
+    // The picture on screen (a new reference, null when none; after a live view dropped pictures
+    // to catch up, the newest it dropped), its time and its wall-clock time.
     AVFrame* CurrentFrame() const;
     int64_t CurrentPtsMs() const;
     bool CurrentClock(int32_t clock[6]) const;
@@ -163,6 +169,14 @@ private:
     bool IsPaced() const;
     // The video frames the queue takes now.
     int VideoRoom() const;
+    // No room for another decoded picture: those queued and the one being drawn fill it, for
+    // the one on screen is let go only once its successor is drawn.
+    bool VideoFull() const;
+    // Who waits for room: a producer holding a decoded picture, a decoder before it decodes
+    // one, or a producer holding a block of sound.
+    enum class EWaiter { kPicture, kDecoder, kSound };
+    // Waits under the lock for room; false once stopped or interrupted.
+    bool WaitForRoom(std::unique_lock<std::mutex>& lock, EWaiter waiter, const IInterrupt* interrupt);
     Clock::time_point DueTime(int64_t ptsMs) const;
     void Anchor(Clock::time_point wall, int64_t ptsMs);
     // A live head behind the largest delay by lag: true when it is to be dropped (a newer frame
@@ -171,6 +185,10 @@ private:
     // of the window's frames had newer input waiting behind them (a decoder slower than its input).
     bool CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, bool moreInput,
                  int64_t headPtsMs);
+    // Drops a live view's head frame, under the lock. A dropped picture becomes the kept one
+    // (what a snapshot or a redraw takes), newer by a frame or so than the picture on screen,
+    // whose time stays the current time.
+    void DropHead(std::deque<DecodedFrame>& queue, bool video);
     // True once the input has held a backlog for a whole catch-up window.
     bool Backlogged(Clock::time_point now, bool moreInput, bool overDelay);
     enum class EShow { kNew, kFromHistory, kAgain };
@@ -196,8 +214,12 @@ private:
     std::deque<DecodedFrame> m_video;
     std::deque<DecodedFrame> m_audio;
     int m_nDisplayBuf = 15;
-    // Producers that hold a decoded video frame and wait for room.
+    // Producers that hold a decoded video frame and wait for room, and decoders that wait for
+    // room before they decode one.
     int m_nVideoWaiting = 0;
+    int m_nDecodersWaiting = 0;
+    // The presenting thread draws a picture it took from the queue.
+    bool m_bDrawing = false;
 
     bool m_bLive = true;
     int m_nMinDelayMs = 120;

@@ -332,6 +332,12 @@ void CSession::Run()
         Decoder* decoder = DecoderFor(packet);
         if (decoder != nullptr) {
             bool video = decoder == &m_video;
+            // The next picture is decoded once it has room, not decoded and held while it waits:
+            // its buffer comes back to the decoder's pool from the picture it replaces on screen.
+            // Interrupted, the packet is decoded all the same and its picture dropped by Push.
+            if (video) {
+                m_presenter.WaitForVideoRoom(this);
+            }
             if (!Decode(*decoder, packet.pPacket, &packet)) {
                 break;
             }
