@@ -11,7 +11,9 @@
 // fewest and the mean pictures a cell showed in the 20 s (500 at full rate; a
 // cell drops pictures it cannot show in time). The full 8 x 8 grid of the same
 // cells is measured for its memory, the pictures a cell shows in 10 s and those
-// it drops waiting for a key frame after input its player had no room for.
+// it drops waiting for a key frame after input its player had no room for,
+// beside the decode budget that explains them: the pictures a second the same
+// cores decode of the stream with libavcodec alone, shared by the 64 cells.
 //
 // Open to first picture, for 1 and 16 cells: from the cells' open to each
 // one's first picture drawn, the same file's stream (a key picture every 2 s,
