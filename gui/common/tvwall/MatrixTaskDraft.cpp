@@ -138,6 +138,13 @@ void MatrixTaskDraft::Load(const MatrixWndSourceMap& sources, const BandOprTaskM
         auto it = m_layouts.find(screen.first);
         m_layouts[screen.first] = it == m_layouts.end() ? SplitLayout(1) : ShownLayout(it->second);
     }
+    Settle(true);
+}
+
+void MatrixTaskDraft::Settle(bool bStored)
+{
+    m_bStored = bStored;
+    m_bChanged = false;
 }
 
 void MatrixTaskDraft::Clear()
@@ -147,6 +154,7 @@ void MatrixTaskDraft::Clear()
     for (const auto& screen : m_screens)
         m_layouts[screen.first] = SplitLayout(1);
     m_strCurrent.clear();
+    m_bChanged = m_bStored;
 }
 
 const std::vector<MatrixWndSource>& MatrixTaskDraft::Steps(const std::string& strKey) const
@@ -183,6 +191,7 @@ StepAdd MatrixTaskDraft::AddChannel(MatrixWndSource step, const MatrixChannelFac
     if (bAlone)
         m_sources[m_strCurrent].clear();
     AddStep(step);
+    m_bChanged = true;
     return step.subStream == m_nDefaultStream ? StepAdd::Added : StepAdd::OtherStream;
 }
 
@@ -191,6 +200,7 @@ StepAdd MatrixTaskDraft::AddStep(const MatrixWndSource& step)
     if (m_strCurrent.empty())
         return StepAdd::NoWindow;
     m_sources[m_strCurrent].push_back(step);
+    m_bChanged = true;
     return StepAdd::Added;
 }
 
@@ -198,6 +208,7 @@ void MatrixTaskDraft::AppendSteps(const std::string& strKey, const std::vector<M
 {
     std::vector<MatrixWndSource>& to = m_sources[strKey];
     to.insert(to.end(), steps.begin(), steps.end());
+    m_bChanged = m_bChanged || !steps.empty();
 }
 
 StayChange MatrixTaskDraft::SetStay(int nRow, const std::string& strText)
@@ -213,6 +224,7 @@ StayChange MatrixTaskDraft::SetStay(int nRow, const std::string& strText)
     } else if (pStep->timeSpan != nStay) {
         pStep->timeSpan = nStay;
         result.change = StepChange::Changed;
+        m_bChanged = true;
     }
     return result;
 }
@@ -229,6 +241,7 @@ StreamChange MatrixTaskDraft::SetStream(int nRow, int nStream, const MatrixChann
     if (result.fit == StreamFit::Fits && pStep->subStream != nStream) {
         pStep->subStream = nStream;
         result.change = StepChange::Changed;
+        m_bChanged = true;
     }
     return result;
 }
@@ -246,14 +259,20 @@ StepChange Put(MatrixWndSource* pStep, T MatrixWndSource::*pField, const T& valu
 }
 }  // namespace
 
+StepChange MatrixTaskDraft::Marked(StepChange change)
+{
+    m_bChanged = m_bChanged || change == StepChange::Changed;
+    return change;
+}
+
 StepChange MatrixTaskDraft::SetPreset(int nRow, int nPreset)
 {
-    return Put(Step(nRow), &MatrixWndSource::presetPos, nPreset);
+    return Marked(Put(Step(nRow), &MatrixWndSource::presetPos, nPreset));
 }
 
 StepChange MatrixTaskDraft::SetOsd(int nRow, bool bOn)
 {
-    return Put(Step(nRow), &MatrixWndSource::enableOsd, uint8_t(bOn ? 1 : 0));
+    return Marked(Put(Step(nRow), &MatrixWndSource::enableOsd, uint8_t(bOn ? 1 : 0)));
 }
 
 StepChange MatrixTaskDraft::SetOsdText(int nRow, const std::string& strText)
@@ -261,7 +280,7 @@ StepChange MatrixTaskDraft::SetOsdText(int nRow, const std::string& strText)
     // Counted in characters as typed, not in bytes.
     if (QString::fromStdString(strText).size() > kMaxOsdText)
         return StepChange::TextTooLong;
-    return Put(Step(nRow), &MatrixWndSource::osdText, strText);
+    return Marked(Put(Step(nRow), &MatrixWndSource::osdText, strText));
 }
 
 StepMove MatrixTaskDraft::MoveStep(int nRow, int nStep)
@@ -276,6 +295,7 @@ StepMove MatrixTaskDraft::MoveStep(int nRow, int nStep)
     if (nTo >= int(steps.size()))
         return StepMove::AtBottom;
     std::swap(steps[size_t(nRow)], steps[size_t(nTo)]);
+    m_bChanged = true;
     return StepMove::Moved;
 }
 
@@ -284,10 +304,15 @@ void MatrixTaskDraft::MoveBlock(const std::vector<int>& rows, bool bUp)
     auto it = m_sources.find(m_strCurrent);
     if (it == m_sources.end())
         return;
+    // The block moves when it has room on that side (the bounds MoveRowsUp and MoveRowsDown keep).
+    const int n = int(it->second.size());
+    const bool bMoves = !rows.empty() && (bUp ? rows.front() > 0 && rows.back() < n
+                                              : rows.front() >= 0 && rows.back() < n - 1);
     if (bUp)
         MoveRowsUp(it->second, rows);
     else
         MoveRowsDown(it->second, rows);
+    m_bChanged = m_bChanged || bMoves;
 }
 
 bool MatrixTaskDraft::RemoveStep(int nRow)
@@ -296,6 +321,7 @@ bool MatrixTaskDraft::RemoveStep(int nRow)
     if (it == m_sources.end() || nRow < 0 || nRow >= int(it->second.size()))
         return false;
     it->second.erase(it->second.begin() + nRow);
+    m_bChanged = true;
     return true;
 }
 
@@ -306,6 +332,7 @@ int MatrixTaskDraft::RemoveAllSteps()
         return 0;
     const int n = int(it->second.size());
     it->second.clear();
+    m_bChanged = m_bChanged || n > 0;
     return n;
 }
 
@@ -316,6 +343,8 @@ BatchChange MatrixTaskDraft::SetStayOf(const std::function<bool(const std::strin
         if (!takesPart(entry.first))
             continue;
         result.bCurrent = result.bCurrent || entry.first == m_strCurrent;
+        // Steps given the value are a change, even those that had it.
+        m_bChanged = m_bChanged || !entry.second.empty();
         bool bChanged = false;
         for (MatrixWndSource& s : entry.second)
             if (s.timeSpan != nStay) {
@@ -337,6 +366,7 @@ BatchChange MatrixTaskDraft::SetStreamOf(const std::function<bool(const std::str
         if (!takesPart(entry.first) || !SplitKey(entry.first, nScreen, nWnd))
             continue;
         result.bCurrent = result.bCurrent || entry.first == m_strCurrent;
+        m_bChanged = m_bChanged || !entry.second.empty();
         bool bChanged = false;
         for (MatrixWndSource& s : entry.second) {
             if (FitStream(facts.Facts(s.channelId, nScreen), nStream) != StreamFit::Fits) {
@@ -361,6 +391,7 @@ bool MatrixTaskDraft::SetOsdOfAll(bool bOn)
         return false;
     for (MatrixWndSource& s : it->second)
         s.enableOsd = bOn ? 1 : 0;
+    m_bChanged = true;
     return true;
 }
 
@@ -371,6 +402,7 @@ bool MatrixTaskDraft::ClearWindow(const std::string& strKey)
         return false;
     const bool bHeld = !it->second.empty();
     m_sources.erase(it);
+    m_bChanged = m_bChanged || bHeld;
     return bHeld;
 }
 
@@ -390,6 +422,12 @@ bool MatrixTaskDraft::ClearScreen(int nScreenId, bool bLayout)
         bHeld = bHeld || !it->second.empty();
         it = m_sources.erase(it);
     }
+    // A screen cleared with its layout leaves a stored task changed and a new one with
+    // nothing to lose; steps cleared for a new layout are a change.
+    if (bLayout)
+        m_bChanged = m_bStored;
+    else
+        m_bChanged = m_bChanged || bHeld;
     return bHeld;
 }
 

@@ -115,6 +115,8 @@ enum class TaskNameProblem {
 struct ScreenLimits {
     int nMaxSplit = 0;    // cells of a screen that splits
     int nMaxWindows = 0;  // windows of a screen that opens them
+    // A screen whose decoder only splits opens no window, whatever nMaxWindows says.
+    bool bOpensWindows = true;
 };
 
 // A window's place in percent of its screen's drawing area.
@@ -131,6 +133,10 @@ enum class LayoutEdit {
     Full,       // every window the screen opens is open
     NotACount,  // the grid has no such number of cells
 };
+
+// Who opens a window: the operator, or the editor giving a screen its first
+// window to bind to (no change of the task).
+enum class WndOrigin { Operator, Default };
 
 struct WndOpen {
     LayoutEdit edit = LayoutEdit::NoScreen;
@@ -183,12 +189,21 @@ public:
     BandOprTaskMap LayoutsToSave() const;
     // Whether the layout shows windows rather than cells.
     bool ShowsWindows(int nScreenId) const;
+    // The windows the screen may still open; -1 for a screen that opens none.
+    int FreeWindows(int nScreenId) const;
+    // The index the next window opens at: the lowest free one; -1 when none is free.
+    int FreeWindowIndex(int nScreenId) const;
+    // A window is there to take a step: a cell, or an open window.
+    bool HasWindowToBind(int nScreenId) const;
+    // The current window's index when it is a cell or an open window of that screen, else -1.
+    int CurrentWindow(int nScreenId) const;
     // The cell or window's frame mark.
     bool Frame(int nScreenId, int nIndex) const;
     // Cells of the screen, no more than it takes; its windows and frame marks go.
     LayoutEdit SetSplit(int nScreenId, int nCount);
-    // A screen showing cells shows windows from the first one on.
-    WndOpen OpenWindow(int nScreenId, const WndPlace& place);
+    // A screen showing cells shows windows from the first one on; the window
+    // opens at the lowest free index.
+    WndOpen OpenWindow(int nScreenId, const WndPlace& place, WndOrigin origin = WndOrigin::Operator);
     // The windows above it come one level down.
     LayoutEdit CloseWindow(int nScreenId, int nWndIndex);
     // Kept inside the screen: no negative corner, no edge past 100.
@@ -198,10 +213,15 @@ public:
     LayoutEdit SetFrame(int nScreenId, int nIndex, bool bOn);
     LayoutEdit SetSound(int nScreenId, int nWndIndex, bool bOn);
 
-    // Whether the task changed since it was loaded or saved; the editor says when
-    // (a screen's default window is no change). Clear leaves it.
-    void SetChanged(bool bChanged) { m_bChanged = bChanged; }
+    // Whether the task changed since it was loaded, saved or started: the edits of
+    // steps and layouts mark it when they change something (the batch changes when a
+    // window taking part holds steps). A default window does not, nor a channel the
+    // organisation renamed or took away. Clearing the task or a screen with its layout
+    // leaves a stored task changed and a new one unchanged: it has nothing to lose.
     bool IsChanged() const { return m_bChanged; }
+    // No change since: the task as the platform holds it (bStored, loaded or saved),
+    // or a new task's start.
+    void Settle(bool bStored);
 
     void SetCurrent(const std::string& strKey) { m_strCurrent = strKey; }
     const std::string& Current() const { return m_strCurrent; }
@@ -262,6 +282,7 @@ public:
 
 private:
     MatrixWndSource* Step(int nRow);
+    StepChange Marked(StepChange change);
     BandOprTaskInfo SplitLayout(int nCount) const;
     BandOprTaskInfo ShownLayout(const BandOprTaskInfo& loaded) const;
     TVWallTaskWndInfo* Window(int nScreenId, int nWndIndex);
@@ -275,6 +296,7 @@ private:
     int m_nDefaultStream = 1;
     int m_nDefaultStay = 10;
     bool m_bChanged = false;
+    bool m_bStored = false;
 };
 
 template <typename T>

@@ -150,6 +150,50 @@ bool MatrixTaskDraft::ShowsWindows(int nScreenId) const
     return pLayout != nullptr && pLayout->mode != 0;
 }
 
+int MatrixTaskDraft::FreeWindows(int nScreenId) const
+{
+    auto screen = m_screens.find(nScreenId);
+    if (screen == m_screens.end() || !screen->second.bOpensWindows)
+        return -1;
+    const BandOprTaskInfo* pLayout = Layout(nScreenId);
+    const int nOpen = pLayout != nullptr && pLayout->mode != 0 ? int(pLayout->windows.size()) : 0;
+    return std::max(0, screen->second.nMaxWindows - nOpen);
+}
+
+int MatrixTaskDraft::FreeWindowIndex(int nScreenId) const
+{
+    if (FreeWindows(nScreenId) <= 0)
+        return -1;
+    const BandOprTaskInfo* pLayout = Layout(nScreenId);
+    int nIndex = 0;
+    if (pLayout->mode != 0)
+        while (pLayout->windows.count(nIndex) != 0)
+            ++nIndex;
+    return nIndex < m_screens.at(nScreenId).nMaxWindows ? nIndex : -1;
+}
+
+bool MatrixTaskDraft::HasWindowToBind(int nScreenId) const
+{
+    auto screen = m_screens.find(nScreenId);
+    if (screen == m_screens.end())
+        return false;
+    const BandOprTaskInfo* pLayout = Layout(nScreenId);
+    // A screen that opens windows binds to none before its first is open.
+    return !screen->second.bOpensWindows || (ShowsWindows(nScreenId) && !pLayout->windows.empty());
+}
+
+int MatrixTaskDraft::CurrentWindow(int nScreenId) const
+{
+    int nScreen = -1, nIndex = -1;
+    const BandOprTaskInfo* pLayout = Layout(nScreenId);
+    if (pLayout == nullptr || m_screens.count(nScreenId) == 0 || !SplitKey(m_strCurrent, nScreen, nIndex) ||
+        nScreen != nScreenId || nIndex < 0)
+        return -1;
+    if (pLayout->mode == 0)
+        return nIndex < pLayout->windowCount ? nIndex : -1;
+    return pLayout->windows.count(nIndex) != 0 ? nIndex : -1;
+}
+
 bool MatrixTaskDraft::Frame(int nScreenId, int nIndex) const
 {
     const BandOprTaskInfo* pLayout = Layout(nScreenId);
@@ -181,22 +225,19 @@ LayoutEdit MatrixTaskDraft::SetSplit(int nScreenId, int nCount)
     if (SameLayout(layout, split))
         return LayoutEdit::Unchanged;
     layout = split;
+    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 
-WndOpen MatrixTaskDraft::OpenWindow(int nScreenId, const WndPlace& place)
+WndOpen MatrixTaskDraft::OpenWindow(int nScreenId, const WndPlace& place, WndOrigin origin)
 {
     WndOpen result;
     auto screen = m_screens.find(nScreenId);
     if (screen == m_screens.end())
         return result;
     BandOprTaskInfo& layout = m_layouts[nScreenId];
-    const int nMax = screen->second.nMaxWindows;
-    int nIndex = 0;
-    if (layout.mode != 0)
-        while (nIndex < nMax && layout.windows.count(nIndex) != 0)
-            ++nIndex;
-    if (nIndex >= nMax) {
+    const int nIndex = FreeWindowIndex(nScreenId);
+    if (nIndex < 0) {
         result.edit = LayoutEdit::Full;
         return result;
     }
@@ -212,6 +253,9 @@ WndOpen MatrixTaskDraft::OpenWindow(int nScreenId, const WndPlace& place)
     Name(info, nIndex);
     layout.windows[nIndex] = info;
     layout.windowCount = int(layout.windows.size());
+    // The window a screen is given to bind to is no change of the task.
+    if (origin == WndOrigin::Operator)
+        m_bChanged = true;
     result.edit = LayoutEdit::Changed;
     result.nWndIndex = nIndex;
     return result;
@@ -231,6 +275,7 @@ LayoutEdit MatrixTaskDraft::CloseWindow(int nScreenId, int nWndIndex)
         if (other.second.zorder > nLevel)
             other.second.zorder = std::max(0, other.second.zorder - 1);
     layout.windowCount = int(layout.windows.size());
+    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 
@@ -246,6 +291,7 @@ LayoutEdit MatrixTaskDraft::PlaceWindow(int nScreenId, int nWndIndex, const WndP
     if (SameWindow(placed, *pWnd))
         return LayoutEdit::Unchanged;
     *pWnd = placed;
+    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 
@@ -265,6 +311,7 @@ LayoutEdit MatrixTaskDraft::RaiseWindow(int nScreenId, int nWndIndex)
         if (other.second.zorder > nLevel)
             --other.second.zorder;
     it->second.zorder = nTop;
+    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 
@@ -279,6 +326,7 @@ LayoutEdit MatrixTaskDraft::SetFrame(int nScreenId, int nIndex, bool bOn)
     if (pWnd->isHighLight == nFrame)
         return LayoutEdit::Unchanged;
     pWnd->isHighLight = nFrame;
+    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 
@@ -293,6 +341,7 @@ LayoutEdit MatrixTaskDraft::SetSound(int nScreenId, int nWndIndex, bool bOn)
     if (pWnd->isOpenAudio == nSound)
         return LayoutEdit::Unchanged;
     pWnd->isOpenAudio = nSound;
+    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 

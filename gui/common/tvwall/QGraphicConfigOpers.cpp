@@ -106,23 +106,29 @@ int QGraphicConfigWnd::SendOperRect(int nCode, int nScreenId, int nWndIndex, flo
 }
 
 int QGraphicConfigWnd::OpenWnd(QCommonScreenDlg* pDlg, bool bRect, float& l, float& t, float& w, float& h,
-                               bool bMovable)
+                               bool bMovable, WndOrigin origin)
 {
     // Only a screen that opens windows and has one free: the draft is left as it was.
-    if (pDlg->GetFreeWndCount() <= 0)
-        return -1;
     const int nScreenId = pDlg->GetScreenId();
-    const WndOpen open = m_draft.OpenWindow(nScreenId, WndPlace());
-    if (open.edit != LayoutEdit::Changed)
+    const int nIndex = m_draft.FreeWindowIndex(nScreenId);
+    if (nIndex < 0 || pDlg->OpenChildWnd(nIndex, bRect, l, t, w, h, bMovable) != nIndex)
         return -1;
-    const int nWnd = pDlg->OpenChildWnd(open.nWndIndex, bRect, l, t, w, h, bMovable);
-    if (nWnd != open.nWndIndex) {
-        m_draft.CloseWindow(nScreenId, open.nWndIndex);
-        return -1;
-    }
-    m_draft.PlaceWindow(nScreenId, nWnd, WndPlace{l, t, w, h});
+    // The draft takes the window where the screen placed it, at the same free index.
+    m_draft.OpenWindow(nScreenId, WndPlace{l, t, w, h}, origin);
     ShowLevels(nScreenId);
-    return nWnd;
+    return nIndex;
+}
+
+int QGraphicConfigWnd::OpenWindowCount(int nScreenId) const
+{
+    const BandOprTaskInfo* pLayout = m_draft.Layout(nScreenId);
+    return pLayout != nullptr && m_draft.ShowsWindows(nScreenId) ? int(pLayout->windows.size()) : 0;
+}
+
+int QGraphicConfigWnd::MaxWindows(int nScreenId) const
+{
+    auto it = m_screens.find(nScreenId);
+    return it == m_screens.end() ? 0 : it->second.maxWindows;
 }
 
 void QGraphicConfigWnd::ShowLevels(int nScreenId)
@@ -140,17 +146,17 @@ int QGraphicConfigWnd::CreateNewWindow(int nCount, int nScreenId, bool bMovable)
         return -2;
     if (m_screens.find(nScreenId) == m_screens.end())
         return 0;
-    const int nFree = pDlg->GetFreeWndCount();
+    const int nFree = m_draft.FreeWindows(nScreenId);
     if (nFree < 0)
         return -1;
     if (nFree == 0 && nCount == 1)
-        return pDlg->GetMaxOpenWnd();
+        return MaxWindows(nScreenId);
     if (nCount > 1) {
         OnClearSingleScreen(nScreenId, false);
         m_nCurScreenNo = nScreenId;
     }
-    const bool bNoWnd = pDlg->GetChildWndCount() == 0;
-    if (bNoWnd && !pDlg->IsWndDisplay())
+    const bool bNoWnd = OpenWindowCount(nScreenId) == 0;
+    if (!m_draft.ShowsWindows(nScreenId))
         ClearWndSources(nScreenId, -1);
     const bool bLayout = bNoWnd && nCount > 1;
     const int nRows = m_nPendingRows;
@@ -183,12 +189,12 @@ void QGraphicConfigWnd::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCoun
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
     if (pDlg == nullptr || m_screens.find(nScreenId) == m_screens.end())
         return;
-    if (pDlg->GetFreeWndCount() < nCount - 1) {
-        ShowMaxOpenMessage(pDlg->GetMaxOpenWnd());
+    if (m_draft.FreeWindows(nScreenId) < nCount - 1) {
+        ShowMaxOpenMessage(MaxWindows(nScreenId));
         return;
     }
     const std::vector<MatrixWndSource> copied = m_draft.Steps(Key(nScreenId, nWndIndex));
-    if (pDlg->GetChildWndCount() == 0 && !pDlg->IsWndDisplay())
+    if (!m_draft.ShowsWindows(nScreenId))
         ClearWndSources(m_nCurScreenNo, -1);
     const QRect pixel = pDlg->GetChildWndPixelRect(nWndIndex).translated(-pDlg->pos());
     const bool bMovable = pDlg->IsChildWndMovable(nWndIndex);
@@ -225,16 +231,16 @@ void QGraphicConfigWnd::OpenDefaultWindow(QCommonScreenDlg* pDlg, bool bSend)
 {
     if (pDlg == nullptr)
         return;
-    if (pDlg->GetFreeWndCount() <= 0) {
-        ShowMaxOpenMessage(pDlg->GetMaxOpenWnd());
+    const int nScreenId = pDlg->GetScreenId();
+    if (m_draft.FreeWindows(nScreenId) <= 0) {
+        ShowMaxOpenMessage(MaxWindows(nScreenId));
         return;
     }
-    const int nScreenId = pDlg->GetScreenId();
-    if (pDlg->GetChildWndCount() == 0 && !pDlg->IsWndDisplay())
+    if (!m_draft.ShowsWindows(nScreenId))
         ClearWndSources(nScreenId, -1);
     const QRectF r = TVWallWindowRect(DrawArea(pDlg), 0, 1, 1, 1);
     float l = float(r.x()), t = float(r.y()), w = float(r.width()), h = float(r.height());
-    const int nWnd = OpenWnd(pDlg, true, l, t, w, h, m_bLocked);
+    const int nWnd = OpenWnd(pDlg, true, l, t, w, h, m_bLocked, WndOrigin::Default);
     if (nWnd >= 0) {
         UpdateWndSourceCount(nScreenId, nWnd);
         if (bSend)
@@ -325,8 +331,10 @@ int QGraphicConfigWnd::AddFrame(bool bFrame)
     QCommonScreenDlg* pDlg = CurScreenDlg();
     if (pDlg == nullptr || !pDlg->isVisible())
         return -1;
-    m_draft.SetFrame(m_nCurScreenNo, pDlg->SetFrameFlag(bFrame), bFrame);
-    const int nWnd = pDlg->GetCurWnd();
+    const int nWnd = m_draft.CurrentWindow(m_nCurScreenNo);
+    pDlg->SetFrameFlag(bFrame);
+    if (nWnd >= 0)
+        m_draft.SetFrame(m_nCurScreenNo, nWnd, bFrame);
     auto it = m_screens.find(m_nCurScreenNo);
     if (nWnd < 0 || !m_bOnline || m_pTask == nullptr || it == m_screens.end())
         return 0;
@@ -387,7 +395,7 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
                 pDlg->UpdateOnlineState();
             pDlg->ResetCellTexts();
         } else {
-            const int nLast = pDlg->IsWndDisplay() ? pDlg->GetMaxOpenWnd() : s.maxSplit;
+            const int nLast = m_draft.ShowsWindows(entry.first) ? s.maxWindows : s.maxSplit;
             for (int i = 0; i < nLast; ++i)
                 UpdateWndSourceCount(entry.first, i);
         }
@@ -435,6 +443,9 @@ void QGraphicConfigWnd::OnClearSingleScreen(int nScreenId, bool bAsk)
         !PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of this screen?")))
         return;
     m_draft.ClearScreen(nScreenId, true);
+    // The screen's cells lose their focus with it.
+    if (m_draft.CurrentWindow(nScreenId) >= 0)
+        m_draft.SetCurrent(std::string());
     emit SgnClearSingleScreen(nScreenId);
     auto it = m_screens.find(nScreenId);
     QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);

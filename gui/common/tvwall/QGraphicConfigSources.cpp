@@ -145,13 +145,13 @@ int QGraphicConfigWnd::CheckBindChannel(const std::string& strDevId, int nDevTyp
     if (CheckScreenHasDecoder(m_nCurScreenNo) != 0)
         return -1;
     const QCommonScreenDlg* pDlg = CurScreenDlg();
-    if (pDlg == nullptr || !pDlg->HasWndToBind())
+    if (pDlg == nullptr || !m_draft.HasWindowToBind(m_nCurScreenNo))
         return -2;
     // The screen names its decoder by an output channel: compare devices.
     if (nDevType == 101 &&
         QString::fromStdString(strDevId) != DecoderDeviceId(m_screens.at(m_nCurScreenNo).decoderChannelId))
         return -3;
-    if (pDlg->GetCurWnd() < 0)
+    if (m_draft.CurrentWindow(m_nCurScreenNo) < 0)
         return -4;
     return 0;
 }
@@ -174,7 +174,7 @@ bool QGraphicConfigWnd::WndTakesPart(const std::string& strKey, bool bAll) const
         return false;
     if (bAll)
         return true;
-    if (!pDlg->IsWndDisplay())
+    if (!m_draft.ShowsWindows(nScreenId))
         return pDlg->IsTitleSelChecked();
     return pDlg->IsChildWndSelChecked(nWndIndex);
 }

@@ -106,7 +106,10 @@ int QGraphicConfigWnd::LoadTVWall()
     m_nScreenDlgCount = 0;
     for (const auto& entry : m_screens) {
         const TVWallScreen& screen = entry.second;
-        m_draft.SetScreen(entry.first, ScreenLimits{screen.maxSplit, screen.maxWindows});
+        m_draft.SetScreen(entry.first,
+                          ScreenLimits{screen.maxSplit, screen.maxWindows,
+                                       GetScreenWndAbility(screen.channelType, screen.combined) ==
+                                           TVWallAbilityCfg::kOpenWindows});
         QCommonScreenDlg* pDlg = GetOrCreateScreenDlg();
         QMap<int, QRectF> subRects;
         int i = 0;
@@ -206,8 +209,7 @@ QCommonScreenDlg* QGraphicConfigWnd::CurScreenDlg() const
 
 int QGraphicConfigWnd::GetScreenMaxOpenWnd(int nScreenId) const
 {
-    const QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
-    return pDlg != nullptr ? pDlg->GetMaxOpenWnd() : -1;
+    return FindScreenDlg(nScreenId) != nullptr ? MaxWindows(nScreenId) : -1;
 }
 
 int QGraphicConfigWnd::GetScreenMaxSplit(int nScreenId) const
@@ -228,11 +230,11 @@ int QGraphicConfigWnd::GetScreenSplitNum(int nScreenId) const
 
 int QGraphicConfigWnd::GetCurScreenAndWnd(int& nScreenId, int& nWndIndex) const
 {
-    const QCommonScreenDlg* pDlg = CurScreenDlg();
-    if (m_nCurScreenNo < 0 || pDlg == nullptr || pDlg->GetCurWnd() < 0)
+    const int nWnd = CurScreenDlg() != nullptr ? m_draft.CurrentWindow(m_nCurScreenNo) : -1;
+    if (m_nCurScreenNo < 0 || nWnd < 0)
         return -1;
     nScreenId = m_nCurScreenNo;
-    nWndIndex = pDlg->GetCurWnd();
+    nWndIndex = nWnd;
     return 0;
 }
 
@@ -250,7 +252,7 @@ int QGraphicConfigWnd::GetCurWndName(QString& strKey, QString& strName) const
     const QCommonScreenDlg* pDlg = CurScreenDlg();
     if (m_nCurScreenNo < 0 || pDlg == nullptr)
         return -1;
-    const int nWnd = pDlg->GetCurWnd();
+    const int nWnd = m_draft.CurrentWindow(m_nCurScreenNo);
     if (nWnd < 0)
         return nWnd;
     strKey = QString::fromStdString(Key(m_nCurScreenNo, nWnd));

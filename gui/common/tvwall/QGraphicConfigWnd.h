@@ -170,7 +170,10 @@ private:
     static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
     QCommonScreenDlg* CurScreenDlg() const;
     // A window the draft opens, shown at the index it gives; -1 when none opened.
-    int OpenWnd(QCommonScreenDlg* pDlg, bool bRect, float& l, float& t, float& w, float& h, bool bMovable);
+    int OpenWnd(QCommonScreenDlg* pDlg, bool bRect, float& l, float& t, float& w, float& h, bool bMovable,
+                WndOrigin origin = WndOrigin::Operator);
+    int OpenWindowCount(int nScreenId) const;
+    int MaxWindows(int nScreenId) const;
     void ShowLevels(int nScreenId);
     bool WndTakesPart(const std::string& strKey, bool bAll) const;
     void SendWindows(const std::vector<std::string>& keys);

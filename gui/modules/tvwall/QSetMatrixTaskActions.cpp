@@ -28,7 +28,7 @@ void QSetMatrixTaskDlg::ResetTaskEditing()
     m_pStepModel->Clear();
     ResetModes();
     ClearWallTask();
-    Draft().SetChanged(false);
+    Draft().Settle(false);
     m_nCurTaskId = -1;
     UpdateButtons();
 }
@@ -181,7 +181,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             PageServicesOf(this).Tell(this, nId == -2 ? tr("No decoder binded") : tr("Fail to create task"));
             return;
         }
-        Draft().SetChanged(false);
+        Draft().Settle(true);
         m_nCurTaskId = nId;
     } else {
         m_pWndGraphicConfig->SaveTaskToComponent();
@@ -189,7 +189,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             PageServicesOf(this).Tell(this, tr("task modify failed!"));
             return;
         }
-        Draft().SetChanged(false);
+        Draft().Settle(true);
     }
     RefreshTaskList();
     UpdateButtons();
@@ -228,11 +228,9 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
 
 void QSetMatrixTaskDlg::OpenNewTaskWindows()
 {
-    // A screen of opened windows starts with one window to bind to; that is no change of the task.
-    const bool bModified = Draft().IsChanged();
+    // A screen of opened windows starts with one window to bind to; the draft counts it no change.
     m_pWndGraphicConfig->OpenDefaultWindows();
     m_pWndGraphicConfig->SelectFirstBoundScreen();
-    Draft().SetChanged(bModified);
     OnReloadCurWndConfig();
     UpdateEye();
 }

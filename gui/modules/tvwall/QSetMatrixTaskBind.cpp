@@ -79,7 +79,6 @@ void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
         return;
     }
     // A positive result is the screen's limit: what fitted was opened.
-    Draft().SetChanged(true);
     if (nResult > 0)
         PageServicesOf(this).Tell(
             this, QString("%1%2%3%4")
@@ -101,10 +100,8 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
     if (nAbility == 1) {
         if (m_nCurWallId < 0 || !pModel->IsSplitScreen(nScreen))
             return;
-        const LayoutEdit edit = pModel->SetScreenSplit(nCount, nScreen);
+        pModel->SetScreenSplit(nCount, nScreen);
         pModel->SendOper(3, nScreen, 0, pModel->GetScreenSplitNum(nScreen));
-        if (edit == LayoutEdit::Changed)
-            Draft().SetChanged(true);
         return;
     }
     WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability",
@@ -177,8 +174,6 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
     m_pWndGraphicConfig->OpenDefaultWindows();
     if (m_bOnline)
         OnBnClickSendToWall();
-    // A task not stored yet has nothing to lose.
-    Draft().SetChanged(m_nCurTaskId != -1);
     OnOpenWndChange();
 }
 
@@ -191,8 +186,6 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
     m_pStepModel->Clear();
     if (m_bOnline)
         SendClearScreenToWall(nScreen);
-    Draft().SetChanged(m_nCurTaskId != -1);
-    m_bClearTold = true;
     OnReloadCurWndConfig();
     OnOpenWndChange();
     if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
@@ -255,8 +248,7 @@ void QSetMatrixTaskDlg::OnBtnAddFrameClick()
     if (pFrame == nullptr)
         return;
     pFrame->setToolTip(pFrame->isChecked() ? tr("Cancel Add Frame") : tr("Add Frame"));
-    if (m_pWndGraphicConfig->AddFrame(pFrame->isChecked()) == 0)
-        Draft().SetChanged(true);
+    m_pWndGraphicConfig->AddFrame(pFrame->isChecked());
 }
 
 void QSetMatrixTaskDlg::OnBnClickedSwitch()
@@ -283,8 +275,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
             if (GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0) != 0)
                 continue;
             const int nCount = qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId));
-            if (CreateNewWindow(nCount, c.nScreenId) >= 0)
-                Draft().SetChanged(true);
+            CreateNewWindow(nCount, c.nScreenId);
         }
         return;
     }
@@ -301,8 +292,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         return;
     }
     pModel->SetPendingGrid(nRows, nColumns);
-    if (CreateNewWindow(nRows * nColumns, nScreen) >= 0)
-        Draft().SetChanged(true);
+    CreateNewWindow(nRows * nColumns, nScreen);
 }
 
 void QSetMatrixTaskDlg::OnBtnOneKeyClick()
@@ -460,7 +450,6 @@ int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
     }
     if (m_pPtz != nullptr)
         m_pPtz->QueryAllPrePoint(source.channelId.c_str());
-    Draft().SetChanged(true);
     if (added != StepAdd::NoWindow)
         m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
     ShowSteps();

@@ -411,14 +411,8 @@ void QSetMatrixTaskDlg::BuildForm()
             &QSetMatrixTaskDlg::OnScreenClick);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
             &QSetMatrixTaskDlg::OnClearSingleScreen);
-    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] {
-        // The change a screen tells after its clearing is the clearing, which settled the flag.
-        if (m_bClearTold)
-            m_bClearTold = false;
-        else
-            Draft().SetChanged(true);
-        OnOpenWndChange();
-    });
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this,
+            &QSetMatrixTaskDlg::OnOpenWndChange);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,
             &QSetMatrixTaskDlg::OnTaskStartOrStop);
     connect(this, &QSetMatrixTaskDlg::sgnLockBtnChange, m_pWndGraphicConfig,

@@ -459,10 +459,8 @@ private:
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;
     int m_nSentTaskId = -1;
-    bool m_bNewTaskSent = false;
-    bool m_bClearTold = false;  // a screen was just cleared: its change notice that follows is that  // the
-                                // task on show, not stored yet, went to the wall
-    int m_nWholeSendSeq = 0;    // the request of the last whole task sent outside online mode
+    bool m_bNewTaskSent = false;  // the task on show, not stored yet, went to the wall
+    int m_nWholeSendSeq = 0;      // the request of the last whole task sent outside online mode
     int m_nStartedWallId = -1;
     bool m_bOnline = false;
     bool m_bDropPending = false;

@@ -207,7 +207,7 @@ void QSetMatrixTaskDlg::RefreshWallList()
         ClearTaskTiles();
         m_pStepModel->Clear();
         m_nCurWallId = m_nCurTaskId = -1;
-        Draft().SetChanged(false);
+        Draft().Settle(false);
     }
     ShowListButtonTexts();
     if (m_pBtnWallList->isChecked())
@@ -451,11 +451,12 @@ void QSetMatrixTaskDlg::SelectTaskAndThumb(int nTaskId, bool bLoad)
         return;
     }
     m_nCurTaskId = nTaskId;
-    Draft().SetChanged(false);
     // The task record's online flag is always false as the component lists tasks, so a
     // picked task leaves the online button off and the send button on.
     ResetModes();
     ClearWallTask();
+    // Nothing is shown until the task comes: nothing to lose.
+    Draft().Settle(nTaskId >= 0);
     m_pStepModel->Clear();
     if (nTaskId >= 0 && bLoad) {
         // Told first, as with walls: the answer reaches the other editors after they follow.
@@ -480,7 +481,6 @@ void QSetMatrixTaskDlg::OnTaskInfoReady()
     if (m_pTask == nullptr || m_nCurTaskId < 0 || Draft().IsChanged())
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
-    Draft().SetChanged(false);
     OnReloadCurWndConfig();
     UpdateTaskTilePictures();
 }

@@ -206,7 +206,6 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     } else if (nColumn == kColOsdOn) {
         if (draft.SetOsd(nRow, source.enableOsd == 0) == StepChange::Changed) {
             m_pStepModel->RowChanged(nRow);
-            Draft().SetChanged(true);
             SendCurScreenIfOnline();
         }
     } else if (nColumn == kColOsdText) {
@@ -264,7 +263,6 @@ void QSetMatrixTaskDlg::StepEdited(int nRow, StepChange change)
     if (change != StepChange::Changed)
         return;
     m_pStepModel->RowChanged(nRow);
-    Draft().SetChanged(true);
     SendCurScreenIfOnline();
 }
 
@@ -361,7 +359,6 @@ void QSetMatrixTaskDlg::MoveStep(bool bUp)
         return;
     ShowSteps();
     SelectStepRow(bUp ? nRow - 1 : nRow + 1);
-    Draft().SetChanged(true);
     SendCurScreenIfOnline();
 }
 
@@ -392,7 +389,6 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
     const bool bLast = nRow == nLeft && nLeft >= 1;
     m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
     ShowSteps();
-    Draft().SetChanged(true);
     m_pWndGraphicConfig->RefreshCurWndSourceCount();
     if (nLeft == 0 && m_bOnline)
         SendClearCurWnd();
@@ -451,7 +447,6 @@ void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(int nStay)
     MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
-    draft.SetChanged(true);
     draft.SetStayOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStay);
     ShowSteps();
     SendCurScreenIfOnline();
@@ -462,7 +457,6 @@ void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType)
     MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
-    draft.SetChanged(true);
     const BatchChange change =
         draft.SetStreamOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStreamType,
                           *m_pWndGraphicConfig);
@@ -486,7 +480,6 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, int nStay)
         const int nTaken = m_pWndGraphicConfig->SetStreamTypeBatch(nStreamType, bTouched, bAll);
         if (bTouched)
             ShowSteps();
-        draft.SetChanged(true);
         draft.SetDefaults(nStreamType, draft.DefaultStay());
         if (nTaken == 0)
             emit sgnShowNotify(StreamNotice(nStreamType));
@@ -496,7 +489,6 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, int nStay)
         m_pWndGraphicConfig->SetStayTimeBatch(nStay, bTouched, bAll);
         if (bTouched)
             ShowSteps();
-        draft.SetChanged(true);
         draft.SetDefaults(draft.DefaultStream(), nStay);
     }
 }
@@ -519,8 +511,7 @@ void QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished()
 {
     if (m_pMultiOsd == nullptr)
         return;
-    if (Draft().SetOsdOfAll(m_pMultiOsd->IsOsdEnable()))
-        Draft().SetChanged(true);
+    Draft().SetOsdOfAll(m_pMultiOsd->IsOsdEnable());
     ShowSteps();
     SendCurScreenIfOnline();
 }
@@ -529,7 +520,6 @@ void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
 {
     RemoveCellEditor();
     if (Draft().RemoveAllSteps() > 0) {
-        Draft().SetChanged(true);
         m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
         ShowSteps();
         m_pWndGraphicConfig->RefreshCurWndSourceCount();

@@ -1,11 +1,13 @@
 // The TV-wall task's draft without widgets: the stream a step may play, the
-// stream and stay a new step takes, the edits of a step and the batch changes.
+// stream and stay a new step takes, the edits of a step and the batch changes,
+// the screens' layouts and whether the task changed.
 #include "gui/common/tvwall/MatrixTaskDraft.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -598,6 +600,190 @@ TEST(MatrixTaskDraft, ALoadedLayoutIsTakenAsTheScreensCanShowIt)
     EXPECT_EQ(nullptr, draft.Layout(9));
     draft.ForgetScreens();
     EXPECT_EQ(nullptr, draft.Layout(7));
+}
+
+// Screen 7 opens windows (one is stored, with a step), 8 only splits (four
+// cells stored), 9 opens windows and has no stored layout.
+MatrixTaskDraft StoredTask()
+{
+    MatrixTaskDraft draft = WallDraft();
+    draft.SetScreen(8, ScreenLimits{16, 4, false});
+    draft.SetScreen(9, ScreenLimits{16, 4});
+    draft.Clear();
+    draft.OpenWindow(7, WndPlace{0, 0, 50, 50});
+    draft.SetSplit(8, 4);
+    draft.SetCurrent(MatrixTaskDraft::Key(7, 0));
+    draft.AddStep(Step("dev$1"));
+    const MatrixWndSourceMap sources = draft.Sources();
+    const BandOprTaskMap layouts = draft.Layouts();
+    draft.Clear();
+    draft.Load(sources, layouts);
+    draft.SetCurrent(MatrixTaskDraft::Key(7, 0));
+    return draft;
+}
+
+TEST(MatrixTaskDraft, WhichEditsMarkTheTaskChanged)
+{
+    using Edit = std::function<void(MatrixTaskDraft&)>;
+    struct Case {
+        const char* what;
+        Edit edit;
+        bool bChanged;
+    };
+    const Case cases[] = {
+        {"nothing", [](MatrixTaskDraft&) {}, false},
+        {"a split change", [](MatrixTaskDraft& d) { d.SetSplit(8, 9); }, true},
+        {"the split it has", [](MatrixTaskDraft& d) { d.SetSplit(8, 4); }, false},
+        {"a window opened by the operator",
+         [](MatrixTaskDraft& d) {
+             d.OpenWindow(9, WndPlace{0, 0, 9, 9});
+         },
+         true},
+        {"a default window on a screen as stored",
+         [](MatrixTaskDraft& d) {
+             d.OpenWindow(9, WndPlace{0, 0, 9, 9}, WndOrigin::Default);
+         },
+         false},
+        {"a default window, then moved",
+         [](MatrixTaskDraft& d) {
+             d.OpenWindow(9, WndPlace{0, 0, 9, 9}, WndOrigin::Default);
+             d.PlaceWindow(9, 0, WndPlace{5, 5, 9, 9});
+         },
+         true},
+        {"a screen cleared, then given its default window",
+         [](MatrixTaskDraft& d) {
+             d.ClearScreen(7, true);
+             d.OpenWindow(7, WndPlace{0, 0, 50, 50}, WndOrigin::Default);
+         },
+         true},
+        {"a frame mark", [](MatrixTaskDraft& d) { d.SetFrame(8, 2, true); }, true},
+        {"the frame mark it has", [](MatrixTaskDraft& d) { d.SetFrame(8, 2, false); }, false},
+        {"a window moved",
+         [](MatrixTaskDraft& d) {
+             d.PlaceWindow(7, 0, WndPlace{10, 0, 50, 50});
+         },
+         true},
+        {"a window placed where it is",
+         [](MatrixTaskDraft& d) {
+             d.PlaceWindow(7, 0, WndPlace{0, 0, 50, 50});
+         },
+         false},
+        {"a window closed", [](MatrixTaskDraft& d) { d.CloseWindow(7, 0); }, true},
+        {"the sound of a window", [](MatrixTaskDraft& d) { d.SetSound(7, 0, true); }, true},
+        {"a step added", [](MatrixTaskDraft& d) { d.AddStep(Step("dev$2")); }, true},
+        {"a step's stay", [](MatrixTaskDraft& d) { d.SetStay(0, "20"); }, true},
+        {"a stay refused", [](MatrixTaskDraft& d) { d.SetStay(0, "5"); }, false},
+        {"a step removed", [](MatrixTaskDraft& d) { d.RemoveStep(0); }, true},
+        {"the window's steps cleared", [](MatrixTaskDraft& d) { d.ClearWindow(MatrixTaskDraft::Key(7, 0)); },
+         true},
+        {"the stay it has given to every step of the window",
+         [](MatrixTaskDraft& d) {
+             d.SetStayOf([](const std::string& strKey) { return strKey == "7-0"; }, 10);
+         },
+         true},
+        {"a stay given where no window taking part has steps",
+         [](MatrixTaskDraft& d) {
+             d.SetStayOf([](const std::string& strKey) { return strKey == "9-0"; }, 20);
+         },
+         false},
+        {"a channel the organisation took away",
+         [](MatrixTaskDraft& d) { d.RemoveChannels([](const MatrixWndSource&) { return true; }); }, false},
+        {"a channel the organisation renamed",
+         [](MatrixTaskDraft& d) {
+             d.RenameOrDrop([](const std::string&, std::string& strName) {
+                 strName = "renamed";
+                 return true;
+             });
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        MatrixTaskDraft draft = StoredTask();
+        ASSERT_FALSE(draft.IsChanged()) << "as loaded";
+        c.edit(draft);
+        EXPECT_EQ(c.bChanged, draft.IsChanged()) << c.what;
+    }
+}
+
+TEST(MatrixTaskDraft, ALoadOrASettleLeavesTheTaskUnchangedAndClearingChangesOnlyAStoredOne)
+{
+    MatrixTaskDraft draft = StoredTask();
+    const MatrixWndSourceMap sources = draft.Sources();
+    const BandOprTaskMap layouts = draft.Layouts();
+    draft.SetSplit(8, 9);
+    ASSERT_TRUE(draft.IsChanged());
+    draft.Load(sources, layouts);
+    EXPECT_FALSE(draft.IsChanged()) << "loaded again";
+    draft.SetSplit(8, 9);
+    draft.Settle(true);
+    EXPECT_FALSE(draft.IsChanged()) << "saved";
+
+    // A stored task cleared, or one screen of it, lost what it held.
+    draft.Clear();
+    EXPECT_TRUE(draft.IsChanged());
+    draft.Settle(true);
+    draft.ClearScreen(8, true);
+    EXPECT_TRUE(draft.IsChanged());
+    draft.Settle(true);
+    // Steps cleared for a new layout are a change; a screen without steps loses nothing.
+    draft.ClearScreen(8, false);
+    EXPECT_FALSE(draft.IsChanged());
+    draft.AppendSteps("8-1", {Step("dev$3")});
+    draft.Settle(true);
+    draft.ClearScreen(8, false);
+    EXPECT_TRUE(draft.IsChanged());
+
+    // A new task has nothing to lose when it is cleared, or a screen of it.
+    draft.Settle(false);
+    draft.OpenWindow(9, WndPlace{0, 0, 50, 50}, WndOrigin::Default);
+    EXPECT_FALSE(draft.IsChanged());
+    draft.SetCurrent(MatrixTaskDraft::Key(9, 0));
+    draft.AddStep(Step("dev$1"));
+    EXPECT_TRUE(draft.IsChanged());
+    draft.ClearScreen(9, true);
+    EXPECT_FALSE(draft.IsChanged());
+    draft.SetSplit(8, 4);
+    ASSERT_TRUE(draft.IsChanged());
+    draft.Clear();
+    EXPECT_FALSE(draft.IsChanged());
+}
+
+// What the picture asks of a screen: how many windows it may still open and
+// at which index, whether a step has a window to go to, the current window.
+TEST(MatrixTaskDraft, AScreensFreeWindowsAndItsCurrentWindow)
+{
+    MatrixTaskDraft draft = StoredTask();
+    struct Case {
+        int screen;
+        int free;
+        int freeIndex;
+        bool bBind;
+    };
+    for (const Case& c :
+         {Case{7, 3, 1, true}, Case{8, -1, -1, true}, Case{9, 4, 0, false}, Case{5, -1, -1, false}}) {
+        EXPECT_EQ(c.free, draft.FreeWindows(c.screen)) << c.screen;
+        EXPECT_EQ(c.freeIndex, draft.FreeWindowIndex(c.screen)) << c.screen;
+        EXPECT_EQ(c.bBind, draft.HasWindowToBind(c.screen)) << c.screen;
+    }
+    EXPECT_EQ(LayoutEdit::Full, draft.OpenWindow(8, WndPlace()).edit) << "a screen that only splits";
+    for (int i = 1; i < 4; ++i)
+        draft.OpenWindow(7, WndPlace());
+    EXPECT_EQ(0, draft.FreeWindows(7));
+    EXPECT_EQ(-1, draft.FreeWindowIndex(7));
+    draft.CloseWindow(7, 2);
+    EXPECT_EQ(2, draft.FreeWindowIndex(7));
+
+    struct Current {
+        std::string key;
+        int screen;
+        int window;
+    };
+    for (const Current& c :
+         {Current{"7-0", 7, 0}, Current{"7-0", 8, -1}, Current{"7-2", 7, -1}, Current{"8-3", 8, 3},
+          Current{"8-4", 8, -1}, Current{"", 7, -1}, Current{"9-0", 9, 0}}) {
+        draft.SetCurrent(c.key);
+        EXPECT_EQ(c.window, draft.CurrentWindow(c.screen)) << c.key << " on " << c.screen;
+    }
 }
 
 }  // namespace
