@@ -219,6 +219,9 @@ public:
     // organisation renamed or took away. Clearing the task or a screen with its layout
     // leaves a stored task changed and a new one unchanged: it has nothing to lose.
     bool IsChanged() const { return m_bChanged; }
+    // The editor's own mark, where an operator's action counts as a change whatever it
+    // changed: a batch over the rows or windows, an answered open, an added channel.
+    void MarkChanged() { m_bChanged = true; }
     // No change since: the task as the platform holds it (bStored, loaded or saved),
     // or a new task's start.
     void Settle(bool bStored);

@@ -78,6 +78,7 @@ void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
         PageServicesOf(this).Tell(this, tr("Please select one available screen"));
         return;
     }
+    Draft().MarkChanged();
     // A positive result is the screen's limit: what fitted was opened.
     if (nResult > 0)
         PageServicesOf(this).Tell(
@@ -450,6 +451,8 @@ int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
     }
     if (m_pPtz != nullptr)
         m_pPtz->QueryAllPrePoint(source.channelId.c_str());
+    // A channel the window could not take still marks the task, as one it took.
+    Draft().MarkChanged();
     if (added != StepAdd::NoWindow)
         m_pWndGraphicConfig->CurWndStepsAddedOrRemoved();
     ShowSteps();

@@ -447,6 +447,7 @@ void QSetMatrixTaskDlg::ApplyStayTimeToAllRows(int nStay)
     MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
+    draft.MarkChanged();
     draft.SetStayOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStay);
     ShowSteps();
     SendCurScreenIfOnline();
@@ -457,6 +458,7 @@ void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType)
     MatrixTaskDraft& draft = Draft();
     if (draft.CurrentSteps().empty())
         return;
+    draft.MarkChanged();
     const BatchChange change =
         draft.SetStreamOf([&](const std::string& strKey) { return strKey == draft.Current(); }, nStreamType,
                           *m_pWndGraphicConfig);
@@ -480,6 +482,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, int nStay)
         const int nTaken = m_pWndGraphicConfig->SetStreamTypeBatch(nStreamType, bTouched, bAll);
         if (bTouched)
             ShowSteps();
+        draft.MarkChanged();
         draft.SetDefaults(nStreamType, draft.DefaultStay());
         if (nTaken == 0)
             emit sgnShowNotify(StreamNotice(nStreamType));
@@ -489,6 +492,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, int nStay)
         m_pWndGraphicConfig->SetStayTimeBatch(nStay, bTouched, bAll);
         if (bTouched)
             ShowSteps();
+        draft.MarkChanged();
         draft.SetDefaults(draft.DefaultStream(), nStay);
     }
 }
