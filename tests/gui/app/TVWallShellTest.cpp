@@ -3,6 +3,9 @@
 // with a channel bound to a cell is kept on the platform.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <fstream>
@@ -34,6 +37,11 @@ TEST_F(TVWallShell, ItsHomeTileOpensTheDemoWallAndATaskBoundThereIsKept)
     const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_NO_FATAL_FAILURE(StartShellSim("Wall-pass1", org, ""));
     platformsim::InstallDemoTvWall(m_sim.Groups());
+    // The shipped settings give the decoders' window abilities: the demo decoder
+    // splits its screens.
+    const QString strSettings = m_dir.ConfigFile("Localcfg.ini");
+    QDir().mkpath(QFileInfo(strSettings).path());
+    ASSERT_TRUE(QFile::copy(QString(KVA_CLIENT_DIR) + "/Localcfg.ini", strSettings));
     QKVAClientApp app;
     AnswerBoxes(app);
     app.SetArguments(
@@ -54,7 +62,10 @@ TEST_F(TVWallShell, ItsHomeTileOpensTheDemoWallAndATaskBoundThereIsKept)
     EXPECT_EQ(1, pEditor->WallCount());
 
     pModel->OnSelectScreen(2, 0);
-    pEditor->Button("m_btnOpenWnd_4")->click();
+    QPushButton* pFour = pEditor->Button("m_btnOpenWnd_4");
+    ASSERT_TRUE(pFour->isEnabled()) << "the screen's decoder splits into four";
+    pFour->click();
+    ASSERT_EQ(4, pModel->GetScreenSplitNum(2));
     pModel->OnSelectScreen(2, 1);
     ASSERT_EQ(0, pModule->BoundChnlToWnd("DEMO-ENC-01$1$0$1"));
     EXPECT_EQ(1, pEditor->StepModel()->rowCount());
