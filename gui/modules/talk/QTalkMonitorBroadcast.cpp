@@ -390,8 +390,12 @@ void QTalkMonitorCtrl::OnBroadcastException(const std::string& strDevice)
         m_pTalk->StopBroadCast();
         m_session.EndBroadcast();
         ReleaseBroadcastPort();
-        for (BroadcastDevInfo& e : m_listBroadcast)
+        // A device still being asked is asked no more: it shows as not opened, not requesting.
+        for (BroadcastDevInfo& e : m_listBroadcast) {
             e.nPort = -1;
+            if (e.nState == BC_REQUESTING)
+                e.nState = BC_NOT_OPENED;
+        }
         UpdateTalkState();
     }
     FillBCTable();

@@ -462,6 +462,22 @@ TEST_F(TalkBroadcastPage, EachStateOfTheBroadcastShowsInTheListTheButtonAndTheNo
     EXPECT_EQ(0, m_render.OpenTalkPorts());
     EXPECT_EQ(kFree, Line());
 
+    // Once more, the gate breaks off while the yard is still being asked: the yard is asked no
+    // more, so it reads not opened, and its late answer opens nothing.
+    QTest::mouseClick(m_pBCButton, Qt::LeftButton);
+    ASSERT_TRUE(m_page->Session().IsBroadcasting());
+    m_talk.AnswerBroadcast(kGate, 0);
+    ASSERT_TRUE(WaitForStates("yard:Requesting:0, gate:Opened:2"));
+    m_talk.BreakOff(kGate);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !m_page->Session().IsBroadcasting(); }, "the broadcast ended"));
+    EXPECT_EQ("yard:Not Opened:0, gate:Talk Exception:0", States());
+    EXPECT_EQ(3, m_talk.BroadcastStops());
+    m_talk.AnswerBroadcast(kYard, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ("yard:Not Opened:0, gate:Talk Exception:0", States());
+    EXPECT_FALSE(m_page->Session().IsBroadcasting());
+
     // Free again, the list may change: unchecked in the tree, a device leaves it; the others keep
     // what their last broadcast told.
     ASSERT_NO_FATAL_FAILURE(ClickCheckBox(kYard));
