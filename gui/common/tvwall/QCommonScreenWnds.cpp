@@ -135,8 +135,9 @@ int QCommonScreenDlg::GetCurWnd() const
 
 int QCommonScreenDlg::SetCurWnd(int nIndex)
 {
+    // The grid focuses only a cell it has: a window's index or a cell past the split focuses none.
     if (m_pGrid != nullptr)
-        m_pGrid->SetFocusWnd(nIndex);
+        m_pGrid->SetFocusWnd(!m_bWndDisplay && nIndex < m_pGrid->GetSplitNum() ? nIndex : -1);
     if (m_bWndDisplay) {
         m_nCurWnd = nIndex;
         for (QTVWallOpenWndDlg* pWnd : m_openWnds)

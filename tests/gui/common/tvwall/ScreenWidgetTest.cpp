@@ -110,6 +110,10 @@ TEST_F(TVWallScreenTest, SplitCellsCountsAndFrames)
     EXPECT_FALSE(screen.Grid()->GetWndAlarmFrame(2));
     screen.SetCurWnd(-1);
     EXPECT_EQ(-1, screen.SetFrameFlag(true)) << "no cell focused";
+    // A cell past the split is none of the screen's.
+    screen.SetCurWnd(4);
+    EXPECT_EQ(-1, screen.GetCurWnd());
+    EXPECT_EQ(-1, screen.SetFrameFlag(true));
 }
 
 TEST_F(TVWallScreenTest, ClicksOnCellsAndScreen)
