@@ -523,12 +523,11 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
                 player.AddTimeRecordData(bytes, count, uint32_t(when), bStart);
             }
             ZepPictureInfo picture;
-            if (player.OpenMode() == 1 && frame.nStreamType == SP_STREAM_TS) {
-                // A transport stream's frames, live or played back, are its PES packets joined, a whole
-                // picture each: they go to the player as pictures, timed by the stream's frame rate as
-                // the elementary stream's demuxer timed them. The pictures before the first key frame
-                // (after a seek too) name no codec and could not be decoded; the sound never played in
-                // the elementary stream the player is fed here. Neither is fed.
+            if (player.OpenMode() == 1 && frame.nStreamType == SP_STREAM_TS && mediaType != kMediaPlayback) {
+                // A live transport stream's frames are its PES packets joined, a whole picture each: they
+                // go to the player as pictures. The pictures before the first key frame name no codec and
+                // could not be decoded; the sound never played in the elementary stream the player is
+                // fed here. Neither is fed.
                 if (frame.nType == SP_FRAME_VIDEO && PictureCodecOf(frame.nEncodeType, &picture.eCodec)) {
                     picture.bKey = frame.nSubType == SP_VIDEO_I;
                     picture.nFrameRate = frame.nFrameRate;

@@ -147,10 +147,10 @@ TEST_F(RenderMedia, ACarriedTransportStreamIsPlayedAsOne)
     EXPECT_EQ(m_render.ClosePort(port, false), 0);
 }
 
-// A live or played-back transport stream's pictures go to the player whole:
-// its first key frame is drawn once the next picture's PES begins, which
-// ends it, and nothing waits for the next picture's bytes.
-TEST_F(RenderMedia, ATransportStreamsFirstKeyFrameIsDrawnOnceWholeLiveOrPlayedBack)
+// A live transport stream's pictures go to the player whole: its first key
+// frame is drawn once the next picture's PES begins, which ends it, and
+// nothing waits for the next picture's bytes.
+TEST_F(RenderMedia, ALiveTransportStreamsFirstKeyFrameIsDrawnOnceWhole)
 {
     constexpr size_t kTsPacket = 188;
     // A camera's stream: no B pictures, so a picture decodes alone; sound beside it.
@@ -202,24 +202,16 @@ TEST_F(RenderMedia, ATransportStreamsFirstKeyFrameIsDrawnOnceWholeLiveOrPlayedBa
         }
     }
     ASSERT_GT(end, 0u);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, m_surface.Handle(), 61, &port, false), 0);
+    ASSERT_EQ(m_render.AddDrawCallBack(port, &CountDraw, nullptr), 0);
     GXM::MediaDataCallBack cb = m_render.GetDataCallback();
-    const struct {
-        int nMediaType;
-        int nSession;
-    } kCases[] = {{1, 61}, {GXM::RenderImp::kMediaPlayback, 62}};
-    for (const auto& row : kCases) {
-        SCOPED_TRACE(row.nMediaType);
-        g_draws = 0;
-        int port = 0;
-        ASSERT_EQ(m_render.OpenPortAndBind(1, m_surface.Handle(), row.nSession, &port, false), 0);
-        ASSERT_EQ(m_render.AddDrawCallBack(port, &CountDraw, nullptr), 0);
-        for (size_t at = 0; at < end; at += 7 * kTsPacket) {
-            const int n = int(std::min(7 * kTsPacket, end - at));
-            ASSERT_EQ(cb(row.nSession, row.nMediaType, 0, 0, bytes.data() + at, n, &m_render), 0);
-        }
-        EXPECT_TRUE(player_test::PollUntil([&] { return g_draws >= 1; }, 60000)) << g_draws;
-        EXPECT_EQ(m_render.ClosePort(port, false), 0);
+    for (size_t at = 0; at < end; at += 7 * kTsPacket) {
+        const int n = int(std::min(7 * kTsPacket, end - at));
+        ASSERT_EQ(cb(61, 1, 0, 0, bytes.data() + at, n, &m_render), 0);
     }
+    EXPECT_TRUE(player_test::PollUntil([&] { return g_draws >= 1; }, 60000)) << g_draws;
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
 }
 
 // Received talk audio goes to the talk-record file whatever the port.
