@@ -195,7 +195,11 @@ int CPictureSource::ReadPacket(Packet* out)
         }
         out->pPacket = m_pPending;
         m_pPending = nullptr;
-        out->pPacket->pts = out->pPacket->dts = m_nPictures++ * 1000 / step;
+        // Pictures come in decoding order, one frame's time apart: that is their decoding time. A
+        // stream with B pictures shows them in another order, so no showing time is made up; the
+        // decoder times each picture it gives out by the decoding times, as a raw stream's were.
+        out->pPacket->pts = AV_NOPTS_VALUE;
+        out->pPacket->dts = m_nPictures++ * 1000 / step;
         if (key) {
             out->pPacket->flags |= AV_PKT_FLAG_KEY;
         }

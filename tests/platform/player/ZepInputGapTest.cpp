@@ -325,6 +325,71 @@ TEST_F(ZepInputGap, RefusedWholePicturesWaitForTheNextKeyFrame)
     }
 }
 
+// Whole pictures of a stream with B pictures come in decoding order: the
+// pictures given out in showing order are timed one frame apart, in order,
+// as a raw stream's are, so the player paces them evenly.
+TEST(ZepWholePictures, AStreamWithBPicturesIsTimedInShowingOrder)
+{
+    constexpr int kPictures = 25;
+    kva_test::TempDir dir;
+    const std::string path = dir.File("bframes.h264");
+    std::string text;
+    ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg",
+                                       "-nostdin",
+                                       "-v",
+                                       "error",
+                                       "-y",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "testsrc2=size=160x120:rate=25:duration=1",
+                                       "-c:v",
+                                       "libx264",
+                                       "-preset",
+                                       "ultrafast",
+                                       "-bf",
+                                       "2",
+                                       "-g",
+                                       "25",
+                                       "-x264-params",
+                                       "aud=1:scenecut=0:b-adapt=0",
+                                       "-pix_fmt",
+                                       "yuv420p",
+                                       "-f",
+                                       "h264",
+                                       path},
+                                      &text))
+        << text;
+    const std::vector<uint8_t> bytes = player_test::ReadFile(path);
+    std::vector<size_t> starts = PictureStarts(bytes);
+    ASSERT_EQ(size_t(kPictures), starts.size());
+    starts.push_back(bytes.size());
+    DecodedLog log;
+    CZepPlayer player(3107, 1);
+    ASSERT_EQ(player.setStreamOpenMode(CZepPlayer::kStreamMode), 1);
+    ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+    ASSERT_EQ(player.openStream(nullptr, 0, 1 << 20), 1);
+    ASSERT_EQ(player.play(0), 1);
+    for (int n = 0; n < kPictures; ++n) {
+        ZepPictureInfo info;
+        info.eCodec = ZEP_CODEC_H264;
+        info.bKey = n == 0;
+        info.nFrameRate = 25;
+        const uint8_t* data = bytes.data() + starts[size_t(n)];
+        const int size = int(starts[size_t(n) + 1] - starts[size_t(n)]);
+        ASSERT_TRUE(
+            player_test::PollUntil([&] { return player.inputPictureOrDrop(data, size, info) == 1; }, 60000))
+            << "picture " << n;
+    }
+    // The decoder holds the last pictures back for the ones after them.
+    ASSERT_TRUE(log.waiter.WaitUntil([&] { return log.pictures.size() >= size_t(kPictures - 4); }, 60000))
+        << log.Count() << " decoded";
+    player.closeStream();
+    const auto got = log.Copy();
+    for (size_t i = 1; i < got.size(); ++i)
+        EXPECT_EQ(got[i].nStamp - got[i - 1].nStamp, 40) << "picture " << i;
+}
+
 // An open stream is fed whole pictures or bytes, whichever came first; a
 // picture of a codec the player does not know is refused.
 TEST_F(ZepInputGap, AStreamTakesOneKindOfFeed)
