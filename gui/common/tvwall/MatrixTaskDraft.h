@@ -211,6 +211,7 @@ public:
     // The window on top, those above it one level down.
     LayoutEdit RaiseWindow(int nScreenId, int nWndIndex);
     LayoutEdit SetFrame(int nScreenId, int nIndex, bool bOn);
+    // Sound on in one window turns it off in the screen's other windows.
     LayoutEdit SetSound(int nScreenId, int nWndIndex, bool bOn);
 
     // Whether the task changed since it was loaded, saved or started: the edits of

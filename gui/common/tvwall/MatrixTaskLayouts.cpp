@@ -224,8 +224,11 @@ LayoutEdit MatrixTaskDraft::SetSplit(int nScreenId, int nCount)
     const BandOprTaskInfo split = SplitLayout(nCount);
     if (SameLayout(layout, split))
         return LayoutEdit::Unchanged;
+    // The task changes with the count; frame marks cleared by the same count do not
+    // change it. Windows given up for cells do, even for one cell: they are lost.
+    if (layout.mode != split.mode || layout.windowCount != split.windowCount)
+        m_bChanged = true;
     layout = split;
-    m_bChanged = true;
     return LayoutEdit::Changed;
 }
 
@@ -337,10 +340,17 @@ LayoutEdit MatrixTaskDraft::SetSound(int nScreenId, int nWndIndex, bool bOn)
     TVWallTaskWndInfo* pWnd = ShowsWindows(nScreenId) ? Window(nScreenId, nWndIndex) : nullptr;
     if (pWnd == nullptr)
         return LayoutEdit::NoWindow;
-    const int nSound = bOn ? 1 : 0;
-    if (pWnd->isOpenAudio == nSound)
+    bool bChanged = false;
+    // One window of a screen has sound: the one turned on takes it from the others.
+    for (auto& other : m_layouts[nScreenId].windows) {
+        const int nSound = (&other.second == pWnd) ? (bOn ? 1 : 0) : (bOn ? 0 : other.second.isOpenAudio);
+        if (other.second.isOpenAudio != nSound) {
+            other.second.isOpenAudio = nSound;
+            bChanged = true;
+        }
+    }
+    if (!bChanged)
         return LayoutEdit::Unchanged;
-    pWnd->isOpenAudio = nSound;
     m_bChanged = true;
     return LayoutEdit::Changed;
 }

@@ -523,6 +523,13 @@ TEST(MatrixTaskDraft, FrameMarksAndSoundBelongToCellsAndWindows)
     EXPECT_EQ(1, saved.windows.at(1).isOpenAudio);
     EXPECT_EQ(1, saved.windows.at(1).isHighLight);
     EXPECT_STREQ("Window2", saved.windows.at(1).name);
+
+    EXPECT_EQ(LayoutEdit::Changed, draft.SetSound(7, 0, true)) << "window 0 takes the sound";
+    BandOprTaskInfo layout = draft.LayoutsToSave().at(7);
+    EXPECT_EQ(1, layout.windows.at(0).isOpenAudio);
+    EXPECT_EQ(0, layout.windows.at(1).isOpenAudio) << "one window of a screen has sound";
+    EXPECT_EQ(LayoutEdit::Unchanged, draft.SetSound(7, 1, false)) << "window 1 has none to turn off";
+    EXPECT_EQ(1, draft.LayoutsToSave().at(7).windows.at(0).isOpenAudio);
 }
 
 TEST(MatrixTaskDraft, ALongWindowNameIsCutWholeNeverInsideACharacter)
@@ -634,6 +641,14 @@ TEST(MatrixTaskDraft, WhichEditsMarkTheTaskChanged)
         {"nothing", [](MatrixTaskDraft&) {}, false},
         {"a split change", [](MatrixTaskDraft& d) { d.SetSplit(8, 9); }, true},
         {"the split it has", [](MatrixTaskDraft& d) { d.SetSplit(8, 4); }, false},
+        {"the split it has, clearing a frame mark",
+         [](MatrixTaskDraft& d) {
+             d.SetFrame(8, 2, true);
+             d.Settle(true);
+             d.SetSplit(8, 4);
+         },
+         false},
+        {"one cell for a screen of windows", [](MatrixTaskDraft& d) { d.SetSplit(7, 1); }, true},
         {"a window opened by the operator",
          [](MatrixTaskDraft& d) {
              d.OpenWindow(9, WndPlace{0, 0, 9, 9});

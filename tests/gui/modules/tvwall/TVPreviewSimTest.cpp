@@ -933,6 +933,10 @@ TEST_F(OneKeyWindowsSim, TheScreensShowTheDraftsLayoutAndTheOperatorsEditsReachI
 
     click(pScreen->ChildWnd(1)->findChild<QCheckBox*>("m_chSound"));
     EXPECT_EQ(1, Layout(1).windows.at(1).isOpenAudio);
+    click(pScreen->ChildWnd(3)->findChild<QCheckBox*>("m_chSound"));
+    EXPECT_EQ(0, Layout(1).windows.at(1).isOpenAudio) << "the other window's sound went off with its box";
+    EXPECT_EQ(1, Layout(1).windows.at(3).isOpenAudio);
+    EXPECT_EQ("", shown());
     click(pScreen->ChildWnd(2)->findChild<QPushButton*>("m_btnClose"));
     QCoreApplication::processEvents();
     EXPECT_EQ(0u, Layout(1).windows.count(2));
