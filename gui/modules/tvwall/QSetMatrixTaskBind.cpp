@@ -91,23 +91,29 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
 {
     QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
     if (nAbility == 0) {
-        if (nCount < 1) {
-            WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "CreateNewWindow: %d", nCount);
-            return;
-        }
-        ShowOpenResult(CreateNewWindow(nCount, nScreen));
+        OpenWindows(nCount, nScreen);
         return;
     }
     if (nAbility == 1) {
         if (m_nCurWallId < 0 || !pModel->IsSplitScreen(nScreen))
             return;
         pModel->SetScreenSplit(nCount, nScreen);
-        pModel->SendOper(3, nScreen, 0, pModel->GetScreenSplitNum(nScreen));
+        if (m_bOnline)
+            emit sgnOperSequence(pModel->SendOper(3, nScreen, 0, pModel->GetScreenSplitNum(nScreen)));
         return;
     }
     WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability",
             nAbility);
     PageServicesOf(this).Tell(this, tr("Please select one available screen"));
+}
+
+void QSetMatrixTaskDlg::OpenWindows(int nCount, int nScreen)
+{
+    if (nCount < 1) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "CreateNewWindow: %d", nCount);
+        return;
+    }
+    ShowOpenResult(CreateNewWindow(nCount, nScreen));
 }
 
 int QSetMatrixTaskDlg::CreateNewWindow(int nCount, int nScreen)
@@ -216,8 +222,8 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
     const QStringList counts = GetScreenWndNumList(nDevType, bCombined ? 1 : 0);
     const int nAbility = GetScreenWndAbility(nDevType, bCombined ? 1 : 0);
     if (nAbility == 2)
-        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability",
-                nDevType, bCombined ? 1 : 0);
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "OnScreenClick(nDevType:%d, isCombin:%d) has no ability", nDevType, bCombined ? 1 : 0);
     // In batch mode every count stays offered: each checked screen takes what it can.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
         if (QPushButton* p = Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData()))
@@ -276,7 +282,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
             if (GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0) != 0)
                 continue;
             const int nCount = qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId));
-            CreateNewWindow(nCount, c.nScreenId);
+            OpenWindows(nCount, c.nScreenId);
         }
         return;
     }
@@ -293,7 +299,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         return;
     }
     pModel->SetPendingGrid(nRows, nColumns);
-    CreateNewWindow(nRows * nColumns, nScreen);
+    OpenWindows(nRows * nColumns, nScreen);
 }
 
 void QSetMatrixTaskDlg::OnBtnOneKeyClick()
@@ -489,7 +495,10 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
     source.no = channel.m_nChannelIndex;
     source.deviceId = device.m_strId;
     source.manufacturerType = DeviceValue(device);
-    BindSourceToCurWnd(source);
+    // The stream and the own-decoder refusal are the tree's rule, one for every way a
+    // channel is bound: a local signal is asked only of the decoder it comes in on.
+    if (BindSourceToCurWnd(source) != 0)
+        return -1;
     m_pWndGraphicConfig->RefreshCurWndSourceCount();
     SendCurScreenIfOnline();
     return 0;

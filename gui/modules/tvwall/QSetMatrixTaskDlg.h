@@ -359,6 +359,8 @@ private:
     void ApplyStayTimeToAllRows(int nStay);
     bool BatchMode() const;
     void OpenOrSplit(int nAbility, int nCount, int nScreen);
+    // Opens windows on the screen and tells the operator what it gave (count and free count alike).
+    void OpenWindows(int nCount, int nScreen);
     // Opens windows on the screen, movable while the lock is on.
     int CreateNewWindow(int nCount, int nScreen);
     // Tells the operator what opening windows gave, and marks the task changed when it opened any.
