@@ -278,6 +278,8 @@ int QCommonScreenDlg::SetSplitNum(int nCount)
     m_bWndDisplay = false;
     m_pGrid->show();
     emit sgnScreenSel(m_nScreenId, 0);
+    // A count the grid refuses is a failure, not 0: the caller then leaves the
+    // cells' source counts alone.
     return nResult == 0 ? 0 : -1;
 }
 

@@ -20,6 +20,8 @@ MatrixStepModel::MatrixStepModel(const MatrixTaskDraft& draft, FactsOf facts, Wi
 {
 }
 
+// Every cell shows its stream by this one name, also after all rows were given a
+// stream at once, so the stream editor and the rows read alike.
 QString MatrixStepModel::StreamName(int nStream)
 {
     switch (nStream) {

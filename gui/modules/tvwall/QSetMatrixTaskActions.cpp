@@ -112,6 +112,8 @@ bool QSetMatrixTaskDlg::IsWallLocked() const
 
 bool QSetMatrixTaskDlg::AskDiscardChanges()
 {
+    // A hidden editor (the e-map's, following the module's wall pick) does not ask:
+    // the operator left it and would get a question about a task nowhere in sight.
     if (!Draft().IsChanged() || !isVisible())
         return true;
     return PageServicesOf(this).Confirm(this, tr("Task has been modified,give up or not"));
