@@ -176,6 +176,16 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     ASSERT_FALSE(boxes.Texts().isEmpty());
     EXPECT_EQ(QString("The open num should not bigger than %1.").arg(nLimit), boxes.Texts().last());
     EXPECT_EQ(6, Layout(1).windowCount);
+    // A free count on a full screen tells its limit and is a change, as a count button.
+    Editor()->setMatrixOpenNum(1, nLimit);
+    ASSERT_EQ(nLimit, Layout(1).windowCount);
+    Model()->Draft().Settle(true);
+    const int nTold = boxes.Texts().size();
+    Editor()->setMatrixOpenNum(1, 1);
+    ASSERT_EQ(nTold + 1, boxes.Texts().size());
+    EXPECT_EQ(QString("the max open wnd of the screen is %1.").arg(nLimit), boxes.Texts().last());
+    EXPECT_TRUE(Editor()->IsModified());
+    EXPECT_EQ(nLimit, Layout(1).windowCount);
 
     // Three steps in the first window, then one stay time and one stream for all of them.
     SelectWnd(1, 0);
@@ -290,6 +300,7 @@ TEST_F(TVWallSim, ACountButtonSplitsTheScreenAndOnLineSendsTheSplitCount)
     };
     const size_t nSplits = sent("3").size();
     const size_t nScreens = sent("1").size();
+    QSignalSpy sequences(Editor(), &QSetMatrixTaskDlg::sgnOperSequence);
     ASSERT_EQ(0, Layout(2).mode);
     ASSERT_EQ(1, Layout(2).windowCount);
     Click("m_btnOpenWnd_1");
@@ -300,6 +311,8 @@ TEST_F(TVWallSim, ACountButtonSplitsTheScreenAndOnLineSendsTheSplitCount)
     EXPECT_EQ(4, Layout(2).windowCount);
     ASSERT_TRUE(live_test::WaitFor([&] { return sent("3").size() == nSplits + 2; }));
     EXPECT_EQ("4", sent("3").back());
+    ASSERT_EQ(2, sequences.count()) << "each split sent reports its sequence";
+    EXPECT_GT(sequences.at(1).at(0).toInt(), 0);
     EXPECT_TRUE(Editor()->IsModified());
     EXPECT_EQ(nScreens, sent("1").size()) << "no screen's task is sent for a split";
     // A split makes the screen's first cell the current one.
