@@ -270,8 +270,8 @@ int QCommonScreenDlg::SetLayout(const BandOprTaskInfo& layout)
         m_bWndDisplay = false;
         return 0;
     }
-    // Windows the layout does not hold are closed: kept, they would stay on top of
-    // the loaded ones after a reload.
+    // Windows the layout does not hold are closed (for a cells layout, all of them):
+    // kept, they would stay on top of the loaded ones after a reload.
     for (int nIndex : m_openWnds.keys()) {
         if (layout.windows.count(nIndex) != 0)
             continue;

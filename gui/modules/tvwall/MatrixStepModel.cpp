@@ -1,7 +1,7 @@
 // The step table's model over the TV-wall task's draft.
 #include "gui/modules/tvwall/MatrixStepModel.h"
 
-#include "gui/common/QSkinPalette.h"
+#include <QColor>
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
@@ -164,9 +164,9 @@ QVariant MatrixStepModel::headerData(int nSection, Qt::Orientation orientation, 
         case Qt::DisplayRole:
             return HeaderText(nSection);
         case Qt::BackgroundRole:
-            return QBrush(QSkinPalette::Color(QSkinPalette::Window));
+            return QBrush(QColor(172, 184, 200));
         case Qt::ForegroundRole:
-            return QBrush(QSkinPalette::Color(QSkinPalette::Text));
+            return QBrush(QColor(Qt::black));
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         default:

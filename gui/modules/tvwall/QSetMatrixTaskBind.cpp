@@ -408,7 +408,14 @@ void QSetMatrixTaskDlg::BindTreeItemToCurWnd(TreeItem* pItem, bool bAskForScreen
     if (strDevice.empty() && pItem->IsChannel())
         m_pDeviceInfo->GetDevIdByChnlId(pItem->GetId(), strDevice);
     if (strDevice.empty()) {
-        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "%s : %d", pItem->GetId().c_str(), pItem->GetDevType());
+        // The node kinds as text, then the id; ids are strings here, so the id is logged as text.
+        const TreeItemType type = pItem->GetType();
+        const QString strType = QStringLiteral("%1%2%3")
+                                    .arg(type.words[2], 8, 16, QLatin1Char('0'))
+                                    .arg(type.words[1], 8, 16, QLatin1Char('0'))
+                                    .arg(type.words[0], 8, 16, QLatin1Char('0'));
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "%s : %s", strType.toLatin1().constData(),
+                pItem->GetId().c_str());
         return;
     }
     DeviceInfo device;

@@ -62,6 +62,8 @@ QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& st
 QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, MatrixEditorMode mode) : QWidget(pParent), m_mode(mode)
 {
     setObjectName(QStringLiteral("QSetMatrixTaskDlg"));
+    // Applied only when the skin has it.
+    LoadModuleStyleSheet(this, QStringLiteral("QTVMatrixTaskCtrl"), objectName());
     LoadTVWallAbilityCfg();
     m_askTaskName = [this](QString& strName) {
         QTaskSaveDlg dialog(this);
@@ -508,6 +510,8 @@ QPushButton* QSetMatrixTaskDlg::Button(const char* pszObjectName) const
 int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo,
                             RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz, IMatrixTaskListener* pListener)
 {
+    if (pTask == nullptr)
+        return -1;
     m_pTask = pTask;
     m_pDeviceInfo = pDeviceInfo;
     m_pPtz = pPtz;

@@ -501,6 +501,8 @@ TEST_F(TVWallLists, AnEditorNeverShownTakesNoNotices)
     ASSERT_TRUE(BothWallsListed(*m_page));
     std::unique_ptr<QTVMatrixTaskCtrl> pHidden(new QTVMatrixTaskCtrl(nullptr, 1));
     AttachPageServices(pHidden.get(), m_services);
+    // Without a component the editor refuses to start.
+    EXPECT_EQ(-1, pHidden->Editor()->Init(nullptr, DeviceInfo(), m_entity.get(), nullptr, nullptr));
     ASSERT_EQ(0, pHidden->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
     // The module's own slot runs before the spy's: once the spy has the wall list, the module had it.
     QSignalSpy answers(pHidden->GetMatrixTaskListener(), &QMatrixTaskListener::SgnTaskNotify);
