@@ -1,7 +1,7 @@
 // The step table's model over the TV-wall task's draft.
 #include "gui/modules/tvwall/MatrixStepModel.h"
 
-#include <QColor>
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
@@ -163,10 +163,12 @@ QVariant MatrixStepModel::headerData(int nSection, Qt::Orientation orientation, 
     switch (nRole) {
         case Qt::DisplayRole:
             return HeaderText(nSection);
+        // The skin's colours, not a fixed light blue with black text: the skin paints the
+        // header dark, where black text cannot be read.
         case Qt::BackgroundRole:
-            return QBrush(QColor(172, 184, 200));
+            return QBrush(QSkinPalette::Color(QSkinPalette::Window));
         case Qt::ForegroundRole:
-            return QBrush(QColor(Qt::black));
+            return QBrush(QSkinPalette::Color(QSkinPalette::Text));
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         default:

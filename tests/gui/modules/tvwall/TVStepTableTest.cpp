@@ -243,15 +243,6 @@ TEST(TVStepTable, TheStepModelShowsTheCurrentWindowOfTheDraftAndFollowsItsChange
     EXPECT_EQ("ENC$1$0$0", model.index(0, MatrixStepModel::ColChannel).data(Qt::UserRole).toString());
     EXPECT_TRUE(model.index(0, MatrixStepModel::ColOsdOn).data(Qt::UserRole).toBool());
     EXPECT_EQ("Stay Time(s)", model.headerData(MatrixStepModel::ColStay, Qt::Horizontal).toString());
-    // The header's own colours, whatever the skin's palette.
-    EXPECT_EQ(QColor(172, 184, 200),
-              model.headerData(MatrixStepModel::ColStay, Qt::Horizontal, Qt::BackgroundRole)
-                  .value<QBrush>()
-                  .color());
-    EXPECT_EQ(QColor(Qt::black),
-              model.headerData(MatrixStepModel::ColStay, Qt::Horizontal, Qt::ForegroundRole)
-                  .value<QBrush>()
-                  .color());
 
     // An edit of the draft shows once the row is told; a preset the dome lost shows as none.
     draft.SetStay(1, "40");
