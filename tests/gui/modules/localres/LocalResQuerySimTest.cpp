@@ -147,6 +147,8 @@ TEST_F(LocalResQuerySim, TickedChannelsFindTheirPicturesAndRecordingsAndEachAnsw
          true,
          {"reception1.jpg", "reception2.jpg", "corridor1.jpg", "corridor.mp4"}},
     };
+    // Yesterday too: just after midnight the recording began the day before.
+    m_page->Query()->SetDays(QDate::currentDate().addDays(-1), QDate::currentDate());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         for (const char* pszId : {kReception, kCorridor})
