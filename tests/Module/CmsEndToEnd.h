@@ -25,6 +25,7 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "platformsim/PlatformSim.h"
+#include "support/WaitUntil.h"
 #include "wbl/timer/DTimerMgr.h"
 
 namespace cmstest {
@@ -166,13 +167,7 @@ protected:
     template <class Pred>
     static bool Eventually(Pred done, int ms = 30000)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return kva_test::WaitUntil(done, ms);
     }
 
     // The SDK's timers on a clock the case moves on (the entity owns it).
