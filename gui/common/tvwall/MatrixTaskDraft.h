@@ -290,6 +290,8 @@ private:
     BandOprTaskInfo SplitLayout(int nCount) const;
     BandOprTaskInfo ShownLayout(const BandOprTaskInfo& loaded) const;
     TVWallTaskWndInfo* Window(int nScreenId, int nWndIndex);
+    // The layout of a screen showing windows that holds the window, else null.
+    BandOprTaskInfo* WindowLayout(int nScreenId, int nWndIndex);
     void Name(TVWallTaskWndInfo& info, int nWndIndex) const;
 
     MatrixWndSourceMap m_sources;

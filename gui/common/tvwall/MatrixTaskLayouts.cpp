@@ -264,16 +264,22 @@ WndOpen MatrixTaskDraft::OpenWindow(int nScreenId, const WndPlace& place, WndOri
     return result;
 }
 
+BandOprTaskInfo* MatrixTaskDraft::WindowLayout(int nScreenId, int nWndIndex)
+{
+    BandOprTaskInfo& layout = m_layouts[nScreenId];
+    return layout.mode != 0 && layout.windows.count(nWndIndex) != 0 ? &layout : nullptr;
+}
+
 LayoutEdit MatrixTaskDraft::CloseWindow(int nScreenId, int nWndIndex)
 {
     if (m_screens.count(nScreenId) == 0)
         return LayoutEdit::NoScreen;
-    BandOprTaskInfo& layout = m_layouts[nScreenId];
-    auto it = layout.windows.find(nWndIndex);
-    if (layout.mode == 0 || it == layout.windows.end())
+    BandOprTaskInfo* pLayout = WindowLayout(nScreenId, nWndIndex);
+    if (pLayout == nullptr)
         return LayoutEdit::NoWindow;
-    const int nLevel = it->second.zorder;
-    layout.windows.erase(it);
+    BandOprTaskInfo& layout = *pLayout;
+    const int nLevel = layout.windows[nWndIndex].zorder;
+    layout.windows.erase(nWndIndex);
     for (auto& other : layout.windows)
         if (other.second.zorder > nLevel)
             other.second.zorder = std::max(0, other.second.zorder - 1);
@@ -302,18 +308,19 @@ LayoutEdit MatrixTaskDraft::RaiseWindow(int nScreenId, int nWndIndex)
 {
     if (m_screens.count(nScreenId) == 0)
         return LayoutEdit::NoScreen;
-    BandOprTaskInfo& layout = m_layouts[nScreenId];
-    auto it = layout.windows.find(nWndIndex);
-    if (layout.mode == 0 || it == layout.windows.end())
+    BandOprTaskInfo* pLayout = WindowLayout(nScreenId, nWndIndex);
+    if (pLayout == nullptr)
         return LayoutEdit::NoWindow;
+    BandOprTaskInfo& layout = *pLayout;
+    TVWallTaskWndInfo& wnd = layout.windows[nWndIndex];
     const int nTop = int(layout.windows.size()) - 1;
-    const int nLevel = it->second.zorder;
+    const int nLevel = wnd.zorder;
     if (nLevel == nTop)
         return LayoutEdit::Unchanged;
     for (auto& other : layout.windows)
         if (other.second.zorder > nLevel)
             --other.second.zorder;
-    it->second.zorder = nTop;
+    wnd.zorder = nTop;
     m_bChanged = true;
     return LayoutEdit::Changed;
 }
